@@ -43,7 +43,7 @@ using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 // The value under `key` in any map, or null.
 template <class Map, class Key>
 auto Find(Map& map, const Key& key) {
-    const auto found = map.find(key);
+    auto found = map.find(key);
     if constexpr (requires { found.value(); }) {
         return found == map.end() ? nullptr : &found.value();
     } else {

@@ -25,7 +25,7 @@ std::string_view Left(std::string_view text, int count);
 // What follows the first `count` characters.
 std::string_view Skip(std::string_view text, int count);
 
-// Letters and case are known for Latin, Greek and Cyrillic.
+// By Unicode's rules, whatever the locale; digits are 0 to 9 only.
 bool IsLetter(char32_t character);
 bool IsSpace(char32_t character);
 bool IsControl(char32_t character);

@@ -1,0 +1,125 @@
+#include "core/base64.h"
+#include "core/bytes.h"
+#include "core/crypto.h"
+#include "core/deflate.h"
+#include "core/files.h"
+#include "core/json.h"
+#include "core/log.h"
+#include "core/ordered_map.h"
+#include "core/tasks.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane {
+namespace {
+
+struct Berth {
+    std::string port = "lisboa";
+    int depth = 4;
+    std::optional<float> heading;
+};
+JSON_RECORD(Berth, port, depth, heading)
+
+TEST(Json, AbsentKeysKeepDefaultsAndBadTextThrows) {
+    const auto berth = FromJson<Berth>(R"({"heading": 90, "unknown": [1], "port": null})");
+    EXPECT_EQ(ToJson(berth), R"({"port":"lisboa","depth":4,"heading":90.0})");
+    const std::string deep = "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+    for (const std::string& bad :
+         {std::string("{"), std::string("[]"), std::string(R"({"depth":"x"})"), deep}) {
+        EXPECT_THROW(FromJson<Berth>(bad), ParseError);
+    }
+}
+
+TEST(Deflate, RoundTripsWithinItsBound) {
+    const std::string bytes(100'000, 'x');
+    const std::string packed = Deflate(bytes);
+    EXPECT_EQ(Inflate(packed, bytes.size()), bytes);
+    EXPECT_EQ(Inflate(Deflate(""), 0), "");
+    EXPECT_EQ(InflateUpTo(packed, 3), "xxx");
+    EXPECT_THROW(Inflate(packed, bytes.size() - 1), ParseError);
+    EXPECT_THROW(Inflate(packed.substr(0, 20), bytes.size()), ParseError);
+    EXPECT_THROW(InflateUpTo("\xFF\xFF\xFF", 10), ParseError);
+}
+
+TEST(Encoding, MatchesThePublishedVectors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xFF\xFE", "//4="}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(ToBase64(bytes), text);
+        EXPECT_EQ(FromBase64(text), bytes);
+    }
+    for (const char* bad : {"Zg=", "Z=g=", "Z!=="})
+        EXPECT_THROW(FromBase64(bad), ParseError);
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(Bytes, ReadingPastTheEndThrows) {
+    ByteReader reader("\x01\x02\x03");
+    EXPECT_EQ(reader.Read<std::uint16_t>(), 0x0201);
+    EXPECT_THROW(reader.Read<std::uint16_t>(), ParseError);
+}
+
+TEST(Files, AtomicWriteReplacesOrLeavesNothingBehind) {
+    const TempFolder folder;
+    const Path file = folder / "a/secret";
+    WriteFileAtomic(file, "old");
+    WriteFileAtomic(file, "new", FileAccess::OwnerOnly);
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(Sha256HexOfFile(file), Sha256Hex("new"));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+
+    EXPECT_THROW(WriteFileAtomic(folder / "a", "over a folder"), FileError);
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Root())), 1);
+    EXPECT_FALSE(TryReadFile(folder / "a"));
+}
+
+TEST(Files, PathInsideRefusesEveryWayOut) {
+    EXPECT_EQ(PathInside("/srv", "geo/a.bin"), Path("/srv/geo/a.bin"));
+    for (const char* bad : {"", "/etc/passwd", "../x", "a/../../x", "a\\b", "."}) {
+        EXPECT_FALSE(PathInside("/srv", bad)) << bad;
+    }
+}
+
+TEST(Files, ALockExcludesOthersUntilReleased) {
+    const TempFolder folder;
+    auto first = std::make_unique<FileLock>(folder / "lock", FileLock::Wait::No);
+    EXPECT_FALSE(FileLock(folder / "lock", FileLock::Wait::No).Held());
+    first.reset();
+    EXPECT_TRUE(FileLock(folder / "lock", FileLock::Wait::No).Held());
+}
+
+TEST(Tasks, DeliverResultsAndErrorsWithoutBlockingWhenDropped) {
+    std::promise<void> gate;
+    TaskPool pool(2);
+    pool.Run([opened = gate.get_future()] { opened.wait(); });
+    EXPECT_EQ(pool.Run([] { return 7; }).Take(), 7);
+    EXPECT_THROW(pool.Run([] { throw ParseError("bad"); }).Take(), ParseError);
+    gate.set_value();
+    pool.WaitIdle();
+    EXPECT_TRUE(TaskPool::Inline().Run([] {}).Done());
+}
+
+TEST(Tasks, ParallelForVisitsEachIndexOnceAndRethrows) {
+    std::vector<int> visits(1000);
+    ParallelFor(1000, [&](int index) { ++visits[index]; });
+    EXPECT_THAT(visits, testing::Each(1));
+    EXPECT_THROW(ParallelFor(9, [](int) { throw ParseError("bad"); }), ParseError);
+}
+
+TEST(OrderedMap, KeepsInsertionOrderThroughErasure) {
+    OrderedMap<std::string, int> cargo{{"wine", 1}, {"salt", 2}, {"fish", 3}};
+    cargo.erase(std::string_view("wine"));
+    *Find(cargo, std::string_view("fish")) += 1;
+    EXPECT_THAT(cargo, testing::ElementsAre(testing::Pair("salt", 2), testing::Pair("fish", 4)));
+    EXPECT_EQ(ValueOr(cargo, "wine"), 0);
+}
+
+TEST(Log, WarnsOnceForEachDistinctLine) {
+    const Log::Capture log;
+    for (const char* id : {"fusta", "fusta", "xebec"})
+        Log::WarnOnce("[Test] no {0}", id);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre("[Test] no fusta", "[Test] no xebec"));
+}
+
+}  // namespace
+}  // namespace Korvane
