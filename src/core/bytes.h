@@ -27,6 +27,17 @@ void AppendNumber(std::string& bytes, std::type_identity_t<Number> value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// The number at an offset. Throws ParseError when it does not lie within the bytes.
+template <class Number>
+requires std::is_arithmetic_v<Number> Number NumberAt(std::string_view bytes, std::size_t offset) {
+    Number value;
+    if (offset > bytes.size() || sizeof value > bytes.size() - offset) {
+        throw ParseError("The data ends too early");
+    }
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
 // Reading past the end throws ParseError.
 class ByteReader {
 public:
