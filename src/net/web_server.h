@@ -85,9 +85,8 @@ public:
     void Send(ConnectionId connection, std::string text);
     void Close(ConnectionId connection);
 
-    struct State;
-
 private:
+    struct State;
     std::unique_ptr<State> state;
 };
 
