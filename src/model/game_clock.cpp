@@ -1,0 +1,66 @@
+#include "model/game_clock.h"
+
+#include "core/format.h"
+#include "core/maths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane {
+namespace {
+
+constexpr int HoursToADay = 24;
+constexpr DateTime FirstJanuary{2026, 11, 1};  // the real day from which the seasons count
+
+}  // namespace
+
+int GameClock::ApplySpeed() {
+    if (!AllowSpeedup) speed = 1;
+    return speed;
+}
+
+int GameClock::CycleSpeed() {
+    const auto current = std::ranges::find(Speeds, speed);
+    speed = Speeds.end() - current > 1 ? *(current + 1) : Speeds.front();
+    return ApplySpeed();
+}
+
+int GameClock::SeasonMonth() const {
+    static const int firstDay = static_cast<int>(FirstJanuary.Ticks() / TicksPerDay);
+    return FloorMod(UtcDay() - firstDay, Count(Months)) + 1;
+}
+
+DateTime GameClock::Now() const {
+    if (AllowSpeedup && speed > 1) {
+        return DateTime::FromTicks(StartDate.Ticks() + FloorToInt(CalDays()) * TicksPerDay);
+    }
+    return MidMonth(SeasonMonth());
+}
+
+float GameClock::Hour() const {
+    // The last instant of a day must not round up to 24.
+    constexpr float LastInstant = 23.999998f;
+    const double hour = Fraction(totalDays) * HoursToADay;
+    return std::min(static_cast<float>(hour), LastInstant);
+}
+
+float GameClock::Daylight() const {
+    return std::clamp(std::sin((Hour() - 6) / 12 * Pi) * 2.2f + 0.1f, 0.0f, 1.0f);
+}
+
+float GameClock::Summerness() const {
+    constexpr int MidwinterDay = 20;
+    return 0.5f - std::cos((DayOfYear() - MidwinterDay) / 365.0f * 2 * Pi) * 0.5f;
+}
+
+std::string GameClock::DateText() const {
+    const DateTime date = Now();
+    return Format("{0} {1} {2}", date.day, Months[date.month - 1], date.year);
+}
+
+std::string GameClock::TimeText() const {
+    const int hours = static_cast<int>(Hour());
+    return Format("{0:00}:{1:00}", hours, static_cast<int>((Hour() - hours) * 60));
+}
+
+}  // namespace Korvane
