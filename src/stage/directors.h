@@ -1,0 +1,20 @@
+// The developer tools that can take over the camera and the input.
+#pragma once
+
+namespace Korvane {
+
+namespace GodMode {
+inline bool Active = false;
+}
+
+namespace TrailerDirector {
+inline bool playOn = false;   // A recorded clip is being played back.
+inline bool HideUi = false;   // The idle cinema or a replay hides the whole interface.
+inline bool BlockUi = false;  // Input is swallowed.
+}  // namespace TrailerDirector
+
+namespace LetsPlayDirector {
+inline bool Playing = false;
+}
+
+}  // namespace Korvane
