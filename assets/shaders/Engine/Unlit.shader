@@ -1,0 +1,2 @@
+// An opaque surface that takes no light.
+#include "Engine/tinted.glsl"
