@@ -1,0 +1,72 @@
+#include "navigation/port_voyage.h"
+
+#include "core/format.h"
+#include "core/log.h"
+#include "model/game_clock.h"
+#include "navigation/chart.h"
+#include "navigation/seat.h"
+#include "navigation/voyage_planner.h"
+
+namespace Korvane {
+namespace {
+
+constexpr std::string_view NoPath = "No path.";
+constexpr float LeastCredibleProvisionDays = 5.0f;
+constexpr float SecondsPerMinute = 60.0f;
+
+// The planner runs on another thread, so the terms hold a copy of which ports are open.
+VoyageTerms TermsOf(const Seat& seat) {
+    VoyageTerms terms{.month = seat.clock.Now().month,
+                      .profile = SeaRoutes::ProfileOf(*seat.captain)};
+    const float reach = seat.hooks.supplyReach ? seat.hooks.supplyReach() : 0.0f;
+    if (reach >= LeastCredibleProvisionDays) {
+        terms.provisionDays = reach;
+    }
+    terms.canCall = [views = seat.portViews](int node) { return views[node].open; };
+    return terms;
+}
+
+void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& plan) {
+    seat.Dest = plan && !plan->refuse ? &port : nullptr;
+    if (!plan) {
+        seat.Say(NoPath);
+        return;
+    }
+    seat.Say(plan->warning.empty() ? plan->message : plan->message + "\n" + plan->warning);
+    Log::Info("[SeaRoutes] {0} {1}", plan->message, plan->warning);
+}
+
+void TryPlan(Seat& seat, const PortData& port) {
+    SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
+    seat.autopilot.GoToPlan(
+        [chart = seat.chart, request = std::move(request)] {
+            return SeaRoutes::PlanAny(*chart, request).plan;
+        },
+        [&seat, &port](const std::optional<PlanOut>& plan) { ReportPlan(seat, port, plan); });
+}
+
+void ReportCourse(Seat& seat, const PortData& port, float km) {
+    seat.Dest = km >= 0.0f ? &port : nullptr;
+    if (seat.Dest == nullptr) {
+        seat.Say(NoPath);
+        return;
+    }
+    seat.Say(Format("{0}: {1:0} km, en route ~{2:0.0} min of game time.", port.name, km,
+                    km / seat.fleet.maxSpeedKm / SecondsPerMinute));
+}
+
+}  // namespace
+
+void PlotVoyage(Seat& seat, const PortData& port) {
+    if (seat.captain && SeaRoutes::Usable(*seat.chart)) {
+        TryPlan(seat, port);
+        return;
+    }
+    seat.autopilot.GoTo(port.Dock(), [&seat, &port, stopwatch = Stopwatch()](float km) {
+        Log::Info("[Autopilot] {0}: {1:0} km, computed in {2:0} ms, {3}", port.name, km,
+                  stopwatch.Milliseconds(), seat.autopilot.LastKind());
+        ReportCourse(seat, port, km);
+    });
+}
+
+}  // namespace Korvane

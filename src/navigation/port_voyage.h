@@ -1,0 +1,13 @@
+// Plots a seat's voyage to a port, where the seat has the authority to.
+#pragma once
+
+namespace Korvane {
+
+struct PortData;
+struct Seat;
+
+// Sets the autopilot to work: on a plan for the season, or on a plain course while the lanes are
+// not ready. When it is done the port is the seat's destination or not, and the player is told.
+void PlotVoyage(Seat& seat, const PortData& port);
+
+}  // namespace Korvane

@@ -1,0 +1,51 @@
+// The state of the sea, and how much of it a ship can take. Like the wind that raises them, the
+// waves depend only on the date and the place, so any thread may ask.
+#pragma once
+
+#include "core/vector.h"
+
+#include <string>
+#include <string_view>
+
+namespace Korvane {
+
+class GameClock;
+class WorldMap;
+struct Captain;
+struct Ship;
+
+struct SeaState {
+    float height = 0.0f;  // significant wave height in metres, 0 to 11
+    float wind = 0.0f;    // strength of the wind that raised it, 0 to 1
+};
+
+namespace Sea {
+
+// In open water. `day` counts calendar days and moves the weather on.
+SeaState At(int dayOfYear, float lat, float lon, double day);
+
+// At a point of the map, where land near by gives shelter.
+SeaState AtPos(const WorldMap& grid, int dayOfYear, Vec2 point, double day);
+SeaState Now(const WorldMap& grid, const GameClock& clock, Vec2 point);
+
+// What is left of the open-water height, 0.25 to 1. Land to windward shelters most.
+float Shelter(const WorldMap& grid, Vec2 point, float windFrom);
+
+std::string_view Force(float height);  // "calm" to "storm"
+std::string Describe(SeaState sea);    // "rough · 3.2 m"
+
+// Seaworthiness, from 0.22 for a fusta to 0.9 for the best galleon.
+float Rating(std::string_view classId);
+float Effective(const Ship& ship);          // lessened by damage to the hull
+float FleetRating(const Captain& captain);  // that of the weakest ship
+
+// The wave height in metres that a rating can take, and the waves as a share of it.
+float Capacity(float rating);
+float Ratio(SeaState sea, float rating);
+
+float SpeedMul(SeaState sea, float rating, bool oared);
+float DamagePerDayFor(SeaState sea, float rating);
+bool Dangerous(SeaState sea, float rating);
+
+}  // namespace Sea
+}  // namespace Korvane

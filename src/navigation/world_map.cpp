@@ -1,0 +1,22 @@
+#include "navigation/world_map.h"
+
+#include "core/format.h"
+#include "core/log.h"
+
+namespace Korvane {
+
+std::optional<WorldMap> WorldMap::FromBytes(std::vector<std::uint8_t> bytes) {
+    if (bytes.size() != CellCount) {
+        Log::Error("nav_grid: expected {0} bytes, got {1}", CellCount, bytes.size());
+        return std::nullopt;
+    }
+    return WorldMap(std::move(bytes));
+}
+
+bool WorldMap::NearLand(GridCell cell) const {
+    const auto [x, y] = cell;
+    return Land({WrapColumn(x - 1), y}) || Land({WrapColumn(x + 1), y}) ||
+           (HasRow(y + 1) && Land({x, y + 1})) || (HasRow(y - 1) && Land({x, y - 1}));
+}
+
+}  // namespace Korvane

@@ -1,0 +1,34 @@
+#include "support/baked_chart.h"
+
+#include "core/files.h"
+#include "model/geo_math.h"
+#include "navigation/work_clock.h"
+
+#include <stdexcept>
+
+namespace Korvane {
+
+const ChartPtr& BakedChart() {
+    static const ChartPtr chart = [] {
+        const RouteFinderOptions finder{
+            .LockFree = 2, .GoalCacheMax = 128, .clock = &WorkClock::Shared()};
+        const auto loaded = LoadChart(AssetsFolder(), {.finder = finder});
+        loaded->lanes.AwaitBuild();
+        return loaded;
+    }();
+    return chart;
+}
+
+const PortData& BakedPort(std::string_view id) {
+    const PortData* port = BakedChart()->ports.Find(id);
+    if (port == nullptr) {
+        throw std::invalid_argument("no port " + std::string(id));
+    }
+    return *port;
+}
+
+Vec2 AtLatLon(float lat, float lon) {
+    return {GeoMath::XOfLon(lon), GeoMath::YOfLat(lat)};
+}
+
+}  // namespace Korvane
