@@ -14,6 +14,15 @@ foreach(file IN LISTS written)
                      COMMENT "Copying ${file}")
   list(APPEND copies ${assets_built}/${file})
 endforeach()
+
+# The interface font is the system's DejaVu Sans Condensed.
+foreach(weight "" -Bold)
+  find_file(font${weight} DejaVuSansCondensed${weight}.ttf REQUIRED
+            PATHS /usr/share/fonts /usr/local/share/fonts
+            PATH_SUFFIXES truetype/dejavu dejavu dejavu-sans-fonts TTF)
+  configure_file(${font${weight}} ${assets_built}/Fonts/UIFont${weight}.ttf COPYONLY)
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${copies})
 
 add_custom_target(baked ALL)

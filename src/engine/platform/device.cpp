@@ -1,0 +1,72 @@
+#include "engine/platform/device.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+
+namespace Korvane::Device {
+namespace {
+
+constexpr float BytesPerMegabyte = 1024 * 1024;
+
+std::string FirstLine(const char* path) {
+    std::string line;
+    std::getline(std::ifstream(path), line);
+    return line;
+}
+
+utsname Kernel() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+}  // namespace
+
+bool IsMobile() {
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
+std::string Language() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(),
+                                                                   SDL_free);
+    const bool named = locales && locales->language && SDL_strlen(locales->language) == 2;
+    return named ? locales->language : "en";
+}
+
+std::string Model() {
+    const std::string product = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+    return product.empty() ? std::string(Kernel().machine) + " computer" : product;
+}
+
+std::string OperatingSystem() {
+    const utsname kernel = Kernel();
+    return std::string(kernel.sysname) + " " + kernel.release + " " + kernel.machine;
+}
+
+int ProcessorCount() {
+    return SDL_GetCPUCount();
+}
+
+int ProcessorMegahertz() {
+    int kilohertz = 0;
+    std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz;
+    return kilohertz / 1000;
+}
+
+int MemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
+
+float ResidentMegabytes() {
+    long mappedPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / BytesPerMegabyte;
+}
+
+}  // namespace Korvane::Device
