@@ -95,6 +95,7 @@ std::vector<NearLane> FindEntries(const Chart& chart, Vec2 start) {
 struct Approach {
     Lanes::LanePoint::Way way;  // its first point is where the search of the grid ends
     float days = 0.0f;
+    float ratio = 0.0f;                   // of the worst waves on its lane
     const LaneNet::Edge* lane = nullptr;  // null when it makes for the hub itself
 };
 
@@ -108,7 +109,7 @@ std::vector<Approach> ApproachesFrom(const Chart& chart, Vec2 start, const Voyag
             const float days =
                 daysFor(km) + whole.days * Nav::PolyKm(way.points) / Max(point.e->km, 1);
             if (whole.ratio <= MaxRatio && days <= terms.provisionDays) {
-                approaches.push_back({way, days, point.e});
+                approaches.push_back({way, days, whole.ratio, point.e});
             }
         }
     }
@@ -120,6 +121,21 @@ std::vector<Approach> ApproachesFrom(const Chart& chart, Vec2 start, const Voyag
         }
     }
     return approaches;
+}
+
+// The advice from the approach's hub onward, with the days and the waves of the approach added.
+PlanOut AdviseAfter(const Chart& chart, const VoyageRequest& request, const Approach& approach,
+                    bool brief) {
+    PlanOut plan =
+        Advise(chart, approach.way.node, request.destination, request.terms, approach.days, brief);
+    if (!plan.refuse) {
+        plan.days += approach.days;
+        plan.maxRatio = Max(plan.maxRatio, approach.ratio);
+        WarnOfWaves(plan, request.terms.profile);
+        plan.message =
+            LaneSummary(chart, request.destination, plan) + WavesNote(plan, request.terms.profile);
+    }
+    return plan;
 }
 
 PlanOut WithApproach(const Chart& chart, Vec2 start, const Approach& approach, PlanOut plan) {
@@ -160,13 +176,10 @@ std::optional<PlanOut> PlanByLine(const Chart& chart, const VoyageRequest& reque
             }
         }
         if (best) {
-            best->message =
-                Format(
-                    "{0}: ~{1:0} days, {2} port call(s), straight to the lane {3}-{4} ({5:0} km), "
-                    "then along the lanes",
-                    PortName(chart, request.destination), best->days, best->calls,
-                    PortName(chart, hit.e->a), PortName(chart, hit.e->b), hit.alongKm) +
-                WavesNote(*best, request.terms.profile);
+            best->message = LaneSummary(chart, request.destination, *best) +
+                            Format(", straight to the lane {0} ({1:0} km), then along the lanes",
+                                   LaneName(chart, *hit.e), hit.alongKm) +
+                            WavesNote(*best, request.terms.profile);
             return best;
         }
     }
@@ -178,22 +191,18 @@ std::optional<PlanOut> PlanFromSea(const Chart& chart, const VoyageRequest& requ
     if (approaches.empty()) {
         return std::nullopt;
     }
-    const auto advise = [&](const Approach& approach, bool briefly) {
-        return Advise(chart, approach.way.node, request.destination, request.terms, approach.days,
-                      briefly);
-    };
+
     const Approach* chosen = nullptr;
     PlanOut best;
     for (const Approach& approach : approaches) {
-        PlanOut plan = advise(approach, true);
-        if (!plan.refuse &&
-            (chosen == nullptr || Score(plan) + approach.days < Score(best) + chosen->days)) {
+        PlanOut plan = AdviseAfter(chart, request, approach, true);
+        if (!plan.refuse && (chosen == nullptr || Score(plan) < Score(best))) {
             chosen = &approach;
             best = std::move(plan);
         }
     }
     if (chosen == nullptr) {
-        return advise(approaches.front(), brief);
+        return AdviseAfter(chart, request, approaches.front(), brief);
     }
     return WithApproach(chart, request.start, *chosen, std::move(best));
 }

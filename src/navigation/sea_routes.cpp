@@ -103,9 +103,7 @@ PlanOut Advise(const Chart& chart, int from, int to, const VoyageTerms& terms, f
             bold.days, safe.days, Meters(bold.maxRatio, terms.profile),
             Sea::Capacity(terms.profile.rating));
     }
-    advice.message = Format("{0}: ~{1:0} days, {2} port call(s)", PortName(chart, to), advice.days,
-                            advice.calls) +
-                     WavesNote(advice, terms.profile);
+    advice.message = LaneSummary(chart, to, advice) + WavesNote(advice, terms.profile);
     return advice;
 }
 
@@ -128,6 +126,11 @@ void WarnOfWaves(PlanOut& plan, const ShipProfile& profile) {
             "DANGEROUS route: waves up to {0}, the ship takes ~{1:0.0} m. Hull damage is possible.",
             Meters(plan.maxRatio, profile), Sea::Capacity(profile.rating));
     }
+}
+
+std::string LaneSummary(const Chart& chart, int destination, const PlanOut& plan) {
+    return Format("{0}: ~{1:0} days, {2} port call(s)", PortName(chart, destination), plan.days,
+                  plan.calls);
 }
 
 std::string WavesNote(const PlanOut& plan, const ShipProfile& profile) {

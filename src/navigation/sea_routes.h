@@ -81,6 +81,9 @@ std::string Meters(float ratio, const ShipProfile& profile);
 // Marks a plan whose waves are above the safe ratio, and words its warning.
 void WarnOfWaves(PlanOut& plan, const ShipProfile& profile);
 
+// "Goa: ~40 days, 2 port call(s)".
+std::string LaneSummary(const Chart& chart, int destination, const PlanOut& plan);
+
 // ", waves up to 4.2 m" to end the message of a safe plan; a risky one has its warning instead.
 std::string WavesNote(const PlanOut& plan, const ShipProfile& profile);
 

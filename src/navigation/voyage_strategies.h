@@ -26,7 +26,7 @@ std::optional<PlanOut> PlanByGeometry(const Chart& chart, const VoyageRequest& r
 // Straight towards the port as far as the first useful lane, then along the lanes.
 std::optional<PlanOut> PlanByLine(const Chart& chart, const VoyageRequest& request);
 
-// By the best of the lanes and the port that are nearest. Its days leave out the approach.
+// By the best of the lanes and the port that are nearest.
 // Explaining a refusal takes a year's worth of plans, which `brief` saves.
 std::optional<PlanOut> PlanFromSea(const Chart& chart, const VoyageRequest& request, bool brief);
 
