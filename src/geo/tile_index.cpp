@@ -1,5 +1,6 @@
 #include "geo/tile_index.h"
 
+#include "core/base64.h"
 #include "core/bytes.h"
 #include "core/crypto.h"
 
@@ -50,10 +51,7 @@ void ReadRecord(std::string_view record, Index& index) {
     const int ty = NumberAt<uint16_t>(record, 2);
     const int size = NumberAt<int32_t>(record, 4);
     if (tx < index.layout.gx && ty < index.layout.gy && size > 0) {
-        std::string sha;
-        for (const char byte : record.substr(RecordSize - DigestSize)) {
-            sha += fmt::format("{:02x}", static_cast<uint8_t>(byte));
-        }
+        const std::string sha = ToHex(record.substr(RecordSize - DigestSize));
         index.entries[index.layout.Key(tx, ty)] = MakeEntry(tx, ty, size, sha);
     }
 }

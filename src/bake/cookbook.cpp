@@ -1,0 +1,15 @@
+#include "bake/cookbook.h"
+
+#include "bake/world/recipes.h"
+
+namespace Korvane::Bake {
+
+std::vector<Recipe> Cookbook(const SourceFolders& folders) {
+    return {
+        LandRecipe(folders),  NavGridRecipe(folders), PortsRecipe(folders), RingsRecipe(folders),
+        LanesRecipe(),        WaveMapsRecipe(),       CoastFieldRecipe(),   GeoGridsRecipe(folders),
+        ChartRecipe(folders), ContentRecipe(folders), StarsRecipe(folders),
+    };
+}
+
+}  // namespace Korvane::Bake

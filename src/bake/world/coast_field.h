@@ -1,0 +1,27 @@
+// The coast field: distance to the coast over the whole world, as a grey picture.
+#pragma once
+
+#include "bake/recipe.h"
+#include "bake/world/raster.h"
+#include "core/vector.h"
+
+namespace Korvane::Bake {
+
+// A share from 0 to 1 as a byte.
+inline uint8_t ToByte(float share) {
+    return static_cast<uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+// The field as it was baked, for the recipes that need "coast_field".
+class CoastField {
+public:
+    explicit CoastField(const Job& job);
+
+    // Map units from the coast, negative at sea; about 79 at the most.
+    float Inland(Vec2 point) const;
+
+private:
+    Raster<uint8_t> field;
+};
+
+}  // namespace Korvane::Bake
