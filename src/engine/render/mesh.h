@@ -1,0 +1,53 @@
+// Triangles that can be drawn. The data stays readable, and goes to the device when next drawn.
+#pragma once
+
+#include "engine/assets/mesh_data.h"
+#include "engine/render/fwd.h"
+#include "engine/render/gl_object.h"
+
+#include <optional>
+#include <string>
+
+namespace Korvane {
+
+class Mesh {
+public:
+    static MeshPtr Create(MeshData data = {}, std::string name = {});
+
+    Mesh(MeshData data, std::string name);
+
+    const MeshData& Data() const { return data_; }
+    // For changing the data. Ask again for each change; do not keep the reference.
+    MeshData& Edit();
+
+    // Around the positions, unless SetBounds has fixed them.
+    const Bounds& GetBounds() const;
+    // For a mesh that its shader moves, or that changes too often to be measured.
+    void SetBounds(const Bounds& bounds);
+
+    int SubMeshCount() const;
+    SubMesh GetSubMesh(int index) const;
+
+    // The renderer's side: binds the vertex array, and answers false for data that is not Valid().
+    bool Bind();
+    bool HasWideIndices() const;
+
+    std::string name;
+
+private:
+    void Send();
+    void SendVertices(unsigned usage);
+    void SendIndices(unsigned usage);
+
+    MeshData data_;
+    mutable Bounds bounds_;
+    mutable bool boundsStale_ = true;
+    bool boundsFixed_ = false;
+    bool deviceStale_ = true;
+    bool valid_ = true;
+    GlObject vertexArray_;
+    GlObject vertexBuffer_;
+    GlObject indexBuffer_;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,23 @@
+// The calls by which the frame loop draws a frame.
+#pragma once
+
+#include "engine/assets/image.h"
+
+namespace Korvane::Rendering {
+
+// Below 1 the cameras draw a smaller picture that is stretched over the screen. The GUI stays
+// sharp.
+float RenderScale();
+void SetRenderScale(float scale);
+
+// Draws the running cameras. One whose picture a later camera would wipe is skipped.
+void DrawCameras();
+// Directs drawing to the screen, with positions in pixels from its top left.
+void BeginOverlay();
+// Forgets this frame's DrawMesh calls, and closes the frame's Gpu::Stats.
+void EndFrame();
+
+// What has been drawn to the screen so far, opaque.
+Image ReadScreen();
+
+}  // namespace Korvane::Rendering

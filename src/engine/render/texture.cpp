@@ -1,0 +1,180 @@
+#include "engine/render/texture.h"
+
+#include "core/log.h"
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace Korvane {
+namespace {
+
+GLenum ChannelsOf(PixelFormat format) {
+    return format == PixelFormat::R8 ? GL_RED : GL_RGBA;
+}
+
+GLint WrapCode(Wrap wrap) {
+    constexpr GLint Codes[] = {GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
+    return Codes[static_cast<int>(wrap)];
+}
+
+GLint MagnifyCode(Filter filter) {
+    return filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+}
+
+GLint MinifyCode(const Sampling& sampling) {
+    constexpr GLint WithMipmaps[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST,
+                                     GL_LINEAR_MIPMAP_LINEAR};
+    return sampling.mipmaps ? WithMipmaps[static_cast<int>(sampling.filter)]
+                            : MagnifyCode(sampling.filter);
+}
+
+TexturePtr LoadFile(std::string_view path, Sampling sampling, Resources::Need need) {
+    const auto file = Resources::Read(path, need);
+    if (!file) return nullptr;
+    auto image = Image::Decode(*file, true);
+    if (!image) {
+        Log::Warn("[Texture] {0} is not a readable picture", path);
+        return nullptr;
+    }
+    TexturePtr texture = Texture::Create(std::move(*image), sampling);
+    texture->name = path;
+    return texture;
+}
+
+// Reading RGBA is the one format that every device supports.
+Image RedChannelOf(const Image& image) {
+    Image red(image.width, image.height, PixelFormat::R8);
+    for (size_t i = 0; i < red.bytes.size(); ++i)
+        red.bytes[i] = image.bytes[i * 4];
+    return red;
+}
+
+}  // namespace
+
+TexturePtr Texture::Create(Image image, Sampling sampling) {
+    return std::make_shared<Texture>(std::move(image), sampling);
+}
+
+TexturePtr Texture::Load(std::string_view path, Sampling sampling, Resources::Need need) {
+    static std::map<std::string, TexturePtr, std::less<>> loaded;
+    auto found = loaded.find(path);
+    if (found == loaded.end()) {
+        found = loaded.emplace(path, LoadFile(path, sampling, need)).first;
+    } else if (found->second && found->second->Lost()) {
+        found->second = LoadFile(path, sampling, need);
+    }
+    return found->second;
+}
+
+const TexturePtr& Texture::White() {
+    static TexturePtr white;
+    if (!white || white->Lost()) {
+        Image pixel(1, 1);
+        pixel.Fill(Colors::White);
+        white = Create(std::move(pixel), {Filter::Nearest});
+    }
+    return white;
+}
+
+Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
+    Upload(std::move(image));
+}
+
+Texture::Texture(int width, int height, Sampling sampling)
+    : width_(width), height_(height), sampling_(sampling) {}
+
+void Texture::SetSampling(Sampling sampling) {
+    sampling_ = sampling;
+    samplingStale_ = true;
+}
+
+void Texture::Upload(Image image) {
+    const size_t pixelCount = static_cast<size_t>(image.width) * image.height;
+    if (image.bytes.size() != pixelCount * BytesPerPixel(image.format)) {
+        throw std::invalid_argument("the bytes of texture " + name + " do not match its size");
+    }
+    width_ = image.width;
+    height_ = image.height;
+    format_ = image.format;
+    unsent_ = std::move(image);
+    pixelsStale_ = true;
+}
+
+void Texture::Upload(int x, int y, int width, int height, const uint8_t* pixels) {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || width > width_ - x || height > height_ - y) {
+        throw std::out_of_range("an upload lies outside texture " + name);
+    }
+    Prepare();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, ChannelsOf(format_), GL_UNSIGNED_BYTE,
+                    pixels);
+    PixelsChanged();
+}
+
+Image Texture::ReadBack() {
+    if (!unsent_.bytes.empty()) return unsent_;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    const GlObject framebuffer(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Prepare(), 0);
+    Image image(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+    if (format_ == PixelFormat::R8) return RedChannelOf(image);
+    return image;
+}
+
+void Texture::Bind(int unit) {
+    const bool needsMipmaps = sampling_.mipmaps && mipmapsStale_;
+    if (!object_ || pixelsStale_ || samplingStale_ || needsMipmaps) {
+        Prepare();
+        if (sampling_.mipmaps && std::exchange(mipmapsStale_, false)) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
+    Gpu::BindTexture(unit, object_.Name());
+}
+
+unsigned Texture::Prepare() {
+    if (!object_) {
+        object_ = GlObject(GlObject::Kind::Texture);
+        pixelsStale_ = true;
+    }
+    Gpu::BindTextureToChange(object_.Name());
+    if (std::exchange(pixelsStale_, false)) SendPixels();
+    if (std::exchange(samplingStale_, false)) SendSampling();
+    return object_.Name();
+}
+
+void Texture::SendPixels() {
+    const Image image = std::exchange(unsent_, {});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format_ == PixelFormat::R8 ? GL_R8 : GL_RGBA8, width_, height_,
+                 0, ChannelsOf(format_), GL_UNSIGNED_BYTE,
+                 image.bytes.empty() ? nullptr : image.bytes.data());
+    samplingStale_ = true;
+    PixelsChanged();
+}
+
+void Texture::SendSampling() {
+    const bool grey = format_ == PixelFormat::R8;
+    const std::pair<GLenum, GLint> parameters[] = {
+        {GL_TEXTURE_MIN_FILTER, MinifyCode(sampling_)},
+        {GL_TEXTURE_MAG_FILTER, MagnifyCode(sampling_.filter)},
+        {GL_TEXTURE_WRAP_S, WrapCode(sampling_.wrapU)},
+        {GL_TEXTURE_WRAP_T, WrapCode(sampling_.wrapV)},
+        {GL_TEXTURE_SWIZZLE_G, grey ? GL_RED : GL_GREEN},
+        {GL_TEXTURE_SWIZZLE_B, grey ? GL_RED : GL_BLUE},
+        {GL_TEXTURE_SWIZZLE_A, grey ? GL_RED : GL_ALPHA},
+    };
+    for (const auto& [parameter, value] : parameters) {
+        glTexParameteri(GL_TEXTURE_2D, parameter, value);
+    }
+}
+
+}  // namespace Korvane
