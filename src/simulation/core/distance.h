@@ -1,0 +1,20 @@
+// Straight distances on the flat map, in map units, taken the short way round the world.
+#pragma once
+
+#include "model/geo_math.h"
+#include "model/port_data.h"
+
+#include <cmath>
+
+namespace Korvane {
+
+inline float Dist(Vec2 a, Vec2 b) {
+    const Vec2 step = GeoMath::Delta(a, b);
+    return std::sqrt(step.x * step.x + step.y * step.y);
+}
+
+inline float DockDist(const PortData& a, const PortData& b) {
+    return Dist(a.Dock(), b.Dock());
+}
+
+}  // namespace Korvane

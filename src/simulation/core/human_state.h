@@ -1,0 +1,28 @@
+// What the world's tick keeps for each seat.
+#pragma once
+
+#include <string>
+
+namespace Korvane {
+
+struct Seat;
+
+// The factors of a fleet's top speed that its captain's record does not show, as of the last tick.
+struct SpeedFactors {
+    float crew = 1;
+    float food = 1;
+    float wind = 1;
+    float sea = 1;
+    float oars = 1;
+};
+
+struct HumanState {
+    bool nationChosen = false;  // set by StartAs, and online by the mirror
+    std::string playerRegion;   // where he was last seen
+    double nextSeaWarn = 0;     // the world's second before which heavy seas go unannounced
+    SpeedFactors speed;
+};
+
+HumanState& HumanOf(Seat& seat);
+
+}  // namespace Korvane

@@ -1,0 +1,150 @@
+#include "simulation/core/human_tick.h"
+
+#include "model/capacities.h"
+#include "model/crew.h"
+#include "model/provisions.h"
+#include "model/wind.h"
+#include "navigation/chart.h"
+#include "navigation/sea.h"
+#include "navigation/seat.h"
+#include "simulation/core/distance.h"
+#include "simulation/core/experience.h"
+#include "simulation/core/human_state.h"
+#include "simulation/core/oars.h"
+#include "simulation/core/pace.h"
+#include "simulation/core/world_sim.h"
+
+namespace Korvane {
+
+namespace {
+
+constexpr float TeleportUnits = 200;  // a longer step was not sailed
+constexpr float LeastHull = 0.05f;    // the sea alone sinks no ship
+constexpr double SeaWarnSeconds = 25;
+constexpr float WindEasingPerSecond = 0.5f;
+constexpr float StarvingSpeed = 0.5f;
+
+// Returns whether the crew has gone hungry.
+bool EatProvisions(Captain& captain, float seaDays) {
+    if (ProvModel) {
+        const float left = ProvAmt(captain) - seaDays * DailyRations(captain);
+        captain.prov = ProvMeasure ? left : Max(left, 0);
+        return !ProvMeasure && left <= 0;
+    }
+    const float left = Supplies(captain) - seaDays * (1 - 0.3f * captain.Sk(Skill::Provisioning));
+    SetSupplies(captain,
+                Min(ProvMeasure ? left : Max(left, 0), Max(0.1f, MaxSupplyDaysFor(captain))));
+    return !ProvMeasure && left <= 0;
+}
+
+void PassTimeAtSea(const WorldSim& sim, Captain& captain, Vec2 position, float seaDays) {
+    const float step = Dist(captain.pos, position);
+    if (!captain.dockedPort.empty()) {
+        captain.voyDist = 0;
+    } else if (step < TeleportUnits) {
+        captain.voyDist += step;
+    }
+    captain.dockedPort.clear();
+    captain.pos = position;
+    captain.seaDays += seaDays;
+    SeaDayXp(sim, captain, seaDays);
+    if (EatProvisions(captain, seaDays)) {
+        // TODO(simulation/player): Starvation(captain, seaDays)
+    }
+}
+
+void LieInPort(Captain& captain, const PortData& port) {
+    const bool arrived = captain.dockedPort.empty();
+    captain.dockedPort = port.id;
+    captain.pos = port.Dock();
+    captain.seaDays = 0;
+    captain.oarLeft = 0;
+    if (!arrived) {
+        return;
+    }
+    // TODO(simulation/player): CheckQuests(sim, captain)
+    if (RealVoyXp) {
+        // TODO(simulation/player): VoyageXp(captain, captain.voyDist)
+        captain.voyDist = 0;
+    }
+}
+
+void RideOutSea(const WorldSim& sim, Seat& seat, SeaState sea, float seaDays) {
+    bool damaged = false;
+    for (const ShipPtr& ship : seat.captain->ships) {
+        const float perDay = Sea::DamagePerDayFor(sea, Sea::Effective(*ship));
+        if (perDay > 0) {
+            ship->hull = Max(LeastHull, ship->hull - perDay * seaDays);
+            damaged = true;
+        }
+    }
+    double& nextSeaWarn = HumanOf(seat).nextSeaWarn;
+    if (damaged && sim.seconds > nextSeaWarn) {
+        nextSeaWarn = sim.seconds + SeaWarnSeconds;
+        seat.Say("Heavy sea (" + Sea::Describe(sea) +
+                 "): the hull is taking damage. Change course or seek a port");
+    }
+}
+
+float CrewFactor(const Captain& captain) {
+    if (CrewAllocOn) {
+        return CrewSpeedF(captain);
+    }
+    const float needed = 0.6f * static_cast<float>(CrewMax(captain));
+    return needed > 0 ? 0.5f + 0.5f * Min(static_cast<float>(Crew(captain)) / needed, 1) : 1;
+}
+
+void SetTopSpeed(const WorldSim& sim, Seat& seat, SeaState sea, float dt) {
+    Captain& captain = *seat.captain;
+    const WindSample wind = Wind::Now(sim.clock, captain.pos);
+    const bool oared = AllOared(captain);
+
+    SpeedFactors& speed = HumanOf(seat).speed;
+    speed.crew = CrewFactor(captain);
+    speed.food = Supplies(captain) > 0 || ProvMeasure ? 1 : StarvingSpeed;
+    speed.wind =
+        Wind::WorldMul(wind.from, wind.strength, seat.fleet.Heading(), oared, AllLateen(captain));
+    speed.sea = Sea::SpeedMul(sea, Sea::FleetRating(captain), oared);
+    speed.oars = seat.Current ? 1 : OarTick(sim, captain, dt);
+
+    const float weather = speed.wind * speed.sea;
+    captain.windMul =
+        captain.windMul > 0 ? Lerp(captain.windMul, weather, dt * WindEasingPerSecond) : weather;
+    seat.fleet.maxSpeedKm =
+        speed.oars * speed.food * speed.crew * SpeedMul(captain) * BaseKmS * captain.windMul;
+}
+
+float DiscoveryRadius(const Captain& captain) {
+    const float sight = captain.HasGear("spyglass") ? 240 : 160;
+    return sight * (1 + 0.5f * Min(captain.Sk(Skill::Navigation), 1.2f));
+}
+
+}  // namespace
+
+void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
+    Captain& captain = *seat.captain;
+    if (captain.inBattle) {
+        return;
+    }
+    // TODO(simulation/shipping): ClearLooted(sim, captain)
+    const float seaDays = dayDt * SeaDaysPerGameDay;
+    if (seat.Current) {
+        LieInPort(captain, *seat.Current);
+    } else {
+        PassTimeAtSea(sim, captain, seat.fleet.Position(), seaDays);
+    }
+
+    const SeaState sea = Sea::Now(sim.chart->grid, sim.clock, captain.pos);
+    if (!seat.Current) {
+        RideOutSea(sim, seat, sea, seaDays);
+    }
+    SetTopSpeed(sim, seat, sea, dt);
+    seat.fleet.SetShips(Count(captain.ships));
+    seat.fleet.Hidden = seat.Current != nullptr;
+    seat.discoverRadius = DiscoveryRadius(captain);
+    // TODO(simulation/player): captain.insAcc += InsurancePerDay(captain) * dayDt, then
+    // ChargeAccrued
+    // TODO(quests): Quests::Tick and Scan for this seat
+}
+
+}  // namespace Korvane

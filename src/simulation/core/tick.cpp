@@ -1,0 +1,149 @@
+#include "simulation/core/tick.h"
+
+#include "navigation/seat.h"
+#include "simulation/core/human_tick.h"
+#include "simulation/core/needs.h"
+#include "simulation/core/restock.h"
+#include "simulation/core/startup.h"
+#include "simulation/core/upkeep.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/core/zone_notices.h"
+
+#include <algorithm>
+
+namespace Korvane {
+
+namespace {
+
+constexpr double ZoneTickDays = 0.02;
+
+// The time since a periodic step last ran, once that is `period` or more; until then, none. The
+// next period starts afresh. Steps are floats, so a sum may fall a hair short of what it means.
+std::optional<double> Due(double& elapsed, double step, double period) {
+    constexpr double Tolerance = 1e-6;
+    elapsed += step;
+    if (elapsed < period * (1 - Tolerance)) {
+        return std::nullopt;
+    }
+    return std::exchange(elapsed, 0);
+}
+
+void RemoveQueued(WorldSim& sim) {
+    for (const CaptainPtr& captain : sim.removeQ) {
+        std::erase(sim.Captains, captain);
+    }
+    sim.removeQ.clear();
+}
+
+void TickSeats(WorldSim& sim, float dt, float dayDt) {
+    for (const auto& seat : sim.seats) {
+        if (!seat->captain->inBattle) {
+            Navigate(*seat, dt);
+        }
+        TickHuman(sim, *seat, dt, dayDt);
+    }
+}
+
+void TickOneBot(WorldSim& sim, Captain& bot, [[maybe_unused]] float dt, float dayDt) {
+    if (bot.isNavy && !bot.escortOf.expired()) {
+        // TODO(simulation/shipping): TickEscort(sim, bot)
+        return;
+    }
+    if (!bot.isPirate && !bot.isNavy) {
+        PayWages(sim, bot, dayDt);
+    }
+    // TODO(simulation/shipping): TickBot(sim, bot, dt)
+}
+
+void TickBots(WorldSim& sim, float dt, float dayDt) {
+    const CaptainPtr frozen = sim.debugFrozen.lock();
+    // By index, since a bot's turn may add captains.
+    for (std::size_t i = 0; i < sim.Captains.size(); ++i) {
+        Captain& captain = *sim.Captains[i];
+        if (!captain.isBot) {
+            continue;
+        }
+        sim.timings.BotMark(&captain);
+        if (&captain != frozen.get() && !captain.inBattle) {
+            TickOneBot(sim, captain, dt, dayDt);
+        }
+    }
+    sim.timings.BotMark(nullptr);
+}
+
+void TickZones(WorldSim& sim, float days) {
+    sim.zones.Tick(Now(sim), days);
+    // TODO(simulation/player): CarSweepAll(sim)
+    // TODO(simulation/shipping): ManageNavy(sim), then ProcessEscorts(sim)
+    WatchPlayerRegion(sim);
+}
+
+void TickAuthority(WorldSim& sim, float dt) {
+    const float dayDt = dt / sim.clock.dayLengthSec;
+    TickSeats(sim, dt, dayDt);
+
+    TickTimings& timings = sim.timings;
+    timings.SecReset();
+    RegressPorts(sim, dayDt);
+    sim.econNow += dayDt;
+    timings.SecMark(TickSection::Markets);
+
+    // TODO(simulation/shipping): TickCapSpawn(sim, dayDt), then reset PlanMsTick and PlanNTick
+    timings.SecMark(TickSection::Spawning);
+
+    // TODO(simulation/shipping): Vision::Tick(sim, dt) when Vision::On
+    timings.SecMark(TickSection::Vision);
+
+    TickBots(sim, dt, dayDt);
+    timings.SecMark(TickSection::Bots);
+
+    if (Due(sim.titleAcc, dayDt, 1)) {
+        // TODO(simulation/player): CheckTitles for each seat
+    }
+    timings.SecMark(TickSection::Titles);
+
+    TickMarks(sim);
+    timings.SecMark(TickSection::Marks);
+
+    if (Due(sim.needAcc, dayDt, 1)) {
+        TickNeeds(sim);
+    }
+    timings.SecMark(TickSection::Needs);
+
+    if (Due(sim.pulseAcc, dayDt, RestockDays)) {
+        RestockPulse(sim);
+    }
+    timings.SecMark(TickSection::Restock);
+
+    // TODO(simulation/player): TickCrown(sim, seat, dt) for each seat
+    timings.SecMark(TickSection::Crown);
+
+    // TODO(simulation/shipping): CheckPirates(sim, dt), CheckNavy(sim, dt), FlushDestroyed(sim)
+    timings.SecMark(TickSection::Encounters);
+
+    if (const auto days = Due(sim.zonesAcc, dayDt, ZoneTickDays)) {
+        TickZones(sim, static_cast<float>(*days));
+    }
+    timings.SecMark(TickSection::Zones);
+}
+
+}  // namespace
+
+void Update(WorldSim& sim, float dt) {
+    sim.seconds += dt;
+    sim.clock.Advance(dt);
+    RemoveQueued(sim);
+    if (sim.initPending) {
+        Init(sim);
+    }
+    if (!sim.inited) {
+        return;
+    }
+    if (sim.online) {
+        sim.applyMirror(sim);
+    } else {
+        TickAuthority(sim, dt);
+    }
+}
+
+}  // namespace Korvane
