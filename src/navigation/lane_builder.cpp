@@ -22,6 +22,9 @@ constexpr int SeaNeighbours = 4;  // of those, the ones that get a lane
 constexpr int MapNeighbours = 2;  // hubs nearest on the map, linked unless the way is long
 constexpr float LongWayRound = 2.5f;  // times the shorter measure
 
+// Searches keep off the coast, so the very shortest way may be this share of the one they find.
+constexpr float ShortestOverFound = 0.9f;
+
 constexpr float AuditedKm = 3000.0f;
 constexpr float SuspectDetour = 3.0f;
 constexpr float AcceptedOverDirect = 1.5f;
@@ -136,6 +139,21 @@ private:
         return lane ? lane->km : Unreachable;
     }
 
+    // A distance that the route from a to b cannot be under, found without searching for it: any
+    // route already known is no longer than the lanes to a, that route, and the lanes from b. Once
+    // one search has gone round America, this spares the others that would.
+    float LeastKm(int a, int b) const {
+        const std::vector<float> fromA = graph.Dijkstra(a).km;
+        const std::vector<float> fromB = graph.Dijkstra(b).km;
+        float least = 0.0f;
+        for (const auto& [ends, lane] : searched) {
+            const auto [c, d] = ends;
+            const float toEnds = Min(fromA[c] + fromB[d], fromA[d] + fromB[c]);
+            least = lane ? Max(least, lane->km * ShortestOverFound - toEnds) : least;
+        }
+        return least;
+    }
+
     // A pair that turns out to have no route still counts as joined, so it is not tried again.
     void Choose(int a, int b) {
         if (!chosen.insert(PairOf(a, b)).second) {
@@ -202,8 +220,9 @@ private:
         for (int a = 0; a < count; ++a) {
             std::vector<float> byLane = graph.Dijkstra(a).km;
             for (int b = a + 1; b < count; ++b) {
-                if (!chosen.contains({a, b}) && byLane[b] / LongWayRound > SeaKm(a, b) &&
-                    byLane[b] / LongWayRound > RealKm(a, b)) {
+                const float worthwhileKm = byLane[b] / LongWayRound;
+                if (!chosen.contains({a, b}) && SeaKm(a, b) < worthwhileKm &&
+                    LeastKm(a, b) < worthwhileKm && RealKm(a, b) < worthwhileKm) {
                     Choose(a, b);
                     byLane = graph.Dijkstra(a).km;
                 }
@@ -253,8 +272,11 @@ private:
     }
 
     bool IsPhysicalDetour(int a, int b, float laneKm) {
-        const float direct = RealKm(a, b);
-        return direct > SuspectDetour * StraightKm(a, b) || laneKm <= AcceptedOverDirect * direct;
+        const auto explains = [&](float directKm) {
+            return directKm > SuspectDetour * StraightKm(a, b) ||
+                   laneKm <= AcceptedOverDirect * directKm;
+        };
+        return explains(LeastKm(a, b)) || explains(RealKm(a, b));
     }
 
     std::string AnomalyText(int a, int b, float laneKm) {
