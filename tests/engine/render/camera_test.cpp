@@ -1,0 +1,141 @@
+#include "engine/render/draw.h"
+#include "engine/render/render_texture.h"
+#include "render_fixture.h"
+
+namespace Korvane {
+namespace {
+
+using CameraTest = RenderTest;
+
+TEST_F(CameraTest, OnTheMapEastIsRightAndNorthIsUp) {
+    AddSquare({20, 0, 10}, 8, Paint(Red));
+    AddSquare({0, 20, 10}, 8, Paint(Green));
+    DrawFrame();
+    EXPECT_EQ(At(20, 0), Red);
+    EXPECT_EQ(At(0, 20), Green);
+    EXPECT_EQ(At(-20, 0), Colors::Black);
+}
+
+TEST_F(CameraTest, HeadingNorthEastIsToStarboardAndTheSeaBelow) {
+    camera->orthographic = false;
+    camera->Object().SetPosition({0, 0, 0});
+    camera->Object().LookAt({0, 100, 0});
+    AddSquare({30, 40, 10}, 50, Paint(Red));
+    DrawFrame();
+    EXPECT_EQ(At(20, -16), Red);
+    EXPECT_EQ(At(-20, -16), Colors::Black);
+    EXPECT_EQ(At(20, 16), Colors::Black);
+}
+
+TEST_F(CameraTest, ProjectedPointsAndRaysAgreeWithThePicture) {
+    const Vec3 buoy(6, 9, 10);
+    AddSquare(buoy, 4, Paint(Red));
+    camera->Object().SetPosition({-5, -20, -20});
+    camera->Object().LookAt({0, 0, 10});
+    camera->lensShift = {0.5f, -0.25f};
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        DrawFrame();
+        const Vec3 pixel = camera->WorldToScreen(buoy);
+        EXPECT_EQ(picture.At(FloorToInt(pixel.x), FloorToInt(pixel.y)), Red);
+        EXPECT_LT(Distance(camera->ScreenToWorld(pixel, pixel.z), buoy), 1e-3f);
+        const Ray ray = camera->ScreenRay(pixel);
+        EXPECT_LT(Distance(ray.At(ray.HitPlane(buoy, SkyDirection).value()), buoy), 1e-3f);
+        EXPECT_LT(camera->WorldToScreen({-5, -60, -20}).z, 0);
+    }
+}
+
+// A pixel is a fifth of the float step out there, so any rounding in the world would show.
+TEST_F(CameraTest, AModelAtTheMapsEdgeDoesNotShimmer) {
+    camera->orthographic = false;
+    camera->nearPlane = 0.01f;
+    SceneObject& ship = SceneObject::Create("ship");
+    SceneObject& lantern = SceneObject::Create("lantern", &ship);
+    lantern.Add<MeshRenderer>(Primitives::Cube(), Paint(Red));
+    lantern.SetLocalPosition({0.0051f, 0.0013f, 0});
+    lantern.SetLocalRotation(Euler(20, 30, 40));
+    lantern.SetLocalScale(0.02f);
+    const auto pictureAt = [&](Vec3d place) {
+        ship.SetExactPosition(place);
+        camera->Object().SetExactPosition(place + Vec3d(0.0007, 0, -0.05));
+        DrawFrame();
+        return picture.bytes;
+    };
+    const auto atHome = pictureAt({0, 0, 10});
+    ASSERT_EQ(At(4, 0), Red);
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_TRUE(pictureAt({39990 + step * 0.0013, 18000, 10}) == atHome) << step;
+    }
+}
+
+TEST_F(CameraTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    AddSquare({0, 0, 0}, 40, Paint(Red));
+    AddSquare({0, 0, 10}, 10, Paint(Green)).Object().layer = 29;
+    camera->depth = 1;
+    camera->layerMask = LayerBit(29);
+    camera->clear = Clear::Depth;
+    AddCamera().layerMask = LayerBit(0);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), Green);
+    EXPECT_EQ(At(15, 0), Red);
+
+    camera->clear = Clear::ColorAndDepth;
+    DrawFrame();
+    EXPECT_EQ(At(15, 0), Colors::Black);
+    EXPECT_EQ(Gpu::Stats().draws, 1) << "the picture that is wiped is not drawn";
+}
+
+TEST_F(CameraTest, WhatIsOutOfViewIsNotDrawnUnlessTheCullingIsWidened) {
+    camera->orthographic = false;
+    AddSquare({40, 0, 10}, 4, Paint(Red));
+    AddSquare({0, 0, -40}, 4, Paint(Red));
+    DrawFrame();
+    EXPECT_EQ(Gpu::Stats().draws, 0);
+    camera->cullingProjection = PerspectiveProjection(120, 1, 0.3f, 1000);
+    DrawFrame();
+    EXPECT_EQ(Gpu::Stats().draws, 1);
+}
+
+TEST_F(CameraTest, HooksSurroundEachCameraAndMayDrawForIt) {
+    std::string calls;
+    const MaterialPtr red = Paint(Red);
+    Camera::BeforeRender.Connect([&](Camera& drawn) {
+        calls += "(";
+        if (&drawn == camera) DrawMesh(Primitives::Quad(), red, Placement({0, 0, 0}, {}, Vec3(8)));
+    });
+    Camera::AfterRender.Connect([&](Camera&) { calls += ")"; });
+    AddCamera().clear = Clear::Nothing;
+    DrawFrame();
+    EXPECT_EQ(calls, "()()");
+    EXPECT_EQ(At(0, 0), Red);
+    EXPECT_EQ(Gpu::Stats().draws, 1);
+}
+
+TEST_F(CameraTest, RendersByHandIntoATextureWithSmoothEdges) {
+    AddSquare({0, 16.5f, 0}, 16, Paint(Red));
+    AddSquare({0, 16, 5}, 4, Paint(Green));
+    camera->SetEnabled(false);
+    camera->background = Colors::Clear;
+    for (const auto& [samples, edges] : {std::pair(1, 0), std::pair(4, 32)}) {
+        camera->target = RenderTexture::Create(Side, Side, samples);
+        camera->Render();
+        picture = camera->target->ReadBack();
+        EXPECT_EQ(At(0, 16), Red);
+        EXPECT_EQ(At(0, -16), Colors::Clear);
+        const auto isPartial = [](uint8_t byte) { return byte > 0 && byte < 255; };
+        EXPECT_EQ(std::ranges::count_if(picture.bytes, isPartial), 2 * edges) << "red and alpha";
+    }
+}
+
+TEST_F(CameraTest, ARenderScaleBlursThePictureButMovesNothing) {
+    AddSquare({16, 16, 0}, 16, Paint(Red));
+    Rendering::SetRenderScale(0.5f);
+    DrawFrame();
+    EXPECT_EQ(At(16, 16), Red);
+    EXPECT_EQ(At(16, -16), Colors::Black);
+    EXPECT_THAT(At(8, 16), LooksLike(Color(0.75f, 0, 0)));
+    EXPECT_FLOAT_EQ(camera->WorldToScreen({16, 16, 0}).x, 48);
+}
+
+}  // namespace
+}  // namespace Korvane
