@@ -13,7 +13,8 @@ constexpr float Unknown = -1;
 constexpr Vec4 RemoteIsland{0.2f, 0.7f, 0, 0.3f};  // too small to show in the picture
 
 Vec4 CoverOfColour(Vec3 colour) {
-    const float snow = SmoothEdge(150.0f, 210.0f, colour.b);
+    // Sand and salt can be as bright as snow, but are yellower.
+    const float snow = SmoothEdge(140, 200, colour.b) * SmoothEdge(22, 8, colour.r - colour.b);
     const float warmth = (colour.r - colour.g) / (colour.r + colour.g + 1);
     const float paleness = std::pow(InverseLerp(18, 215, colour.r), 1.3f);
     const float bare = 0.82f * paleness + 0.18f * SmoothEdge(-0.3f, 0.14f, warmth);

@@ -39,7 +39,7 @@ Geo::ZoneClass Classify(const Cover& cover, float cold) {
         return cover.dry > 0.26f ? Savanna : Rainforest;
     }
     if (cover.dry > 0.38f) {
-        return cold < 0.5f ? Scrub : Steppe;
+        return cold < 0.55f ? Scrub : Steppe;
     }
     return Temperate;
 }

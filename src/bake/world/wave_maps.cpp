@@ -19,7 +19,7 @@ constexpr int MapHeight = 472;
 constexpr int CoarseWidth = 180;
 constexpr int CoarseHeight = 85;
 
-// The "typical max" is the height that one day in ten exceeds, over this many years.
+// The "typical max" is the height that one day in twenty exceeds, over this many years.
 constexpr int Years = 120;
 
 // About what a fusta can take, and a galleass.
@@ -39,9 +39,26 @@ float TypicalMax(int month, Vec2 point) {
                                 year * DaysInYear + dayOfYear)
                             .height;
     }
-    const auto tenthHighest = heights.end() - Years / 10;
-    std::ranges::nth_element(heights, tenthHighest);
-    return *tenthHighest;
+    const auto typicalMax = heights.end() - Years / 20;
+    std::ranges::nth_element(heights, typicalMax);
+    return *typicalMax;
+}
+
+// The model's noise varies most at its lattice points, which would show as rows of spots.
+Raster<float> Blurred(const Raster<float>& heights) {
+    constexpr int Across = 2;
+    constexpr int Up = 1;
+    Raster<float> blurred(heights.width, heights.height);
+    for (int row = 0; row < heights.height; ++row) {
+        for (int column = 0; column < heights.width; ++column) {
+            for (int y = row - Up; y <= row + Up; ++y) {
+                for (int x = column - Across; x <= column + Across; ++x) {
+                    blurred(column, row) += heights.At(x, y) / ((2 * Across + 1) * (2 * Up + 1));
+                }
+            }
+        }
+    }
+    return blurred;
 }
 
 Raster<float> OpenWater(int month) {
@@ -52,7 +69,7 @@ Raster<float> OpenWater(int month) {
                 TypicalMax(month, CentreOf(column, row, CoarseWidth, CoarseHeight));
         }
     }
-    return heights;
+    return Blurred(Blurred(heights));
 }
 
 // The share of the open-water height left when the wind is in the worst quarter; 0 on land.
@@ -102,7 +119,7 @@ void MakeWaveMaps(const Job& job) {
 }  // namespace
 
 Recipe WaveMapsRecipe() {
-    return {.name = "wave_maps", .version = 1, .needs = {"nav_grid"}, .make = MakeWaveMaps};
+    return {.name = "wave_maps", .version = 2, .needs = {"nav_grid"}, .make = MakeWaveMaps};
 }
 
 }  // namespace Korvane::Bake
