@@ -5,6 +5,7 @@
 #include "engine/render/program.h"
 #include "engine/render/shader.h"
 #include "engine/render/state_cache.h"
+#include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
 
@@ -88,6 +89,7 @@ void Start() {
 }
 
 void Stop() {
+    Texture::WithdrawAll();
     instanceBuffer = {};
     device = 0;
 }

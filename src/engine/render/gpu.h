@@ -20,7 +20,8 @@ struct FrameStats {
     int uniformUploads = 0;
 };
 
-// Call once an OpenGL ES 3 context is current, and before it is destroyed.
+// Call once an OpenGL ES 3 context is current, and before it is destroyed. Meshes, shaders and
+// textures outlast a device, and go to the next one when they are used.
 void Start();
 void Stop();
 // Counts up with each Start; 0 while there is no device.

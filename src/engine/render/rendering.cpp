@@ -81,9 +81,9 @@ void DrawCameras() {
     const bool anyOnScreen =
         std::ranges::any_of(cameras, [](const Camera* camera) { return !camera->target; });
     const RenderTexturePtr scaled = anyOnScreen ? ScaledSurface() : nullptr;
-    if (scaled && std::ranges::none_of(cameras, WipesScreen)) {
+    if (std::ranges::none_of(cameras, WipesScreen)) {
         Gpu::ForgetState();
-        scaled->BeginDrawing();
+        scaled ? scaled->BeginDrawing() : BindScreen();
         Gpu::ClearTarget(&Colors::Black);
     }
     for (Camera* camera : cameras) {

@@ -10,7 +10,8 @@ namespace Korvane::Rendering {
 float RenderScale();
 void SetRenderScale(float scale);
 
-// Draws the running cameras. One whose picture a later camera would wipe is skipped.
+// Draws the running cameras. One whose picture a later camera would wipe is skipped, and if
+// none wipes the screen it starts black.
 void DrawCameras();
 // Directs drawing to the screen, with positions in pixels from its top left.
 void BeginOverlay();

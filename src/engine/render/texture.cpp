@@ -6,11 +6,18 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
 namespace Korvane {
 namespace {
+
+// Never destroyed, since textures in static caches leave it as the program ends.
+std::set<Texture*>& OnDevice() {
+    static auto& textures = *new std::set<Texture*>;
+    return textures;
+}
 
 GLenum ChannelsOf(PixelFormat format) {
     return format == PixelFormat::R8 ? GL_RED : GL_RGBA;
@@ -62,22 +69,27 @@ TexturePtr Texture::Create(Image image, Sampling sampling) {
 TexturePtr Texture::Load(std::string_view path, Sampling sampling, Resources::Need need) {
     static std::map<std::string, TexturePtr, std::less<>> loaded;
     auto found = loaded.find(path);
-    if (found == loaded.end()) {
-        found = loaded.emplace(path, LoadFile(path, sampling, need)).first;
-    } else if (found->second && found->second->Lost()) {
-        found->second = LoadFile(path, sampling, need);
-    }
+    if (found == loaded.end()) found = loaded.emplace(path, LoadFile(path, sampling, need)).first;
     return found->second;
 }
 
 const TexturePtr& Texture::White() {
-    static TexturePtr white;
-    if (!white || white->Lost()) {
+    static const TexturePtr white = [] {
         Image pixel(1, 1);
         pixel.Fill(Colors::White);
-        white = Create(std::move(pixel), {Filter::Nearest});
-    }
+        return Create(std::move(pixel), {Filter::Nearest});
+    }();
     return white;
+}
+
+void Texture::WithdrawAll() {
+    for (Texture* texture : OnDevice())
+        texture->Upload(texture->ReadBack());
+    OnDevice().clear();
+}
+
+Texture::~Texture() {
+    OnDevice().erase(this);
 }
 
 Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
@@ -131,7 +143,7 @@ Image Texture::ReadBack() {
 
 void Texture::Bind(int unit) {
     const bool needsMipmaps = sampling_.mipmaps && mipmapsStale_;
-    if (!object_ || pixelsStale_ || samplingStale_ || needsMipmaps) {
+    if (pixelsStale_ || samplingStale_ || needsMipmaps) {
         Prepare();
         if (sampling_.mipmaps && std::exchange(mipmapsStale_, false)) {
             glGenerateMipmap(GL_TEXTURE_2D);
@@ -143,7 +155,7 @@ void Texture::Bind(int unit) {
 unsigned Texture::Prepare() {
     if (!object_) {
         object_ = GlObject(GlObject::Kind::Texture);
-        pixelsStale_ = true;
+        OnDevice().insert(this);
     }
     Gpu::BindTextureToChange(object_.Name());
     if (std::exchange(pixelsStale_, false)) SendPixels();

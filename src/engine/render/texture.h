@@ -33,9 +33,11 @@ public:
     static TexturePtr Load(std::string_view path, Sampling sampling = {},
                            Resources::Need need = Resources::Need::Required);
     static const TexturePtr& White();
+    // Takes all pixels back from a device that is about to stop, for the next one to get.
+    static void WithdrawAll();
 
     Texture(Image image, Sampling sampling);
-    virtual ~Texture() = default;
+    virtual ~Texture();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -51,9 +53,6 @@ public:
     void Upload(int x, int y, int width, int height, const uint8_t* pixels);
     // Waits for the device.
     Image ReadBack();
-
-    // The device that held its pixels has stopped.
-    bool Lost() const { return !pixelsStale_ && !object_; }
 
     // Makes this the texture of a sampler unit.
     void Bind(int unit);

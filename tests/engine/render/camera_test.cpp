@@ -85,6 +85,14 @@ TEST_F(CameraTest, CamerasStackByDepthAndSeeOnlyTheirLayers) {
     EXPECT_EQ(Gpu::Stats().draws, 1) << "the picture that is wiped is not drawn";
 }
 
+TEST_F(CameraTest, WithoutACameraTheLastPictureDoesNotLinger) {
+    camera->background = Blue;
+    DrawFrame();
+    camera->SetEnabled(false);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), Colors::Black);
+}
+
 TEST_F(CameraTest, WhatIsOutOfViewIsNotDrawnUnlessTheCullingIsWidened) {
     camera->orthographic = false;
     AddSquare({40, 0, 10}, 4, Paint(Red));

@@ -148,6 +148,17 @@ TEST_F(MaterialTest, ASpriteShowsRowZeroToTheSouthAndFollowsUploads) {
     EXPECT_EQ(At(5, 5), Blue);
 }
 
+TEST_F(MaterialTest, WhatWasMadeForOneDeviceDrawsOnTheNext) {
+    Image pixel(1, 1);
+    pixel.Fill(Green);
+    AddSquare({0, 0, 0}, 8, Paint(Colors::White)).material->SetTexture(Texture::Create(pixel));
+    DrawFrame();
+    CloseWindow();
+    OpenWindow();
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), Green);
+}
+
 TEST_F(MaterialTest, AGreyTextureWrapsPerAxisAndHasMipmaps) {
     Image field(2, 2, PixelFormat::R8);
     field.bytes = {0, 0, 255, 102};

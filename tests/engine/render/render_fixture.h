@@ -35,8 +35,7 @@ protected:
     static constexpr int Side = 64;
 
     void SetUp() override {
-        Window::Open({.width = Side, .height = Side, .offscreen = true});
-        Gpu::Start();
+        OpenWindow();
         Resources::SetOverlay(assets.Root());
         camera = &AddCamera();
     }
@@ -49,6 +48,15 @@ protected:
         ShaderGlobals().Clear();
         Rendering::SetRenderScale(1);
         Resources::SetOverlay({});
+        CloseWindow();
+    }
+
+    static void OpenWindow() {
+        Window::Open({.width = Side, .height = Side, .offscreen = true});
+        Gpu::Start();
+    }
+
+    static void CloseWindow() {
         Gpu::Stop();
         Window::Close();
     }
