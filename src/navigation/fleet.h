@@ -98,6 +98,7 @@ private:
 
     void Steer(float turn, float dt);
     void SteerBackoff(float dt);
+    bool WaypointReached() const;
     bool StepAutopilot(float dt);
     void TurnToward(float bearing, float dt);
     void FollowReport(float turn, float dt);

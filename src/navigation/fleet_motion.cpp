@@ -15,6 +15,8 @@ constexpr float turnRate = 70.0f;  // degrees a second
 
 constexpr float reachRadius = 14.0f;  // map units within which a waypoint is passed
 constexpr float finalRadius = 10.0f;
+constexpr float OnTheMark = 4.0f;  // near enough to pass a waypoint whatever lies beyond
+constexpr float LookoutDistance = 40.0f;
 constexpr float SlowingDistance = 40.0f;  // before the route's end
 constexpr float CrawlKm = 2.0f;
 
@@ -48,6 +50,30 @@ float SmoothRemoteHeading(float current, float target, float dt, float rate) {
 Vec2 UnitsAhead(Vec2 from, float heading, float km) {
     const Vec2 ahead = GeoMath::Compass(heading) * km;
     return GeoMath::KmToUnits(ahead.x, ahead.y, GeoMath::LatOfY(from.y));
+}
+
+// Whether the first stretch of the straight way to `target` is all water.
+bool WaterTowards(const WorldMap& grid, Vec2 from, Vec2 target) {
+    return Nav::Clear(grid, from, from + ClampLength(GeoMath::Delta(from, target), LookoutDistance),
+                      0.0f);
+}
+
+// Where to steer on the leg from one waypoint to the next. The leg itself is water, but a fleet
+// that has swung wide of it may have land in the way, and then makes for the leg first.
+Vec2 AimPoint(const WorldMap& grid, Vec2 position, Vec2 legStart, Vec2 legEnd) {
+    if (WaterTowards(grid, position, legEnd)) {
+        return legEnd;
+    }
+    const float length = Max(PortReach::DistUnits(legStart, legEnd), 1);
+    const float abeam = Nav::NearestOnSegment(position, legStart, legEnd).fraction;
+    for (const float ahead : {30.0f, 15.0f, 5.0f, 0.0f, -15.0f}) {
+        const Vec2 point = Nav::PointBetween(legStart, legEnd, Clamp01(abeam + ahead / length));
+        if (PortReach::DistUnits(position, point) > OnTheMark &&
+            WaterTowards(grid, position, point)) {
+            return point;
+        }
+    }
+    return legEnd;
 }
 
 float SpeedInTurn(float degreesToTurn) {
@@ -131,11 +157,19 @@ void Fleet::SteerBackoff(float dt) {
     }
 }
 
+// The fleet turns early at a waypoint, unless that would cut a corner of land.
+bool Fleet::WaypointReached() const {
+    const float distance = PortReach::DistUnits(position, route[routeIdx]);
+    if (routeIdx + 1 == route.size()) {
+        return distance <= finalRadius;
+    }
+    return distance <= OnTheMark ||
+           (distance <= reachRadius && WaterTowards(grid, position, route[routeIdx + 1]));
+}
+
 // Returns false when the route has just ended.
 bool Fleet::StepAutopilot(float dt) {
-    const auto onLastLeg = [this] { return routeIdx + 1 == route.size(); };
-    const auto distance = [this] { return PortReach::DistUnits(position, route[routeIdx]); };
-    while (routeIdx < route.size() && distance() <= (onLastLeg() ? finalRadius : reachRadius)) {
+    while (routeIdx < route.size() && WaypointReached()) {
         ++routeIdx;
     }
     if (routeIdx == route.size()) {
@@ -144,11 +178,15 @@ bool Fleet::StepAutopilot(float dt) {
         Stop();
         return false;
     }
-    const float bearing = GeoMath::Bearing(position, route[routeIdx]);
+    const Vec2 waypoint = route[routeIdx];
+    const float bearing = GeoMath::Bearing(
+        position,
+        routeIdx == 0 ? waypoint : AimPoint(grid, position, route[routeIdx - 1], waypoint));
     targetSpeed = maxSpeedKm * static_cast<float>(AutoMode) / FullSail *
                   SpeedInTurn(std::abs(DeltaAngle(heading, bearing)));
-    if (onLastLeg()) {
-        targetSpeed = Min(targetSpeed, Max(distance() / SlowingDistance * maxSpeedKm, CrawlKm));
+    if (routeIdx + 1 == route.size()) {
+        const float distance = PortReach::DistUnits(position, waypoint);
+        targetSpeed = Min(targetSpeed, Max(distance / SlowingDistance * maxSpeedKm, CrawlKm));
     }
     TurnToward(bearing, dt);
     return true;

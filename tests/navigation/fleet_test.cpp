@@ -115,6 +115,24 @@ TEST_F(FleetTest, LandAheadTurnsTheFleetAwayAndStopsIt) {
     EXPECT_EQ(fleet.SpeedKm(), 0);
 }
 
+TEST(Fleet, ThreadsAChannelOneCellWideWithoutCuttingItsCorners) {
+    const auto chart = SmallSea()
+                           .Fill({100, 0}, {110, 199})
+                           .Fill({100, 50}, {103, 50}, CellClass::Deep)
+                           .Fill({103, 50}, {103, 54}, CellClass::Deep)
+                           .Fill({103, 54}, {110, 54}, CellClass::Deep)
+                           .Build();
+    RemoteLink remote;
+    Fleet fleet(chart->grid, remote, [](std::string_view warning) { FAIL() << warning; });
+    fleet.ResetTrail(SmallSea::At(95, 50));
+    fleet.StartRoute(
+        chart->finder.Passage(fleet.Position(), SmallSea::At(115, 54), NoBudget).value());
+    for (int frame = 0; frame < 1200; ++frame) {
+        fleet.Update(0.05f);
+    }
+    EXPECT_TRUE(fleet.RouteCompleted());
+}
+
 TEST_F(FleetTest, OnlineTheHelmOnlyGivesOrders) {
     remote.On = true;
     fleet.SetMode(2);
