@@ -67,7 +67,7 @@ TEST(BattleBridge, LostShipsBecomeWrecksButNeverTheLast) {
 
     ASSERT_EQ(captain->ships.size(), 1u);
     EXPECT_EQ(captain->ships[0]->cls, "carrack");
-    EXPECT_EQ(captain->ships[0]->crew, Eco::Ship("carrack")->crew / 4);
+    EXPECT_EQ(captain->ships[0]->crew, 18);  // a quarter of 70, rounded to even
     EXPECT_EQ(captain->ships[0]->hull, 0.4f);
     ASSERT_EQ(captain->wrecks.size(), 2u);
     EXPECT_TRUE(captain->wrecks[0]->wrecked);
