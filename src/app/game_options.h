@@ -1,0 +1,30 @@
+// What the command line says about a run of the game.
+#pragma once
+
+#include "core/files.h"
+#include "engine/platform/window.h"
+
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Korvane {
+
+struct GameOptions {
+    Path profile;      // empty for the XDG folders
+    std::string host;  // "host:port"; empty for a server of the game's own
+    Path trust;
+    WindowOptions window{.title = "Ellowmere"};
+
+    // Only the script driver sets these.
+    std::optional<double> timeScale;  // of the game's own server
+    std::optional<float> hour;        // of the day that the sky shows
+};
+
+// Declares --profile, --host, --trust, --size and --fullscreen, to be read into `options`.
+void AddGameOptions(CLI::App& commandLine, GameOptions& options);
+
+}  // namespace Korvane

@@ -1,0 +1,31 @@
+#include "app/install.h"
+
+#include "app/game_options.h"
+#include "engine/scene/scene.h"
+
+namespace Korvane {
+namespace {
+
+// What the rest reads as it starts: the server link and the settings.
+void InstallServices() {}
+
+// The world's map and what lies on it.
+void InstallWorld() {}
+
+// What shows the world or makes it heard.
+void InstallViews([[maybe_unused]] const GameOptions& options) {
+    // TODO(render/sky): hold the day at options.hour when it is set
+}
+
+void InstallScreens() {}
+
+}  // namespace
+
+void InstallGame(const GameOptions& options) {
+    InstallServices();
+    Scene::Load(InstallWorld);
+    InstallViews(options);
+    InstallScreens();
+}
+
+}  // namespace Korvane

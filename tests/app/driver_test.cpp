@@ -1,0 +1,75 @@
+#include "support/driver.h"
+
+#include "engine/gui/gui.h"
+#include "engine/gui/widgets.h"
+#include "support/offscreen_engine.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Korvane {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+// A game of two screens: a button, and then a field.
+class DriverTest : public testing::Test {
+protected:
+    DriverTest() {
+        driver.failurePicture = folder / "failure.png";
+        Gui::AddLayer(0, [this] {
+            if (naming) {
+                if (Gui::TextField({20, 20, 280, 40}, name, 24, {.size = 20})) Engine::Quit();
+            } else {
+                naming = Gui::Button({20, 100, 200, 40}, "New captain", {.size = 20});
+            }
+        });
+    }
+
+    bool Run(const std::string& steps) {
+        std::istringstream script(steps);
+        return driver.Run(script);
+    }
+
+    OffscreenEngine engine{320, 200};
+    TempFolder folder;
+    std::ostringstream out;
+    std::ostringstream errors;
+    Driver driver{[this] { engine.Frame(); }, out, errors};
+    bool naming = false;
+    std::string name;
+};
+
+TEST_F(DriverTest, TapsACaptionTypesAndTakesAPicture) {
+    const Path picture = folder / "name.png";
+    ASSERT_TRUE(
+        Run("# a comment\n\ntap captain\ngone New captain\ntap-at 100 40\n"
+            "type Анна Рейсс\nkey Backspace\nwait Рейс\ntexts\nstats 3\nshot " +
+            picture.string() + "\nkey enter\n"))
+        << errors.str();
+    EXPECT_EQ(name, "Анна Рейс");
+    EXPECT_THAT(out.str(), ContainsRegex("^Анна Рейс \\[28 29 [0-9]+ 23\\]\n"
+                                         "frame_ms=[0-9.]+ p99_ms=[0-9.]+ cpu_ms=[0-9.]+ "
+                                         "draws=[1-9] rss_mb=[0-9]+\n$"));
+    EXPECT_EQ(Image::Decode(ReadFile(picture))->width, 320);
+    EXPECT_FALSE(Run("wait Рейс"));
+    EXPECT_THAT(errors.str(), HasSubstr("the game has quit"));
+}
+
+TEST_F(DriverTest, FailedStepStopsTheScriptAndShowsTheScreen) {
+    driver.patienceSeconds = 0.05;
+    for (const std::string step : {"tap Set sail", "wait Set sail", "gone captain", "wait", "fly",
+                                   "tap-at 1", "drag 1 2 3 x", "key Anchor", "stats 0"}) {
+        errors.str("");
+        EXPECT_FALSE(Run("sleep 0\n" + step + "\ntap New captain")) << step;
+        EXPECT_THAT(errors.str(), HasSubstr("Line 2, \"" + step + "\""));
+        EXPECT_THAT(errors.str(), HasSubstr("New captain ["));
+        EXPECT_TRUE(std::filesystem::remove(driver.failurePicture));
+    }
+    EXPECT_FALSE(naming);
+}
+
+}  // namespace
+}  // namespace Korvane

@@ -1,0 +1,68 @@
+// ellowmere-drive: the real game, offscreen, played by a script.
+#include "app/game.h"
+#include "core/command_line.h"
+#include "engine/platform/links.h"
+#include "support/driver.h"
+#include "support/temp_profile.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+namespace Korvane {
+namespace {
+
+constexpr const char* StandardInput = "-";
+
+bool PrintLink(const std::string& link) {
+    std::cout << "link " << link << '\n';
+    return true;
+}
+
+// Without --profile the player is a new one, whose server has a new world and a port of its own.
+bool Play(GameOptions options, std::istream& script) {
+    const TempProfile newPlayer;
+    if (options.profile.empty()) options.profile = newPlayer.Root();
+    options.window.offscreen = true;
+    Links::Opener = PrintLink;
+    Game game(options);
+    return Driver([&game] { game.Frame(); }, std::cout, std::cerr).Run(script);
+}
+
+bool PlayScript(const GameOptions& options, const std::string& script) {
+    if (script == StandardInput) return Play(options, std::cin);
+    std::istringstream steps(ReadFile(script));
+    return Play(options, steps);
+}
+
+}  // namespace
+}  // namespace Korvane
+
+int main(int argc, char** argv) {
+    using namespace Korvane;
+
+    GameOptions options;
+    std::string script;
+    CLI::App commandLine("Plays the game offscreen by a script.", "ellowmere-drive");
+    AddGameOptions(commandLine, options);
+    commandLine.add_option("--time-scale", options.timeScale, "Speed up the game's own server")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
+    commandLine.add_option("--hour", options.hour, "Hold the sky at this hour of the day")
+        ->check(CLI::Range(0.0, 24.0))
+        ->option_text("H");
+    commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
+    commandLine.footer(
+        "Steps: tap TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT | key NAME\n"
+        "       wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts | stats N");
+    if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+
+    try {
+        return PlayScript(options, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
