@@ -1,0 +1,72 @@
+#include "protocol/actions.h"
+
+#include "navigation/seat.h"
+#include "protocol/action_rules.h"
+#include "simulation/core/trade.h"
+
+namespace Korvane {
+namespace {
+
+Refusal Denied() {
+    return Refusal(Wire::Result::Denied);
+}
+
+// The herald's words for the crown's own actions.
+constexpr std::pair<std::string_view, std::string_view> PalaceWords[] = {
+    {"quest", Wire::Actions::TakeCrownQuest.name},
+    {"quest_abandon", Wire::Actions::AbandonCrownQuest.name},
+    {"rank", Wire::Actions::RequestNoble.name},
+    {"bullion", Wire::Actions::BuyCrownBullion.name},
+    {"invest_bullion", Wire::Actions::InvestBullion.name}};
+
+std::optional<Wire::Action> AsCrownAction(const Wire::Action& action) {
+    if (action.name != Wire::Actions::palace_act.name || action.arguments.empty()) return {};
+    for (const auto& [word, name] : PalaceWords) {
+        if (action.arguments.front() != word) continue;
+        return Wire::Action{
+            action.seq, std::string(name), {action.arguments.begin() + 1, action.arguments.end()}};
+    }
+    return std::nullopt;
+}
+
+constexpr std::nullptr_t NoRule = nullptr;
+
+// Gives a rule whichever of the three beginnings it takes.
+template <class Rule, class... Values>
+Refusal Call(Rule rule, const Actor& actor, const Values&... values) {
+    if constexpr (std::is_invocable_v<Rule, WorldSim&, Captain&, const Values&...>) {
+        return rule(actor.sim, *actor.seat.captain, values...);
+    } else if constexpr (std::is_invocable_v<Rule, WorldSim&, Seat&, const Values&...>) {
+        return rule(actor.sim, actor.seat, values...);
+    } else {
+        return rule(actor, values...);
+    }
+}
+
+template <class Signature, class Rule>
+void BindFromTable(ActionDispatcher& dispatcher, Signature action, Rule rule) {
+    if constexpr (!std::is_null_pointer_v<Rule>) {
+        dispatcher.Bind(action, [rule](const Actor& actor, const auto&... values) {
+            return Call(rule, actor, values...);
+        });
+    }
+}
+
+}  // namespace
+
+ActionDispatcher::ActionDispatcher() {
+#define ACTION(name, rule, ...) BindFromTable(*this, Wire::Actions::name, rule);
+#include "protocol/action_table.inc"
+#undef ACTION
+}
+
+Refusal ActionDispatcher::Run(const Actor& actor, const Wire::Action& action) const {
+    if (const auto crownAction = AsCrownAction(action)) return Run(actor, *crownAction);
+    const auto rule = rules.find(action.name);
+    if (rule == rules.end()) return Denied();
+    const Refusal refusal = rule->second(actor, action);
+    // On the wire an empty error would read as success.
+    return refusal && refusal->empty() ? Denied() : refusal;
+}
+
+}  // namespace Korvane

@@ -1,0 +1,75 @@
+#include "protocol/session_lines.h"
+
+namespace Korvane::Wire {
+namespace {
+
+float ReadTickMs(const Fields& line, size_t i) {
+    const float ms = line.Float(i, -1);
+    return ms < 0 ? -1 : ms;
+}
+
+ServerLoad ReadLoad(const Fields& line) {
+    ServerLoad load;
+    load.tickAverageMs = ReadTickMs(line, 3);
+    load.tickWorstMs = ReadTickMs(line, 4);
+    load.tickLagMs = ReadTickMs(line, 5);
+    load.online = line.IntWithin(6, 0);
+    load.level = line.Int(7, BasePack);
+    if (const int preview = line.IntWithin(8, 0, 1); preview >= 0) load.previewShips = preview == 1;
+    return load;
+}
+
+}  // namespace
+
+std::optional<UsedNames> UsedNames::Read(const Fields& line) {
+    return UsedNames{ReadList(line.Span(1))};
+}
+
+std::string UsedNames::Write() const {
+    return Line(Key, List(names));
+}
+
+std::optional<CaptainSlots> CaptainSlots::Read(const Fields& line) {
+    const Fields rows(line.Span(1), ';');
+    CaptainSlots result;
+    for (size_t i = 0; i < result.slots.size(); ++i) {
+        const Fields row(rows[i], ':');
+        if (row.size() < 4 || row[0] == "-") continue;
+        result.slots[i] = CaptainSlot{row.Text(1), row.Text(2), row.Long(3)};
+    }
+    return result;
+}
+
+std::string CaptainSlots::Write() const {
+    int number = 0;
+    return Line(Key, Rows(slots, ';', [&](const std::optional<CaptainSlot>& slot) {
+                    ++number;
+                    return slot ? Row(':', number, slot->name, slot->nation, slot->gold) : "-";
+                }));
+}
+
+std::optional<Pong> Pong::Read(const Fields& line) {
+    Pong pong;
+    pong.echoedMs = line.Get<double>(1);
+    pong.serverMs = line.Float(2);
+    if (line.size() >= 7) pong.load = ReadLoad(line);
+    return pong;
+}
+
+std::string Pong::Write() const {
+    const double echo = echoedMs.value_or(0);
+    if (!load) return Line(Key, echo, Decimal{serverMs, 1});
+    return Line(Key, echo, Decimal{serverMs, 1}, Decimal{load->tickAverageMs, 1},
+                Decimal{load->tickWorstMs, 1}, Decimal{load->tickLagMs, 1}, load->online,
+                load->level, load->previewShips.value_or(false));
+}
+
+std::optional<Reboot> Reboot::Read(const Fields& line) {
+    return Reboot{line.Int(1)};
+}
+
+std::string Reboot::Write() const {
+    return Line(Key, seconds);
+}
+
+}  // namespace Korvane::Wire

@@ -1,0 +1,19 @@
+#include "protocol/skills_text.h"
+
+#include "protocol/joining.h"
+
+namespace Korvane::Wire {
+
+void ReadSkills(std::string_view text, Skills& skills) {
+    if (text.empty()) return;
+    const Fields levels(text, ',');
+    for (size_t i = 0; i < std::min(levels.size(), skills.v.size()); ++i) {
+        skills.v[i] = levels.Float(i);
+    }
+}
+
+std::string WriteSkills(const Skills& skills) {
+    return Rows(skills.v, ',', [](float level) { return Decimal{level, 3}; });
+}
+
+}  // namespace Korvane::Wire
