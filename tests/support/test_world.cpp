@@ -1,10 +1,10 @@
 #include "support/test_world.h"
 
 #include "core/tasks.h"
-#include "model/ship_classes.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/tick.h"
+#include "support/fleets.h"
 
 #include <stdexcept>
 
@@ -35,8 +35,7 @@ CaptainPtr TestWorld::AddTrader(std::string_view portId) {
     trader->culture = "portuguese";
     trader->isBot = true;
     trader->botTier = 2;
-    trader->ships.push_back(
-        std::make_shared<Ship>(Ship{.cls = "fluyt", .crew = Eco::Ship("fluyt")->crew}));
+    trader->ships.push_back(ShipOfClass("fluyt"));
     Dock(*trader, portId);
     sim.Captains.push_back(trader);
     return trader;

@@ -4,13 +4,10 @@
 #include "model/geo_math.h"
 #include "model/port_data.h"
 
-#include <cmath>
-
 namespace Korvane {
 
 inline float Dist(Vec2 a, Vec2 b) {
-    const Vec2 step = GeoMath::Delta(a, b);
-    return std::sqrt(step.x * step.x + step.y * step.y);
+    return Length(GeoMath::Delta(a, b));
 }
 
 inline float DockDist(const PortData& a, const PortData& b) {
