@@ -32,6 +32,10 @@ int Captain::Cargo(std::string_view good) const {
     return ValueOr(cargo, good);
 }
 
+void Captain::Unload(const std::string& good, int units) {
+    if ((cargo[good] -= units) < 1) cargo.erase(good);
+}
+
 int Captain::CargoUsed() const {
     int units = 0;
     for (const auto& [good, carried] : cargo) {

@@ -84,7 +84,8 @@ struct Captain : std::enable_shared_from_this<Captain> {
     bool isBot = false;     // run by the simulation
     bool isPirate = false;
     bool isNavy = false;
-    bool hunter = false;  // a navy captain sent after a player
+    bool hunter = false;            // a navy captain sent after a player
+    std::weak_ptr<Captain> quarry;  // that player
     bool female = false;
     std::string avatarCfg = "0:0:tricorn:sea_coat:navy:none:dirk:none";
 
@@ -240,6 +241,8 @@ struct Captain : std::enable_shared_from_this<Captain> {
     int Fame() const;
     int Cargo(std::string_view good) const;
     int CargoUsed() const;
+    // Takes units out of the hold; a good of which none is left loses its entry.
+    void Unload(const std::string& good, int units);
     float Rep(std::string_view nation) const;
     bool HasGear(std::string_view item) const { return gear.contains(item); }
     // One ship for himself and one for each hired captain, up to `FleetLimit`.

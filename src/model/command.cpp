@@ -65,6 +65,23 @@ float CommandPenalty(const Captain& captain) {
     return std::clamp(shortfall / Skills::MasterLevel, 0.0f, WorstCommandPenalty);
 }
 
+float LeadForFleet(int ships) {
+    if (ships < 2) return 0;
+    const int beyondTwo = std::min(ships, Captain::FleetLimit) - 2;
+    if (NatFleetsV >= 1) return NatAdmiraltyLead[beyondTwo];
+    return 60 + 13.333333f * static_cast<float>(beyondTwo);
+}
+
+int FleetCap(float leadPts) {
+    // The even steps are thirds, which a level given to two decimals only just misses.
+    const float slack = NatFleetsV < 1 && leadPts >= LeadForFleet(2) ? 0.013333f : 0;
+    int ships = 1;
+    while (ships < Captain::FleetLimit && leadPts + slack >= LeadForFleet(ships + 1)) {
+        ++ships;
+    }
+    return ships;
+}
+
 int ArmadaCap(float leadPts) {
     constexpr float OneMoreFleetAt[] = {90, 100, 110};
     return 1 + static_cast<int>(

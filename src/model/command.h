@@ -3,6 +3,7 @@
 
 #include "model/fwd.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,14 @@ std::optional<ShipReq> TryShipReq(std::string_view cls);
 float CommandNeed(const Captain& captain);
 // The shortfall of Leadership, 0..0.5, which slows the fleet.
 float CommandPenalty(const Captain& captain);
+
+// From 1 up, fleet size goes by the table of Leadership; below 1, by the older even steps.
+inline int NatFleetsV = 1;
+inline constexpr std::array<float, 4> NatAdmiraltyLead = {45, 60, 70, 80};  // for 2 to 5 ships
+
+// How many ships these points of Leadership can command, and the points that so many ships need.
+int FleetCap(float leadPts);
+float LeadForFleet(int ships);
 
 // How many fleets can sail together under one flag.
 int ArmadaCap(float leadPts);

@@ -4,6 +4,7 @@
 #include "simulation/core/seats.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/tick.h"
+#include "simulation/shipping/shipping_state.h"
 #include "support/fleets.h"
 
 #include <stdexcept>
@@ -12,6 +13,7 @@ namespace Korvane {
 
 TestWorld::TestWorld(int seed, ChartPtr chart) : sim(std::move(chart), seed) {
     sim.clock.real = &realTime;
+    sim.shipping->tasks = &TaskPool::Inline();
 }
 
 Seat& TestWorld::AddHuman(std::string_view nation) {

@@ -13,6 +13,7 @@
 #include "simulation/core/oars.h"
 #include "simulation/core/pace.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/shipping/attack_rules.h"
 
 namespace Korvane {
 
@@ -126,7 +127,7 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
     if (captain.inBattle) {
         return;
     }
-    // TODO(simulation/shipping): ClearLooted(sim, captain)
+    ClearLooted(sim, captain);
     const float seaDays = dayDt * SeaDaysPerGameDay;
     if (seat.Current) {
         LieInPort(captain, *seat.Current);

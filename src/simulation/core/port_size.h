@@ -13,6 +13,10 @@ T BySize(const PortData& port, T capital, T city, T village) {
     return port.type == PortType::City ? city : village;
 }
 
+inline bool IsVillage(const PortData& port) {
+    return port.type == PortType::Village;
+}
+
 inline bool IsCapital(const PortData& port) {
     return port.type == PortType::Capital;
 }

@@ -6,6 +6,7 @@
 #include "simulation/core/startup.h"
 #include "simulation/core/upkeep.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/shipping/trade_reach.h"
 
 namespace Korvane {
 
@@ -36,7 +37,7 @@ void ConnectHooks(WorldSim& sim, Seat& seat) {
         AddFame(sim, *seat.captain, FameKind::Explore, fame, reason);
     };
     // TODO(simulation/player): connect seat.hooks.voyageMade to OnVoyage
-    // TODO(simulation/shipping): connect seat.hooks.supplyReach to SupplyReach
+    seat.hooks.supplyReach = [&seat] { return SupplyReach(*seat.captain); };
 }
 
 void PlaceFleet(const WorldSim& sim, Seat& seat) {

@@ -8,6 +8,7 @@
 #include "simulation/core/names.h"
 #include "simulation/core/port_size.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/shipping/shipping.h"
 
 namespace Korvane {
 
@@ -16,15 +17,12 @@ namespace {
 constexpr int MaxNavyCount = 4;
 
 void InitCore(WorldSim& sim) {
-    if (sim.online) {
-        sim.botCount = 0;
-    }
     sim.navyCount = Min(sim.navyCount, MaxNavyCount);
     for (const auto& seat : sim.seats) {
         sim.zones.SetNewbie(sim.zones.RegionOf(seat->captain->pos));
     }
-    // TODO(simulation/shipping): SpawnNeutrals under CapSpawn, else botCount traders and the elite
-    // traders; then pirateCount pirates; then a navy for each capital that has an owner.
+    // A mirror's fleets are the server's.
+    if (!sim.online) SpawnFleets(sim);
     sim.inited = true;
 }
 

@@ -5,9 +5,13 @@
 #include "simulation/core/needs.h"
 #include "simulation/core/restock.h"
 #include "simulation/core/startup.h"
-#include "simulation/core/upkeep.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/core/zone_notices.h"
+#include "simulation/shipping/bot_tick.h"
+#include "simulation/shipping/capital_waves.h"
+#include "simulation/shipping/escorts.h"
+#include "simulation/shipping/shipping.h"
+#include "simulation/shipping/shipping_state.h"
 
 #include <algorithm>
 
@@ -30,6 +34,7 @@ std::optional<double> Due(double& elapsed, double step, double period) {
 
 void RemoveQueued(WorldSim& sim) {
     for (const CaptainPtr& captain : sim.removeQ) {
+        ForgetBot(sim, *captain);
         std::erase(sim.Captains, captain);
     }
     sim.removeQ.clear();
@@ -44,37 +49,11 @@ void TickSeats(WorldSim& sim, float dt, float dayDt) {
     }
 }
 
-void TickOneBot(WorldSim& sim, Captain& bot, [[maybe_unused]] float dt, float dayDt) {
-    if (bot.isNavy && !bot.escortOf.expired()) {
-        // TODO(simulation/shipping): TickEscort(sim, bot)
-        return;
-    }
-    if (!bot.isPirate && !bot.isNavy) {
-        PayWages(sim, bot, dayDt);
-    }
-    // TODO(simulation/shipping): TickBot(sim, bot, dt)
-}
-
-void TickBots(WorldSim& sim, float dt, float dayDt) {
-    const CaptainPtr frozen = sim.debugFrozen.lock();
-    // By index, since a bot's turn may add captains.
-    for (std::size_t i = 0; i < sim.Captains.size(); ++i) {
-        Captain& captain = *sim.Captains[i];
-        if (!captain.isBot) {
-            continue;
-        }
-        sim.timings.BotMark(&captain);
-        if (&captain != frozen.get() && !captain.inBattle) {
-            TickOneBot(sim, captain, dt, dayDt);
-        }
-    }
-    sim.timings.BotMark(nullptr);
-}
-
 void TickZones(WorldSim& sim, float days) {
     sim.zones.Tick(Now(sim), days);
     // TODO(simulation/player): CarSweepAll(sim)
-    // TODO(simulation/shipping): ManageNavy(sim), then ProcessEscorts(sim)
+    ManageNavy(sim);
+    ProcessEscorts(sim);
     WatchPlayerRegion(sim);
 }
 
@@ -88,13 +67,13 @@ void TickAuthority(WorldSim& sim, float dt) {
     sim.econNow += dayDt;
     timings.SecMark(TickSection::Markets);
 
-    // TODO(simulation/shipping): TickCapSpawn(sim, dayDt), then reset PlanMsTick and PlanNTick
+    TickCapSpawn(sim, dayDt);
     timings.SecMark(TickSection::Spawning);
 
-    // TODO(simulation/shipping): Vision::Tick(sim, dt) when Vision::On
+    if (Vision::On) Vision::Tick(sim, dt);
     timings.SecMark(TickSection::Vision);
 
-    TickBots(sim, dt, dayDt);
+    TickBots(sim, dt);
     timings.SecMark(TickSection::Bots);
 
     if (Due(sim.titleAcc, dayDt, 1)) {
@@ -118,7 +97,7 @@ void TickAuthority(WorldSim& sim, float dt) {
     // TODO(simulation/player): TickCrown(sim, seat, dt) for each seat
     timings.SecMark(TickSection::Crown);
 
-    // TODO(simulation/shipping): CheckPirates(sim, dt), CheckNavy(sim, dt), FlushDestroyed(sim)
+    TickEncounters(sim, dt);
     timings.SecMark(TickSection::Encounters);
 
     if (const auto days = Due(sim.zonesAcc, dayDt, ZoneTickDays)) {

@@ -219,9 +219,7 @@ void SettleSale(const Counter& counter, Deal deal) {
     LearnFromSale(sim, seller, deal.gold);
     // TODO(simulation/player): QuestTrade(sim, seller, port, good, deal.units)
     Fulfil(sim, seller, port, good, deal.units);
-    if ((seller.cargo[good.id] -= deal.units) < 1) {
-        seller.cargo.erase(good.id);
-    }
+    seller.Unload(good.id, deal.units);
     // TODO(simulation/player): CarSweep(seller) for a caravan
 }
 

@@ -7,6 +7,7 @@
 #include "simulation/core/market_tables.h"
 #include "simulation/core/prices.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/shipping/shipping_statistics.h"
 
 #include <algorithm>
 #include <map>
@@ -86,8 +87,8 @@ std::string UntradedSection(const WorldSim& sim) {
 }
 
 std::string StrategySection(const WorldSim& sim) {
-    // TODO(simulation/shipping): follow with the WIDE, TREND and SELLCHECK lines
-    return Format("ASSORT top-up: reseller goods added {0}\n", sim.tables->ResellAdded);
+    return Format("ASSORT top-up: reseller goods added {0}\n", sim.tables->ResellAdded) +
+           StrategyStat(sim);
 }
 
 std::string PlanSection(const Ledgers& ledgers) {

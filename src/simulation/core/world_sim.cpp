@@ -4,6 +4,7 @@
 #include "simulation/core/assortment.h"
 #include "simulation/core/market_tables.h"
 #include "simulation/core/zone_notices.h"
+#include "simulation/shipping/shipping_state.h"
 
 namespace Korvane {
 
@@ -13,6 +14,7 @@ WorldSim::WorldSim(std::shared_ptr<const Chart> sharedChart, int seed)
       rnd(seed),
       stateOfPort(ports.size(), nullptr),
       tables(std::make_unique<MarketTables>(ports)),
+      shipping(std::make_unique<ShippingState>()),
       zones(ports) {
     BuildAllAssort(*tables, ports);
     zones.OnChange = [this](const std::string& region, ZoneState from, ZoneState to) {

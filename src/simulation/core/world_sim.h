@@ -33,6 +33,7 @@ namespace Korvane {
 struct Chart;
 struct Seat;
 class MarketTables;
+struct ShippingState;
 
 inline constexpr int SimSeed = 1580;
 
@@ -80,6 +81,7 @@ public:
     InflationBooks inflation;
     Ledgers ledgers;
 
+    std::unique_ptr<ShippingState> shipping;  // what is kept about the computer fleets
     Zones zones;
     std::set<std::string> wars;  // see WarKey
     std::vector<Mark> marks;

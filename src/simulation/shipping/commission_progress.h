@@ -1,0 +1,15 @@
+// The end of a crown commission, which trading, exploring and fighting can each bring about.
+#pragma once
+
+namespace Korvane {
+
+class WorldSim;
+struct Captain;
+
+// If the captain has done all that his commission asks, he earns its permit and is told so.
+void QuestDone(const WorldSim& sim, Captain& captain);
+
+// Counts a beaten pirate towards a military commission.
+void QuestPirateRepelled(const WorldSim& sim, Captain& captain);
+
+}  // namespace Korvane

@@ -1,0 +1,28 @@
+// A human's attack on another fleet, and the price of attacking a peaceful one.
+#pragma once
+
+#include "model/refusal.h"
+
+namespace Korvane {
+
+class WorldSim;
+struct Captain;
+
+inline constexpr float AttackLockDays = 0.4f;  // before he may attack again
+inline constexpr int OutlawDays = 20;
+
+// In a world that mirrors a server, the lock and the outlawry are left to the server.
+inline bool OnlineNoLocalPenalty = true;
+
+// Hands the battle to the gateway. A refusal, the gateway's too, costs the attacker nothing.
+[[nodiscard]] Refusal PlayerAttack(WorldSim& sim, Captain& attacker, Captain* target);
+
+// Whether he is marked as a pirate, to whom ports are closed.
+bool PlayerOutlaw(const WorldSim& sim, const Captain& captain);
+
+// For developers: the first pirate attacks the human from close by, wherever he is.
+void DebugBattle(WorldSim& sim, Captain& human);
+// For developers: the first pirate or other bot under sail is put beside the human and held still.
+void DebugBringShip(WorldSim& sim, const Captain& human, bool pirate);
+
+}  // namespace Korvane
