@@ -1,0 +1,22 @@
+// An admiral's armada: his own fleet and the caravans attached to it, up to his `ArmadaCap`.
+#pragma once
+
+#include "model/fwd.h"
+#include "model/refusal.h"
+
+#include <string_view>
+
+namespace Korvane {
+
+class WorldSim;
+
+// The points of Leadership that so many fleets need.
+float LeadForArmada(int fleets);
+// Counts his own fleet too.
+int ArmadaSize(const WorldSim& sim, const Captain& admiral);
+
+[[nodiscard]] Refusal ArmadaAttach(WorldSim& sim, Captain& admiral, std::string_view caravanId);
+[[nodiscard]] Refusal ArmadaDetach(WorldSim& sim, Captain& admiral, std::string_view caravanId);
+void CarLeaveArmada(Captain& caravan);
+
+}  // namespace Korvane
