@@ -1,5 +1,6 @@
 #include "bake/cookbook.h"
 
+#include "bake/ships/recipes.h"
 #include "bake/world/recipes.h"
 
 namespace Korvane::Bake {
@@ -8,7 +9,8 @@ std::vector<Recipe> Cookbook(const SourceFolders& folders) {
     return {
         LandRecipe(folders),  NavGridRecipe(folders), PortsRecipe(folders), RingsRecipe(folders),
         LanesRecipe(),        WaveMapsRecipe(),       CoastFieldRecipe(),   GeoGridsRecipe(folders),
-        ChartRecipe(folders), ContentRecipe(folders), StarsRecipe(folders),
+        ChartRecipe(folders), ContentRecipe(folders), StarsRecipe(folders), ShipsRecipe(folders),
+        ShipTexturesRecipe(),
     };
 }
 
