@@ -1,0 +1,156 @@
+// What every shader of the open world shares: the earth's curve, the daylight, the sky's colour,
+// the haze and the fog of war. Before anything sets their globals it is a clear noon.
+//
+//     vec3 fromEye = ObjectToEye(aPosition);
+//     vVeil = Veil(fromEye);                       // per vertex: it is not cheap
+//     gl_Position = EyeToClip(Bend(fromEye));
+//     ...
+//     fragColor.rgb = Veiled(paint * SunShade(normal, vShadow) * Daylight(), vVeil);
+//
+// Positions are relative to the eye and NOT yet bent, and directions have z down.
+
+const float SeaLevelZ = 10.0;
+const vec2 WorldSize = vec2(40000.0, 18890.0);
+const vec3 SkyUp = vec3(0.0, 0.0, -1.0);
+
+float Saturate(float value) {
+    return clamp(value, 0.0, 1.0);
+}
+
+float Luminance(vec3 color) {
+    return dot(color, vec3(0.2126, 0.7152, 0.0722));
+}
+
+// ---- The curve ----
+
+uniform float _Curve;   // 1 / (2 * the earth's radius), or 0 for a flat world
+uniform vec4 _CurveHz;  // eye height, haze at the horizon, where far haze starts and is complete
+
+vec3 Bend(vec3 fromEye) {
+    return vec3(fromEye.xy, fromEye.z + _Curve * dot(fromEye.xy, fromEye.xy));
+}
+
+// ---- Daylight ----
+
+uniform vec4 _GeoDay;  // the light's colour; alpha 1 while day and night run
+uniform vec4 _BatDay;  // the same for a battle
+uniform vec4 _GeoSun;  // towards the light with z UP, and the ambient light
+uniform vec4 _GeoPar;  // x: the direct light
+
+vec3 Daylight() {
+    return mix(mix(vec3(1.0), _GeoDay.rgb, _GeoDay.a), _BatDay.rgb, _BatDay.a);
+}
+
+// Towards the sun, or the moon at night.
+vec3 LightDirection() {
+    return _GeoSun.w > 0.0 ? _GeoSun.xyz * vec3(1.0, 1.0, -1.0) : vec3(0.579, -0.579, -0.574);
+}
+
+// Ambient and direct strength.
+vec2 LightStrengths() {
+    return _GeoSun.w > 0.0 ? vec2(_GeoSun.w, _GeoPar.x) : vec2(0.45, 0.75);
+}
+
+// How brightly a matt surface is lit. `sunlit` is 1, or what CloudShadow gives.
+float SunShade(vec3 normal, float sunlit) {
+    vec2 light = LightStrengths();
+    return light.x + light.y * sunlit * max(dot(normal, LightDirection()), 0.0);
+}
+
+// ---- The sky ----
+
+uniform vec4 _AtmoH;      // the horizon's colour; alpha 1 while the atmosphere is on
+uniform vec4 _AtmoA;      // the same opposite the sun, and how sharply one turns into the other
+uniform vec4 _AtmoZ;      // the zenith over the horizon, and the width of the horizon's band
+uniform vec4 _AtmoPar;    // sine and cosine of the horizon's dip, the gradient's exponent
+uniform vec4 _AtmoSky0;   // towards the sun
+uniform vec4 _AtmoMoon0;  // towards the moon
+uniform vec4 _AtmoGlow;   // round the sun
+uniform vec4 _AtmoHalo;   // round the moon
+uniform vec4 _GeoSky;     // the sky's plain colour
+
+// On the small globe the horizon lies well below eye level. This lifts a direction of the scene
+// so that the horizon is level again, as SkyAbove wants it.
+vec3 AboveHorizon(vec3 direction) {
+    vec2 dip = _AtmoPar.y > 0.0 ? _AtmoPar.xy : vec2(0.0, 1.0);
+    float level = max(length(direction.xy), 1e-4);
+    return vec3(direction.xy * (dip.y + direction.z * dip.x / level),
+                direction.z * dip.y - level * dip.x);
+}
+
+// The clear sky in a direction of unit length, without the sun, moon and stars themselves.
+vec3 SkyAbove(vec3 direction) {
+    float height = Saturate(-direction.z);
+    float away = Saturate(0.5 - 0.5 * dot(direction.xy, _AtmoSky0.xy));
+    vec3 horizon = mix(_AtmoH.rgb, _AtmoA.rgb, 1.0 - pow(1.0 - away, max(_AtmoA.w, 1.0)));
+    vec3 sky = horizon * mix(vec3(1.0), _AtmoZ.rgb, sqrt(height));
+
+    float sun = Saturate(dot(direction, _AtmoSky0.xyz));
+    float moon = Saturate(dot(direction, _AtmoMoon0.xyz));
+    sun *= sun;
+    moon *= moon * moon * moon;
+    sky += _AtmoGlow.rgb * sun * sun + _AtmoHalo.rgb * moon * moon * moon;
+
+    vec3 plain = _GeoSky.b > 0.0 ? _GeoSky.rgb : vec3(0.62, 0.76, 0.9);
+    return mix(plain * mix(vec3(1.0), vec3(0.42, 0.63, 0.93), sqrt(height)), sky, _AtmoH.a);
+}
+
+// ---- Cloud shadows ----
+
+uniform sampler2D _WxTex;  // low, middle and high cloud, and rain
+uniform vec4 _WxTexP;      // its south-west corner and the reciprocals of its size
+uniform vec4 _WxSh;        // on, strength, floor
+uniform vec4 _WxShW;       // the weight of each layer, and how far the clouds have faded in
+uniform vec4 _WxDr;        // xy: how far the low clouds have drifted
+
+// The share of direct light that reaches a point of the map.
+float CloudShadow(vec2 world) {
+    vec3 layers = textureLod(_WxTex, (world - _WxTexP.xy) * _WxTexP.zw, 0.0).rgb;
+    float cover = Saturate(dot(layers, _WxShW.xyz));
+    vec2 drifted = (world - _WxDr.xy) * (6.2831853 / 80.0);
+    vec2 waves = sin(drifted + 1.7 * sin(drifted.yx * 0.6 + vec2(1.0, 4.0)));
+    float shadow = smoothstep(-0.3, 0.3, cover * 1.6 - 0.8 + 0.5 * waves.x * waves.y);
+    return max(1.0 - _WxSh.x * _WxSh.y * _WxShW.w * shadow, _WxSh.z);
+}
+
+// ---- Haze, and the fog of war ----
+
+uniform float _SeaFog;  // 1 where the view has haze
+uniform vec4 _AtmoLit;  // xy: how much near and far haze the light brings out
+uniform float _FogOn;
+uniform sampler2D _FogTex;  // opaque where the player has not been
+
+// 0 for clear air, 1 where nothing shows through.
+float HazeAmount(vec3 fromEye) {
+    float range = length(fromEye.xy);
+    bool curved = _Curve > 0.0;
+    float toHorizon = Saturate(range * (curved ? sqrt(_Curve / _CurveHz.x) : 1.0 / 900.0));
+    vec3 haze = curved ? _CurveHz.yzw : vec3(0.6, 310.0, 1800.0);
+    vec2 lit = _AtmoLit.y > 0.0 ? _AtmoLit.xy : vec2(1.0);
+    // The haze lies low, so high ground stands out of it.
+    float height = max(SeaLevelZ - uEye.z - fromEye.z, 0.0);
+    float near = haze.x * mix(0.5, 1.0, lit.x) * toHorizon * toHorizon / (1.0 + 0.08 * height);
+    float far = smoothstep(haze.y * 0.3, haze.z, range);
+    return _SeaFog * (1.0 - (1.0 - near) * (1.0 - far));
+}
+
+vec3 HazeColor(vec3 fromEye) {
+    return SkyAbove(vec3(fromEye.xy * inversesqrt(dot(fromEye.xy, fromEye.xy) + 1e-6), 0.0));
+}
+
+// 1 where the player has never been.
+float Unexplored(vec2 world) {
+    return _FogOn * textureLod(_FogTex, world / WorldSize, 0.0).a;
+}
+
+// All that lies between the eye and a point: its colour, premultiplied, and its opacity.
+vec4 Veil(vec3 fromEye) {
+    vec3 haze = HazeColor(fromEye);
+    vec3 cloud = mix(haze, vec3(0.66, 0.69, 0.73) * Daylight(), 0.35);
+    float fog = _SeaFog * smoothstep(0.3, 0.95, Unexplored(EyeToWorld(fromEye).xy));
+    return mix(vec4(cloud, 1.0) * fog, vec4(haze, 1.0), HazeAmount(fromEye));
+}
+
+vec3 Veiled(vec3 color, vec4 veil) {
+    return color * (1.0 - veil.a) + veil.rgb;
+}

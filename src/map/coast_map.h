@@ -1,0 +1,19 @@
+// The packaged coast field of the whole world: 0.5 on the coast, rising inland by Geo::SdfKmK a
+// map unit. It is loaded once, on first use.
+#pragma once
+
+#include "core/vector.h"
+#include "engine/assets/image.h"
+#include "engine/render/fwd.h"
+
+namespace Korvane::CoastMap {
+
+// One byte to a pixel, row 0 in the south. Without the file it is a single pixel of open sea.
+const Image& Pixels();
+// Repeats east-west.
+const TexturePtr& Picture();
+
+// Map units inland, negative at sea, to the nearest pixel. Open sea reads as about -79.
+float Inland(Vec2 point);
+
+}  // namespace Korvane::CoastMap

@@ -1,0 +1,31 @@
+// Draws the sea and the ground of the world, and advances the waves. In the map view that is one
+// flat sheet; in the deck view, a disk of water round the camera.
+#pragma once
+
+#include "engine/render/fwd.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+
+namespace Korvane {
+
+class Camera;
+class SeaDisk;
+
+class MapRenderer final : public Component {
+public:
+    MapRenderer();
+    ~MapRenderer() override;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    void Draw(const Camera& camera);
+    void DrawSheet(const Camera& camera) const;
+
+    MaterialPtr sheet;
+    std::unique_ptr<SeaDisk> disk;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,14 @@
+// The player whose voyage the map shows.
+#pragma once
+
+namespace Korvane {
+
+struct Seat;
+
+// Null until the client has a world with a Player. Ask again in each frame.
+Seat* PlayerSeat();
+
+// By any account: the screen's, the seat's or the captain's.
+bool PlayerInPort();
+
+}  // namespace Korvane

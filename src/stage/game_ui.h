@@ -1,0 +1,18 @@
+// What the world's views ask of the game screen. Without one, nothing covers or touches them.
+#pragma once
+
+#include "core/hook.h"
+
+namespace Korvane::GameUI {
+
+inline bool ManualControls = true;  // The keyboard steers.
+
+inline Hook<bool()> IsDocked;
+// A panel, a card or the editor is open.
+inline Hook<bool()> Overlay;
+// A pointer is down on the interface.
+inline Hook<bool()> AnyUiTouch;
+// The interface unit in pixels.
+inline Hook<float()> Unit;
+
+}  // namespace Korvane::GameUI
