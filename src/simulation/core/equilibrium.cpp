@@ -69,6 +69,20 @@ float Equil(const WorldSim& sim, const PortData& port, const GoodDef& good) {
     return factor * Target(port) * Volume(good);
 }
 
+const PerGood<float>& Equilibria(const WorldSim& sim, const PortData& port) {
+    const EquilibriumTerms terms{StepStock,   FleetStock,
+                                 LevelAssort, AnchorOverride,
+                                 DemandVol,   DemandVol > 0 ? TruncToInt(Days(sim)) : 0};
+    PortTables& tables = sim.tables->Of(port);
+    if (tables.equilibriaFor != terms) {
+        tables.equilibriaFor = terms;
+        for (const GoodDef& good : Eco::Goods()) {
+            tables.equilibria[good] = Equil(sim, port, good);
+        }
+    }
+    return tables.equilibria;
+}
+
 bool IsStepGood(const GoodDef& good) {
     return StepStock && good.kind != GoodDef::Common;
 }

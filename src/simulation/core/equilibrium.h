@@ -1,12 +1,13 @@
 // The stock of each good that a port holds when nobody trades.
 #pragma once
 
+#include "simulation/core/per_good.h"
+
 #include <array>
 
 namespace Korvane {
 
 class WorldSim;
-struct GoodDef;
 struct PortData;
 
 // Step stock: rare and unique goods are held as a level from 0 to 5 instead of a quantity.
@@ -27,6 +28,8 @@ inline constexpr float UniqueStockMul = 1;
 float Target(const PortData& port);
 
 float Equil(const WorldSim& sim, const PortData& port, const GoodDef& good);
+// Equil of every good, for the steps that walk whole markets in each tick.
+const PerGood<float>& Equilibria(const WorldSim& sim, const PortData& port);
 
 // Whether the good goes by its level rather than by its stock.
 bool IsStepGood(const GoodDef& good);

@@ -39,6 +39,18 @@ struct Listing {
     const PortData* nearestMaker = nullptr;
 };
 
+// Whatever can change a port's equilibrium stocks.
+struct EquilibriumTerms {
+    bool stepStock = false;
+    bool fleetStock = false;
+    bool levelAssort = false;
+    float anchor = 0;
+    float demandVol = 0;
+    int demandDay = 0;
+
+    bool operator==(const EquilibriumTerms&) const = default;
+};
+
 struct PortTables {
     PerGood<Listing> listings;
     std::vector<const GoodDef*> assort;
@@ -48,6 +60,8 @@ struct PortTables {
     float risk = 1;  // its RegionRisk
 
     // Filled on first use.
+    PerGood<float> equilibria;
+    std::optional<EquilibriumTerms> equilibriaFor;
     PerGood<bool> pairKnown;
     PerGood<std::optional<PairInfo>> pairInfo;
     PerGood<std::optional<float>> tmCache;  // the regional taste

@@ -26,6 +26,10 @@ public:
         assert(IsMarketGood(&good));
         return values[good.index];
     }
+    // By the good's index, for loops that must not touch the catalogue.
+    T& operator[](int index) { return values[index]; }
+    const T& operator[](int index) const { return values[index]; }
+
     bool operator==(const PerGood&) const = default;
 
 private:

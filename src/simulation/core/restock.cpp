@@ -5,50 +5,68 @@
 #include "simulation/core/market_tables.h"
 #include "simulation/core/world_sim.h"
 
-#include <algorithm>
-
 namespace Korvane {
 
 namespace {
 
 constexpr float SailorsPerDay = 6;
 
-float MakerSpeed(bool makes) {
-    return makes && ProdRegrMul > 1 ? ProdRegrMul : 1;
+// The share of its gap to equilibrium that each good closes, where it is made and elsewhere.
+struct Recovery {
+    PerGood<float> atMaker;
+    PerGood<float> elsewhere;
+
+    void Set(const GoodDef& good, double makerShare, double otherShare) {
+        atMaker[good] = static_cast<float>(Min(1.0, makerShare * Max(ProdRegrMul, 1)));
+        elsewhere[good] = static_cast<float>(Min(1.0, otherShare));
+    }
+};
+
+void CloseGaps(WorldSim& sim, const Recovery& recovery) {
+    const bool sameEverywhere = recovery.atMaker == recovery.elsewhere;
+    for (PortState& state : sim.states) {
+        const PerGood<float>& equilibria = Equilibria(sim, *state.port);
+        const PerGood<Listing>& listings = sim.tables->Of(*state.port).listings;
+        for (int good = 0; good < Eco::GoodCount; ++good) {
+            const bool faster = !sameEverywhere && listings[good].makes;
+            const float share = faster ? recovery.atMaker[good] : recovery.elsewhere[good];
+            state.stock[good] += (equilibria[good] - state.stock[good]) * share;
+        }
+    }
 }
 
-void CloseGap(const WorldSim& sim, PortState& state, const GoodDef& good, double share) {
-    float& stock = state.stock[good];
-    stock += (Equil(sim, *state.port, good) - stock) * static_cast<float>(std::min(1.0, share));
+void RecoverLevels(PortState& state, float step) {
+    for (const GoodDef& good : Eco::Goods()) {
+        if (IsStepGood(good)) {
+            state.lv[good] = MoveTowards(state.lv[good], FullStepLevel, step);
+        }
+    }
 }
 
 }  // namespace
 
 void RegressPorts(WorldSim& sim, float dayDt) {
-    const std::vector<GoodDef>& goods = Eco::Goods();
-    const float levelStep = dayDt / StepRecoverDays;
+    Recovery recovery;
+    for (const GoodDef& good : Eco::Goods()) {
+        const double share = RegrPerDay * RegrMul[good.kind] * dayDt;
+        recovery.Set(good, share, share);
+    }
+    CloseGaps(sim, recovery);
+
     for (PortState& state : sim.states) {
-        const PerGood<Listing>& listings = sim.tables->Of(*state.port).listings;
-        for (const GoodDef& good : goods) {
-            const double perDay =
-                RegrPerDay * RegrMul[good.kind] * MakerSpeed(listings[good].makes);
-            CloseGap(sim, state, good, perDay * dayDt);
-            if (IsStepGood(good)) {
-                state.lv[good] = MoveTowards(state.lv[good], FullStepLevel, levelStep);
-            }
+        if (StepStock) {
+            RecoverLevels(state, dayDt / StepRecoverDays);
         }
-        state.sailors = std::min(MaxSailors(*state.port), state.sailors + SailorsPerDay * dayDt);
+        state.sailors = Min(MaxSailors(*state.port), state.sailors + SailorsPerDay * dayDt);
     }
 }
 
 void RestockPulse(WorldSim& sim) {
-    for (PortState& state : sim.states) {
-        for (const GoodDef& good : Eco::Goods()) {
-            const bool makes = sim.tables->Of(*state.port, good).makes;
-            const float resale = SellsMaker && !makes ? ResellK : 1;
-            CloseGap(sim, state, good, RestockK * MakerSpeed(makes) * resale);
-        }
+    Recovery recovery;
+    for (const GoodDef& good : Eco::Goods()) {
+        recovery.Set(good, RestockK, SellsMaker ? RestockK * ResellK : RestockK);
     }
+    CloseGaps(sim, recovery);
 }
 
 }  // namespace Korvane
