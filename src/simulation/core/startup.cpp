@@ -9,6 +9,7 @@
 #include "simulation/core/port_size.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/shipping.h"
+#include "simulation/shipping/spawn_traders.h"
 
 namespace Korvane {
 
@@ -21,8 +22,13 @@ void InitCore(WorldSim& sim) {
     for (const auto& seat : sim.seats) {
         sim.zones.SetNewbie(sim.zones.RegionOf(seat->captain->pos));
     }
-    // A mirror's fleets are the server's.
-    if (!sim.online) SpawnFleets(sim);
+    if (sim.online) {
+        // A mirror's fleets are the server's, but the server does not say who lies in port. These
+        // traders never sail, and give the harbours some company.
+        SpawnEliteTraders(sim);
+    } else {
+        SpawnFleets(sim);
+    }
     sim.inited = true;
 }
 

@@ -68,6 +68,19 @@ TEST(Start, WorldWaitsForLanesWhenPricesNeedThem) {
     EXPECT_EQ(LaneKm(world.sim, world.PortOf("a"), world.PortOf("b")), 120);
 }
 
+TEST(Start, MirrorHasAFewTradersToListInPortAndNoneAtSea) {
+    TestWorld world;
+    world.sim.online = true;
+    Init(world.sim);
+    world.RunDays(1);
+    std::size_t listed = 0;
+    for (const PortData& port : world.sim.ports) {
+        listed += DockedAt(world.sim, port.id).size();
+    }
+    EXPECT_EQ(listed, world.sim.Captains.size());
+    EXPECT_THAT(listed, testing::AllOf(testing::Gt(0), testing::Lt(30)));
+}
+
 TEST(Seats, CaptainLeavesAndComesBackWhereHeLayAndIsNeverListedTwice) {
     TestWorld world;
     WorldSim& sim = world.sim;
