@@ -1,6 +1,7 @@
 #include "simulation/core/tick.h"
 
 #include "navigation/seat.h"
+#include "simulation/core/dev_log.h"
 #include "simulation/core/human_tick.h"
 #include "simulation/core/needs.h"
 #include "simulation/core/restock.h"
@@ -20,6 +21,7 @@ namespace Korvane {
 namespace {
 
 constexpr double ZoneTickDays = 0.02;
+constexpr double DevLogSeconds = 20;
 
 // The time since a periodic step last ran, once that is `period` or more; until then, none. The
 // next period starts afresh. Steps are floats, so a sum may fall a hair short of what it means.
@@ -104,6 +106,10 @@ void TickAuthority(WorldSim& sim, float dt) {
         TickZones(sim, static_cast<float>(*days));
     }
     timings.SecMark(TickSection::Zones);
+
+    if (sim.devLogFolder && Due(sim.logT, dt, DevLogSeconds)) {
+        WriteDevLog(sim);
+    }
 }
 
 }  // namespace

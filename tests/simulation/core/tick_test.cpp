@@ -1,13 +1,17 @@
 #include "simulation/core/tick.h"
 
+#include "core/files.h"
 #include "core/format.h"
+#include "core/log.h"
 #include "core/scope.h"
 #include "model/provisions.h"
 #include "navigation/ports.h"
 #include "navigation/sea.h"
+#include "simulation/core/assortment.h"
 #include "simulation/core/equilibrium.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/oars.h"
+#include "simulation/core/restock.h"
 #include "simulation/core/upkeep.h"
 #include "simulation/core/war.h"
 #include "support/fleets.h"
@@ -53,6 +57,18 @@ TEST_F(Tick, PortsRecoverSteadilyAndInPulses) {
     EXPECT_NEAR(state.sailors, 18, 0.01);
 }
 
+TEST_F(Tick, RestockingFollowsTheSwitchesAndFavoursMakers) {
+    PortState& state = State(sim, lisboa);
+    RestockPulse(sim);
+    const ScopedValue fleetStock(FleetStock, true);
+    const ScopedValue makers(ProdRegrMul, 10);
+    const ScopedValue resale(SellsMaker, true);
+    state.stock = {};
+    RestockPulse(sim);
+    EXPECT_FLOAT_EQ(state.stock[G("cork")], Equil(sim, lisboa, G("cork")));
+    EXPECT_FLOAT_EQ(state.stock[G("silk")], 0.1f * Equil(sim, lisboa, G("silk")));
+}
+
 TEST_F(Tick, OnlineOnlyCopiesTheMirror) {
     int copies = 0;
     sim.online = true;
@@ -63,6 +79,16 @@ TEST_F(Tick, OnlineOnlyCopiesTheMirror) {
     EXPECT_EQ(copies, 10);
     EXPECT_EQ(State(sim, lisboa).stock[G("salt")], 0);
     EXPECT_EQ(player.seaDays, 0);
+}
+
+TEST_F(Tick, KeepsADeveloperLogWhenAsked) {
+    const TempFolder folder;
+    const Log::Capture log;
+    world.Run(45);
+    sim.devLogFolder = folder.Root();
+    world.Run(45);
+    EXPECT_EQ(log.CountContaining("[Bots] at sea "), 2);
+    EXPECT_THAT(ReadFile(folder / "pirates.txt"), testing::HasSubstr("\nzones green 14,"));
 }
 
 TEST_F(Tick, EachSeatSailsEatsAndArrivesByItself) {
