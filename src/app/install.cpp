@@ -2,12 +2,15 @@
 
 #include "app/game_options.h"
 #include "engine/scene/scene.h"
+#include "online/game_link.h"
 
 namespace Korvane {
 namespace {
 
 // What the rest reads as it starts: the server link and the settings.
-void InstallServices() {}
+void InstallServices(const GameOptions& options) {
+    Remote::Install(options.host);
+}
 
 // The world's map and what lies on it.
 void InstallWorld() {}
@@ -22,7 +25,7 @@ void InstallScreens() {}
 }  // namespace
 
 void InstallGame(const GameOptions& options) {
-    InstallServices();
+    InstallServices(options);
     Scene::Load(InstallWorld);
     InstallViews(options);
     InstallScreens();

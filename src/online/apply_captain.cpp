@@ -1,0 +1,70 @@
+#include "online/apply_captain.h"
+
+#include "navigation/seat.h"
+#include "online/mirror.h"
+#include "online/shared_copies.h"
+
+namespace Korvane {
+namespace {
+
+void ApplyNobility(Captain& player, int noble, int permit) {
+    if (noble >= 0) player.noble = noble;
+    if (permit >= 0) player.permit = permit;
+}
+
+void ApplyTitles(Captain& player, const Wire::Standing& standing) {
+    player.fameTrade = standing.fameTrade;
+    player.fameCombat = standing.fameCombat;
+    player.fameExplore = standing.fameExplore;
+    player.titleCrown = standing.crown;
+    ApplyNobility(player, standing.noble, standing.permit);
+}
+
+void ApplyFame(Captain& player, const Wire::Fame& fame) {
+    player.fameTrade = fame.trade;
+    player.fameCombat = fame.combat;
+    player.fameExplore = fame.explore;
+    player.guildRank = fame.guildRank;
+    player.guildPts = fame.guildPts;
+}
+
+}  // namespace
+
+void ApplyIdentity(Captain& player, Mirror& mirror) {
+    if (const auto* law = mirror.law.TakeNew()) law->CopyTo(player);
+    if (const auto* me = mirror.me.TakeNew()) {
+        if (!me->wardrobe.empty()) player.wardrobe = me->wardrobe;
+        player.wardrobe.insert(me->dress);
+        player.gear = me->gear;
+    }
+    if (!mirror.me) return;
+    // These cost nothing to set, and so overrule every frame whatever a screen may have tried on.
+    player.dress = mirror.me->dress;
+    player.female = mirror.me->female;
+    player.skills.v = mirror.me->skills.v;
+    if (!mirror.me->name.empty()) player.name = mirror.me->name;
+}
+
+void ApplyStanding(Captain& player, Mirror& mirror) {
+    if (mirror.titles && mirror.titles->title) player.title = *mirror.titles->title;
+    if (const auto* titles = mirror.titles.TakeNew(); titles && titles->standing) {
+        ApplyTitles(player, *titles->standing);
+    }
+    if (const auto* palace = mirror.PalaceF.TakeNew()) {
+        ApplyNobility(player, palace->noble, palace->permit);
+        player.quest.reset();
+    }
+    if (const auto* fame = mirror.fame.TakeNew()) ApplyFame(player, *fame);
+    if (const auto* debt = mirror.debt.TakeNew()) {
+        player.debt = debt->principal;
+        player.debtInterest = debt->interest;
+    }
+}
+
+void ApplyQuests(Seat& seat, Mirror& mirror) {
+    Captain& player = *seat.captain;
+    if (const auto* jobs = mirror.jobs.TakeNew()) player.jobs = SharedCopies(jobs->jobs);
+    if (const auto* cards = mirror.cards.TakeNew()) player.cards = cards->cards;
+}
+
+}  // namespace Korvane

@@ -1,0 +1,18 @@
+// The steps of WorldSync that concern the player's own person.
+#pragma once
+
+#include "model/fwd.h"
+
+namespace Korvane {
+
+struct Mirror;
+struct Seat;
+
+// Name, dress, gear and skills, and where he stands with the law.
+void ApplyIdentity(Captain& player, Mirror& mirror);
+// Title, fame, noble rank, guilds and debt.
+void ApplyStanding(Captain& player, Mirror& mirror);
+// Jobs and discovery cards.
+void ApplyQuests(Seat& seat, Mirror& mirror);
+
+}  // namespace Korvane

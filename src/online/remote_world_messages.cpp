@@ -1,0 +1,129 @@
+// The messages that steer the link itself. Those that only fill the mirror are in mirror.cpp.
+//
+// TODO(battle/live): take "arena_" and the live battle's messages with dispatcher.OnPrefix.
+// TODO(online/signin): take the replies of protocol/linking_lines.h with dispatcher.OnMessage.
+// TODO(render/characters): take Wire::Formation with dispatcher.OnLine.
+// TODO(tools): take "god_", "promo_" and "port_ovr|" with dispatcher.OnPrefix.
+#include "online/remote_world.h"
+
+#include "core/log.h"
+#include "core/text.h"
+#include "online/switches.h"
+
+namespace Korvane {
+
+void RemoteWorld::ListenToSignIn() {
+    dispatcher.OnMessage<Wire::Reboot>([this](const Wire::Reboot& notice) {
+        session.rebootEnd = notice.seconds > 0 ? clock.Seconds() + notice.seconds : -1;
+    });
+    dispatcher.OnMessage<Wire::AccountIssued>([this](const Wire::AccountIssued& issued) {
+        if (!TakeAccount({issued.id, issued.secret})) {
+            Log::Warn("[Online] the account could not be stored, and lasts only for this run");
+        }
+        Cmd(AuthLine());
+    });
+    dispatcher.OnMessage<Wire::AuthOk>([this](const Wire::AuthOk&) { OnSignedIn(); });
+    dispatcher.OnMessage<Wire::AuthError>(
+        [this](const Wire::AuthError& error) { OnRefused(error.reason); });
+    dispatcher.OnMessage<Wire::Kicked>([this](const Wire::Kicked&) {
+        session.loginMsg = "Signed in from another device";
+        session.noAuto = true;
+    });
+    dispatcher.OnMessage<Wire::Welcome>([this](const Wire::Welcome&) {
+        session.welcomed = true;
+        session.hadSession = true;
+    });
+    dispatcher.OnMessage<Wire::Pong>([this](const Wire::Pong& pong) { OnPong(pong); });
+}
+
+void RemoteWorld::ListenToSlots() {
+    SlotChoice& slots = session.slots;
+    dispatcher.OnMessage<Wire::UsedNames>([&slots](const Wire::UsedNames& used) {
+        slots.Used.clear();
+        for (const std::string& name : used.names) {
+            slots.Used.insert(ToLower(name));
+        }
+    });
+    dispatcher.OnMessage<Wire::CaptainSlots>([&slots](Wire::CaptainSlots line) {
+        slots.Slots = std::move(line.slots);
+        slots.SlotsReady = true;
+        if (slots.PickedSlot > 0 && slots.inWorld) slots.RepickNeeded = true;
+    });
+    dispatcher.OnMessage<Wire::StartError>(
+        [&slots](const Wire::StartError& error) { slots.StartErr = error.code; });
+}
+
+void RemoteWorld::ListenToNotices() {
+    dispatcher.OnMessage<Wire::QuestDone>(
+        [this](Wire::QuestDone quest) { announcer.OnQDone(std::move(quest)); });
+    dispatcher.OnMessage<Wire::Popup>([this](const Wire::Popup& popup) { announcer.Popup(popup); });
+    dispatcher.OnMessage<Wire::Toast>(
+        [this](const Wire::Toast& toast) { announcer.Toast(toast.text); });
+    const auto reward = [this](Wire::BattleReward line) { announcer.HandleBWin(std::move(line)); };
+    dispatcher.OnMessage<Wire::BattleReward>(reward);
+    dispatcher.OnLine<Wire::BattleReward>(reward);
+    dispatcher.OnLine<Wire::Warning>([this](const Wire::Warning& line) { announcer.Warn(line); });
+    dispatcher.OnLine<Wire::Result>([this](const Wire::Result& result) {
+        if (const Refusal error = actions.Answer(result)) events.toast("Refused: " + *error);
+    });
+}
+
+void RemoteWorld::ListenToVoyage() {
+    dispatcher.OnMessage<Wire::Snapshot>(
+        [this](Wire::Snapshot snapshot) { OnSnapshot(std::move(snapshot)); });
+    dispatcher.OnMessage<Wire::FogOfWar>([this](const Wire::FogOfWar& fog) {
+        events.fog(fog.payload);
+        world.known.FogArrived();
+    });
+    dispatcher.OnMessage<Wire::SpeedFactors>([this](Wire::SpeedFactors line) {
+        if (!Remote::SpdNet) return;
+        mirror.speed.Set(std::move(line));
+        mirror.SpdAt = clock.Seconds();
+    });
+}
+
+void RemoteWorld::OnSignedIn() {
+    session.authed = true;
+    if (session.slots.PickedSlot < 1) session.slots.inWorld = false;
+    mirror.ResetForSignIn();
+    world.ResetForSignIn();
+    events.signedIn();
+    Send(Wire::Hello{.name = capName});
+}
+
+void RemoteWorld::OnRefused(std::string_view reason) {
+    if (reason == Wire::AuthError::Bad) {
+        account = {};
+        accounts->Forget(host);
+        session.loginMsg = "Account not found";
+    } else if (reason == Wire::AuthError::Update) {
+        probe.Restart();
+        session.loginMsg = "Update required";
+    } else {
+        session.loginMsg = "Too many attempts, please wait";
+    }
+    session.noAuto = true;
+    transport.Close();
+}
+
+void RemoteWorld::OnPong(const Wire::Pong& pong) {
+    session.latency.Measure(pong, clock.Seconds());
+    if (!Remote::O45Pong || !pong.load) return;
+    session.srv45 = true;
+    session.load = pong.load;
+    if (const auto preview = pong.load->previewShips; preview && preview != session.previewShips) {
+        session.previewShips = preview;
+        events.showPreviewShips(*preview);
+    }
+}
+
+void RemoteWorld::OnSnapshot(Wire::Snapshot snapshot) {
+    mirror.fleet.Take(snapshot, clock.Seconds());
+    mirror.fleetDirty = true;
+    if (snapshot.contacts) mirror.contactRows.Set(std::move(*snapshot.contacts));
+    session.started = true;
+    if (session.welcomed) session.slots.inWorld = true;
+    announcer.SnapshotNotice(snapshot.notice);
+}
+
+}  // namespace Korvane

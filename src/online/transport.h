@@ -1,0 +1,49 @@
+// The link's websocket, one connection at a time. Each connection has its own flags and queues, so
+// nothing of one (a queued secret, a late message, its closing) can touch the next.
+#pragma once
+
+#include "core/hook.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Korvane {
+
+namespace Net {
+class WebSocketClient;
+}
+
+std::string HttpBase(std::string_view host);
+std::string WsUrl(std::string_view host);
+
+class Transport {
+public:
+    // All three are called on the owner's thread, and may open, send and close.
+    Hook<void()> opened;
+    Hook<void(std::string_view message)> received;
+    Hook<void(std::string_view error)> ended;  // empty when it ended in good order
+
+    // `openingLine`, unless empty, is the first thing that the host receives.
+    void Open(std::string_view host, std::string openingLine);
+    // Ends the connection now; what it has received and not yet delivered is dropped.
+    void Close();
+
+    // Leaves at once. False, and the line is dropped, unless connected.
+    bool Send(std::string line);
+
+    // Delivers all that has happened since the last call.
+    void Pump();
+
+    bool Connected() const { return connected; }
+    // True for the whole life of a connection, also once it is open.
+    bool Connecting() const { return socket != nullptr; }
+
+private:
+    void End(std::string_view error);
+
+    std::shared_ptr<Net::WebSocketClient> socket;
+    bool connected = false;
+};
+
+}  // namespace Korvane

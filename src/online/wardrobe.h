@@ -1,0 +1,20 @@
+// Wearing and buying the items of the captain's look, and taking the server's word on both.
+#pragma once
+
+#include <string_view>
+
+namespace Korvane {
+
+class RemoteWorld;
+
+namespace Remote {
+
+// Puts the item on at once, and tells the server.
+void SendAvatarWear(std::string_view slot, std::string_view itemId);
+// Whether it was bought, or online whether the server has been asked.
+bool SendAvatarBuy(std::string_view itemId);
+
+void ConnectWardrobe(RemoteWorld& link);
+
+}  // namespace Remote
+}  // namespace Korvane
