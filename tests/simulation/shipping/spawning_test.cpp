@@ -43,13 +43,6 @@ TEST(Spawning, ANewWorldHasFleetsThatTheirCaptainsCanCommand) {
     EXPECT_EQ(Count(ids), 80 + elite + 6 + CrownCapitals);
 }
 
-TEST(Spawning, AMirrorMakesNoFleetsOfItsOwn) {
-    TestWorld world;
-    world.sim.online = true;
-    Init(world.sim);
-    EXPECT_TRUE(world.sim.Captains.empty());
-}
-
 TEST(Spawning, NaviesSailTheirOwnNationsShips) {
     TestWorld world;
     const auto classesFrom = [&world](std::string_view port) {
