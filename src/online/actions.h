@@ -25,8 +25,8 @@ struct Performer {
 template <class... Arguments>
 Performer(Wire::Signature<Arguments...>) -> Performer<Arguments...>;
 
-#define ACTION(name, rule, ...) inline constexpr Performer name{Wire::Actions::name};
+#define GAME_ACTION(name, rule, ...) inline constexpr Performer name{Wire::Actions::name};
 #include "protocol/action_table.inc"
-#undef ACTION
+#undef GAME_ACTION
 
 }  // namespace Korvane::Actions

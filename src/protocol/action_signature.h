@@ -83,9 +83,9 @@ struct Signature {
 
 // `Wire::Actions::Buy("fish", 10)` is a Wire::Action.
 namespace Actions {
-#define ACTION(name, rule, ...) inline constexpr Signature<__VA_ARGS__> name{#name};
+#define GAME_ACTION(name, rule, ...) inline constexpr Signature<__VA_ARGS__> name{#name};
 #include "protocol/action_table.inc"
-#undef ACTION
+#undef GAME_ACTION
 }  // namespace Actions
 
 }  // namespace Korvane::Wire

@@ -55,9 +55,9 @@ void BindFromTable(ActionDispatcher& dispatcher, Signature action, Rule rule) {
 }  // namespace
 
 ActionDispatcher::ActionDispatcher() {
-#define ACTION(name, rule, ...) BindFromTable(*this, Wire::Actions::name, rule);
+#define GAME_ACTION(name, rule, ...) BindFromTable(*this, Wire::Actions::name, rule);
 #include "protocol/action_table.inc"
-#undef ACTION
+#undef GAME_ACTION
 }
 
 Refusal ActionDispatcher::Run(const Actor& actor, const Wire::Action& action) const {
