@@ -7,31 +7,10 @@
 #include "engine/gui/text.h"
 #include "engine/render/gpu.h"
 #include "engine/render/texture.h"
+#include "support/allocations.h"
 #include "support/offscreen_engine.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
-namespace {
-
-thread_local long allocations = 0;
-
-}  // namespace
-
-// The graphics driver allocates with malloc, so this counts only the engine's own.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    return std::malloc(size);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace Korvane {
 namespace {
