@@ -1,0 +1,82 @@
+// The visual profile and the interface preset that the game runs with.
+//
+// They lie below the views that they tune, so each view asks for its share in its Install():
+//
+//     GameSettings::FollowVisual([](const VisualProfile& profile) {
+//         WeatherView::CloudsV2 = profile.atmosphere.cloudsV2;
+//     });
+//
+// A follower only copies. What it is given is already within its limits, and has the player's own
+// choices of sea quality and map labels laid over it; a setter that stores such a choice may be
+// used freely, since the stored choices are put back afterwards.
+#pragma once
+
+#include "ui/kit/ui_preset.h"
+#include "ui/kit/visual_profile.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Korvane::GameSettings {
+
+// Preferences: the names of the profile and the preset, and the player's own choices.
+inline constexpr std::string_view PrefVisual = "GS.VisualProfile";
+inline constexpr std::string_view PrefUi = "GS.UiPreset";
+inline constexpr std::string_view PrefSeaQ = "SeaWaveQ";
+inline constexpr std::string_view PrefFleet = "MapFleetNames";
+inline constexpr std::string_view PrefPort = "MapPortNames";
+
+// ---- What the preset says to the screens ----
+
+inline float HudScale = 1;
+inline bool ShowHud = true;
+inline bool PortExitButton = true;
+inline bool LandWarning = true;  // "land ahead" flashes, instead of being a toast
+
+inline bool CarPendingBadge = true;  // caravans show their pending orders
+inline bool CarRoleHints = true;
+inline int CarTilesLandscape = 5;
+inline int CarTilesPortrait = 2;
+
+inline bool MuPortMenu = true;      // the menu's medal in port
+inline bool MuHelmMenu = true;      // and at the helm
+inline bool MuReturnCaller = true;  // the Hub returns to the screen that opened it
+inline bool MuHelmCards = true;
+inline bool MuBattleGlass = true;
+
+// These hold until the player has chosen.
+inline float SfxVolume = 1;
+inline float MusicVolume = 0.35f;
+inline float ShantiesVolume = 0.55f;
+
+// The names of what was applied last; empty before that.
+inline std::string VisualApplied;
+inline std::string UiApplied;
+
+// ---- Applying ----
+
+// Calls `copy` now if something has been applied, and again whenever something is.
+void FollowVisual(std::function<void(const VisualProfile&)> copy);
+void FollowUi(std::function<void(const UiPreset&)> copy);
+
+inline bool AutoApply = true;
+// At start-up: applies the profile and the preset that the preferences name.
+void Install();
+
+// A video overrides the player's choices for its duration, and never lowers the quality.
+void ApplyVisual(std::string_view profile, bool isVideoCapture = false);
+void ApplyUI(std::string_view preset, bool isVideoCapture = false);
+
+// What is in force, to come back to after a video.
+struct Snapshot {
+    VisualProfile visual;
+    UiPreset ui;
+    bool visualForVideo = false;
+    bool uiForVideo = false;
+};
+
+Snapshot CaptureSnapshot();
+void RestoreSnapshot(const Snapshot& snapshot);
+
+}  // namespace Korvane::GameSettings
