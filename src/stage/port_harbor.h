@@ -1,9 +1,34 @@
 // The harbour scene, which takes over from the world view while the fleet lies in port.
 #pragma once
 
+#include "core/hook.h"
+#include "core/vector.h"
+
+#include <optional>
+
+namespace Korvane {
+class Camera;
+}
+
 namespace Korvane::PortHarbor {
 
 inline bool Active = false;    // Entering, lying in or leaving a harbour.
 inline bool Covering = false;  // The scene covers the world view.
 
+inline constexpr int Layer = 29;  // Only its camera sees this one.
+inline Hook<Camera*()> Cam;
+
+// What it takes from the open world.
+inline bool LiveSky = true;
+inline bool LiveWeather = true;
+inline bool LiveClouds = true;
+inline bool SkyAtPort = true;  // The sky is the one over `SkyAnchor`, the port's dock.
+inline Hook<std::optional<Vec2>()> SkyAnchor;
+
 }  // namespace Korvane::PortHarbor
+
+namespace Korvane::PortInWorld {
+
+inline bool Active = false;  // A port is shown where it lies on the map, under the world's sky.
+
+}  // namespace Korvane::PortInWorld
