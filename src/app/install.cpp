@@ -1,14 +1,19 @@
 #include "app/install.h"
 
 #include "app/game_options.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "model/quest_text.h"
 #include "online/game_link.h"
+#include "ui/kit/settings.h"
 
 namespace Korvane {
 namespace {
 
 // What the rest reads as it starts: the server link and the settings.
 void InstallServices(const GameOptions& options) {
+    QText::Russian = Device::Language() == "ru";
+    GameSettings::Install();
     Remote::Install(options.host);
 }
 

@@ -20,6 +20,7 @@
 namespace Korvane::GlassUi {
 
 inline constexpr Color Navy{0.05f, 0.10f, 0.18f, 0.80f};
+inline constexpr Color DeepNavy{0.04f, 0.09f, 0.16f};
 inline constexpr Color Gold{0.90f, 0.80f, 0.55f, 0.90f};
 inline constexpr Color GoldDim = Gold.WithAlpha(0.40f);
 inline constexpr Color TitleGold{1.00f, 0.93f, 0.75f};

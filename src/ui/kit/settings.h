@@ -61,7 +61,8 @@ void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 
 inline bool AutoApply = true;
-// At start-up: applies the profile and the preset that the preferences name.
+// At start-up, before anything follows: applies the profile and the preset that the preferences
+// name.
 void Install();
 
 // A video overrides the player's choices for its duration, and never lowers the quality.

@@ -1,0 +1,152 @@
+#include "ui/kit/settings.h"
+
+#include "core/hook.h"
+#include "core/log.h"
+#include "core/maths.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "model/avatar_catalog.h"
+#include "ui/kit/preset_files.h"
+
+#include <optional>
+
+namespace Korvane::GameSettings {
+namespace {
+
+Snapshot inForce;
+Signal<const VisualProfile&> visualFollowers;
+Signal<const UiPreset&> uiFollowers;
+
+// Puts a stored choice, or the lack of one, back as it was: a preset's value is for this run only.
+class KeptChoice {
+public:
+    explicit KeptChoice(std::string_view key) : key_(key) {
+        if (Preferences::Has(key)) stored_ = Preferences::GetInt(key);
+    }
+    ~KeptChoice() {
+        if (stored_) {
+            Preferences::SetInt(key_, *stored_);
+        } else {
+            Preferences::Delete(key_);
+        }
+    }
+
+private:
+    std::string_view key_;
+    std::optional<int> stored_;
+};
+
+template <class Followers>
+void TellVisual(const Followers& followers) {
+    VisualProfile profile = inForce.visual;
+    VsSea& sea = profile.sea;
+    if (inForce.visualForVideo) {
+        sea.autoDowngrade = false;
+        sea.resScaleOn = false;
+    } else {
+        sea.quality = Clamp(Preferences::GetInt(PrefSeaQ, sea.quality), 0, 2);
+        sea.autoDowngrade = sea.autoDowngrade && Device::IsMobile();
+    }
+    const KeptChoice quality(PrefSeaQ);
+    followers(profile);
+}
+
+template <class Followers>
+void TellUi(const Followers& followers) {
+    UiPreset preset = inForce.ui;
+    if (!inForce.uiForVideo) {
+        UiMapLabels& labels = preset.mapLabels;
+        labels.fleetNamesDefault = Preferences::GetInt(PrefFleet, labels.fleetNamesDefault) != 0;
+        labels.portNamesDefault = Preferences::GetInt(PrefPort, labels.portNamesDefault) != 0;
+    }
+    const KeptChoice fleetNames(PrefFleet);
+    const KeptChoice portNames(PrefPort);
+    followers(preset);
+}
+
+void CopyOwnSwitches(const UiPreset& preset) {
+    HudScale = preset.hudLayout.hudScale;
+    ShowHud = preset.hudLayout.showHud;
+    PortExitButton = preset.hudLayout.portExitButton;
+    LandWarning = preset.hudLayout.landWarning;
+    CarPendingBadge = preset.caravan.pendingBadge;
+    CarRoleHints = preset.caravan.roleHints;
+    CarTilesLandscape = preset.caravan.creatorTilesLandscape;
+    CarTilesPortrait = preset.caravan.creatorTilesPortrait;
+    MuPortMenu = preset.menuUnify.portMenuMedal;
+    MuHelmMenu = preset.menuUnify.helmMenuMedal;
+    MuReturnCaller = preset.menuUnify.hubReturnToCaller;
+    MuHelmCards = preset.menuUnify.helmSummaryCards;
+    MuBattleGlass = preset.menuUnify.battleGlass;
+    SfxVolume = preset.audio.sfxVolume;
+    MusicVolume = preset.audio.musicVolume;
+    ShantiesVolume = preset.audio.shantiesVolume;
+    AvatarCatalog::WardrobeV1 = preset.avatar.wardrobeV1;
+}
+
+std::string AppliedName(const std::string& name, bool forVideo) {
+    return forVideo ? name + " (video)" : name;
+}
+
+void PutInForce(const VisualProfile& profile, bool forVideo) {
+    inForce.visual = profile;
+    inForce.visualForVideo = forVideo;
+    TellVisual(visualFollowers);
+    VisualApplied = AppliedName(profile.name, forVideo);
+}
+
+void PutInForce(const UiPreset& preset, bool forVideo) {
+    inForce.ui = preset;
+    inForce.uiForVideo = forVideo;
+    CopyOwnSwitches(preset);
+    TellUi(uiFollowers);
+    UiApplied = AppliedName(preset.name, forVideo);
+}
+
+}  // namespace
+
+void FollowVisual(std::function<void(const VisualProfile&)> copy) {
+    if (!VisualApplied.empty()) TellVisual(copy);
+    visualFollowers.Connect(std::move(copy));
+}
+
+void FollowUi(std::function<void(const UiPreset&)> copy) {
+    if (!UiApplied.empty()) TellUi(copy);
+    uiFollowers.Connect(std::move(copy));
+}
+
+void Install() {
+    visualFollowers.DisconnectAll();
+    uiFollowers.DisconnectAll();
+    if (!AutoApply) return;
+    try {
+        Reload();
+        ApplyVisual(Preferences::GetString(PrefVisual));
+        ApplyUI(Preferences::GetString(PrefUi));
+        Log::Info("[GameSettings] visual '{0}', ui '{1}'", VisualApplied, UiApplied);
+    } catch (const std::exception& error) {
+        Log::Warn("[GameSettings] auto-apply failed: {0}", error.what());
+    }
+}
+
+void ApplyVisual(std::string_view profile, bool isVideoCapture) {
+    VisualProfile chosen = GetVisual(profile);
+    float& townsReach = chosen.world.townsBuildDist;
+    if (isVideoCapture) townsReach = Max(townsReach, inForce.visual.world.townsBuildDist);
+    PutInForce(chosen, isVideoCapture);
+}
+
+void ApplyUI(std::string_view preset, bool isVideoCapture) {
+    PutInForce(GetUi(preset), isVideoCapture);
+}
+
+Snapshot CaptureSnapshot() {
+    return inForce;
+}
+
+void RestoreSnapshot(const Snapshot& snapshot) {
+    PutInForce(snapshot.visual, snapshot.visualForVideo);
+    PutInForce(snapshot.ui, snapshot.uiForVideo);
+}
+
+}  // namespace Korvane::GameSettings
