@@ -37,11 +37,11 @@ void Captain::Unload(const std::string& good, int units) {
 }
 
 int Captain::CargoUsed() const {
-    int units = 0;
+    std::int64_t units = 0;
     for (const auto& [good, carried] : cargo) {
         units += carried;
     }
-    return units;
+    return SaturateToInt(units);
 }
 
 float Captain::Rep(std::string_view nation) const {

@@ -44,7 +44,7 @@ Ship ReadShip(const Fields& parts) {
     ship.cls = Eco::Ship(parts[0]) ? parts[0] : "caravel";
     ship.name = parts.Span(1, last - 3);
     ship.hull = std::clamp(parts.Float(last - 2) / Percent, 0.0f, 1.0f);
-    ship.crew = parts.Int(last - 1);
+    ship.crew = AsHeads(parts.Int(last - 1));
     ship.royal = CarB(parts[last]);
     return ship;
 }

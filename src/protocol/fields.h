@@ -77,6 +77,12 @@ private:
     std::vector<std::string_view> parts;
 };
 
+// A number of men aboard one ship, kept small enough for the rules to add and multiply.
+inline int AsHeads(int number) {
+    constexpr int MostHeads = 100'000;
+    return std::clamp(number, 0, MostHeads);
+}
+
 // Turns each backslash-n into a line feed.
 std::string Unescape(std::string_view text);
 

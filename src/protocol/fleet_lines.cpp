@@ -26,12 +26,13 @@ Ship ReadShip(const Fields& row) {
     ship.cls = row.Text(0);
     ship.name = row.Text(1);
     ship.hull = row.Require<float>(2);
-    ship.crew = row.Require<int>(3);
+    ship.crew = AsHeads(row.Require<int>(3));
     ship.ins = ReadInsurance(row, 4);
-    ship.crewCap = std::max(row.Int(5), 0);
+    ship.crewCap = AsHeads(row.Int(5));
     ship.provDaysCap = std::max(row.Float(6), 0.0f);
     ship.crewPrio = ParsePrio(row[7]);
     if (std::optional<Loadout> arm = Loadout::Parse(row[8])) {
+        arm->extraCrew = AsHeads(arm->extraCrew);
         ship.arm = std::make_shared<Loadout>(std::move(*arm));
     }
     return ship;

@@ -42,7 +42,7 @@ std::string WriteStatus(const FleetStatus& status) {
 
 std::optional<ContactShip> ReadContactShip(const Fields& item) {
     if (item[0].empty()) return std::nullopt;
-    return ContactShip{item.Text(0), std::max(item.Int(1), 0)};
+    return ContactShip{item.Text(0), AsHeads(item.Int(1))};
 }
 
 ContactFlag ReadFlag(int flag) {
