@@ -42,6 +42,17 @@ bool EveryShip(const Captain& captain, bool (*test)(std::string_view cls)) {
            std::ranges::all_of(captain.ships, [&](const ShipPtr& ship) { return test(ship->cls); });
 }
 
+struct CargoRoom {
+    int left = 0;   // by guns, berths and provisions
+    int least = 0;  // that a fleet always has
+};
+
+CargoRoom RoomFor(const Captain& captain) {
+    const int gross = HoldGross(captain);
+    const float left = gross - ArmWeight(captain) - CrewSpaceDelta(captain) - ProvReserveT(captain);
+    return {RoundToInt(left), RoundToInt(LeastCargoShare() * gross)};
+}
+
 }  // namespace
 
 int HoldGross(const Captain& captain) {
@@ -66,10 +77,14 @@ float CrewSpaceDelta(const Captain& captain) {
     return captain.SumOverShips(CrewSpaceDeltaT);
 }
 
+int ExcessWeight(const Captain& captain) {
+    const CargoRoom room = RoomFor(captain);
+    return std::max(0, room.least - room.left);
+}
+
 int Hold(const Captain& captain) {
-    const int gross = HoldGross(captain);
-    const float free = gross - ArmWeight(captain) - CrewSpaceDelta(captain) - ProvReserveT(captain);
-    return std::max(RoundToInt(free), RoundToInt(LeastCargoShare() * gross));
+    const CargoRoom room = RoomFor(captain);
+    return std::max(room.left, room.least);
 }
 
 float LoadFrac(const Captain& captain) {

@@ -20,6 +20,8 @@ float CrewSpaceDeltaT(const Ship& ship);
 float CrewSpaceDelta(const Captain& captain);
 // Room for cargo. Guns, berths and provisions never take all of the gross hold.
 int Hold(const Captain& captain);
+// The tons by which they would cut into that least room.
+int ExcessWeight(const Captain& captain);
 
 // How full the gross hold is, 0..1, and the share of speed that this costs.
 float LoadFrac(const Captain& captain);

@@ -154,9 +154,8 @@ int ManorNeed(const Captain& captain) {
 }
 
 int ManorCap(const Captain& captain) {
-    constexpr int MostBoughtRooms = 5;
     constexpr int SpareRooms = 2;
-    return ManorNeed(captain) + std::min(captain.donatManor, MostBoughtRooms) + SpareRooms;
+    return ManorNeed(captain) + std::min(captain.donatManor, MaxDonatManor) + SpareRooms;
 }
 
 float DuesMul(const Captain& captain) {

@@ -19,6 +19,7 @@ constexpr int DukeFame = 25000;
 constexpr int ViceroyFame = 45000;
 constexpr float CaravanFameMul = 0.3f;
 constexpr int MaxDonatSlots = 4;
+constexpr int MaxDonatManor = 5;
 constexpr int CrownFailStanding = -5;
 
 // The palace ladder: steps 1 to `NobleMax` are the noble ranks, and the titles follow.

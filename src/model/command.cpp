@@ -33,11 +33,11 @@ std::optional<ShipReq> Listed(std::string_view id) {
     return found->required;
 }
 
+}  // namespace
+
 float LeadershipPoints(const Captain& captain) {
     return captain.Sk(Skill::Leadership) * Skills::MasterLevel;
 }
-
-}  // namespace
 
 std::optional<ShipReq> TryShipReq(std::string_view cls) {
     if (const auto own = Listed(cls)) return own;
@@ -82,10 +82,17 @@ int FleetCap(float leadPts) {
     return ships;
 }
 
+float LeadForArmada(int fleets) {
+    constexpr float ByFleets[ArmadaLimit] = {0, 90, 100, 110};
+    return ByFleets[std::clamp(fleets, 1, ArmadaLimit) - 1];
+}
+
 int ArmadaCap(float leadPts) {
-    constexpr float OneMoreFleetAt[] = {90, 100, 110};
-    return 1 + static_cast<int>(
-                   std::ranges::count_if(OneMoreFleetAt, [&](float at) { return leadPts >= at; }));
+    int fleets = 1;
+    while (fleets < ArmadaLimit && leadPts >= LeadForArmada(fleets + 1)) {
+        ++fleets;
+    }
+    return fleets;
 }
 
 int ArmadaFleets(const Captain& captain) {

@@ -17,6 +17,7 @@ struct ShipReq {
 // The class's own figures, else those of its base hull.
 std::optional<ShipReq> TryShipReq(std::string_view cls);
 
+float LeadershipPoints(const Captain& captain);
 // Points of Leadership for the hardest ship and for the size of the fleet.
 float CommandNeed(const Captain& captain);
 // The shortfall of Leadership, 0..0.5, which slows the fleet.
@@ -30,8 +31,10 @@ inline constexpr std::array<float, 4> NatAdmiraltyLead = {45, 60, 70, 80};  // f
 int FleetCap(float leadPts);
 float LeadForFleet(int ships);
 
-// How many fleets can sail together under one flag.
+// How many fleets can sail together under one flag, and the points that so many fleets need.
+constexpr int ArmadaLimit = 4;
 int ArmadaCap(float leadPts);
+float LeadForArmada(int fleets);
 int ArmadaFleets(const Captain& captain);
 
 float CombatPower(const Captain& captain);

@@ -7,6 +7,7 @@
 #include "simulation/core/seats.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan.h"
 
 #include <algorithm>
 
@@ -70,8 +71,7 @@ bool CourtNet() {
 }
 
 bool CarMgrNet() {
-    // TODO(simulation/player): when not On, answer with the switch CarMgr
-    return !On || Connection().SrvPack() >= Wire::CarMgrPack;
+    return On ? Connection().SrvPack() >= Wire::CarMgrPack : CarMgr;
 }
 
 bool SrvReserve() {

@@ -12,7 +12,12 @@
 #include "simulation/core/human_state.h"
 #include "simulation/core/oars.h"
 #include "simulation/core/pace.h"
+#include "simulation/core/upkeep.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/hunger.h"
+#include "simulation/player/insurance.h"
+#include "simulation/player/rumors.h"
+#include "simulation/player/voyage_experience.h"
 #include "simulation/shipping/attack_rules.h"
 
 namespace Korvane {
@@ -38,7 +43,7 @@ bool EatProvisions(Captain& captain, float seaDays) {
     return !ProvMeasure && left <= 0;
 }
 
-void PassTimeAtSea(const WorldSim& sim, Captain& captain, Vec2 position, float seaDays) {
+void PassTimeAtSea(WorldSim& sim, Captain& captain, Vec2 position, float seaDays) {
     const float step = Dist(captain.pos, position);
     if (!captain.dockedPort.empty()) {
         captain.voyDist = 0;
@@ -50,11 +55,11 @@ void PassTimeAtSea(const WorldSim& sim, Captain& captain, Vec2 position, float s
     captain.seaDays += seaDays;
     SeaDayXp(sim, captain, seaDays);
     if (EatProvisions(captain, seaDays)) {
-        // TODO(simulation/player): Starvation(captain, seaDays)
+        Starvation(sim, captain, seaDays);
     }
 }
 
-void LieInPort(Captain& captain, const PortData& port) {
+void LieInPort(WorldSim& sim, Captain& captain, const PortData& port) {
     const bool arrived = captain.dockedPort.empty();
     captain.dockedPort = port.id;
     captain.pos = port.Dock();
@@ -63,9 +68,9 @@ void LieInPort(Captain& captain, const PortData& port) {
     if (!arrived) {
         return;
     }
-    // TODO(simulation/player): CheckQuests(sim, captain)
+    CheckQuests(sim, captain);
     if (RealVoyXp) {
-        // TODO(simulation/player): VoyageXp(captain, captain.voyDist)
+        VoyageXp(sim, captain, captain.voyDist);
         captain.voyDist = 0;
     }
 }
@@ -130,7 +135,7 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
     ClearLooted(sim, captain);
     const float seaDays = dayDt * SeaDaysPerGameDay;
     if (seat.Current) {
-        LieInPort(captain, *seat.Current);
+        LieInPort(sim, captain, *seat.Current);
     } else {
         PassTimeAtSea(sim, captain, seat.fleet.Position(), seaDays);
     }
@@ -143,8 +148,8 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
     seat.fleet.SetShips(Count(captain.ships));
     seat.fleet.Hidden = seat.Current != nullptr;
     seat.discoverRadius = DiscoveryRadius(captain);
-    // TODO(simulation/player): captain.insAcc += InsurancePerDay(captain) * dayDt, then
-    // ChargeAccrued
+    captain.insAcc += InsurancePerDay(captain) * dayDt;
+    ChargeAccrued(captain, captain.insAcc);
     // TODO(quests): Quests::Tick and Scan for this seat
 }
 

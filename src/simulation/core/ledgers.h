@@ -76,6 +76,10 @@ struct Ledgers {
     std::int64_t NeedSalesAny = 0, NeedSalesNoOrigin = 0;
     // Calls of Fulfil, and those that found no need, no origin elsewhere, or no such port.
     std::int64_t FfCalls = 0, FfNoNeed = 0, FfNoFrom = 0, FfNoPort = 0;
+    // The crown's bullion, in bars and in gold.
+    std::int64_t BullionBought = 0, BullionInvested = 0;
+    double BullionGoldIn = 0, BullionGoldInvested = 0;
+
     std::int64_t botFame = 0;
     int pirateRaids = 0;
 };

@@ -6,6 +6,7 @@
 #include "simulation/core/startup.h"
 #include "simulation/core/upkeep.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/voyage_experience.h"
 #include "simulation/shipping/trade_reach.h"
 
 namespace Korvane {
@@ -31,12 +32,12 @@ void AddShipCaptain(WorldSim& sim, Captain& captain, std::string name) {
 void ConnectHooks(WorldSim& sim, Seat& seat) {
     seat.hooks.portEntered = [&sim, &seat](const PortData& port) {
         PayDues(sim, *seat.captain, port);
-        // TODO(simulation/player): OnPortVisited(sim, *seat.captain, port)
+        OnPortVisited(sim, *seat.captain, port);
     };
     seat.hooks.explorationFame = [&sim, &seat](int fame, const std::string& reason) {
         AddFame(sim, *seat.captain, FameKind::Explore, fame, reason);
     };
-    // TODO(simulation/player): connect seat.hooks.voyageMade to OnVoyage
+    seat.hooks.voyageMade = [&sim, &seat](float units) { OnVoyage(sim, *seat.captain, units); };
     seat.hooks.supplyReach = [&seat] { return SupplyReach(*seat.captain); };
 }
 

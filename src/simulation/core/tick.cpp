@@ -8,6 +8,9 @@
 #include "simulation/core/startup.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/core/zone_notices.h"
+#include "simulation/player/caravan.h"
+#include "simulation/player/crown_tick.h"
+#include "simulation/player/nobility.h"
 #include "simulation/shipping/bot_tick.h"
 #include "simulation/shipping/capital_waves.h"
 #include "simulation/shipping/escorts.h"
@@ -53,7 +56,7 @@ void TickSeats(WorldSim& sim, float dt, float dayDt) {
 
 void TickZones(WorldSim& sim, float days) {
     sim.zones.Tick(Now(sim), days);
-    // TODO(simulation/player): CarSweepAll(sim)
+    CarSweepAll(sim);
     ManageNavy(sim);
     ProcessEscorts(sim);
     WatchPlayerRegion(sim);
@@ -79,7 +82,7 @@ void TickAuthority(WorldSim& sim, float dt) {
     timings.SecMark(TickSection::Bots);
 
     if (Due(sim.titleAcc, dayDt, 1)) {
-        // TODO(simulation/player): CheckTitles for each seat
+        CheckTitles(sim);
     }
     timings.SecMark(TickSection::Titles);
 
@@ -96,7 +99,9 @@ void TickAuthority(WorldSim& sim, float dt) {
     }
     timings.SecMark(TickSection::Restock);
 
-    // TODO(simulation/player): TickCrown(sim, seat, dt) for each seat
+    for (const auto& seat : sim.seats) {
+        TickCrown(sim, *seat, dt);
+    }
     timings.SecMark(TickSection::Crown);
 
     TickEncounters(sim, dt);

@@ -17,6 +17,8 @@
 #include "simulation/core/taxes.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan.h"
+#include "simulation/player/commissions.h"
 
 namespace Korvane {
 
@@ -217,10 +219,10 @@ void SettleSale(const Counter& counter, Deal deal) {
     AddGold(seller.gold, deal.gold);
     seller.revenue += deal.gold;
     LearnFromSale(sim, seller, deal.gold);
-    // TODO(simulation/player): QuestTrade(sim, seller, port, good, deal.units)
+    QuestTrade(sim, seller, port, good, deal.units);
     Fulfil(sim, seller, port, good, deal.units);
     seller.Unload(good.id, deal.units);
-    // TODO(simulation/player): CarSweep(seller) for a caravan
+    CarSweep(seller);
 }
 
 }  // namespace

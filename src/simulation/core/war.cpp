@@ -1,5 +1,6 @@
 #include "simulation/core/war.h"
 
+#include "model/access.h"
 #include "simulation/core/world_sim.h"
 
 namespace Korvane {
@@ -15,7 +16,8 @@ std::string Nation(const Captain& captain) {
 }
 
 bool PatentActive(const WorldSim& sim, const Captain& captain) {
-    return !captain.patent.empty() && sim.clock.UtcTicks() < captain.patentUntil;
+    return !captain.patent.empty() && sim.clock.UtcTicks() < captain.patentUntil &&
+           captain.Rep(captain.patent) >= 0 && !Access::Wanted(captain, captain.patent, sim.clock);
 }
 
 bool PatentAllows(const WorldSim& sim, const Captain& attacker, const Captain& target) {

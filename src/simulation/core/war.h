@@ -13,6 +13,7 @@ struct Captain;
 // unless they have taken a side.
 std::string Nation(const Captain& captain);
 
+// A patent holds until its time is up, and only while its patron trusts the captain.
 bool PatentActive(const WorldSim& sim, const Captain& captain);
 // Whether the attacker holds a running patent against the target's nation. It covers bots only.
 bool PatentAllows(const WorldSim& sim, const Captain& attacker, const Captain& target);

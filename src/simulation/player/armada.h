@@ -10,8 +10,6 @@ namespace Korvane {
 
 class WorldSim;
 
-// The points of Leadership that so many fleets need.
-float LeadForArmada(int fleets);
 // Counts his own fleet too.
 int ArmadaSize(const WorldSim& sim, const Captain& admiral);
 

@@ -26,6 +26,9 @@ const PortData* Here0(const WorldSim& sim, const Captain& captain);
 // As `Here`, but a port that is no nation's capital is refused with the text `elsewhere`.
 const PortData* HereInCapital(const WorldSim& sim, const Captain& captain, Refusal& refusal,
                               std::string_view elsewhere);
+// The same, and its culture must be a crown's.
+const PortData* HereAtCourt(const WorldSim& sim, const Captain& captain, Refusal& refusal,
+                            std::string_view elsewhere);
 
 // Why a captain who holds a rank or a title from one crown can have nothing from `nation`.
 [[nodiscard]] Refusal ServesAnotherCrown(const Captain& captain, std::string_view nation);

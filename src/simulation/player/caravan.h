@@ -23,6 +23,7 @@ inline constexpr std::array<std::string_view, 4> CarRoleNames{"Trade", "Privatee
                                                               "Explorer"};
 inline constexpr std::string_view NotYourCaravanMsg = "This is not your caravan.";
 inline constexpr std::string_view CarMgrOffMsg = "The caravan manager is switched off.";
+inline constexpr std::string_view LastShipMsg = "To remove the last ship, disband the caravan.";
 inline constexpr std::string_view UnknownRoleMsg = "Unknown caravan role.";
 
 inline bool CarMgr = true;           // the manager's orders, and roles other than trade
@@ -43,12 +44,17 @@ Captain* CarGet(const WorldSim& sim, const Captain& owner, std::string_view cara
 PersonPtr CarCaptainOf(const Captain& caravan, int shipIdx);
 // Its ships and those on their way to join it.
 int CarShipCount(const Captain& caravan);
+// -1 when it has no ship of that name.
+int CarShipIndex(const Captain& caravan, std::string_view shipName);
+std::string CarHomeName(const WorldSim& sim, const Captain& caravan);
 
 // The Leadership of the flagship's captain limits the ships. `CarLead` is 0 for nobody.
 float CarLead(const Person* person);
 int CaravanShipCapForLead(float leadPts);
 int CaravanShipCap(const Captain& caravan);
 bool CanLeadCaravan(const Person* flagCaptain, int ships);
+// "1 ship", "2 ships".
+std::string ShipsText(int ships);
 // Why he cannot command so many.
 std::string CarCapMsg(const Person* flagCaptain, int ships);
 // Why the caravan can take no further ship.

@@ -21,6 +21,8 @@ ShipPtr CarDropShip(Captain& owner, Captain& caravan, int shipIdx);
 void CarReturnShip(Captain& owner, Captain& caravan, int shipIdx);
 // Sends an incoming ship back to the home reserve, and her captain to the manor.
 void CarUnqueueShip(Captain& owner, Captain& caravan, int incomingIdx);
+// The same for all of them, and the queue is emptied.
+void CarDropEverythingPending(Captain& owner, Captain& caravan);
 
 // Drops the queued orders of a kind; with a name, only those for that ship.
 void CarDropOps(Captain& caravan, CarOp::Kind kind,

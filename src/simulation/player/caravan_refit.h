@@ -20,6 +20,8 @@ bool CarPendReady(const WorldSim& sim, const Captain& caravan);
 void CarKick(WorldSim& sim, Captain& caravan);
 // The same, but it comes home whatever it is doing.
 void OrderReturn(WorldSim& sim, Captain& caravan);
+// In port: refits the caravan if this is its home and it has reason to.
+void CarSettleAtHome(WorldSim& sim, Captain& caravan);
 
 // The refit, or the disbanding. An order that can no longer be met is dropped with a note.
 void ApplyCaravanChanges(WorldSim& sim, Captain& caravan);

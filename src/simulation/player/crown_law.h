@@ -25,6 +25,8 @@ double HoursLeft(const WorldSim& sim, std::int64_t until);
 float CourtDiplomacy(const Captain& captain);
 // Opens and closes a human's ports at once, after a change to his standing or his dress.
 void RefreshStanding(const WorldSim& sim, Captain& captain);
+// Unlike Access::Penalize it brings no fine and no warrant.
+void LoseStanding(Captain& captain, const std::string& nation, float amount);
 
 std::vector<std::string> HuntingNations(const WorldSim& sim, const Captain& captain);
 bool NeedsAtonement(const WorldSim& sim, const Captain& captain, std::string_view nation);

@@ -13,6 +13,7 @@ class WorldSim;
 
 inline constexpr std::string_view NoSuchShipMsg = "There is no such ship in your fleet.";
 inline constexpr std::string_view NoGoldMsg = "Not enough gold.";
+inline constexpr std::string_view NoDaysMsg = "Choose the number of days.";
 inline constexpr std::string_view NoCaptainForShipMsg =
     "There is no free captain in the fleet for the new ship. Hire a captain at the tavern.";
 
@@ -31,6 +32,7 @@ bool CargoFitsWithout(const Captain& captain, const Ship& leaving);
 ShipPtr SwapFleetShip(WorldSim& sim, Captain& captain, const PortData& port, int shipIdx,
                       ShipPtr joining);
 
+int FreeBerths(const Ship& ship);
 // Both fill free berths and return the men left over. The fleet is filled in its order, but for
 // the ship `except`.
 int BoardShip(Ship& ship, int men);

@@ -28,6 +28,8 @@ PersonPtr MostSkilled(const std::vector<PersonPtr>& persons, const IdSet& exclud
 PersonPtr TakeCaptain(const WorldSim& sim, Captain& captain);
 // Does nothing for null, which a caravan's list of captains may hold.
 void SendToManor(Captain& captain, PersonPtr person);
+// Sends the fleet's last captain there if he has no ship, and returns whether it did.
+bool ReleaseSpareCaptain(Captain& captain);
 
 [[nodiscard]] Refusal CaptainToFleet(WorldSim& sim, Captain& captain);
 [[nodiscard]] Refusal CaptainToManor(WorldSim& sim, Captain& captain);

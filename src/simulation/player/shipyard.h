@@ -16,6 +16,9 @@ class WorldSim;
 const std::vector<std::string>& YardList(WorldSim& sim, const PortData& port);
 // Why the class cannot be had here. Ask this before looking up a class id from the wire.
 [[nodiscard]] Refusal YardLacks(WorldSim& sim, const PortData& port, std::string_view cls);
+// As `Here`, but a port whose yard lacks the class is refused too.
+const PortData* HereAtYardOf(WorldSim& sim, const Captain& captain, std::string_view cls,
+                             Refusal& refusal);
 
 // 0 for an unknown class.
 int ShipPrice(std::string_view cls);

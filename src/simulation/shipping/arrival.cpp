@@ -6,6 +6,8 @@
 #include "simulation/core/pace.h"
 #include "simulation/core/upkeep.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan_voyages.h"
+#include "simulation/player/voyage_experience.h"
 #include "simulation/shipping/better_markets.h"
 #include "simulation/shipping/bot_cargo.h"
 #include "simulation/shipping/inbound.h"
@@ -42,13 +44,12 @@ void SettleVoyage(WorldSim& sim, Captain& trader, const PortData& here) {
     if (!InChain(trader) || here.id == trader.chainDest) ClearMainCargo(sim, trader);
     RecordVoyage(sim, trader);
     TakeProvisions(sim, trader, here);
-    // TODO(simulation/player): OnVoyage(trader, trader.voyDist), for the voyage's experience.
+    OnVoyage(sim, trader, trader.voyDist);
     ApplyLoss(sim, trader, trader.voyDist);
     PayDues(sim, trader, here);
     // A chain sells when it plans its next stop, since what to keep depends on that.
     if (!PutsOffSale(sim, trader, here) && !InChain(trader)) SellAll(sim, trader);
-    // TODO(simulation/player): for a caravan: CaravanArrived, CarOnArrive; then, at its home port
-    // when it is recalled or CarPendAny, ApplyCaravanChanges.
+    if (trader.IsCaravan()) CarReachPort(sim, trader, here);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "navigation/seat.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/crown_law.h"
 #include "simulation/shipping/attack_rules.h"
 #include "simulation/shipping/encounter_results.h"
 #include "simulation/shipping/navy_encounters.h"
@@ -36,7 +37,7 @@ bool Intercept(WorldSim& sim, Captain& patrol, Captain& human) {
     }
     return !BeginBattle(sim, encounter, [&sim, encounter](const BattleBridge::Result& result) {
         ApplyEncounter(sim, *encounter.attacker, *encounter.defender, result);
-        // TODO(simulation/player): AfterHunt(*encounter.attacker, *encounter.defender, result).
+        AfterHunt(sim, *encounter.attacker, *encounter.defender, result);
     });
 }
 

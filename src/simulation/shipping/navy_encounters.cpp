@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "model/gold.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan.h"
 #include "simulation/shipping/attack_rules.h"
 #include "simulation/shipping/encounter_results.h"
 #include "simulation/shipping/pirate_encounters.h"
@@ -48,8 +49,7 @@ std::int64_t PrizeFor(const Captain& pirate) {
 bool CarHunter(const Captain& captain) {
     const bool fightingRole =
         captain.carRole == CaravanRole::Privateer || captain.carRole == CaravanRole::Naval;
-    // TODO(simulation/player): only while CarMgr is on.
-    return fightingRole && captain.IsCaravan() && captain.escortOf.expired() &&
+    return CarMgr && fightingRole && captain.IsCaravan() && captain.escortOf.expired() &&
            !captain.homePort.empty() && !captain.isPirate;
 }
 

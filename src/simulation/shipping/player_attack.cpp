@@ -7,6 +7,7 @@
 #include "simulation/core/seats.h"
 #include "simulation/core/war.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/patents.h"
 #include "simulation/shipping/attack_rules.h"
 #include "simulation/shipping/encounter_results.h"
 
@@ -15,7 +16,6 @@ namespace Korvane {
 namespace {
 
 constexpr float PiracyStandingLoss = 40;
-constexpr Vec2 DebugOffset{18, 12};
 
 bool BelongsTo(const Captain& fleet, const Captain& human) {
     return &fleet == &human || fleet.owner.lock().get() == &human;
@@ -47,7 +47,7 @@ void Outlaw(WorldSim& sim, Captain& attacker, const Captain& target) {
 void PayForAttack(WorldSim& sim, Captain& attacker, const Captain& target) {
     attacker.lootedUntil = 0;
     const bool peaceful = !target.isPirate && !AtWar(sim, attacker, target);
-    // TODO(simulation/player): PatentStrike(attacker, target) when PatentAllows(attacker, target).
+    if (PatentAllows(sim, attacker, target)) PatentStrike(sim, attacker, target);
     if (sim.online && OnlineNoLocalPenalty) return;
     attacker.attackLockUntil = Now(sim) + AttackLockDays;
     if (peaceful) Outlaw(sim, attacker, target);

@@ -1,6 +1,7 @@
 // A human's attack on another fleet, and the price of attacking a peaceful one.
 #pragma once
 
+#include "core/vector.h"
 #include "model/refusal.h"
 
 namespace Korvane {
@@ -11,6 +12,8 @@ struct Captain;
 inline constexpr float AttackLockDays = 0.4f;  // before he may attack again
 inline constexpr int OutlawDays = 20;
 
+// Where the developer tools put a fleet, from the human.
+inline constexpr Vec2 DebugOffset{18, 12};
 // In a world that mirrors a server, the lock and the outlawry are left to the server.
 inline bool OnlineNoLocalPenalty = true;
 

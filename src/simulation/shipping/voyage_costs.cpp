@@ -9,12 +9,7 @@ namespace Korvane {
 
 namespace {
 
-constexpr int SailorPrice = 12;
 constexpr float MostSpoilage = 0.6f;
-
-int MissingCrew(const Ship& ship) {
-    return Max(Eco::Ship(ship.cls)->crew - ship.crew, 0);
-}
 
 void Restore(Captain& captain, float share) {
     for (const ShipPtr& ship : captain.ships) {
@@ -24,6 +19,10 @@ void Restore(Captain& captain, float share) {
 }
 
 }  // namespace
+
+int MissingCrew(const Ship& ship) {
+    return Max(Eco::Ship(ship.cls)->crew - ship.crew, 0);
+}
 
 int SupplyCost(const Captain& captain, float days) {
     const float rations = ProvModel ? DailyRations(captain) : RationUnits(captain);

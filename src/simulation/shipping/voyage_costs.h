@@ -6,11 +6,16 @@ namespace Korvane {
 class WorldSim;
 struct Captain;
 struct GoodDef;
+struct Ship;
 
 inline constexpr float ProvRationGold = 0.3f;
 
 // Free traders pay for their provisions, and count that against a voyage.
 inline bool BotProvCost = false;
+
+// A computer fleet pays this for each man that a ship lacks of her class's crew.
+inline constexpr int SailorPrice = 12;
+int MissingCrew(const Ship& ship);
 
 // Gold to feed the fleet for so many sea days.
 int SupplyCost(const Captain& captain, float days);

@@ -4,6 +4,9 @@
 #include "simulation/core/trade.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan.h"
+#include "simulation/player/caravan_refit.h"
+#include "simulation/player/caravan_voyages.h"
 #include "simulation/shipping/better_markets.h"
 #include "simulation/shipping/bot_cargo.h"
 #include "simulation/shipping/inbound.h"
@@ -93,14 +96,26 @@ void PlanAfresh(WorldSim& sim, Captain& trader, const PortData& here) {
     }
 }
 
+// Returns false for a caravan that is free to trade.
+bool FollowsOwnersOrders(WorldSim& sim, Captain& caravan, const PortData& here) {
+    CarSweep(caravan);
+    CarSettleAtHome(sim, caravan);
+    if (CarDisbanded(sim, caravan)) return true;
+    if (caravan.carRole == CaravanRole::Trade) return false;
+    if (const PortData* next = CarRoleDecide(sim, caravan, here)) {
+        SailWithoutBuying(sim, caravan, here, *next);
+    } else {
+        caravan.dwell = IdleDwell;
+    }
+    return true;
+}
+
 }  // namespace
 
 void PlanVoyage(WorldSim& sim, Captain& trader) {
     const PortData* here = Port(sim, trader.dockedPort);
     if (!here) return;
-    // TODO(simulation/player): for a caravan with a home port while CarMgr is on: CarSweep; when
-    // CarAtHome and CarPendAny, ApplyCaravanChanges, and return if that disbanded it. In a role
-    // other than trade, SailWithoutBuying to CarRoleDecide's port or dwell IdleDwell, and return.
+    if (CarMgr && trader.IsCaravan() && FollowsOwnersOrders(sim, trader, *here)) return;
     const PortData* next = ContinueChain(sim, trader, *here);
     if (!next) next = TakePendingSale(sim, trader, *here);
     if (next) {
