@@ -12,6 +12,9 @@ class Camera;
 
 namespace Korvane::PortHarbor {
 
+inline bool Enabled = true;
+inline bool InstantEntry = true;  // The scene stands in for the harbour pilot's drives.
+
 inline bool Active = false;    // Entering, lying in or leaving a harbour.
 inline bool Covering = false;  // The scene covers the world view.
 
