@@ -13,6 +13,10 @@ inline bool HideUi = false;   // The idle cinema or a replay hides the whole int
 inline bool BlockUi = false;  // Input is swallowed.
 }  // namespace TrailerDirector
 
+namespace ShipShow {
+inline bool Active = false;  // The ships' models are being tried out.
+}
+
 namespace LetsPlayDirector {
 inline bool Playing = false;
 }

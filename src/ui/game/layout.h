@@ -1,0 +1,49 @@
+// Arranging many things: rows of tabs, grids, pages, and views that scroll.
+#pragma once
+
+#include "core/rect.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvane::GameUI {
+
+inline bool TabRowUi = true;  // tabs are sized by their labels, and take more rows if need be
+
+// In FixK: the label of a tab, and a cell of the paged tile grids.
+inline constexpr float TabPx = 3.6f;
+inline constexpr float TileW = 28;
+inline constexpr float TileH = 23;
+
+// Draws tabs from the top of `body`, and gives the index of the one that was tapped, or -1.
+// `usedHeight` includes a gap below them. `oldDp` sizes the labels only while TabRowUi is off.
+int TabRow(const Rect& body, std::span<const std::string> names, int selected, float tabHeight,
+           float oldDp, float& usedHeight);
+
+// Cells that share the area's width, and its height too but for `maxHeight`.
+std::vector<Rect> Grid(const Rect& area, int count, int columns, float gap, float maxHeight);
+
+// Cells of a fixed size, whose columns are centred in the area.
+std::vector<Rect> GridFixed(const Rect& area, int count, int columns, float gap, float cellWidth,
+                            float cellHeight);
+
+// The page `bPage` of a list: item `first + i` goes in `cells[i]`.
+struct Page {
+    int first = 0;
+    std::vector<Rect> cells;
+};
+
+// These two draw the bar that turns the pages, if there are several.
+
+// Four cards that fill the area, or fewer if they would be lower than `minHeight`.
+Page PagedCards(const Rect& area, int total, float gap, float minHeight = 0);
+// As many cells of one size as fit.
+Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, float gap);
+
+// Moves `scroll`, from 0 to `most`, by the wheel and by a drag that began in `area`. The caller
+// keeps `scroll` and `dragging`.
+void DragScroll(const Rect& area, float& scroll, float most, bool& dragging);
+
+}  // namespace Korvane::GameUI

@@ -1,0 +1,38 @@
+// The frame of a full-screen window: its backdrop, and a header with the title and the back, exit
+// and close buttons. In port it takes the colours of the port's culture.
+#pragma once
+
+#include "core/hook.h"
+#include "core/rect.h"
+
+#include <functional>
+#include <string_view>
+
+namespace Korvane::GameUI {
+
+using Back = std::function<void()>;
+
+inline bool TitleRowUi = true;    // a long title moves to a row of its own
+inline bool PortThemeOn = true;   // over the port's 3D view, windows are themed and see-through
+inline bool BuildingBgOn = true;  // otherwise the building's picture lies behind them
+inline float PortBackdropA = 0.78f;
+
+inline constexpr float TitlePx = 4.6f;  // in FixK
+
+// Paints a building's picture, in a culture's style, over the area.
+inline Hook<void(std::string_view building, std::string_view culture, const Rect& area)>
+    DrawBuildingBg;
+
+// Draws the frame and gives the room for the content. `back`, and what the close button does, run
+// inside this call, and the window goes on drawing for the frame. A themed frame leaves
+// HudStyle::GlassAlpha and Accent set for the content; the port's layer puts them back.
+Rect FullScreen(std::string_view title, const Back& back);
+
+// The name of the open building for themes and pictures.
+std::string_view BuildingKey();
+
+// Over the legacy preview of the port, windows take only a part of the screen.
+bool GlassWin();
+Rect GlassPanelRect();
+
+}  // namespace Korvane::GameUI
