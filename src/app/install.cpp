@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "map/map_install.h"
 #include "model/quest_text.h"
 #include "online/game_link.h"
 #include "ui/kit/settings.h"
@@ -18,7 +19,9 @@ void InstallServices(const GameOptions& options) {
 }
 
 // The world's map and what lies on it.
-void InstallWorld() {}
+void InstallWorld() {
+    InstallMap();
+}
 
 // What shows the world or makes it heard.
 void InstallViews([[maybe_unused]] const GameOptions& options) {

@@ -11,4 +11,7 @@ Seat* PlayerSeat();
 // By any account: the screen's, the seat's or the captain's.
 bool PlayerInPort();
 
+// A film or a start screen has the map for its backdrop, and wants no labels on it.
+bool InterfaceHidden();
+
 }  // namespace Korvane

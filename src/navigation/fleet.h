@@ -17,10 +17,10 @@ class WorldMap;
 struct RemoteLink;
 
 // What the keyboard and the harbour pilot are doing in this frame.
-// TODO(map): fill this in each frame (A, D and the arrows), and let W and S call Fleet::StepMode.
 struct HelmInput {
     float turn = 0.0f;     // -1 to port, +1 to starboard; added to Fleet::UiTurn
     bool piloted = false;  // the harbour pilot has the helm
+    bool posed = false;    // a script places the fleet, so it does not move by itself
 };
 
 class Fleet {

@@ -31,7 +31,6 @@ std::vector<const PortData*> PortsOf(const Seat& seat, std::string_view nation);
 
 // Discovers a port, announcing it with `how` or else as "Port found: ".
 void Reveal(Seat& seat, const PortData& port, const std::optional<std::string>& how = {});
-// TODO(map): bind key K to this, in development builds only and never while text is being typed.
 void RevealAll(Seat& seat);  // in silence, and for no fame
 bool Visited(const Seat& seat, const PortData& port);
 

@@ -42,7 +42,7 @@ void Navigate(Seat& seat, float dt, const HelmInput& input) {
         Ports::RefreshAccess(seat);
     }
     seat.autopilot.Update();
-    if (seat.Current == nullptr) {
+    if (seat.Current == nullptr && !input.posed) {
         seat.fleet.Update(dt, input);
     }
     Ports::Update(seat);

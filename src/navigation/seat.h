@@ -104,6 +104,7 @@ struct Seat {
     bool servesClient = false;
 
     Fleet fleet;
+    HelmInput helm;  // what the map has read for this frame; idle on the server
     Autopilot autopilot;
     Reputation reputation;
 

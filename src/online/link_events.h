@@ -41,7 +41,6 @@ struct LinkEvents {
     Signal<bool> showPreviewShips;
     Hook<bool(const YesNoQuestion&)> tryAskYesNo;  // false when the screen has no room for it now
 
-    // TODO(map): connect these two to the fog of war.
     Signal<std::string_view> fog;  // the payload of Wire::FogOfWar
     Hook<bool(Vec2)> fogSeen;
 

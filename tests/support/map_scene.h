@@ -16,7 +16,7 @@ namespace Korvane {
 
 class MapScene : public OffscreenEngine {
 public:
-    // A Portuguese player lies off Lisbon in the deck view. The world ticks with the frames.
+    // A Portuguese player lies off Lisbon in the deck view. Only his fleet moves with the frames.
     explicit MapScene(int width = 1280, int height = 720);
     ~MapScene();
 

@@ -16,5 +16,6 @@ Recipe GeoGridsRecipe(const SourceFolders& folders);
 Recipe ChartRecipe(const SourceFolders& folders);
 Recipe ContentRecipe(const SourceFolders& folders);
 Recipe StarsRecipe(const SourceFolders& folders);
+Recipe RipplesRecipe();
 
 }  // namespace Korvane::Bake

@@ -28,7 +28,7 @@ inline float MaxSizeTop = 150;  // the largest half-height of the map view, on a
 // Ignored while a switch is under way.
 void ToggleCine();
 
-// These three wait for the deck view's next frame. Turns are in degrees.
+// Move the deck view's orbit. Turns are in degrees.
 void CineZoom(float factor);
 void CineReset();
 void Turn(float yaw, float pitch);
@@ -60,6 +60,8 @@ inline float DeckDistMax() {
 // The copy of a map point, a whole world to the east or west if need be, nearest to the fleet.
 // Whatever is placed in the scene or projected to the screen must go through this.
 Vec2 Nearest(Vec2 point);
+// Where the main camera shows a point of the map, in GUI pixels; none if it is behind the camera.
+std::optional<Vec2> ToGui(Vec3 point);
 
 // The views that may take the deck camera over, in the order in which they are asked.
 enum class Rider { Trailer, Login, CharacterCreate, Helm, PortInWorld, Harbor, GodMode, Count };

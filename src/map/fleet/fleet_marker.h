@@ -7,8 +7,6 @@
 
 namespace Korvane {
 
-struct Seat;
-
 class FleetMarker final : public Component {
 public:
     static inline Handle<FleetMarker> I;
@@ -20,10 +18,12 @@ public:
     static FleetMarker& Create();
 
 private:
-    // After the world's tick and the harbour pilot, which move the fleet.
+    // Before all that follows the fleet.
     int UpdateOrder() const override { return -100; }
     void Update() override;
     void LateUpdate() override;
+
+    void Show();
 };
 
 }  // namespace Korvane

@@ -29,6 +29,7 @@ public:
     static Vec2 PosOf(const Captain& captain);
     // The picture that all markers share.
     static const Korvane::Sprite& Picture();
+    static constexpr float PictureLength = 8;  // map units
 
     // `rank` is the ship's place in its captain's list.
     ShipMarker(Kind markerKind, int shipRank, std::weak_ptr<Captain> commander = {});
@@ -39,6 +40,7 @@ public:
     ShipPtr GetShip() const;
     SpriteRenderer& Sprite() const { return *sprite; }
 
+    Vec2 ShownPosition() const;
     // Under way, and not filtered out.
     bool Shown() const { return afloat && !FilterHidden; }
 
@@ -55,6 +57,7 @@ private:
     void OnDestroy() override;
 
     std::weak_ptr<Captain> captain;
+    const Captain* key;  // the same, only to be compared
     Handle<SpriteRenderer> sprite;
     bool afloat = false;
     bool FilterHidden = false;

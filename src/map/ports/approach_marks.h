@@ -5,6 +5,7 @@
 #include "core/vector.h"
 #include "engine/scene/component.h"
 #include "map/sprite_pool.h"
+#include "navigation/ports.h"
 
 #include <map>
 #include <vector>
@@ -20,6 +21,10 @@ inline float buoySize = 0.012f;  // as a share of the view's height
 }  // namespace Ports
 
 class ApproachMarks final : public Component {
+public:
+    // Map units from a dock within which its marks show.
+    static constexpr float Near = 3.5f * Ports::enterRadius;
+
 private:
     void OnCreate() override;
     void LateUpdate() override;

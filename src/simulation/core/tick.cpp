@@ -48,7 +48,7 @@ void RemoveQueued(WorldSim& sim) {
 void TickSeats(WorldSim& sim, float dt, float dayDt) {
     for (const auto& seat : sim.seats) {
         if (!seat->captain->inBattle) {
-            Navigate(*seat, dt);
+            Navigate(*seat, dt, seat->helm);
         }
         TickHuman(sim, *seat, dt, dayDt);
     }

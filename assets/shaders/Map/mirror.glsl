@@ -1,0 +1,51 @@
+// What the water shows of the hulls and lamps near by. Points are relative to the eye.
+#include "Map/waves.glsl"
+
+uniform vec4 _WHullPar;   // count, and the strength of the image, the shadow and the dark beneath
+uniform vec4 _WHullA[8];  // centre and forward direction
+uniform vec4 _WHullB[8];  // half length, half beam, height, weight
+
+uniform vec4 _WLPar;      // count, intensity, sharpness, gain
+uniform vec4 _WLPar2;     // brightness cap, weight of a lamp's facing
+uniform vec4 _WLPos[12];  // and the reach
+uniform vec4 _WLCol[12];
+uniform vec4 _WLDir[12];  // the way it faces; z is 0 if it shines all round
+
+// How squarely the stretch from `start` to `start + run` crosses the unit circle.
+float Crossing(vec2 start, vec2 run) {
+    vec2 nearest = start + run * Saturate(-dot(start, run) / (dot(run, run) + 1e-4));
+    return Saturate((1.15 - dot(nearest, nearest)) * 2.5);
+}
+
+// x: how much of the mirrored sky a hull hides; y: how much it darkens the water.
+// `mirrorRun` and `lightRun` are how far those two rays travel sideways for each unit they rise.
+vec2 HullCover(vec2 point, vec2 mirrorRun, vec2 lightRun) {
+    vec2 cover = vec2(0.0);
+    for (int i = 0; i < int(_WHullPar.x); ++i) {
+        vec4 pose = _WHullA[i];
+        vec4 size = _WHullB[i];
+        vec2 scale = 1.0 / size.xy;
+        mat2 toHull = mat2(vec2(pose.z, -pose.w) * scale, pose.wz * scale);
+        vec2 here = toHull * (point - (pose.xy - uEye.xy));
+        float image = _WHullPar.y * Crossing(here, toHull * mirrorRun * size.z);
+        float shadow = _WHullPar.z * Crossing(here, toHull * lightRun * size.z);
+        float beneath = _WHullPar.w * Saturate(1.4 - 0.7 * dot(here, here));
+        cover = max(cover, size.w * vec2(image, max(0.6 * shadow, beneath)));
+    }
+    return min(cover, 1.0);
+}
+
+// `mirrored` is the direction in which the water looks.
+vec3 LampStreaks(vec3 point, vec3 mirrored) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < int(_WLPar.x); ++i) {
+        vec3 toLamp = _WLPos[i].xyz - uEye - point;
+        float range2 = dot(toLamp, toLamp);
+        toLamp *= inversesqrt(range2);
+        float miss = 1.0 + (1.0 - dot(toLamp, mirrored)) * _WLPar.z;
+        float near = Saturate(1.0 - range2 / (4.0 * _WLPos[i].w * _WLPos[i].w));
+        float behind = _WLPar2.y * _WLDir[i].z * Saturate(dot(toLamp.xy, _WLDir[i].xy) * 2.0);
+        light += _WLCol[i].rgb * (near * near * (1.0 - behind) * (1.0 / (miss * miss) + 0.02));
+    }
+    return min(light * _WLPar.y * _WLPar.w, 2.0 * _WLPar2.x);
+}

@@ -1,0 +1,79 @@
+#include "map/map_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "map/camera/fleet_camera.h"
+#include "map/coast_map.h"
+#include "map/fleet/fleet_marker.h"
+#include "map/map_plane.h"
+#include "map/sea/sea_disk.h"
+#include "map/sea/sea_waves.h"
+
+namespace Korvane {
+namespace {
+
+constexpr Color OpenSea{0.04f, 0.19f, 0.38f};
+constexpr Color CoastalSea{0.13f, 0.52f, 0.64f};
+constexpr Color PlainLand{0.3f, 0.52f, 0.23f};
+
+Handle<MapRenderer> current;
+
+// A unit square, divided finely enough for the water's colour to be found per vertex.
+MeshPtr SheetMesh() {
+    constexpr uint32_t Across = 64;
+    MeshData data;
+    for (uint32_t vertex = 0; vertex < Across * Across; ++vertex) {
+        const Vec2 cell(vertex % Across, vertex / Across);
+        data.positions.emplace_back(cell / (Across - 1.0f) - 0.5f, 0);
+        if (cell.x > 0 && cell.y > 0)
+            data.AddQuad(vertex, vertex - Across, vertex - Across - 1, vertex - 1);
+    }
+    return Mesh::Create(std::move(data), "WorldQuad");
+}
+
+}  // namespace
+
+MapRenderer::MapRenderer() = default;
+MapRenderer::~MapRenderer() = default;
+
+void MapRenderer::OnCreate() {
+    ShaderGlobals().Set("_SeaRealSdf", CoastMap::Picture());
+    sheet = Material::Create("Game/Map");
+    if (!sheet) return;
+    sheet->Set("_Sea", OpenSea);
+    sheet->Set("_Coast", CoastalSea);
+    sheet->Set("_Land", PlainLand);
+    disk = std::make_unique<SeaDisk>(*sheet);
+
+    current = this;
+    static bool listening = false;
+    if (std::exchange(listening, true)) return;
+    Camera::BeforeRender.Connect([](Camera& camera) {
+        if (current && current->Running() && camera.isMain) current->Draw(camera);
+    });
+}
+
+void MapRenderer::Update() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !FleetMarker::I) return;
+    SeaWaves::Tick(FleetMarker::I->Object().Position(), camera->Object().Position(),
+                   FleetCamera::Cine, Time::Delta());
+}
+
+void MapRenderer::Draw(const Camera& camera) {
+    camera.orthographic ? DrawSheet(camera) : disk->Draw(camera);
+}
+
+// The sheet only fills the view, and the shader looks the world up, so the map has no edge.
+void MapRenderer::DrawSheet(const Camera& camera) const {
+    static const MeshPtr mesh = SheetMesh();
+    const Vec3 size = 2.02f * camera.orthoHalfHeight * Vec3(camera.Aspect(), 1, 1);
+    const Vec3d underEye(Vec2d(camera.Object().ExactPosition()), SeaLevelZ);
+    DrawMesh(mesh, sheet, Placement(underEye, Quat(1, 0, 0, 0), size), {.camera = &camera});
+}
+
+}  // namespace Korvane

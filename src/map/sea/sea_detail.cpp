@@ -1,0 +1,96 @@
+#include "map/sea/sea_detail.h"
+
+#include "core/vector.h"
+
+namespace Korvane::SeaWaves {
+namespace {
+
+struct Octave {
+    int period;
+    float weight;
+    int seed;
+    bool ridged;
+};
+constexpr std::array<Octave, 4> Octaves{
+    {{8, 1, 11, true}, {16, 0.55f, 18, true}, {32, 0.3f, 25, false}, {64, 0.16f, 32, false}}};
+constexpr Octave CrestOctave = Octaves[1];
+
+float DHash(uint32_t x, uint32_t y, uint32_t seed) {
+    constexpr uint32_t Low24 = 0xFFFFFF;
+    uint32_t hash = x * 374761393u + y * 668265263u + seed * 1274126177u;
+    hash = (hash ^ hash >> 13) * 1274126177u;
+    return static_cast<float>((hash ^ hash >> 16) & Low24) / Low24;
+}
+
+float Ridge(const Octave& octave, Vec2 uv) {
+    return 1 - std::abs(2 * PNoise(uv.x, uv.y, octave.period, octave.seed) - 1);
+}
+
+float Swell(Vec2 uv, bool antiTile) {
+    const float wander = 2.2f * PNoise(uv.x, uv.y, 4, 99);
+    const float bend = antiTile ? (PNoise(uv.x, uv.y, 8, 131) - 0.5f) * 3 : 0;
+    const float sum = 0.45f * std::sin(TwoPi * Dot(uv, Vec2(5, 3)) + 3 * wander + bend) +
+                      0.3f * std::sin(TwoPi * Dot(uv, Vec2(-4, 7)) + 2 * wander - 1.3f * bend) +
+                      0.18f * std::sin(TwoPi * Dot(uv, Vec2(9, -2)) + 4 * wander + 0.7f * bend);
+    return antiTile ? 0.45f * sum : sum;
+}
+
+float RippleHeight(Vec2 uv, bool antiTile) {
+    float height = Swell(uv, antiTile);
+    for (const Octave& octave : Octaves) {
+        height += octave.weight * (octave.ridged ? Square(Ridge(octave, uv))
+                                                 : PNoise(uv.x, uv.y, octave.period, octave.seed));
+    }
+    return height;
+}
+
+Vec2 UvOf(int texel) {
+    return Vec2(texel % DetailRes, texel / DetailRes) / static_cast<float>(DetailRes);
+}
+
+Vec2 SlopeAt(const std::vector<float>& heights, int texel) {
+    const auto at = [&](int dx, int dy) {
+        return heights[FloorMod(texel + dx, DetailRes) +
+                       DetailRes * FloorMod(texel / DetailRes + dy, DetailRes)];
+    };
+    return {at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)};
+}
+
+}  // namespace
+
+float PNoise(float u, float v, int period, int seed) {
+    const Vec2 point = Vec2(u, v) * static_cast<float>(period);
+    const Vec2i cell(point);
+    const auto corner = [&](int dx, int dy) {
+        return DHash((cell.x + dx) % period, (cell.y + dy) % period, seed);
+    };
+    const float across = point.x - cell.x;
+    return SmoothLerp(SmoothLerp(corner(0, 0), corner(1, 0), across),
+                      SmoothLerp(corner(0, 1), corner(1, 1), across), point.y - cell.y);
+}
+
+Image BuildDetail(bool antiTile) {
+    constexpr int Texels = DetailRes * DetailRes;
+    std::vector<float> heights(Texels);
+    for (int texel = 0; texel < Texels; ++texel)
+        heights[texel] = RippleHeight(UvOf(texel), antiTile);
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+
+    // Three deviations of the slope fill the channel.
+    double squares = 0;
+    for (int texel = 0; texel < Texels; ++texel)
+        squares += LengthSquared(SlopeAt(heights, texel));
+    const float gain = 1 / (3 * static_cast<float>(std::sqrt(squares / (2 * Texels))));
+
+    Image image(DetailRes, DetailRes);
+    for (int texel = 0; texel < Texels; ++texel) {
+        const Vec2 slope = 0.5f + 0.5f * gain * SlopeAt(heights, texel);
+        const float height = InverseLerp(lowest, highest, heights[texel]);
+        const float crest =
+            SmoothEdge(0.8f, 0.97f, 0.6f * height + 0.4f * Ridge(CrestOctave, UvOf(texel)));
+        image.Set(texel % DetailRes, texel / DetailRes, {slope.x, slope.y, crest, height});
+    }
+    return image;
+}
+
+}  // namespace Korvane::SeaWaves

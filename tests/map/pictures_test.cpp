@@ -1,0 +1,43 @@
+// Views to judge by eye. They land in the build folder's pictures/:
+//     test_map --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
+#include "engine/render/shader_values.h"
+#include "map/fleets/fog.h"
+#include "navigation/ports.h"
+#include "support/map_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane {
+namespace {
+
+struct View {
+    const char* name;
+    float lat, lon, heading, hour, waves, wind;
+    float mapSize = 0;  // 0 for the deck view
+};
+
+constexpr View Views[] = {
+    {"sea_noon", 37, -13, 200, 12, 1.8f, 0.5f},
+    {"sea_coast", 38.75f, -9.68f, 20, 10, 1.5f, 0.45f},
+    {"sea_dusk", 17, -62.5f, 255, 17.4f, 1.2f, 0.35f},
+    {"sea_storm", 45, -20, 300, 14, 7.5f, 1},
+    {"sea_night", 17, -62.5f, 90, 0, 1.2f, 0.35f},
+    {"sea_map", 38.4f, -9.8f, 20, 12, 1.5f, 0.5f, 150},
+};
+
+TEST(DISABLED_SeaPictures, InEveryMood) {
+    MapScene scene;
+    Ports::RevealAll(scene.seat);
+    for (const View& view : Views) {
+        scene.PutToSea(view.lat, view.lon, view.heading);
+        scene.SetHour(view.hour);
+        scene.SetSea(view.waves, view.wind);
+        scene.AddFleet({-12, 55});
+        view.mapSize > 0 ? scene.ShowMap(view.mapSize) : scene.ShowDeck();
+        scene.Frame(40);
+        scene.SavePicture(view.name);
+    }
+}
+
+}  // namespace
+}  // namespace Korvane

@@ -1,0 +1,97 @@
+#include "support/map_scene.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "map/camera/fleet_camera.h"
+#include "map/fleets/fleet_filter.h"
+#include "map/fleets/fog.h"
+#include "map/map_install.h"
+#include "map/sea/sea_waves.h"
+#include "stage/weather_view.h"
+
+namespace Korvane {
+namespace {
+
+// Sails the player's seat. The rest of the world stands still, so that pictures repeat.
+class Voyage final : public Component {
+public:
+    explicit Voyage(Seat& sailed) : seat(sailed) {}
+
+private:
+    int UpdateOrder() const override { return -200; }
+    void Update() override {
+        Navigate(seat, Time::Delta(), seat.helm);
+        seat.captain->pos = seat.fleet.Position();
+    }
+
+    Seat& seat;
+};
+
+}  // namespace
+
+MapScene::MapScene(int width, int height) : OffscreenEngine(width, height), seat(world.AddHuman()) {
+    WorldSim::I = &world.sim;
+    world.sim.Player = seat.captain;
+    seat.fleet.SetShips(Count(seat.captain->ships));
+    FleetCamera::Cine = true;
+    FleetFilter::SetAll(true);
+    Fog::Unload();
+    SeaWaves::ResetStatics();
+    Scene::Load([this] {
+        SceneObject::Create("Voyage").Add<Voyage>(seat);
+        InstallMap();
+    });
+    PutToSea(38.4f, -9.8f, 0);
+}
+
+MapScene::~MapScene() {
+    Scene::Clear();
+    WorldSim::I = nullptr;
+    WeatherView::ShownSea.Disconnect();
+    WeatherView::ShownWind.Disconnect();
+}
+
+void MapScene::PutToSea(Vec2 position, float heading) {
+    seat.fleet.SetHeading(heading);
+    world.PutToSea(seat, position);
+}
+
+void MapScene::PutToSea(float lat, float lon, float heading) {
+    PutToSea({GeoMath::XOfLon(lon), GeoMath::YOfLat(lat)}, heading);
+}
+
+CaptainPtr MapScene::AddFleet(Vec2 offset, std::string_view culture) {
+    const CaptainPtr trader = world.AddTrader(world.sim.ports.front().id);
+    trader->culture = culture;
+    trader->dockedPort.clear();
+    trader->state = CaptainState::Sailing;
+    trader->pos = seat.fleet.Position() + offset;
+    trader->pos.x = GeoMath::WrapX(trader->pos.x);
+    return trader;
+}
+
+void MapScene::ShowDeck(float yaw, float pitch, float distance) {
+    // By way of the map view, so that the camera takes the fleet's heading at once.
+    for (const bool deck : {false, true}) {
+        FleetCamera::Cine = deck;
+        Frame();
+    }
+    FleetCamera::SetOrbit({yaw, pitch, distance});
+}
+
+void MapScene::ShowMap(float halfHeight) {
+    FleetCamera::Cine = false;
+    FleetCamera::SetMapSize(halfHeight);
+}
+
+void MapScene::SetHour([[maybe_unused]] float hour) {
+    // TODO(render/sky): hold the day at this hour
+}
+
+void MapScene::SetSea(float waveHeight, float windStrength, float windFrom) {
+    WeatherView::ShownSea.Connect([=](Vec2) { return SeaState{waveHeight, windStrength}; });
+    WeatherView::ShownWind.Connect([=](Vec2) { return WindSample{windFrom, windStrength}; });
+    SeaWaves::ResetStatics();
+}
+
+}  // namespace Korvane
