@@ -44,7 +44,7 @@ void AddXp(Captain& captain, Skill skill, float xp, const GameClock& clock) {
         AddXpTo(captain, captain.skills, skill, xp, clock);
     } else if (!captain.captains.empty()) {
         for (const PersonPtr& person : captain.captains) {
-            AddXpTo(captain, person->sk, skill, xp, clock);
+            if (person) AddXpTo(captain, person->sk, skill, xp, clock);
         }
     } else if (captain.skipper) {
         AddXpTo(captain, captain.skipper->sk, skill, xp, clock);
