@@ -4,23 +4,30 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "map/map_install.h"
+#include "map/terrain/landscape.h"
 #include "model/quest_text.h"
+#include "online/content/content_store.h"
+#include "online/content/full_download.h"
 #include "online/game_link.h"
+#include "stage/battle_screen.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
 namespace {
 
-// What the rest reads as it starts: the server link and the settings.
+// What the rest reads as it starts: the settings, the content and the server link.
 void InstallServices(const GameOptions& options) {
     QText::Russian = Device::Language() == "ru";
     GameSettings::Install();
+    ContentStore::Boot();
+    ContentStore::PausedNow.Connect(BattleScreen::Active);
     Remote::Install(options.host);
 }
 
 // The world's map and what lies on it.
 void InstallWorld() {
     InstallMap();
+    InstallLand();
 }
 
 // What shows the world or makes it heard.

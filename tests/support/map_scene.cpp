@@ -7,6 +7,7 @@
 #include "map/fleets/fog.h"
 #include "map/map_install.h"
 #include "map/sea/sea_waves.h"
+#include "map/terrain/landscape.h"
 #include "stage/weather_view.h"
 
 namespace Korvane {
@@ -40,6 +41,7 @@ MapScene::MapScene(int width, int height) : OffscreenEngine(width, height), seat
     Scene::Load([this] {
         SceneObject::Create("Voyage").Add<Voyage>(seat);
         InstallMap();
+        InstallLand();
     });
     PutToSea(38.4f, -9.8f, 0);
 }

@@ -53,9 +53,9 @@ Cells Unpack(const std::string& name, const std::string& resource) {
     return Decode(*packaged, resource, W, H);
 }
 
-Image ImageOf(const Cells& cells) {
+Image ImageOf(Cells cells) {
     Image image(W, H);
-    image.bytes = cells;
+    image.bytes = std::move(cells);
     return image;
 }
 
@@ -64,7 +64,7 @@ void MakeTextures() {
     constexpr Sampling roundTheWorld{.wrapU = Wrap::Repeat};
     grids.reliefTexture = Texture::Create(ImageOf(grids.relief), roundTheWorld);
     grids.reliefTexture->name = "GeoRelief";
-    grids.zonesTexture = Texture::Create(ImageOf(grids.zones), roundTheWorld);
+    grids.zonesTexture = Texture::Create(ImageOf(FilterableZones(grids.zones)), roundTheWorld);
     grids.zonesTexture->name = "GeoZones";
 
     Image mild(1, 1);
@@ -138,6 +138,12 @@ TexturePtr ReliefTexture() {
 
 TexturePtr ClimateTexture() {
     return Zones ? grids.zonesTexture : grids.noZonesTexture;
+}
+
+Cells FilterableZones(Cells cells) {
+    for (std::size_t at = ClassChannel; at < cells.size(); at += Channels)
+        cells[at] = static_cast<std::uint8_t>((cells[at] & 15) * 17);
+    return cells;
 }
 
 void FlattenPorts(std::span<const PortData> ports) {

@@ -33,6 +33,10 @@ const std::string& Source();
 TexturePtr ReliefTexture();
 TexturePtr ClimateTexture();
 
+// Zone cells as a texture should have them: a class cannot be filtered, so its byte holds only the
+// redness of the soil.
+std::vector<std::uint8_t> FilterableZones(std::vector<std::uint8_t> cells);
+
 // Levels the land round the towns. It acts once, and only while `On`.
 void FlattenPorts(std::span<const PortData> ports);
 bool PortsFlat();

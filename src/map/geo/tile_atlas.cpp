@@ -3,6 +3,7 @@
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
+#include "map/geo/geo_grids.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,7 +71,7 @@ void TileAtlas::WritePlanes(const Tile& tile) {
     };
     write(*coast_, tile.coast, layout_.cn);
     write(*relief_, tile.rel, layout_.ln);
-    write(*zones_, tile.zon, layout_.ln);
+    write(*zones_, Geo::FilterableZones(tile.zon), layout_.ln);
 }
 
 void TileAtlas::RefreshAround(int column, int row) {
