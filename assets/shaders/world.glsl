@@ -129,7 +129,7 @@ float HazeAmount(vec3 fromEye) {
     vec2 lit = _AtmoLit.y > 0.0 ? _AtmoLit.xy : vec2(1.0);
     // The haze lies low, so high ground stands out of it.
     float height = max(SeaLevelZ - uEye.z - fromEye.z, 0.0);
-    float near = haze.x * mix(0.5, 1.0, lit.x) * toHorizon * toHorizon / (1.0 + 0.08 * height);
+    float near = haze.x * mix(0.5, 1.0, lit.x) * smoothstep(0.1, 1.0, toHorizon) / (1.0 + 0.08 * height);
     float far = smoothstep(haze.y * 0.3, haze.z, range);
     return _SeaFog * (1.0 - (1.0 - near) * (1.0 - far));
 }

@@ -9,6 +9,7 @@
 #include "map/fleets/fleet_labels.h"
 #include "map/fleets/fog.h"
 #include "map/map_renderer.h"
+#include "map/map_settings.h"
 #include "map/ports/approach_marks.h"
 #include "map/ports/port_labels.h"
 #include "online/remote_world.h"
@@ -26,6 +27,7 @@ void ConnectFogToLink(RemoteWorld& link) {
 }  // namespace
 
 void InstallMap() {
+    FollowMapSettings();
     if (RemoteWorld::I) ConnectFogToLink(*RemoteWorld::I);
     SceneObject::Create("Map").Add<MapRenderer>();
     FleetCamera::Install(FleetMarker::Create().Object());

@@ -24,7 +24,7 @@ Handle<MapRenderer> current;
 
 // A unit square, divided finely enough for the water's colour to be found per vertex.
 MeshPtr SheetMesh() {
-    constexpr uint32_t Across = 64;
+    constexpr uint32_t Across = 40;
     MeshData data;
     for (uint32_t vertex = 0; vertex < Across * Across; ++vertex) {
         const Vec2 cell(vertex % Across, vertex / Across);

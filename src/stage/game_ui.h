@@ -12,7 +12,5 @@ inline Hook<bool()> IsDocked;
 inline Hook<bool()> Overlay;
 // A pointer is down on the interface.
 inline Hook<bool()> AnyUiTouch;
-// The interface unit in pixels.
-inline Hook<float()> Unit;
 
 }  // namespace Korvane::GameUI

@@ -1,7 +1,5 @@
 // Views to judge by eye. They land in the build folder's pictures/:
 //     test_map --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
-#include "engine/render/shader_values.h"
-#include "map/fleets/fog.h"
 #include "navigation/ports.h"
 #include "support/map_scene.h"
 
@@ -34,7 +32,7 @@ TEST(DISABLED_SeaPictures, InEveryMood) {
         scene.SetSea(view.waves, view.wind);
         scene.AddFleet({-12, 55});
         view.mapSize > 0 ? scene.ShowMap(view.mapSize) : scene.ShowDeck();
-        scene.Frame(40);
+        scene.Frame(32);
         scene.SavePicture(view.name);
     }
 }

@@ -34,11 +34,18 @@ VARYING vec3 vFoamLight;
 
 #ifdef VERTEX
 
+vec2 Heading(vec3 view) {
+    return view.xy * inversesqrt(dot(view.xy, view.xy) + 1e-6);
+}
+
 void LightWater(vec3 view, float sunlit) {
     bool byMoon = Luminance(_SeaMoonC.rgb) > Luminance(_SeaSunC.rgb);
     vec3 toLight = byMoon ? _SeaMoonD.xyz : _SeaSunD.xyz;
     vec3 halfway = toLight - view;
-    vLight.xy = ToWindFrame(halfway.xy) / min(halfway.z, -0.12);
+    // A low light's path would be a thread, so its width is held.
+    vec2 ahead = Heading(view);
+    vec2 along = ahead * dot(halfway.xy, ahead);
+    vLight.xy = ToWindFrame(along / min(halfway.z, -0.12) + (halfway.xy - along) / min(halfway.z, -0.75));
     vLight.zw = -ToWindFrame(LightDirection().xy) * LightStrengths().y * sunlit;
     // Water mirrors a low light far better than a high one.
     float grazing = Saturate(0.5 + 0.5 * dot(toLight, view));
@@ -50,7 +57,7 @@ void LightWater(vec3 view, float sunlit) {
 }
 
 void MirrorSky(vec3 view, vec3 flash) {
-    vec2 ahead = view.xy * inversesqrt(dot(view.xy, view.xy) + 1e-6);
+    vec2 ahead = Heading(view);
     float gain = 1.0 + 0.6 * _NightPar.y;
     vSkyLow = SkyAbove(vec3(ahead * 0.998, -0.06)) * gain + flash;
     vSkyHigh = SkyAbove(vec3(ahead * 0.8, -0.6)) * gain + flash;
@@ -71,7 +78,7 @@ void main() {
     float sunlit = CloudShadow(world);
     vec3 flash = _WxFlC.rgb * _WxFl.w * 0.25;
     vBody = BodyColor(world, offshore) * (SeaLight() * (0.45 + 0.55 * sunlit) + flash);
-    vFoamLight = Daylight() * min(0.3 + SunShade(SkyUp, sunlit) * 0.8, 1.0) + flash;
+    vFoamLight = Daylight() * min(0.62 + SunShade(SkyUp, sunlit) * 0.45, 1.0) + flash;
     LightWater(view, sunlit);
     MirrorSky(view, flash);
     vView = ToWindFrame(view);
@@ -85,17 +92,17 @@ void main() {
 float Fresnel(float facing) {
     vec3 figures = _WFres.x > 0.0 ? _WFres.yzw : vec3(0.02, 1.0, 0.95);
     float slant = 1.0 - facing;
-    float squared = slant * slant;
-    return min(figures.x + figures.y * squared * squared * 0.8, figures.z);
+    // Gentler than the true fifth power, so that ripples still show below the camera.
+    return min(figures.x + figures.y * slant * slant * slant * (0.55 + 0.3 * slant), figures.z);
 }
 
 // Sparks where a ripple mirrors the light exactly, within a broad path.
 float Glitter(vec2 slope) {
     vec2 miss = slope + vLight.xy;
     float missed = dot(miss, miss);
-    float spark = 1.0 / (1.0 + missed * 420.0);
+    float spark = 1.0 / (1.0 + missed * 700.0);
     float path = 1.0 / (1.0 + missed * 22.0);
-    return 2.2 * spark * spark + 0.3 * path * path;
+    return 2.6 * spark * spark + 0.2 * path * path;
 }
 
 void main() {
@@ -103,11 +110,11 @@ void main() {
     // With z down, the surface's normal leans away from its rise.
     vec3 normal = normalize(vec3(-water.slope, -1.0));
     // Far off, only the sides of the ripples that face the eye are seen.
-    float facing = max(-dot(vView, normal) + 0.1 * (1.0 - vView.z), 0.03);
+    float facing = max(-dot(vView, normal) + 0.06 * (1.0 - vView.z), 0.02);
     float rise = Saturate(-vView.z - 2.0 * facing * normal.z);
     vec3 sky = mix(vSkyLow, vSkyHigh, Saturate(rise * 1.7));
 
-    float crest = Saturate(water.height * 0.8 + 0.25);
+    float crest = Saturate(water.height * 0.45 + 0.2 + 1.2 * dot(water.slope, vView.xy));
     float shade = 1.0 + _SeaDetailK.z * (1.1 * dot(water.slope, vLight.zw) + 0.16 * water.height);
     vec3 body = vBody * shade + vThrough * crest * crest;
     vec3 glitter = vGlitter * Glitter(water.slope);
@@ -134,7 +141,7 @@ void main() {
 
     vec3 color = mix(body, sky, Fresnel(facing)) + glitter;
     // Bubbles lighten the water round the foam.
-    color += vec3(0.05, 0.13, 0.13) * vFoamLight * Saturate(foam * 1.5 + 0.25) * Saturate(foam + 0.5);
+    color += vec3(0.07, 0.14, 0.14) * vFoamLight * Saturate(foam * 1.5 + 0.1);
     color = mix(color, FoamColor * vFoamLight, Foam(foam, water.lace));
 
 #ifdef SHORE

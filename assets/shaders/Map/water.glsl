@@ -4,7 +4,7 @@
 
 const vec2 SwellTiles = vec2(19.0, 3.0);
 const vec2 ChopTiles = vec2(43.0, -17.0);
-const vec2 FineTiles = vec2(101.0, 37.0);
+const vec2 FineTiles = vec2(127.0, 43.0);
 const vec3 FoamColor = vec3(0.94, 0.97, 0.98);
 
 uniform vec4 _Sea;
@@ -48,7 +48,9 @@ void PlaceRipples(vec2 fromAnchor, float range) {
     vCycles = TrainCycles(fromAnchor);
 
     float metres = range / max(_SeaLam.w, 0.01);
-    float far = _SeaWarp.z > 0.0 ? smoothstep(_SeaWarp2.y, _SeaWarp2.z, metres) : 0.0;
+    // Short waves fade sooner than long ones, before they can shimmer.
+    float seenAs = metres * 36.0 / Wavelengths().x;
+    float far = _SeaWarp.z > 0.0 ? smoothstep(_SeaWarp2.y, _SeaWarp2.z, seenAs) : 0.0;
     float steepness = min(_SeaQ, 1.0) * _SeaVis.z * Tau * _SeaWind.w / Wavelengths().x;
     float bent = _SeaWarp.x * (1.0 + 2.0 * Saturate((metres - _SeaWarp.w) / (_SeaWarp2.x - _SeaWarp.w + 1e-3)));
     float rough = 0.62 * _SeaWind.z + 0.07 * _SeaWind.w / max(_SeaLam.w, 0.01);
@@ -77,12 +79,12 @@ Water WaterHere() {
     float lace = chop.b;
 #ifdef FINE
     vec4 fine = Ripples(vFineUv);
-    ripples += RippleSlope(fine, FineTiles) * 0.7;
+    ripples += RippleSlope(fine, FineTiles) * 0.95;
     lace = 0.5 * (lace + fine.b);
 #endif
-    ripples *= _SeaDetailK.x * _SeaDetailK.y * (0.13 + 0.2 * _SeaWind.z);
+    ripples *= _SeaDetailK.x * _SeaDetailK.y * (0.16 + 0.2 * _SeaWind.z);
 
-    vec3 cycles = vCycles + vTrains.y * noise * vec3(0.25, -0.4, 0.55);
+    vec3 cycles = vCycles + vTrains.y * noise * vec3(0.35, -0.55, 0.8);
     vec3 sine = Wave(cycles);
     vec3 cosine = Wave(cycles + 0.25);
     float group = 1.0 + 2.0 * _SeaWarp.y * noise;
@@ -94,7 +96,8 @@ Water WaterHere() {
 
 // Foam is solid where there is much of it, and wears to threads where there is little.
 float Foam(float amount, float lace) {
-    return Saturate((amount + lace - 1.0) * 2.6) * Saturate(amount * 2.2);
+    amount = min(amount, 1.0);
+    return Saturate((amount * 0.9 + lace - 0.92) * 1.9) * Saturate(amount * 2.2);
 }
 
 float Whitecaps(Water water) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
+#include "map/map_plane.h"
 #include "map/painted.h"
 #include "simulation/core/world_sim.h"
 
@@ -9,6 +10,7 @@ namespace Korvane {
 namespace {
 
 constexpr int PictureSide = 64;
+constexpr float PictureHeight = 0.5f;  // clear of most waves
 constexpr int PlayerSortingOrder = 10;
 
 std::vector<ShipMarker*> markers;
@@ -75,7 +77,9 @@ void ShipMarker::SetShown(bool isAfloat, bool filtered) {
 }
 
 void ShipMarker::OnCreate() {
-    sprite = Object().Add<SpriteRenderer>(Picture(), PlayerSortingOrder);
+    SceneObject& onWater = SceneObject::Create("Sprite", &Object());
+    onWater.SetLocalPosition({0, 0, SeaLevelZ - PictureHeight});
+    sprite = onWater.Add<SpriteRenderer>(Picture(), PlayerSortingOrder);
     sprite->SetEnabled(false);
     markers.push_back(this);
 }

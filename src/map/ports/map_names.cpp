@@ -36,30 +36,46 @@ bool TopNameOn(PortType type, float ortho) {
 namespace MapLabelPrefs {
 namespace {
 
-constexpr std::string_view KeyFleet = "MapFleetNames";
-constexpr std::string_view KeyPort = "MapPortNames";
+// Remembered apart from the preferences, since a preset may set it for one run only.
+class Choice {
+public:
+    explicit constexpr Choice(std::string_view preference) : key(preference) {}
 
-void Store(std::string_view key, bool shown) {
-    Preferences::SetInt(key, shown ? 1 : 0);
-    Preferences::Save();
-}
+    bool Get() {
+        if (!shown) shown = Preferences::GetInt(key, 1) != 0;
+        return *shown;
+    }
+
+    void Set(bool wanted) {
+        shown = wanted;
+        Preferences::SetInt(key, wanted ? 1 : 0);
+        Preferences::Save();
+    }
+
+private:
+    std::string_view key;
+    std::optional<bool> shown;
+};
+
+Choice fleetNames("MapFleetNames");
+Choice portNames("MapPortNames");
 
 }  // namespace
 
 bool FleetNames() {
-    return Preferences::GetInt(KeyFleet, 1) != 0;
+    return fleetNames.Get();
 }
 
 bool PortNames() {
-    return Preferences::GetInt(KeyPort, 1) != 0;
+    return portNames.Get();
 }
 
 void SetFleetNames(bool shown) {
-    Store(KeyFleet, shown);
+    fleetNames.Set(shown);
 }
 
 void SetPortNames(bool shown) {
-    Store(KeyPort, shown);
+    portNames.Set(shown);
 }
 
 }  // namespace MapLabelPrefs

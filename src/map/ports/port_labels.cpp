@@ -18,6 +18,7 @@
 #include "navigation/seat.h"
 #include "simulation/core/distance.h"
 #include "stage/game_ui.h"
+#include "ui/kit/metrics.h"
 
 namespace Korvane::Ports {
 namespace {
@@ -42,11 +43,6 @@ constexpr Palette ClosedPort{
     {0.62f, 0.62f, 0.68f}, {0.5f, 0.5f, 0.55f}, {0.7f, 0.7f, 0.75f}, {0.75f, 0.75f, 0.8f}};
 
 std::vector<LabelBox> boxes;
-
-float Unit() {
-    constexpr float UnitsInHeight = 540;
-    return GameUI::Unit.Connected() ? GameUI::Unit() : Screen::Height() / UnitsInHeight;
-}
 
 bool Portrait() {
     return Screen::Height() > Screen::Width();
@@ -168,7 +164,7 @@ private:
     const Seat* seat;
     const PortData* port;
     Vec2 point;
-    float u = Unit();
+    float u = GameUI::U();
     float pad = 4 * u;
     TexturePtr icon;
     Vec2 iconSize{0};
@@ -177,12 +173,12 @@ private:
 };
 
 void DrawUnknownDots(const Seat& seat) {
-    const float side = Max(5 * Unit(), 3);
+    const float side = Max(5 * GameUI::U(), 3);
     for (const PortData& port : seat.chart->ports.All()) {
         if (seat.View(port).known || port.type == PortType::Village) continue;
         if (const std::optional<Vec2> point = DockOnScreen(port, 0)) {
             const Rect dot = Rect::Centered(*point, side, side);
-            Gui::Fill(dot.Inset(-Max(Unit(), 1)), {0.08f, 0.08f, 0.1f, 0.9f});
+            Gui::Fill(dot.Inset(-Max(GameUI::U(), 1)), {0.08f, 0.08f, 0.1f, 0.9f});
             Gui::Fill(dot, {0.78f, 0.8f, 0.84f});
         }
     }

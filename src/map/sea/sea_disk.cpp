@@ -104,6 +104,7 @@ bool FineRipples() {
 SeaDisk::SeaDisk(const Material& map) : water(map.Copy()) {
     water->SetKeyword("DISK", true);
     water->state.depthWrite = true;
+    water->state.cull = Cull::Back;
     water->state.depthOffsetSlope = DepthOffset;
     water->state.depthOffsetSteps = DepthOffset;
     shipsWater = water->Copy();

@@ -1,6 +1,7 @@
 #include "map/sea/sea_grid.h"
 
 #include "core/maths.h"
+#include "map/sea/sea_quality.h"
 
 namespace Korvane::SeaWaves {
 namespace {
@@ -12,7 +13,7 @@ constexpr int MostRings = 4000;
 }  // namespace
 
 int GridSegments() {
-    return Clamp(GridSeg, FewestSegments, MostSegments);
+    return Clamp(Quality() > 1 ? GridSeg : GridSeg / 2, FewestSegments, MostSegments);
 }
 
 float GridStep(float radius) {

@@ -21,7 +21,7 @@ struct PolarGrid {
     int VertexCount() const { return static_cast<int>(radii.size()) * segments; }
 };
 
-// GridSeg, within what can be drawn.
+// GridSeg at the best quality and half of it below, within what can be drawn.
 int GridSegments();
 // The spacing of the real grid's rings at a radius.
 float GridStep(float radius);

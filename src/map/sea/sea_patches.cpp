@@ -30,7 +30,7 @@ MeshPtr PatchMesh(const SeaWaves::PolarGrid& grid, Range rings, Range segments) 
             const uint32_t vertex = Count(data.positions);
             data.positions.emplace_back(Spoke(grid, segment) * grid.radii[ring], 0);
             if (ring > rings.first && segment > segments.first) {
-                data.AddQuad(vertex, vertex - across, vertex - across - 1, vertex - 1);
+                data.AddQuad(vertex, vertex - 1, vertex - across - 1, vertex - across);
             }
         }
     }

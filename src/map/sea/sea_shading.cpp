@@ -8,14 +8,17 @@
 namespace Korvane::SeaWaves {
 namespace {
 
+// Blending two mip levels would double the cost, and the layers hide each other's steps.
+constexpr Sampling RippleSampling{Filter::Bilinear, Wrap::Repeat, Wrap::Repeat, true};
+
 TexturePtr detailTex;
 
 TexturePtr LoadDetail() {
-    const TexturePtr packaged =
-        UseFftTex ? Texture::Load("Textures/SeaDetailNorm_1024", Tiling, Resources::Need::Optional)
-                  : nullptr;
+    const TexturePtr packaged = UseFftTex ? Texture::Load("Textures/SeaDetailNorm_1024",
+                                                          RippleSampling, Resources::Need::Optional)
+                                          : nullptr;
     if (packaged) return packaged;
-    const TexturePtr generated = Texture::Create(BuildDetail(AntiTileOn), Tiling);
+    const TexturePtr generated = Texture::Create(BuildDetail(AntiTileOn), RippleSampling);
     generated->name = "SeaDetailNorm";
     return generated;
 }
