@@ -1,0 +1,51 @@
+// The flat frame in which a battle is fought: metres, seconds and compass degrees, with x east,
+// y north and z up. A ship's own frame has x to starboard and y to the bow.
+#pragma once
+
+#include "core/vector.h"
+
+#include <numbers>
+
+namespace Korvane::Battle {
+
+constexpr double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+constexpr double Degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
+// Into [0, 360).
+inline double Norm360(double degrees) {
+    const double rest = std::fmod(degrees, 360);
+    return rest < 0 ? rest + 360 : rest;
+}
+
+// The unsigned difference of two headings, 0..180.
+inline double Diff180(double a, double b) {
+    const double turn = Norm360(a - b);
+    return turn <= 180 ? turn : 360 - turn;
+}
+
+struct Pose {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double headingDeg = 0;
+
+    // A direction or velocity of the battle frame as the ship sees it, and back.
+    Vec3d TurnToLocal(const Vec3d& world) const { return Turned(world, Radians(headingDeg)); }
+    Vec3d TurnToWorld(const Vec3d& local) const { return Turned(local, -Radians(headingDeg)); }
+
+    Vec3d ToLocal(const Vec3d& world) const { return TurnToLocal(world - Vec3d(x, y, z)); }
+    Vec3d ToWorld(const Vec3d& local) const { return Vec3d(x, y, z) + TurnToWorld(local); }
+
+private:
+    static Vec3d Turned(const Vec3d& v, double radians) {
+        const double sine = std::sin(radians);
+        const double cosine = std::cos(radians);
+        return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine, v.z};
+    }
+};
+
+}  // namespace Korvane::Battle
