@@ -26,17 +26,6 @@ float LeastCargoShare() {
 }
 
 // A ship of an unknown class does not hold the fleet back.
-float SlowestShip(const Captain& captain) {
-    std::optional<float> slowest;
-    for (const ShipPtr& ship : captain.ships) {
-        if (const ShipClass* shipClass = Eco::Ship(ship->cls)) {
-            const float speed = shipClass->speed * (1 - SpeedLossPerOverGun * OverGuns(*ship));
-            slowest = std::min(speed, slowest.value_or(speed));
-        }
-    }
-    return slowest.value_or(1.0f);
-}
-
 bool EveryShip(const Captain& captain, bool (*test)(std::string_view cls)) {
     return !captain.ships.empty() &&
            std::ranges::all_of(captain.ships, [&](const ShipPtr& ship) { return test(ship->cls); });
@@ -112,12 +101,40 @@ float Draught(const Captain& captain) {
     return deepest * (0.65f + 0.35f * LoadFrac(captain)) * trim;
 }
 
+float HullSpeed(const Ship& ship) {
+    const ShipClass* shipClass = Eco::Ship(ship.cls);
+    return shipClass ? shipClass->speed * (1 - SpeedLossPerOverGun * OverGuns(ship)) : 1;
+}
+
+const Ship* SlowestShip(const Captain& captain) {
+    const Ship* slowest = nullptr;
+    float least = Infinity;
+    for (const ShipPtr& ship : captain.ships) {
+        const float speed = Eco::Ship(ship->cls) ? HullSpeed(*ship) : Infinity;
+        if (speed >= least) continue;
+        slowest = ship.get();
+        least = speed;
+    }
+    return slowest;
+}
+
+float GearSpeed(const Captain& captain) {
+    return captain.HasGear("sextant") ? SextantSpeedMul : 1;
+}
+
+float SeamanshipSpeed(const Captain& captain) {
+    return 1 + 0.12f * captain.Sk(Skill::Seamanship);
+}
+
+float CommandSpeed(const Captain& captain) {
+    return 1 - 0.6f * CommandPenalty(captain);
+}
+
 float SpeedMul(const Captain& captain) {
     if (captain.ships.empty()) return 1;
-    const float gear = captain.HasGear("sextant") ? SextantSpeedMul : 1;
-    const float seamanship = 1 + 0.12f * captain.Sk(Skill::Seamanship);
-    const float command = 1 - 0.6f * CommandPenalty(captain);
-    return (1 - LoadPenalty(captain)) * SlowestShip(captain) * gear * seamanship * command;
+    const Ship* slowest = SlowestShip(captain);
+    return (1 - LoadPenalty(captain)) * (slowest ? HullSpeed(*slowest) : 1) * GearSpeed(captain) *
+           SeamanshipSpeed(captain) * CommandSpeed(captain);
 }
 
 int ShipMaxLoad(const Captain& captain, const Ship& ship) {

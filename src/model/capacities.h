@@ -30,6 +30,12 @@ float LoadPenalty(const Captain& captain);
 float Draught(const Captain& captain);
 // Of the slowest ship; 1 is an empty caravel.
 float SpeedMul(const Captain& captain);
+// Its factors besides the load. The slowest ship is null when none is of a known class.
+const Ship* SlowestShip(const Captain& captain);
+float HullSpeed(const Ship& ship);
+float GearSpeed(const Captain& captain);
+float SeamanshipSpeed(const Captain& captain);
+float CommandSpeed(const Captain& captain);
 
 int ShipMaxLoad(const Captain& captain, const Ship& ship);
 // Counts the ship's share of the fleet's cargo.

@@ -27,9 +27,14 @@ void Reputation::Penalize(Captain& player, std::string_view culture, float amoun
     Refresh(player, clock);
 }
 
+float Reputation::BanLeft(const GameClock& clock) const {
+    if (server.Active()) return server.BanLeft(clock);
+    return static_cast<float>(std::max(bannedUntil - clock.totalDays, 0.0) * clock.dayLengthSec);
+}
+
 Refusal Reputation::Entry(const Captain& player, std::string_view culture,
                           const GameClock& clock) const {
-    if (const float ban = server.Active() ? server.BanLeft(clock) : 0; ban > 0) {
+    if (const float ban = BanLeft(clock); ban > 0) {
         return Format("You have just attacked: the port will not let you in for {0} s",
                       CeilToInt(ban));
     }

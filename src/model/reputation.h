@@ -16,6 +16,10 @@ public:
     static constexpr double AttackFineDays = 10;
 
     ServerRep server;
+    double bannedUntil = 0;  // the game day until which no port admits him; set by a server
+
+    // Seconds for which every port still refuses a captain who has just attacked.
+    float BanLeft(const GameClock& clock) const;
 
     // Call every frame. Twice a real second it lets standing recover, or takes the server's, and
     // returns true.

@@ -1,6 +1,7 @@
 // The grid in which the server sends cloud, rain and temperature, and how its cells are packed.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Korvane::WeatherGrid {
@@ -33,6 +34,7 @@ struct Cell {
 
     // `bytes` must hold at least `CellBytes`.
     static Cell Decode(std::string_view bytes);
+    std::string Encode() const;
     // The three layers as one cover, 0..1.
     float Cloud() const;
     bool Snow() const { return (flags & SnowFlag) != 0; }

@@ -49,6 +49,7 @@ enum Flag {
     HoveTo = 1 << 3,
     Aground = 1 << 4,
     StormSails = 1 << 5,
+    TooRough = 1 << 6,  // more than the fleet can take
 };
 
 inline bool HaveWl = false;

@@ -82,6 +82,9 @@ public:
     // Steers and moves for `dt` seconds. Not called in port, nor while a script poses the fleet.
     void Update(float dt, const HelmInput& input = {});
 
+    // Moves the fleet bodily, as a storm does. False, and it stays, where land is in the way.
+    bool Drift(Vec2 step);
+
     float maxSpeedKm = 12.0f;
     int ships = MaxShipsShown;
     bool Hidden = false;

@@ -263,6 +263,14 @@ void Fleet::StartBackoff() {
     say(LandWarning);
 }
 
+bool Fleet::Drift(Vec2 step) {
+    if (grid.IsBlocked(position + step)) {
+        return false;
+    }
+    MoveTo(position + step);
+    return true;
+}
+
 void Fleet::MoveTo(Vec2 point) {
     position = {WorldMap::WrapX(point.x), Clamp(point.y, 1, WorldMap::WorldH - 1)};
     if (std::abs(position.x - point.x) > 1.0f) {

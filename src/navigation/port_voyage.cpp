@@ -34,6 +34,9 @@ void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& 
     }
     seat.Say(plan->warning.empty() ? plan->message : plan->message + "\n" + plan->warning);
     Log::Info("[SeaRoutes] {0} {1}", plan->message, plan->warning);
+    if (seat.Dest != nullptr && plan->risky && seat.hooks.riskyVoyage) {
+        seat.hooks.riskyVoyage(*plan);
+    }
 }
 
 void TryPlan(Seat& seat, const PortData& port) {

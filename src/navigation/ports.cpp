@@ -27,8 +27,7 @@ bool MustStandClear(const Seat& seat, const PortData& port) {
 
 // The whole seconds for which every port still refuses a captain who has just attacked.
 int BanSeconds(const Seat& seat) {
-    const ServerRep& reputation = seat.reputation.server;
-    return reputation.Active() ? CeilToInt(reputation.BanLeft(seat.clock)) : 0;
+    return CeilToInt(seat.reputation.BanLeft(seat.clock));
 }
 
 void SayClosed(const Seat& seat, const PortData& port) {

@@ -53,6 +53,9 @@ struct SeatHooks {
     std::function<void(int fame, const std::string& reason)> explorationFame;
     std::function<float()> supplyReach;  // days that the fleet can sail between calls
 
+    // Connected by the server: the fleet has just been given this route to `Dest`.
+    std::function<void(const PlanOut& plan)> riskyVoyage;
+
     // Connected by whoever keeps the fog of war; called every frame.
     std::function<void(Vec2 position, float radius)> lookAround;
 

@@ -66,8 +66,12 @@ class Block {
 public:
     template <class Record>
     Block& Add(const Record& record) {
+        return AddLine(Write(record));
+    }
+
+    Block& AddLine(std::string_view line) {
         if (!text.empty()) text += '\n';
-        text += Write(record);
+        text += line;
         return *this;
     }
     const std::string& Text() const { return text; }

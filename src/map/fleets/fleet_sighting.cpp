@@ -6,11 +6,10 @@
 #include "map/fleets/fleet_labels.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/shipping/attack_rules.h"
 
 namespace Korvane::FleetLabels {
 namespace {
-
-constexpr float BaseRange = 700;
 
 Detail DetailAt(float shareOfRange, const Captain& me) {
     if (shareOfRange < 0.35f + 0.25f * me.Sk(Skill::Lookout)) return Detail::Near;
@@ -20,7 +19,7 @@ Detail DetailAt(float shareOfRange, const Captain& me) {
 }  // namespace
 
 float Range(const Captain& me, const Captain& other) {
-    return BaseRange * (1 + 0.6f * me.Sk(Skill::Lookout)) * (1 - 0.4f * other.Sk(Skill::Stealth));
+    return SightRange(me, other);
 }
 
 std::vector<Sighting> Sightings() {

@@ -14,6 +14,7 @@ struct SpeedFactors {
     float wind = 1;
     float sea = 1;
     float oars = 1;
+    float weather = 1;  // set by whoever makes the storms
 };
 
 struct HumanState {
@@ -21,6 +22,10 @@ struct HumanState {
     std::string playerRegion;   // where he was last seen
     double nextSeaWarn = 0;     // the world's second before which heavy seas go unannounced
     SpeedFactors speed;
+
+    // Set by whoever makes the storms.
+    float stormWaves = 0;      // metres; they count where they are higher than the climate's
+    float seaDamageShare = 1;  // less for a fleet that is hove to
 };
 
 HumanState& HumanOf(Seat& seat);

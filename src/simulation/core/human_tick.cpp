@@ -116,8 +116,8 @@ void SetTopSpeed(const WorldSim& sim, Seat& seat, SeaState sea, float dt) {
     const float weather = speed.wind * speed.sea;
     captain.windMul =
         captain.windMul > 0 ? Lerp(captain.windMul, weather, dt * WindEasingPerSecond) : weather;
-    seat.fleet.maxSpeedKm =
-        speed.oars * speed.food * speed.crew * SpeedMul(captain) * BaseKmS * captain.windMul;
+    seat.fleet.maxSpeedKm = speed.oars * speed.food * speed.crew * SpeedMul(captain) * BaseKmS *
+                            captain.windMul * speed.weather;
 }
 
 float DiscoveryRadius(const Captain& captain) {
@@ -140,9 +140,10 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
         PassTimeAtSea(sim, captain, seat.fleet.Position(), seaDays);
     }
 
-    const SeaState sea = Sea::Now(sim.chart->grid, sim.clock, captain.pos);
+    SeaState sea = Sea::Now(sim.chart->grid, sim.clock, captain.pos);
+    sea.height = Max(sea.height, HumanOf(seat).stormWaves);
     if (!seat.Current) {
-        RideOutSea(sim, seat, sea, seaDays);
+        RideOutSea(sim, seat, sea, seaDays * HumanOf(seat).seaDamageShare);
     }
     SetTopSpeed(sim, seat, sea, dt);
     seat.fleet.SetShips(Count(captain.ships));

@@ -45,6 +45,12 @@ Refusal LawOfTheWaters(const WorldSim& sim, const Captain& attacker, const Capta
 
 }  // namespace
 
+float SightRange(const Captain& viewer, const Captain& other) {
+    constexpr float BaseRange = 700;
+    return BaseRange * (1 + 0.6f * viewer.Sk(Skill::Lookout)) *
+           (1 - 0.4f * other.Sk(Skill::Stealth));
+}
+
 bool InSight(const Captain& hunter, const Captain& target) {
     constexpr float FurthestSight = PirateRange * 1.4f;
     const float distance = Dist(hunter.pos, target.pos);

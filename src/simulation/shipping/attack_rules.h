@@ -17,6 +17,9 @@ inline constexpr int MostAllies = 3;
 inline constexpr float LootedProtectDays = 7;
 inline constexpr int MaxRouteAttacks = 5;  // on one free trader in one voyage
 
+// Map units within which the viewer's lookouts make out the other fleet.
+float SightRange(const Captain& viewer, const Captain& other);
+
 // PirateRange, stretched by the hunter's Lookout and shortened by the target's Stealth.
 bool InSight(const Captain& hunter, const Captain& target);
 
