@@ -60,12 +60,20 @@ double In(double seconds) {
 
 }  // namespace
 
+Path LocalServer::FolderOfProfile() {
+    return Folders::Data() / "server";
+}
+
+std::string LocalServer::AddressOfProfile() {
+    return Format("127.0.0.1:{0}", PortOfProfile(FolderOfProfile()));
+}
+
 LocalServer::LocalServer(Path program, std::optional<double> timeScale)
     : program_(std::move(program)),
       timeScale_(timeScale),
-      folder_(Folders::Data() / "server"),
+      folder_(FolderOfProfile()),
       port_(PortOfProfile(folder_)) {
-    DefaultHost::Address = Format("127.0.0.1:{0}", port_);
+    DefaultHost::Address = AddressOfProfile();
     Net::SetTrustedCertificate(folder_ / "server.crt");
     DefaultHost::Starting = true;
     if (IsFree(port_)) Start();

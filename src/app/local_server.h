@@ -5,7 +5,7 @@
 // How it stands is told through online/default_host.h.
 #pragma once
 
-#include "app/child_process.h"
+#include "core/child_process.h"
 #include "core/clock.h"
 #include "net/http_client.h"
 
@@ -16,6 +16,9 @@ namespace Korvane {
 
 class LocalServer {
 public:
+    static Path FolderOfProfile();
+    static std::string AddressOfProfile();
+
     LocalServer(Path program, std::optional<double> timeScale);
 
     // Call in every frame.

@@ -2,7 +2,9 @@
 #include "app/game.h"
 #include "core/command_line.h"
 #include "engine/platform/links.h"
+#include "online/account_store.h"
 #include "support/driver.h"
+#include "support/scene.h"
 #include "support/temp_profile.h"
 
 #include <CLI/CLI.hpp>
@@ -21,20 +23,28 @@ bool PrintLink(const std::string& link) {
     return true;
 }
 
+// The profile's own server gets the scene, and the player its account.
+void SetScene(const Path& profile, const Path& scene) {
+    Folders::UseProfile(profile);
+    const Wire::Auth account = PrepareScene(LocalServer::FolderOfProfile(), ReadFile(scene));
+    DeviceAccounts().Save(LocalServer::AddressOfProfile(), {account.id, account.secret});
+}
+
 // Without --profile the player is a new one, whose server has a new world and a port of its own.
-bool Play(GameOptions options, std::istream& script) {
+bool Play(GameOptions options, const Path& scene, std::istream& script) {
     const TempProfile newPlayer;
     if (options.profile.empty()) options.profile = newPlayer.Root();
+    if (!scene.empty()) SetScene(options.profile, scene);
     options.window.offscreen = true;
     Links::Opener = PrintLink;
     Game game(options);
     return Driver([&game] { game.Frame(); }, std::cout, std::cerr).Run(script);
 }
 
-bool PlayScript(const GameOptions& options, const std::string& script) {
-    if (script == StandardInput) return Play(options, std::cin);
+bool PlayScript(const GameOptions& options, const Path& scene, const std::string& script) {
+    if (script == StandardInput) return Play(options, scene, std::cin);
     std::istringstream steps(ReadFile(script));
-    return Play(options, steps);
+    return Play(options, scene, steps);
 }
 
 }  // namespace
@@ -44,6 +54,7 @@ int main(int argc, char** argv) {
     using namespace Korvane;
 
     GameOptions options;
+    Path scene;
     std::string script;
     CLI::App commandLine("Plays the game offscreen by a script.", "ellowmere-drive");
     AddGameOptions(commandLine, options);
@@ -53,6 +64,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--hour", options.hour, "Hold the sky at this hour of the day")
         ->check(CLI::Range(0.0, 24.0))
         ->option_text("H");
+    commandLine.add_option("--scene", scene, "Start with a prepared captain; see docs/server.md")
+        ->excludes("--host")
+        ->option_text("FILE.json");
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
         "Steps: tap TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT | key NAME\n"
@@ -60,7 +74,7 @@ int main(int argc, char** argv) {
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     try {
-        return PlayScript(options, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return PlayScript(options, scene, script) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -1,4 +1,4 @@
-#include "app/child_process.h"
+#include "core/child_process.h"
 
 #include "core/clock.h"
 #include "core/scope.h"

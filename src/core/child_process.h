@@ -23,6 +23,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t Id() const { return id_; }
     bool Running();
 
     // Once it has ended: the signal that ended it, if one did.

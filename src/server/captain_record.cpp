@@ -1,0 +1,180 @@
+#include "server/captain_record.h"
+
+#include "model/loadout.h"
+#include "model/ship_design.h"
+#include "navigation/chart.h"
+#include "navigation/ports.h"
+#include "navigation/seat.h"
+#include "server/model_json.h"
+#include "simulation/core/human_state.h"
+#include "simulation/player/caravan.h"
+
+namespace Korvane {
+
+JSON_RECORD(Loadout, gunId, count, ammo, extraCrew)
+JSON_RECORD(ShipDesign, wood, hullScale, rigType, gunDeckShare, crewShare, gun, count)
+JSON_RECORD(Ship, cls, name, hull, crew, royal, wrecked, ins, arm, crewCap, provDaysCap, crewPrio,
+            hullPaint, trimPaint, sailPaint, pennantId, flagId, figureheadId, skinId, design)
+JSON_RECORD(ResEntry, ship, cap, arrive)
+JSON_RECORD(Purchase, units, day)
+JSON_RECORD(CarOp, kind, a, b, n)
+JSON_RECORD(CrownQuest, giver, kind, level, need, got, km, need2, got2)
+JSON_RECORD(Quest, id, title, from, to, good, qty, reward, deadline, done)
+JSON_RECORD(Rumor, text, quest, day, taken)
+JSON_RECORD(QStep, kind, port, text, at, radius, done)
+JSON_RECORD(QJob, id, title, text, from, to, region, hint, good, discId, parent, board, kind, qty,
+            got, gold, fame, standing, branch, crownType, cardRank, cardCat, step, days, deadline,
+            star, taken, steps)
+JSON_RECORD(DiscCard, id, name, text, where, cat, rank, presented, titleUsed, fromLog, day)
+
+namespace {
+
+#define VISIT_FIELD(field) visit(#field, captain.field);
+#define VISIT(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VISIT_FIELD, __VA_ARGS__))
+
+// A captain has too many fields for JSON_RECORD. Left out are the links to other captains, the
+// skipper, who is one of `captains`, and what holds only for a battle or for a warship.
+template <class AnyCaptain, class Visitor>
+void VisitFields(AnyCaptain& captain, Visitor visit) {
+    VISIT(id, name, culture, warNation, isBot, female, avatarCfg);
+    VISIT(gold, debt, debtInterest, insAcc, wageAcc, dress, wardrobe, gear);
+    VISIT(ships, wrecks, captains, officers, manor, reserve, manorStyle, donatManor, donatSlots);
+    VISIT(tavCand, tavRef, tavHired, tavRefDay, tavCost);
+    VISIT(cargo, cargoFrom, buyLog, cargoCost, revenue, loot, prov, provPendDays, supDays);
+    VISIT(state, pos, heading, dockedPort, destPort, route, routeIdx, routeKey, dwell, windMul);
+    VISIT(oarLeft, oarCool, seaDays, voyDist, voyIdeal, voyDays, voySup0, routeAttacks);
+    VISIT(immune, outlawUntil, invulUntil, attackLockUntil, lootedUntil, lootedDest, cooldown);
+    VISIT(rep, fineUntil, wantedUntil, repStamp, surrenderStamp);
+    VISIT(patent, patentEnemy, patentUntil, switchTo, switchStamp);
+    VISIT(skills, xpDay, xpRaw, xpDayBySkill, fameTrade, fameCombat, fameExplore);
+    VISIT(noble, permit, title, titleCrown, guildRank, guildPts, visited, regionsSeen);
+    VISIT(quest, quests, rumors, jobs, cards);
+    VISIT(botTier, startGold, cargoGood, cargoQty, chainBuy, chainSell, chainDest, chainVisited);
+    VISIT(visT, evadeStage, fleeLegs, savedRoute);
+    VISIT(homePort, stake, voyagesDone, recall, disband, pendingIn, pendingOut);
+    VISIT(carLabel, carProfit, carRole, carRoleSince, carFunds, carPatrolPort, carPatrolIdx);
+    VISIT(carExplTarget, carExplNew, carOps, carLog);
+}
+
+#undef VISIT
+#undef VISIT_FIELD
+
+}  // namespace
+
+static void to_json(Json& json, const Captain& captain) {
+    VisitFields(captain, [&](const char* key, const auto& field) { json[key] = field; });
+}
+
+static void from_json(const Json& json, Captain& captain) {
+    VisitFields(captain, [&](const char* key, auto& field) { ReadField(json, key, field); });
+}
+
+namespace Server {
+
+JSON_RECORD(Profile, stance, form, fire, formation, stormRule, clothes, avgCost, muted)
+JSON_RECORD(SeatRecord, knownPorts, lastPort, destination, heading, throttle, route, autoMode)
+
+namespace {
+
+struct CaravanRecord {
+    CaptainPtr captain;
+    bool inArmada = false;
+};
+JSON_RECORD(CaravanRecord, captain, inArmada)
+
+struct Record {
+    CaptainPtr captain;
+    std::vector<CaravanRecord> caravans;
+    SeatRecord seat;
+    Profile profile;
+    std::string fog;
+    bool sailsOn = false;
+};
+JSON_RECORD(Record, captain, caravans, seat, profile, fog, sailsOn)
+
+std::string IdOf(const PortData* port) {
+    return port ? port->id : "";
+}
+
+CaptainPtr Adopt(const CaravanRecord& saved, const CaptainPtr& owner) {
+    if (!saved.captain) throw ParseError("A caravan is missing");
+    saved.captain->owner = owner;
+    if (saved.inArmada) saved.captain->escortOf = owner;
+    RefreshSkipper(*saved.captain);
+    return saved.captain;
+}
+
+}  // namespace
+
+CaptainRow RowOf(const WorldSim& sim, Player& player) {
+    const Captain& captain = *player.captain;
+    Record record{.captain = player.captain,
+                  .seat = player.seat ? RecordOf(*player.seat) : player.seatRecord,
+                  .profile = player.profile,
+                  .fog = player.fog.Encoded(),
+                  .sailsOn = player.seat && !player.seat->Current && !player.client};
+    for (const CaptainPtr& caravan : Caravans(sim, captain)) {
+        record.caravans.push_back({caravan, caravan->escortOf.lock() == player.captain});
+    }
+    return {.id = player.id,
+            .account = player.account,
+            .name = captain.name,
+            .nation = captain.culture,
+            .gold = captain.gold,
+            .afloat = record.sailsOn || !record.caravans.empty(),
+            .record = ToJson(record)};
+}
+
+LoadedCaptain ReadCaptain(const CaptainRow& row) {
+    Record record = FromJson<Record>(row.record);
+    if (!record.captain) throw ParseError("The captain is missing");
+    LoadedCaptain loaded{.player = std::make_unique<Player>(), .sailsOn = record.sailsOn};
+    Player& player = *loaded.player;
+    player.id = row.id;
+    player.account = row.account;
+    player.captain = record.captain;
+    player.profile = std::move(record.profile);
+    player.seatRecord = std::move(record.seat);
+    player.fog.Decode(record.fog);
+    for (const CaravanRecord& caravan : record.caravans) {
+        loaded.caravans.push_back(Adopt(caravan, player.captain));
+    }
+    return loaded;
+}
+
+SeatRecord RecordOf(const Seat& seat) {
+    const Fleet& fleet = seat.fleet;
+    SeatRecord record{.lastPort = IdOf(seat.lastPort),
+                      .destination = IdOf(seat.Dest),
+                      .heading = fleet.Heading(),
+                      .throttle = fleet.Auto() ? 0 : fleet.TargetSpeedFrac(),
+                      .route = fleet.RouteAhead(),
+                      .autoMode = fleet.AutoMode};
+    for (const PortData& port : seat.chart->ports.All()) {
+        if (seat.View(port).known) record.knownPorts.push_back(port.id);
+    }
+    // TODO(quests): take the seat's boards, sightings and logbook.
+    return record;
+}
+
+void RestoreSeat(Seat& seat, const SeatRecord& record) {
+    const PortRegistry& ports = seat.chart->ports;
+    for (const std::string& id : record.knownPorts) {
+        if (const PortData* port = ports.Find(id)) seat.View(*port).known = true;
+    }
+    HumanOf(seat).nationChosen = true;
+    Ports::RefreshAccess(seat);
+    seat.fleet.SetHeading(record.heading);
+    // TODO(quests): give the seat back its boards, sightings and logbook.
+    if (seat.Current) return;
+
+    seat.lastPort = ports.Find(record.lastPort);
+    seat.fleet.SetThrottleFrac(record.throttle);
+    if (record.route.empty()) return;
+    seat.fleet.StartRoute(record.route);
+    seat.fleet.AutoMode = Clamp(record.autoMode, 1, Fleet::FullSail);
+    seat.Dest = ports.Find(record.destination);
+}
+
+}  // namespace Server
+}  // namespace Korvane

@@ -1,0 +1,14 @@
+// What an owner is told about his caravans.
+#pragma once
+
+#include "protocol/caravan_line.h"
+
+namespace Korvane {
+class WorldSim;
+}
+
+namespace Korvane::Server {
+
+Wire::Caravans CaravansLine(const WorldSim& sim, const Captain& owner);
+
+}  // namespace Korvane::Server

@@ -1,0 +1,77 @@
+// A SQLite file. Values reach a statement as bound parameters only.
+#pragma once
+
+#include "core/files.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Korvane::Server {
+
+// The file could not be read or written.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every operation throws StorageError.
+class Database {
+public:
+    // Taking a pointer to a literal keeps text that was put together at run time out of the SQL.
+    struct Sql {
+        consteval Sql(const char* literal) : text(literal) {}
+        const char* text;
+    };
+
+    using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+
+    // Valid only inside the callback that is given it.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* current) : statement(current) {}
+        std::int64_t Number(int column) const;
+        std::string Text(int column) const;
+
+    private:
+        sqlite3_stmt* statement;
+    };
+
+    explicit Database(const Path& file);
+
+    // Runs several statements without parameters.
+    void RunScript(Sql script);
+
+    // Runs one statement, and calls `eachRow` with what it selects.
+    void Run(Sql sql, Parameters parameters = {},
+             const std::function<void(const Row&)>& eachRow = {});
+
+    // The first column of the last row; 0 when there is no row.
+    std::int64_t Number(Sql sql, Parameters parameters = {});
+
+    // Either all that `work` writes is on disk when this returns, or it throws and none is.
+    void Transaction(const std::function<void()>& work);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* open) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* Prepared(Sql sql);
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, Closer> connection;
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements;
+};
+
+}  // namespace Korvane::Server

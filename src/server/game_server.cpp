@@ -1,0 +1,158 @@
+#include "server/game_server.h"
+
+#include "core/log.h"
+#include "protocol/notice_lines.h"
+#include "server/helm.h"
+#include "server/preferences.h"
+#include "server/session.h"
+
+namespace Korvane::Server {
+namespace {
+
+constexpr double SecondsToSignIn = 30;
+
+// Of a connection's allowance. A line of the session reads or writes the store.
+constexpr double SessionLineCost = 20;
+
+void Act(Connection& connection, const Wire::Action& action) {
+    if (!connection.player) {
+        const bool isChat = action.name.starts_with("Chat");
+        return connection.Send(
+            Wire::Result{action.seq, isChat ? "no character" : "Choose a captain first."});
+    }
+    Realm& realm = connection.server.realm;
+    Wire::Result answer{action.seq};
+    try {
+        answer.error = realm.Act(*connection.player, action).value_or("");
+    } catch (const std::exception& error) {
+        Log::Error("[Server] the action {0} failed: {1}", action.name, error.what());
+        answer.error = Wire::Result::Denied;
+    }
+    if (realm.saver.Failing()) return connection.Send(answer);  // which refuses every action
+    connection.answers.push_back(std::move(answer));
+}
+
+void AnswerPing(const Connection& connection, const Wire::Ping& ping) {
+    Wire::ServerLoad load = connection.server.times.Lately();
+    load.online = connection.server.realm.roster.PresentCount();
+    load.level = Wire::CarMgrPack;
+    load.previewShips = false;
+    connection.Send(Wire::Pong{.echoedMs = ping.ms, .load = load});
+}
+
+bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
+    if (const auto action = Wire::Read<Wire::Action>(line)) {
+        Act(connection, *action);
+        return true;
+    }
+    if (const auto ping = Wire::Read<Wire::Ping>(line)) {
+        AnswerPing(connection, *ping);
+        return true;
+    }
+    Player* player = connection.player;
+    return player && (ObeyHelm(*player, line) || TakePreference(*player, line));
+}
+
+}  // namespace
+
+void Connection::SendText(std::string text) const {
+    server.outlet.send(id, std::move(text));
+}
+
+GameServer::GameServer(const RealmOptions& options, Outlet sockets)
+    : outlet(std::move(sockets)),
+      realm(options),
+      accounts(realm.store, *options.clock),
+      clock(*options.clock) {}
+
+void GameServer::Handle(const Net::ServerEvent& event) {
+    const Stopwatch handling;
+    Connection* connection = Find(connections, event.connection);
+    if (event.kind == Net::ServerEvent::Kind::Opened) {
+        connections.emplace(event.connection, Connection{.server = *this,
+                                                         .id = event.connection,
+                                                         .address = event.text,
+                                                         .openedAt = clock.Seconds()});
+    } else if (connection && event.kind == Net::ServerEvent::Kind::Closed) {
+        Release(*connection);
+        connections.erase(event.connection);
+    } else if (connection && !connection->closed) {
+        Receive(*connection, event.text);
+    }
+    handlingMs += handling.Milliseconds();
+}
+
+void GameServer::Receive(Connection& connection, std::string_view text) {
+    const double now = clock.Seconds();
+    if (!connection.lines.Spend(now)) return Close(connection);
+    try {
+        const Wire::Fields line(text);
+        if (connection.account && HandleGameLine(connection, line)) return;
+        if (HandleSessionLine(connection, line) && !connection.lines.Spend(now, SessionLineCost)) {
+            Close(connection);
+        }
+    } catch (const ParseError&) {
+        // A garbled line is ignored, as an unknown one is.
+    } catch (const StorageError& error) {
+        Log::Error("[Server] {0}", error.what());
+        connection.Send(Wire::Toast{"The server cannot reach its saved world. Try again later."});
+        Close(connection);
+    }
+}
+
+void GameServer::Step(double lagMs) {
+    const Stopwatch stepping;
+    realm.Step();
+    for (auto& [id, connection] : connections) {
+        if (!connection.account && clock.Seconds() > connection.openedAt + SecondsToSignIn) {
+            Close(connection);
+        }
+        if (realm.saver.Failing()) continue;
+        for (const Wire::Result& answer : std::exchange(connection.answers, {})) {
+            connection.Send(answer);
+        }
+    }
+    times.Add(stepping.Milliseconds() + std::exchange(handlingMs, 0), lagMs);
+}
+
+bool GameServer::SaveAll() {
+    // The step answers the last actions, and lets each record catch up with its seat.
+    realm.saver.MarkEverything();
+    Step();
+    return !realm.saver.Failing();
+}
+
+void GameServer::SignIn(Connection& connection, AccountId account) {
+    if (Connection* older = ValueOr(byAccount, account)) {
+        older->Send(Wire::Kicked());
+        Close(*older);
+    }
+    connection.account = account;
+    byAccount[account] = &connection;
+}
+
+void GameServer::Play(Connection& connection, Player& player) {
+    LeaveCaptain(connection);
+    connection.player = &player;
+    realm.roster.Welcome(player,
+                         [&connection](std::string text) { connection.SendText(std::move(text)); });
+}
+
+void GameServer::Close(Connection& connection) {
+    if (std::exchange(connection.closed, true)) return;
+    Release(connection);
+    outlet.close(connection.id);
+}
+
+void GameServer::Release(Connection& connection) {
+    LeaveCaptain(connection);
+    if (const auto account = std::exchange(connection.account, std::nullopt)) {
+        byAccount.erase(*account);
+    }
+}
+
+void GameServer::LeaveCaptain(Connection& connection) {
+    if (Player* player = std::exchange(connection.player, nullptr)) realm.roster.Part(*player);
+}
+
+}  // namespace Korvane::Server

@@ -1,0 +1,76 @@
+// The server behind its sockets: it takes their events, keeps each connection's state from the
+// opening line to a captain in the world, and answers through an outlet. It belongs to one thread.
+#pragma once
+
+#include "net/web_server.h"
+#include "server/accounts.h"
+#include "server/realm.h"
+#include "server/step_times.h"
+
+namespace Korvane::Server {
+
+struct Outlet {
+    std::function<void(Net::ConnectionId, std::string)> send;
+    std::function<void(Net::ConnectionId)> close;
+};
+
+class GameServer;
+
+struct Connection {
+    static constexpr Rate LineRate{.burst = 400, .perSecond = 100};
+
+    template <class Record>
+    void Send(const Record& record) const {
+        SendText(Wire::Write(record));
+    }
+    void SendText(std::string text) const;
+
+    GameServer& server;
+    Net::ConnectionId id = 0;
+    std::string address;
+    double openedAt = 0;
+    Allowance lines{LineRate};
+    bool closed = false;
+    bool registered = false;
+    std::optional<AccountId> account;
+    Player* player = nullptr;
+    std::vector<Wire::Result> answers;  // that wait for their actions to be saved
+};
+
+class GameServer {
+public:
+    // Throws StorageError.
+    GameServer(const RealmOptions& options, Outlet sockets);
+
+    void Handle(const Net::ServerEvent& event);
+
+    // Call every StepSeconds. `lagMs` is how late the call is.
+    void Step(double lagMs = 0);
+
+    // Saves everything, for the end of the run. False when that failed.
+    [[nodiscard]] bool SaveAll();
+
+    // Closes the account's other connection, if it has one.
+    void SignIn(Connection& connection, AccountId account);
+    // Gives the connection that captain in place of the one it has.
+    void Play(Connection& connection, Player& player);
+    // Its captain is absent from now on, and its further lines are ignored.
+    void Close(Connection& connection);
+
+    const Outlet outlet;
+    Realm realm;
+    Accounts accounts;
+    StepTimes times;
+
+private:
+    void Receive(Connection& connection, std::string_view text);
+    void Release(Connection& connection);
+    void LeaveCaptain(Connection& connection);
+
+    const Clock& clock;
+    std::map<Net::ConnectionId, Connection> connections;
+    std::unordered_map<AccountId, Connection*> byAccount;
+    double handlingMs = 0;  // since the last step
+};
+
+}  // namespace Korvane::Server

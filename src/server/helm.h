@@ -1,0 +1,20 @@
+// A player's orders at the helm, and the question that comes before a dangerous voyage.
+#pragma once
+
+#include "protocol/fields.h"
+
+namespace Korvane {
+struct PlanOut;
+}
+
+namespace Korvane::Server {
+
+struct Player;
+
+// False for a line that is no helm order. One that cannot be obeyed is dropped.
+bool ObeyHelm(Player& player, const Wire::Fields& line);
+
+// Holds back the route that the fleet has just been given until the player confirms it.
+void AskBeforeRisking(Player& player, const PlanOut& plan);
+
+}  // namespace Korvane::Server

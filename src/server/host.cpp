@@ -1,0 +1,87 @@
+#include "server/host.h"
+
+#include "core/log.h"
+#include "navigation/chart.h"
+#include "net/certificates.h"
+#include "server/game_server.h"
+#include "server/pace.h"
+#include "server/web_routes.h"
+#include "simulation/shipping/bot_tick.h"
+
+namespace Korvane::Server {
+namespace {
+
+constexpr float TradersPlanningMs = 3;  // of a tick
+// Further behind than this, the lost steps are given up and not made up for in a rush.
+constexpr double MostLagSeconds = 1;
+
+ChartPtr LoadServersChart(const Path& dataFolder) {
+    const RouteFinderOptions finder{
+        .Fast = true, .LockFree = 2, .RouteCacheTtlS = 600, .GoalCacheMax = 32};
+    return LoadChart(AssetsFolder(), {.finder = finder, .dataFolder = dataFolder});
+}
+
+Net::WebServerOptions SocketOptions(const HostOptions& options,
+                                    const std::atomic<int>& playersOnline) {
+    Net::WebServerOptions sockets{
+        .listen = options.listen,
+        .certificateFile = options.certificateFile,
+        .keyFile = options.keyFile,
+        .route = [assets = AssetsFolder(), &playersOnline](const Net::WebRequest& request) {
+            return AnswerRequest(request, assets, playersOnline);
+        }};
+    if (!options.certificateFile.empty()) return sockets;
+    sockets.certificateFile = options.dataFolder / "server.crt";
+    sockets.keyFile = options.dataFolder / "server.key";
+    if (!exists(sockets.certificateFile) || !exists(sockets.keyFile)) {
+        Net::CreateCertificate(sockets.certificateFile, sockets.keyFile, {options.listen.host});
+    }
+    return sockets;
+}
+
+// Lines are handled as they come, so that only their answers wait for the step.
+void HandleUntil(double time, Net::WebServer& sockets, GameServer& game) {
+    const Clock& clock = Clock::System();
+    do {
+        for (const Net::ServerEvent& event : sockets.Poll(Max(time - clock.Seconds(), 0))) {
+            game.Handle(event);
+        }
+    } while (clock.Seconds() < time);
+}
+
+}  // namespace
+
+void Serve(const HostOptions& options, const std::atomic<bool>& stop,
+           const std::function<void(const Net::Endpoint&)>& listening) {
+    create_directories(options.dataFolder);
+    const FileLock lock(options.dataFolder / "server.lock", FileLock::Wait::No);
+    if (!lock.Held()) {
+        throw std::runtime_error("Another server is running in " + options.dataFolder.string());
+    }
+    PlanBudgetMs = TradersPlanningMs;
+
+    std::atomic<int> playersOnline = 0;
+    std::optional<Net::WebServer> sockets;
+    GameServer game({.chart = LoadServersChart(options.dataFolder),
+                     .databaseFile = options.dataFolder / Store::FileName,
+                     .seed = options.seed,
+                     .timeScale = options.timeScale},
+                    {.send = [&](Net::ConnectionId id,
+                                 std::string text) { sockets->Send(id, std::move(text)); },
+                     .close = [&](Net::ConnectionId id) { sockets->Close(id); }});
+    sockets.emplace(SocketOptions(options, playersOnline));
+    listening({options.listen.host, sockets->Port()});
+
+    for (double due = Clock::System().Seconds(); !stop; due += StepSeconds) {
+        HandleUntil(due, *sockets, game);
+        const double lag = Clock::System().Seconds() - due;
+        if (lag > MostLagSeconds) due += lag;
+        game.Step(lag * 1000);
+        playersOnline = game.realm.roster.PresentCount();
+    }
+    HandleUntil(0, *sockets, game);
+    if (!game.SaveAll()) throw std::runtime_error("The world could not be saved.");
+    Log::Info("[Server] stopped after {0}", game.times.Summary());
+}
+
+}  // namespace Korvane::Server

@@ -1,0 +1,124 @@
+// A human's captain while the server has him in memory: played, sailing on alone, or kept for the
+// sake of his caravans.
+#pragma once
+
+#include "core/ordered_map.h"
+#include "model/captain.h"
+#include "navigation/course.h"
+#include "navigation/fog_grid.h"
+#include "protocol/line.h"
+#include "protocol/snapshot_line.h"
+#include "server/store.h"
+
+#include <functional>
+#include <map>
+
+namespace Korvane {
+struct Seat;
+}
+
+namespace Korvane::Server {
+
+enum class StormOrder { ByClass, HeaveTo, PushThrough };
+
+// What only the server keeps of a captain.
+struct Profile {
+    int stance = 1;  // these three are his doctrine for battle
+    int form = 0;
+    int fire = 0;
+    int formation = 0;  // in which his ships sail
+    StormOrder stormRule = StormOrder::ByClass;
+    IdSet clothes;                         // bought; keys of AvatarCatalog
+    OrderedMap<std::string, int> avgCost;  // by good id
+    std::vector<std::int64_t> muted;       // captains' numbers
+};
+
+// What his seat holds beyond his record, for the times when he has no seat.
+struct SeatRecord {
+    std::vector<std::string> knownPorts;
+    std::string lastPort;
+    std::string destination;
+    float heading = 0;
+    float throttle = 0;
+    Course route;
+    int autoMode = 0;
+    // TODO(quests): add what the seat's QuestState must keep; see captain_record.cpp.
+};
+
+// The fog of war, with its wire form made only when it is asked for.
+class PlayerFog {
+public:
+    void Look(Vec2 position, float radius);
+    const std::string& Encoded();
+    // Throws ParseError.
+    void Decode(std::string_view text);
+
+private:
+    FogGrid grid;
+    std::optional<Vec2> lookedFrom;
+    std::string encoded;  // empty when stale
+};
+
+// A course that waits for the player to say that he will risk it.
+struct RiskyVoyage {
+    std::string seq;
+    const PortData* port = nullptr;
+    Vec2 from{0};
+    Course route;
+};
+
+// Everything that starts afresh with each connection.
+struct Client {
+    std::function<void(std::string)> send;
+
+    std::int64_t snapshots = 0;
+    int warnings = 0;
+    std::optional<RiskyVoyage> riskyVoyage;
+
+    // What he has been told, and the steps at which he is next told more.
+    std::map<std::string_view, std::string> lastLines;  // by key
+    const PortData* dock = nullptr;
+    std::optional<Course> route;
+    std::optional<std::pair<std::int64_t, int>> weatherTiles;  // the field's step, the centre tile
+    std::int64_t stateDue = 0;
+    bool hasNews = false;  // a notice has gone out, so something has changed
+    bool wantsChatHistory = false;
+};
+
+struct Player {
+    // What others know him by, at sea and in the chat.
+    int Number() const { return Wire::FirstHumanContact + static_cast<int>(id); }
+
+    // These three do nothing while he is absent.
+    template <class Record>
+    void Send(const Record& record) const {
+        if (client) client->send(Wire::Write(record));
+    }
+    void SendIfChanged(std::string_view key, const std::string& line);
+    template <class Record>
+    void SendIfChanged(const Record& record) {
+        SendIfChanged(Record::Key, Wire::Write(record));
+    }
+
+    // Has him saved and sent a full block at the end of this step.
+    void MarkChanged();
+
+    CaptainId id = 0;
+    AccountId account = 0;
+    CaptainPtr captain;
+    Profile profile;
+    PlayerFog fog;
+
+    Seat* seat = nullptr;  // null once he is out of the world
+    SeatRecord seatRecord;
+    std::optional<Client> client;  // none while he is absent; with one he has a seat
+
+    StormOrder stormMode = StormOrder::ByClass;  // his choice for the storm that he is in
+    int weatherFlags = 0;                        // of WeatherNet::Flag
+    int havensTried = 0;                         // since he was last here
+
+    bool unsaved = false;
+    double savedAt = 0;  // real seconds
+};
+
+}  // namespace Korvane::Server

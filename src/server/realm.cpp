@@ -1,0 +1,86 @@
+#include "server/realm.h"
+
+#include "navigation/chart.h"
+#include "navigation/seat.h"
+#include "server/heavy_weather.h"
+#include "server/pace.h"
+#include "server/port_growth.h"
+#include "server/server_actions.h"
+#include "server/standing.h"
+#include "server/world_record.h"
+#include "simulation/core/startup.h"
+#include "simulation/core/tick.h"
+#include "simulation/shipping/shipping_state.h"
+
+namespace Korvane::Server {
+namespace {
+
+// A sped-up world takes several ticks to a step, so that fleets still keep off the land.
+constexpr float LongestTickSeconds = 0.2f;
+
+WorldSim& OnClock(WorldSim& sim, const Clock* clock) {
+    sim.clock.real = clock;
+    return sim;
+}
+
+}  // namespace
+
+Realm::Realm(const RealmOptions& options)
+    : store(options.databaseFile),
+      sim(options.chart, options.seed),
+      weather(options.chart->grid, OnClock(sim, options.clock).clock, options.seed),
+      roster(sim, store),
+      chat(store, roster, *options.clock),
+      saver(store, sim, weather, roster, chat),
+      timeScale(options.timeScale),
+      reporter(sim, weather, options.timeScale) {
+    if (options.routeSearches) sim.shipping->tasks = options.routeSearches;
+    BindServerActions(actions, roster, chat);
+    LoadWorld(store, sim, weather);
+    GrowPorts(sim);
+    Init(sim);
+    roster.LoadAfloat();
+}
+
+Refusal Realm::Act(Player& player, const Wire::Action& action) {
+    if (saver.Failing()) return "The server cannot save just now. Try again later.";
+    // Whatever the answer: even a refused resupply keeps the shot that it bought.
+    player.MarkChanged();
+    if (const PortData* port = Port(sim, player.captain->dockedPort)) saver.Mark(*port);
+    return actions.Run({sim, *player.seat}, action);
+}
+
+void Realm::Step() {
+    const float seconds = static_cast<float>(StepSeconds) * timeScale;
+    const int ticks = CeilToInt(seconds / LongestTickSeconds);
+    for (int tick = 0; tick < ticks; ++tick) {
+        Advance(seconds / static_cast<float>(ticks));
+    }
+    if (++steps % StepsPerSecond == 0) {
+        GrowPorts(sim);
+        roster.TendAbsent();
+    }
+    saver.Commit();
+    reporter.Report(roster, steps);
+    SendChatHistories();
+}
+
+void Realm::Advance(float seconds) {
+    weather.Update();
+    for (const auto& [id, player] : roster.All()) {
+        if (!player->seat) continue;
+        BanAttacker(*player->seat);
+        MeetWeather(weather, *player, seconds);
+    }
+    Update(sim, seconds);
+}
+
+void Realm::SendChatHistories() {
+    for (const auto& [id, player] : roster.All()) {
+        if (player->client && std::exchange(player->client->wantsChatHistory, false)) {
+            player->client->send(chat.HistoryFor(*player));
+        }
+    }
+}
+
+}  // namespace Korvane::Server

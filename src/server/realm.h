@@ -1,0 +1,57 @@
+// The one shared world with everything that the server adds to it, and its step. It knows players
+// but no connections.
+#pragma once
+
+#include "protocol/actions.h"
+#include "server/chat_room.h"
+#include "server/reporter.h"
+#include "server/roster.h"
+#include "server/saver.h"
+#include "server/weather.h"
+#include "simulation/core/world_sim.h"
+
+namespace Korvane {
+class TaskPool;
+}
+
+namespace Korvane::Server {
+
+struct RealmOptions {
+    std::shared_ptr<const Chart> chart;
+    Path databaseFile;
+    int seed = SimSeed;  // of a new world
+    float timeScale = 1;
+    const Clock* clock = &Clock::System();
+    TaskPool* routeSearches = nullptr;  // null for the shared pool
+};
+
+class Realm {
+public:
+    // Loads the world, or makes a new one. Throws StorageError.
+    explicit Realm(const RealmOptions& options);
+
+    // Runs the action at once. Its effect is safe after the first Step that leaves `saver` not
+    // failing, and must not be acknowledged before.
+    [[nodiscard]] Refusal Act(Player& player, const Wire::Action& action);
+
+    // Moves the world on, saves, and tells the players.
+    void Step();
+
+    Store store;
+    WorldSim sim;
+    Weather weather;
+    Roster roster;
+    ChatRoom chat;
+    Saver saver;
+
+private:
+    void Advance(float seconds);
+    void SendChatHistories();
+
+    float timeScale;
+    ActionDispatcher actions;
+    Reporter reporter;
+    std::int64_t steps = 0;
+};
+
+}  // namespace Korvane::Server

@@ -1,0 +1,124 @@
+#include "server/reporter.h"
+
+#include "navigation/seat.h"
+#include "server/caravan_report.h"
+#include "server/heavy_weather.h"
+#include "server/pace.h"
+#include "server/port_growth.h"
+#include "server/roster.h"
+#include "server/standing.h"
+#include "server/state_block.h"
+#include "server/voyage_lines.h"
+#include "server/weather.h"
+#include "simulation/core/world_sim.h"
+
+namespace Korvane::Server {
+namespace {
+
+constexpr int StepsPerSnapshot = StepsPerSecond / 4;
+constexpr int StepsPerBlock = 5 * StepsPerSecond;
+
+// Adds a line that is also sent by itself, and remembers that the client has it.
+template <class Record>
+void AddAndNote(Wire::Block& block, Client& client, const Record& record) {
+    block.AddLine(client.lastLines[Record::Key] = Wire::Write(record));
+}
+
+}  // namespace
+
+void Reporter::Report(const Roster& roster, std::int64_t step) {
+    if (step % StepsPerSecond == 0 || levelsLine.empty()) {
+        levelsLine = Wire::Write(LevelsLine(sim));
+        flagsLine = Wire::Write(FlagsLine(sim));
+    }
+    sightings.List(sim, roster);
+    for (const auto& [id, player] : roster.All()) {
+        if (player->client) ReportTo(*player, step);
+    }
+}
+
+void Reporter::ReportTo(Player& player, std::int64_t step) {
+    Client& client = *player.client;
+    const auto isHisTurn = [&](int period) { return (step + player.id) % period == 0; };
+    const bool isNew = client.snapshots == 0;
+    const bool snapshotDue = isNew || isHisTurn(StepsPerSnapshot);
+    const bool hasMoved = std::exchange(client.dock, player.seat->Current) != player.seat->Current;
+    const bool blockDue = step >= client.stateDue || hasMoved || (client.hasNews && snapshotDue);
+    const bool secondDue = isNew || isHisTurn(StepsPerSecond);
+
+    if (secondDue) SendSurroundings(player);
+    if (blockDue) {
+        SendFullBlock(player);
+        client.stateDue = step + StepsPerBlock;
+    } else if (secondDue) {
+        SendChangedLines(player);
+    }
+    if (snapshotDue) SendSnapshot(player);
+}
+
+void Reporter::SendSurroundings(Player& player) {
+    player.SendIfChanged(Wire::FogOfWar{player.fog.Encoded()});
+    player.SendIfChanged(Wire::PortLevels::Key, levelsLine);
+    player.SendIfChanged(Wire::PortFlags::Key, flagsLine);
+    const std::pair tiles(weather.FieldStep(), Weather::TileIndexAt(player.seat->fleet.Position()));
+    if (std::exchange(player.client->weatherTiles, tiles) != tiles) {
+        player.Send(Wire::WeatherTiles{tiles.first, weather.TilesAround(tiles.second)});
+    }
+}
+
+void Reporter::SendChangedLines(Player& player) {
+    Seat& seat = *player.seat;
+    player.SendIfChanged(WeatherLine(weather, player));
+    player.SendIfChanged(Wire::Storms{weather.StormsKnownAt(seat.fleet.Position())});
+    if (seat.Current) {
+        player.SendIfChanged(MarketLine(sim, *player.captain, *seat.Current));
+    } else {
+        player.SendIfChanged(SpeedLine(seat));
+    }
+}
+
+void Reporter::SendFullBlock(Player& player) {
+    Seat& seat = *player.seat;
+    Client& client = *player.client;
+    client.hasNews = false;
+    player.SendIfChanged(ReputationLine(sim, seat, timeScale));
+    player.SendIfChanged(CaptainsLine(*player.captain));
+    player.SendIfChanged(CaravansLine(sim, *player.captain));
+
+    Wire::Block block = StateBlock(sim, player);
+    if (seat.Current) AddAndNote(block, client, MarketLine(sim, *player.captain, *seat.Current));
+    AddAndNote(block, client, WeatherLine(weather, player));
+    AddAndNote(block, client, Wire::Storms{weather.StormsKnownAt(seat.fleet.Position())});
+    if (const auto warning = WarningLine(sim, weather, player)) block.Add(*warning);
+    client.send(block.Text());
+    // The client drops speed factors that have grown old, changed or not.
+    client.lastLines.erase(Wire::SpeedFactors::Key);
+}
+
+void Reporter::SendSnapshot(Player& player) {
+    const Seat& seat = *player.seat;
+    Wire::Snapshot snapshot{.seq = ++player.client->snapshots,
+                            .day = Now(sim),
+                            .date = sim.clock.DateText(),
+                            .status = StatusOf(seat),
+                            .contacts = std::vector<Wire::ContactRow>()};
+    Wire::Coins coins;
+    const auto addCoins = [&coins](const Wire::FleetGauges& gauges) {
+        if (gauges.mask != 0) coins.fleets.push_back(gauges);
+    };
+    if (!seat.Current) {
+        addCoins(GaugesOf(sim, *player.captain));
+        for (const Sightings::FleetAtSea* fleet : sightings.SeenBy(*player.captain)) {
+            snapshot.contacts->push_back(fleet->row);
+            addCoins(fleet->gauges);
+        }
+    }
+    if (Course route = seat.fleet.RouteAhead(); route != player.client->route) {
+        player.Send(Wire::Route{route});
+        player.client->route = std::move(route);
+    }
+    player.Send(snapshot);
+    player.SendIfChanged(coins);
+}
+
+}  // namespace Korvane::Server

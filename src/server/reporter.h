@@ -1,0 +1,37 @@
+// Keeps each player's client up to date: a snapshot four times a second, the lines that have
+// changed once a second, and a full block after anything that he did and at least every five
+// seconds. Players take turns by their ids, so that no step has to serve them all.
+#pragma once
+
+#include "server/sightings.h"
+
+namespace Korvane::Server {
+
+class Weather;
+struct Player;
+
+class Reporter {
+public:
+    Reporter(WorldSim& world, Weather& worldWeather, float worldTimeScale)
+        : sim(world), weather(worldWeather), timeScale(worldTimeScale) {}
+
+    // Call once a step, after the world's tick.
+    void Report(const Roster& roster, std::int64_t step);
+
+private:
+    void ReportTo(Player& player, std::int64_t step);
+    void SendChangedLines(Player& player);
+    void SendFullBlock(Player& player);
+    void SendSurroundings(Player& player);
+    void SendSnapshot(Player& player);
+
+    WorldSim& sim;
+    Weather& weather;
+    float timeScale;
+    Sightings sightings;
+    // The same for everyone.
+    std::string levelsLine;
+    std::string flagsLine;
+};
+
+}  // namespace Korvane::Server

@@ -1,0 +1,31 @@
+#include "server/step_times.h"
+
+#include "core/format.h"
+#include "core/maths.h"
+#include "server/pace.h"
+
+namespace Korvane::Server {
+
+void StepTimes::Add(double ms, double lagMs) {
+    ++histogram[Min(FloorToInt(ms * BucketsPerMs), Count(histogram) - 1)];
+    worstMs = Max(worstMs, ms);
+    thisSecond.tickAverageMs += static_cast<float>(ms / StepsPerSecond);
+    thisSecond.tickWorstMs = Max(thisSecond.tickWorstMs, ms);
+    thisSecond.tickLagMs = Max(thisSecond.tickLagMs, lagMs);
+    if (++steps % StepsPerSecond == 0) lately = std::exchange(thisSecond, {0, 0, 0});
+}
+
+std::string StepTimes::Summary() const {
+    return Format("{0} steps: median {1:0.0} ms, 99th percentile {2:0.0} ms, worst {3:0.0} ms",
+                  steps, Percentile(0.5), Percentile(0.99), worstMs);
+}
+
+double StepTimes::Percentile(double share) const {
+    int bucket = 0;
+    for (std::int64_t counted = 0; counted < share * static_cast<double>(steps); ++bucket) {
+        counted += histogram[bucket];
+    }
+    return static_cast<double>(bucket) / BucketsPerMs;
+}
+
+}  // namespace Korvane::Server

@@ -1,0 +1,33 @@
+// How long the server's steps take, with the handling of the lines that came between them.
+#pragma once
+
+#include "protocol/session_lines.h"
+
+#include <array>
+
+namespace Korvane::Server {
+
+class StepTimes {
+public:
+    // `lagMs` is how late the step began.
+    void Add(double ms, double lagMs);
+
+    // Of the last whole second.
+    const Wire::ServerLoad& Lately() const { return lately; }
+
+    // Of the whole run.
+    std::string Summary() const;
+
+private:
+    static constexpr int BucketsPerMs = 10;
+
+    double Percentile(double share) const;
+
+    Wire::ServerLoad lately;
+    Wire::ServerLoad thisSecond{0, 0, 0};
+    std::int64_t steps = 0;
+    double worstMs = 0;
+    std::array<std::int64_t, 500 * BucketsPerMs> histogram{};
+};
+
+}  // namespace Korvane::Server

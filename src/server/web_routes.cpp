@@ -1,0 +1,23 @@
+#include "server/web_routes.h"
+
+#include "core/format.h"
+#include "protocol/session_lines.h"
+
+namespace Korvane::Server {
+
+Net::WebReply AnswerRequest(const Net::WebRequest& request, const Path& assets, int playersOnline) {
+    constexpr std::string_view Content = "/content/";
+    if (request.method != "GET") return {.status = 405, .body = "Method not allowed"};
+    const std::string& path = request.path;
+    if (path == "/version_world") return {.body = Format("{0}|world.apk", Wire::ClientBuild)};
+    if (path == "/world_version.txt") return {.body = ToText(Wire::ClientBuild)};
+    if (path == "/online") return {.body = ToText(playersOnline)};
+    if (path == "/terms") return Net::FileReply(assets / "server", "terms.txt");
+    if (path == "/privacy") return Net::FileReply(assets / "server", "privacy.txt");
+    if (path.starts_with(Content)) {
+        return Net::FileReply(assets / "content", path.substr(Content.size()));
+    }
+    return Net::WebReply::NotFound();
+}
+
+}  // namespace Korvane::Server

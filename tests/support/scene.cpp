@@ -1,0 +1,119 @@
+#include "support/scene.h"
+
+#include "core/json.h"
+#include "core/tasks.h"
+#include "navigation/ports.h"
+#include "navigation/seat.h"
+#include "server/accounts.h"
+#include "server/realm.h"
+#include "server/world_record.h"
+#include "support/baked_chart.h"
+
+namespace Korvane {
+namespace {
+
+using namespace Server;
+
+struct Scene {
+    std::string name = "Ana Reis";
+    std::string nation = "portuguese";
+    std::string port;
+    std::optional<std::array<float, 2>> atSea;
+    float heading = 270;
+    bool knowsAllPorts = false;
+    float stormWaves = 0;
+    Json captain = Json::object();
+    Json profile = Json::object();
+    Json world = Json::object();
+    Json ports = Json::object();
+};
+JSON_RECORD(Scene, name, nation, port, atSea, heading, knowsAllPorts, stormWaves, captain, profile,
+            world, ports)
+
+// A misspelt key would otherwise be passed over in silence.
+void Patch(Json& record, const Json& changes) {
+    for (const auto& [key, value] : changes.items()) {
+        if (!record.contains(key)) throw ParseError("The scene has an unknown key: " + key);
+    }
+    record.merge_patch(changes);
+}
+
+void PatchWorldRecord(Store& store, const std::string& key, const Json& changes) {
+    Json record = ParseJson(store.WorldRecord(key).value());
+    Patch(record, changes);
+    store.PutWorldRecord(key, JsonText(record));
+}
+
+const PortData& PortNamed(const WorldSim& sim, const std::string& id) {
+    const PortData* port = Port(sim, id);
+    if (!port) throw ParseError("The scene has an unknown port: " + id);
+    return *port;
+}
+
+void Place(const WorldSim& sim, Seat& seat, const Scene& scene) {
+    if (!scene.port.empty()) Ports::Enter(seat, PortNamed(sim, scene.port));
+    if (scene.knowsAllPorts) Ports::RevealAll(seat);
+    if (!scene.atSea) return;
+    Ports::Leave(seat);
+    seat.fleet.SetThrottleFrac(0);
+    seat.fleet.SetHeading(scene.heading);
+    seat.fleet.ResetTrail(AtLatLon(scene.atSea->at(0), scene.atSea->at(1)));
+}
+
+// It stands still, and blows at full force for hours.
+void RaiseStorm(Weather& weather, Vec2 eye, float waves) {
+    const StormType type = waves < 9 ? StormType::Storm : StormType::Hurricane;
+    weather.storms.push_back({.id = ++weather.stormSeq,
+                              .type = waves < 6 ? StormType::Gale : type,
+                              .eye = eye,
+                              .radiusKm = 400,
+                              .peakWaves = waves,
+                              .age = 1000,
+                              .lifeDays = 4000});
+}
+
+void PatchRecords(Realm& realm, AccountId account, const Scene& scene) {
+    CaptainRow row = realm.store.CaptainsOf(account).front();
+    Json record = ParseJson(row.record);
+    Patch(record["captain"], scene.captain);
+    Patch(record["profile"], scene.profile);
+    row.record = JsonText(record);
+    row.gold = record["captain"]["gold"];
+    realm.store.UpdateCaptain(row);
+    PatchWorldRecord(realm.store, std::string(WorldKey), scene.world);
+    for (const auto& [id, changes] : scene.ports.items()) {
+        const PortData& port = PortNamed(realm.sim, id);
+        SavePort(realm.store, State(realm.sim, port));
+        PatchWorldRecord(realm.store, PortKey(port), changes);
+    }
+}
+
+}  // namespace
+
+Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
+    Json known = Scene();
+    Patch(known, ParseJson(sceneJson));
+    const auto scene = FromJson<Scene>(sceneJson);
+
+    create_directories(dataFolder);
+    Realm realm({.chart = BakedChart(),
+                 .databaseFile = dataFolder / Store::FileName,
+                 .routeSearches = &TaskPool::Inline()});
+    const Credentials account = *Accounts(realm.store, Clock::System()).Register("127.0.0.1");
+    const auto made = realm.roster.Create(account.id, {.nation = scene.nation, .name = scene.name});
+    if (const auto* code = std::get_if<std::string>(&made)) {
+        throw ParseError("The scene's captain is refused: " + *code);
+    }
+    Player& player = *std::get<Player*>(made);
+    // Saved with his player there, he waits where he is until his slot is picked.
+    realm.roster.Welcome(player, [](const std::string&) {});
+    Place(realm.sim, *player.seat, scene);
+    if (scene.stormWaves > 0) {
+        RaiseStorm(realm.weather, player.seat->fleet.Position(), scene.stormWaves);
+    }
+    realm.Step();
+    PatchRecords(realm, account.id, scene);
+    return {.id = std::to_string(account.id), .secret = account.secret};
+}
+
+}  // namespace Korvane
