@@ -35,4 +35,10 @@ float Inland(Vec2 point) {
     return (value / 255.0f - 0.5f) / Geo::SdfKmK;
 }
 
+bool ShoreNear(Vec2 center, float radius) {
+    // With a margin for what the field is too coarse to show.
+    constexpr float SurfReach = 18;
+    return Inland(center) > -(radius + SurfReach);
+}
+
 }  // namespace Korvane::CoastMap

@@ -15,5 +15,7 @@ const TexturePtr& Picture();
 
 // Map units inland, negative at sea, to the nearest pixel. Open sea reads as about -79.
 float Inland(Vec2 point);
+// False only if neither land nor its surf can lie in the circle.
+bool ShoreNear(Vec2 center, float radius);
 
 }  // namespace Korvane::CoastMap

@@ -20,11 +20,14 @@ constexpr Color OpenSea{0.04f, 0.19f, 0.38f};
 constexpr Color CoastalSea{0.13f, 0.52f, 0.64f};
 constexpr Color PlainLand{0.3f, 0.52f, 0.23f};
 
+constexpr float SquaresAcross = 8;
+constexpr float SquareOverlap = 1.001f;  // leaves no crack between them
+
 Handle<MapRenderer> current;
 
 // A unit square, divided finely enough for the water's colour to be found per vertex.
-MeshPtr SheetMesh() {
-    constexpr uint32_t Across = 40;
+MeshPtr SquareMesh() {
+    constexpr uint32_t Across = 5;
     MeshData data;
     for (uint32_t vertex = 0; vertex < Across * Across; ++vertex) {
         const Vec2 cell(vertex % Across, vertex / Across);
@@ -68,12 +71,22 @@ void MapRenderer::Draw(const Camera& camera) {
     camera.orthographic ? DrawSheet(camera) : disk->Draw(camera);
 }
 
-// The sheet only fills the view, and the shader looks the world up, so the map has no edge.
-void MapRenderer::DrawSheet(const Camera& camera) const {
-    static const MeshPtr mesh = SheetMesh();
-    const Vec3 size = 2.02f * camera.orthoHalfHeight * Vec3(camera.Aspect(), 1, 1);
-    const Vec3d underEye(Vec2d(camera.Object().ExactPosition()), SeaLevelZ);
-    DrawMesh(mesh, sheet, Placement(underEye, Quat(1, 0, 0, 0), size), {.camera = &camera});
+// The sheet only fills the view, and the shader looks the world up, so the map has no edge. It is
+// drawn in squares, and those of open sea are spared the cost of the land.
+void MapRenderer::DrawSheet(const Camera& camera) {
+    static const MeshPtr mesh = SquareMesh();
+    const Vec2 view = 2 * camera.orthoHalfHeight * Vec2(camera.Aspect(), 1);
+    const float side = Min(view.x, view.y) / SquaresAcross;
+    const Vec2i squares(glm::ceil(view / side));
+    for (int square = 0; square < squares.x * squares.y; ++square) {
+        const Vec2 place(square % squares.x, square / squares.x);
+        const Vec2d center = Vec2d(camera.Object().ExactPosition()) +
+                             Vec2d((place + 0.5f - Vec2(squares) / 2.0f) * side);
+        sheetVariant.SetKeyword("SHORE", CoastMap::ShoreNear(center, 0.71f * side));
+        DrawMesh(mesh, sheet,
+                 Placement({center, SeaLevelZ}, Quat(1, 0, 0, 0), Vec3(side * SquareOverlap)),
+                 {.camera = &camera, .overrides = &sheetVariant});
+    }
 }
 
 }  // namespace Korvane

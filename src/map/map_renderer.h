@@ -2,7 +2,7 @@
 // flat sheet; in the deck view, a disk of water round the camera.
 #pragma once
 
-#include "engine/render/fwd.h"
+#include "engine/render/shader_values.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -22,9 +22,10 @@ private:
     void Update() override;
 
     void Draw(const Camera& camera);
-    void DrawSheet(const Camera& camera) const;
+    void DrawSheet(const Camera& camera);
 
     MaterialPtr sheet;
+    ShaderValues sheetVariant;
     std::unique_ptr<SeaDisk> disk;
 };
 

@@ -1,7 +1,7 @@
 // The sea and the ground of the world map.
 //
 //   DISK    the deck view's disk of water; otherwise the map view's flat sheet
-//   SHORE   the disk's patch may reach a coast
+//   SHORE   the patch may reach a coast
 //   MIRROR  it may show a hull or a lamp
 //   FINE    a third layer of ripples
 #pragma keywords DISK SHORE MIRROR FINE

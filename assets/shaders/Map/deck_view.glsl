@@ -21,6 +21,8 @@ uniform vec4 _SeaLV2MS;
 uniform vec4 _NightPar;  // y: how much brighter the night sky is mirrored
 uniform vec4 _WxFl;      // w: lightning
 uniform vec4 _WxFlC;
+uniform vec4 _ShoreShipA[4];  // xy: where a ship is
+uniform vec4 _ShoreShipB[4];  // x: the strength of her wake; z: its reach
 
 VARYING vec3 vFromEye;
 VARYING vec3 vView;  // from the eye, in the wind's frame, as if the earth were flat here
@@ -30,6 +32,7 @@ VARYING vec3 vSkyHigh;
 VARYING vec3 vGlitter;
 VARYING vec4 vLight;  // xy: the slope that mirrors the light; zw: the slope that it falls on best
 VARYING vec3 vThrough;
+VARYING float vWash;  // from ships that pass close inshore
 VARYING vec3 vFoamLight;
 
 #ifdef VERTEX
@@ -63,6 +66,14 @@ void MirrorSky(vec3 view, vec3 flash) {
     vSkyHigh = SkyAbove(vec3(ahead * 0.8, -0.6)) * gain + flash;
 }
 
+float Wash(vec2 world) {
+    float wash = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        wash += _ShoreShipB[i].x * Saturate(1.0 - distance(world, _ShoreShipA[i].xy) / (_ShoreShipB[i].z + 1e-3));
+    }
+    return wash;
+}
+
 void main() {
     vec3 fromEye = ObjectToEye(aPosition);
     vec2 world = EyeToWorld(fromEye).xy;
@@ -83,6 +94,7 @@ void main() {
     MirrorSky(view, flash);
     vView = ToWindFrame(view);
     vVeil = Veil(fromEye) * _SeaVis.x;
+    vWash = Wash(world);
     vFromEye = fromEye;
     gl_Position = EyeToClip(Bend(fromEye));
 }
@@ -125,7 +137,7 @@ void main() {
     float pixel = length(vFromEye) * 1.1 * uViewport.w;
     float inland = CoastDistance(world, pixel);
     body = Shallows(body, max(-inland, 0.0), vFoamLight);
-    foam = max(foam, Surf(water, max(-inland, 0.0)));
+    foam = max(foam, Surf(water, max(-inland, 0.0)) * (1.0 + vWash));
 #endif
 
 #ifdef MIRROR

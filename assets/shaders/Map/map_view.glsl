@@ -31,18 +31,25 @@ vec3 UnderFog(vec3 color, vec2 world) {
 
 void main() {
     vec2 world = EyeToWorld(vFromEye).xy;
+    Water water = WaterHere();
+    vec3 color = vBody * 1.12 + 0.025;
+    float foam = 0.8 * Whitecaps(water);
+
+#ifdef SHORE
     float pixel = 2.0 * uViewport.w / uProjection[1][1];
     float inland = CoastDistance(world, pixel);
-    float offshore = max(-inland, 0.0);
-    Water water = WaterHere();
+    color = Shallows(color, max(-inland, 0.0), vec3(1.0));
+    foam = max(foam, Surf(water, max(-inland, 0.0)));
+#endif
 
     float lit = -dot(water.slope, ToWindFrame(LightDirection().xy));
-    vec3 sea = Shallows(vBody * 1.12 + 0.025, offshore, vec3(1.0));
-    sea += vec3(0.12, 0.2, 0.22) * (lit + 0.1 * water.height);
-    float foam = max(0.8 * Whitecaps(water), Surf(water, offshore));
-    sea = mix(sea, FoamColor, 0.85 * Foam(foam, water.lace));
+    color += vec3(0.12, 0.2, 0.22) * (lit + 0.1 * water.height);
+    color = mix(color, FoamColor, 0.85 * Foam(foam, water.lace));
 
-    vec3 color = mix(sea, LandColor(world, inland, pixel), Ashore(water, inland, pixel));
+#ifdef SHORE
+    color = mix(color, LandColor(world, inland, pixel), Ashore(water, inland, pixel));
+#endif
+
     fragColor = vec4(UnderFog(color, world) * max(Daylight(), LeastLight), 1.0);
 }
 

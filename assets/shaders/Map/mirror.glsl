@@ -43,7 +43,7 @@ vec3 LampStreaks(vec3 point, vec3 mirrored) {
         float range2 = dot(toLamp, toLamp);
         toLamp *= inversesqrt(range2);
         float miss = 1.0 + (1.0 - dot(toLamp, mirrored)) * _WLPar.z;
-        float near = Saturate(1.0 - range2 / (4.0 * _WLPos[i].w * _WLPos[i].w));
+        float near = Saturate(1.0 - range2 / (9.0 * _WLPos[i].w * _WLPos[i].w));
         float behind = _WLPar2.y * _WLDir[i].z * Saturate(dot(toLamp.xy, _WLDir[i].xy) * 2.0);
         light += _WLCol[i].rgb * (near * near * (1.0 - behind) * (1.0 / (miss * miss) + 0.02));
     }

@@ -13,6 +13,8 @@
 #include "map/sea/sea_waves.h"
 #include "stage/ship_water.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 namespace Korvane {
 namespace {
 
@@ -20,10 +22,10 @@ namespace {
 constexpr int CappedQueue = 2008;
 // Pushes the water back, so that a beach at sea level wins.
 constexpr float DepthOffset = 2;
-// Surf reaches this far out, with a margin for the coarseness of the coast field.
-constexpr float SurfReach = 18;
 // In multiples of a hull's half length: its shadow and its mirror image.
-constexpr float HullReach = 3;
+constexpr float HullReach = 2.5f;
+// In multiples of a lamp's own reach, as Map/mirror.glsl has it.
+constexpr float LampReach = 3;
 // From a ship's middle to its ends, at most, in metres.
 constexpr float ShipReachM = 50;
 
@@ -70,29 +72,49 @@ private:
     float swell;
 };
 
-// Whether any of the hulls or lamps that the water is told to mirror can show in the circle.
-bool MirrorsAnything(Vec2 center, float radius) {
-    const ShaderValues& globals = ShaderGlobals();
-    const auto anyWithin = [&](UniformId count, UniformId places, UniformId sizes, int sizeAt,
-                               float scale) {
-        const std::span<const float> place = globals.GetFloats(places);
-        const std::span<const float> size = globals.GetFloats(sizes);
-        const int known = Min(Count(place), Count(size)) / 4;
-        for (int i = 0; i < Min(known, TruncToInt(globals.GetVector(count).x)); ++i) {
-            const float reach = radius + scale * size[4 * i + sizeAt];
-            if (Distance(center, Vec2(place[4 * i], place[4 * i + 1])) < reach) return true;
-        }
-        return false;
-    };
-    return anyWithin("_WHullPar", "_WHullA", "_WHullB", 0, HullReach) ||
-           anyWithin("_WLPar", "_WLPos", "_WLPos", 3, HullReach);
+// The entries of one of the arrays that tell the water what to mirror.
+std::vector<Vec4> Mirrored(UniformId count, UniformId array) {
+    const std::span<const float> floats = ShaderGlobals().GetFloats(array);
+    std::vector<Vec4> entries(
+        Clamp(TruncToInt(ShaderGlobals().GetVector(count).x), 0, Count(floats) / 4));
+    for (int i = 0; i < Count(entries); ++i)
+        entries[i] = glm::make_vec4(&floats[4 * i]);
+    return entries;
 }
 
-bool HasShip(Vec2 center, float radius) {
-    const float reach = radius + ShipReachM * ShipScale::WorldModelK;
-    return std::ranges::any_of(ShipMarker::All(), [&](const ShipMarker* marker) {
-        return marker->Shown() && Distance(center, marker->ShownPosition()) < reach;
-    });
+struct Circle {
+    Vec2 center;
+    float radius;
+
+    bool Reaches(const Circle& other) const {
+        return Distance(center, other.center) < radius + other.radius;
+    }
+};
+
+bool AnyReaches(const std::vector<Circle>& circles, const Circle& area) {
+    return std::ranges::any_of(circles, [&](const Circle& circle) { return circle.Reaches(area); });
+}
+
+// Where hulls and lamps can show on the water.
+std::vector<Circle> Reflections() {
+    std::vector<Circle> circles;
+    const std::vector<Vec4> poses = Mirrored("_WHullPar", "_WHullA");
+    const std::vector<Vec4> sizes = Mirrored("_WHullPar", "_WHullB");
+    for (int i = 0; i < Min(Count(poses), Count(sizes)); ++i) {
+        circles.push_back({poses[i], sizes[i].x * HullReach});
+    }
+    for (const Vec4& lamp : Mirrored("_WLPar", "_WLPos"))
+        circles.push_back({lamp, lamp.w * LampReach});
+    return circles;
+}
+
+std::vector<Circle> Ships() {
+    std::vector<Circle> circles;
+    for (const ShipMarker* marker : ShipMarker::All()) {
+        if (marker->Shown())
+            circles.push_back({marker->ShownPosition(), ShipReachM * ShipScale::WorldModelK});
+    }
+    return circles;
 }
 
 bool FineRipples() {
@@ -168,13 +190,14 @@ void SeaDisk::Draw(const Camera& camera) {
     const bool overHulls = SetRenderState();
     WarmUp(camera);
     const Sight sight(camera);
+    const std::vector<Circle> reflections = Reflections();
+    const std::vector<Circle> ships = Ships();
     for (const SeaPatch& patch : Patches()) {
         if (!sight.Sees(patch)) continue;
-        const Vec2 center = Vec2(EyeOf(camera)) + patch.center;
-        const bool shore = CoastMap::Inland(center) > -(patch.reach + SurfReach);
-        const bool mirror = SeaWaves::Quality() > 0 && MirrorsAnything(center, patch.reach);
-        Submit(camera, patch, shore, mirror, false);
-        if (overHulls && HasShip(center, patch.reach)) Submit(camera, patch, true, true, true);
+        const Circle area{Vec2(EyeOf(camera)) + patch.center, patch.reach};
+        const bool mirror = SeaWaves::Quality() > 0 && AnyReaches(reflections, area);
+        Submit(camera, patch, CoastMap::ShoreNear(area.center, area.radius), mirror, false);
+        if (overHulls && AnyReaches(ships, area)) Submit(camera, patch, true, true, true);
     }
 }
 
