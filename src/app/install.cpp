@@ -1,15 +1,20 @@
 #include "app/install.h"
 
 #include "app/game_options.h"
+#include "core/files.h"
 #include "engine/platform/device.h"
+#include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/quest_text.h"
+#include "navigation/chart.h"
 #include "online/content/content_store.h"
 #include "online/content/full_download.h"
 #include "online/game_link.h"
 #include "stage/battle_screen.h"
+#include "ui/game/client_world.h"
+#include "ui/game/screen.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -26,6 +31,7 @@ void InstallServices(const GameOptions& options) {
 
 // The world's map and what lies on it.
 void InstallWorld() {
+    GameUI::InstallClientWorld(LoadChart(AssetsFolder(), {.dataFolder = Folders::Data()}));
     InstallMap();
     InstallLand();
 }
@@ -35,7 +41,9 @@ void InstallViews([[maybe_unused]] const GameOptions& options) {
     // TODO(render/sky): hold the day at options.hour when it is set
 }
 
-void InstallScreens() {}
+void InstallScreens() {
+    GameUI::Install();
+}
 
 }  // namespace
 

@@ -40,7 +40,6 @@ inline int64_t MyId = 0;  // 0 until it is known
 inline std::string Status;
 inline double StatusT = 0;  // by Remote::RealTime
 
-// TODO(ui/game): connect to the chat window.
 inline Hook<bool()> WindowOpen;
 
 // False when there was nothing to send, or no one to send it to.

@@ -21,7 +21,6 @@ namespace Remote {
 
 // Makes the game's link, with the device's accounts, and has the scene update it every frame. It
 // goes to `chosenHost`, else to the host that the player chose last, else to the default one.
-// TODO(ui/game): call RemoteWorld::I->Attach(sim) when the world is made.
 void Install(std::string_view chosenHost);
 
 struct HostPreset {

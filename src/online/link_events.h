@@ -33,7 +33,6 @@ struct LinkEvents {
     Hook<bool()> mayAutoSignIn;
 
     // For the player's eyes.
-    // TODO(ui/game): connect these six, and reset the screen and its battle reward on sessionReset.
     Signal<std::string_view> toast;
     Signal<std::string_view, std::string_view> popup;  // title, body
     Signal<std::string_view> dropPopup;                // a queued one, by its title

@@ -14,8 +14,6 @@
 namespace Korvane::GameUI {
 namespace {
 
-constexpr float PixelsPerWheelUnit = 0.25f;
-
 int RowsFor(int count, int columns) {
     return (count + columns - 1) / columns;
 }
@@ -137,7 +135,7 @@ Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, 
     return TurnTo(area, total, GridFixed(area, columns * rows, columns, gap, width, height));
 }
 
-void DragScroll(const Rect& area, float& scroll, float most, bool& dragging) {
+void DragScroll(const Rect& area, float& scroll, float most, bool& dragging, float pixelsPerNotch) {
     const auto pointers = Input::Touches().empty() ? Input::Pointers() : Input::Touches();
     if (pointers.empty()) {
         dragging = false;
@@ -146,8 +144,12 @@ void DragScroll(const Rect& area, float& scroll, float most, bool& dragging) {
         if (first.began) dragging = area.Contains(G(first.start));
         if (dragging) scroll += first.delta.y;
     }
-    if (PointerOver(area)) scroll -= PixelsPerWheelUnit * Input::Wheel();
+    if (PointerOver(area)) scroll -= pixelsPerNotch * Input::Wheel() / Input::WheelPerNotch;
     scroll = Clamp(scroll, 0, Max(most, 0));
+}
+
+float FittedK(float height, float rows) {
+    return Min(FixK(), height / rows);
 }
 
 }  // namespace Korvane::GameUI

@@ -44,6 +44,10 @@ Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, 
 
 // Moves `scroll`, from 0 to `most`, by the wheel and by a drag that began in `area`. The caller
 // keeps `scroll` and `dragging`.
-void DragScroll(const Rect& area, float& scroll, float most, bool& dragging);
+void DragScroll(const Rect& area, float& scroll, float most, bool& dragging,
+                float pixelsPerNotch = 30);
+
+// FixK, or less where a column that is `rows` of it high would not fit into `height` pixels.
+float FittedK(float height, float rows);
 
 }  // namespace Korvane::GameUI

@@ -22,8 +22,12 @@ public:
     // field shows. Bars and control characters are refused, and Escape ends the focus.
     Typed Tick();
 
-    // `text`, and while focused a blinking caret.
-    std::string WithCaret() const;
+    // `text` on one line, with a blinking caret while focused. Of a line that is too long, the
+    // end shows.
+    void DrawText(const Rect& area, float px, const Color& color, bool bold = false) const;
+
+    // The fill and the frame of a plain field.
+    void DrawBox(const Rect& area) const;
 
     // A tap in `area` gives the focus, and a tap that is still unclaimed anywhere else takes it.
     void FocusByTap(const Rect& area);

@@ -1,0 +1,98 @@
+#include "ui/game/dispatch.h"
+
+#include "engine/gui/gui.h"
+#include "stage/directors.h"
+#include "stage/start_views.h"
+#include "ui/game/battle_reward.h"
+#include "ui/game/chat_window.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/modal.h"
+#include "ui/game/net_panel.h"
+#include "ui/game/pointer.h"
+#include "ui/game/portrait_warning.h"
+#include "ui/game/quest_reward.h"
+#include "ui/game/start_flow.h"
+#include "ui/game/toast.h"
+#include "ui/game/view_state.h"
+#include "ui/kit/settings.h"
+
+namespace Korvane::GameUI {
+namespace {
+
+void DrawNotices() {
+    // TODO(ui/game/sea): DrawPortraitStrip(), and keep the toast below ChipG()
+    DrawToast(0);
+}
+
+void DrawSeaHud() {
+    // What covers the HUD is drawn after it, and would otherwise lose its taps to it.
+    const TapHidden covered(Modal());
+    // TODO(ui/game/sea): DrawNight, DrawStormsMap (in the map view), DrawMinimap, DrawClock,
+    // DrawBugButton, DrawChatButton(ChatBtnG()), DrawRecButton, DrawWindOverlay, DrawControls
+    // (unless the world map is open), DrawChip, DrawWxChip
+    DrawNotices();
+}
+
+void DrawSea() {
+    DrawSeaHud();
+    // TODO(ui/game/sea): the panel (DrawWorld, DrawApPorts, DrawApRegions), then DrawInfo, then
+    // DrawFleetPick or else the fleet card; each in a TapHidden while a later one is open
+}
+
+// False when the sea is to be seen.
+bool DrawWindowOrPort() {
+    if (panel == Panel::Chat) {
+        DrawChat();
+    } else if (panel == Panel::Net) {
+        DrawNet();
+    } else if (Docked()) {
+        // TODO(ui/game/ships): before the port, and also at sea: DrawShipSpecs while specOn,
+        // DrawCaravanUI while carUiOn, DrawManageCrew while mcIdx >= 0
+        // TODO(ui/game/port): DrawPort()
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DrawMain() {
+    if (!HasWorld()) return;
+    // TODO(ui/game/sea): WeatherTick()
+    if (DrawStartFlow()) return;
+
+    PortraitWarnTick();
+    if (panel == Panel::Filter && !Docked()) {
+        // TODO(ui/game/sea): DrawFilter()
+    } else if (DrawWindowOrPort()) {
+        DrawNotices();
+    } else {
+        DrawSea();
+    }
+}
+
+// From the topmost down: the first that is up swallows the tap.
+void GiveTapToModalLayers() {
+    AskTap();
+    BattleRewardTap();
+    RewardTap();
+    PopupTap();
+}
+
+}  // namespace
+
+void DrawGameScreen() {
+    if (TrailerDirector::HideUi || LoginScene3D::Hide() || !GameSettings::ShowHud) return;
+    Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
+    // TODO(render/characters): HelmView3D::DrawGUI for input events, and after DrawReward
+    // TODO(tools): GodMode::DrawGUI for input events, and last, with the replay's tap flashes
+    if (!Gui::Repainting()) return;
+
+    GiveTapToModalLayers();
+    DrawMain();
+    DrawPopup();
+    DrawReward();
+    DrawBattleRewardModal();
+    DrawAsk();
+}
+
+}  // namespace Korvane::GameUI

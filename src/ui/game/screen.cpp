@@ -1,0 +1,166 @@
+#include "ui/game/screen.h"
+
+#include "engine/gui/gui.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "map/camera/fleet_camera.h"
+#include "map/fleets/fleet_filter.h"
+#include "navigation/seat.h"
+#include "online/chat.h"
+#include "online/remote.h"
+#include "online/remote_world.h"
+#include "protocol/command_lines.h"
+#include "stage/directors.h"
+#include "stage/game_ui.h"
+#include "stage/hub.h"
+#include "stage/port_harbor.h"
+#include "stage/start_views.h"
+#include "ui/game/battle_reward.h"
+#include "ui/game/captain_draft.h"
+#include "ui/game/chat_window.h"
+#include "ui/game/dispatch.h"
+#include "ui/game/modal.h"
+#include "ui/game/pointer.h"
+#include "ui/game/resets.h"
+#include "ui/game/resolution.h"
+#include "ui/game/shortcuts.h"
+#include "ui/game/start_flow.h"
+#include "ui/game/switches.h"
+#include "ui/game/toast.h"
+#include "ui/game/view_state.h"
+#include "ui/kit/settings.h"
+
+namespace Korvane::GameUI {
+namespace {
+
+// The autopilot is asked for full sail while it makes less than this share of it, has further than
+// this to go, and was not asked this lately.
+constexpr float FullSailShare = 0.9f;
+constexpr float FullSailKm = 30;
+constexpr double FullSailEverySeconds = 3;
+
+void ReadPointers() {
+    // The sign-in screen's taps are not the game's.
+    if (TrailerDirector::BlockUi || LoginScene3D::Hide()) return ForgetPointers();
+    ProcessPointers();
+    // TODO(ui/game/sea): WorldMapInput() while the world map is open and no port card is
+}
+
+void GiveTapToSea() {
+    if (!TapPending() || Modal() || WizardOpen) return;
+    // TODO(ui/game/sea): on the compass, Hub::OpenHome(); on the classic HUD's information button,
+    // Hub::OpenInfo(1); outside the HUD's areas, WorldTap(*tap). SwallowTap() after each.
+}
+
+// God mode has the whole screen, and the fleet sails on unattended.
+void YieldToGodMode() {
+    Hub::Open = false;
+    panel = Panel::None;
+    bld = Bld::None;
+    CloseCards();
+    ForgetPointers();
+    MySeat().fleet.UiTurn = 0;
+    FleetCamera::Cine = true;
+}
+
+class GameScreen final : public Component {
+private:
+    // After the world's tick, and before the fleet sails by the helm that is set here.
+    int UpdateOrder() const override { return -500; }
+    void Update() override;
+
+    void FollowDocking();
+    void KeepFullSail();
+
+    GuiLayer layer{ScreenDepth, DrawGameScreen};
+    bool wasDocked = false;
+    double fullSailT = 0;  // when full sail was last asked for
+};
+
+void GameScreen::Update() {
+    ResTick();
+    StartFlowTick();
+    ClearTap();
+    turn = 0;
+    if (panel == Panel::World && (LoginScene3D::Hide() || NoWorldYet())) panel = Panel::None;
+    if (!HasWorld()) return;
+
+    FollowDocking();
+    // TODO(ui/game/port): PortInWorldTick()
+    if (GodMode::Active) {
+        YieldToGodMode();
+        KeepFullSail();
+        return;
+    }
+
+    ReadPointers();
+    ChatTick();
+    CcTick();
+    ReadShortcuts();
+    if (!FleetCamera::Cine || Docked()) turn = 0;
+    MySeat().fleet.UiTurn = turn;
+    if (!ManualControls) KeepFullSail();
+    GiveTapToSea();
+}
+
+void GameScreen::FollowDocking() {
+    if (Docked()) {
+        FleetCamera::Cine = PortInWorld::Active;
+    } else if (wasDocked) {
+        FleetCamera::Cine = true;
+    }
+    wasDocked = Docked();
+}
+
+void GameScreen::KeepFullSail() {
+    if (Docked()) return;
+    if (Fleet& fleet = MySeat().fleet; !Remote::On) {
+        if (fleet.Auto()) fleet.AutoMode = Fleet::FullSail;
+        return;
+    }
+    const FleetReport& report = Remote::State().fleet;
+    const double now = Time::UnscaledNow();
+    if (report.voyage.autopilot && report.helm.throttle < FullSailShare &&
+        report.voyage.kmLeft > FullSailKm && now - fullSailT > FullSailEverySeconds) {
+        fullSailT = now;
+        Remote::Send(Wire::SailMode{Fleet::FullSail});
+    }
+}
+
+void ListenTo(LinkEvents& link) {
+    link.toast.Connect(Say);
+    link.popup.Connect(Popup);
+    link.dropPopup.Connect(DropPopup);
+    link.battleReward.Connect(ShowBattleReward);
+    link.sessionReset.Connect(ResetForLogout);
+    link.showPreviewShips.Connect([](bool shown) { ShowPreviewShips = shown; });
+    link.tryAskYesNo.Connect([](const YesNoQuestion& question) {
+        return TryAskYesNo(question.title, question.body, question.yes, question.no);
+    });
+}
+
+void AnswerTheViews() {
+    IsDocked.Connect(Docked);
+    Overlay.Connect(CoversWorld);
+    AnyUiTouch.Connect(PointerOnControl);
+    Chat::WindowOpen.Connect([] { return panel == Panel::Chat; });
+}
+
+}  // namespace
+
+void Install() {
+    ResInit();
+    Engine::TargetFrameRate = TargetFps;
+    GameSettings::FollowUi([](const UiPreset& preset) { ShipDesignerOn = preset.shipDesigner; });
+    FleetFilter::SetState(Preferences::GetString("fleet_filter"));
+
+    ConnectWaysOut();
+    AnswerTheViews();
+    if (RemoteWorld::I) ListenTo(RemoteWorld::I->events);
+    SceneObject::Create("GameUI").Add<GameScreen>();
+}
+
+}  // namespace Korvane::GameUI

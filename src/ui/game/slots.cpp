@@ -1,0 +1,79 @@
+#include "ui/game/slots.h"
+
+#include "engine/scene/time.h"
+#include "model/access.h"
+#include "online/remote.h"
+#include "online/remote_world.h"
+#include "ui/game/captain_draft.h"
+#include "ui/game/layout.h"
+#include "ui/game/palette.h"
+#include "ui/game/start_page.h"
+#include "ui/game/text.h"
+#include "ui/game/widgets.h"
+
+namespace Korvane::GameUI {
+namespace {
+
+constexpr double DeleteAskSeconds = 3;
+
+int slotDelAsk = -1;  // the slot whose deletion waits for a second tap
+double slotDelUntil = 0;
+
+void DrawEmptySlot(const Rect& card) {
+    const float k = FrameK();
+    if (Btn(card, "", true, SlateButton)) BeginNewCaptain();
+    Text(card.Inset(k), "+  New captain", Units(4.6f * k), pGold, Anchor::MiddleCenter, true);
+}
+
+void DrawDeleteBar(const Rect& bar, int slot) {
+    const double now = Time::UnscaledNow();
+    const bool armed = slotDelAsk == slot && now <= slotDelUntil;
+    if (!Btn(bar, armed ? "Delete? Tap again" : "Delete", true,
+             armed ? Color{0.5f, 0.16f, 0.16f, 0.97f} : SlateButton, Units(3.2f * FrameK()))) {
+        return;
+    }
+    if (armed) Remote::Send(Wire::DeleteSlot{slot});
+    slotDelAsk = armed ? -1 : slot;
+    slotDelUntil = now + DeleteAskSeconds;
+}
+
+void DrawCaptain(const Rect& card, int slot, const Wire::CaptainSlot& captain) {
+    const float k = FrameK();
+    const float barHeight = Min(9 * k, 0.3f * card.height);
+    const Rect body{card.x, card.y, card.width, card.height - barHeight - k};
+    const Color color = Access::CultureColor(captain.nation).WithAlpha(0.97f);
+    if (Btn(body, "", true, color * 0.5f)) {
+        AwaitCaptain();
+        RemoteWorld::I->Pick(slot);
+    }
+    Frame(body, color, Max(0.4f * k, 2));
+
+    const float namePx = FitPx(captain.name, 0.94f * body.width, 5.2f * k, true);
+    Text(body.Portion(0, 0.12f, 1, 0.4f), captain.name, Units(namePx), Colors::White,
+         Anchor::MiddleCenter, true);
+    Text(body.Portion(0, 0.52f, 1, 0.22f), NationName(captain.nation), Units(3.4f * k),
+         Colors::White.WithAlpha(0.75f));
+    Text(body.Portion(0, 0.74f, 1, 0.22f), "Tap to play", Units(3.4f * k), pGold,
+         Anchor::MiddleCenter, true);
+    DrawDeleteBar({card.x, card.Bottom() - barHeight, card.width, barHeight}, slot);
+}
+
+}  // namespace
+
+void DrawSlots() {
+    const float k = FrameK();
+    const Rect column = DrawStartPage("Your captains");
+    const auto cards =
+        Grid({column.x, 16 * k, column.width, column.height - 20 * k}, Wire::SlotCount,
+             Landscape() ? Wire::SlotCount : 1, 2 * k, (Landscape() ? 64 : 26) * k);
+    const auto slots = Remote::Connection().slots.Slots;
+    for (int i = 0; i < Wire::SlotCount; ++i) {
+        if (slots[i]) {
+            DrawCaptain(cards[i], i + 1, *slots[i]);
+        } else {
+            DrawEmptySlot(cards[i]);
+        }
+    }
+}
+
+}  // namespace Korvane::GameUI
