@@ -125,7 +125,7 @@ void MakeContent(const Job& job, const Terrain& terrain) {
 
 Recipe ContentRecipe(const SourceFolders& folders) {
     return {.name = "content",
-            .version = 2,
+            .version = 3,
             .sources = Terrain::Sources(folders),
             .needs = {"land", "coast_field"},
             .make = [=](const Job& job) { MakeContent(job, Terrain(job, folders)); }};

@@ -24,7 +24,7 @@ void MakeGrids(const Job& job, const Terrain& terrain) {
 
 Recipe GeoGridsRecipe(const SourceFolders& folders) {
     return {.name = "geo_grids",
-            .version = 2,
+            .version = 3,
             .sources = Terrain::Sources(folders),
             .needs = {"coast_field"},
             .make = [=](const Job& job) { MakeGrids(job, Terrain(job, folders)); }};

@@ -7,7 +7,11 @@
 namespace Korvane::Bake {
 namespace {
 
-constexpr float ClearOfShore = 5;  // map units; nearer pixels are mixed with the sea
+// Map units inland. The sea darkens the pixels near it, which would turn a desert's coast green, so
+// those count only where no clear one is at hand, and the very nearest not at all.
+constexpr float ClearOfSea = 22;
+constexpr float ClearOfShore = 5;
+constexpr int ClearSpreadPixels = 2;
 constexpr int SpreadPixels = 4;
 constexpr float Unknown = -1;
 constexpr Vec4 RemoteIsland{0.2f, 0.7f, 0, 0.3f};  // too small to show in the picture
@@ -48,6 +52,23 @@ Raster<Vec4> Spread(const Raster<Vec4>& covers) {
     return spread;
 }
 
+// Fills in the unknown pixels that lie at least so far inland.
+void ReadInland(Raster<Vec4>& covers, const Picture& picture, const CoastField& coast,
+                float inland) {
+    const uint8_t* pixel = picture.bytes.data();
+    for (int row = 0; row < covers.height; ++row) {
+        for (int column = 0; column < covers.width; ++column, pixel += 3) {
+            const Vec2 share = (Vec2(column, row) + 0.5f) / Vec2(covers.width, covers.height);
+            const Vec2 point(share.x * GeoMath::WorldWidth, GeoMath::YOfLat(share.y * 180 - 90));
+            const Vec3 colour(pixel[0], pixel[1], pixel[2]);
+            if (covers(column, row).x == Unknown && !LooksLikeWater(colour) &&
+                coast.Inland(point) > inland) {
+                covers(column, row) = CoverOfColour(colour);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Source LandCover::File(const SourceFolders& folders) {
@@ -57,17 +78,11 @@ Source LandCover::File(const SourceFolders& folders) {
 LandCover::LandCover(const Source& file, const CoastField& coast) {
     const Picture picture = LoadPicture(file, 3);
     covers = {picture.width, picture.height, Vec4(Unknown)};
-    const uint8_t* pixel = picture.bytes.data();
-    for (int row = 0; row < covers.height; ++row) {
-        for (int column = 0; column < covers.width; ++column, pixel += 3) {
-            const Vec2 share = (Vec2(column, row) + 0.5f) / Vec2(covers.width, covers.height);
-            const Vec2 point(share.x * GeoMath::WorldWidth, GeoMath::YOfLat(share.y * 180 - 90));
-            const Vec3 colour(pixel[0], pixel[1], pixel[2]);
-            if (!LooksLikeWater(colour) && coast.Inland(point) > ClearOfShore) {
-                covers(column, row) = CoverOfColour(colour);
-            }
-        }
+    ReadInland(covers, picture, coast, ClearOfSea);
+    for (int step = 0; step < ClearSpreadPixels; ++step) {
+        covers = Spread(covers);
     }
+    ReadInland(covers, picture, coast, ClearOfShore);
     for (int step = 0; step < SpreadPixels; ++step) {
         covers = Spread(covers);
     }

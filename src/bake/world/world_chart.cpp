@@ -108,7 +108,7 @@ void MakeChart(const Job& job, const Painter& painter) {
 
 Recipe ChartRecipe(const SourceFolders& folders) {
     return {.name = "chart",
-            .version = 2,
+            .version = 3,
             .sources = Terrain::Sources(folders),
             .needs = {"coast_field", "nav_grid"},
             .make = [=](const Job& job) { MakeChart(job, Painter(job, folders)); }};
