@@ -1,9 +1,6 @@
 // Coasts to judge by eye. They land in the build folder's pictures/:
 //     test_map --gtest_also_run_disabled_tests --gtest_filter='*LandPictures*'
 #include <gtest/gtest.h>
-#include "engine/render/rendering.h"
-#include "engine/scene/scene.h"
-#include "map/geo/geo_tiles.h"
 #include "online/content/content_store.h"
 #include "support/content_host.h"
 #include "support/map_scene.h"
@@ -34,17 +31,7 @@ TEST(DISABLED_LandPictures, OfEveryClimate) {
         scene.PutToSea(view.lat, view.lon, view.heading);
         scene.SetHour(view.hour);
         view.mapSize > 0 ? scene.ShowMap(view.mapSize) : scene.ShowDeck(0, 14, 30);
-        // Tiles arrive and trees are planted without anything being drawn.
-        int frames = 0;
-        const auto undrawn = [] {
-            Scene::Update(0.05);
-            Rendering::EndFrame();
-            Scene::EndFrame();
-        };
-        ASSERT_TRUE(RunUntil(undrawn, [&] {
-            frames = GeoTiles::Status().find("asked 0") == std::string::npos ? 0 : frames + 1;
-            return frames > 200;
-        }));
+        ASSERT_TRUE(SettleLand());
         scene.Frame(2);
         scene.SavePicture(view.name);
     }

@@ -1,14 +1,18 @@
 #include "support/map_scene.h"
 
+#include "core/text.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleets/fleet_filter.h"
 #include "map/fleets/fog.h"
+#include "map/geo/geo_tiles.h"
 #include "map/map_install.h"
 #include "map/sea/sea_waves.h"
 #include "map/terrain/landscape.h"
 #include "stage/weather_view.h"
+#include "support/content_host.h"
 
 namespace Korvane {
 namespace {
@@ -94,6 +98,20 @@ void MapScene::SetSea(float waveHeight, float windStrength, float windFrom) {
     WeatherView::ShownSea.Connect([=](Vec2) { return SeaState{waveHeight, windStrength}; });
     WeatherView::ShownWind.Connect([=](Vec2) { return WindSample{windFrom, windStrength}; });
     SeaWaves::ResetStatics();
+}
+
+bool SettleLand() {
+    const auto undrawn = [] {
+        Scene::Update(0.05);
+        Rendering::EndFrame();
+        Scene::EndFrame();
+    };
+    constexpr int enoughToPlant = 150;
+    int calmFrames = 0;
+    return RunUntil(undrawn, [&] {
+        calmFrames = Contains(GeoTiles::Status(), "asked 0") ? calmFrames + 1 : 0;
+        return calmFrames > enoughToPlant;
+    });
 }
 
 }  // namespace Korvane

@@ -36,4 +36,8 @@ public:
     Seat& seat;
 };
 
+// Runs the scene, undrawn, until the tiles that it wants are in and the land is built from them.
+// Needs a ContentHost and a booted content store.
+[[nodiscard]] bool SettleLand();
+
 }  // namespace Korvane

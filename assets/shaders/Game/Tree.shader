@@ -10,7 +10,8 @@ VARYING vec3 vFromEye;
 #ifdef VERTEX
 
 void main() {
-    vFromEye = ObjectToEye(aPosition);
+    // Squat trees make the hills under them look taller.
+    vFromEye = ObjectToEye(aPosition * vec3(0.9, 0.9, 0.72));
     // Each tree has a turn of its own, which serves as its seed.
     vec2 own = fract(uModel[0].xy * 37.0) - 0.5;
     vec3 tint = vec3(1.1 + 0.55 * own.x, 1.05 + 0.12 * own.x, 0.95) * (1.0 + 0.25 * own.y);

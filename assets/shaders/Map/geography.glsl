@@ -4,8 +4,9 @@
 
 uniform sampler2D _GeoSdf;
 uniform sampler2D _GeoRelief;  // base height, depth of the sea, ruggedness, peak height
-uniform sampler2D _GeoClim;    // dryness, coldness, redness of the soil, forest
-uniform sampler2D _Biome;      // desert and mountain, for when there are no grids
+// Dryness, coldness, redness of the soil, forest. Without the grids, the biome map's desert and
+// mountain.
+uniform sampler2D _GeoClim;
 uniform float _GeoOn;
 
 uniform sampler2D _GTPage;
@@ -67,18 +68,13 @@ vec4 ReliefAt(vec2 world, TileSpot tile, vec2 aside) {
     return mix(coarse, textureLod(_GTRelief, tile.land + inAtlas, 0.0), _GTPar.y * tile.weight);
 }
 
-vec4 ClimateAt(vec2 world, TileSpot tile) {
-    vec4 coarse = textureLod(_GeoClim, world / GridSize, 0.0);
-    return mix(coarse, textureLod(_GTZones, tile.land, 0.0), _GTPar.z * tile.weight);
-}
-
 // As the sea's coldness goes, by latitude alone.
 float PolarCold(vec2 world) {
     return Saturate((abs(world.y * 0.009 - 85.0) - 10.0) / 70.0);
 }
 
-// A climate for when there are no grids.
-vec4 GuessedClimate(vec2 world) {
-    vec2 biome = textureLod(_Biome, world / GridSize, 0.0).rg;
-    return vec4(mix(0.15, 1.0, biome.r), PolarCold(world) + 0.4 * biome.g, 0.2, 0.4 - 0.4 * biome.r);
+vec4 ClimateAt(vec2 world, TileSpot tile) {
+    vec4 coarse = textureLod(_GeoClim, world / GridSize, 0.0);
+    vec4 guess = vec4(mix(0.15, 1.0, coarse.r), PolarCold(world) + 0.4 * coarse.g, 0.2, 0.4 - 0.4 * coarse.r);
+    return mix(mix(guess, coarse, _GeoOn), textureLod(_GTZones, tile.land, 0.0), _GTPar.z * tile.weight);
 }

@@ -36,8 +36,8 @@ Cover CoverOf(vec4 climate, float height) {
     vec3 soil = mix(vec3(0.84, 0.73, 0.50), vec3(0.76, 0.47, 0.28), smoothstep(0.35, 1.0, climate.z));
 
     vec3 grass = mix(vec3(0.27, 0.52, 0.19), vec3(0.39, 0.53, 0.24), smoothstep(0.1, 0.45, cold));
-    vec3 open = mix(grass, mix(vec3(0.60, 0.58, 0.30), soil, 0.2), smoothstep(0.12, 0.5, dry));
-    open = mix(open, soil, smoothstep(0.45, 0.8, dry));
+    vec3 open = mix(grass, mix(vec3(0.56, 0.56, 0.29), soil, 0.15), smoothstep(0.2, 0.62, dry));
+    open = mix(open, soil, smoothstep(0.55, 0.92, dry));
     open = mix(open, vec3(0.45, 0.45, 0.33), smoothstep(0.68, 0.9, cold));
 
     vec3 wood = mix(vec3(0.10, 0.34, 0.13), vec3(0.19, 0.36, 0.16), smoothstep(0.1, 0.45, cold));

@@ -44,17 +44,17 @@ vec3 LandColor(vec2 world, float inland, float pixel) {
 
     float level = log2(max(pixel, 0.01) * 512.0 / 125.0);
     vec3 crags = Crags(textureLod(_RockDetailNorm, mat2(0.8, 0.6, -0.6, 0.8) * world / 125.0, level));
-    vec4 climate = mix(GuessedClimate(world), ClimateAt(world, tile), _GeoOn);
-    Cover cover = CoverOf(climate, height);
+    Cover cover = CoverOf(ClimateAt(world, tile), height);
+    cover.snow -= 2.0 * crags.z;
 
     float wooded = smoothstep(-0.14, 0.14, Woodedness(cover.forest, 0.42 - 1.2 * crags.z));
     float rocky = smoothstep(0.45, 1.0, rugged + crags.z) * 0.7;
     vec3 color = GroundColor(cover, 0.85 * wooded, rocky, 0.6 * crags.z);
     color = WithBeach(color, BeachColor(world), inland * 1.5, crags.z);
 
-    float lit = rise / (2.0 * ShadeStep) * _GeoPar3.x * Saturate(inland / 6.0);
+    float lit = rise / (2.0 * ShadeStep) * 1.6 * _GeoPar3.x * Saturate(inland / 6.0);
     lit += dot(crags.xy, TowardsChartLight) * (0.25 + 1.2 * rugged);
-    return color * (1.0 + 0.5 * lit / (1.0 + abs(lit)));
+    return color * (1.0 + 0.6 * lit / (1.0 + abs(lit)));
 }
 
 #endif

@@ -6,6 +6,7 @@
 #include "map/geo/geo_grids.h"
 #include "map/geo/geo_tiles.h"
 #include "map/geo/rock_texture.h"
+#include "map/terrain/biome.h"
 #include "model/geo_math.h"
 #include "online/content/content_store.h"
 #include "stage/battle_screen.h"
@@ -53,7 +54,9 @@ void PublishShore(ShaderValues& globals) {
 
 void PublishRock(ShaderValues& globals) {
     if (RockNormOn && !globals.GetTexture("_RockDetailNorm")) {
-        TexturePtr rock = Texture::Create(MakeRockImage(), Tiling);
+        // Blending two mipmap levels would double its cost on the software renderer.
+        const Sampling oneLevel{Filter::Bilinear, Wrap::Repeat, Wrap::Repeat, true};
+        TexturePtr rock = Texture::Create(MakeRockImage(), oneLevel);
         rock->name = "RockDetailNorm";
         globals.Set("_RockDetailNorm", std::move(rock));
     }
@@ -100,6 +103,7 @@ void Tick(const TexturePtr& sdf) {
     if (On) {
         PublishGlobe(globals);
     } else {
+        globals.Set("_GeoClim", Biome::Picture());
         globals.Set("_GeoFog", Vec4(0));
         StopDaylight();
     }

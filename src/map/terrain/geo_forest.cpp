@@ -1,8 +1,11 @@
 #include "map/terrain/geo_forest.h"
 
 #include "core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw.h"
 #include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+#include "map/camera/earth_curve.h"
 #include "map/geo/geo_settings.h"
 #include "map/geo/geo_tiles.h"
 
@@ -15,7 +18,21 @@ constexpr float TreeLodR = 45;  // from the camera, within which trees have thei
 constexpr float PlantR = Geo::TreeR + ForestChunk;
 constexpr float DropR = Geo::TreeR + 2 * ForestChunk;
 constexpr int ChunksPerFrame = 6;
-constexpr float RebatchDistance = 4;
+constexpr float GrowDistance = 12;
+constexpr float ChunkSpan = 1.25f * ForestChunk;  // round its middle tree
+
+// The engine culls with a wide angle, to allow for the earth's curve. This bends first, and so can
+// keep to the true one.
+bool InView(const std::vector<Tree>& chunk, const Camera& camera) {
+    if (chunk.empty()) return false;
+    const Vec3 toTree =
+        FleetCamera::Bent(Vec3(chunk[chunk.size() / 2].toWorld[3])) - camera.Object().Position();
+    const float halfWidth =
+        std::atan(std::tan(camera.fieldOfView * DegToRad / 2) * camera.Aspect());
+    const float aside = std::abs(Dot(toTree, camera.Object().Right()));
+    const float ahead = Dot(toTree, camera.Object().Forward());
+    return aside * std::cos(halfWidth) - ahead * std::sin(halfWidth) < ChunkSpan;
+}
 
 }  // namespace
 
@@ -33,27 +50,27 @@ GeoForest::GeoForest() : material_(Material::Create("Game/Tree")) {
     std::ranges::stable_sort(spiral_, {}, [](Vec2i offset) { return LengthSquared(Vec2(offset)); });
 }
 
-void GeoForest::Tick(Vec2 ship, Vec2 eye) {
-    const bool dropped = std::erase_if(chunks_, [&](const auto& chunk) {
-                             return Distance(chunk.second.centre, ship) > DropR;
-                         }) > 0;
-    if (PlantNear(ship) || dropped || Distance(eye, batchedEye_) > RebatchDistance) {
-        Rebatch(ship, eye);
+void GeoForest::Tick(Vec2 ship, const Camera& camera) {
+    std::erase_if(chunks_,
+                  [&](const auto& chunk) { return Distance(chunk.second.centre, ship) > DropR; });
+    PlantNear(ship);
+
+    shown_ = 0;
+    const Vec2i middle(glm::floor(ship / ForestChunk));
+    for (const Vec2i& offset : spiral_) {
+        const auto found = chunks_.find({middle.x + offset.x, middle.y + offset.y});
+        if (found == chunks_.end() || !InView(found->second.trees, camera)) continue;
+        Gather(found->second, ship, Vec2(camera.Object().Position()));
     }
-    for (const auto* batches : {&full_, &low_}) {
-        for (const Batch& batch : *batches)
+    for (auto* batches : {&full_, &low_}) {
+        for (Batch& batch : *batches) {
             DrawInstanced(batch.mesh, material_, batch.trees);
+            batch.trees.clear();
+        }
     }
 }
 
-int GeoForest::TreesShown() const {
-    int count = 0;
-    for (int kind = 0; kind < TreeKindCount; ++kind)
-        count += Count(full_[kind].trees) + Count(low_[kind].trees);
-    return count;
-}
-
-bool GeoForest::PlantNear(Vec2 ship) {
+void GeoForest::PlantNear(Vec2 ship) {
     const Vec2i middle(glm::floor(ship / ForestChunk));
     const int version = GeoTiles::StableVersion();
     int planted = 0;
@@ -66,28 +83,19 @@ bool GeoForest::PlantNear(Vec2 ship) {
         found->second = {centre, PlantChunk(place), version};
         if (++planted == ChunksPerFrame) break;
     }
-    return planted > 0;
 }
 
-void GeoForest::Rebatch(Vec2 ship, Vec2 eye) {
-    batchedEye_ = eye;
-    std::vector<const Chunk*> order;
-    for (const auto& [place, chunk] : chunks_)
-        order.push_back(&chunk);
-    std::ranges::stable_sort(
-        order, {}, [&](const Chunk* chunk) { return LengthSquared(chunk->centre - ship); });
-
-    for (int kind = 0; kind < TreeKindCount; ++kind) {
-        full_[kind].trees.clear();
-        low_[kind].trees.clear();
-    }
-    int room = Geo::TreeMax;
-    for (const Chunk* chunk : order) {
-        auto& batches = Distance(chunk->centre, eye) < TreeLodR ? full_ : low_;
-        for (const Tree& tree : chunk->trees) {
-            if (room-- <= 0) return;
-            batches[static_cast<std::size_t>(tree.kind)].trees.push_back(tree.toWorld);
-        }
+// A tree that comes into view grows out of the ground, so that none is seen to appear.
+void GeoForest::Gather(const Chunk& chunk, Vec2 ship, Vec2 eye) {
+    for (const Tree& tree : chunk.trees) {
+        const Vec2 foot(tree.toWorld[3]);
+        const float range = Distance(foot, eye);
+        const float lastSeenAt = Geo::TreeThinR / std::sqrt(tree.rank + 1e-6f);
+        const float leeway = Min(lastSeenAt - range, Geo::TreeR - Distance(foot, ship));
+        if (leeway <= 0 || shown_ >= Geo::TreeMax) continue;
+        Batch& batch = (range < TreeLodR ? full_ : low_)[static_cast<std::size_t>(tree.kind)];
+        batch.trees.push_back(glm::scale(tree.toWorld, Vec3(Min(leeway / GrowDistance, 1))));
+        ++shown_;
     }
 }
 

@@ -22,7 +22,7 @@ constexpr float LeastForest = 0.12f;
 constexpr float LowestGround = 0.05f;
 constexpr float StuntedSize = 0.7f;
 
-enum Salt { EastSalt = 1, NorthSalt, KeepSalt, KindSalt, SizeSalt, TurnSalt };
+enum Salt { EastSalt = 1, NorthSalt, KeepSalt, KindSalt, SizeSalt, TurnSalt, RankSalt };
 
 // The same as GroveHash in assets/shaders/Game/Terrain.shader, which paints the woods under the
 // trees.
@@ -83,7 +83,7 @@ std::optional<Tree> TreeInCell(int column, int row) {
         Lerp(0.75f, 1, density) * Lerp(0.75f, 1.3f, chance(SizeSalt)) * (stunted ? StuntedSize : 1);
     const Quat turn = AngleAxis(chance(TurnSalt) * 360, {0, 0, 1});
     return Tree{KindOf(spot, climate, chance(KindSalt)),
-                Compose({spot, SeaLevelZ - height}, turn, Vec3(size))};
+                Compose({spot, SeaLevelZ - height}, turn, Vec3(size)), chance(RankSalt)};
 }
 
 }  // namespace

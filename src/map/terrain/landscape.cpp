@@ -1,7 +1,6 @@
 #include "map/terrain/landscape.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/shader_values.h"
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "map/coast_map.h"
@@ -42,7 +41,7 @@ class Landscape final : public Component {
         const Vec2 ship = seat->fleet.Position();
         const Vec2 eye(camera->Object().Position());
         if (Geo::LayersOn()) terrain_.Tick(eye);
-        if (Geo::ForestsOn()) forest_.Tick(ship, eye);
+        if (Geo::ForestsOn()) forest_.Tick(ship, *camera);
         scenery_.Tick(ship, eye, *seat->chart);
     }
 
@@ -54,10 +53,7 @@ class Landscape final : public Component {
 
     // What cannot be done until the world is known.
     static void Survey(const Chart& chart) {
-        if (!Biome::Ready()) {
-            Biome::Build(chart.grid);
-            ShaderGlobals().Set("_Biome", Biome::Picture());
-        }
+        if (!Biome::Ready()) Biome::Build(chart.grid);
         Geo::FlattenPorts(chart.ports.All());
     }
 

@@ -76,6 +76,7 @@ void FileCache::Keep(const std::vector<std::string>& files) {
 }
 
 void FileCache::Evict(std::int64_t limit, const std::function<bool(std::string_view)>& inUse) {
+    if (subs_.empty()) return;  // A recount now would find nothing, and forget what is held.
     std::vector<CachedFile> files;
     try {
         for (const std::string& sub : subs_)

@@ -1,0 +1,143 @@
+#include "map/harbour/harbor_pilot.h"
+
+#include "core/scope.h"
+#include "engine/scene/scene.h"
+#include "map/coast_map.h"
+#include "map/harbour/channel_search.h"
+#include "map/harbour/piers.h"
+#include "map/terrain/biome.h"
+#include "navigation/ports.h"
+#include "stage/battle_screen.h"
+#include "stage/port_harbor.h"
+#include "support/test_world.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::HarborPilot {
+namespace {
+
+constexpr float Step = 0.1f;
+
+class Pilot : public testing::Test {
+protected:
+    Pilot() {
+        WorldSim::I = &world.sim;
+        world.sim.Player = seat.captain;
+        world.PutToSea(seat, AtLatLon(30, -40));
+        Biome::LoadSdf(CoastMap::Pixels());
+        Boot();
+        Scene::Update(Step);
+    }
+
+    ~Pilot() override {
+        Scene::Clear();
+        Biome::Unload();
+        ClearCache();
+        WorldSim::I = nullptr;
+    }
+
+    // Runs the drive to its end, and gives its seconds.
+    float Drive() {
+        float seconds = 0;
+        for (; Driving() && seconds < 60; seconds += Step) {
+            Scene::Update(Step);
+            aground = aground || !Water(seat.fleet.Position());
+        }
+        return seconds;
+    }
+
+    TestWorld world;
+    Seat& seat = world.AddHuman();
+    const PortData& lisbon = BakedPort("lisboa");
+    bool aground = false;
+};
+
+TEST_F(Pilot, MoorsOnWaterAlongTheShoreAtEveryPortAndLeavesAgain) {
+    int fromOffing = 0;
+    for (const PortData& port : world.sim.ports) {
+        SCOPED_TRACE(port.id);
+        ForgetSea();
+        Ports::Enter(seat, port);
+        fromOffing += Driving();
+        EXPECT_LT(Drive(), 20);
+        ASSERT_TRUE(Moored());
+        EXPECT_LT(Distance(seat.fleet.Position(), port.Dock()), 0.01f);
+        const Vec2 bow = DirOf(seat.fleet.Heading(), GeoMath::LatOfY(port.dockY));
+        EXPECT_NEAR(Dot(bow, ShoreOf(port).seaward), 0, 0.01);
+        EXPECT_TRUE(ShoreOf(port).ok && Water(seat.fleet.Position()));
+
+        Ports::Leave(seat);
+        const bool piloted = Driving();
+        Drive();
+        EXPECT_NEAR(Along(port, seat.fleet.Position()), piloted ? 10 : 0, 0.05);
+        EXPECT_TRUE(seat.leaveFrom) << "the seat has the helm again";
+        EXPECT_FALSE(std::exchange(aground, false));
+    }
+    EXPECT_GT(fromOffing, Count(world.sim.ports) * 2 / 3);
+}
+
+TEST_F(Pilot, BringsANearbyFleetInFromWhereItWas) {
+    const Vec2 start = lisbon.Dock() + ShoreOf(lisbon).seaward * 60.0f;
+    world.PutToSea(seat, start);
+    Scene::Update(Step);
+    Ports::Enter(seat, lisbon);
+    EXPECT_LT(Distance(seat.fleet.Position(), start), 0.01f);
+    EXPECT_GT(Drive(), 10);
+    EXPECT_EQ(Status(), "Moored at " + lisbon.name);
+}
+
+TEST_F(Pilot, BattleEndsTheDriveAndAnUnmooredFleetLeavesByItself) {
+    Ports::Enter(seat, lisbon);
+    const ScopedValue battle(BattleLive::Active, true);
+    Scene::Update(Step);
+    EXPECT_FALSE(Driving() || Moored());
+    Ports::Leave(seat);
+    EXPECT_FALSE(Driving());
+    EXPECT_EQ(seat.fleet.Position(), lisbon.Dock());
+}
+
+TEST_F(Pilot, HarbourSceneSkipsBothDrives) {
+    const ScopedValue covering(PortHarbor::Covering, true);
+    Ports::Enter(seat, lisbon);
+    EXPECT_TRUE(SkipToPier(seat.fleet) && Moored());
+    Ports::Leave(seat);
+    EXPECT_FALSE(Driving());
+    EXPECT_NEAR(Along(lisbon, seat.fleet.Position()), 10, 0.05);
+}
+
+TEST_F(Pilot, WithoutTheShoreRuleFollowsAChannelToThePier) {
+    const ScopedValue rule(Rule, false);
+    EXPECT_EQ(Count(ChannelOf(BakedPort("sevilla"))), 7);
+    Ports::Enter(seat, lisbon);
+    Drive();
+    EXPECT_TRUE(Moored());
+    EXPECT_TRUE(Water(seat.fleet.Position()));
+    EXPECT_LT(Distance(seat.fleet.Position(), PierOf(lisbon)), 0.01f);
+    EXPECT_LT(Distance(PierOf(lisbon), lisbon.Town()), Distance(lisbon.Dock(), lisbon.Town()));
+}
+
+TEST_F(Pilot, ChannelGoesRoundACape) {
+    const Vec2 west = AtLatLon(37.3f, -9.05f);
+    const Vec2 south = AtLatLon(36.95f, -8.5f);
+    ASSERT_FALSE(Clear(west, south));
+    std::vector<Vec2> way = AStar(west, south).value();
+    way.push_back(south);
+    Vec2 from = west;
+    for (const Vec2& turn : way)
+        EXPECT_TRUE(Clear(std::exchange(from, turn), turn));
+
+    EXPECT_TRUE(AStar(west, west - Vec2(50, 0)).value().empty());
+    EXPECT_FALSE(AStar(west, west - 500.0f));
+}
+
+TEST_F(Pilot, HandMadeHarbourOutlastsTheCache) {
+    PortData port = lisbon;
+    port.id = "by_hand";
+    SetOverride(port.id, {.channel = FromCsv("1.234,5;x,2:3,4,9"), .stopDir = 77});
+    ClearCache();
+    EXPECT_EQ(ToCsv(ChannelOf(port)), "1.23,5,3,4");
+    EXPECT_EQ(StopHeading(port, port.Dock(), 0), 77);
+}
+
+}  // namespace
+}  // namespace Korvane::HarborPilot
