@@ -12,6 +12,7 @@
 #include "online/content/content_store.h"
 #include "online/content/full_download.h"
 #include "online/game_link.h"
+#include "online/signin/sign_in.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
 #include "ui/game/screen.h"
@@ -43,6 +44,7 @@ void InstallViews([[maybe_unused]] const GameOptions& options) {
 
 void InstallScreens() {
     GameUI::Install();
+    SignIn::Install();
 }
 
 }  // namespace

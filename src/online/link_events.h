@@ -28,8 +28,6 @@ struct LinkEvents {
     Signal<> sessionReset;  // by signing out or changing the host
     Signal<> updated;       // at the end of each RemoteWorld::Update
     // Whether the link may sign in again by itself. Unconnected, it may once it has been greeted.
-    // TODO(online/signin): false while the sign-in scene is wanted, the credits or the quit
-    // question are open, the arena is active, or content is not settled or is blocking.
     Hook<bool()> mayAutoSignIn;
 
     // For the player's eyes.

@@ -1,6 +1,8 @@
 // Whether a battle holds the screen. The world's views and HUD stand back while one does.
 #pragma once
 
+#include "core/hook.h"
+
 namespace Korvane {
 
 namespace BattleLive {
@@ -17,6 +19,8 @@ inline bool Active() {
 
 namespace ArenaMode {
 inline bool Active = false;
-}
+// TODO(battle/live): connect this; until then the sign-in screen says that the arena is not open.
+inline Hook<void()> Open;
+}  // namespace ArenaMode
 
 }  // namespace Korvane

@@ -1,5 +1,5 @@
 // What the screens see of the game's link.
-#include "scripted_server.h"
+#include "support/scripted_server.h"
 
 #include "core/log.h"
 #include "core/scope.h"

@@ -1,5 +1,5 @@
 // The connection, over a real socket.
-#include "scripted_server.h"
+#include "support/scripted_server.h"
 
 #include "core/log.h"
 #include "core/text.h"

@@ -1,5 +1,5 @@
 // From the server's lines to the client's world.
-#include "scripted_server.h"
+#include "support/scripted_server.h"
 
 #include "core/format.h"
 #include "core/scope.h"

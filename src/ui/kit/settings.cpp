@@ -29,6 +29,7 @@ public:
         } else {
             Preferences::Delete(key_);
         }
+        Preferences::Save();  // as a follower's setter may have done
     }
 
 private:

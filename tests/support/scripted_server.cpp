@@ -1,4 +1,4 @@
-#include "scripted_server.h"
+#include "support/scripted_server.h"
 
 #include "core/format.h"
 #include "net/certificates.h"
@@ -9,8 +9,9 @@ namespace {
 constexpr double PollSeconds = 0.001;
 constexpr double PatienceSeconds = 60;
 
-// Only one certificate can be trusted at a time, so all servers share it.
-const Path& CertificateFolder() {
+}  // namespace
+
+const Path& ScriptedServer::CertificateFolder() {
     static const TempFolder folder;
     static const Path path = [] {
         Net::CreateCertificate(folder / "server.crt", folder / "server.key");
@@ -19,8 +20,6 @@ const Path& CertificateFolder() {
     }();
     return path;
 }
-
-}  // namespace
 
 void ScriptedServer::Start() {
     server = std::make_unique<Net::WebServer>(

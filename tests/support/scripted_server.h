@@ -20,6 +20,10 @@ class ScriptedServer {
 public:
     ScriptedServer() { Start(); }
 
+    // Holds server.crt and server.key. Only one certificate can be trusted at a time, so all
+    // servers share it.
+    static const Path& CertificateFolder();
+
     // It comes back on the same port.
     void Start();
     void Stop() { server.reset(); }

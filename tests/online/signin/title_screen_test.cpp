@@ -1,0 +1,190 @@
+// The sign-in screen as a player uses it. The pictures that it saves are for looking at.
+#include "core/format.h"
+#include "engine/gui/drawn_texts.h"
+#include "engine/input/synthetic.h"
+#include "engine/platform/screen.h"
+#include "online/content/content_store.h"
+#include "online/default_host.h"
+#include "online/signin/credits.h"
+#include "online/signin/restart_banner.h"
+#include "online/signin/sign_in.h"
+#include "stage/start_views.h"
+#include "support/offscreen_engine.h"
+#include "support/scripted_server.h"
+
+namespace Korvane::SignIn {
+namespace {
+
+class Title : public testing::TestWithParam<Vec2i> {
+protected:
+    Title() {
+        DefaultHost::Address = server.Host();
+        server.Serve("/online", "12");
+        link.emplace(LinkOptions{.host = server.Host(), .clock = &clock});
+        Install();
+    }
+
+    void Until(const std::function<bool()>& done) {
+        for (const Stopwatch waited; !done();) {
+            if (waited.Seconds() > 60) throw std::runtime_error("waited in vain");
+            link->Update();
+            server.Poll();
+            engine.Frame();
+        }
+    }
+
+    static bool Shows(std::string_view text) { return Gui::FindText(text).has_value(); }
+
+    void Await(std::string_view text) {
+        Until([&] { return Shows(text); });
+    }
+
+    void Tap(std::string_view text) {
+        Await(text);
+        engine.Tap(text);
+    }
+
+    std::string Heard() {
+        Until([&] { return !server.heard.empty(); });
+        return std::exchange(server.heard, {}).front();
+    }
+
+    // No text may leave the screen or run into another.
+    void Inspect(std::string_view name) {
+        engine.Frame();
+        engine.SavePicture(Format("title_{0}_{1}x{2}", name, GetParam().x, GetParam().y));
+        const auto& texts = Gui::DrawnTexts();
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            const Rect& area = text->area;
+            EXPECT_TRUE(area.x > 0 && area.Right() < Screen::Width()) << name << ": " << text->text;
+            for (auto other = texts.begin(); other != text; ++other) {
+                EXPECT_FALSE(area.Inset(1).Overlaps(other->area))
+                    << name << ": " << text->text << " / " << other->text;
+            }
+        }
+    }
+
+    ManualClock clock;
+    ScriptedServer server;
+    std::optional<GameLink> link;
+    OffscreenEngine engine{GetParam().x, GetParam().y};
+};
+
+TEST_P(Title, ANewPlayerGetsAnAccountAndComesBackAfterADrop) {
+    Await("Test server: online · Online: 12");
+    Tap("New account");
+    Inspect("enter");
+    engine.Press(Key::Enter);
+    EXPECT_EQ(Heard(), "reg|253");
+    Await("Signing in…");
+    for (const char* line : {"acct|1|5f0c", "authok|", "welcome|"})
+        server.Send(line);
+    Until([] { return !LoginScene3D::Hide(); });
+    EXPECT_FALSE(Shows("Ellowmere"));
+
+    OpenAccount();
+    server.Send("link_code|482913");
+    Await("482913");
+    link->Handle("link_err|google_pending");
+    Inspect("own_code");
+    Tap("Back");
+    EXPECT_TRUE(link->Connected());
+
+    server.Drop();
+    Await("Ellowmere");
+    link->session.rebootEnd = clock.Seconds() + 1;
+    engine.Frame();
+    EXPECT_TRUE(Shows("RECONNECTING"));
+    server.heard.clear();
+    clock.Advance(5);
+    EXPECT_EQ(Heard(), "auth|253|1|5f0c");
+}
+
+TEST_P(Title, ATypedCodeIsCleanedAndTakesTheAccountOver) {
+    Await("online");
+    Tap("Account");
+    engine.Type("ab|12");
+    Tap("Enter Link Code");
+    EXPECT_FALSE(link->Connecting());
+    Tap("AB12");
+    engine.Type("3456");
+    Inspect("account");
+    Tap("Enter Link Code");
+    EXPECT_EQ(Heard(), "link_code_use|AB1234");
+    server.Send("linked|7|0a1b2c");
+    Await("Device linked");
+    EXPECT_EQ(Gui::FindText("Enter")->text, "Enter");
+    Inspect("linked");
+}
+
+TEST_P(Title, WithTheServerDownOnlyCreditsAndQuitWork) {
+    server.Stop();
+    Await("Test server: offline");
+    Tap("New account");
+    EXPECT_FALSE(Shows("Create a new account?"));
+    Tap("Credits");
+    Await("Coastlines");
+    Inspect("credits");
+    Tap("Back");
+    Tap("Quit");
+    Inspect("quit");
+    engine.Press(Key::Enter);
+    EXPECT_TRUE(Engine::Quitting());
+}
+
+TEST_P(Title, ANewerBuildIsOfferedInPlaceOfEntering) {
+    server.Serve("/world_version.txt", "254");
+    server.Serve("/world.apk", "the new build");
+    Await("New version available (build 254, yours 253)");
+    Tap("New account");
+    EXPECT_FALSE(Shows("Create a new account?"));
+    Tap("Update");
+    Await("Update again");
+    Inspect("update");
+    Tap("Quit");
+    EXPECT_TRUE(Shows("Quit game?"));
+}
+
+TEST_P(Title, TheFooterOpensTheContentAndAfterALongPressTheAddress) {
+    ContentStore::Boot();
+    Until([] { return ContentStore::Settled() && !ContentStore::Busy(); });
+    Tap("›");
+    EXPECT_FALSE(Shows("Content set")) << "too soon after the screen appeared";
+    clock.Advance(3);
+    Tap("›");
+    Await("Content set: built-in");
+    Inspect("content");
+    Tap("Back");
+
+    Synthetic::PressMouse(Gui::FindText("alpha build")->area.Center());
+    for (const auto& [seconds, opens] : {std::pair(0.0, false), {1.4, false}, {0.2, true}}) {
+        clock.Advance(seconds);
+        engine.Frame(2);
+        EXPECT_EQ(Shows("Server address"), opens);
+    }
+    Synthetic::ReleaseMouse({0, 0});
+    Inspect("host");
+    engine.Tap(Gui::FindText(server.Host())->area.Center());
+    engine.Press(Key::Backspace);
+    Tap("Save");
+    EXPECT_EQ(link->Host() + server.Host().back(), server.Host());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Title,
+                         testing::Values(Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2560, 1440)),
+                         [](const auto& size) {
+                             return Format("{0}x{1}", size.param.x, size.param.y);
+                         });
+
+TEST(Credits, LinesWithoutAHeadingAreSkipped) {
+    EXPECT_THAT(ParseCredits(" # note\n\n| orphan\n Stars ||| free | a | too many\r\n"),
+                testing::ElementsAre(Credit{"Stars", "", "", "free", "a"}));
+}
+
+TEST(RestartBanner, CountsDownInWholeSeconds) {
+    EXPECT_THAT(RebootText(59.2), testing::HasSubstr("IN 1 min 0 sec —"));
+    EXPECT_THAT(RebootText(4.5), testing::HasSubstr("IN 0:05 —"));
+}
+
+}  // namespace
+}  // namespace Korvane::SignIn

@@ -1,0 +1,99 @@
+#include "ui/kit/settings.h"
+
+#include "core/files.h"
+#include "core/log.h"
+#include "engine/assets/resources.h"
+#include "engine/platform/preferences.h"
+#include "support/temp_profile.h"
+#include "ui/kit/preset_files.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::GameSettings {
+namespace {
+
+class Settings : public testing::Test {
+protected:
+    Settings() { Install(); }
+    ~Settings() override {
+        Resources::SetOverlay({});
+        Install();
+    }
+
+    void UseFile(const std::string& name, std::string_view text) {
+        WriteFileAtomic(overlay / name, text);
+        Resources::SetOverlay(overlay.Root());
+        Reload();
+    }
+
+    TempProfile profile;
+    TempFolder overlay;
+};
+
+TEST_F(Settings, ThePackagedPresetsKeepTheRefitButton) {
+    EXPECT_EQ(VisualApplied, "ultra");
+    EXPECT_FALSE(GetUi("").shipDesigner);
+    EXPECT_TRUE(GetUi("Designer").shipDesigner);
+}
+
+TEST_F(Settings, ValuesAreBroughtWithinTheirLimits) {
+    UseFile("visual_settings.json", R"({"profiles": [null, {"name": "Odd",
+        "harbor": {"depthM": 0.2, "shelterK": 0, "breakK": 0}, "battle": {"smokeSplitCap": 100}}]})");
+    const VisualProfile odd = GetVisual("ODD");
+    EXPECT_EQ(odd.harbor.depthM, 6);
+    EXPECT_EQ(odd.harbor.shelterK, 0);
+    EXPECT_EQ(odd.harbor.breakK, 0.78f);
+    EXPECT_EQ(odd.battle.smokeSplitCap, 2000);
+
+    UseFile("ui_settings.json", R"({"presets": [{"hudLayout": {"hudScale": 3}}]})");
+    ApplyUI("gameplay");
+    EXPECT_EQ(HudScale, 2);
+}
+
+TEST_F(Settings, TheOlderFlatFilesStillRead) {
+    UseFile("visual_settings.json", R"({"profiles": [{"seaQuality": 0, "townsBuildDist": 9}]})");
+    EXPECT_EQ(GetVisual("mobile").sea.quality, 0);
+    EXPECT_EQ(GetVisual("mobile").world.townsBuildDist, 9);
+
+    UseFile("ui_settings.json",
+            R"({"presets": [{"mapLabelsEnabled": false, "knbFuseUi": false}]})");
+    EXPECT_FALSE(GetUi("").mapLabels.enabled);
+    EXPECT_FALSE(GetUi("").battleHud.knbFuseUi);
+}
+
+TEST_F(Settings, ABrokenFileWarnsOnceAndTheBuiltInsServe) {
+    for (const char* text : {"{", "[]", R"({"profiles": [{"sea": {"quality": "high"}}]})"}) {
+        UseFile("visual_settings.json", text);
+        const Log::Capture log;
+        EXPECT_EQ(GetVisual("ULTRA").sea.quality, 2);
+        EXPECT_EQ(GetVisual("unheard of").name, "mobile");
+        EXPECT_EQ(log.CountContaining("visual_settings.json is broken"), 1) << text;
+    }
+}
+
+TEST_F(Settings, ThePlayersChoiceHoldsExceptInAVideoAndIsNeverOverwritten) {
+    int quality = -1;
+    FollowVisual([&](const VisualProfile& given) {
+        quality = given.sea.quality;
+        Preferences::SetInt(PrefSeaQ, quality);
+    });
+    EXPECT_EQ(quality, 2);
+    EXPECT_FALSE(Preferences::Has(PrefSeaQ));
+
+    Preferences::SetInt(PrefSeaQ, 0);
+    const Snapshot before = CaptureSnapshot();
+    ApplyVisual("mobile", true);
+    ApplyUI("clean", true);
+    EXPECT_EQ(quality, 1);
+    EXPECT_EQ(UiApplied, "clean (video)");
+    EXPECT_FALSE(ShowHud);
+
+    RestoreSnapshot(before);
+    EXPECT_EQ(quality, 0);
+    EXPECT_TRUE(ShowHud);
+    EXPECT_EQ(Preferences::GetInt(PrefSeaQ, -1), 0);
+    Install();
+}
+
+}  // namespace
+}  // namespace Korvane::GameSettings
