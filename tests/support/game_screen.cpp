@@ -1,0 +1,66 @@
+#include "support/game_screen.h"
+
+#include "engine/gui/drawn_texts.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene.h"
+#include "support/baked_chart.h"
+#include "support/driver.h"
+#include "ui/game/captain_draft.h"
+#include "ui/game/chat_state.h"
+#include "ui/game/client_world.h"
+#include "ui/game/modal.h"
+#include "ui/game/portrait_warning.h"
+#include "ui/game/screen.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace Korvane {
+
+GameScreenRig::GameScreenRig(int width, int height, std::string host)
+    : engine(width, height), link({.host = std::move(host)}) {
+    GameUI::InstallClientWorld(BakedChart());
+    GameUI::Install();
+    GameUI::SkipPortraitWarning();
+    engine.Frame();
+}
+
+GameScreenRig::~GameScreenRig() {
+    link.Logout();
+    GameUI::draft = {};
+    GameUI::chat = {};
+    Scene::Clear();
+}
+
+void GameScreenRig::EnterWorld() {
+    GameUI::GiveConsent(true);
+    link.session.slots.inWorld = true;
+    engine.Frame();
+}
+
+void GameScreenRig::Receive(std::string_view line) {
+    link.Handle(line);
+    engine.Frame();
+}
+
+void GameScreenRig::Wait(double seconds) {
+    Engine::Frame(seconds);
+    engine.Frame();
+}
+
+bool GameScreenRig::Shows(std::string_view text) const {
+    return Gui::FindText(text).has_value();
+}
+
+bool GameScreenRig::Play(const std::string& steps) {
+    const auto frame = [this] {
+        link.Update();
+        engine.Frame();
+    };
+    std::istringstream script(steps);
+    Driver driver(frame, std::cout, std::cerr);
+    driver.patienceSeconds = 30;
+    return driver.Run(script);
+}
+
+}  // namespace Korvane

@@ -1,0 +1,163 @@
+#include "ui/game/widgets.h"
+
+#include "core/format.h"
+#include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
+#include "engine/input/synthetic.h"
+#include "support/offscreen_engine.h"
+#include "ui/game/flow_cards.h"
+#include "ui/game/layout.h"
+#include "ui/game/line_edit.h"
+#include "ui/game/palette.h"
+#include "ui/game/pointer.h"
+#include "ui/game/text.h"
+#include "ui/game/view_state.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+using testing::ElementsAre;
+
+// One page of widgets, with the frame's tap prepared as the game screen does.
+class Widgets : public testing::Test {
+protected:
+    void Show(std::function<void()> page) {
+        draw = std::move(page);
+        engine.Frame();
+    }
+
+    OffscreenEngine engine;
+    std::function<void()> draw;
+    GuiLayer layer{0, [this] {
+                       if (!Gui::Repainting() || !draw) return;
+                       ClearTap();
+                       ProcessPointers();
+                       draw();
+                   }};
+};
+
+TEST_F(Widgets, TheFirstButtonDrawnTakesTheTapEvenWhenDisabled) {
+    std::vector<std::string> tapped;
+    Show([&] {
+        if (Btn({0, 0, 100, 100}, "off", false)) tapped.push_back("off");
+        {
+            const TapHidden covered;
+            if (Btn({0, 0, 400, 100}, "covered")) tapped.push_back("covered");
+        }
+        if (Btn({0, 0, 200, 100}, "first")) tapped.push_back("first");
+        if (Btn({0, 0, 300, 100}, "second")) tapped.push_back("second");
+    });
+    for (const float x : {50, 150, 250, 350})
+        engine.Tap(Vec2(x, 50));
+    EXPECT_THAT(tapped, ElementsAre("first", "second"));
+}
+
+TEST_F(Widgets, ADragIsNoTapAndTheWheelTurnsOnlyWhileHeld) {
+    int taps = 0;
+    Show([&] { taps += HitRect({0, 0, 1280, 720}); });
+    engine.Drag({100, 100}, {100 + 17 * U(), 100});
+    EXPECT_EQ(taps, 0);
+    engine.Drag({100, 100}, {100 + 8 * U(), 100});
+    EXPECT_EQ(taps, 1);
+
+    const auto classify = std::exchange(Classify, {});
+    Classify.Connect([](Vec2) { return Role::Wheel; });
+    Synthetic::PressMouse({600, 600});
+    Synthetic::MoveMouse({664, 600});
+    engine.Frame();
+    EXPECT_NEAR(turn, 0.05f / 0.18f, 0.01f);
+    EXPECT_TRUE(PointerOnControl());
+    Synthetic::ReleaseMouse({664, 600});
+    engine.Frame();
+    EXPECT_EQ(turn, 0);
+    EXPECT_EQ(taps, 1);
+    Classify = classify;
+}
+
+TEST_F(Widgets, ALabelShrinksRatherThanBreakAWord) {
+    const Rect box{0, 0, 90, 200};
+    const float px = FitText("Constantinople harbour", box, 30, true);
+    EXPECT_LE(TextWidth("Constantinople", px, true), 90.5f);
+    EXPECT_GT(TextWidth("Constantinople", px + 1, true), 90.5f);
+
+    wordWrap = false;
+    EXPECT_LT(FitText("Constantinople harbour", box, 30, true), px);
+    wordWrap = true;
+}
+
+TEST_F(Widgets, TabsTakeMoreRowsWhenTheirLabelsNeedThem) {
+    const std::vector<std::string> names{"Governorship", "Treasury", "Nations", "Needs", "Invest"};
+    float used = 0;
+    int chosen = -1;
+    Show([&] { chosen = Max(chosen, TabRow({0, 0, 1200, 700}, names, 0, 60, 14, used)); });
+    EXPECT_FLOAT_EQ(used, 2 * (60 + 1.6f * FixK()));
+    engine.Tap("Invest");
+    EXPECT_EQ(chosen, 4);
+}
+
+TEST_F(Widgets, PagesTurnAndAStalePageIsClamped) {
+    Page page;
+    bPage = 5;
+    Show([&] { page = PagedCards({0, 0, 1200, 700}, 9, 10); });
+    EXPECT_EQ(page.first, 8);
+    EXPECT_EQ(page.cells.size(), 1);
+
+    engine.Tap(Gui::FindText("3/3")->area.Center() - Vec2(9 * FixK(), 0));
+    engine.Frame();
+    EXPECT_EQ(page.first, 4);
+    EXPECT_EQ(page.cells.size(), 4);
+
+    Show([&] { page = PagedCells({0, 0, 1200, 700}, 0, 100, 100, 10); });
+    EXPECT_TRUE(page.cells.empty());
+}
+
+TEST_F(Widgets, FlowCardsTrimThenScrollAndTakeTapsOnlyInSight) {
+    int paragraphs = 4;
+    int code = -1;
+    const Rect body{40, 100, 1200, 500};
+    const auto build = [&](int trim) {
+        FCard card{"Treasury"};
+        card.Flag("portuguese", 62.34f);
+        card.Bar(0.4f, pProfit);
+        for (int i = 0; i < paragraphs; ++i)
+            card.Para(Format("Entry {0}", i), pPale);
+        if (trim == 0) card.Para("A remark\n\n\n\n\n\nthat can be spared", pPale);
+        card.Btns(20, {{"Give", true, gGreen}, {"Take", true, gRed}});
+        return std::vector{card, FCard{"Needs"}};
+    };
+    Show([&] { code = Max(code, DrawFlowCards(body, build, 1, 7)); });
+    engine.SavePicture("flow_cards");
+    EXPECT_FALSE(Gui::FindText("A remark"));
+    EXPECT_FALSE(Gui::FindText("drag to scroll"));
+    EXPECT_TRUE(Gui::FindText("62.3%"));
+
+    paragraphs = 9;
+    engine.Frame();
+    EXPECT_TRUE(Gui::FindText("▼ drag to scroll"));
+    for (float y = body.Bottom() + 1; y < 720; y += 20)
+        engine.Tap(Vec2(500, y));
+    EXPECT_EQ(code, -1);
+
+    engine.Drag({300, 550}, {300, 110});
+    EXPECT_TRUE(Gui::FindText("▲ drag to scroll"));
+    engine.Tap("Take");
+    EXPECT_EQ(code, 21);
+}
+
+TEST_F(Widgets, AFieldTakesTypingOnlyBetweenItsTapAndTheNext) {
+    LineEdit name(5);
+    Show([&] { name.Field({100, 100, 400, 60}, 24); });
+    engine.Type("no");
+    engine.Tap(Vec2(200, 120));
+    engine.Type("Sã|o Rafael");
+    EXPECT_EQ(name.text, "São R");
+
+    engine.Tap(Vec2(200, 400));
+    engine.Press(Key::Backspace);
+    EXPECT_EQ(name.text, "São R");
+}
+
+}  // namespace
+}  // namespace Korvane::GameUI
