@@ -2,6 +2,8 @@
 #include "Map/mirror.glsl"
 #include "Map/water.glsl"
 
+const vec3 Starlight = vec3(0.06, 0.085, 0.15);  // the least sky that the water mirrors
+
 uniform float _SeaShoal;
 uniform float _WaterA;   // the opacity of water over a hull
 uniform vec4 _WaterFar;  // the distances between which it turns opaque
@@ -49,10 +51,10 @@ void LightWater(vec3 view, float sunlit) {
     vec2 ahead = Heading(view);
     vec2 along = ahead * dot(halfway.xy, ahead);
     vLight.xy = ToWindFrame(along / min(halfway.z, -0.12) + (halfway.xy - along) / min(halfway.z, -0.75));
-    vLight.zw = -ToWindFrame(LightDirection().xy) * LightStrengths().y * sunlit;
+    vLight.zw = -ToWindFrame(LightDirection().xy) * max(LightStrengths().y * sunlit, 0.5);
     // Water mirrors a low light far better than a high one.
     float grazing = Saturate(0.5 + 0.5 * dot(toLight, view));
-    vGlitter = (byMoon ? _SeaMoonC.rgb : _SeaSunC.rgb) * sunlit * sunlit * (0.55 + 0.9 * grazing * grazing);
+    vGlitter = (byMoon ? _SeaMoonC.rgb : _SeaSunC.rgb) * sunlit * sunlit * (0.75 + 1.0 * grazing * grazing);
 
     vec3 scattered = _SeaLV2SS.rgb * _SeaLV2S.w + _SeaLV2MS.rgb * _SeaLV2M.w;
     float backlit = 0.45 + 0.55 * Saturate(dot(toLight.xy, view.xy));
@@ -62,8 +64,8 @@ void LightWater(vec3 view, float sunlit) {
 void MirrorSky(vec3 view, vec3 flash) {
     vec2 ahead = Heading(view);
     float gain = 1.0 + 0.6 * _NightPar.y;
-    vSkyLow = SkyAbove(vec3(ahead * 0.998, -0.06)) * gain + flash;
-    vSkyHigh = SkyAbove(vec3(ahead * 0.8, -0.6)) * gain + flash;
+    vSkyLow = max(SkyAbove(vec3(ahead * 0.998, -0.06)) * gain, Starlight * 1.3) + flash;
+    vSkyHigh = max(SkyAbove(vec3(ahead * 0.8, -0.6)) * gain, Starlight * 2.2) + flash;
 }
 
 float Wash(vec2 world) {
@@ -88,8 +90,12 @@ void main() {
 
     float sunlit = CloudShadow(world);
     vec3 flash = _WxFlC.rgb * _WxFl.w * 0.25;
-    vBody = BodyColor(world, offshore) * (SeaLight() * (0.45 + 0.55 * sunlit) + flash);
-    vFoamLight = Daylight() * min(0.62 + SunShade(SkyUp, sunlit) * 0.45, 1.0) + flash;
+    // A low sun glances off the water, and little of it comes back from below.
+    float lowSun = _SeaSunC.a * (1.0 - smoothstep(0.0, 0.35, -_SeaSunD.z));
+    vBody = BodyColor(world, offshore) * (SeaLight() * (0.55 + 0.45 * sunlit) + flash);
+    vBody *= mix(vec3(1.0), vec3(0.9, 0.66, 0.8), lowSun);
+    vFoamLight = Daylight() * min(0.8 + SunShade(SkyUp, sunlit) * 0.3, 1.0) + Starlight + flash;
+    vFoamLight = min(vFoamLight, 1.0);
     LightWater(view, sunlit);
     MirrorSky(view, flash);
     vView = ToWindFrame(view);
@@ -114,7 +120,7 @@ float Glitter(vec2 slope) {
     float missed = dot(miss, miss);
     float spark = 1.0 / (1.0 + missed * 700.0);
     float path = 1.0 / (1.0 + missed * 22.0);
-    return 2.6 * spark * spark + 0.2 * path * path;
+    return 2.6 * spark * spark + 0.26 * path * path;
 }
 
 void main() {
@@ -136,7 +142,7 @@ void main() {
     vec2 world = EyeToWorld(vFromEye).xy;
     float pixel = length(vFromEye) * 1.1 * uViewport.w;
     float inland = CoastDistance(world, pixel);
-    body = Shallows(body, max(-inland, 0.0), vFoamLight);
+    body = Shallows(body, max(-inland, 0.0), vFoamLight - Starlight * 0.8);
     foam = max(foam, Surf(water, max(-inland, 0.0)) * (1.0 + vWash));
 #endif
 
@@ -151,7 +157,8 @@ void main() {
     glitter = glitter * (1.0 - max(cover.x, cover.y)) + LampStreaks(vFromEye, normalize(vec3(aside, -rise)));
 #endif
 
-    vec3 color = mix(body, sky, Fresnel(facing)) + glitter;
+    // Glitter takes the water's place, or a golden path would turn green.
+    vec3 color = mix(body, sky, Fresnel(facing)) * Saturate(1.0 - 0.55 * glitter.r) + glitter;
     // Bubbles lighten the water round the foam.
     color += vec3(0.07, 0.14, 0.14) * vFoamLight * Saturate(foam * 1.5 + 0.1);
     color = mix(color, FoamColor * vFoamLight, Foam(foam, water.lace));

@@ -28,7 +28,9 @@ VARYING vec3 vBody;    // the water's own colour, lit
 #ifdef VERTEX
 
 vec3 SeaLight() {
-    return Daylight() * mix(vec3(1.0), _SeaLitT.rgb, _SeaLitT.a);
+    // The square root, and the floor, keep waves in sight on the darkest night.
+    vec3 tint = sqrt(mix(vec3(1.0), _SeaLitT.rgb, _SeaLitT.a));
+    return max(Daylight() * tint, vec3(0.24, 0.15, 0.19));
 }
 
 // Ink blue over the deeps, greener over the shelf, and turquoise in warm shallows.

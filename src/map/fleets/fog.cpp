@@ -62,7 +62,6 @@ void Replace(FogGrid grid) {
     fog.seen = std::move(grid);
     fog.last.reset();
     fog.texDirty = true;
-    KnownDirty = true;
 }
 
 FogGrid Stored() {

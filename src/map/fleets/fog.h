@@ -14,9 +14,6 @@ namespace Korvane::Fog {
 // Whose fog is kept offline.
 inline Hook<std::string()> AccountId;
 
-// The seen area has changed as a whole. For its reader to clear.
-inline bool KnownDirty = true;
-
 bool Seen(Vec2 point);
 
 // Call it in every frame with the fleet's position and how far it sees.
