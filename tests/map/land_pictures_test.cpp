@@ -15,12 +15,16 @@ struct View {
     float mapSize = 0;  // 0 for the deck view
 };
 
-constexpr View Views[] = {
-    {"land_portugal", 40.6f, -8.98f, 20},        {"land_riviera", 43.5f, 7.75f, 340},
-    {"land_norway", 62.6f, 5.6f, 130, 15},       {"land_sahara", 24.5f, -15.4f, 80},
-    {"land_sumatra", -2.2f, 100.45f, 70, 16},    {"land_greenland", 60.3f, -42.6f, 300, 10},
-    {"land_map_genoa", 43.9f, 8.6f, 0, 12, 150}, {"land_map_gibraltar", 36, -5.2f, 0, 12, 150},
-    {"land_map_aegean", 37.7f, 23.7f, 0, 12, 60}};
+constexpr View Views[] = {{"land_lisbon", 38.6f, -9.45f, 70, 17},
+                          {"land_portugal", 40.6f, -8.98f, 20},
+                          {"land_riviera", 43.5f, 7.75f, 340},
+                          {"land_norway", 62.6f, 5.6f, 130, 15},
+                          {"land_sahara", 24.5f, -15.4f, 80},
+                          {"land_sumatra", -2.2f, 100.45f, 70, 16},
+                          {"land_greenland", 60.3f, -42.6f, 300, 10},
+                          {"land_map_genoa", 43.9f, 8.6f, 0, 12, 150},
+                          {"land_map_gibraltar", 36, -5.2f, 0, 12, 150},
+                          {"land_map_aegean", 37.7f, 23.7f, 0, 12, 60}};
 
 TEST(DISABLED_LandPictures, OfEveryClimate) {
     const ContentHost host;

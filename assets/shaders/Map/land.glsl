@@ -42,8 +42,8 @@ vec3 LandColor(vec2 world, float inland, float pixel) {
     float rise = HeightOf(ReliefAt(world, tile, -TowardsChartLight * ShadeStep)) - height;
     float rugged = smoothstep(0.0, _GeoPar2.w, (relief.w - relief.x) * HighestRelief);
 
-    float level = log2(max(pixel, 0.01) * 512.0 / 125.0);
-    vec3 crags = Crags(textureLod(_RockDetailNorm, mat2(0.8, 0.6, -0.6, 0.8) * world / 125.0, level));
+    float level = log2(max(pixel, 0.01) * 512.0 / 80.0);
+    vec3 crags = Crags(textureLod(_RockDetailNorm, mat2(0.8, 0.6, -0.6, 0.8) * world / 80.0, level));
     Cover cover = CoverOf(ClimateAt(world, tile), height);
     cover.snow -= 2.0 * crags.z;
 

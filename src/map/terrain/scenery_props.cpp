@@ -195,8 +195,9 @@ private:
         if (Geo::On && !LandAround(spot, radius, FootMargin)) return;
         const float ground = Geo::Ground(spot);
         const float rotation = Draw();
-        BlockAt(spot).Frustum(spot, Sides, {radius, Max(ground - 1, 0)},
-                              {0.32f * radius, ground + rise}, rotation, Jitter(Sand, 0.12f));
+        // It comes to a crest: with a flat top it would look built.
+        BlockAt(spot).Frustum(spot, Sides, {radius, Max(ground - 1, 0)}, {0, ground + rise},
+                              rotation, Jitter(Sand, 0.12f));
         ++props_.dunes;
     }
 
