@@ -37,8 +37,11 @@ uniform vec4 _BatDay;  // the same for a battle
 uniform vec4 _GeoSun;  // towards the light with z UP, and the ambient light
 uniform vec4 _GeoPar;  // x: the direct light
 
+uniform vec4 _WxGloom;  // how closed the sky is, how heavy with rain, and how thick the air
+
 vec3 Daylight() {
-    return mix(mix(vec3(1.0), _GeoDay.rgb, _GeoDay.a), _BatDay.rgb, _BatDay.a);
+    vec3 light = mix(mix(vec3(1.0), _GeoDay.rgb, _GeoDay.a), _BatDay.rgb, _BatDay.a);
+    return light * (1.0 - 0.25 * _WxGloom.y);
 }
 
 // Towards the sun, or the moon at night.
@@ -78,7 +81,13 @@ vec3 AboveHorizon(vec3 direction) {
                 direction.z * dip.y - level * dip.x);
 }
 
-// The clear sky in a direction of unit length, without the sun, moon and stars themselves.
+// A colour of the sky as bad weather leaves it.
+vec3 Gloomy(vec3 color) {
+    vec3 leaden = Luminance(color) * vec3(0.93, 1.0, 1.08);
+    return mix(color, leaden, 0.8 * _WxGloom.x) * (1.0 - 0.42 * _WxGloom.y);
+}
+
+// The sky in a direction of unit length, without the sun, moon and stars themselves.
 vec3 SkyAbove(vec3 direction) {
     float height = Saturate(-direction.z);
     float away = Saturate(0.5 - 0.5 * dot(direction.xy, _AtmoSky0.xy));
@@ -92,7 +101,7 @@ vec3 SkyAbove(vec3 direction) {
     sky += _AtmoGlow.rgb * sun * sun + _AtmoHalo.rgb * moon * moon * moon;
 
     vec3 plain = _GeoSky.b > 0.0 ? _GeoSky.rgb : vec3(0.62, 0.76, 0.9);
-    return mix(plain * mix(vec3(1.0), vec3(0.42, 0.63, 0.93), sqrt(height)), sky, _AtmoH.a);
+    return Gloomy(mix(plain * mix(vec3(1.0), vec3(0.42, 0.63, 0.93), sqrt(height)), sky, _AtmoH.a));
 }
 
 // ---- Cloud shadows ----

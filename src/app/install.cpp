@@ -13,6 +13,8 @@
 #include "online/content/full_download.h"
 #include "online/game_link.h"
 #include "online/signin/sign_in.h"
+#include "render/sky/day_night.h"
+#include "render/sky/sky_install.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
 #include "ui/game/screen.h"
@@ -38,8 +40,9 @@ void InstallWorld() {
 }
 
 // What shows the world or makes it heard.
-void InstallViews([[maybe_unused]] const GameOptions& options) {
-    // TODO(render/sky): hold the day at options.hour when it is set
+void InstallViews(const GameOptions& options) {
+    InstallSky();
+    if (options.hour) DayNight::FixedHour = *options.hour;
 }
 
 void InstallScreens() {

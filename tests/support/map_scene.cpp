@@ -11,11 +11,16 @@
 #include "map/map_install.h"
 #include "map/sea/sea_waves.h"
 #include "map/terrain/landscape.h"
-#include "stage/weather_view.h"
 #include "support/content_host.h"
+#include "render/sky/day_night.h"
+#include "render/sky/sky_install.h"
+#include "render/sky/weather_view.h"
 
 namespace Korvane {
 namespace {
+
+// When the sun sets at six. The sky's year is twelve days long.
+constexpr std::int64_t SpringEquinox = TicksPerDay * 213 / 100;
 
 // Sails the player's seat. The rest of the world stands still, so that pictures repeat.
 class Voyage final : public Component {
@@ -34,7 +39,10 @@ private:
 
 }  // namespace
 
-MapScene::MapScene(int width, int height) : OffscreenEngine(width, height), seat(world.AddHuman()) {
+MapScene::MapScene(int width, int height)
+    : OffscreenEngine(width, height),
+      seat(world.AddHuman()),
+      skyClock(DayNight::Base.Ticks() + SpringEquinox) {
     WorldSim::I = &world.sim;
     world.sim.Player = seat.captain;
     seat.fleet.SetShips(Count(seat.captain->ships));
@@ -47,12 +55,18 @@ MapScene::MapScene(int width, int height) : OffscreenEngine(width, height), seat
         InstallMap();
         InstallLand();
     });
+    InstallSky();
+    DayNight::RealClock = &skyClock;
+    SetHour(12);
     PutToSea(38.4f, -9.8f, 0);
 }
 
 MapScene::~MapScene() {
     Scene::Clear();
     WorldSim::I = nullptr;
+    DayNight::RealClock = &Clock::System();
+    DayNight::FixedHour = -1;
+    WeatherView::Test = 0;
     WeatherView::ShownSea.Disconnect();
     WeatherView::ShownWind.Disconnect();
 }
@@ -90,8 +104,14 @@ void MapScene::ShowMap(float halfHeight) {
     FleetCamera::SetMapSize(halfHeight);
 }
 
-void MapScene::SetHour([[maybe_unused]] float hour) {
-    // TODO(render/sky): hold the day at this hour
+void MapScene::SetHour(float hour) {
+    DayNight::FixedHour = hour;
+}
+
+void MapScene::SetWeather(std::string_view preset) {
+    const auto& names = WeatherView::TestNames;
+    WeatherView::Test = static_cast<int>(std::ranges::find(names, preset) - names.begin());
+    WeatherView::Advance(1000);
 }
 
 void MapScene::SetSea(float waveHeight, float windStrength, float windFrom) {

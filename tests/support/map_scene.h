@@ -29,11 +29,14 @@ public:
     void ShowDeck(float yaw = 0, float pitch = 18, float distance = 21.25f);
     void ShowMap(float halfHeight);
     void SetHour(float hour);
+    // One of WeatherView::TestNames, at once. "Auto" shows what WeatherNet holds.
+    void SetWeather(std::string_view preset);
     // Holds the waves at a height in metres, under a wind of strength 0 to 1.
     void SetSea(float waveHeight, float windStrength, float windFrom = 300);
 
     TestWorld world;
     Seat& seat;
+    ManualClock skyClock;
 };
 
 // Runs the scene, undrawn, until the tiles that it wants are in and the land is built from them.

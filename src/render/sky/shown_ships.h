@@ -22,6 +22,9 @@ struct ShownShip {
     float HullLenM = 0;
     float HullBeamM = 0;
     std::uint32_t seed = 0;  // the same for as long as the model lives
+
+    // A ship of the map, and not below the horizon.
+    bool InSightOnMap() const;
 };
 
 struct LampRequest {

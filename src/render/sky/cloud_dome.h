@@ -1,0 +1,37 @@
+// All three layers of cloud, painted by one shader on a dome round the camera.
+#pragma once
+
+#include "core/tasks.h"
+#include "engine/assets/image.h"
+#include "engine/render/shader_values.h"
+#include "render/sky/cloud_layers.h"
+
+namespace Korvane::WeatherView {
+
+inline bool CloudsV2 = true;  // off, the clouds are puffs
+inline float CloudEvolve = 1;
+inline float CloudLightK = 1;
+inline float CloudHorizonFade = 0.55f;
+
+class CloudDome {
+public:
+    // Starts to make its pattern in the background.
+    CloudDome();
+
+    // False without its shader.
+    bool Usable() const { return material != nullptr; }
+    void Draw(const CloudScene& scene);
+
+private:
+    void Evolve(const CloudScene& scene);
+    void SetValues(const CloudScene& scene, Vec3 heights);
+
+    MaterialPtr material;
+    MeshPtr mesh;
+    Task<Image> pattern;
+    ShaderValues values;
+    std::array<Vec2, LayerCount> drift{};  // in periods of the pattern
+    float evolution = 0;
+};
+
+}  // namespace Korvane::WeatherView

@@ -1,0 +1,61 @@
+#include "render/sky/cloud_layers.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/shader_values.h"
+#include "engine/scene/time.h"
+#include "map/map_plane.h"
+#include "map/ship_scale.h"
+
+namespace Korvane::WeatherView {
+namespace {
+
+constexpr Vec3 SkyR{50, 80, 120};
+constexpr float SkyFadeDeg = 0.4f;
+constexpr float SkyHazeDeg = 3;
+constexpr float SkyHazeMax = 0.45f;
+constexpr float CalmDrift = 0.3f;
+
+}  // namespace
+
+float WorldScale() {
+    return Max(ShipScale::WorldModelK, 0.01f) * 4;
+}
+
+Vec3 LayerHeights(float scale) {
+    return LayerH0 * scale * Clamp(HeightMul, 0.2f, 2);
+}
+
+Vec3 TileRadii() {
+    return SkyLayer ? SkyR : LayerR;
+}
+
+Vec2 SkyCentre(const Camera& camera) {
+    const std::optional<Vec2> fleet = SkySmooth ? FleetPlace() : PlayerPlace();
+    return SkyFromSea && fleet ? CopyNear(PlaceOf(camera), *fleet) : PlaceOf(camera);
+}
+
+Vec2 DriftOf(int layer, WindSample wind, float seconds) {
+    return Wind::BlowsTo(wind.from) * (wind.strength + CalmDrift) * LayerDrift[layer] * seconds;
+}
+
+float WeatherStep() {
+    return Clamp(Time::Delta(), 0, 0.1f);
+}
+
+float CloudScene::EyeHeight() const {
+    return SkyFromSea ? 0 : Max(SeaLevelZ - view.camera.Object().Position().z, 0.5f);
+}
+
+Vec3 CloudScene::HorizonFade() const {
+    const float haze = SkyHazeDeg / Lerp(0.5f, 1, visibility);
+    return {std::sin(SkyFadeDeg * DegToRad), std::sin(haze * DegToRad), SkyHazeMax};
+}
+
+void CloudScene::Begin(ShaderValues& values) const {
+    values.Clear();
+    if (!evenCover) return;
+    values.Set("_WxTex", evenCover);
+    values.Set("_WxTexP", Vec4(0));
+}
+
+}  // namespace Korvane::WeatherView

@@ -1,0 +1,52 @@
+// The simpler clouds: each layer is a mesh of quads that face the camera. They lie in nested rings
+// round the viewer, each twice as wide as the last and with larger puffs, out to the horizon.
+#pragma once
+
+#include "core/tasks.h"
+#include "engine/assets/image.h"
+#include "engine/render/shader_values.h"
+#include "render/sky/cloud_layers.h"
+
+namespace Korvane::WeatherView {
+
+inline bool CumulusClouds = true;  // off, a puff is a plain blob
+inline bool CuBillow = true;       // read when the cumulus shapes are first needed
+inline bool PhysClouds = true;     // puffs grow, lean with the wind and fade
+inline float SkyCamFadeK = 0;      // in layer heights: a layer fades as the camera nears it
+
+// A position holds a corner and, in z, the ring. uv0 and the colour are a puff's own dice.
+MeshData BuildPuffs(int count, int seed, int rings);
+
+// How far the wind has carried each layer.
+struct CloudDrift {
+    void Advance(WindSample wind, float distanceScale);
+
+    std::array<Vec2, LayerCount> of{};
+};
+
+class CloudPuffs {
+public:
+    CloudPuffs();
+
+    // False without its shader.
+    bool Usable() const { return layers[0].material != nullptr; }
+    void Draw(const CloudScene& scene, const CloudDrift& drift);
+
+private:
+    struct Layer {
+        MaterialPtr material;
+        MeshPtr mesh;
+        std::pair<int, int> builtFor;  // puffs and rings
+    };
+
+    bool CumulusReady();
+    void SetShared(const CloudScene& scene);
+    void DrawLayer(const CloudScene& scene, int index, Vec2 drift);
+
+    std::array<Layer, LayerCount> layers;
+    Task<Image> atlasWork;
+    TexturePtr atlas;
+    ShaderValues values;
+};
+
+}  // namespace Korvane::WeatherView

@@ -1,0 +1,23 @@
+// The globals by which the weather darkens the world: the clouds' shadows, their caps on high
+// ground, and the gloom of a storm.
+#pragma once
+
+namespace Korvane::WeatherView {
+
+struct CloudDrift;
+
+inline bool MountainCaps = true;
+inline bool ShadowNow = false;  // shadows are cast in this frame
+
+// Whether the settings allow them.
+bool ShadowsActive();
+
+void ShowShadows(const CloudDrift& drift);
+void HideShadows();
+// Darkens the sky and the light by as much as rain is falling. Each figure is 0 to 1.
+void SetGloom(float cloud, float rain, float visibility);
+
+// No shadows, no gloom and no lightning.
+void ShadowDefaults();
+
+}  // namespace Korvane::WeatherView

@@ -1,0 +1,166 @@
+#include "render/sky/day_night.h"
+
+#include "core/format.h"
+#include "engine/render/camera.h"
+#include "engine/render/shader_values.h"
+#include "engine/scene/scene_object.h"
+#include "map/camera/fleet_camera.h"
+#include "map/geo/geo_settings.h"
+#include "map/map_plane.h"
+#include "model/geo_math.h"
+#include "render/sky/atmosphere.h"
+#include "render/sky/cloud_shadows.h"
+#include "render/sky/daylight.h"
+#include "render/sky/eye.h"
+#include "render/sky/sea_light.h"
+#include "render/sky/sky_bodies.h"
+#include "render/sky/sky_clock.h"
+#include "render/sky/sky_maths.h"
+#include "render/sky/viewpoint.h"
+#include "stage/battle_screen.h"
+#include "stage/port_harbor.h"
+
+namespace Korvane::DayNight {
+namespace {
+
+constexpr float EyeJumpDist = 400;  // a camera that moves further in a frame has cut to a new place
+constexpr float AirDayK = 0.45f;
+constexpr Color AirDayCol{0.72f, 0.85f, 0.95f};
+constexpr float HighestLatitude = 89.9f;
+constexpr float LowestGlintEl = 2;
+constexpr Vec4 Unlit{1, 1, 1, 0};
+
+bool bgSet = false;  // the main camera's background is ours
+std::optional<Vec2> lastSkyPoint;
+std::optional<Vec2> eyeCamPos;
+
+void ModelAt(Vec2 point, float dip) {
+    Model(Clamp(GeoMath::LatOfY(point.y), -HighestLatitude, HighestLatitude),
+          GeoMath::LonOfX(GeoMath::WrapX(point.x)), dip);
+}
+
+void RestoreBg(Camera* camera) {
+    ShaderGlobals().Set("_GeoDay", Unlit);
+    ShaderGlobals().Set("_SeaLitT", Unlit);
+    if (bgSet && camera && FleetCamera::Cine) camera->background = DaySky;
+    bgSet = false;
+}
+
+// The dome adds its light to what lies behind it.
+Color BackgroundFor(const Camera& camera) {
+    return Atmo && SkyBodies::DomeCam() == &camera ? Colors::Black : Sky;
+}
+
+Vec2 SkyPoint(Vec2 eye) {
+    const bool overDock = PortHarbor::Active && PortHarbor::SkyAtPort;
+    return overDock ? PortHarbor::SkyAnchor().value_or(eye) : eye;
+}
+
+Vec4 InScene(Vec3 direction, float fourth) {
+    return {direction.x, direction.y, -direction.z, fourth};
+}
+
+}  // namespace
+
+void Model(float lat, float lon, float dip) {
+    Dip = dip;
+    PlaceSunAndMoon(lat, lon);
+    MixLight();
+}
+
+float DipAt(const Camera& camera, float radius) {
+    if (radius <= 0) return 0;
+    const float height = Max(SeaLevelZ - camera.Object().Position().z, 1);
+    return std::acos(radius / (radius + height)) * RadToDeg;
+}
+
+float HorizonDip(const Camera& camera) {
+    return FleetCamera::Cine && FleetCamera::CurveLive() ? DipAt(camera, FleetCamera::CurveR) : 0;
+}
+
+void Tick() {
+    Camera* camera = Camera::Main();
+    Active = Key && camera && !BattleScreen::Active();
+    if (!Active) return RestoreBg(camera);
+    BatOff();
+
+    const Vec2 eye = PlaceOf(*camera);
+    if (!eyeCamPos || Length(GeoMath::Delta(*eyeCamPos, eye)) > EyeJumpDist) EyeSnap();
+    eyeCamPos = eye;
+    lastSkyPoint = SkyPoint(eye);
+    ModelAt(*lastSkyPoint, PortHarbor::Active ? 0 : HorizonDip(*camera));
+    if (AirDay) {
+        Sky = Lerp(Sky, AirDayCol, AirDayK * SmoothEdge(14, 32, SkyEl) * (1 - 0.6f * CloudNow));
+    }
+
+    ShaderGlobals().Set("_GeoDay", Light);
+    ShaderGlobals().Set("_GeoSky", Sky.WithAlpha(Glint));
+    SetSeaTint();
+    SetAtmo();
+    SetNightPar(true);
+
+    bgSet = FleetCamera::Cine;
+    if (bgSet) camera->background = BackgroundFor(*camera);
+}
+
+void Off() {
+    Active = false;
+    SetNightPar(false);
+    AtmosphereDefaults();
+    ShaderGlobals().Set("_GeoSky", DaySky);
+    RestoreBg(Camera::Main());
+}
+
+void Defaults() {
+    Off();
+    BatOff();
+    SeaLightDefaults();
+    WeatherView::ShadowDefaults();
+    eyeCamPos.reset();
+}
+
+std::string Label() {
+    if (!Active) return "off";
+    std::string text = Format("{0:00}:{1:00} sun {2:0} moon {3:0} lit {4:0.00}", FloorToInt(Hour),
+                              FloorToInt(Fraction(Hour) * 60), SunEl, MoonEl, MoonLit);
+    if (RealNight) {
+        text += Format(" lux {0:0.0000} eye {1:0.00} cloud {2:0.0}", LastLux, LastEye, CloudNow);
+    }
+    if (Atmo && HazeByLight) text += Format(" haze {0:0.00}", HazeNow);
+    return text;
+}
+
+float BattleCurveR() {
+    const std::span<const float> steps = FleetCamera::CurveSteps();
+    const int step = FleetCamera::CurveStep;
+    if (!BattleCurve || !FleetCamera::CurveKey) return 0;
+    if (step < 1 || step >= Count(steps) || steps[step] <= 0) return 0;
+    if (BattleCurveOwnR > 0) return BattleCurveOwnR;
+    return steps[step] / (BattleCurveWorld ? Max(ShipScale::WorldModelK, 0.01f) : ShipScale::BaseK);
+}
+
+void TickBattle(Camera* camera) {
+    const std::optional<Vec2> place = PlayerPlace() ? PlayerPlace() : lastSkyPoint;
+    if (!Key || !Battle || !camera || !place) {
+        if (BattleActive && camera) camera->background = DaySky;
+        return BatOff();
+    }
+    if (!std::exchange(BattleActive, true)) EyeSnap();
+    ModelAt(*place, DipAt(*camera, BattleCurveR()));
+
+    ShaderValues& globals = ShaderGlobals();
+    globals.Set("_BatDay", Light);
+    globals.Set("_BatSky", Sky.WithAlpha(Clamp01(Direct / Geo::Diffuse)));
+    globals.Set("_BatSun", InScene(LightDir, Glint));
+    globals.Set("_BatGlint", InScene(Floor(LightSource(), LowestGlintEl), 0));
+    SetSeaTint();
+    SetAtmo();
+    camera->background = BackgroundFor(*camera);
+}
+
+void BatOff() {
+    if (std::exchange(BattleActive, false)) EyeSnap();
+    ShaderGlobals().Set("_BatDay", Unlit);
+}
+
+}  // namespace Korvane::DayNight

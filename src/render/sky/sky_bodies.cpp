@@ -1,0 +1,257 @@
+#include "render/sky/sky_bodies.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "map/camera/fleet_camera.h"
+#include "map/sea/sea_quality.h"
+#include "render/sky/day_night.h"
+#include "render/sky/eye.h"
+#include "render/sky/sea_light.h"
+#include "render/sky/sky_maths.h"
+#include "render/sky/star_field.h"
+#include "render/sky/viewpoint.h"
+#include "stage/battle_screen.h"
+#include "stage/battle_weather.h"
+#include "stage/port_harbor.h"
+
+namespace Korvane::SkyBodies {
+namespace {
+
+using DayNight::CloudNow;
+using DayNight::MoonEl;
+using DayNight::SunEl;
+
+constexpr float SunDeg = 1.6f;  // across
+constexpr float MoonDeg = 1.6f;
+constexpr float HaloK = 8;  // the sun's quad over its disc
+constexpr float MoonMargin = 1.08f;
+constexpr float SunHalo = 0.35f;
+constexpr float MoonDay = 0.45f;  // its brightness by day
+constexpr float LowestBodyEl = -6;
+constexpr float WholeCloud = 0.99f;
+
+// Magnitudes.
+constexpr float StarLimDark = 6.2f;
+constexpr float StarLimDay = -1.5f;
+constexpr float StarMoonK = 2.5f;
+constexpr float StarCloudK = 3;
+constexpr float StarShadowBoost = 2.2f;
+constexpr float StarShadowWash = 0.85f;
+constexpr float StarPx = 1.1f;
+
+constexpr float MilkyPeak = 0.032f;
+constexpr float MilkyBulge = 0.9f;
+constexpr float MilkyRift = 0.75f;
+constexpr float MilkyPatch = 0.35f;
+constexpr float MilkyOvercastFrom = 0.75f;
+
+constexpr int DomeLat = 12;
+constexpr int DomeLon = 24;
+constexpr float BattleCullFov = 120;
+
+MeshPtr BuildDome() {
+    MeshData dome;
+    for (int ring = 0; ring <= DomeLat; ++ring) {
+        const float polar = Pi * static_cast<float>(ring) / DomeLat;
+        for (int segment = 0; segment <= DomeLon; ++segment) {
+            const Vec2 bearing = HeadingVector(360.0f * static_cast<float>(segment) / DomeLon);
+            dome.positions.emplace_back(bearing * std::sin(polar), std::cos(polar));
+        }
+    }
+    CloseGrid(dome, DomeLat, DomeLon);
+    return BoundlessMesh(std::move(dome), "SkyAtmoDome");
+}
+
+MeshPtr BuildQuad() {
+    MeshData quad;
+    for (const Vec2& corner : QuadCorners) {
+        quad.positions.emplace_back(corner, 0);
+    }
+    CloseQuad(quad);
+    return BoundlessMesh(std::move(quad), "SkyQuad");
+}
+
+std::optional<SkyView> ChooseView() {
+    if (const Camera* film = BattleWeather::Cam()) {
+        if (DayNight::BattleActive && film->Enabled()) return SkyView{*film};
+        return std::nullopt;
+    }
+    if (!DayNight::Active || BattleScreen::Active()) return std::nullopt;
+    if (const Camera* harbour = PortHarbor::LiveSky ? PortHarbor::Cam() : nullptr) {
+        return SkyView{*harbour, PortHarbor::Layer};
+    }
+    if (FleetCamera::Cine && Camera::Main()) return SkyView{*Camera::Main()};
+    return std::nullopt;
+}
+
+// What is left of the sun or the moon behind a closing sky.
+float OvercastK() {
+    return 1 - 0.65f * SmoothEdge(0.82f, 1, CloudNow);
+}
+
+Mat3 Heavens() {
+    return SkyRotation(DayNight::SkyLst, DayNight::SkyLat);
+}
+
+class Painter final : public Component {
+public:
+    void Submit() {
+        domeCam = nullptr;
+        const std::optional<SkyView> view = ChooseView();
+        if (!view || view->camera.orthographic) {
+            DomeState = DayNight::Active || DayNight::BattleActive ? "map" : "day/night off";
+            return;
+        }
+        DomeState = !DayNight::Atmo ? "off" : mAtmo ? "drawn" : "no shader";
+        if (DayNight::Atmo && mAtmo) DrawDome(*view);
+        if (!DayNight::SkyBodies || !mStars || !mSun || CloudNow >= WholeCloud) return;
+        DrawStars(*view);
+        if (SunEl > LowestBodyEl) DrawSun(*view);
+        if (MoonEl > LowestBodyEl) DrawMoon(*view);
+    }
+
+    const Camera* domeCam = nullptr;  // only ever compared
+
+private:
+    int UpdateOrder() const override { return SkyUpdateOrder; }
+
+    void OnCreate() override {
+        if (!mSun) return;
+        mMoon = mSun->Copy();
+        mMoon->SetKeyword("MOON", true);
+        ++mMoon->state.queue;
+    }
+
+    void LateUpdate() override {
+        ShaderGlobals().Set("_SeaPwFix", DayNight::SeaPwFix ? 1.0f : 0.0f);
+        if (!ManualSubmit) Submit();
+    }
+
+    void DrawDome(const SkyView& view) {
+        MilkyVis = MilkyVisibility();
+        mAtmo->SetKeyword("MILKY_WAY", MilkyVis > 0.002f);
+        mAtmo->Set("_MilkyRot", Mat4(ToGalactic() * glm::transpose(Heavens())));
+        mAtmo->Set("_MilkyPar", Vec4(MilkyVis * MilkyPeak, MilkyBulge, MilkyRift, MilkyPatch));
+        view.Draw(dome, mAtmo);
+        domeCam = &view.camera;
+    }
+
+    void DrawStars(const SkyView& view) {
+        const float twilight = SmoothEdge(4, -2, SunEl) * (1 - SmoothEdge(-12, -20, SunEl));
+        const float shadow = domeCam && TwilightShadowStars ? twilight : 0;
+        if (StarLimit() + StarShadowBoost * shadow <= -1) return;
+
+        const std::pair wanted(SeaWaves::Quality(), RealStars1650);
+        if (!stars || wanted != starsBuiltFor) {
+            stars = BoundlessMesh(BuildStars(wanted.first), "SkyStars");
+            starsBuiltFor = wanted;
+        }
+        mStars->Set("_SkyRot", Mat4(Heavens()));
+        mStars->Set("_SkyPar", Vec4(0, DayNight::Dip * DegToRad, StarLimit(), DpiScale() * StarPx));
+        mStars->Set("_SkyPar2", Vec4(1 - CloudNow, Time::Now(), StarShadowBoost * shadow,
+                                     StarShadowWash * shadow));
+        view.Draw(stars, mStars);
+    }
+
+    // Under the dome the air itself reddens a low body.
+    Vec3 BodyColor(Vec3 low, Vec3 high, float risen) const {
+        return domeCam ? high : Lerp(low, high, risen);
+    }
+
+    void DrawSun(const SkyView& view) {
+        const float risen = SmoothEdge(-1, 14, SunEl);
+        const Vec3 color = BodyColor({1, 0.42f, 0.16f}, {1, 0.97f, 0.9f}, risen);
+        mSun->Set("_BodyDir", Vec4(DayNight::Visible(DayNight::SunDir, DayNight::Dip), 0));
+        mSun->Set("_BodyPar", Vec4(HaloK * SunDeg / 2 * DegToRad, 0, 0, 1 / HaloK));
+        mSun->Set("_BodyCol", Vec4(color, OvercastK() * SmoothEdge(-4, -0.3f, SunEl)));
+        mSun->Set("_BodySun", Vec4(0, 0, 0, SunHalo * Lerp(1.5f, 1, risen)));
+        view.Draw(quad, mSun);
+    }
+
+    void DrawMoon(const SkyView& view) {
+        const float risen = SmoothEdge(-1, 14, MoonEl);
+        const float day = SmoothEdge(-6, 6, SunEl);
+        const Vec3 color = BodyColor({1, 0.78f, 0.55f}, {0.92f, 0.94f, 0.98f}, risen);
+        const float strength = OvercastK() * Lerp(1, MoonDay, day) * Lerp(0.6f, 1, risen);
+        mMoon->Set("_BodyDir", Vec4(DayNight::Visible(DayNight::MoonDir, DayNight::Dip), 0));
+        mMoon->Set("_BodyPar", Vec4(MoonMargin * MoonDeg / 2 * DegToRad, 1, 0, 1 / MoonMargin));
+        mMoon->Set("_BodyCol", Vec4(color, strength));
+        mMoon->Set("_BodySun", Vec4(DayNight::SunDir * Vec3(1, 1, -1), 0));
+        mMoon->Set("_BodySky", DayNight::Sky.WithAlpha(day));
+        view.Draw(quad, mMoon);
+    }
+
+    MaterialPtr mStars = Material::Create("Game/SkyStars");
+    MaterialPtr mSun = Material::Create("Game/SkyBodies");
+    MaterialPtr mMoon;
+    MaterialPtr mAtmo = Material::Create("Game/SkyAtmo");
+    MeshPtr dome = BuildDome();
+    MeshPtr quad = BuildQuad();
+    MeshPtr stars;
+    std::pair<int, bool> starsBuiltFor;
+};
+
+Handle<Painter> inst;
+
+// The map's curve and haze, put aside while the battle film's camera draws with its own.
+std::optional<Vec2> savedCurveAndFog;
+
+void SetCurveAndFog(Vec2 values) {
+    ShaderGlobals().Set("_Curve", values.x);
+    ShaderGlobals().Set("_SeaFog", values.y);
+}
+
+void PreCull(Camera& camera) {
+    if (&camera != BattleWeather::Cam()) return;
+    camera.cullingProjection.reset();
+    const float radius = DayNight::BattleCurveR();
+    if (radius <= 0) return;
+    const ShaderValues& globals = ShaderGlobals();
+    savedCurveAndFog = Vec2(globals.GetFloat("_Curve"), globals.GetFloat("_SeaFog"));
+    SetCurveAndFog({1 / (2 * radius), 0});
+    camera.cullingProjection =
+        PerspectiveProjection(BattleCullFov, camera.Aspect(), camera.nearPlane, camera.farPlane);
+}
+
+void PostRender(const Camera& camera) {
+    if (!savedCurveAndFog || &camera != BattleWeather::Cam()) return;
+    SetCurveAndFog(*savedCurveAndFog);
+    savedCurveAndFog.reset();
+}
+
+}  // namespace
+
+const Camera* DomeCam() {
+    return inst ? inst->domeCam : nullptr;
+}
+
+float StarLimit() {
+    const float moon = DayNight::MoonHeight() * DayNight::MoonRel;
+    return Lerp(StarLimDay, StarLimDark, SmoothEdge(-4, -14, SunEl)) - moon * StarMoonK -
+           CloudNow * StarCloudK;
+}
+
+float MilkyVisibility() {
+    if (!DayNight::MilkyWay) return 0;
+    const float moonless = 1 - Clamp01(DayNight::MoonHeight() * DayNight::MoonRel * 1.3f);
+    const float gaps = DayNight::MilkyWayGaps ? 1 - SmoothEdge(MilkyOvercastFrom, 1, CloudNow)
+                                              : Square(1 - CloudNow);
+    return DayNight::EyeDark() * moonless * Square(moonless) * SmoothEdge(-10, -16, SunEl) * gaps;
+}
+
+void Boot() {
+    static bool hooked = false;
+    if (!std::exchange(hooked, true)) {
+        Camera::BeforeRender.Connect(PreCull);
+        Camera::AfterRender.Connect(PostRender);
+    }
+    BootOnce(inst, "SkyBodies");
+}
+
+void SubmitForCurrentFrame() {
+    if (inst) inst->Submit();
+}
+
+}  // namespace Korvane::SkyBodies

@@ -1,0 +1,79 @@
+#include "render/sky/viewpoint.h"
+
+#include "core/random.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scene_object.h"
+#include "map/fleet/fleet_marker.h"
+#include "map/player_seat.h"
+#include "model/captain.h"
+#include "model/geo_math.h"
+#include "navigation/seat.h"
+
+namespace Korvane {
+
+void SkyView::Draw(const MeshPtr& mesh, const MaterialPtr& material,
+                   const ShaderValues* overrides) const {
+    DrawMesh(mesh, material, Mat4d(1), {.layer = layer, .camera = &camera, .overrides = overrides});
+}
+
+Vec2 PlaceOf(const Camera& camera) {
+    return Vec2(camera.Object().Position());
+}
+
+std::optional<Vec2> PlayerPlace() {
+    const Seat* seat = PlayerSeat();
+    return seat ? std::optional(seat->captain->pos) : std::nullopt;
+}
+
+std::optional<Vec2> FleetPlace() {
+    if (!PlayerSeat() || !FleetMarker::I) return PlayerPlace();
+    return Vec2(FleetMarker::I->Object().Position());
+}
+
+Vec2 CopyNear(Vec2 origin, Vec2 point) {
+    const float worlds = Round((point.x - origin.x) / GeoMath::WorldWidth);
+    return {point.x - worlds * GeoMath::WorldWidth, point.y};
+}
+
+float DpiScale() {
+    return Clamp(Screen::Dpi() / 160, 1, 3);
+}
+
+void CloseQuad(MeshData& mesh) {
+    const auto first = static_cast<uint32_t>(mesh.positions.size() - 4);
+    mesh.AddQuad(first, first + 1, first + 2, first + 3);
+}
+
+void AddRandomQuad(MeshData& mesh, Random& random, float z) {
+    std::array<float, 6> dice{};
+    for (float& die : dice) {
+        die = random.NextFloat();
+    }
+    for (const Vec2& corner : QuadCorners) {
+        mesh.positions.emplace_back(corner, z);
+        mesh.uv0.emplace_back(dice[0], dice[1], 0, 0);
+        mesh.colors.emplace_back(dice[2], dice[3], dice[4], dice[5]);
+    }
+    CloseQuad(mesh);
+}
+
+void CloseGrid(MeshData& mesh, int rows, int columns) {
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const uint32_t here = row * (columns + 1) + column;
+            const uint32_t next = here + columns + 1;
+            mesh.AddQuad(here, next, next + 1, here + 1);
+        }
+    }
+}
+
+MeshPtr BoundlessMesh(MeshData data, std::string name) {
+    MeshPtr mesh = Mesh::Create(std::move(data), std::move(name));
+    mesh->SetBounds(Bounds::Around(Vec3(0), Vec3(1e7f)));
+    return mesh;
+}
+
+}  // namespace Korvane

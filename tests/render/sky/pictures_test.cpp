@@ -1,0 +1,82 @@
+// Skies to judge by eye. They land in the build folder's pictures/:
+//     test_render_sky --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
+#include "cloud_grid.h"
+#include "map/camera/fleet_camera.h"
+#include "render/sky/cloud_dome.h"
+#include "render/sky/day_night.h"
+#include "render/sky/thunder.h"
+#include "render/sky/weather_view.h"
+#include "support/map_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane {
+namespace {
+
+struct View {
+    const char* name;
+    float hour;
+    float heading;
+    CloudCell weather;
+    float moonPhase = 0;
+    bool puffs = false;
+};
+
+constexpr CloudCell Fair{5, 2, 4};
+constexpr CloudCell Storm{15, 15, 13, 13};
+
+constexpr View Views[] = {
+    {"sky_noon", 12, 60, Fair},
+    {"sky_afternoon", 15.5f, 230, {8, 5, 3}, 0.85f},
+    {"sky_golden", 17.4f, 262, {4, 4, 5}},
+    {"sky_sunset", 17.93f, 265, {4, 5, 6}},
+    {"sky_sunset_east", 17.93f, 85, Fair, 0.48f},
+    {"sky_afterglow", 18.35f, 265, {3, 5, 6}, 0.06f},
+    {"sky_moon", 19.7f, 100, Fair, 0.52f},
+    {"sky_stars", 3, 160, {1, 0, 0}},
+    {"sky_overcast", 10, 60, {12, 10, 7, 1}},
+    {"sky_storm", 14, 60, Storm},
+    {"sky_snow", 11, 60, {13, 10, 6, 8, true}},
+    {"sky_puffs", 14, 60, {7, 4, 4}, 0, true},
+};
+
+void Show(MapScene& scene, const View& view) {
+    scene.PutToSea(30, -30, view.heading);
+    scene.SetHour(view.hour);
+    DayNight::FixedMoonPhase = view.moonPhase;
+    WeatherView::CloudsV2 = !view.puffs;
+    // By way of no grid at all, so that the clouds need no time to change.
+    SetCloudGrid({0, 0}, 0, {});
+    scene.Frame();
+    SetWeatherAround(scene.seat.fleet.Position(), view.weather);
+    scene.SetWeather("Auto");
+    scene.SetSea(WeatherNet::Hs, WeatherNet::WStr);
+    scene.ShowDeck(0, 9);
+    scene.Frame(view.puffs ? 30 : 4);
+}
+
+TEST(DISABLED_SkyPictures, InEveryMood) {
+    MapScene scene;
+    for (const View& view : Views) {
+        Show(scene, view);
+        scene.SavePicture(view.name);
+    }
+}
+
+TEST(DISABLED_SkyPictures, Lightning) {
+    MapScene scene;
+    Thunder::Test = true;
+    Show(scene, {"", 18.2f, 0, Storm});
+    while (!Thunder::Diag.ends_with("bolt")) {
+        scene.Frame(Thunder::Diag.ends_with("flash") ? 10 : 1);
+        scene.skyClock.Advance(0.5);
+        scene.Frame();
+    }
+    const Vec2 flash(ShaderGlobals().GetVector("_WxFl"));
+    FleetCamera::SetOrbit({10 - HeadingOf(flash), 9, 21});
+    scene.Frame();
+    scene.SavePicture("sky_lightning");
+}
+
+}  // namespace
+}  // namespace Korvane
