@@ -27,6 +27,13 @@ Json ParseJson(std::string_view text);
 // Compact, or indented by `indent` spaces. Invalid UTF-8 is replaced.
 std::string JsonText(const Json& json, int indent = -1);
 
+// An object that outgrows its room copies all that it holds, so make the room first.
+inline Json JsonObjectFor(std::size_t keyCount) {
+    Json object = Json::object();
+    object.get_ref<Json::object_t&>().reserve(keyCount);
+    return object;
+}
+
 template <class Field>
 void ReadField(const Json& object, const char* key, Field& field) {
     if (!object.is_object()) throw ParseError("Expected a JSON object");
@@ -68,12 +75,15 @@ struct nlohmann::adl_serializer<std::optional<Value>> {
     }
 };
 
+#define JSON_RECORD_COUNT(field) +1
 #define JSON_RECORD_WRITE(field) json[#field] = record.field;
 #define JSON_RECORD_READ(field) ::Korvane::ReadField(json, #field, record.field);
 
 // Place it in the record's namespace. It takes up to 63 fields.
 #define JSON_RECORD(Type, ...)                                                          \
     [[maybe_unused]] inline void to_json(::Korvane::Json& json, const Type& record) {   \
+        json = ::Korvane::JsonObjectFor(                                                \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_COUNT, __VA_ARGS__))); \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_RECORD_WRITE, __VA_ARGS__))       \
     }                                                                                   \
     [[maybe_unused]] inline void from_json(const ::Korvane::Json& json, Type& record) { \

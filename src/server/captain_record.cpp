@@ -62,6 +62,9 @@ void VisitFields(AnyCaptain& captain, Visitor visit) {
 }  // namespace
 
 static void to_json(Json& json, const Captain& captain) {
+    std::size_t count = 0;
+    VisitFields(captain, [&](const char*, const auto&) { ++count; });
+    json = JsonObjectFor(count);
     VisitFields(captain, [&](const char* key, const auto& field) { json[key] = field; });
 }
 

@@ -20,10 +20,9 @@ struct nlohmann::adl_serializer<std::shared_ptr<Value>> {
 template <class Value>
 struct nlohmann::adl_serializer<Korvane::OrderedMap<std::string, Value>> {
     static void to_json(Korvane::Json& json, const Korvane::OrderedMap<std::string, Value>& map) {
-        json = Korvane::Json::object();
+        json = Korvane::JsonObjectFor(map.size());
         // The keys are known to differ, so append without the search that inserting makes.
         auto& entries = json.get_ref<Korvane::Json::object_t&>();
-        entries.reserve(map.size());
         for (const auto& [key, value] : map) {
             entries.emplace_back(key, value);
         }
