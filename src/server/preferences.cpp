@@ -32,7 +32,8 @@ void Wear(Player& player, const Wire::AvatarWear& wish) {
 void BuyClothes(Player& player, const Wire::AvatarBuy& wish) {
     const auto& items = AvatarCatalog::Items();
     const auto item = std::ranges::find_if(items, [&](const AvatarCatalog::ItemDef& offered) {
-        return offered.id == wish.item && offered.tier == AvTier::Gold;
+        return offered.id == wish.item && offered.tier == AvTier::Gold &&
+               AvatarCatalog::ServerSells(offered);
     });
     if (item == items.end() || MayWear(player, *item)) return;
     const int price = AvatarCatalog::BuyPrice(*item);

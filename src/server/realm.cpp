@@ -8,6 +8,7 @@
 #include "server/server_actions.h"
 #include "server/standing.h"
 #include "server/world_record.h"
+#include "simulation/core/human_tick.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/tick.h"
 #include "simulation/shipping/shipping_state.h"
@@ -44,6 +45,10 @@ Realm::Realm(const RealmOptions& options)
 
 Refusal Realm::Act(Player& player, const Wire::Action& action) {
     if (saver.Failing()) return "The server cannot save just now. Try again later.";
+    // The rules go by his record, which follows a helm order into or out of port only in a tick.
+    if (Port(sim, player.captain->dockedPort) != player.seat->Current) {
+        TickHuman(sim, *player.seat, 0, 0);
+    }
     // Whatever the answer: even a refused resupply keeps the shot that it bought.
     player.MarkChanged();
     if (const PortData* port = Port(sim, player.captain->dockedPort)) saver.Mark(*port);
