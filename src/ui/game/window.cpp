@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "model/access.h"
 #include "model/port_data.h"
+#include "render/harbour/building_art.h"
 #include "stage/hub.h"
 #include "stage/port_harbor.h"
 #include "ui/game/icons.h"
@@ -58,7 +59,7 @@ void DrawPlainBackdrop() {
         Fill(Screen::Bounds(), ScreenNavy);
     }
     if (BuildingBgOn && bld != Bld::None && Docked()) {
-        DrawBuildingBg(BuildingKey(), DockedPort()->culture, Screen::Bounds());
+        BuildingArt::DrawBg(BuildingKey(), DockedPort()->culture, Screen::Bounds());
     }
 }
 

@@ -2,7 +2,6 @@
 // and close buttons. In port it takes the colours of the port's culture.
 #pragma once
 
-#include "core/hook.h"
 #include "core/rect.h"
 
 #include <functional>
@@ -18,10 +17,6 @@ inline bool BuildingBgOn = true;  // otherwise the building's picture lies behin
 inline float PortBackdropA = 0.78f;
 
 inline constexpr float TitlePx = 4.6f;  // in FixK
-
-// Paints a building's picture, in a culture's style, over the area.
-inline Hook<void(std::string_view building, std::string_view culture, const Rect& area)>
-    DrawBuildingBg;
 
 // Draws the frame and gives the room for the content. `back`, and what the close button does, run
 // inside this call, and the window goes on drawing for the frame. A themed frame leaves
