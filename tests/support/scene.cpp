@@ -60,8 +60,9 @@ void Place(const WorldSim& sim, Seat& seat, const Scene& scene) {
     seat.fleet.ResetTrail(AtLatLon(scene.atSea->at(0), scene.atSea->at(1)));
 }
 
-// It stands still, and blows at full force for hours.
-void RaiseStorm(Weather& weather, Vec2 eye, float waves) {
+// It stands still, and blows at full force for hours: from the east, in northern waters.
+void RaiseStorm(Weather& weather, Vec2 over, float waves) {
+    const Vec2 eye = over - Vec2(0, 60);
     const StormType type = waves < 9 ? StormType::Storm : StormType::Hurricane;
     weather.storms.push_back({.id = ++weather.stormSeq,
                               .type = waves < 6 ? StormType::Gale : type,

@@ -1,0 +1,235 @@
+#include "core/format.h"
+#include "model/geo_math.h"
+#include "navigation/chart.h"
+#include "navigation/sea_routes.h"
+#include "navigation/seat.h"
+#include "protocol/notice_lines.h"
+#include "protocol/reputation_line.h"
+#include "protocol/sea_lines.h"
+#include "protocol/weather_lines.h"
+#include "server/server_fixture.h"
+#include "simulation/shipping/player_attack.h"
+#include "support/baked_chart.h"
+
+namespace Korvane::Server {
+namespace {
+
+using Wire::Snapshot;
+
+constexpr const char* OffPortugal = R"({"atSea": [38, -11]})";
+
+class Voyage : public ServerFixture {
+protected:
+    Voyage() { timeScale = 20; }
+
+    static Wire::FleetStatus StatusNow(LineClient& client) {
+        client.Send("ping|0");
+        client.Await("pong");
+        return client.Await<Snapshot>().status;
+    }
+
+    // Where the captain is found after so long without his player.
+    std::string DockAfterAbsence(LineClient& client, double seconds) {
+        Drop(client);
+        Run(seconds);
+        EXPECT_TRUE(server->realm.sim.seats.empty());
+        EXPECT_TRUE(server->realm.roster.All().empty());
+        LineClient& back = Connect();
+        back.Resume(authLine);
+        return back.Last<Snapshot>().status.dock;
+    }
+};
+
+TEST_F(Voyage, BadHelmOrdersChangeNothing) {
+    LineClient& ana = Play(OffPortugal);
+    const Vec2 start = StatusNow(ana).pos;
+    for (const char* line : {"sail|atlantis", "sail|", "leave", "goto|NaN|5", "goto|5|1e30",
+                             "goto|5|-1", "mode|4", "mode|-2147483648", "thr|inf", "thr|-3",
+                             "turn|x", "cfm|1", "flagship|3", "ship_skin|-1|x"}) {
+        ana.Send(line);
+        const Wire::FleetStatus status = StatusNow(ana);
+        EXPECT_EQ(status.pos, start) << line;
+        EXPECT_FALSE(status.voyage->autopilot) << line;
+    }
+}
+
+TEST_F(Voyage, SailingUncoversTheFogForGood) {
+    LineClient& ana = Play(OffPortugal);
+    const Vec2 goal = AtLatLon(38, -16);
+    const auto seen = [&](const LineClient& client) {
+        return FogGrid::Decode(client.Last<Wire::FogOfWar>().payload).Seen(goal);
+    };
+    EXPECT_FALSE(seen(ana));
+    ana.Send(Format("goto|{0}|{1}", goal.x, goal.y));
+    ana.AwaitWhere<Snapshot>(
+        [&](const auto& snap) { return Distance(snap.status.pos, goal) < 30; });
+    EXPECT_TRUE(seen(ana));
+
+    // No more than half a minute is lost, even in a crash.
+    Run(30);
+    Crash();
+    LineClient& back = Connect();
+    back.Resume(authLine);
+    EXPECT_TRUE(seen(back));
+    EXPECT_LT(Distance(back.Last<Snapshot>().status.pos, goal), 100);
+}
+
+TEST_F(Voyage, AnAbsentCaptainSailsOnToHisDestination) {
+    LineClient& ana = Play(OffPortugal);
+    ana.Send("sail|ceuta");
+    EXPECT_EQ(DockAfterAbsence(ana, 60), "ceuta");
+}
+
+TEST_F(Voyage, WithoutOneHeMakesForTheNearestPortThatLetsHimIn) {
+    EXPECT_EQ(DockAfterAbsence(Play(OffPortugal), 60), "lisboa");
+
+    const std::string haven = DockAfterAbsence(
+        Play(R"({"name": "Rui", "atSea": [38, -11], "captain": {"rep": {"portuguese": -90}}})"),
+        90);
+    ASSERT_NE(haven, "");
+    EXPECT_NE(BakedPort(haven).culture, "portuguese");
+
+    LineClient& outlaw =
+        Play(R"({"name": "Eva", "atSea": [38, -11], "captain": {"outlawUntil": 99}})");
+    EXPECT_EQ(DockAfterAbsence(outlaw, 3), "");
+}
+
+TEST_F(Voyage, ADangerousCourseWaitsForThePlayersWord) {
+    LineClient& ana = Play(OffPortugal);
+    Seat& seat = *PlayerOf(ana).seat;
+    const auto plotRiskyCourse = [&] {
+        seat.fleet.StartRoute({AtLatLon(38, -12), AtLatLon(38, -13)});
+        seat.Dest = &BakedPort("ceuta");
+        seat.hooks.riskyVoyage({.risky = true, .maxRatio = 0.9f});
+        return ana.Await<Wire::Warning>().seq;
+    };
+    const std::string declined = plotRiskyCourse();
+    EXPECT_FALSE(StatusNow(ana).voyage->autopilot);
+    ana.Send("cnl|" + declined);
+    ana.Send("cfm|" + declined);
+    EXPECT_FALSE(StatusNow(ana).voyage->autopilot);
+
+    ana.Send("cfm|" + plotRiskyCourse());
+    EXPECT_EQ(StatusNow(ana).voyage->destination, "ceuta");
+}
+
+TEST_F(Voyage, OnlyFleetsInSightAreContacts) {
+    Play(R"({"name": "Near", "atSea": [38, -12]})");
+    const std::string near = authLine;
+    Play(R"({"name": "Far", "atSea": [38, -25]})");
+    const std::string far = authLine;
+    LineClient& ana = Play(OffPortugal);
+    Connect().Resume(near);
+    Connect().Resume(far);
+    Connect().StartCaptain("Docked");
+    StatusNow(ana);
+
+    std::vector<std::string> humans;
+    const auto contacts = *ana.Last<Snapshot>().contacts;
+    for (const Wire::ContactRow& row : contacts) {
+        if (row.number >= Wire::FirstHumanContact) humans.push_back(row.name);
+    }
+    EXPECT_THAT(humans, testing::ElementsAre("Near"));
+}
+
+TEST_F(Voyage, AnAttackerIsKeptOutOfPortForAWhileAndWearsCoins) {
+    timeScale = 1;
+    LineClient& ana = Play("{}");
+    ana.Send("leave");
+    ana.Send("thr|0");
+    PlayerOf(ana).captain->attackLockUntil = Now(server->realm.sim) + AttackLockDays;
+    Run(1);
+    ana.Send("sail|lisboa");
+    EXPECT_EQ(StatusNow(ana).dock, "");
+    EXPECT_NEAR(ana.Last<Wire::Reputation>().banSeconds, 30, 2);
+    EXPECT_EQ(ana.Last<Wire::Coins>().fleets.at(0).mask, 0b100001);
+
+    Run(30);
+    ana.Send("sail|lisboa");
+    EXPECT_EQ(StatusNow(ana).dock, "lisboa");
+}
+
+using Storms = Voyage;
+
+TEST_F(Storms, HeavingToTradesWayForSafety) {
+    timeScale = 1;
+    struct Outcome {
+        float damage;
+        float distance;
+    };
+    const auto rideOut = [&](const char* name, int mode) {
+        LineClient& client = Play(Format(
+            R"({{"name": "{0}", "atSea": [38, -20], "stormWaves": 9, "world": {{"day": 0.3}}}})",
+            name));
+        const auto weather = client.Last<Wire::LocalWeather>();
+        EXPECT_TRUE(weather.flags & WeatherNet::TooRough);
+        EXPECT_EQ(weather.mode, 0);
+        EXPECT_NEAR(weather.waveHeight, 9, 0.1);
+        EXPECT_EQ(client.Act(Format("StormMode|{0}", mode)), "");
+        client.Send("mode|3");
+        const Captain& captain = *PlayerOf(client).captain;
+        const Vec2 start = captain.pos;
+        Run(20);
+        return Outcome{1 - captain.ships.back()->hull, GeoMath::Km(start, captain.pos)};
+    };
+    const Outcome hoveTo = rideOut("Prudent", 1);
+    const Outcome pushing = rideOut("Bold", 2);
+    EXPECT_GT(hoveTo.damage, 0);
+    EXPECT_LT(hoveTo.damage, pushing.damage / 3);
+    EXPECT_GT(hoveTo.distance, 5);  // it drifts
+    EXPECT_LT(hoveTo.distance, pushing.distance);
+}
+
+TEST_F(Storms, APortIsWarnedAndItsSkyThunders) {
+    LineClient& ana = Play(R"({"stormWaves": 9})");
+    EXPECT_EQ(ana.Last<Wire::StormWarning>().portId, "lisboa");
+    EXPECT_EQ(ana.Last<Wire::Storms>().storms.size(), 1u);
+    EXPECT_EQ(ana.Act("StormMode|1"), "The fleet is in no danger now.");
+    EXPECT_EQ(ana.Act("StormRule|2"), "");
+    EXPECT_EQ(ana.Last<Wire::LocalWeather>().rule, 2);
+
+    const auto line = ana.Last<Wire::WeatherTiles>();
+    WeatherNet::ApplyWxt(line.step, line.tiles);
+    WeatherNet::RefreshWindow(BakedPort("lisboa").Dock());
+    const WeatherGrid::Cell sky = WeatherNet::CellAt(BakedPort("lisboa").Dock()).value();
+    WeatherNet::Reset();
+    EXPECT_GE(sky.low, 11.0f / 15);
+    EXPECT_GE(sky.precipitation, 9.0f / 15);
+}
+
+TEST(Climate, HurricanesKeepToTheirSeason) {
+    const auto inTheCaribbean = [](int month) {
+        Random random(1);
+        int count = 0;
+        for (int day = 0; day < 1000; ++day) {
+            for (const Storm& storm : FormStorms(BakedChart()->grid, month, random)) {
+                EXPECT_FALSE(BakedChart()->grid.IsBlocked(storm.eye));
+                const bool hurricane = storm.type == StormType::Hurricane;
+                EXPECT_FALSE(hurricane && std::abs(GeoMath::LatOfY(storm.eye.y)) > 30);
+                count += hurricane && GeoMath::LonOfX(storm.eye.x) < 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(inTheCaribbean(3), 0);
+    EXPECT_GT(inTheCaribbean(9), 10);
+}
+
+TEST(Climate, TheSkyIsMostlyDryVariesAndHasNoSeam) {
+    GameClock clock;
+    const Weather weather(BakedChart()->grid, clock, 1);
+    int cells = 0, clear = 0, raining = 0;
+    for (float y = 3000; y < 16000; y += 300) {
+        for (float x = 0; x < GeoMath::WorldWidth; x += 300, ++cells) {
+            const WeatherGrid::Cell sky = weather.SkyAt({x, y});
+            clear += sky.Cloud() < 0.3f;
+            raining += sky.precipitation > 0.1f;
+        }
+        EXPECT_NEAR(weather.SkyAt({0, y}).low, weather.SkyAt({39999, y}).low, 0.02);
+    }
+    EXPECT_THAT(100 * clear / cells, testing::AllOf(testing::Gt(25), testing::Lt(70)));
+    EXPECT_THAT(100 * raining / cells, testing::AllOf(testing::Gt(3), testing::Lt(20)));
+}
+
+}  // namespace
+}  // namespace Korvane::Server
