@@ -1,0 +1,119 @@
+// Feeds the server arbitrary lines, separated by zero bytes, from a rich captain in a capital; a
+// line that starts with "?" comes from a second connection, which has not signed in. An empty line
+// lets the world take a step, and "@" stands for the id of his caravan.
+//
+// corpus/server/ has the seeds. It reads the assets of the release build:
+//
+//   cmake --preset fuzz && cmake --build --preset fuzz --target fuzz_server
+//   cp -r build/release/assets build/fuzz
+//   build/fuzz/tests/fuzz_server -max_total_time=600 SCRATCH tests/fuzz/corpus/server
+#include "core/log.h"
+#include "core/tasks.h"
+#include "core/text.h"
+#include "server/captain_record.h"
+#include "server/game_server.h"
+#include "server/pace.h"
+#include "support/baked_chart.h"
+
+#include <cstdlib>
+
+namespace Korvane::Server {
+namespace {
+
+using Kind = Net::ServerEvent::Kind;
+
+constexpr int InputsPerWorld = 500;
+
+void Check(bool holds, std::string_view claim) {
+    if (holds) return;
+    Log::Error("Not so: {0}", claim);
+    std::abort();
+}
+
+class FuzzedServer {
+public:
+    FuzzedServer() : account(*server.accounts.Register("127.0.0.1")) {}
+
+    void Play(std::string_view lines) {
+        const Net::ConnectionId stranger = Open();
+        const Net::ConnectionId captain = Open();
+        Say(captain, Wire::Write(Wire::Auth{.id = "1", .secret = account.secret}));
+        Say(captain, "del|1");
+        Say(captain, "start|portuguese||Ana Reis|1");
+        Enrich();
+        for (const std::string_view line : Split(lines, '\0')) {
+            if (line.empty()) Step();
+            line.starts_with('?') ? Say(stranger, line.substr(1)) : Say(captain, line);
+        }
+        Step();
+        server.Handle({Kind::Closed, stranger});
+        server.Handle({Kind::Closed, captain});
+        CheckThatEveryoneLoads();
+    }
+
+private:
+    Net::ConnectionId Open() {
+        server.Handle({Kind::Opened, ++lastConnection, "127.0.0.1"});
+        return lastConnection;
+    }
+
+    void Say(Net::ConnectionId connection, std::string_view line) {
+        server.Handle({Kind::Message, connection, Replace(line, "@", CaravanId())});
+    }
+
+    std::string CaravanId() const {
+        const auto& captains = server.realm.sim.Captains;
+        const auto newest =
+            std::ranges::find_if(captains.rbegin(), captains.rend(), &Captain::IsCaravan);
+        return newest == captains.rend() ? "" : (*newest)->id;
+    }
+
+    void Step() {
+        clock.Advance(StepSeconds);
+        server.Step();
+        Check(!server.realm.saver.Failing(), "saving works");
+    }
+
+    // So that the rules of the court and of caravans are within reach.
+    void Enrich() {
+        for (const auto& [id, player] : server.realm.roster.All()) {
+            if (!player->client) continue;
+            Captain& captain = *player->captain;
+            captain.gold = 1'000'000;
+            captain.fameTrade = 20'000;
+            captain.noble = 5;
+            captain.rep[captain.culture] = 60;
+            captain.skills.v.fill(90);
+        }
+    }
+
+    void CheckThatEveryoneLoads() {
+        for (const CaptainRow& row : server.realm.store.CaptainsOf(account.id)) {
+            const CaptainPtr captain = ReadCaptain(row).player->captain;
+            Check(captain->gold >= 0 && !captain->ships.empty(), "he has a purse and a ship");
+        }
+    }
+
+    ManualClock clock;
+    GameServer server{{.chart = BakedChart(),
+                       .databaseFile = ":memory:",
+                       .clock = &clock,
+                       .routeSearches = &TaskPool::Inline()},
+                      {[](Net::ConnectionId, const std::string&) {}, [](Net::ConnectionId) {}}};
+    Credentials account;
+    Net::ConnectionId lastConnection = 0;
+};
+
+}  // namespace
+}  // namespace Korvane::Server
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace Korvane;
+    Log::SetConsoleLevel(Log::Level::Error);
+    // A world takes far longer to make than an input to play.
+    static std::optional<Server::FuzzedServer> fuzzed;
+    static int inputs = 0;
+    if (inputs++ % Server::InputsPerWorld == 0) fuzzed.emplace();
+    fuzzed->Play({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
