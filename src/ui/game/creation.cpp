@@ -33,6 +33,7 @@ constexpr float Gap = 6;
 constexpr float Line = 16;
 constexpr float TitleHeight = 24;
 constexpr float FieldHeight = 40;
+constexpr float PanelHeight = 360;  // all that its rows can use
 
 constexpr Color Highlight{0.95f, 0.8f, 0.4f};
 constexpr Color ErrorRed{1, 0.35f, 0.3f};
@@ -250,9 +251,9 @@ void DrawNationPick3D() {
     if (Landscape()) {
         const float width = Min(0.44f * SafeBounds().width, 400 * d);
         DrawNationHeader(room.x, room.Right() - width - 12 * d, room.y);
-        DrawInformation({room.Right() - width, room.y, width, room.height});
+        DrawInformation({room.Right() - width, room.y, width, Min(room.height, PanelHeight * d)});
     } else {
-        const float height = Min(0.52f * Screen::Height(), 360 * d);
+        const float height = Min(0.52f * Screen::Height(), PanelHeight * d);
         DrawNationHeader(room.x, room.Right(), room.y);
         DrawInformation({room.x, room.Bottom() - 2 * d - height, room.width, height});
     }

@@ -9,6 +9,8 @@
 #include "ui/game/start_page.h"
 #include "ui/game/text.h"
 #include "ui/game/widgets.h"
+#include "ui/kit/glass.h"
+#include "ui/kit/hud_style.h"
 
 namespace Korvane::GameUI {
 namespace {
@@ -31,9 +33,21 @@ Rect NextOf(const Rect& bottomRow) {
                            bottomRow.Bottom());
 }
 
-void DrawNationStep(const Rect& column, const Rect& bottomRow) {
+Rect RoomBetween(float top, const Rect& bottomRow) {
+    return Rect::FromEdges(bottomRow.x, top, bottomRow.Right(), bottomRow.y - 2 * FrameK());
+}
+
+void MarkChosen(const Rect& button) {
+    if (StyledHud && HudStyle::Glass) {
+        GlassUi::Pill(button, Colors::Clear, Colors::White);
+    } else {
+        Frame(button, Colors::White, Max(0.5f * FrameK(), 2));
+    }
+}
+
+void DrawNationStep(const Rect& bottomRow) {
     const float k = FrameK();
-    const auto cells = Grid(column.Moved(0, ContentTop * k), Count(StartNations),
+    const auto cells = Grid(RoomBetween(ContentTop * k, bottomRow), Count(StartNations),
                             Landscape() ? 4 : 2, 2 * k, (Landscape() ? 14 : 16) * k);
     for (int i = 0; i < Count(StartNations); ++i) {
         const bool chosen = i == draft.ccNation;
@@ -42,7 +56,7 @@ void DrawNationStep(const Rect& column, const Rect& bottomRow) {
                 Units(4.6f * k))) {
             draft.ccNation = i;
         }
-        if (chosen) Frame(cells[i], Colors::White, Max(0.5f * k, 2));
+        if (chosen) MarkChosen(cells[i]);
     }
 
     const bool withBack = CanReturnToSlots();
@@ -89,8 +103,7 @@ void SexButton(const Rect& area, bool female) {
 
 void DrawCaptainStep(const Rect& column, const Rect& bottomRow) {
     const float k = FrameK();
-    const Rect rest =
-        Rect::FromEdges(column.x, DrawNameRows(column), column.Right(), bottomRow.y - 2 * k);
+    const Rect rest = RoomBetween(DrawNameRows(column), bottomRow);
     const auto sexes = Grid(rest, 2, 2, 2 * k, (Landscape() ? 24 : 30) * k);
     SexButton(sexes[0], false);
     SexButton(sexes[1], true);
@@ -110,7 +123,7 @@ void DrawCreationSteps() {
          Units(3.2f * k), Colors::White.WithAlpha(0.55f));
 
     const Rect bottomRow{column.x, column.Bottom() - 16 * k, column.width, 13 * k};
-    (onNations ? DrawNationStep : DrawCaptainStep)(column, bottomRow);
+    onNations ? DrawNationStep(bottomRow) : DrawCaptainStep(column, bottomRow);
 }
 
 }  // namespace Korvane::GameUI

@@ -41,8 +41,9 @@ std::array<Figure, 6> Figures(const LinkFigures& link) {
 void DrawFigure(const Rect& row, const Figure& figure, float k) {
     const Rect inner = row.Inset(1.5f * k, 0);
     Fill(row, {0.1f, 0.15f, 0.24f, 0.95f});
-    Text(inner.Portion(0, 0, 0.62f, 1), figure.label, Units(3.4f * k), {0.85f, 0.9f, 1},
-         Anchor::MiddleLeft);
+    const Rect label = inner.Portion(0, 0, 0.59f, 1);
+    Text(label, figure.label, Units(FitPx(figure.label, label.width, 3.4f * k, false)),
+         {0.85f, 0.9f, 1}, Anchor::MiddleLeft);
     const Rect value = inner.Portion(0.62f, 0, 0.38f, 1);
     Text(value, figure.value, Units(FitPx(figure.value, value.width, 3.6f * k, true)),
          Colors::White, Anchor::MiddleRight, true);

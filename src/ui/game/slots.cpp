@@ -7,9 +7,11 @@
 #include "ui/game/captain_draft.h"
 #include "ui/game/layout.h"
 #include "ui/game/palette.h"
+#include "ui/game/pointer.h"
 #include "ui/game/start_page.h"
 #include "ui/game/text.h"
 #include "ui/game/widgets.h"
+#include "ui/kit/glass.h"
 
 namespace Korvane::GameUI {
 namespace {
@@ -19,10 +21,24 @@ constexpr double DeleteAskSeconds = 3;
 int slotDelAsk = -1;  // the slot whose deletion waits for a second tap
 double slotDelUntil = 0;
 
+// Not a Btn, whose skin knows only a few colours and would round a wide card into a pill.
+bool CardTapped(const Rect& card, const Color& body, const Color& edge) {
+    const Color fill = PointerOver(card) ? body.Shaded(1.25f) : body;
+    if (StyledHud) {
+        GlassUi::Panel(card, fill, edge, 1.5f * FrameK());
+    } else {
+        Fill(card, fill);
+        Frame(card, edge, Max(0.4f * FrameK(), 2));
+    }
+    return HitRect(card);
+}
+
 void DrawEmptySlot(const Rect& card) {
+    constexpr std::string_view caption = "+  New captain";
     const float k = FrameK();
-    if (Btn(card, "", true, SlateButton)) BeginNewCaptain();
-    Text(card.Inset(k), "+  New captain", Units(4.6f * k), pGold, Anchor::MiddleCenter, true);
+    if (CardTapped(card, SlateButton, GlassUi::GoldDim)) BeginNewCaptain();
+    Text(card, caption, Units(FitPx(caption, 0.85f * card.width, 4.6f * k, true)), pGold,
+         Anchor::MiddleCenter, true);
 }
 
 void DrawDeleteBar(const Rect& bar, int slot) {
@@ -42,13 +58,12 @@ void DrawCaptain(const Rect& card, int slot, const Wire::CaptainSlot& captain) {
     const float barHeight = Min(9 * k, 0.3f * card.height);
     const Rect body{card.x, card.y, card.width, card.height - barHeight - k};
     const Color color = Access::CultureColor(captain.nation).WithAlpha(0.97f);
-    if (Btn(body, "", true, color * 0.5f)) {
+    if (CardTapped(body, color * 0.5f, color)) {
         AwaitCaptain();
         RemoteWorld::I->Pick(slot);
     }
-    Frame(body, color, Max(0.4f * k, 2));
 
-    const float namePx = FitPx(captain.name, 0.94f * body.width, 5.2f * k, true);
+    const float namePx = FitPx(captain.name, 0.88f * body.width, 5.2f * k, true);
     Text(body.Portion(0, 0.12f, 1, 0.4f), captain.name, Units(namePx), Colors::White,
          Anchor::MiddleCenter, true);
     Text(body.Portion(0, 0.52f, 1, 0.22f), NationName(captain.nation), Units(3.4f * k),

@@ -74,8 +74,8 @@ bool Btn(const Rect& area, std::string_view text, bool enabled, std::optional<Co
          float dp) {
     const bool hit = HitRect(area);
     BtnPlate(area, color.value_or(mBlue), enabled, hit);
-    // The margin keeps a label that only just fits off the plate's rim.
-    Text(area.Inset(Min(4 * U(), 0.05f * area.width), 0), text, dp,
+    // The margin keeps a label that only just fits off the plate's rounded ends.
+    Text(area.Inset(Min(0.25f * area.height, 0.07f * area.width), 0.06f * area.height), text, dp,
          Colors::White.WithAlpha(enabled ? 1 : 0.4f), Anchor::MiddleCenter, true);
     return hit && enabled;
 }
