@@ -6,6 +6,7 @@
 #include "map/fleet/captain_markers.h"
 #include "map/fleet/fleet_marker.h"
 #include "map/fleet/route_dots.h"
+#include "map/fleets/fleet_coins.h"
 #include "map/fleets/fleet_labels.h"
 #include "map/fleets/fog.h"
 #include "map/map_renderer.h"
@@ -35,6 +36,7 @@ void InstallMap() {
     SceneObject::Create("Autopilot").Add<RouteDots>();
     SceneObject::Create("Ports").Add<ApproachMarks>();
     Gui::AddLayer(FleetLabels::Depth, FleetLabels::Draw);
+    Gui::AddLayer(FleetCoins::Depth, FleetCoins::Draw);
     Gui::AddLayer(Ports::LabelDepth, Ports::DrawLabels);
 }
 

@@ -164,11 +164,10 @@ bool LabelsHidden() {
 }
 
 std::vector<Label> LabelsInView() {
-    const float z = LabelByScale ? SeaLevelZ - LabelUp * ShipScale::Rel() : 0;
     const Rect view = Screen::Bounds().Inset(-OffScreenMargin.x, -OffScreenMargin.y);
     std::vector<Label> labels;
     for (const Sighting& fleet : Sightings()) {
-        const std::optional<Vec2> anchor = OnScreen(*fleet.captain, z);
+        const std::optional<Vec2> anchor = OnScreen(*fleet.captain, AnchorZ());
         if (anchor && view.Contains(*anchor))
             labels.push_back({fleet, *anchor, fleet.captain == Focus.lock()});
     }
@@ -182,6 +181,10 @@ float LayoutUnit(Vec2 screen) {
     constexpr float DesignSide = 800;
     const float unit = Scale * Clamp(screen.y / DesignSide, 0.8f, 2.2f);
     return screen.y > screen.x ? Min(unit, Scale * PortraitK * screen.x / DesignSide) : unit;
+}
+
+float AnchorZ() {
+    return LabelByScale ? SeaLevelZ - LabelUp * ShipScale::Rel() : 0;
 }
 
 std::span<const Hit> Hits() {

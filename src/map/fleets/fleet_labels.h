@@ -25,6 +25,8 @@ inline std::weak_ptr<Captain> Focus;  // whose label goes first and never yields
 float Range(const Captain& me, const Captain& other);
 // The labels' unit of length on a screen of that size, in pixels.
 float LayoutUnit(Vec2 screen);
+// The height over a ship to which its label and its coins are tied.
+float AnchorZ();
 
 struct Hit {
     std::weak_ptr<Captain> captain;
