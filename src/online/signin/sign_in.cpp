@@ -1,6 +1,7 @@
 #include "online/signin/sign_in.h"
 
 #include "engine/gui/gui.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "online/content/content_store.h"
 #include "online/default_host.h"
@@ -38,12 +39,19 @@ private:
     // Before the link, which asks whether the scene is wanted.
     int UpdateOrder() const override { return -1001; }
 
+    void OnCreate() override {
+        curtain = Object().Add<Camera>();
+        curtain->depth = Infinity;
+        curtain->layerMask = 0;
+    }
+
     void Update() override {
         LoginScene3D::Wanted = !link.session.hadSession && !ArenaMode::Active &&
                                !TrailerDirector::playOn && !LetsPlayDirector::Playing;
         LoginScene3D::Pin();
         if (InGame() || (State == Step::Account && !account.IsOpen())) State = Step::None;
         if (!TitleShown()) title.Withdraw();
+        curtain->SetEnabled(!Suppressed() && TitleShown() && !LoginScene3D::On());
         title.updater.Tick();
         NoticeOwnServer();
     }
@@ -53,7 +61,11 @@ private:
         State = Step::None;
     }
 
-    bool InGame() const { return link.Connected() && link.session.welcomed; }
+    static bool Suppressed() { return TrailerDirector::BlockUi || LetsPlayDirector::Playing; }
+    // Not before the game screen has stopped hiding, or the bare world would show for a frame.
+    bool InGame() const {
+        return link.Connected() && link.session.welcomed && !LoginScene3D::Wanted;
+    }
     bool TitleShown() const { return !InGame() && !account.IsOpen() && !ArenaMode::Active; }
 
     // Asks again as soon as the player's own server is up, instead of at the next poll.
@@ -63,7 +75,7 @@ private:
     }
 
     void Draw() {
-        if (TrailerDirector::BlockUi || LetsPlayDirector::Playing) return;
+        if (Suppressed()) return;
         if (account.IsOpen()) {
             account.Draw();
             Gui::ConsumePointer();
@@ -78,6 +90,8 @@ private:
     RemoteWorld& link;
     TitleScreen title{link, account};
     GuiLayer layer{Depth, [this] { Draw(); }};
+    // Wipes the screen last, which spares drawing the world that the backdrop hides.
+    Handle<Camera> curtain;
     bool serverWasStarting = DefaultHost::Starting;
 };
 
