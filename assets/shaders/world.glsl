@@ -36,11 +36,12 @@ uniform vec4 _GeoDay;  // the light's colour; alpha 1 while day and night run
 uniform vec4 _BatDay;  // the same for a battle
 uniform vec4 _GeoSun;  // towards the light with z UP, and the ambient light
 uniform vec4 _GeoPar;  // x: the direct light
-
 uniform vec4 _WxGloom;  // how closed the sky is, how heavy with rain, and how thick the air
 
 vec3 Daylight() {
     vec3 light = mix(mix(vec3(1.0), _GeoDay.rgb, _GeoDay.a), _BatDay.rgb, _BatDay.a);
+    // A true night is too dark to play in: it keeps a little blue light.
+    light += vec3(0.11, 0.15, 0.23) * Saturate(1.0 - 1.5 * light.g);
     return light * (1.0 - 0.25 * _WxGloom.y);
 }
 
@@ -63,13 +64,15 @@ float SunShade(vec3 normal, float sunlit) {
 // ---- The sky ----
 
 uniform vec4 _AtmoH;      // the horizon's colour; alpha 1 while the atmosphere is on
-uniform vec4 _AtmoA;      // the same opposite the sun, and how sharply one turns into the other
+uniform vec4 _AtmoA;      // the same opposite the sun
 uniform vec4 _AtmoZ;      // the zenith over the horizon, and the width of the horizon's band
 uniform vec4 _AtmoPar;    // sine and cosine of the horizon's dip, the gradient's exponent
 uniform vec4 _AtmoSky0;   // towards the sun
 uniform vec4 _AtmoMoon0;  // towards the moon
 uniform vec4 _AtmoGlow;   // round the sun
 uniform vec4 _AtmoHalo;   // round the moon
+uniform vec4 _AtmoAz;     // how far twilight has sides, and the strength of the warm and the cold one
+uniform vec4 _NightTr;    // y: how bright and high the moon is
 uniform vec4 _GeoSky;     // the sky's plain colour
 
 // On the small globe the horizon lies well below eye level. This lifts a direction of the scene
@@ -84,24 +87,46 @@ vec3 AboveHorizon(vec3 direction) {
 // A colour of the sky as bad weather leaves it.
 vec3 Gloomy(vec3 color) {
     vec3 leaden = Luminance(color) * vec3(0.93, 1.0, 1.08);
-    return mix(color, leaden, 0.8 * _WxGloom.x) * (1.0 - 0.42 * _WxGloom.y);
+    return mix(color, leaden, 0.8 * _WxGloom.x) * (1.0 - 0.36 * _WxGloom.y);
+}
+
+// The sky under a low sun: gold and red on its side, a rosy belt over the earth's shadow opposite,
+// and blue overhead. `toward` is 1 on the sun's bearing and 0 against it.
+vec3 Twilight(float height, float toward) {
+    float risen = smoothstep(-0.13, 0.16, -_AtmoSky0.z);
+    vec3 zenith = mix(vec3(0.07, 0.16, 0.36), vec3(0.27, 0.44, 0.74), risen);
+    vec3 gold = mix(vec3(1.0, 0.72, 0.44), vec3(1.0, 0.86, 0.62), risen);
+    vec3 ember = mix(vec3(1.1, 0.32, 0.1), vec3(1.05, 0.66, 0.32), risen);
+    vec3 belt = mix(vec3(0.36, 0.27, 0.42), vec3(0.92, 0.72, 0.68), risen);
+    vec3 shadow = mix(vec3(0.1, 0.14, 0.3), vec3(0.66, 0.6, 0.68), risen) * (1.9 - _AtmoAz.z);
+
+    float warm = toward * toward;
+    warm *= Saturate(warm * _AtmoAz.y + 0.2);
+    float above = height / (_AtmoMoon0.w * (0.55 + 0.3 * warm) + 0.01);
+    vec3 low = mix(mix(shadow, ember, warm), mix(belt, gold, warm), above / (above + 0.32));
+    return mix(zenith, low, 1.0 / (1.0 + above * above));
 }
 
 // The sky in a direction of unit length, without the sun, moon and stars themselves.
 vec3 SkyAbove(vec3 direction) {
     float height = Saturate(-direction.z);
-    float away = Saturate(0.5 - 0.5 * dot(direction.xy, _AtmoSky0.xy));
-    vec3 horizon = mix(_AtmoH.rgb, _AtmoA.rgb, 1.0 - pow(1.0 - away, max(_AtmoA.w, 1.0)));
-    vec3 sky = horizon * mix(vec3(1.0), _AtmoZ.rgb, sqrt(height));
+    float rise = sqrt(height);
+    float band = _AtmoZ.w / (_AtmoZ.w + height);
+    float toward = Saturate(0.5 + 0.5 * dot(direction.xy, _AtmoSky0.xy));
+    vec3 sky = mix(_AtmoA.rgb, _AtmoH.rgb, toward * toward) * mix(vec3(1.0), _AtmoZ.rgb, rise);
+    sky *= 1.0 + vec3(0.22, 0.14, 0.1) * band;
+    // Airglow, and the moonlight in the air.
+    float night = Saturate(1.0 - 3.0 * _AtmoH.g);
+    sky += (vec3(0.022, 0.042, 0.085) + _NightTr.y * vec3(0.04, 0.085, 0.15)) * (0.8 + 1.4 * band) * night;
+    sky = mix(sky, Twilight(height, toward), _AtmoAz.x);
 
     float sun = Saturate(dot(direction, _AtmoSky0.xyz));
     float moon = Saturate(dot(direction, _AtmoMoon0.xyz));
-    sun *= sun;
-    moon *= moon * moon * moon;
-    sky += _AtmoGlow.rgb * sun * sun + _AtmoHalo.rgb * moon * moon * moon;
+    sky += _AtmoGlow.rgb * sun / (1.0 + 30.0 * (1.0 - sun));
+    sky += (_AtmoHalo.rgb * 3.0 + night * _NightTr.y * vec3(0.2, 0.24, 0.3)) * moon / (1.0 + 90.0 * (1.0 - moon));
 
     vec3 plain = _GeoSky.b > 0.0 ? _GeoSky.rgb : vec3(0.62, 0.76, 0.9);
-    return Gloomy(mix(plain * mix(vec3(1.0), vec3(0.42, 0.63, 0.93), sqrt(height)), sky, _AtmoH.a));
+    return Gloomy(mix(plain * mix(vec3(1.0), vec3(0.42, 0.63, 0.93), rise), sky, _AtmoH.a));
 }
 
 // ---- Cloud shadows ----

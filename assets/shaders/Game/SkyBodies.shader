@@ -7,7 +7,7 @@
 #include "Sky/dome.glsl"
 
 uniform vec4 _BodyDir;
-uniform vec4 _BodyPar;  // x: the quad's radius in radians; w: the disc's share of it
+uniform vec4 _BodyPar;  // x: the quad's radius in radians; y: 1 for the moon; w: the disc's share of it
 uniform vec4 _BodyCol;  // alpha is the strength
 uniform vec4 _BodySun;  // for the moon, towards the sun; for the sun, w is the halo's strength
 uniform vec4 _BodySky;  // what lies behind the moon when no air is drawn over it
@@ -24,7 +24,7 @@ void main() {
     vec3 up = cross(body, right);
     vToSun = _BodySun.xyz * mat3(right, up, -body);
     vDisc = aPosition.xy / _BodyPar.w;
-    vLight = _BodyCol.rgb * _BodyCol.a * mix(vec3(1.0), ThroughAir(-body.z), _AtmoH.a);
+    vLight = _BodyCol.rgb * _BodyCol.a * mix(vec3(1.0), ThroughAir(-body.z), _AtmoH.a * (1.0 - 0.3 * _BodyPar.y));
     vLight *= 1.0 - _WxGloom.y;
 
     // Laid flat on the screen, or a wide lens would stretch it towards the edges.
@@ -54,9 +54,9 @@ void main() {
     vec3 normal = vec3(vDisc, sqrt(Saturate(1.0 - radius * radius)));
     float albedo = 1.0 - 0.27 * Maria(vDisc) + 0.05 * Mottle(normal * 9.0);
     float lit = smoothstep(-0.04, 0.2, dot(normal, vToSun));
-    float earthshine = 0.04 * (1.0 - _BodySky.a);
+    float earthshine = 0.03 * (1.0 - _BodySky.a);
     vec3 behind = _BodySky.rgb * (1.0 - _AtmoH.a);
-    fragColor = vec4(vLight * albedo * max(lit, earthshine) * 1.15 + behind, 1.0) * disc;
+    fragColor = vec4(vLight * albedo * max(lit, earthshine) * 1.45 + behind, 1.0 - _BodySky.a * _AtmoH.a) * disc;
 #else
     float edge = Saturate(1.0 - radius * _BodyPar.w);
     float halo = _BodySun.w * edge * edge * 2.4 / max(radius, 1.0);

@@ -26,7 +26,7 @@ void main() {
     float twinkle = 1.0 + flutter * 0.35 / (1.0 + 5.0 * max(height, 0.0));
     float strength = Saturate(margin * 0.8) * (0.2 + 0.17 * margin) * twinkle;
     strength *= sqrt(_SkyPar2.x) * smoothstep(0.0, 0.07, height);
-    vLight = aColor.rgb * sqrt(ThroughAir(height)) * strength;
+    vLight = aColor.rgb * mix(vec3(0.92, 0.97, 1.1), ThroughAir(height), 0.3) * strength;
 
     float pixels = _SkyPar.w * (1.7 + 0.06 * margin * margin) * step(0.004, strength);
     vCorner = aUv0.xy;

@@ -26,7 +26,9 @@ uniform vec4 _CvK3;        // the heights below which clouds fade and grow hazy,
 uniform vec4 _CvC;         // the layers' opacities
 
 // The layers curve down to meet the horizon, which a flat one would only do at no size.
-const float Curvature = 0.13;
+const float Curvature = 0.16;
+// Clouds are drawn this much wider than their pattern has them.
+const float Breadth = 1.25;
 // The tallest cumulus over the height of its base.
 const float Thickness = 0.62;
 
@@ -66,7 +68,7 @@ vec4 Pattern(vec2 uv) {
 
 // Where the ray meets a layer, in periods of the pattern for each unit of `outward`.
 vec2 Periods(int layer, vec2 outward) {
-    return outward * (_CvH[layer] - min(_CvA.w, 0.8 * _CvH[layer])) / _CvP[layer];
+    return outward * (_CvH[layer] - min(_CvA.w, 0.8 * _CvH[layer])) / (_CvP[layer] * Breadth);
 }
 
 vec4 Over(vec4 front, vec4 back) {
@@ -82,18 +84,20 @@ float Swell(vec2 uv, float turn) {
 vec4 Cumulus(vec3 direction, vec2 outward, vec4 cover) {
     float turn = abs(fract(_CvW.z) * 2.0 - 1.0);
     vec2 ray = Periods(0, outward);
+    // Far clouds are kept low, or the tests would step clean over them.
+    vec2 climb = ray * min(Thickness, 0.27 / length(ray));
 
     // Billows, as round on the screen wherever they lie, and lit from the light's side.
-    vec2 round = direction.xy / (1.0 - direction.z) * 2.6 + _CvW.xy * _CvW.z;
-    vec2 toLight = vToLight.xy / (1.0 - min(vToLight.z, 0.0)) * 2.6 + _CvW.xy * _CvW.z - round;
-    vec4 billow = Pattern(round);
-    vec4 beside = Pattern(round + normalize(toLight) * 0.009);
+    vec2 bulge = direction.xy / (1.0 - direction.z) * 2.0 + _CvW.xy * _CvW.z;
+    vec2 toLight = vToLight.xy / (1.0 - min(vToLight.z, 0.0)) * 2.0 + _CvW.xy * _CvW.z - bulge;
+    vec4 billow = Pattern(bulge);
+    vec4 beside = Pattern(bulge + normalize(toLight) * 0.009);
     float bump = dot(billow.ra, vec2(0.5, 0.5));
     float relief = bump - dot(beside.ra, vec2(0.5, 0.5));
 
     // Banks of cloud with clear lanes between, which also hide that the pattern repeats.
     float banks = Pattern(vec2(ray.y, -ray.x) * 0.21 + vec2(_CvW.z * 0.2, 0.0)).g - 0.5;
-    float threshold = mix(0.86, 0.08, pow(cover.r, 0.62)) - 0.2 * banks * Saturate(cover.r * 8.0) - 0.13 * (bump - 0.55);
+    float threshold = mix(0.9, 0.69, Saturate(cover.r * 6.0)) - cover.r * (0.14 + 0.42 * cover.r) - 0.2 * banks * Saturate(cover.r * 8.0) - 0.13 * (bump - 0.55);
 
     float base = Swell(_CvO0.xy + ray, turn) - threshold;
     float last = base;
@@ -102,7 +106,7 @@ vec4 Cumulus(vec3 direction, vec2 outward, vec4 cover) {
     float entry = 0.0;
     for (int test = 1; test < Tests; ++test) {
         float rise = float(test) / float(Tests - 1);
-        float here = Swell(_CvO0.xy + ray * (1.0 + Thickness * rise), turn) - threshold - 0.36 * rise * rise;
+        float here = Swell(_CvO0.xy + ray + climb * rise, turn) - threshold - 0.4 * rise * rise;
         float high = max(max(here, last), 0.0);
         float low = min(min(here, last), high);
         float inside = high * (high + max(low, 0.0)) / (high - min(low, 0.0) + 1e-4);
@@ -116,15 +120,17 @@ vec4 Cumulus(vec3 direction, vec2 outward, vec4 cover) {
     entry /= opacity + 1e-4;
     depth /= float(Tests);
 
-    vec2 struck = _CvO0.xy + ray * (1.0 + Thickness * entry);
-    float sunward = Swell(struck + vToLight.xy * 0.035, turn) - Swell(struck, turn);
-    float underside = smoothstep(-0.05, 0.11, base);
+    vec2 struck = _CvO0.xy + ray + climb * entry;
+    float sunward = Swell(struck + vToLight.xy * 0.06, turn) - threshold - 0.2 * entry;
+    float underside = smoothstep(-0.07, 0.13, base);
     float lowSun = 1.0 - Saturate(-vToLight.z * 5.0);
-    float light = 0.78 + 0.5 * entry - underside * mix(0.62, 0.4, lowSun) - sunward * (1.6 + 2.0 * lowSun);
-    light += relief * mix(2.0, 0.7, underside) - 0.5 * depth;
+    float light = 0.8 + 0.45 * entry - 0.45 * underside - max(sunward, -0.06) * (1.1 + 1.8 * lowSun);
+    // Against the light only the thin edges glow.
+    float backlit = Saturate(dot(direction, vToLight));
+    light += relief * mix(1.5, 0.35, underside) + backlit * backlit * (0.2 - min(9.0 * depth, 0.55));
 
     // Rain falls from the thickest.
-    float heavy = Saturate(base * 1.5 - 0.1) * (0.4 + 0.45 * cover.a);
+    float heavy = Saturate(base * 1.6 - 0.1) * (0.3 + 0.45 * cover.a);
     vec3 color = mix(vShade, vLit, Saturate(light)) * (1.0 - heavy);
     color += Lightning(outward * _CvH.x * 2.0) * (1.15 - Saturate(base * 1.3));
     return vec4(color, 1.0) * opacity * min(_CvC.x + cover.r, 1.0);
@@ -134,8 +140,8 @@ vec4 Sheet(vec2 outward, float cover) {
     vec2 uv = _CvO0.zw + Periods(1, outward);
     vec4 broad = Pattern(uv);
     vec4 dapples = Pattern(uv * 2.0 + 0.05 * broad.gb);
-    float excess = 0.72 * broad.g + 0.16 * dapples.r + 0.12 * dapples.a - mix(0.9, 0.1, pow(cover, 0.7));
-    vec3 color = mix(vHighLit, vShade, Saturate(0.15 + excess * 1.9));
+    float excess = 0.72 * broad.g + 0.16 * dapples.r + 0.12 * dapples.a - mix(0.86, 0.14, cover);
+    vec3 color = mix(vHighLit, vShade, Saturate(0.1 + excess * 1.5));
     return vec4(color, 1.0) * smoothstep(0.0, 0.16, excess) * _CvC.y;
 }
 
@@ -143,7 +149,7 @@ vec4 Cirrus(vec2 outward, float cover) {
     vec2 uv = _CvO1.xy + Periods(2, outward);
     vec4 broad = Pattern(uv);
     float fibres = Pattern(vec2(uv.x + uv.y, 4.0 * (uv.y - uv.x)) + 0.22 * broad.gb).b;
-    float excess = 0.55 * broad.b + 0.45 * fibres - mix(0.72, 0.2, pow(cover, 0.6));
+    float excess = 0.55 * broad.b + 0.45 * fibres - mix(0.62, 0.22, cover);
     return vec4(vHighLit, 1.0) * smoothstep(0.0, 0.42, excess) * _CvC.z * Saturate(cover * 12.0);
 }
 

@@ -19,7 +19,7 @@ VARYING vec4 vColor;
 #ifdef VERTEX
 
 void main() {
-    // Half as many boxes again fit near the camera, where drops count most.
+    // Two drops in three keep to smaller boxes near the camera, where they count most.
     float tiers = 1.0 + floor(aColor.a * 2.999);
     float side = _WxR.x / tiers;
     vec3 ahead = uCameraForward * side * 0.5;
@@ -30,7 +30,7 @@ void main() {
 
     float range = length(fromEye);
     float pixel = range * 2.0 * uViewport.w / uProjection[1][1];
-    float width = max(_WxR.z * 0.5, pixel * 0.9);
+    float width = max(_WxR.z * 0.35, pixel * 0.9);
     vec3 along = normalize(_WxV.xyz - fromEye * dot(_WxV.xyz, fromEye) / (range * range) * _WxS.x);
     vec3 across = normalize(cross(along, fromEye));
     float falling = step(aColor.g, _WxR.w);

@@ -20,23 +20,11 @@ constexpr float EvolutionPeriod = 1000;
 constexpr int Rings = 14;
 constexpr int Segments = 48;
 
-// From the horizon up. The rings lie closest low down, where the light changes fastest.
-MeshPtr BuildDome() {
-    MeshData dome;
-    for (int ring = 0; ring <= Rings; ++ring) {
-        const float elevation = Square(static_cast<float>(ring) / Rings) * Pi / 2;
-        for (int segment = 0; segment <= Segments; ++segment) {
-            const Vec2 bearing = HeadingVector(360.0f * static_cast<float>(segment) / Segments);
-            dome.positions.emplace_back(bearing * std::cos(elevation), -std::sin(elevation));
-        }
-    }
-    CloseGrid(dome, Rings, Segments);
-    return BoundlessMesh(std::move(dome), "WxCloudsV2Dome");
-}
-
 }  // namespace
 
-CloudDome::CloudDome() : material(Material::Create("Game/WeatherCloudV2")), mesh(BuildDome()) {
+CloudDome::CloudDome()
+    : material(Material::Create("Game/WeatherCloudV2")),
+      mesh(BoundlessMesh(BuildDome(Rings, Segments, false), "WxCloudsV2Dome")) {
     if (material) {
         pattern = TaskPool::Shared().Run(BuildCloudPattern);
     } else {

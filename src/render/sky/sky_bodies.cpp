@@ -47,22 +47,9 @@ constexpr float MilkyRift = 0.75f;
 constexpr float MilkyPatch = 0.35f;
 constexpr float MilkyOvercastFrom = 0.75f;
 
-constexpr int DomeLat = 12;
-constexpr int DomeLon = 24;
+constexpr int DomeLat = 26;
+constexpr int DomeLon = 96;
 constexpr float BattleCullFov = 120;
-
-MeshPtr BuildDome() {
-    MeshData dome;
-    for (int ring = 0; ring <= DomeLat; ++ring) {
-        const float polar = Pi * static_cast<float>(ring) / DomeLat;
-        for (int segment = 0; segment <= DomeLon; ++segment) {
-            const Vec2 bearing = HeadingVector(360.0f * static_cast<float>(segment) / DomeLon);
-            dome.positions.emplace_back(bearing * std::sin(polar), std::cos(polar));
-        }
-    }
-    CloseGrid(dome, DomeLat, DomeLon);
-    return BoundlessMesh(std::move(dome), "SkyAtmoDome");
-}
 
 MeshPtr BuildQuad() {
     MeshData quad;
@@ -187,7 +174,7 @@ private:
     MaterialPtr mSun = Material::Create("Game/SkyBodies");
     MaterialPtr mMoon;
     MaterialPtr mAtmo = Material::Create("Game/SkyAtmo");
-    MeshPtr dome = BuildDome();
+    MeshPtr dome = BoundlessMesh(BuildDome(DomeLat, DomeLon, true), "SkyAtmoDome");
     MeshPtr quad = BuildQuad();
     MeshPtr stars;
     std::pair<int, bool> starsBuiltFor;

@@ -60,14 +60,21 @@ void AddRandomQuad(MeshData& mesh, Random& random, float z) {
     CloseQuad(mesh);
 }
 
-void CloseGrid(MeshData& mesh, int rows, int columns) {
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const uint32_t here = row * (columns + 1) + column;
-            const uint32_t next = here + columns + 1;
-            mesh.AddQuad(here, next, next + 1, here + 1);
+MeshData BuildDome(int rings, int segments, bool closed) {
+    MeshData dome;
+    for (int ring = closed ? -1 : 0; ring <= rings; ++ring) {
+        const float rise = static_cast<float>(ring) / static_cast<float>(rings);
+        const float elevation = (ring < 0 ? -1 : Square(rise)) * Pi / 2;
+        const bool first = dome.positions.empty();
+        for (int segment = 0; segment <= segments; ++segment) {
+            const Vec2 bearing = HeadingVector(360.0f * static_cast<float>(segment) / segments);
+            const auto here = static_cast<uint32_t>(dome.positions.size());
+            const uint32_t below = here - segments - 1;
+            dome.positions.emplace_back(bearing * std::cos(elevation), -std::sin(elevation));
+            if (!first && segment > 0) dome.AddQuad(below - 1, below, here, here - 1);
         }
     }
+    return dome;
 }
 
 MeshPtr BoundlessMesh(MeshData data, std::string name) {

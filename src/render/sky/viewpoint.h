@@ -54,8 +54,9 @@ inline constexpr std::array<Vec2, 4> QuadCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1
 void CloseQuad(MeshData& mesh);
 // Appends a quad of those corners whose vertices share six random numbers, in uv0 and the colour.
 void AddRandomQuad(MeshData& mesh, Random& random, float z = 0);
-// Joins a grid of vertices that were added row by row. The counts are of quads.
-void CloseGrid(MeshData& mesh, int rows, int columns);
+// Directions from the horizon to the zenith, and if `closed` below the horizon too. The rings lie
+// closest low down, where the sky changes fastest.
+MeshData BuildDome(int rings, int segments, bool closed);
 // A mesh that is never culled.
 MeshPtr BoundlessMesh(MeshData data, std::string name);
 

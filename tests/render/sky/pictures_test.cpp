@@ -1,11 +1,11 @@
 // Skies to judge by eye. They land in the build folder's pictures/:
 //     test_render_sky --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
-#include "cloud_grid.h"
 #include "map/camera/fleet_camera.h"
 #include "render/sky/cloud_dome.h"
 #include "render/sky/day_night.h"
 #include "render/sky/thunder.h"
 #include "render/sky/weather_view.h"
+#include "support/cloud_grid.h"
 #include "support/map_scene.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ constexpr View Views[] = {
     {"sky_sunset", 17.93f, 265, {4, 5, 6}},
     {"sky_sunset_east", 17.93f, 85, Fair, 0.48f},
     {"sky_afterglow", 18.35f, 265, {3, 5, 6}, 0.06f},
-    {"sky_moon", 19.7f, 100, Fair, 0.52f},
+    {"sky_moon", 19.9f, 100, {3, 2, 3}, 0.52f},
     {"sky_stars", 3, 160, {1, 0, 0}},
     {"sky_overcast", 10, 60, {12, 10, 7, 1}},
     {"sky_storm", 14, 60, Storm},
@@ -52,7 +52,7 @@ void Show(MapScene& scene, const View& view) {
     scene.SetWeather("Auto");
     scene.SetSea(WeatherNet::Hs, WeatherNet::WStr);
     scene.ShowDeck(0, 9);
-    scene.Frame(view.puffs ? 30 : 4);
+    scene.Frame(view.puffs ? 12 : 2);
 }
 
 TEST(DISABLED_SkyPictures, InEveryMood) {
@@ -66,14 +66,14 @@ TEST(DISABLED_SkyPictures, InEveryMood) {
 TEST(DISABLED_SkyPictures, Lightning) {
     MapScene scene;
     Thunder::Test = true;
-    Show(scene, {"", 18.2f, 0, Storm});
+    Show(scene, {"", 17.6f, 0, Storm});
     while (!Thunder::Diag.ends_with("bolt")) {
         scene.Frame(Thunder::Diag.ends_with("flash") ? 10 : 1);
         scene.skyClock.Advance(0.5);
         scene.Frame();
     }
     const Vec2 flash(ShaderGlobals().GetVector("_WxFl"));
-    FleetCamera::SetOrbit({10 - HeadingOf(flash), 9, 21});
+    FleetCamera::SetOrbit({HeadingOf(flash) - 10, 9, 21});
     scene.Frame();
     scene.SavePicture("sky_lightning");
 }
