@@ -1,0 +1,21 @@
+// The offers on a port's notice boards. A board gives the same offers all through a game day, less
+// those that the captain has already taken.
+#pragma once
+
+#include "model/quest_records.h"
+#include "model/refusal.h"
+
+#include <string_view>
+
+namespace Korvane {
+
+class WorldSim;
+struct Seat;
+
+namespace Quests {
+
+// Brings the seat's board up to date for the port, which must be the one he lies in.
+[[nodiscard]] Refusal Ask(WorldSim& sim, Seat& seat, QBoard board, std::string_view portId);
+
+}  // namespace Quests
+}  // namespace Korvane
