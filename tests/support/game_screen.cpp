@@ -11,6 +11,7 @@
 #include "ui/game/modal.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/screen.h"
+#include "ui/game/toast.h"
 
 #include <iostream>
 #include <sstream>
@@ -27,6 +28,7 @@ GameScreenRig::GameScreenRig(int width, int height, std::string host)
 
 GameScreenRig::~GameScreenRig() {
     link.Logout();
+    GameUI::Say("");
     GameUI::draft = {};
     GameUI::chat = {};
     Scene::Clear();

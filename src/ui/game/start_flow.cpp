@@ -108,7 +108,7 @@ bool DrawStartFlow() {
     } else {
         return false;
     }
-    DrawToast(0);
+    DrawToast(13 * FrameK());  // below the title
     return true;
 }
 

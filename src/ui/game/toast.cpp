@@ -51,7 +51,7 @@ void Do(const Refusal& refusal) {
 
 void DrawToast(float chipBottom) {
     DrawLandWarning();
-    if (Time::UnscaledNow() >= toastUntil) return;
+    if (toast.empty() || Time::UnscaledNow() >= toastUntil) return;
 
     const float u = U();
     const float width = PlateWidth(640);

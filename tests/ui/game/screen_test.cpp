@@ -1,7 +1,9 @@
 #include "engine/platform/screen.h"
+#include "engine/gui/gui.h"
 #include "engine/platform/links.h"
 #include "model/goods.h"
 #include "net/url.h"
+#include "online/chat.h"
 #include "protocol/chat_lines.h"
 #include "stage/battle_screen.h"
 #include "support/game_screen.h"
@@ -82,6 +84,21 @@ TEST_F(AtSea, LettersAreNoShortcutsWhileTyping) {
     engine.Frame(2);
     engine.Press(Key::F4);
     EXPECT_TRUE(std::exchange(ShowWindMap, false));
+}
+
+TEST_F(AtSea, TheChatButtonCountsWhatCameWhileTheWindowWasClosed) {
+    const Rect button{600, 300, 60, 60};
+    const GuiLayer layer(0, [&] {
+        if (Gui::Repainting()) DrawChatButton(button);
+    });
+    Chat::Unread = 100;
+    Receive("chat|g|1|0|7|Ana||0|Ahoy");
+    EXPECT_TRUE(Shows("99"));
+
+    engine.Tap(button.Center());
+    Receive("chat|g|2|0|7|Ana||0|Anyone there?");
+    EXPECT_TRUE(Shows("Anyone there?"));
+    EXPECT_EQ(Chat::Unread, 0);
 }
 
 TEST_F(AtSea, AReaderOfOldMessagesKeepsHisPlace) {
