@@ -64,7 +64,9 @@ Refusal ChatRoom::Say(Player& speaker, std::string_view channel, std::int64_t to
                     .unixTime = static_cast<std::int64_t>(clock.UnixSeconds()),
                     .from = speaker.Number(),
                     .name = speaker.captain->name,
-                    .title = Career::Name(*speaker.captain),
+                    .title = speaker.captain->title == Title::None
+                                 ? ""
+                                 : Career::TitleName(speaker.captain->title),
                     .to = isPrivate ? to : 0,
                     .text = std::move(words)});
     if (Count(tail) > TailLines) tail.pop_front();
