@@ -135,6 +135,7 @@ LoadedCaptain ReadCaptain(const CaptainRow& row) {
     Player& player = *loaded.player;
     player.id = row.id;
     player.account = row.account;
+    player.savedAfloat = row.afloat;
     player.captain = record.captain;
     player.profile = std::move(record.profile);
     player.seatRecord = std::move(record.seat);

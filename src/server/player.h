@@ -118,7 +118,8 @@ struct Player {
     int havensTried = 0;                         // since he was last here
 
     bool unsaved = false;
-    double savedAt = 0;  // real seconds
+    bool savedAfloat = false;  // see CaptainRow::afloat
+    double savedAt = 0;        // real seconds
 };
 
 }  // namespace Korvane::Server

@@ -110,7 +110,7 @@ void Roster::TendAbsent() {
         Player& player = *entry.second;
         if (player.client) return false;
         if (player.seat && !SailOn(player)) Unseat(player);
-        return !player.seat && !player.unsaved && Caravans(sim, *player.captain).empty();
+        return !player.seat && !player.unsaved && !player.savedAfloat;
     });
 }
 

@@ -77,7 +77,10 @@ void Saver::Commit() {
 
 void Saver::Write() {
     for (const auto& [id, player] : roster.All()) {
-        if (player->unsaved) store.UpdateCaptain(RowOf(sim, *player));
+        if (!player->unsaved) continue;
+        const CaptainRow row = RowOf(sim, *player);
+        store.UpdateCaptain(row);
+        player->savedAfloat = row.afloat;
     }
     for (const int index : ports) {
         if (const PortState* state = sim.stateOfPort[index]) SavePort(store, *state);

@@ -148,13 +148,27 @@ TEST_F(Affairs, TheCrownsBusinessShowsInTheNextState) {
 TEST_F(Affairs, CaravansShowInTheNextState) {
     LineClient& ana = Play(Grandee);
     FormCaravan(ana);
+    Change(ana, [](Captain& owner) {
+        for (const PersonPtr& person : owner.manor)
+            person->SetSkill(0.8f);
+    });
     Do(ana, {{"CarRename|$caravan|Pepper run", "cars"},
              {"CarGold|$caravan|500", "cars"},
              {"CarSetRole|$caravan|3", "cars"},
              {"CarSetCaptain|$caravan|0|$manor", "cars"},
+             {"CarAddShip|$caravan|0|caravel|-", "cars"},
+             {"CarSetFlagship|$caravan|1", "cars"},
              {"ArmadaAttach|$caravan", "cars"},
-             {"ArmadaDetach|$caravan", "cars"},
-             {"RecallCaravan|$caravan", "cars"}});
+             {"ArmadaDetach|$caravan", "cars"}});
+    Change(ana, [this](Captain& owner) {
+        Captain& caravan = *Caravans(server->realm.sim, owner).at(0);
+        caravan.carProfit = 700;
+        caravan.dockedPort = "ceuta";
+        caravan.dwell = 1000;
+    });
+    Do(ana, {{"CarCollect|$caravan", "cars"}, {"CarGold|$caravan|-100", "cars"}});
+    EXPECT_THAT(ana.Line("cars"), HasSubstr("~G:-100~"));
+    Do(ana, {{"CarCancel|$caravan|all", "cars"}, {"RecallCaravan|$caravan", "cars"}});
 }
 
 TEST_F(Affairs, WhatIsNotServedOrMakesNoSenseIsRefused) {
@@ -256,6 +270,22 @@ TEST_F(Storage, CaravansSailOnWithoutTheirOwnerAndGoWhenHeIsDeleted) {
     back.Send("del|1");
     Run(0.1);
     EXPECT_EQ(caravans(), 0);
+}
+
+TEST_F(Storage, ACaravanThatDisbandsInHisAbsenceStaysDisbanded) {
+    timeScale = 100;
+    LineClient& ana = Play(Grandee);
+    FormCaravan(ana);
+    Caravans(server->realm.sim, *PlayerOf(ana).captain).at(0)->dwell = 400;
+    Do(ana, {{"RecallCaravan|$caravan", "cars"}});
+    Drop(ana);
+    Run(30);
+    ASSERT_TRUE(server->realm.roster.All().empty());
+
+    LineClient& back = Connect();
+    back.Resume(authLine);
+    EXPECT_EQ(back.Line("cars"), "cars|");
+    EXPECT_EQ(back.Last<Wire::ReserveShips>().rows.size(), 2u);
 }
 
 TEST_F(Storage, AnActionIsNotAcknowledgedUntilItCanBeWritten) {
