@@ -27,6 +27,26 @@ inline double Diff180(double a, double b) {
     return turn <= 180 ? turn : 360 - turn;
 }
 
+// Into (-180, 180]: a turn to starboard is positive.
+inline double Signed180(double degrees) {
+    const double rest = std::fmod(degrees, 360);
+    if (rest > 180) return rest - 360;
+    return rest <= -180 ? rest + 360 : rest;
+}
+
+// The unit vector along a heading, and the one to starboard of it.
+inline Vec2d Ahead(double headingDeg) {
+    return {std::sin(Radians(headingDeg)), std::cos(Radians(headingDeg))};
+}
+inline Vec2d Abeam(double headingDeg) {
+    const Vec2d ahead = Ahead(headingDeg);
+    return {ahead.y, -ahead.x};
+}
+
+inline double BearingOf(const Vec2d& offset) {
+    return Norm360(Degrees(std::atan2(offset.x, offset.y)));
+}
+
 struct Pose {
     double x = 0;
     double y = 0;
