@@ -41,7 +41,7 @@ uniform vec4 _WxGloom;  // how closed the sky is, how heavy with rain, and how t
 vec3 Daylight() {
     vec3 light = mix(mix(vec3(1.0), _GeoDay.rgb, _GeoDay.a), _BatDay.rgb, _BatDay.a);
     // A true night is too dark to play in: it keeps a little blue light.
-    light += vec3(0.11, 0.15, 0.23) * Saturate(1.0 - 1.5 * light.g);
+    light += vec3(0.17, 0.22, 0.32) * Saturate(1.0 - 1.5 * light.g);
     return light * (1.0 - 0.25 * _WxGloom.y);
 }
 
@@ -117,12 +117,12 @@ vec3 SkyAbove(vec3 direction) {
     sky *= 1.0 + vec3(0.22, 0.14, 0.1) * band;
     // Airglow, and the moonlight in the air.
     float night = Saturate(1.0 - 3.0 * _AtmoH.g);
-    sky += (vec3(0.022, 0.042, 0.085) + _NightTr.y * vec3(0.04, 0.085, 0.15)) * (0.8 + 1.4 * band) * night;
+    sky += (vec3(0.032, 0.058, 0.11) + _NightTr.y * vec3(0.035, 0.075, 0.13)) * (0.8 + 1.4 * band) * night;
     sky = mix(sky, Twilight(height, toward), _AtmoAz.x);
 
     float sun = Saturate(dot(direction, _AtmoSky0.xyz));
     float moon = Saturate(dot(direction, _AtmoMoon0.xyz));
-    sky += _AtmoGlow.rgb * sun / (1.0 + 30.0 * (1.0 - sun));
+    sky += _AtmoGlow.rgb * vec3(0.8, 0.62, 0.8) * sun / (1.0 + 36.0 * (1.0 - sun));
     sky += (_AtmoHalo.rgb * 3.0 + night * _NightTr.y * vec3(0.2, 0.24, 0.3)) * moon / (1.0 + 90.0 * (1.0 - moon));
 
     vec3 plain = _GeoSky.b > 0.0 ? _GeoSky.rgb : vec3(0.62, 0.76, 0.9);

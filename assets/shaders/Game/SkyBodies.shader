@@ -52,11 +52,11 @@ void main() {
     float disc = Saturate((1.0 - radius) / fwidth(radius) + 0.5);
 #ifdef MOON
     vec3 normal = vec3(vDisc, sqrt(Saturate(1.0 - radius * radius)));
-    float albedo = 1.0 - 0.27 * Maria(vDisc) + 0.05 * Mottle(normal * 9.0);
+    float albedo = 1.0 - 0.33 * Maria(vDisc) + 0.05 * Mottle(normal * 9.0);
     float lit = smoothstep(-0.04, 0.2, dot(normal, vToSun));
     float earthshine = 0.03 * (1.0 - _BodySky.a);
     vec3 behind = _BodySky.rgb * (1.0 - _AtmoH.a);
-    fragColor = vec4(vLight * albedo * max(lit, earthshine) * 1.45 + behind, 1.0 - _BodySky.a * _AtmoH.a) * disc;
+    fragColor = vec4(vLight * albedo * max(lit, earthshine) * 1.12 + behind, 1.0 - _BodySky.a * _AtmoH.a) * disc;
 #else
     float edge = Saturate(1.0 - radius * _BodyPar.w);
     float halo = _BodySun.w * edge * edge * 2.4 / max(radius, 1.0);

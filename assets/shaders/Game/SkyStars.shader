@@ -24,7 +24,7 @@ void main() {
 
     float flutter = sin(_SkyPar2.y * 7.0 + aUv1.y) * sin(_SkyPar2.y * 11.3 + 3.0 * aUv1.y);
     float twinkle = 1.0 + flutter * 0.35 / (1.0 + 5.0 * max(height, 0.0));
-    float strength = Saturate(margin * 0.8) * (0.2 + 0.17 * margin) * twinkle;
+    float strength = Saturate(margin * 0.8) * (0.3 + 0.16 * margin) * twinkle;
     strength *= sqrt(_SkyPar2.x) * smoothstep(0.0, 0.07, height);
     vLight = aColor.rgb * mix(vec3(0.92, 0.97, 1.1), ThroughAir(height), 0.3) * strength;
 

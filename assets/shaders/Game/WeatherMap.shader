@@ -20,7 +20,8 @@ void main() {
 
 void main() {
     vec2 world = _WxTexP.xy + vUv / _WxTexP.zw;
-    float mottle = Mottle(vec3(world * 0.06, uTime.x * 0.03));
+    float mottle = Mottle(vec3(world * 0.031, uTime.x * 0.03));
+    mottle = 0.7 * mottle + 0.5 * Mottle(vec3(world.yx * 0.087 + world * 0.04, mottle));
     vec4 weather = textureLod(_WxTex, vUv, 0.0);
     float cover = Saturate(dot(weather.rgb, vec3(1.0, 0.55, 0.2)));
     vec2 inset = min(vUv, 1.0 - vUv);

@@ -22,7 +22,8 @@ CloudLight LightOnCloud(vec3 direction, float lift) {
     float toward = Saturate(dot(direction, toLight));
     float forward = pow(toward, 14.0);
     vec3 direct = sunColor * mix(0.68 + 0.25 * toward, 1.0, day) + sunColor.rrg * vec3(0.2, 0.22, 0.3) * forward;
-    direct += _NightTr.y * vec3(0.26, 0.3, 0.35) * (1.0 + 2.5 * forward) * smoothstep(-0.1, -0.16, sunHeight);
+    // Starlight alone still gives them a shape.
+    direct += (0.13 + _NightTr.y * (0.9 + 2.5 * forward)) * vec3(0.26, 0.3, 0.35) * smoothstep(-0.1, -0.16, sunHeight);
 
     vec3 sky = SkyAbove(normalize(vec3(direction.xy, min(direction.z, 0.0) - 0.35)));
     vec3 shade = mix(sky, Luminance(sky) * vec3(0.98, 1.0, 1.1), 0.5) * mix(0.85, 1.15, day);

@@ -126,6 +126,8 @@ bool FineRipples() {
 SeaDisk::SeaDisk(const Material& map) : water(map.Copy()) {
     water->SetKeyword("DISK", true);
     water->state.depthWrite = true;
+    // At the horizon the offset pushes water to the very back, where the sky would be added to it.
+    water->state.depthTest = Compare::Less;
     water->state.cull = Cull::Back;
     water->state.depthOffsetSlope = DepthOffset;
     water->state.depthOffsetSteps = DepthOffset;

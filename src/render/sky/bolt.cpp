@@ -10,10 +10,10 @@ namespace {
 constexpr Color BoltColor{0.82f, 0.86f, 1};
 constexpr int ChannelSteps = 22;
 constexpr int BranchSteps = 8;
-constexpr float BranchStrength = 0.55f;
+constexpr float BranchStrength = 0.3f;
 
 // The channel is a chain of glows.
-constexpr float LinkSpacing = 0.1f;
+constexpr int LinksToAStep = 24;
 constexpr float LinkRadius = 0.08f;
 constexpr float LinkPx = 1.3f;
 
@@ -38,9 +38,8 @@ std::vector<Vec3> Path(Random& random, Vec3 from, Vec3 to, int steps, float jag)
 void DrawChain(NightLights::GlowBatch& glows, std::span<const Vec3> points, Vec3 anchor, float size,
                float strength) {
     for (size_t i = 1; i < points.size(); ++i) {
-        const float links = std::ceil(Distance(points[i - 1], points[i]) / (size * LinkSpacing));
-        for (float link = 0; link < links; ++link) {
-            glows.Add({.p = anchor + Lerp(points[i - 1], points[i], link / links),
+        for (float link = 0; link < LinksToAStep; ++link) {
+            glows.Add({.p = anchor + Lerp(points[i - 1], points[i], link / LinksToAStep),
                        .c = BoltColor.WithAlpha(strength),
                        .r = size * LinkRadius,
                        .px = LinkPx});
@@ -53,7 +52,7 @@ void DrawChain(NightLights::GlowBatch& glows, std::span<const Vec3> points, Vec3
 Bolt::Bolt(std::uint32_t hash, float cloudHeight, float strikeHeight) {
     Random random(hash);
     const Vec3 top(Scatter(random) * cloudHeight / 2.0f, -cloudHeight);
-    channel = Path(random, top, {0, 0, -strikeHeight}, ChannelSteps, 0.09f * cloudHeight);
+    channel = Path(random, top, {0, 0, -strikeHeight}, ChannelSteps, 0.06f * cloudHeight);
 
     const Vec3 fork = channel[random.Next(5, 11)];
     const Vec3 tip = fork + Vec3(Normalized(Scatter(random)), 1) * 0.3f * cloudHeight;

@@ -17,6 +17,8 @@ constexpr Vec3 V2Alpha{0.95f, 0.8f, 0.5f};
 constexpr float V2CycleS = 150;
 constexpr float EvolutionPeriod = 1000;
 
+constexpr std::array Coarseness{3, 2, 2, 1};  // by quality
+
 constexpr int Rings = 14;
 constexpr int Segments = 48;
 
@@ -43,7 +45,7 @@ void CloudDome::Draw(const CloudScene& scene) {
     const Vec3 heights = LayerHeights(scene.sizeScale);
     Evolve(scene);
     SetValues(scene, heights);
-    scene.view.Draw(mesh, material, &values);
+    picture.Draw(scene.view, Coarseness[Quality()], mesh, material, values);
 }
 
 void CloudDome::Evolve(const CloudScene& scene) {

@@ -5,6 +5,7 @@
 #include "engine/assets/image.h"
 #include "engine/render/shader_values.h"
 #include "render/sky/cloud_layers.h"
+#include "render/sky/coarse_layer.h"
 
 namespace Korvane::WeatherView {
 
@@ -28,6 +29,7 @@ private:
 
     MaterialPtr material;
     MeshPtr mesh;
+    CoarseLayer picture;
     Task<Image> pattern;
     ShaderValues values;
     std::array<Vec2, LayerCount> drift{};  // in periods of the pattern

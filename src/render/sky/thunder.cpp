@@ -31,6 +31,8 @@ constexpr float BoltRange = 450;
 constexpr float BoltShare = 0.4f;
 constexpr float BoltBright = 1.3f;
 constexpr float BoltTop = 0.92f;  // of the low cloud's height
+// What a bolt gains in height with distance, to reach clouds that are drawn as a dome.
+constexpr float BoltRise = 0.17f;
 constexpr float ShipHitShare = 0.12f;
 constexpr float ShipHitR = 45;
 
@@ -180,7 +182,8 @@ class Storm final : public Component {
         strike = Strike{flash};
         if (ship) fire.emplace(*ship, flash.hash);
         if (!withBolt || !Bolts) return;
-        strike->bolt.emplace(flash.hash, WeatherView::LayerHeights(stage.Size()).x * BoltTop,
+        const float cloudBase = WeatherView::LayerHeights(stage.Size()).x * BoltTop;
+        strike->bolt.emplace(flash.hash, cloudBase + flash.distance * BoltRise,
                              ship ? MastHeight(*ship, stage.Size()) : 0);
         if (ship) strike->ship = ship->object;
     }

@@ -1,14 +1,18 @@
 // The sky as the player sees it from the deck.
-#include "engine/render/shader_values.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "map/fleet/ship_marker.h"
 #include "render/sky/day_night.h"
 #include "render/sky/night_lights.h"
 #include "render/sky/shown_ships.h"
+#include "render/sky/sky_bodies.h"
 #include "render/sky/star_field.h"
 #include "render/sky/thunder.h"
 #include "render/sky/weather_view.h"
+#include "stage/battle_screen.h"
+#include "stage/battle_weather.h"
 #include "support/cloud_grid.h"
 #include "support/map_scene.h"
 
@@ -116,6 +120,46 @@ TEST_F(DeckSky, ShipsAreLitAndMirroredAtNightButPiratesSailDark) {
     scene.seat.captain->isPirate = true;
     scene.Frame();
     EXPECT_EQ(NightLights::LastQuads, 0);
+}
+
+TEST_F(DeckSky, TownsLampsShineFromDuskUntilTheTownIsGone) {
+    const Vec2 ahead = scene.seat.fleet.Position() + Vec2(-12, 0);
+    SceneObject& town = SceneObject::Create("Town");
+    town.SetPosition({ahead, 7});
+    const NightLights::Lamp beacon = NightLights::Make(NightLights::Kind::Lighthouse, {}, 3, 1);
+    const SceneObject* lights = NightLights::TownChild(town, {&beacon, 1}, ahead);
+    SkyAt(12);
+    EXPECT_FALSE(lights->Get<MeshRenderer>()->Enabled());
+
+    SkyAt(0);
+    const Vec3 seen = Camera::Main()->WorldToScreen(town.Position());
+    EXPECT_GT(scene.Picture().At(RoundToInt(seen.x), RoundToInt(seen.y)).r, 0.9f);
+    EXPECT_EQ(ShaderGlobals().GetVector("_WLPar").x, 1);
+
+    town.Destroy();
+    scene.Frame(2);
+    EXPECT_EQ(ShaderGlobals().GetVector("_WLPar").x, 0);
+}
+
+TEST_F(DeckSky, BattleFilmGetsTheSkyAndItsOwnWeatherAndGivesTheCurveBack) {
+    Camera& film = SceneObject::Create("Film").Add<Camera>();
+    film.depth = 10;
+    film.Object().LookAt({0, 10, -2});
+    BattleWeather::Cam.Connect([&] { return &film; });
+    BattleLive::Active = BattleWeather::Active = BattleWeather::Have = BattleWeather::Snow = true;
+    BattleWeather::Low = BattleWeather::Rain = 0.5f;
+    DayNight::TickBattle(&film);
+    scene.Frame(2);
+    EXPECT_FALSE(DayNight::Active);
+    EXPECT_EQ(SkyBodies::DomeCam(), &film);
+    EXPECT_EQ(WeatherView::DrawState, "battle: clouds snow");
+    EXPECT_EQ(ShaderGlobals().GetFloat("_Curve"), 0);
+
+    BattleWeather::Cam.Disconnect();
+    BattleLive::Active = BattleWeather::Active = false;
+    scene.Frame();
+    EXPECT_EQ(SkyBodies::DomeCam(), Camera::Main());
+    EXPECT_EQ(ShaderGlobals().GetVector("_BatDay").w, 0);
 }
 
 TEST_F(DeckSky, StruckShipBurnsForAWhile) {

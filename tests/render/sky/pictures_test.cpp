@@ -3,6 +3,7 @@
 #include "map/camera/fleet_camera.h"
 #include "render/sky/cloud_dome.h"
 #include "render/sky/day_night.h"
+#include "render/sky/night_lights.h"
 #include "render/sky/thunder.h"
 #include "render/sky/weather_view.h"
 #include "support/cloud_grid.h"
@@ -61,6 +62,27 @@ TEST(DISABLED_SkyPictures, InEveryMood) {
         Show(scene, view);
         scene.SavePicture(view.name);
     }
+}
+
+TEST(DISABLED_SkyPictures, LampsAndMapClouds) {
+    MapScene scene;
+    Show(scene, {"", 18.7f, 0, {9, 3, 3}});
+    SceneObject& town = SceneObject::Create("Town");
+    town.SetPosition({scene.seat.fleet.Position() + Vec2(0, 4), 8.5f});
+    std::vector<NightLights::Lamp> lamps;
+    for (int kind = 0; kind <= static_cast<int>(NightLights::Kind::TownGlow); ++kind) {
+        lamps.push_back(
+            NightLights::Make(NightLights::Kind(kind), {2 * kind - 16, 0, 0}, 0.5f, kind));
+    }
+    NightLights::TownChild(town, lamps, Vec2(town.Position()));
+    scene.Frame(2);
+    scene.SavePicture("sky_lamps");
+
+    scene.SetHour(12);
+    WeatherView::SetMapClouds(true);
+    scene.ShowMap(150);
+    scene.Frame(3);
+    scene.SavePicture("sky_map");
 }
 
 TEST(DISABLED_SkyPictures, Lightning) {
