@@ -16,6 +16,7 @@ inline bool Enabled = true;
 inline bool InstantEntry = true;  // The scene stands in for the harbour pilot's drives.
 
 inline bool Active = false;    // Entering, lying in or leaving a harbour.
+inline bool Busy = false;      // It is being built, or fades in or out.
 inline bool Covering = false;  // The scene covers the world view.
 
 inline constexpr int Layer = 29;  // Only its camera sees this one.

@@ -1,0 +1,142 @@
+#include "render/harbour/port_in_world.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "map/camera/fleet_camera.h"
+#include "map/player_seat.h"
+#include "navigation/seat.h"
+#include "render/harbour/port_poses.h"
+#include "stage/battle_screen.h"
+#include "stage/directors.h"
+#include "stage/start_views.h"
+
+namespace Korvane::PortInWorld {
+namespace {
+
+constexpr float FlightSeconds = 1.25f;
+constexpr float LongestFlightStep = 0.1f;
+constexpr float FlightLift = 0.18f;  // of the distance flown
+constexpr float NearPlane = 0.1f;
+
+struct Flight {
+    float flyT = FlightSeconds;
+    Vec3d from{0.0};
+    Quat flyFromRot{1, 0, 0, 0};
+};
+
+struct {
+    const PortData* port = nullptr;
+    View mode = View::Ship;
+    PortElem focus = PortElem::None;
+    bool openAfter = false;
+    bool haveCam = false;  // the camera has been posed in this port
+    Flight flight;
+    std::optional<float> nearBefore;  // the camera's own near plane, while ours replaces it
+} view;
+
+Flight FlightFrom(const Camera& camera) {
+    return {0, camera.Object().ExactPosition(), camera.Object().Rotation()};
+}
+
+void Start(View mode, PortElem focus, bool open) {
+    const Camera* camera = view.haveCam ? Camera::Main() : nullptr;
+    view.mode = mode;
+    view.focus = focus;
+    view.flight = camera ? FlightFrom(*camera) : Flight{};
+    view.openAfter = open && camera;
+    PendingOpen = open && !camera ? focus : PortElem::None;
+}
+
+CameraPose TargetPose(const Camera& camera, const SceneObject& fleet) {
+    switch (view.mode) {
+        case View::City: return CityPose(*view.port, camera.Aspect());
+        case View::Building: return BuildingPose(*view.port, view.focus, camera.Aspect());
+        default: return ShipPose(*view.port, fleet.ExactPosition(), camera.Aspect());
+    }
+}
+
+CameraPose FlyToward(const CameraPose& target) {
+    Flight& flight = view.flight;
+    flight.flyT += Min(Time::UnscaledDelta(), LongestFlightStep);
+    const float share = Smooth01(flight.flyT / FlightSeconds);
+    const Vec3 way(target.eye - flight.from);
+    const Vec3 lift = SkyDirection * (FlightLift * std::sin(share * Pi) * Length(way));
+    return {flight.from + Vec3d(way * share + lift),
+            Slerp(flight.flyFromRot, target.rotation, share)};
+}
+
+void CamHook(Camera& camera, SceneObject& fleet) {
+    if (!Active) {
+        view.haveCam = false;
+        return;
+    }
+    if (!std::exchange(view.haveCam, true)) view.flight = FlightFrom(camera);
+
+    const CameraPose target = TargetPose(camera, fleet);
+    const CameraPose pose = Flying() ? FlyToward(target) : target;
+    if (!Flying() && std::exchange(view.openAfter, false)) PendingOpen = view.focus;
+    camera.Object().SetExactPosition(pose.eye);
+    camera.Object().SetRotation(pose.rotation);
+    camera.fieldOfView = Fov;
+}
+
+void AfterCurve(Camera& camera) {
+    if (Active && view.haveCam) {
+        if (!view.nearBefore) view.nearBefore = camera.nearPlane;
+        camera.nearPlane = NearPlane;
+    } else if (view.nearBefore) {
+        camera.nearPlane = *std::exchange(view.nearBefore, std::nullopt);
+    }
+}
+
+const PortData* PortToShow() {
+    const Seat* seat = PlayerSeat();
+    const bool covered = BattleScreen::Active() || LoginScene3D::On() || TrailerDirector::playOn;
+    return Enabled && seat && !covered ? seat->Current : nullptr;
+}
+
+}  // namespace
+
+View Mode() {
+    return view.mode;
+}
+
+PortElem Focus() {
+    return view.focus;
+}
+
+bool Flying() {
+    return view.flight.flyT < FlightSeconds;
+}
+
+void GoShip() {
+    Start(View::Ship, PortElem::None, false);
+}
+
+void GoCity() {
+    Start(View::City, PortElem::None, false);
+}
+
+void GoBuilding(PortElem building, bool open) {
+    Start(View::Building, building, open);
+}
+
+void Install() {
+    view = {};
+    FleetCamera::RiderHooks& hooks = FleetCamera::HooksOf(FleetCamera::Rider::PortInWorld);
+    hooks.CamHook.Connect(CamHook);
+    hooks.AfterCurve.Connect(AfterCurve);
+}
+
+void Tick() {
+    const PortData* port = PortToShow();
+    Active = port != nullptr;
+    if (port != std::exchange(view.port, port)) {
+        view.haveCam = false;
+        GoShip();
+    }
+    // TODO(render/towns): build this port's town in detail, and the focused building's props.
+}
+
+}  // namespace Korvane::PortInWorld
