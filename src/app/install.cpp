@@ -17,6 +17,7 @@
 #include "render/sky/sky_install.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
+#include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
 #include "ui/kit/settings.h"
 
@@ -47,6 +48,7 @@ void InstallViews(const GameOptions& options) {
 
 void InstallScreens() {
     GameUI::Install();
+    GameUI::InstallPort();
     SignIn::Install();
 }
 

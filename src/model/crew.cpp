@@ -130,6 +130,16 @@ ShipCrewAlloc AllocCrew(const Ship& ship, const Captain& captain) {
     return crew;
 }
 
+bool CrewShort(const Captain& captain) {
+    return std::ranges::any_of(captain.ships, [&](const ShipPtr& ship) {
+        return ship->crew < AllocCrew(*ship, captain).minCrew;
+    });
+}
+
+int FleetMinCrew(const Captain& captain) {
+    return captain.SumOverShips([&](const Ship& ship) { return AllocCrew(ship, captain).minCrew; });
+}
+
 float ShipCrewSpeedF(const Ship& ship, const ShipCrewAlloc& allocation) {
     const float sailing = allocation.frac[CrewStation::Sailing];
     const float rowing = allocation.frac[CrewStation::Rowing];

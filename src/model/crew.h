@@ -47,6 +47,9 @@ int GunCrewRaw(const Loadout& loadout);
 int GunCrewReq(const Ship& ship);
 
 ShipCrewAlloc AllocCrew(const Ship& ship, const Captain& captain);
+// Whether any ship has fewer men than its `minCrew`, and the sum of those.
+bool CrewShort(const Captain& captain);
+int FleetMinCrew(const Captain& captain);
 float ShipCrewSpeedF(const Ship& ship, const ShipCrewAlloc& allocation);
 // The worst-manned ship sets the fleet's pace; the best lookout serves them all.
 float CrewSpeedF(const Captain& captain);

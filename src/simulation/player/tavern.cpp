@@ -110,6 +110,11 @@ Refusal RefreshCandidate(WorldSim& sim, Captain& captain, int specialty) {
     return std::nullopt;
 }
 
+int SailorsForHire(WorldSim& sim, const Captain& captain, const PortData& port, int men) {
+    return std::min({men, FloorToInt(State(sim, port).sailors), captain.SumOverShips(FreeBerths),
+                     captain.gold / TavernSailorPrice});
+}
+
 Refusal HireSailors(WorldSim& sim, Captain& captain, int men) {
     Refusal refusal;
     const PortData* port = Here(sim, captain, refusal);
@@ -121,8 +126,7 @@ Refusal HireSailors(WorldSim& sim, Captain& captain, int men) {
     if (captain.gold < TavernSailorPrice) return Refusal(NoGoldMsg);
     if (men < 1) return "Choose the number of sailors.";
 
-    const int hired =
-        std::min({men, FloorToInt(sailors), berths, captain.gold / TavernSailorPrice});
+    const int hired = SailorsForHire(sim, captain, *port, men);
     captain.gold -= hired * TavernSailorPrice;
     sailors -= static_cast<float>(hired);
     BoardFleet(captain, hired);

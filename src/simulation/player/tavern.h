@@ -28,7 +28,8 @@ PersonPtr Candidate(WorldSim& sim, Captain& captain, const PortData& port, int s
 
 [[nodiscard]] Refusal HireCandidate(WorldSim& sim, Captain& captain, int specialty);
 [[nodiscard]] Refusal RefreshCandidate(WorldSim& sim, Captain& captain, int specialty);
-// Hires as many of `men` as the port, the berths and the purse allow.
+// As many of `men` as the port, the berths and the purse allow; HireSailors hires them.
+int SailorsForHire(WorldSim& sim, const Captain& captain, const PortData& port, int men);
 [[nodiscard]] Refusal HireSailors(WorldSim& sim, Captain& captain, int men);
 [[nodiscard]] Refusal HirePerson(WorldSim& sim, Captain& captain, std::string_view personId);
 

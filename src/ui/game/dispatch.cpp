@@ -9,6 +9,7 @@
 #include "ui/game/modal.h"
 #include "ui/game/net_panel.h"
 #include "ui/game/pointer.h"
+#include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/quest_reward.h"
 #include "ui/game/start_flow.h"
@@ -48,7 +49,7 @@ bool DrawWindowOrPort() {
     } else if (Docked()) {
         // TODO(ui/game/ships): before the port, and also at sea: DrawShipSpecs while specOn,
         // DrawCaravanUI while carUiOn, DrawManageCrew while mcIdx >= 0
-        // TODO(ui/game/port): DrawPort()
+        DrawPort();
     } else {
         return false;
     }

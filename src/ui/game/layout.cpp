@@ -47,21 +47,10 @@ float PageBarHeight() {
     return 6 * FixK();
 }
 
-void PageButton(const Rect& area, const TexturePtr& arrow, int step, int pages) {
-    const auto leadsSomewhere = [&] { return bPage + step >= 0 && bPage + step < pages; };
-    if (Btn(area, "", leadsSomewhere(), mBlue)) bPage += step;
+void PageButton(const Rect& area, const TexturePtr& arrow, int step, int& page, int pages) {
+    const auto leadsSomewhere = [&] { return page + step >= 0 && page + step < pages; };
+    if (Btn(area, "", leadsSomewhere(), mBlue)) page += step;
     DrawIcon(arrow, area, 0.8f * area.height, leadsSomewhere() ? 1 : 0.35f);
-}
-
-void DrawPageBar(const Rect& area, int pages) {
-    const float k = FixK();
-    const auto slot = [&](float fromRight, float width) {
-        return Rect{area.Right() - fromRight * k, area.Bottom() - PageBarHeight(), width * k,
-                    PageBarHeight()};
-    };
-    PageButton(slot(28, 10), tLeft(), -1, pages);
-    PageButton(slot(10, 10), tRight(), +1, pages);
-    Text(slot(18, 8), Format("{0}/{1}", bPage + 1, pages), Units(3.6f * k), Colors::White);
 }
 
 // `cells` are those of a full page.
@@ -71,7 +60,8 @@ Page TurnTo(const Rect& area, int total, std::vector<Rect> cells) {
     bPage = Clamp(bPage, 0, pages - 1);
     const int first = bPage * perPage;
     cells.resize(Clamp(total - first, 0, perPage));
-    if (pages > 1) DrawPageBar(area, pages);
+    const Rect bar{area.x, area.Bottom() - PageBarHeight(), area.width, PageBarHeight()};
+    if (pages > 1) DrawPageBar(bar, bPage, pages);
     return {first, std::move(cells)};
 }
 
@@ -111,6 +101,16 @@ std::vector<Rect> GridFixed(const Rect& area, int count, int columns, float gap,
                             float cellHeight) {
     const float spare = Max(area.width - columns * cellWidth - (columns - 1) * gap, 0);
     return Cells({area.x + spare / 2, area.y, cellWidth, cellHeight}, count, columns, gap);
+}
+
+void DrawPageBar(const Rect& row, int& page, int pages) {
+    const float k = FixK();
+    const auto slot = [&](float fromRight, float width) {
+        return Rect{row.Right() - fromRight * k, row.y, width * k, row.height};
+    };
+    PageButton(slot(PageBarW, 10), tLeft(), -1, page, pages);
+    PageButton(slot(10, 10), tRight(), +1, page, pages);
+    Text(slot(18, 8), Format("{0}/{1}", page + 1, pages), Units(3.6f * k), Colors::White);
 }
 
 Page PagedCards(const Rect& area, int total, float gap, float minHeight) {

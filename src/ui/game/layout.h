@@ -29,6 +29,10 @@ std::vector<Rect> Grid(const Rect& area, int count, int columns, float gap, floa
 std::vector<Rect> GridFixed(const Rect& area, int count, int columns, float gap, float cellWidth,
                             float cellHeight);
 
+// The arrows that turn `page`, at the right end of `row`.
+inline constexpr float PageBarW = 28;  // in FixK
+void DrawPageBar(const Rect& row, int& page, int pages);
+
 // The page `bPage` of a list: item `first + i` goes in `cells[i]`.
 struct Page {
     int first = 0;

@@ -9,6 +9,7 @@
 #include "ui/game/battle_reward.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
+#include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/view_state.h"
@@ -30,13 +31,10 @@ void CloseShipSheet() {
 }
 
 void ClosePortWindows() {
-    bld = Bld::None;
+    ResetPortWindows();
     BuildingOpen = false;
     viewShip.clear();
     psStack.clear();
-    bPage = 0;
-    bTab = 0;
-    // TODO(ui/game/port): reset the market's stack and good, the palace, shop, tavern and pier
     // TODO(ui/game/ships): close the ship viewer, and clear the shipyard's selection
     CloseFleetWindows();
 }

@@ -13,6 +13,7 @@
 #include "online/remote.h"
 #include "online/remote_world.h"
 #include "protocol/command_lines.h"
+#include "render/harbour/port_in_world.h"
 #include "stage/directors.h"
 #include "stage/game_ui.h"
 #include "stage/hub.h"
@@ -24,6 +25,7 @@
 #include "ui/game/dispatch.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
+#include "ui/game/port/port_layer.h"
 #include "ui/game/resets.h"
 #include "ui/game/resolution.h"
 #include "ui/game/shortcuts.h"
@@ -88,8 +90,9 @@ void GameScreen::Update() {
     if (panel == Panel::World && (LoginScene3D::Hide() || NoWorldYet())) panel = Panel::None;
     if (!HasWorld()) return;
 
+    PortInWorld::Tick();
     FollowDocking();
-    // TODO(ui/game/port): PortInWorldTick()
+    PortInWorldTick();
     if (GodMode::Active) {
         YieldToGodMode();
         KeepFullSail();

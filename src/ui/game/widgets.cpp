@@ -158,13 +158,14 @@ void TextCard(const Rect& area, std::string_view text, const Color& edge) {
              Colors::White, Anchor::MiddleLeft);
 }
 
-void PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
+Rect PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
              std::string_view line2, std::string_view line3, const Color& line2Color,
-             const Color& edge) {
+             const Color& edge, const Color& nameColor) {
     const float margin = 0.06f * Min(area.width, area.height);
     const float side = Min(area.height - 2 * margin, 0.36f * area.width);
     CardBox(area, mTile, edge);
-    Gui::PictureFitted({area.x + margin, area.Center().y - side / 2, side, side}, picture);
+    const Rect square{area.x + margin, area.Center().y - side / 2, side, side};
+    Gui::PictureFitted(square, picture);
 
     const float x = area.x + 2 * margin + side;
     const float width = area.Right() - margin - x;
@@ -175,12 +176,13 @@ void PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
     const float secondPx = FitPx(line2, width, wished(0.21f, 0.1f), true);
     const float thirdPx = FitPx(line3, width, wished(0.17f, 0.08f), false);
     const float secondTop = area.y + 0.48f * area.height;
-    Text({x, area.y + margin, width, 2.5f * namePx}, name, Units(namePx), Colors::White,
+    Text({x, area.y + margin, width, 2.5f * namePx}, name, Units(namePx), nameColor,
          Anchor::UpperLeft, true);
     Text({x, secondTop, width, 1.4f * secondPx}, line2, Units(secondPx), line2Color,
          Anchor::UpperLeft, true);
     Text({x, secondTop + 1.45f * secondPx, width, 1.4f * thirdPx}, line3, Units(thirdPx),
          {0.80f, 0.85f, 0.95f}, Anchor::UpperLeft);
+    return square;
 }
 
 void Panel0(const Rect& area, std::string_view title) {

@@ -47,11 +47,11 @@ int Card(const Rect& area, const TexturePtr& picture, std::string_view letter,
 int Tile(const Rect& area, std::string_view title, std::string_view details, const Color& edge,
          const CardButton& first = {}, const CardButton& second = {});
 
-// These two take no taps.
+// These two take no taps. The second gives the place of its picture.
 void TextCard(const Rect& area, std::string_view text, const Color& edge);
-void PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
+Rect PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
              std::string_view line2, std::string_view line3, const Color& line2Color,
-             const Color& edge);
+             const Color& edge, const Color& nameColor = Colors::White);
 
 // A dialog's box, with the rest of the screen dimmed.
 void Panel0(const Rect& area, std::string_view title);

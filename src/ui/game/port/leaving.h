@@ -1,0 +1,33 @@
+// The ways out of a port, and the storm warning that guards them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Korvane {
+struct PortData;
+}
+
+namespace Korvane::GameUI {
+
+inline bool PortSeaTap = true;  // a tap on the sea or on another port offers to sail there
+
+// True when the player is asked whether to sail into a storm; `go` then waits for his answer.
+bool WxPierAsk(std::function<void()> go);
+// The first storm that threatens the port, in two lines.
+std::optional<std::string> WxPierTile();
+
+// These three ask about storms first. The first leaves the fleet outside the harbour, for the
+// player to steer.
+void SetSail();
+void SailTo(const PortData& destination);
+void IntelSail(std::string_view portId);
+
+// Closes the port's windows and sets the course.
+void PierSailTo(const PortData& destination);
+
+// After everything else over the view of the port has had the tap.
+void PortSeaTapTick(const PortData& port);
+
+}  // namespace Korvane::GameUI

@@ -1,0 +1,224 @@
+#include "ui/game/port/market_good.h"
+
+#include "core/text.h"
+#include "engine/gui/paint.h"
+#include "model/access.h"
+#include "model/capacities.h"
+#include "model/captain.h"
+#include "model/goods.h"
+#include "online/actions.h"
+#include "online/remote.h"
+#include "online/switches.h"
+#include "simulation/core/assortment.h"
+#include "simulation/core/market_texts.h"
+#include "simulation/core/needs.h"
+#include "simulation/core/port_state.h"
+#include "simulation/core/prices.h"
+#include "simulation/core/trade_prices.h"
+#include "simulation/core/world_sim.h"
+#include "stage/hub.h"
+#include "ui/game/good_texts.h"
+#include "ui/game/page_parts.h"
+#include "ui/game/port/trade_summary.h"
+#include "ui/kit/good_icons.h"
+#include "ui/kit/hud_icons.h"
+
+namespace Korvane::GameUI {
+namespace {
+
+constexpr std::array Lots{1, 10, 50};
+constexpr int AllThatFits = 9999;
+constexpr float RowHeight = 9;
+constexpr int NeutralTier = 4;  // of standing; below it ports sell less
+constexpr ShowcaseSizes Sizes{30, 26, 0.5f, 0.36f, 30};
+
+// How one good stands between the player and the port, in this frame.
+struct Offer {
+    Offer(const PortData& market, const GoodDef& ware)
+        : port(market),
+          good(ware),
+          held(Me().Cargo(good.id)),
+          sells(Sells(Sim(), port, good)),
+          banned(good.BannedIn(port.culture)),
+          buyPrice(BuyPrice(Sim(), Me(), port, good)),
+          sellPrice(SellPrice(Sim(), Me(), port, good)) {
+        if (const PortNeed* need = NeedAt(Sim(), port, good)) wanted = need->qty;
+        if (const QuotedGood* quoted = Sim().quote.Find(port.id, good.id)) quote = *quoted;
+    }
+
+    bool Exported() const { return sells && wanted == 0; }
+    bool Sellable() const { return held > 0 && !banned && !Exported(); }
+
+    const PortData& port;
+    const GoodDef& good;
+    int held;
+    bool sells;
+    bool banned;
+    int buyPrice;
+    int sellPrice;
+    int wanted = 0;
+    QuotedGood quote;
+};
+
+// ---- Words ----
+
+std::string SoldOutText(const PortData& port) {
+    std::string text = "Sold out: the port limits what one captain can buy and restocks over time.";
+    if (const float standing = Me().Rep(port.culture); Access::TierIndex(standing) < NeutralTier) {
+        text += Format(" Your standing with {0} ({1}) cuts what they sell you.",
+                       port.culture.empty() ? "the nation" : Capitalized(port.culture),
+                       Access::TierName(standing));
+    }
+    return text;
+}
+
+Refusal WhyNotForSale(const Offer& offer) {
+    if (offer.quote.limit && *offer.quote.limit < 1) {
+        if (offer.quote.limitReason != Wire::TradeLimit::PortTooSmall)
+            return SoldOutText(offer.port);
+        return "Not sold yet: this port is too small to stock " + offer.good.name + ".";
+    }
+    if (Me().gold < offer.buyPrice) {
+        return Format("Not enough gold: {0} needed for one.", offer.buyPrice);
+    }
+    if (Remote::HoldUsed(Me()) >= Hold(Me())) return "Your hold is full.";
+    return std::nullopt;
+}
+
+std::string WhatThePortPays(const Offer& offer) {
+    if (offer.banned) return "Not traded in this culture";
+    return offer.Exported() ? "Port exports this good" : Format("Port pays {0}", offer.sellPrice);
+}
+
+std::string Figures(const Offer& offer) {
+    const int paid = Remote::AvgCost(offer.good.id);
+    std::vector<std::string> lines{
+        offer.sells ? Format("Port sells at {0}", offer.buyPrice) : "The port does not sell this",
+        WhatThePortPays(offer),
+        Format(offer.held > 0 && paid >= 1 ? "In hold {0}  (paid {1} each)" : "In hold {0}",
+               offer.held, paid)};
+    if (offer.good.kind == GoodDef::Rare) lines.push_back("Rare good");
+    if (offer.good.kind == GoodDef::Unique) lines.push_back("Unique good");
+    if (offer.wanted > 0) lines.push_back(Format("Wanted here: {0}", offer.wanted));
+    if (offer.sells && offer.quote.limit > 0) {
+        lines.push_back(Format("You can buy up to {0}", *offer.quote.limit));
+    }
+    return Join(lines, "\n");
+}
+
+// "southeast_asian" reads "Southeast Asian".
+std::string CultList(const GoodDef::Names& cultures) {
+    return Join(cultures, ", ", [](std::string_view culture) {
+        return Join(Split(culture, '_'), " ",
+                    [](std::string_view word) { return Capitalized(word); });
+    });
+}
+
+std::string GoodDescText(const GoodDef& good) {
+    std::vector<std::string> lines;
+    if (!good.makes.empty()) lines.push_back("Made by: " + CultList(good.makes));
+    if (std::string hint = SellHint(Sim(), good); !hint.empty()) lines.push_back(std::move(hint));
+    if (!good.wants.empty()) lines.push_back("Wanted by: " + CultList(good.wants));
+    return Format("{0}\n\n{1}", GoodText(good.id), Join(lines, "\n"));
+}
+
+const std::string& LongestGoodDesc() {
+    static const std::string longestGoodDesc = [] {
+        std::string longest;
+        for (const GoodDef& good : Eco::Goods()) {
+            std::string text = GoodDescText(good);
+            if (TextLength(text) > TextLength(longest)) longest = std::move(text);
+        }
+        return longest;
+    }();
+    return longestGoodDesc;
+}
+
+// ---- The cards ----
+
+// Of a price that is high (1) or low (-1), or rising or falling. Which is good depends on whether
+// the player would buy or sell.
+Color FavourColor(const Offer& offer, int direction, const Color& neutral) {
+    if (direction == 0) return neutral;
+    return (direction < 0) == offer.sells ? Color{0.5f, 0.92f, 0.55f} : Color{1, 0.52f, 0.32f};
+}
+
+void DrawPriceLevel(const Rect& area, const Offer& offer) {
+    static constexpr std::string_view Levels[] = {"Low price", "Normal price", "High price"};
+    static constexpr std::string_view Trends[] = {"Falling", "Steady", "Rising"};
+    const float k = FixK();
+    const float ratio = (offer.sells ? offer.buyPrice : offer.sellPrice) / offer.good.price;
+    const int level = (ratio > 1.08f) - (ratio < 0.92f);
+    const Rect upper = area.Portion(0, 0, 1, 0.55f);
+    BoldLine(upper, Levels[level + 1], Min(3.8f, 0.85f * upper.height / k),
+             FavourColor(offer, level, {1, 0.9f, 0.45f}));
+
+    const int trend = Clamp(PriceTrend(Sim(), offer.port, offer.good), -1, 1);
+    const Color color = FavourColor(offer, trend, ProseBlue);
+    Rect lower = area.Portion(0, 0.55f, 1, 0.45f);
+    const float side = 0.78f * lower.height;
+    HudStyle::Trend(Rect::Centered(CutLeft(lower, side / k, 0.6f).Center(), side, side), trend,
+                    color);
+    Line(lower, Format("{0}% of base · {1}", RoundToInt(ratio * 100), Trends[trend + 1]),
+         Min(3.1f, 0.85f * lower.height / k), Lerp(ProseBlue, color, 0.6f));
+}
+
+void DrawDescription(Rect area, const GoodDef& good) {
+    if (Hub::InfoUi && Remote::IntelOn &&
+        Button(CutBottom(area, 7), "Buyers / Sellers", 4, mBlue)) {
+        Hub::OpenIntel(good.id);
+    }
+    // All goods are described at the size that the longest text needs.
+    const float px = FitWrap(LongestGoodDesc(), area.width, area.height, 3.4f * FixK(), false);
+    Paragraph(area, GoodDescText(good), px / FixK(), ProseBlue);
+}
+
+void DrawCards(const Rect& area, const Offer& offer) {
+    Showcase cards = DrawShowcase(area, Sizes);
+    Gui::PictureFitted(cards.picture, GoodIcons::Get(offer.good.id));
+    DrawPriceLevel(CutTop(cards.figures, Min(0.4f * cards.figures.height / FixK(), 9), 0.8f),
+                   offer);
+    Paragraph(cards.figures, Figures(offer), 3.8f, Colors::White, Anchor::UpperLeft, true);
+    DrawDescription(cards.description, offer.good);
+}
+
+// ---- The buttons ----
+
+// Gives the units of the button that was tapped, or 0. The last button stands for `most`.
+int LotRow(const Rect& row, char sign, std::string_view mostLabel, int most, const Color& color) {
+    const std::vector<Rect> cells = Across(row, Count(Lots) + 1);
+    int units = 0;
+    for (int i = 0; i < Count(Lots); ++i) {
+        if (Button(cells[i], Format("{0}{1}", sign, Lots[i]), 4.4f, color)) units = Lots[i];
+    }
+    return Button(cells.back(), mostLabel, 4.4f, color) ? most : units;
+}
+
+void DrawBuyRow(const Rect& row, const Offer& offer) {
+    if (const Refusal reason = WhyNotForSale(offer)) {
+        Fill(row, {0.35f, 0.12f, 0.10f, 0.95f});
+        Paragraph(row.Inset(Gap(), 0.5f * FixK()), *reason, 3.6f, {1, 0.82f, 0.75f},
+                  Anchor::MiddleLeft, true);
+    } else if (const int units = LotRow(row, '+', "Max", AllThatFits, gGreen)) {
+        Do(Actions::Buy(offer.good.id, units));
+    }
+}
+
+void DrawSellRow(const Rect& row, const Offer& offer) {
+    if (const int units = LotRow(row, '-', "All", offer.held, gRed)) {
+        DoSell(offer.port, offer.good, units);
+    }
+}
+
+}  // namespace
+
+void MarketGood(const PortData& port, const GoodDef& good, const Back& back) {
+    Rect body = FullScreen(good.name, back);
+    const Offer offer(port, good);
+    if (offer.Sellable()) DrawSellRow(CutBottom(body, RowHeight), offer);
+    if (offer.sells) DrawBuyRow(CutBottom(body, RowHeight), offer);
+    DrawCards(body, offer);
+    DrawTradeSummary(body, good);
+}
+
+}  // namespace Korvane::GameUI

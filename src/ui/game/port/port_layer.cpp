@@ -1,0 +1,123 @@
+#include "ui/game/port/port_layer.h"
+
+#include "core/scope.h"
+#include "engine/platform/screen.h"
+#include "navigation/seat.h"
+#include "render/harbour/port_in_world.h"
+#include "stage/directors.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/modal.h"
+#include "ui/game/open_windows.h"
+#include "ui/game/page_parts.h"
+#include "ui/game/port/market.h"
+#include "ui/game/port/pier.h"
+#include "ui/game/port/port_panel.h"
+#include "ui/game/port/shop.h"
+#include "ui/game/port/tavern.h"
+#include "ui/game/port/trade_summary.h"
+#include "ui/kit/hud_style.h"
+
+namespace Korvane::GameUI {
+namespace {
+
+Bld piwLastBld = Bld::None;  // what was open at the end of the last tick
+
+// The largest unit at which the window's design fits the screen.
+float WindowUnit() {
+    const Vec2 design = bld == Bld::Market && !Landscape() ? Vec2(460, 800) : Vec2(780, 440);
+    return Min(0.98f * Screen::Width() / design.x, 0.96f * Screen::Height() / design.y);
+}
+
+void DrawYard(const PortData& port) {
+    if (DrawYardFull.Connected()) return DrawYardFull();
+    Rect body = BuildingFrame("Shipyard", port);
+    TextCard(CutTop(body, 16), NotInThisVersion, gEdge);
+}
+
+// A window is handed its port, because it goes on drawing after a tap has taken the fleet out.
+void DrawPortInner(const PortData& port) {
+    BuildingOpen = bld != Bld::None;
+    if (!BuildingOpen) return;
+    if (!viewShip.empty()) return DrawShipView();
+    switch (bld) {
+        case Bld::Tavern: return DrawTavernFull(port);
+        case Bld::Shop: return DrawShopFull(port);
+        case Bld::Market: return DrawMarketFull(port);
+        case Bld::Yard: return DrawYard(port);
+        case Bld::Pier: return DrawPierFull(port);
+        default: bld = Bld::None;
+    }
+}
+
+void FollowCamera() {
+    const Bld reached = ElemBld(std::exchange(PortInWorld::PendingOpen, PortElem::None));
+    if (GodMode::Active) {
+        bld = Bld::None;
+    } else if (reached != Bld::None) {
+        RewindPortWindows();
+        bld = reached;
+    } else if (piwLastBld != Bld::None && bld == Bld::None &&
+               PortInWorld::Mode() == PortInWorld::View::Building && !MySeat().Dest) {
+        PortInWorld::GoCity();
+    }
+}
+
+}  // namespace
+
+void InstallPort() {
+    PortInWorld::Install();
+    WatchForRefusedSales();
+}
+
+void PortInWorldTick() {
+    if (PortInWorld::Active) FollowCamera();
+    piwLastBld = bld;
+}
+
+void DrawPort() {
+    const PortData* port = DockedPort();
+    if (!port) return;
+    if (bld == Bld::None && viewShip.empty()) {
+        // TODO(legacy): without the view in the world, draw the preview of the port's scene.
+        if (PortInWorld::Active) DrawPortInWorld(*port);
+        return;
+    }
+    const ScopedValue cap(uCap, WindowUnit());
+    const ScopedValue glass(HudStyle::GlassAlpha, 1);
+    const ScopedValue accent(HudStyle::Accent, Colors::Clear);
+    DrawPortInner(*port);
+}
+
+Bld ElemBld(PortElem place) {
+    switch (place) {
+        case PortElem::Market: return Bld::Market;
+        case PortElem::Pier: return Bld::Pier;
+        case PortElem::Tavern: return Bld::Tavern;
+        case PortElem::Shop: return Bld::Shop;
+        case PortElem::Yard: return Bld::Yard;
+        case PortElem::Guild: return Bld::Guild;
+        case PortElem::Palace: return Bld::Palace;
+        default: return Bld::None;
+    }
+}
+
+bool HarborInputFree() {
+    return !PortWindowActive() && !Asking() && !PopupShown() && !CoversWorld() && mcIdx < 0 &&
+           !carUiOn;
+}
+
+void RewindPortWindows() {
+    ResetMarket();
+    ResetPier();
+    bPage = 0;
+    bTab = 0;
+}
+
+void ResetPortWindows() {
+    bld = Bld::None;
+    RewindPortWindows();
+    ResetTavern();
+    ResetShop();
+}
+
+}  // namespace Korvane::GameUI

@@ -1,0 +1,28 @@
+// The screen of a fleet that lies in port: the medals over the view of the port, or the window of
+// the one building that is open.
+#pragma once
+
+#include "stage/port_elem.h"
+#include "ui/game/view_state.h"
+
+namespace Korvane::GameUI {
+
+// After the link has been made.
+void InstallPort();
+
+// Once a frame: opens the window of the building that the camera has reached, and flies back to
+// the city when it closes.
+void PortInWorldTick();
+void DrawPort();
+
+// None for a place that has no window, and for the bank, which is reached through the palace.
+Bld ElemBld(PortElem place);
+// Nothing of the game screen wants the taps and drags over the harbour.
+bool HarborInputFree();
+
+// The next building to open starts on its first page.
+void RewindPortWindows();
+// Closes the open building and forgets whatever was selected in any.
+void ResetPortWindows();
+
+}  // namespace Korvane::GameUI

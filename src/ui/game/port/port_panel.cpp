@@ -1,0 +1,141 @@
+#include "ui/game/port/port_panel.h"
+
+#include "engine/gui/paint.h"
+#include "engine/platform/screen.h"
+#include "map/camera/fleet_camera.h"
+#include "map/harbour/harbor_pilot.h"
+#include "map/map_plane.h"
+#include "model/port_data.h"
+#include "render/harbour/building_looks.h"
+#include "render/harbour/port_in_world.h"
+#include "render/harbour/port_poses.h"
+#include "stage/directors.h"
+#include "stage/hub.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/hud_text.h"
+#include "ui/game/open_windows.h"
+#include "ui/game/page_parts.h"
+#include "ui/game/port/leaving.h"
+#include "ui/game/port/medals.h"
+#include "ui/game/port/port_clock.h"
+#include "ui/game/port/port_layer.h"
+#include "ui/game/switches.h"
+#include "ui/game/ways_out.h"
+#include "ui/kit/glass.h"
+#include "ui/kit/glass_icons.h"
+#include "ui/kit/hud_style.h"
+#include "ui/kit/settings.h"
+
+#include <algorithm>
+
+namespace Korvane::GameUI {
+namespace {
+
+using LoginScene3D::Dp;
+using PortInWorld::View;
+
+bool PilotBringsUsIn() {
+    return HarborPilot::Driving() && !HarborPilot::Outbound();
+}
+
+bool ExitShown() {
+    return GameSettings::PortExitButton && GameSettings::ShowHud && ExitToLogin &&
+           !HarborPilot::Driving();
+}
+
+// Gives the height at which the medals may start.
+float DrawHeader(const PortData& port) {
+    const Rect safe = SafeBounds();
+    const auto line = [&](std::string_view text, float top, float height, float share, float size) {
+        const bool isName = text == port.name;
+        HudText(text, Anchor::MiddleLeft, isName,
+                {safe.x + 12 * Dp(), safe.y + top * Dp(), share * Screen::Width(), height * Dp()},
+                Units(size * Dp()), isName ? Color{1, 0.92f, 0.65f} : Color{1, 1, 1, 0.85f});
+    };
+    line(port.name, 8, 26, 0.6f, 18);
+    if (PilotBringsUsIn()) {
+        line("The pilot brings your ship to the pier…", 36, 20, 0.7f, 12);
+        return safe.y + 64 * Dp();
+    }
+    if (PortClockOn) line(PortClockLine(port), 34, 18, 0.62f, 11.5f);
+    return safe.y + (PortClockOn ? 56 : 44) * Dp();
+}
+
+void DrawBadge(const PortInWorld::TownPlan::Slot& slot, const PortData& port) {
+    const std::optional<Vec2> at = FleetCamera::ToGui({slot.centre, SeaLevelZ - 1.3f * slot.size});
+    if (!at) return;
+    const Rect badge = Rect::Centered(*at, 30 * Dp(), 30 * Dp());
+    if (const TexturePtr picture = BadgePic(BuildingLooks::IdFor(slot.elem, port.culture))) {
+        Gui::Picture(badge, picture);
+    } else {
+        Gui::Picture(badge, LoginScene3D::Glass(), Colors::White.WithAlpha(0.9f));
+    }
+    if (HitRect(badge.Inset(-6 * Dp()))) PortInWorld::GoBuilding(slot.elem, true);
+}
+
+void DrawBadges(const PortData& port) {
+    if (PortInWorld::Mode() != View::City || PortInWorld::Flying() || PortHarbor::Busy) return;
+    const std::optional<PortInWorld::TownPlan> town = PortInWorld::BuiltTown(port);
+    if (!town) return;
+    const std::vector<PortElem> offered = PiwElems(port);
+    for (const auto& slot : town->slots) {
+        if (std::ranges::count(offered, slot.elem) > 0) DrawBadge(slot, port);
+    }
+}
+
+void DrawExit() {
+    const bool tapped = HudStyle::Glass
+                            ? GlassRound(ExitG(), GlassUi::IcoExit(), GlassUi::NoRed, false,
+                                         !Asking() && !PopupShown())
+                            : Btn(ExitG(), "Exit", true, Color{0.25f, 0.25f, 0.3f, 0.97f}, 13);
+    if (tapped) ExitPressed();
+}
+
+std::vector<Rect> MedalColumns(int count, float topLeft) {
+    const Rect safe = SafeBounds();
+    const float margin = 14 * Dp();
+    const float topRight = Max(safe.y + margin, ExitShown() ? ExitG().Bottom() + 8 * Dp() : 0);
+    const float bottom = safe.Bottom() - margin;
+    return GlassUi::Columns(count, topLeft, bottom, topRight, bottom);
+}
+
+void Press(const Medal& medal) {
+    RewindPortWindows();
+    switch (medal.kind) {
+        case Medal::Kind::Ship: return PortInWorld::GoShip();
+        case Medal::Kind::City: return PortInWorld::GoCity();
+        case Medal::Kind::SetSail: return SetSail();
+        case Medal::Kind::Governor: bld = Bld::Governor; return;
+        case Medal::Kind::Menu:
+            return Hub::OpenMenu.Connected() ? Hub::OpenMenu() : Say(NotInThisVersion);
+        case Medal::Kind::Building:
+            if (PortInWorld::Mode() != View::Ship) return PortInWorld::GoBuilding(medal.elem, true);
+            bld = ElemBld(medal.elem);
+    }
+}
+
+void DrawMedals(const PortData& port, float top) {
+    const std::vector<Medal> medals = MedalsOf(port, PortInWorld::Mode() == View::Ship);
+    const std::vector<Rect> places =
+        PiwColumns ? MedalColumns(Count(medals), top) : MedalRows(Count(medals));
+    for (int i = 0; i < Count(medals); ++i) {
+        const Medal& medal = medals[i];
+        const bool selected =
+            medal.kind == Medal::Kind::Building && medal.elem == PortInWorld::Focus();
+        if (MedalBtn(places[i], medal, selected)) Press(medal);
+    }
+}
+
+}  // namespace
+
+void DrawPortInWorld(const PortData& port) {
+    BuildingOpen = false;
+    if (GodMode::Active) return;
+    const float belowHeader = DrawHeader(port);
+    if (PortInWorld::BuildingBadges) DrawBadges(port);
+    if (ExitShown()) DrawExit();
+    DrawMedals(port, belowHeader);
+    PortSeaTapTick(port);
+}
+
+}  // namespace Korvane::GameUI

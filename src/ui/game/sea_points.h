@@ -1,0 +1,26 @@
+// Places on the sea as the screens ask for them: under a finger, or so far from the fleet.
+#pragma once
+
+#include "core/vector.h"
+
+#include <optional>
+
+namespace Korvane {
+struct PortData;
+}
+
+namespace Korvane::GameUI {
+
+// Map units along the line of sight, beyond which the deck view takes no taps.
+inline constexpr float FarthestSeaPoint = 2500;
+
+// The great-circle km between two places, given in degrees.
+float Haversine(float lat1, float lon1, float lat2, float lon2);
+// From the player's fleet to the town.
+float KmTo(const PortData& port);
+
+// The point of the map that the deck view shows at a pixel, whose y runs up. Its x is not wrapped.
+// None for the sky, and for sea that is too far off.
+std::optional<Vec2> DeckSeaPoint(Vec2 pixel);
+
+}  // namespace Korvane::GameUI
