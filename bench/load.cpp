@@ -24,7 +24,7 @@ namespace {
 
 constexpr int MostCaptains = 2000;
 constexpr int MostSeconds = 600;
-constexpr double SignInsPerSecond = 100;
+constexpr double SecondsToSignIn = 10;  // for all of them; those steps count too
 constexpr double SecondsToSettle = 3;
 
 double Now() {
@@ -139,10 +139,10 @@ void Run(int count, int seconds) {
     std::cout << Format("start-up: {0:0} ms\n", starting.Milliseconds());
 
     const double began = Now();
-    Results results{.from = began + count / SignInsPerSecond + SecondsToSettle};
+    Results results{.from = began + SecondsToSignIn + SecondsToSettle};
     std::deque<LoadCaptain> captains;
     while (Now() < results.from + seconds) {
-        while (Count(captains) < Min(count, CeilToInt((Now() - began) * SignInsPerSecond))) {
+        while (Count(captains) < Min(count, CeilToInt(count * (Now() - began) / SecondsToSignIn))) {
             captains.emplace_back(server.Host(), Count(captains));
         }
         for (LoadCaptain& captain : captains) {
