@@ -13,6 +13,7 @@
 #include "online/content/full_download.h"
 #include "online/game_link.h"
 #include "online/signin/sign_in.h"
+#include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
 #include "stage/battle_screen.h"
@@ -43,6 +44,7 @@ void InstallWorld() {
 // What shows the world or makes it heard.
 void InstallViews(const GameOptions& options) {
     InstallSky();
+    InstallShips();
     if (options.hour) DayNight::FixedHour = *options.hour;
 }
 

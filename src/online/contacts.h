@@ -1,8 +1,5 @@
 // The other fleets in sight. Each is a Captain of the world, so that maps and labels treat it like
 // any fleet, and is moved between snapshots by dead reckoning.
-//
-// TODO(render/ships): give the marker of each captain with a Contact a ship model;
-// break its wake when `wakeCuts` changes, and show oars by `Rows()`.
 #pragma once
 
 #include "core/vector.h"

@@ -9,6 +9,7 @@ inline bool Active = false;
 
 namespace TrailerDirector {
 inline bool playOn = false;   // A recorded clip is being played back.
+inline bool planOn = false;   // Or planned.
 inline bool HideUi = false;   // The idle cinema or a replay hides the whole interface.
 inline bool BlockUi = false;  // Input is swallowed.
 }  // namespace TrailerDirector
@@ -19,6 +20,7 @@ inline bool Active = false;  // The ships' models are being tried out.
 
 namespace LetsPlayDirector {
 inline bool Playing = false;
-}
+inline bool SkinCycle = false;  // The replay shows off the skins, under full sail.
+}  // namespace LetsPlayDirector
 
 }  // namespace Korvane

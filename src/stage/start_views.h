@@ -21,6 +21,11 @@ inline bool Ready = false;
 enum class Step { None, Enter, Account, Arena, Credits, Quit };
 inline Step State = Step::None;
 
+// How the view wants its ship shown.
+inline float WindStr = 0;     // the least wind
+inline float Roll = 0;        // added degrees
+inline float LoadShare = -1;  // negative for her own
+
 // Sets the view up, holds it or takes it down. Call it every frame, after setting `Wanted`.
 // TODO(render/characters): connect this and CharacterCreate3D::Pin.
 inline Hook<void()> Pin;

@@ -11,10 +11,11 @@
 #include "map/map_install.h"
 #include "map/sea/sea_waves.h"
 #include "map/terrain/landscape.h"
-#include "support/content_host.h"
+#include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
 #include "render/sky/weather_view.h"
+#include "support/content_host.h"
 
 namespace Korvane {
 namespace {
@@ -56,6 +57,7 @@ MapScene::MapScene(int width, int height)
         InstallLand();
     });
     InstallSky();
+    InstallShips();
     DayNight::RealClock = &skyClock;
     SetHour(12);
     PutToSea(38.4f, -9.8f, 0);

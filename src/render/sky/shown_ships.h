@@ -1,6 +1,4 @@
 // What the lamps, the lightning and the water's reflections ask of the ship models.
-//
-// TODO(render/ships): connect the three hooks.
 #pragma once
 
 #include "core/hook.h"

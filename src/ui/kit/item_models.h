@@ -19,7 +19,6 @@ using FlatMaterial = std::function<MaterialPtr(const Color&)>;
 
 // A new model under `parent`, about two units across, its top towards the sky. An unknown item is
 // a leather cube.
-// TODO(render/ships): the viewer shows this for the class "item:" + id.
 SceneObject& Make(std::string_view id, SceneObject& parent, const FlatMaterial& flat);
 
 }  // namespace ItemModels

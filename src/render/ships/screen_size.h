@@ -1,0 +1,14 @@
+// How large things are in the main camera's picture, for leaving out what could not be seen.
+#pragma once
+
+#include "core/vector.h"
+
+namespace Korvane {
+
+// Of something `length` long that faces the camera at that point. Very large without a camera.
+float PixelsAcross(Vec3 point, float length);
+
+// Whether anything within `radius` of a point of the map's sea can be in the picture.
+bool NearPicture(Vec2 point, float radius);
+
+}  // namespace Korvane

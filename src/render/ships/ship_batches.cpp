@@ -1,0 +1,133 @@
+#include "render/ships/ship_batches.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/shader_values.h"
+#include "render/ships/ship_flags.h"
+#include "render/ships/ship_model.h"
+
+#include <map>
+
+namespace Korvane {
+namespace {
+
+void Merge(MeshData& batch, const MeshData& part, int slot) {
+    const size_t first = batch.positions.size();
+    batch.Append(part, Mat4(1));
+    batch.uv0.resize(batch.positions.size());
+    for (size_t vertex = first; vertex < batch.uv0.size(); ++vertex)
+        batch.uv0[vertex].z = slot;
+}
+
+int SlotOf(const ShipPart& part) {
+    if (part.name == "windows") return ShipPalette::Window;
+    if (part.name == "stern_lanterns") return ShipPalette::Lantern;
+    return ShipPalette::SlotOf(part.role.value_or(PartRole::Hull));
+}
+
+bool ShowsPattern(const ShipPart& part) {
+    if (IsUnderwaterPart(part.node) || !part.role) return true;
+    const bool broad = part.role == PartRole::Hull || part.role == PartRole::Deck;
+    return broad || SlotOf(part) == ShipPalette::SlotOf(PartRole::Trim);
+}
+
+bool SeenFromAfar(const ShipPart& part) {
+    return !IsRope(part.node) &&
+           !ContainsAny(part.node, {"rail", "stairs", "anchor", "cathead", "capstan", "helm",
+                                    "hatch", "irons", "benches", "channels", "gallery", "door"});
+}
+
+// The top of the cloth that a vertex lies on: the vertex of the head with the nearest u.
+Vec3 HeadOver(const MeshData& sail, size_t vertex) {
+    const auto remoteness = [u = sail.uv0[vertex].x](const Vec4& uv) {
+        return std::abs(uv.x - u) + 4 * uv.y;
+    };
+    return sail.positions[std::ranges::min_element(sail.uv0, {}, remoteness) - sail.uv0.begin()];
+}
+
+MeshData RigPieceData(const ShipModel& model, int index) {
+    const RigPiece& piece = model.rig[index];
+    const ShipPart& part = model.parts[piece.part];
+    MeshData data;
+    Merge(data, part.mesh->Data(), piece.isSail ? 0 : SlotOf(part));
+    for (size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
+        data.uv0[vertex].w = index;
+        data.uv1.emplace_back(piece.isSail ? HeadOver(data, vertex) : data.positions[vertex], 0);
+    }
+    return data;
+}
+
+// With room for the shader to swing yards and oars.
+MeshPtr MovingMesh(MeshData data, const char* name) {
+    MeshPtr mesh = Mesh::Create(std::move(data), name);
+    const Vec3 size = mesh->GetBounds().Size();
+    const float swing = 0.7f * Max(size.x, size.y);
+    mesh->SetBounds(Bounds::Around(mesh->GetBounds().Center(), size + Vec3(swing, swing, 2)));
+    return mesh;
+}
+
+void BatchRig(ShipBatches& batches, const ShipModel& model) {
+    MeshData rig;
+    for (int index = 0; index < Count(model.rig); ++index) {
+        MeshData piece = RigPieceData(model, index);
+        rig.Append(piece, Mat4(1));
+        batches.rigPieces.push_back(MovingMesh(std::move(piece), "sail"));
+    }
+    batches.rig = MovingMesh(std::move(rig), "rig");
+}
+
+MeshData& PatternedBatchFor(ShipBatches& batches, const ShipModel& model, int index) {
+    const ShipPart& part = model.parts[index];
+    for (const auto& [mesh, firstPart] : batches.patterned) {
+        const ShipPart& first = model.parts[firstPart];
+        const bool sameSide = IsUnderwaterPart(first.node) == IsUnderwaterPart(part.node);
+        if (part.role && first.role == part.role && sameSide) return mesh->Edit();
+    }
+    batches.patterned.push_back({Mesh::Create({}, part.node), index});
+    return batches.patterned.back().mesh->Edit();
+}
+
+ShipBatches Batch(const ShipModel& model) {
+    ShipBatches batches;
+    MeshData plain, ropes, distant, oars;
+    for (int index = 0; index < Count(model.parts); ++index) {
+        const ShipPart& part = model.parts[index];
+        const MeshData& data = part.mesh->Data();
+        if (part.rigPiece >= 0 || IsFigurehead(part.node) || IsPackagedFlag(part.node)) continue;
+        if (part.oar) {
+            Merge(oars, data, SlotOf(part));
+            continue;
+        }
+        if (SeenFromAfar(part)) Merge(distant, data, SlotOf(part));
+        if (IsRope(part.node)) {
+            Merge(ropes, data, 0);
+        } else if (ShowsPattern(part)) {
+            Merge(PatternedBatchFor(batches, model, index), data, 0);
+        } else {
+            Merge(plain, data, SlotOf(part));
+        }
+    }
+    batches.plain = Mesh::Create(std::move(plain), "plain");
+    batches.ropes = Mesh::Create(std::move(ropes), "ropes");
+    batches.distant = Mesh::Create(std::move(distant), "distant");
+    batches.oars = MovingMesh(std::move(oars), "oars");
+    BatchRig(batches, model);
+    return batches;
+}
+
+}  // namespace
+
+void ShipPalette::Set(PartRole role, Color color) {
+    colors[SlotOf(role)] = {color.r, color.g, color.b, 0};
+}
+
+void ShipPalette::WriteTo(ShaderValues& values) const {
+    values.Set("_Palette", std::span<const Vec4>(colors));
+}
+
+const ShipBatches& ShipBatches::Of(const ShipModel& model) {
+    static std::map<const ShipModel*, ShipBatches> all;
+    const auto found = all.find(&model);
+    return (found != all.end() ? found : all.emplace(&model, Batch(model)).first)->second;
+}
+
+}  // namespace Korvane

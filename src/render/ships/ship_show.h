@@ -1,0 +1,30 @@
+// A developer's mode for looking at every model on the map: the player has one ship, whose class
+// the arrow keys change, and wants for nothing. Its switch, `Active`, is in stage/directors.h.
+#pragma once
+
+#include "stage/directors.h"
+
+#include <string>
+#include <vector>
+
+namespace Korvane {
+
+struct Seat;
+
+namespace ShipShow {
+
+inline int Index = 0;
+
+// The classes that have a model.
+const std::vector<std::string>& Fleet();
+const std::string& Current();
+
+// Puts the player to sea off Algiers in the current class.
+void Start(Seat& seat);
+void Next(Seat& seat);
+void Prev(Seat& seat);
+// In every frame of the mode.
+void Tick(Seat& seat);
+
+}  // namespace ShipShow
+}  // namespace Korvane

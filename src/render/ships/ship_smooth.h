@@ -1,0 +1,67 @@
+// Shows a ship of the map moving as a hull would, though the world moves her in steps: she steers
+// towards her track, turns no faster than her class can, and rolls and crabs as she does.
+//
+// Only what is shown changes. The object holds the shown pose from early in the late update, and
+// has its owner's pose back before the next frame's updates.
+#pragma once
+
+#include "core/vector.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Korvane {
+
+class ShipVisual;
+class ShipWake;
+
+class ShipSmooth final : public Component {
+public:
+    static inline bool On = true;
+    static inline bool ScaleFree = true;  // the leash is as long at every scale of the ships
+    static inline bool DriftFix = true;   // the bow points along the shown track, and leads a turn
+
+    // In degrees a second.
+    static float ClassRate(std::string_view cls, float hullLength);
+
+    // None while the object shows its owner's pose.
+    std::optional<Vec2> ShownPos() const;
+    float TurnRoll() const { return track ? track->roll : 0; }
+
+private:
+    // Angles are degrees counter-clockwise from north.
+    struct Track {
+        Vec2d d;  // the shown position
+        float h = 0;
+        Vec2d lastP;  // the owner's
+        Vec2 vel;
+        Vec2 velShown;
+        float omegaS = 0;  // the rate of turn
+        float hFix = 0;
+        float lead = 0;
+        float roll = 0;
+    };
+
+    int UpdateOrder() const override { return -50; }
+    void OnCreate() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    void Follow(Vec2d position, float angle, float length, float seconds);
+    void Crab(float length, float seconds);
+
+    Handle<ShipVisual> sv;
+    Handle<ShipWake> wk;
+    std::optional<Track> track;
+    int rateFor = -1;  // the build of the model that `turnBase` belongs to
+    float turnBase = 0;
+
+    bool applied = false;
+    Vec3d logicPos;
+    Quat logicRot;
+    Vec3d wrotePos;
+};
+
+}  // namespace Korvane

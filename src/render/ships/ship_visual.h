@@ -1,0 +1,154 @@
+// Shows a ship as a 3D model, wherever she sails: on the map, in a harbour or in a battle's film.
+//
+// The owner attaches it to an object whose Up() is the heading, 10 units above the water, and
+// answers its callbacks. It builds the model when the ship is first shown, builds it again when her
+// class, flag or paint changes, and in each late update floats her, trims her sails and flies her
+// flags. A ship with `WindFn` belongs to a local scene; one without it rides the map's waves.
+#pragma once
+
+#include "model/fwd.h"
+#include "model/loadout.h"
+#include "model/wind.h"
+#include "render/ships/hull_physics.h"
+#include "render/ships/ship_body.h"
+#include "render/ships/ship_motion.h"
+#include "render/ships/ship_rig.h"
+
+namespace Korvane {
+
+class ShipMarker;
+class ShipSmooth;
+class ShipWake;
+
+class ShipVisual final : public Component {
+public:
+    static constexpr Color PirateSail = Color::Hex(0x1e1e22);
+    static inline bool PirateBlackSails = true;
+
+    static inline float ModelK = 1;  // scales every model; on the map, ShipScale does too
+    static inline float Tilt = 0;    // degrees about the world's x axis
+    static inline bool RootScaleFix = true;
+    static inline bool WaterlineDims = true;  // the wake goes by the waterline, not the whole model
+    static inline bool StemAtBow = true;      // the bow wave starts near the hull's very end
+    static inline bool StemFixed = true;      // or else where the stem meets the design waterline
+    static inline bool WlDesignLine = true;
+    static inline bool HullWaterTint = false;
+    static inline bool DeckSail90 = true;  // from the helm the sails all but vanish
+    static inline std::string SeatDiag = "-";
+
+    static inline float DeckEyeBack = 0.44f;  // of the hull's length, behind its middle
+    static inline float DeckEyeUpM = 3.2f;
+    static inline float DeckEyeSide = 0.05f;
+
+    // Each may be empty. Calling it again for the same object replaces them.
+    static ShipVisual& Attach(SceneObject& object, std::function<std::string()> classFn,
+                              std::function<Color()> flagFn = {},
+                              std::function<bool()> visibleFn = {},
+                              std::function<std::string()> cultureFn = {});
+    // Those that are running.
+    static std::span<ShipVisual* const> All();
+    static bool SmoothNormOn();
+    static void SetSmoothNormOn(bool smooth);
+
+    // One late update of the model, its wake and its guns, for a scene that steps its own ships.
+    void BatchTick();
+
+    const std::string& ClassId() const { return cls; }
+    // Null without a model.
+    const ShipBody* Body() const { return body.get(); }
+    // Null too while she is not shown.
+    SceneObject* ModelRoot() const;
+    int BuildStamp() const { return buildStamp; }
+    const HullBody& Hull() const { return hull; }
+    const ShipRig& Rig() const { return rig; }
+    // The player's record of this ship, if she is his.
+    ShipPtr OwnShip() const;
+    bool IsFlagship() const;
+
+    // For a camera that stands on her deck.
+    struct Viewpoint {
+        Vec3 eye;
+        Vec3 forward;
+        Vec3 up;
+        float hullLength = 0;  // in the scene
+    };
+    std::optional<Viewpoint> DeckPose() const;
+
+    std::function<std::string()> ClassFn;  // an empty class removes the model
+    std::function<Color()> FlagFn;
+    std::function<bool()> VisibleFn;
+    std::function<std::string()> CultureFn;
+    // These two are asked only as the model is built.
+    std::function<std::optional<Color>()> SailColorOverride;
+    std::function<ShipPtr()> DecoOverride;
+    std::function<ShipPtr()> OwnShipFn;
+    std::function<int()> ModeFn;  // 0 stopped to 3 full sail
+    std::function<WindSample()> WindFn;
+    std::function<float()> RigFn;  // the share of the rigging that is whole
+    std::function<std::optional<Loadout>()> ArmFn;
+    std::function<float()> LoadFn;
+    // The alpha of a mast or sail with that box in the world. It implies `SeparateParts`.
+    std::function<float(const Bounds&)> PartAlphaFn;
+
+    bool SeparateParts = false;  // see ShipBody; it costs dozens of draws
+    bool PartFadeSnap = false;
+    float SailDamage = 0;
+    int FallenMastMask = 0;  // a bit for each mast, from the bow; a build clears it
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    bool OnMap() const { return !WindFn; }
+    bool PlayerShip() const;
+    void RebuildIfChanged();
+    void Build();
+    void ApplyScale();
+    void Reconsider();
+    Lading CurrentLading() const;
+    void SyncGuns();
+    void ChooseDetail();
+
+    // In ship_visual_pose.cpp.
+    void Animate(float seconds);
+    void WorkRig(ShipWind felt, float seconds);
+    void Place(Attitude attitude);
+    float WaterZ() const;
+    std::optional<Vec3> StemPoint() const;
+    void TellWakeOfStem();
+    void HullWater();
+
+    Handle<ShipMarker> marker;
+    Handle<ShipSmooth> smooth;
+    Handle<ShipWake> wake;
+
+    // What the model was built for.
+    std::string cls;
+    Color flag;
+    std::string flagCulture;
+    std::uint32_t decoHash = 0;
+    int buildStamp = 0;
+
+    std::unique_ptr<ShipBody> body;
+    bool oared = false;
+    bool lateen = false;
+    HullBody hull;
+    ShipRig rig;
+    Afloat afloat;
+    WaveRide ride;
+    WindHeel heel;
+    float scaleNow = -1;
+    float sailAlpha = 1;
+    bool fadeWas = false;
+
+    // Looked up twice a second.
+    double reconsidered = -9;
+    WindSample wind;
+    float waveLvl = 3;
+    std::optional<Loadout> curArm;
+    std::optional<Loadout> mountedArm;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,256 @@
+#include "render/ships/ship_wake.h"
+
+#include "core/easing.h"
+#include "engine/render/draw.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "map/fleet/fleet_marker.h"
+#include "map/map_plane.h"
+#include "map/player_seat.h"
+#include "map/sea/sea_waves.h"
+#include "map/ship_scale.h"
+#include "model/geo_math.h"
+#include "navigation/seat.h"
+#include "online/mirror.h"
+#include "online/remote.h"
+#include "render/ships/screen_size.h"
+#include "render/ships/wake_material.h"
+#include "render/ships/wake_mesh.h"
+#include "simulation/core/world_sim.h"
+#include "stage/weather_view.h"
+
+namespace Korvane {
+namespace {
+
+constexpr WakeBudget Budgets[] = {{11, 16, 2, 12, 16}, {15, 22, 2, 16, 22}, {19, 28, 3, 22, 28}};
+
+constexpr float Knot = 0.5144f;  // metres a second
+constexpr float FullSpeedMs = 6;
+constexpr float WakeMaxKn = 20;
+constexpr float UsualTopKmS = 6.8f;
+constexpr float ShareOn = 0.05f;
+constexpr float ShareFull = 0.85f;
+constexpr float JumpLengths = 40;
+constexpr float ShoreReachL = 6;
+constexpr float WakeLiftEps = 0.02f;
+constexpr float FoamCellM = 1.6f;
+constexpr float FoamPeriod = 16 * FoamCellM * 8;  // metres; the pattern repeats within it
+constexpr float MinPx = 2;
+constexpr float BowHitK = 0.6f;
+
+// Asking the weather is dear, so only a few wakes do in one frame.
+bool MaySampleSea() {
+    static int seaFrame = -1;
+    static int seaBudget = 0;
+    if (std::exchange(seaFrame, Time::FrameCount()) != Time::FrameCount()) seaBudget = 3;
+    return seaBudget-- > 0;
+}
+
+// The speed at which a hull of so many metres outruns its own bow wave.
+float HullSpeed(float metres) {
+    return 1.25f * std::sqrt(Max(metres, 1));
+}
+
+}  // namespace
+
+void ShipWake::SetSize(float bowDist, float sternDist, float beamW) {
+    bow = bowDist;
+    stern = sternDist;
+    beam = beamW;
+}
+
+void ShipWake::SetStem(float along, float immersion) {
+    stemAlong = along;
+    stemImm = immersion;
+}
+
+void ShipWake::Cut() {
+    if (!std::exchange(hasLast, false)) return;
+    trail = {};
+    frame.spd = 0;
+    velS = {};
+    turnRate = 0;
+}
+
+void ShipWake::LateUpdate() {
+    if (!On || !Active || bow <= 1e-4f || !Wakes::Mat()) return Cut();
+    const float elapsed = Max(TickClock(), 1e-4f);
+    const float seconds = Min(elapsed, 0.1f);
+    frame.budget = Budgets[Wakes::Quality()];
+    frame.K = Max(K, 1e-4f);
+    frame.L = Max(Length(), 0.001f);
+
+    const float sailed = FollowObject(elapsed);
+    const float speedMs = TrueSpeed(elapsed);
+    if (Oared && speedFactor > 0.06f) {
+        strokePhase = Repeat(strokePhase + seconds * (0.45f + 0.75f * speedFactor) * TwoPi, TwoPi);
+    }
+    FeelSea(seconds);
+    SizeHull();
+    SizeWaves(speedMs);
+    frame.pathS += sailed;
+    frame.sCells += sailed / frame.cellLen;
+    frame.crestLife = frame.life * Parity(speedMs, seconds);
+    frame.life *= TimeK();
+    WaveWakeV2 ? trail.SpawnV2(frame) : trail.Record(frame);
+    Draw(seconds);
+}
+
+// A film has a clock of its own, which may be wound back.
+float ShipWake::TickClock() {
+    const bool filmed = ShaderGlobals().GetFloat("_FilmOn") > 0.5f;
+    const double before =
+        std::exchange(frame.now, filmed ? ShaderGlobals().GetFloat("_FilmT") : Time::Now());
+    if (frame.now < before - 0.5) Cut();
+    return filmed ? frame.now - before : Time::Delta();
+}
+
+// Gives the way made since the last frame.
+float ShipWake::FollowObject(float seconds) {
+    const Vec2d position(Object().ExactPosition());
+    const Vec2 step(position - std::exchange(frame.pos, position));
+    const Vec2 heading = Normalized(Vec2(Object().Up()));
+    const Vec2 lastFwd = std::exchange(frame.fwd, heading == Vec2(0) ? Vec2(0, 1) : heading);
+    frame.right = {frame.fwd.y, -frame.fwd.x};
+
+    const float sailed = Korvane::Length(step);
+    if (sailed > JumpLengths * frame.L) Cut();
+    if (!std::exchange(hasLast, true)) return 0;
+    if (seconds >= 0.001f) {
+        Ease(frame.spd, sailed / seconds, 4, seconds);
+        Ease(velS, step / seconds, 4, seconds);
+        Ease(turnRate, AngleBetween(lastFwd, frame.fwd) / seconds, 8, seconds);
+    }
+    return sailed;
+}
+
+// Others are measured against the player's top speed.
+float ShipWake::ShareOfTopSpeed() const {
+    const Seat* seat = PlayerSeat();
+    const bool hasTop = seat && seat->fleet.maxSpeedKm > 0.01f;
+    if (hasTop && FleetMarker::I && &FleetMarker::I->Object() == &Object()) {
+        return seat->fleet.SpeedKm() / seat->fleet.maxSpeedKm;
+    }
+    const float rate =
+        seat && WorldSim::I->online ? Max(Remote::State().fleet.pace.Rate(), 0.05f) : 1;
+    const Vec2 kmPerUnit(GeoMath::KmPerUnitEW(GeoMath::LatOfY(frame.pos.y)), GeoMath::KmPerUnitNS);
+    const float km = frame.spd * Korvane::Length(Normalized(velS) * kmPerUnit);
+    return km / (rate * (hasTop ? seat->fleet.maxSpeedKm : UsualTopKmS));
+}
+
+// In metres a second. The map's ships are far faster than they are large.
+float ShipWake::TrueSpeed(float seconds) {
+    const float ofReference = frame.spd / Max(RefSpeed, 0.01f);
+    const float hullSpeed = HullSpeed(frame.L / frame.K);
+    speedShare = speedFactor = Smooth01(1.15f * ofReference);
+    float speedMs = FullSpeedMs * Min(ofReference, 1.3f);
+    if (SpeedByShare && WlOn) {
+        Ease(shareS, Clamp(ShareOfTopSpeed(), 0, 1.5f), 4, seconds);
+        speedShare = InverseLerp(ShareOn, ShareFull, shareS);
+        speedMs = hullSpeed * speedShare;
+    }
+    speedMs = Min(speedMs, WakeMaxKn * Knot);
+    frame.speedRatio = Clamp01(speedMs / hullSpeed);
+    return speedMs;
+}
+
+void ShipWake::FeelSea(float seconds) {
+    seaTimer -= seconds;
+    if (seaTimer <= 0 && MaySampleSea()) {
+        const Vec2 position(frame.pos);
+        const float height =
+            SeaHeightFn ? SeaHeightFn(position) : WeatherView::ShownSea(position).height;
+        const float sample = std::isfinite(height) ? Clamp(height, 0, 12) : 1;
+        if (!std::exchange(seaTarget, sample)) seaH = sample;
+        seaTimer = 1.5f + Fraction(position.x + position.y);
+    }
+    Ease(seaH, seaTarget.value_or(1), 1.5f, seconds);
+
+    const float immersion = Clamp01(stemImm / 0.6f);
+    const float slam =
+        (immersion - std::exchange(immPrev, immersion)) / Max(seconds, 0.001f) / 1.5f;
+    frame.bowHit = Max(Clamp01(slam), frame.bowHit * (1 - EaseShare(2.5f, seconds)));
+    Ease(bowSw, immersion, 3, seconds);
+}
+
+void ShipWake::SizeHull() {
+    const bool known = hull.bow > 0;
+    frame.hull = &hull;
+    frame.aF = known ? hull.bow * K : stemAlong > 0 ? stemAlong : 0.95f * bow;
+    frame.aB = known ? hull.stern * K : -0.95f * stern;
+    frame.aS = Lerp(frame.aB, frame.aF, (WakeFrame::ArmShoulderU + 1) / 2);
+    frame.hbW = Max(known ? hull.halfBeam * K : beam / 2, 1e-4f);
+    frame.eps = 0.02f * K;
+    frame.cellLen = 2.2f * frame.hbW;
+}
+
+void ShipWake::SizeWaves(float speedMs) {
+    const float knots = speedMs / Knot;
+    const float ratio = frame.speedRatio;
+    const float rough = SmoothEdge(0.5f, 7, seaH);
+    const float seaDamp = 1 - 0.3f * rough;
+    const float breadth = beam / frame.K / 6;
+    const float lengthFactor = Clamp(frame.L / frame.K / 24, 0.55f, 1.8f);
+    frame.life = Clamp((1 - 0.5f * rough) * lengthFactor * 9 * (0.5f + 0.8f * ratio), 3, 18);
+
+    const float armRamp = SmoothEdge(2, 6, knots);
+    const float turnDamp = 1 - 0.7f * SmoothEdge(8, 32, turnRate);
+    frame.armNow = (Oared ? 0.75f : 1) * seaDamp * 0.42f * armRamp * Lerp(0.45f, 1, turnDamp);
+    const float astern = 0.6f * seaDamp * Clamp(breadth, 0.7f, 1.4f);
+    frame.trailAlpha = astern * std::pow(ratio, 1.5f);
+    frame.slA = astern * std::pow(ratio, 1.2f);
+    frame.gBow = SmoothEdge(1.5f, 6, knots) * (Oared ? 0.7f : 1);
+    frame.rippleA = (1 - frame.gBow) * 0.14f * SmoothEdge(0.4f, 2, knots);
+    frame.rimA = seaDamp * (0.28f + 0.25f * rough + 0.25f * ratio);
+
+    const float bluff = Clamp(breadth, 0.75f, 1.3f);
+    const float head = Min(Square(speedMs) / 19.62f, 1.2f);  // to which her speed lifts the water
+    frame.wBow =
+        K * (0.35f + 2.2f * ratio) * bluff * (1 + 0.3f * bowSw + 0.4f * BowHitK * frame.bowHit);
+    frame.hBow = K * head * (1 + 0.5f * bowSw + BowHitK * frame.bowHit) *
+                 (0.85f + 0.35f * SmoothEdge(0.45f, 0.75f, Cb));
+    frame.wRim = K * (0.16f + 0.45f * ratio);
+    frame.hArm = 0.85f * frame.hBow * bluff * armRamp;
+    frame.wFlatArm = K * (0.5f + 0.9f * ratio) / 2;
+    frame.wArm = Max(frame.wFlatArm, K * 0.1f * Square(speedMs));
+    const float collar = frame.wRim + frame.wBow * frame.BowProf((1 - WakeFrame::ArmShoulderU) / 2);
+    frame.off0 = frame.eps + frame.hbW * hull.HullU(WakeFrame::ArmShoulderU) + 0.8f * collar;
+}
+
+float ShipWake::TimeK() const {
+    return WlOn ? ShipScale::Rel() : 1;
+}
+
+// The factor by which the wake must age faster to be as long as it would be at her true speed.
+float ShipWake::Parity(float speedMs, float seconds) {
+    if (!WlOn || !WakeParity) return TimeK();
+    if (parS < 0) parS = TimeK();
+    if (speedMs > 0.3f && frame.spd > 0.001f * frame.L)
+        Ease(parS, Clamp(speedMs * K / frame.spd, 0.15f, 2), 1.5f, seconds);
+    return parS;
+}
+
+void ShipWake::Draw(float seconds) {
+    const Vec2 position(frame.pos);
+    const float pixels = WlOn ? PixelsAcross({position, SeaLevelZ}, frame.L) : WakeLook().pixels;
+    if (pixels < MinPx || (WlOn && !NearPicture(position, 5 * frame.L))) return;
+    if (speedFactor > 0.04f) {
+        Wakes::ShoreAdd(
+            {position, frame.fwd, speedFactor * frame.speedRatio, beam, ShoreReachL * frame.L});
+    }
+
+    if (!mesh) mesh = Mesh::Create({}, "WakeMesh");
+    BuildWakeMesh(mesh->Edit(), frame, trail, {WaveWakeV2, HullWaterline, pixels});
+    mesh->SetBounds(Bounds::Around(Vec3(0), Vec3(JumpLengths * frame.L + 200)));
+
+    const bool onWaves = WakeOnWaves && WlOn && SeaWaves::Active() && SeaWaves::NearView(position);
+    waveFade = MoveTowards(waveFade, onWaves ? 1 : 0, 1.2f * seconds);
+    const Vec2 inPattern(glm::mod(frame.pos, static_cast<double>(FoamPeriod * K)));
+    values.Set("_Wake", Vec4(inPattern, 1 / (FoamCellM * frame.K), waveFade));
+    const double level = Object().ExactPosition().z + SeaLevelZ - WakeLiftEps * TimeK();
+    DrawMesh(mesh, Wakes::Mat(), Placement({frame.pos, level}),
+             {.layer = Object().layer, .overrides = &values});
+}
+
+}  // namespace Korvane

@@ -1,0 +1,94 @@
+// The water that a ship disturbs. It watches her object move, works out how fast she would be going
+// at her true size, and draws the bow wave, the arms and the slick that such a speed makes.
+// Her ShipVisual adds it, and tells it about her hull.
+#pragma once
+
+#include "engine/render/shader_values.h"
+#include "engine/scene/component.h"
+#include "render/ships/wake_trail.h"
+
+#include <functional>
+
+namespace Korvane {
+
+class ShipWake final : public Component {
+public:
+    static inline bool On = true;
+    static inline bool WaveWakeV2 = true;     // with crests and a slick; otherwise flat
+    static inline bool SpeedByShare = true;   // on the map, the share of her top speed counts
+    static inline bool WakeOnWaves = true;    // it rises and falls with the sea
+    static inline bool HullWaterline = true;  // the collar round the hull
+    static inline bool FoamLevel = true;      // the bow wave does not swing with her pitching
+    static inline bool WakeParity = true;     // it is as many lengths long as a real one would be
+    static inline float RefSpeed = 12;        // scene units a second that count as full speed
+    // In place of the weather's wave height.
+    static inline std::function<float(Vec2)> SeaHeightFn;
+
+    // From the object's origin, in scene units.
+    void SetSize(float bowDist, float sternDist, float beamW);
+    void SetHull(const HullShape& shape) { hull = shape; }
+    // The immersion is in metres.
+    void SetStem(float along, float immersion);
+
+    // Starts afresh, so that a jump leaves no streak.
+    void Cut();
+    void BatchTick() { LateUpdate(); }
+
+    float Length() const { return bow + stern; }
+    // Of `RefSpeed`, and of her own top speed. Both run from 0 to 1.
+    float SpeedF() const { return speedFactor; }
+    float SpeedShare() const { return speedShare; }
+    float StrokePhase() const { return strokePhase; }
+    const WakeTrail& Trail() const { return trail; }
+
+    bool Active = true;
+    bool WlOn = true;  // she is on the world map
+    bool Oared = false;
+    float K = 1;  // scene units to a metre
+    float Cb = 0.6f;
+
+private:
+    // After her model has been placed.
+    int UpdateOrder() const override { return 10; }
+    void LateUpdate() override;
+
+    float TickClock();
+    float FollowObject(float seconds);
+    float TrueSpeed(float seconds);
+    float ShareOfTopSpeed() const;
+    void FeelSea(float seconds);
+    void SizeHull();
+    void SizeWaves(float speedMs);
+    float TimeK() const;
+    float Parity(float speedMs, float seconds);
+    void Draw(float seconds);
+
+    float bow = 0;
+    float stern = 0;
+    float beam = 0;
+    HullShape hull;  // in metres; with no bow, nothing is known of it
+    float stemAlong = -1;
+    float stemImm = 0;
+
+    WakeFrame frame;
+    WakeTrail trail;
+    bool hasLast = false;
+    Vec2 velS;
+    float turnRate = 0;
+    float speedFactor = 0;
+    float speedShare = 0;
+    float shareS = 0;
+    float strokePhase = 0;
+    float bowSw = 0;  // how deep the bow is in, smoothed
+    float immPrev = 0;
+    std::optional<float> seaTarget;
+    float seaH = 1;
+    float seaTimer = 0;
+    float parS = -1;
+    float waveFade = 0;
+
+    MeshPtr mesh;
+    ShaderValues values;
+};
+
+}  // namespace Korvane
