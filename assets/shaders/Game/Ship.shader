@@ -119,7 +119,7 @@ void main() {
     float rope = _RopeRadius * length(uModel[0].xyz);
     float swollen = rope > 0.0 ? max(0.62 * pixel - rope, 0.0) : 0.0;
     fromEye += normal * swollen;
-    float coverage = rope > 0.0 ? min(1.25 * rope / (rope + swollen), 1.0) : 1.0;
+    float coverage = rope > 0.0 ? 0.9 * rope / (rope + swollen) : 1.0;
 
     float world = 1.0 - _Studio;
     vec4 veil = Veil(fromEye) * world;
@@ -170,7 +170,7 @@ void main() {
     vec3 paint = vPaint.rgb;
 #if defined(_UseTex) && defined(_SailOn)
     float seams = (0.11 * Seam(vUv.x * 10.0) + 0.05 * Seam(min(vUv.y, 0.45) * 6.0)) * (1.0 - _SailUvFull);
-    vec3 bleach = mix(vec3(1.17, 1.21, 1.32), vec3(1.0), _SailUvFull);
+    vec3 bleach = mix(vec3(1.3, 1.35, 1.46), vec3(1.0), _SailUvFull);
     paint *= mix(vec3(1.0), texture(_MainTex, vUv.xy).rgb * (1.0 - seams) * bleach, vUv.z);
 #elif defined(_UseTex)
     paint *= texture(_MainTex, vUv.xy).rgb;
@@ -188,7 +188,7 @@ void main() {
     float facing = dot(normal, light);
 
     // The sky lights what looks up, the sea what looks down, and cloth glows from behind.
-    float ambient = mix(LightStrengths().x, 0.5, _Studio) * (1.22 - 0.2 * normal.z + 0.2 * vNormal.w);
+    float ambient = mix(LightStrengths().x, 0.56 - 0.14 * vNormal.w, _Studio) * (1.3 - 0.2 * normal.z + 0.15 * vNormal.w);
     float direct = max(facing, 0.0) + vNormal.w * (0.22 * (1.0 - abs(facing)) + 0.62 * max(-facing, 0.0));
     float glint = Saturate(dot(normal, normalize(light - normalize(vFromEye.xyz))));
     glint *= glint;

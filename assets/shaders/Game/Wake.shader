@@ -67,7 +67,7 @@ void main() {
     float lace = 0.85 * pattern.r + 0.35 * pattern.b;
 #ifdef _Q
     vec3 fine = texture(_FoamTex, vPattern.yx * 3.375 + pattern.rg * vec2(0.16, 0.03)).rgb;
-    lace = 0.55 * lace + 0.32 * fine.r + 0.3 * fine.b;
+    lace = 0.55 * lace + 0.4 * fine.r + 0.17 * fine.b;
 #endif
     lace = mix(0.5, lace, _TexAmt);
 

@@ -242,7 +242,7 @@ const GunShape& FrameMesh(Vec2 opening) {
             fine.Box(Planking, {side * (half.x + 0.035f), 0, 0}, {0.035f, half.y, 0.06f});
         }
         fine.Box(Iron, {0, 0, 0.02f}, {half, 0.03f});
-        coarse.Plate(Iron, {0, 0, 0.05f}, half);
+        coarse.Plate(Iron, {0, 0, 0.05f}, half + 0.13f);
     });
 }
 
@@ -255,7 +255,7 @@ const GunShape& LidMesh(Vec2 opening) {
         fine.Box(Brass, {0, 0.03f - size.y, 0.043f}, {0.4f * size.x, 0.02f, 0.008f});
         fine.Cyl(Brass, {-size.x / 2, 0, 0}, {size.x / 2, 0, 0}, Vec2(0.025f), 6, true);
         coarse.Plate(Planking, {0, -size.y / 2, 0.03f}, size / 2.0f);
-        coarse.Plate(Brass, {0, 0.04f - size.y, 0.05f}, {0.4f * size.x, 0.03f});
+        coarse.Plate(Brass, {0, 0.06f - size.y, 0.05f}, {0.5f * size.x, 0.06f});
     });
 }
 

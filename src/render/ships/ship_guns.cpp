@@ -18,6 +18,7 @@ constexpr float DeckMaxElevDeg = 15;
 constexpr float DeckMaxDepDeg = 10;
 constexpr float MaxElevDeg = 10;
 constexpr float MaxDepDeg = 6;
+constexpr Color Blacking{0.04f, 0.04f, 0.05f};  // or barrels and ports are lost against the wales
 
 std::vector<Place> PortsOf(const ShipParts& parts, std::string_view side, Sector sector) {
     const float outboard = sector == Sector::Starboard ? 1 : -1;
@@ -80,8 +81,9 @@ ShipPalette PaletteOf(SceneObject& model) {
             const std::string& name = renderer->Object().name;
             return renderer->material && name.starts_with("ship_") && name.ends_with(tail);
         });
-        palette.Set(role, found != renderers.end() ? ShipPaint::ToneOf(*(*found)->material)
-                                                   : ShipPaint::DecoCol(role, nullptr));
+        const Color tone = found != renderers.end() ? ShipPaint::ToneOf(*(*found)->material)
+                                                    : ShipPaint::DecoCol(role, nullptr);
+        palette.Set(role, role == PartRole::DarkHull ? Lerp(tone, Blacking, 0.75f) : tone);
     }
     return palette;
 }

@@ -1,7 +1,15 @@
 // Views to judge by eye. They land in the build folder's pictures/:
 //     test_render_ships --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
+#include "engine/gui/gui.h"
+#include "engine/gui/paint.h"
+#include "engine/gui/text.h"
+#include "engine/render/texture.h"
 #include "map/camera/fleet_camera.h"
+#include "model/ship_classes.h"
+#include "render/ships/ship_icons.h"
+#include "render/ships/ship_viewer.h"
 #include "support/fleet_scene.h"
+#include "ui/kit/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +41,7 @@ TEST(DISABLED_ShipPictures, UnderSail) {
     for (const View& view : Views) {
         scene.SetFleet({view.cls, "xebec", "fluyt"});
         scene.Record().skinId = view.skin;
+        scene.Record().Arm() = Loadout::Default(view.cls, Role::Warship);
         scene.PutToSea(37, -20, 0);
         scene.SetHour(view.hour);
         scene.SetSea(view.waves, Min(0.4f + view.waves / 12, 1), view.windFrom);
@@ -42,6 +51,34 @@ TEST(DISABLED_ShipPictures, UnderSail) {
         scene.Frame(3);
         scene.SavePicture(view.name);
     }
+}
+
+// docs/ship_classes.png.
+TEST(DISABLED_ShipPictures, EveryClassInTheViewer) {
+    constexpr int Across = 6;
+    const Vec2 cell(320, 240);
+    OffscreenEngine engine(Across * cell.x, 5 * cell.y);
+    std::vector<TexturePtr> views;
+    for (const ShipClass& ship : Eco::Ships()) {
+        const Loadout guns = Loadout::Default(ship.id, Role::Warship);
+        ShipViewer::Request(ship.id, 118, 12, 0.88f, &guns);
+        ShipViewer::Tick();
+        views.push_back(IconTexture(ShipViewer::Tex()->ReadBack()));
+    }
+    ShipViewer::Close();
+    Gui::AddLayer(0, [&] {
+        Gui::Fill({0, 0, Across * cell.x, 5 * cell.y}, {0.07f, 0.1f, 0.16f});
+        for (int index = 0; index < Count(views); ++index) {
+            const ShipClass& ship = Eco::Ships()[index];
+            const Vec2 corner = Vec2(index % Across, index / Across) * cell;
+            Gui::Picture({corner.x, corner.y, cell.x, cell.y}, views[index]);
+            Gui::Picture({corner.x + 4, corner.y + 24, 60, 40}, ShipIcons::Get(ship.id));
+            Gui::Label({corner.x + 8, corner.y + 4, cell.x, 20}, ship.name, {.size = 15},
+                       Colors::White);
+        }
+    });
+    engine.Frame();
+    engine.SavePicture("ship_classes");
 }
 
 }  // namespace

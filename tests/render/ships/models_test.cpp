@@ -1,0 +1,121 @@
+// What is made from the baked models: the viewer's pictures, hull lines, caps and lamps.
+#include "engine/render/mesh.h"
+#include "engine/render/model.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+#include "model/ship_classes.h"
+#include "render/ships/ship_icons.h"
+#include "render/ships/ship_lights.h"
+#include "render/ships/ship_model.h"
+#include "render/ships/ship_show.h"
+#include "render/ships/ship_viewer.h"
+#include "render/ships/water_cap.h"
+#include "support/fleet_scene.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane {
+namespace {
+
+// The share of the viewer's picture that is not its blue background.
+float Filled() {
+    const Image picture = ShipViewer::Tex()->ReadBack();
+    int filled = 0;
+    for (size_t pixel = 0; pixel < picture.bytes.size(); pixel += 4)
+        filled += picture.bytes[pixel] > picture.bytes[pixel + 2];
+    return static_cast<float>(filled) / (picture.width * picture.height);
+}
+
+TEST(ShipViewer, ShowsEveryClassAndItemsClearOfTheWorldsNight) {
+    MapScene scene(64, 64);
+    scene.SetHour(0);
+    std::vector<std::string> shown = ShipShow::Fleet();
+    EXPECT_EQ(shown.size(), 27u);
+    shown.emplace_back("item:unknown");
+    for (const std::string& cls : shown) {
+        ShipViewer::Request(cls, 110);
+        scene.Frame();
+        ASSERT_THAT(ShipViewer::Status, testing::StartsWith("ok r=")) << cls;
+        EXPECT_GT(Filled(), 0.05f) << cls;
+    }
+    ShipViewer::Request("coracle", 0);
+    scene.Frame();
+    EXPECT_EQ(ShipViewer::Status, "no model coracle");
+    EXPECT_FALSE(ShipViewer::Tex());
+    ShipViewer::Close();
+    EXPECT_EQ(ShipViewer::Status, "-");
+}
+
+TEST(ShipModel, EveryClassHasAWaterlineACapLampsAndSails) {
+    OffscreenEngine engine(32, 32);
+    for (const ShipClass& ship : Eco::Ships()) {
+        SCOPED_TRACE(ship.id);
+        const ShipModel& model = *ShipModel::Find(Eco::Model(ship.id));
+        ASSERT_TRUE(model.shape && model.stem && WaterCap::MeshOf(model));
+        EXPECT_GT(model.shape->HullU(0), 0.9f);
+        EXPECT_LT(model.shape->HullU(0.95f), 0.6f);
+        EXPECT_GT(model.stem->At(-0.5f), model.stem->At(model.KeelZ()));
+        EXPECT_LT(WaterCap::MeshOf(model)->GetBounds().max.x, model.hullBox->max.x);
+        EXPECT_TRUE(ShipLights::For(model));
+        EXPECT_LT(Count(model.rig), ShipModel::MostRigPieces);
+        EXPECT_EQ(std::ranges::count(model.rig, true, &RigPiece::isSail),
+                  Count(ShipParts::Of(model.name)->sails));
+    }
+}
+
+TEST(ShipModel, ReadsASailFromTheNumbersInItsName) {
+    OffscreenEngine engine(32, 32);
+    const MeshData cloth{.positions = {{0, 0, -8}, {0, 1, -2}, {0, 0, -2}}, .indices = {0, 1, 2}};
+    const Model packaged("x", {.surfaces = {{}},
+                               .shapes = {{"", cloth, {0}}},
+                               .nodes = {{.name = "x_sl3_k1_a25_mx-40_my310_sail", .shape = 0},
+                                         {.name = "x_sl3_k1_a25_mx_my310_sail", .shape = 0}}});
+    const ShipModel model("x", packaged);
+    ASSERT_EQ(model.rig.size(), 1u);
+    const SailJ& sail = model.rig[0].sail;
+    EXPECT_EQ(Vec4(sail.kind, sail.amp, sail.mx, sail.my), Vec4(1, 0.25f, -0.4f, 3.1f));
+    EXPECT_EQ(model.rig[0].h, -6);
+    EXPECT_FALSE(model.shape || model.stem || WaterCap::MeshOf(model));
+}
+
+TEST(ShipLights, RankAndDistanceDecideHowManyLampsBurn) {
+    OffscreenEngine engine(32, 32);
+    const struct {
+        const char* model;
+        LampRequest request;
+        int lamps;
+    } cases[] = {{"galleon", {.rank = 3, .near = true}, 10},
+                 {"galleon", {.rank = 3, .far = true}, 1},
+                 {"galleon", {.rank = 2}, 6},
+                 {"caravel", {.near = true}, 5},
+                 {"galley", {.near = true}, 2}};
+    for (const auto& [model, request, count] : cases) {
+        std::vector<NightLights::Lamp> lamps;
+        ShipLights::Lamps(lamps, *ShipLights::For(*ShipModel::Find(model)),
+                          SceneObject::Create("Ship"), 0, request);
+        EXPECT_EQ(Count(lamps), count) << model;
+    }
+}
+
+TEST(ShipIcons, PiratesHaveDarkSailsAndAnyClassHasAnIcon) {
+    OffscreenEngine engine(32, 32);
+    const auto sailOf = [](std::string_view cls) {
+        return ShipIcons::Get(cls)->ReadBack().At(100, 56).r;
+    };
+    EXPECT_GT(sailOf("coracle"), 0.9f);
+
+    EXPECT_LT(sailOf("sloop_p"), 0.3f);
+}
+
+TEST(ShipShow, ArrowKeysStepThroughTheClassesAndWrap) {
+    FleetScene scene({"galleon", "fluyt"});
+    ShipShow::Active = true;
+    scene.Frame();
+    scene.Press(Key::PageUp);
+    ShipShow::Active = false;
+    EXPECT_EQ(scene.seat.captain->ships.size(), 1u);
+    EXPECT_EQ(scene.Flagship().ClassId(), Eco::Ships().back().id);
+}
+
+}  // namespace
+}  // namespace Korvane
