@@ -117,10 +117,16 @@ void AskYesNo(std::string title, std::string body, Answer yes, Answer no) {
     TryAskYesNo(std::move(title), std::move(body), std::move(yes), std::move(no));
 }
 
+bool TryAskChoice(std::string title, std::string body, std::string yesText, std::string noText,
+                  Answer yes, Answer no) {
+    return Enqueue({std::move(title), std::move(body), std::move(yes), std::move(no),
+                    std::move(yesText), std::move(noText), true});
+}
+
 void AskChoice(std::string title, std::string body, std::string yesText, std::string noText,
                Answer yes, Answer no) {
-    Enqueue({std::move(title), std::move(body), std::move(yes), std::move(no), std::move(yesText),
-             std::move(noText), true});
+    TryAskChoice(std::move(title), std::move(body), std::move(yesText), std::move(noText),
+                 std::move(yes), std::move(no));
 }
 
 void Popup(std::string_view title, std::string_view body) {

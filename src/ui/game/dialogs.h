@@ -16,9 +16,12 @@ inline float AskMinDp = 70;
 
 // False, and nothing is asked, while four questions wait.
 bool TryAskYesNo(std::string title, std::string body, Answer yes, Answer no = {});
+// In a taller box, with captions of its own.
+bool TryAskChoice(std::string title, std::string body, std::string yesText, std::string noText,
+                  Answer yes, Answer no = {});
+
 // These two drop the question in that case.
 void AskYesNo(std::string title, std::string body, Answer yes, Answer no = {});
-// In a taller box, with captions of its own.
 void AskChoice(std::string title, std::string body, std::string yesText, std::string noText,
                Answer yes, Answer no = {});
 

@@ -12,6 +12,9 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/quest_reward.h"
+#include "ui/game/sea/filter_panel.h"
+#include "ui/game/sea/sea_screen.h"
+#include "ui/game/sea/weather_ui.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
@@ -19,26 +22,6 @@
 
 namespace Korvane::GameUI {
 namespace {
-
-void DrawNotices() {
-    // TODO(ui/game/sea): DrawPortraitStrip(), and keep the toast below ChipG()
-    DrawToast(0);
-}
-
-void DrawSeaHud() {
-    // What covers the HUD is drawn after it, and would otherwise lose its taps to it.
-    const TapHidden covered(Modal());
-    // TODO(ui/game/sea): DrawNight, DrawStormsMap (in the map view), DrawMinimap, DrawClock,
-    // DrawBugButton, DrawChatButton(ChatBtnG()), DrawRecButton, DrawWindOverlay, DrawControls
-    // (unless the world map is open), DrawChip, DrawWxChip
-    DrawNotices();
-}
-
-void DrawSea() {
-    DrawSeaHud();
-    // TODO(ui/game/sea): the panel (DrawWorld, DrawApPorts, DrawApRegions), then DrawInfo, then
-    // DrawFleetPick or else the fleet card; each in a TapHidden while a later one is open
-}
 
 // False when the sea is to be seen.
 bool DrawWindowOrPort() {
@@ -58,12 +41,12 @@ bool DrawWindowOrPort() {
 
 void DrawMain() {
     if (!HasWorld()) return;
-    // TODO(ui/game/sea): WeatherTick()
+    WeatherTick();
     if (DrawStartFlow()) return;
 
     PortraitWarnTick();
     if (panel == Panel::Filter && !Docked()) {
-        // TODO(ui/game/sea): DrawFilter()
+        DrawFilter();
     } else if (DrawWindowOrPort()) {
         DrawNotices();
     } else {

@@ -2,12 +2,10 @@
 
 #include "engine/gui/gui.h"
 #include "engine/loop/engine.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
-#include "map/fleets/fleet_filter.h"
 #include "navigation/seat.h"
 #include "online/chat.h"
 #include "online/remote.h"
@@ -28,6 +26,9 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/resets.h"
 #include "ui/game/resolution.h"
+#include "ui/game/sea/sea_screen.h"
+#include "ui/game/sea/world_taps.h"
+#include "ui/game/sea/world_view.h"
 #include "ui/game/shortcuts.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/switches.h"
@@ -48,13 +49,7 @@ void ReadPointers() {
     // The sign-in screen's taps are not the game's.
     if (TrailerDirector::BlockUi || LoginScene3D::Hide()) return ForgetPointers();
     ProcessPointers();
-    // TODO(ui/game/sea): WorldMapInput() while the world map is open and no port card is
-}
-
-void GiveTapToSea() {
-    if (!TapPending() || Modal() || WizardOpen) return;
-    // TODO(ui/game/sea): on the compass, Hub::OpenHome(); on the classic HUD's information button,
-    // Hub::OpenInfo(1); outside the HUD's areas, WorldTap(*tap). SwallowTap() after each.
+    if (panel == Panel::World && !info) WorldMapInput();
 }
 
 // God mode has the whole screen, and the fleet sails on unattended.
@@ -158,7 +153,7 @@ void Install() {
     ResInit();
     Engine::TargetFrameRate = TargetFps;
     GameSettings::FollowUi([](const UiPreset& preset) { ShipDesignerOn = preset.shipDesigner; });
-    FleetFilter::SetState(Preferences::GetString("fleet_filter"));
+    InstallSea();
 
     ConnectWaysOut();
     AnswerTheViews();

@@ -1,12 +1,19 @@
 #include "ui/game/sea_points.h"
 
+#include "core/format.h"
 #include "engine/render/camera.h"
 #include "map/camera/earth_curve.h"
 #include "map/map_plane.h"
 #include "model/geo_math.h"
 #include "model/port_data.h"
+#include "navigation/chart.h"
+#include "navigation/ports.h"
 #include "navigation/seat.h"
+#include "online/remote.h"
+#include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+
+#include <algorithm>
 
 namespace Korvane::GameUI {
 
@@ -42,6 +49,29 @@ std::optional<Vec2> DeckSeaPoint(Vec2 pixel) {
     const Vec2 hit(ray.At(reach));
     const bool onMap = hit.y >= 0 && hit.y <= GeoMath::WorldHeight;
     return reach > 0 && reach <= FarthestSeaPoint && onMap ? std::optional(hit) : std::nullopt;
+}
+
+void PlotCourse(Vec2 point) {
+    Say("Plotting course...");
+    MySeat().autopilot.GoTo(point, [](float km) {
+        if (km < 0) {
+            Say("No path there.");
+        } else if (!Remote::On) {
+            Say(Format("Course set: {0:0} km", km));
+        }
+    });
+}
+
+std::vector<const PortData*> Destinations(std::string_view inRegion) {
+    const Seat& seat = MySeat();
+    std::vector<const PortData*> ports;
+    for (const PortData& port : seat.chart->ports.All()) {
+        if (port.region != inRegion || &port == DockedPort()) continue;
+        const bool known = seat.View(port).known || Ports::Visited(seat, port);
+        if (known && Ports::Listable(seat, port)) ports.push_back(&port);
+    }
+    std::ranges::stable_sort(ports, {}, [](const PortData* port) { return KmTo(*port); });
+    return ports;
 }
 
 }  // namespace Korvane::GameUI

@@ -4,6 +4,8 @@
 #include "core/vector.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace Korvane {
 struct PortData;
@@ -22,5 +24,11 @@ float KmTo(const PortData& port);
 // The point of the map that the deck view shows at a pixel, whose y runs up. Its x is not wrapped.
 // None for the sky, and for sea that is too far off.
 std::optional<Vec2> DeckSeaPoint(Vec2 pixel);
+
+// Sends the autopilot to a point of the map, and says how that went.
+void PlotCourse(Vec2 point);
+
+// The ports of a region that the player may sail to, nearest first.
+std::vector<const PortData*> Destinations(std::string_view inRegion);
 
 }  // namespace Korvane::GameUI

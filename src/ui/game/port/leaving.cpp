@@ -116,17 +116,6 @@ std::optional<Vec2> SeaUnderTap() {
     return Vec2(GeoMath::WrapX(point->x), point->y);
 }
 
-void PlotCourse(Vec2 point) {
-    Say("Plotting course...");
-    MySeat().autopilot.GoTo(point, [](float km) {
-        if (km < 0) {
-            Say("No path there.");
-        } else if (!Remote::On) {
-            Say(Format("Course set: {0:0} km", km));
-        }
-    });
-}
-
 void AskToSail(const PortData& from, std::string_view to, std::function<void()> sail) {
     SwallowTap();
     AskChoice("Set sail", Format("Leave {0} and sail to {1}?", from.name, to), "Sail", "Stay",

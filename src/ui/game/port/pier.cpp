@@ -171,21 +171,11 @@ void DrawPierPage(const PortData& port) {
 
 // ---- Destinations ----
 
-std::vector<const PortData*> DestinationsIn(std::string_view name, const PortData& here) {
-    const Seat& seat = MySeat();
-    std::vector<const PortData*> ports;
-    for (const PortData& port : Sim().ports) {
-        if (port.region != name || &port == &here || !Ports::Listable(seat, port)) continue;
-        if (seat.View(port).known || Ports::Visited(seat, port)) ports.push_back(&port);
-    }
-    return ports;
-}
-
 Page DestinationPage(const Rect& body, int total) {
     return CellPage(body, total, TileW, 12);
 }
 
-void DrawPierRegions(const PortData& port) {
+void DrawPierRegions() {
     struct Choice {
         std::string_view name;
         int ports;
@@ -193,7 +183,7 @@ void DrawPierRegions(const PortData& port) {
     const Rect body = FullScreen("Destination · region", [] { TurnTo(PierPage::Pier); });
     std::vector<Choice> choices;
     for (const std::string_view name : Ports::RegionOrder) {
-        if (const int ports = Count(DestinationsIn(name, port))) choices.push_back({name, ports});
+        if (const int ports = Count(Destinations(name))) choices.push_back({name, ports});
     }
     if (choices.empty())
         Line(body, "No known open ports yet.", 3.8f, Colors::White, Anchor::MiddleCenter);
@@ -204,10 +194,9 @@ void DrawPierRegions(const PortData& port) {
     });
 }
 
-void DrawPierPorts(const PortData& port) {
+void DrawPierPorts() {
     const Rect body = FullScreen(region, [] { TurnTo(PierPage::Regions); });
-    std::vector<const PortData*> ports = DestinationsIn(region, port);
-    std::ranges::stable_sort(ports, {}, [](const PortData* each) { return KmTo(*each); });
+    const std::vector<const PortData*> ports = Destinations(region);
     DrawPage(DestinationPage(body, Count(ports)), ports, [](const Rect& cell, const PortData* to) {
         if (Button(cell, Format("{0}\n{1:0} km", to->name, KmTo(*to)), 3.8f, mBlue)) SailTo(*to);
     });
@@ -218,8 +207,8 @@ void DrawPierPorts(const PortData& port) {
 void DrawPierFull(const PortData& port) {
     switch (pierDest) {
         case PierPage::Pier: return DrawPierPage(port);
-        case PierPage::Regions: return DrawPierRegions(port);
-        case PierPage::Ports: return DrawPierPorts(port);
+        case PierPage::Regions: return DrawPierRegions();
+        case PierPage::Ports: return DrawPierPorts();
     }
 }
 

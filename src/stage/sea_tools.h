@@ -1,0 +1,25 @@
+// The developer tools that show through the sea HUD. Whether they are running is in directors.h.
+// TODO(tools): set and connect all of this.
+#pragma once
+
+#include "core/hook.h"
+
+#include <string>
+
+namespace Korvane {
+
+namespace ClipRecorder {
+inline bool Enabled = false;
+inline bool Recording = false;
+inline float Seconds = 0;   // recorded so far
+inline std::string Status;  // how the last recording ended
+inline Hook<void()> Toggle;
+}  // namespace ClipRecorder
+
+// What the controls show while a play session is replayed.
+namespace LetsPlayDirector {
+inline int ShownStep = -1;  // negative for the fleet's own
+inline float ShownTurn = 0;
+}  // namespace LetsPlayDirector
+
+}  // namespace Korvane

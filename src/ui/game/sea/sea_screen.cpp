@@ -1,0 +1,81 @@
+#include "ui/game/sea/sea_screen.h"
+
+#include "ui/game/chat_window.h"
+#include "ui/game/modal.h"
+#include "ui/game/pointer.h"
+#include "ui/game/sea/autopilot_lists.h"
+#include "ui/game/sea/chips.h"
+#include "ui/game/sea/clock_panel.h"
+#include "ui/game/sea/controls.h"
+#include "ui/game/sea/filter_panel.h"
+#include "ui/game/sea/fleet_cards.h"
+#include "ui/game/sea/hud_buttons.h"
+#include "ui/game/sea/hud_layout.h"
+#include "ui/game/sea/map_overlays.h"
+#include "ui/game/sea/map_picture.h"
+#include "ui/game/sea/minimap.h"
+#include "ui/game/sea/port_card.h"
+#include "ui/game/sea/weather_ui.h"
+#include "ui/game/sea/wind_arrows.h"
+#include "ui/game/sea/world_map.h"
+#include "ui/game/sea/world_taps.h"
+#include "ui/game/toast.h"
+#include "ui/game/view_state.h"
+
+namespace Korvane::GameUI {
+namespace {
+
+void DrawSeaHud() {
+    // What covers the HUD is drawn after it, and would otherwise lose its taps to it.
+    const TapHidden covered(Modal());
+    DrawNight();
+    DrawStormsMap();
+    DrawMinimap();
+    DrawClock();
+    DrawBugButton();
+    DrawChatButton(ChatBtnG());
+    DrawRecButton();
+    DrawWindOverlay();
+    DrawControls();
+    DrawChip();
+    DrawWxChip();
+    DrawNotices();
+}
+
+void DrawPanel() {
+    const TapHidden covered(info != nullptr);
+    if (panel == Panel::World) {
+        DrawWorld();
+    } else if (panel == Panel::ApRegions) {
+        DrawApRegions();
+    } else if (panel == Panel::ApPorts) {
+        DrawApPorts();
+    }
+}
+
+}  // namespace
+
+void InstallSea() {
+    FilterLoad();
+    PrepareMapPicture();
+    Classify.Connect(RoleAt);
+    RoleTapped.Connect(WorkControl);
+}
+
+void DrawNotices() {
+    DrawPortraitStrip();
+    DrawToast(Docked() ? 0 : ChipsBottom());
+}
+
+void DrawSea() {
+    if (panel == Panel::None) DrawSeaHud();
+    DrawPanel();
+    if (info) DrawInfo(*info);
+    if (fleetPick.empty()) {
+        DrawFleetCard();
+    } else {
+        DrawFleetPick();
+    }
+}
+
+}  // namespace Korvane::GameUI

@@ -1,0 +1,60 @@
+#include "ui/game/sea/view_footprint.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "map/camera/earth_curve.h"
+#include "map/camera/fleet_camera.h"
+#include "map/map_plane.h"
+#include "stage/weather_view.h"
+#include "ui/game/sea_points.h"
+
+#include <array>
+
+namespace Korvane::GameUI {
+namespace {
+
+constexpr int PointsToAnEdge = 4;
+constexpr std::array<Vec2, 5> Corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}};
+
+// In map units: up to the haze, or to the horizon.
+float DeckFarUnits(const Camera& camera) {
+    const float height = Max(SeaLevelZ - camera.Object().Position().z, 1);
+    float far = FarthestSeaPoint;
+    if (FleetCamera::HazeOn) {
+        const bool weather = WeatherView::On && WeatherView::Visibility;
+        const float inClearAir = Lerp(900, 620, InverseLerp(20, 180, height));
+        far = inClearAir * (weather ? Clamp(WeatherView::VisNow, 0.2f, 1) : 1);
+    }
+    const bool curved = FleetCamera::CurveLive() && FleetCamera::CurveR > 0;
+    return curved ? Min(far, std::sqrt(2 * height * FleetCamera::CurveR)) : far;
+}
+
+Vec2 DeckSeaOrFar(const Camera& camera, Vec2 pixel, float far) {
+    const Ray ray = camera.ScreenRay(pixel);
+    const Vec2 eye(ray.origin);
+    const std::optional<Vec2> sea = DeckSeaPoint(pixel);
+    return sea && Distance(eye, *sea) <= far ? *sea : eye + far * Normalized(Vec2(ray.direction));
+}
+
+}  // namespace
+
+std::vector<Vec2> ViewFootprint() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+
+    const float far = DeckFarUnits(*camera);
+    std::vector<Vec2> points;
+    for (int edge = 0; edge + 1 < Count(Corners); ++edge) {
+        for (int step = 0; step < PointsToAnEdge; ++step) {
+            const float share = static_cast<float>(step) / PointsToAnEdge;
+            const Vec2 pixel =
+                Lerp(Corners[edge], Corners[edge + 1], share) * Screen::Bounds().Size();
+            points.push_back(camera->orthographic ? Vec2(camera->ScreenRay(pixel).origin)
+                                                  : DeckSeaOrFar(*camera, pixel, far));
+        }
+    }
+    return points;
+}
+
+}  // namespace Korvane::GameUI

@@ -1,0 +1,91 @@
+#include "ui/game/sea/wave_overlay.h"
+
+#include "core/log.h"
+#include "core/parse.h"
+#include "engine/gui/paint.h"
+#include "engine/render/texture.h"
+#include "geo/wave_zones.h"
+#include "navigation/sea_routes.h"
+#include "simulation/core/world_sim.h"
+#include "ui/game/text.h"
+#include "ui/game/view_state.h"
+
+#include <array>
+
+namespace Korvane::GameUI {
+namespace {
+
+// By WaveClass. The clear one has its neighbour's hue, so that filtering leaves no fringe.
+constexpr std::array Washes{ToColor({255, 170, 40, 0}), ToColor({255, 170, 40, 84}),
+                            ToColor({214, 30, 52, 118})};
+
+struct {
+    bool waveOn = false;
+    int waveMonth = 0;  // whose file was last read, or tried
+    TexturePtr waveTex;
+    WaveLimits limits;
+} overlay;
+
+TexturePtr Paint(const WaveZones& zones) {
+    Image picture(zones.width, zones.height);
+    for (int cell = 0; cell < Count(zones.cells); ++cell)
+        picture.Set(cell % zones.width, cell / zones.width,
+                    Washes[static_cast<int>(zones.cells[cell])]);
+    return Texture::Create(std::move(picture), {.wrapU = Wrap::Repeat});
+}
+
+TexturePtr LoadMonth(int month) {
+    const auto file = Resources::Read(WaveZonesResource(month), Resources::Need::Optional);
+    if (!file) {
+        Log::Warn("[Waves] wave_zones_m{0:D2} not found", month);
+        return nullptr;
+    }
+    try {
+        return Paint(ReadWaveZones(*file, overlay.limits));
+    } catch (const ParseError& error) {
+        Log::Warn("[Waves] {0}", error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+bool WavesShown() {
+    return WaveOverlay && overlay.waveOn;
+}
+
+void ShowWaves(bool shown) {
+    overlay.waveOn = shown;
+}
+
+const TexturePtr& WaveTexture() {
+    const int month = WavesShown() ? Sim().clock.SeasonMonth() : 0;
+    if (month != overlay.waveMonth) {
+        overlay.waveMonth = month;
+        overlay.waveTex = month > 0 ? LoadMonth(month) : nullptr;
+    }
+    return overlay.waveTex;
+}
+
+void DrawWaveLegend(const Rect& box) {
+    const float u = U();
+    const auto [low, mid] = overlay.limits;
+    const std::pair<std::string, Color> rows[] = {
+        {Format("Low  < {0:0.0} m", low), {0.55f, 0.75f, 0.9f, 0.35f}},
+        {Format("Mid  {0:0.0} - {1:0.0} m", low, mid), {1, 0.67f, 0.16f, 0.85f}},
+        {Format("High  > {0:0.0} m", mid), {0.84f, 0.12f, 0.2f, 0.9f}}};
+
+    Gui::Fill(box, {0.03f, 0.07f, 0.12f, 0.72f});
+    Text({box.x + 6 * u, box.y + 2 * u, box.width - 8 * u, 20 * u},
+         Format("Waves, {0} (typical max)", SeaRoutes::MonthName(Sim().clock.SeasonMonth())), 11,
+         Colors::White, Anchor::MiddleLeft, true);
+    float top = box.y + 24 * u;
+    for (const auto& [text, color] : rows) {
+        Gui::Fill({box.x + 8 * u, top + 3 * u, 22 * u, 14 * u}, color);
+        Text({box.x + 36 * u, top, box.width - 40 * u, 20 * u}, text, 12, Colors::White,
+             Anchor::MiddleLeft);
+        top += 22 * u;
+    }
+}
+
+}  // namespace Korvane::GameUI

@@ -1,0 +1,59 @@
+#include "ui/game/sea/weather_ui.h"
+
+#include "engine/gui/paint.h"
+#include "engine/platform/screen.h"
+#include "model/weather_net.h"
+#include "online/actions.h"
+#include "render/sky/day_night.h"
+#include "simulation/core/world_sim.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/names.h"
+#include "ui/game/storm_ui.h"
+#include "ui/game/toast.h"
+#include "ui/game/view_state.h"
+
+namespace Korvane::GameUI {
+namespace {
+
+enum StormMode { Undecided, HeaveTo, PushThrough };
+
+constexpr float GlowHours = 1.2f;  // before and after sunrise and sunset
+
+bool wxAsked = false;
+
+Answer Choose(StormMode mode, std::string_view news) {
+    return [=] { Say(Actions::StormMode(mode).value_or(std::string(news))); };
+}
+
+bool AskAboutStorm() {
+    return TryAskChoice("Storm!",
+                        "Waves " + HsTxt(WeatherNet::Hs) +
+                            ": more than your ships can take.\nHeave to: almost no way, the wind "
+                            "drives the fleet, far less damage. Near a coast you may run aground."
+                            "\nPush through: keep the course, the hull takes full damage.",
+                        "Heave to", "Push through", Choose(HeaveTo, "Heaving to."),
+                        Choose(PushThrough, "Pushing through the storm."));
+}
+
+}  // namespace
+
+void WeatherTick() {
+    if (!(WeatherNet::Flags & WeatherNet::TooRough)) {
+        wxAsked = false;
+    } else if (!wxAsked && WxUiOn() && WeatherNet::Mode == Undecided && !Docked()) {
+        wxAsked = AskAboutStorm();
+    }
+}
+
+void DrawNight() {
+    const GameClock& clock = Sim().clock;
+    const bool skyShowsIt = DayNight::Key && !DayNight::OldOverlay;
+    OverlayNow = skyShowsIt ? 0 : 1 - clock.Daylight();
+    if (OverlayNow < 0.02f) return;
+
+    Gui::Fill(Screen::Bounds(), {0.02f, 0.04f, 0.16f, 0.5f * OverlayNow});
+    const float glow = 1 - Min(std::abs(clock.Hour() - 6), std::abs(clock.Hour() - 18)) / GlowHours;
+    if (glow > 0) Gui::Fill(Screen::Bounds(), {1, 0.55f, 0.2f, 0.12f * glow});
+}
+
+}  // namespace Korvane::GameUI
