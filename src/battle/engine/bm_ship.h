@@ -6,6 +6,7 @@
 #include "battle/engine/ballistics/geo_ship.h"
 #include "battle/engine/footprint.h"
 #include "battle/engine/gun_mount.h"
+#include "battle/engine/maneuver/ship_record.h"
 #include "battle/engine/ship_state.h"
 
 #include <deque>
@@ -14,7 +15,6 @@
 namespace Korvane::Battle {
 
 struct BattleTime;
-struct MV2Ship;
 
 enum class MoveOrder {
     KeepCourse,
@@ -236,7 +236,7 @@ struct BMShip : ShipSkills,
     BattleTime* tuning = nullptr;
     ShipState st;
     GeoShip geo;
-    std::shared_ptr<MV2Ship> v2;  // Her record in the manoeuvre model, if there is one.
+    MV2Ship v2;  // Her record in the manoeuvre model.
 };
 
 // The planking of her class, in centimetres.

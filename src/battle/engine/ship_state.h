@@ -35,6 +35,8 @@ struct ShipState {
     double seamanship = 0.3;
 };
 
+using Korvane::Distance;  // Of points, which the overload below would hide.
+
 inline double Distance(const ShipState& a, const ShipState& b) {
     return Length(b.Position() - a.Position());
 }

@@ -1,9 +1,9 @@
 // One fleet under the manoeuvre model: the orders that its host writes, and what the model makes
 // of them. The enums' values are the codes of orders and recordings; an ordered value that is not
-// among them counts as no order. Ids, times and sides are as in ship_record.h.
+// among them counts as no order. Times and sides are as in ship_record.h.
 #pragma once
 
-#include "core/vector.h"
+#include "battle/engine/gun_mount.h"
 
 #include <optional>
 #include <vector>
@@ -51,8 +51,8 @@ struct FleetOrders {
     Tactic ordTac = Tactic::None;
     FleetManeuver ordMan = FleetManeuver::None;
     Execution ordExe = Execution::Together;
-    int lockFleet = -1;  // The enemy fleet to engage.
-    int focusId = -1;    // The enemy ship to steer by.
+    int lockFleet = -1;    // The enemy fleet to engage.
+    int focusId = NoShip;  // The enemy ship to steer by.
 
     // Direct orders, obeyed with DirectOrderV3.
     bool gotoOn = false;
@@ -90,8 +90,7 @@ struct ManeuverRun {
     int manT0 = 0;
     bool manDone = false;
     bool manActive = false;
-    double manProg = 0;  // 0..1, and -1 while hove to, which has no end.
-    double manBest = 0;
+    double manProg = 0;  // 0..1, never falling; -1 while hove to, which has no end.
 
     int gageDir = 0;  // The way round the enemy, while dead to leeward of him.
     int gageTack = 0;
@@ -103,8 +102,8 @@ struct ManeuverRun {
     double revA0 = 0;  // How far off it the line began.
 
     BreakPhase brkPhase = BreakPhase::None;
-    int brkA = -1;  // The enemies on either side of the gap.
-    int brkB = -1;
+    int brkA = NoShip;  // The enemies on either side of the gap.
+    int brkB = NoShip;
     double brkD0 = 0;  // How far from the gap the head began.
     Vec2d brkPoint;
     double brkH = 0;
@@ -145,7 +144,6 @@ struct MV2Fleet : FleetOrders, FleetStats, ManeuverRun {
     std::optional<ScreenLine> screen;
 
     // The course of the execution.
-    std::optional<Execution> exeSeen;
     bool chg = false;     // Charging in line abreast.
     bool reform = false;  // Falling back into column after the charge.
     double reformT0 = 0;

@@ -6,6 +6,7 @@
 // the fleets' records. The run calls steering.h, motion.h, collisions.h, melee.h and repel.h.
 #pragma once
 
+#include "battle/engine/lcg.h"
 #include "battle/engine/maneuver/fleet_record.h"
 #include "battle/engine/maneuver/tunables.h"
 
@@ -53,7 +54,7 @@ public:
     double WindStrength() const;
 
     // In [0, 1), from the model's own generator.
-    double Rnd();
+    double Rnd() { return rng.Uniform(); }
 
     bool maneuver = false;  // Formations, courses, giving way, collisions and sinking.
     bool board = false;
@@ -67,7 +68,7 @@ public:
 
 private:
     BattleRun* R = nullptr;
-    std::uint64_t rng;
+    Lcg rng;
 };
 
 }  // namespace Korvane::Battle

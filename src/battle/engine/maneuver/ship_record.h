@@ -1,16 +1,17 @@
 // What the manoeuvre model remembers of one ship. Every engine ship carries one; in a run without
-// the model it keeps its first values. Ids below zero mean "none", fields ending in T or T0 are
+// the model it keeps its first values. Fields ending in T or T0 are
 // battle times unless they are ints (then they count plans), and a side is +1 for starboard, -1
 // for port and 0 until chosen.
 #pragma once
 
+#include "battle/engine/gun_mount.h"
 #include "battle/engine/maneuver/wake.h"
 
 #include <optional>
 
 namespace Korvane::Battle {
 
-inline constexpr double LongAgo = -1e9;
+enum class AmmoPolicy;
 
 enum class ShipMode {
     MStation,   // Keeps her place in the fleet's formation.
@@ -39,7 +40,7 @@ struct MV2Ship {
     double sail = 1;
     double capNow = 1;   // A cap on her drive that acts at once, where sails take time to trim.
     bool tight = false;  // Passes close to enemies.
-    int noAvoidId = -1;
+    int noAvoidId = NoShip;
 
     // Motion.
     double omega = 0;  // Degrees a second.
@@ -60,20 +61,19 @@ struct MV2Ship {
     int avoidSgn = 0;
 
     // Her captain's choices.
-    double latOff = 0;  // From her leader's wake, towards the engaged side.
-    int oppId = -1;     // An exposed enemy, singled out for this turn.
-    int tgtId = -1;     // Whom she sails against when free.
+    double latOff = 0;   // From her leader's wake, towards the engaged side.
+    int oppId = NoShip;  // An exposed enemy, singled out for this turn.
+    int tgtId = NoShip;  // Whom she sails against when free.
     int freeSide = 0;
     RakePhase rakePhase = RakePhase::Approach;
     int rakeDir = 0;
-    int coverId = -1;
+    int coverId = NoShip;
     int coverT0 = 0;
     int wdT0 = -1;  // When she last withdrew or rejoined.
     int wdBestT = 0;
-    double wdBest = 0;         // Her best condition while withdrawn.
-    double wdFloor = 1e9;      // She withdraws again only below this condition.
-    bool retreatAmmo = false;  // Her shot policy is overridden, and ammo0 holds her own.
-    int ammo0 = 0;
+    double wdBest = 0;                // Her best condition while withdrawn.
+    double wdFloor = 1e9;             // She withdraws again only below this condition.
+    std::optional<AmmoPolicy> ammo0;  // Her own shot policy, while an order overrides it.
 
     // Her place when the fleet sails in two ranks.
     int slotLine = 0;
@@ -82,23 +82,23 @@ struct MV2Ship {
 
     // Boarding.
     bool wantBoard = false;
-    int boardTgt = -1;
+    int boardTgt = NoShip;
     BoardPhase boardPhase = BoardPhase::None;
     int boardSide = 0;  // Of her target.
     double boardCoolT = LongAgo;
     double shock = 0;  // From the fire that met her approach.
     double grapTryT = LongAgo;
     int grapFails = 0;
-    int grapId = -1;
-    int grapSide = 0;    // Her own side that lies against the other hull.
-    Vec2d grapVelocity;  // Of the pair.
+    int grapId = NoShip;
+    std::optional<GunKind> grapKind;  // Her side that lies against the other hull.
+    Vec2d grapVelocity;               // Of the pair.
     double cutTryT = 0;
     double deckMor = -1;  // 0..100 once she has been grappled.
     double skSword = -1;  // Below zero, leadership stands in.
     bool struck = false;
-    int capturedBy = -1;
+    int capturedBy = NoShip;
 
-    int evadeFrom = -1;
+    int evadeFrom = NoShip;
     std::optional<double> evadeH;
     double evadeT = LongAgo;
 };
