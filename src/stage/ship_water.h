@@ -2,6 +2,11 @@
 // those pixels; the caps that keep the water out of a hull write 2, and no sea is drawn there.
 #pragma once
 
+#include "core/hook.h"
+#include "core/vector.h"
+
+#include <vector>
+
 namespace Korvane::ShipWater {
 
 inline constexpr int HullStencil = 1;
@@ -14,5 +19,15 @@ inline float WaterAlpha = 0.76f;     // The opacity of water over a hull.
 // Between these distances it turns opaque.
 inline float WaterAlphaFar0 = 60;
 inline float WaterAlphaFar1 = 400;
+
+// The part of a hull that lies under water, in map units.
+struct Bottom {
+    Vec2 center;
+    float radius = 0;
+    float draught = 0;
+};
+
+// Those that write the stencil in this frame.
+inline Hook<std::vector<Bottom>()> Bottoms;
 
 }  // namespace Korvane::ShipWater

@@ -6,7 +6,6 @@
 #include "engine/scene/scene_object.h"
 #include "map/camera/earth_curve.h"
 #include "map/coast_map.h"
-#include "map/fleet/ship_marker.h"
 #include "map/map_plane.h"
 #include "map/sea/sea_quality.h"
 #include "map/sea/sea_shading.h"
@@ -26,8 +25,6 @@ constexpr float DepthOffset = 2;
 constexpr float HullReach = 2.5f;
 // In multiples of a lamp's own reach, as Map/mirror.glsl has it.
 constexpr float LampReach = 3;
-// From a ship's middle to its ends, at most, in metres.
-constexpr float ShipReachM = 50;
 
 Vec3 EyeOf(const Camera& camera) {
     return camera.Object().Position();
@@ -95,24 +92,48 @@ bool AnyReaches(const std::vector<Circle>& circles, const Circle& area) {
     return std::ranges::any_of(circles, [&](const Circle& circle) { return circle.Reaches(area); });
 }
 
-// Where hulls and lamps can show on the water.
-std::vector<Circle> Reflections() {
+// Where lamps can show on the water.
+std::vector<Circle> LampReflections() {
     std::vector<Circle> circles;
-    const std::vector<Vec4> poses = Mirrored("_WHullPar", "_WHullA");
-    const std::vector<Vec4> sizes = Mirrored("_WHullPar", "_WHullB");
-    for (int i = 0; i < Min(Count(poses), Count(sizes)); ++i) {
-        circles.push_back({poses[i], sizes[i].x * HullReach});
-    }
     for (const Vec4& lamp : Mirrored("_WLPar", "_WLPos"))
         circles.push_back({lamp, lamp.w * LampReach});
     return circles;
 }
 
-std::vector<Circle> Ships() {
+// Every pixel of a patch pays for each hull that it is told of, so it gets only those near it.
+class HullReflections {
+public:
+    // False when there is none.
+    bool Choose(const Circle& area, ShaderValues& values) {
+        size_t count = 0;
+        for (size_t i = 0; i < Min(Min(poses.size(), sizes.size()), nearPoses.size()); ++i) {
+            if (!area.Reaches({poses[i], sizes[i].x * HullReach})) continue;
+            nearPoses[count] = poses[i];
+            nearSizes[count++] = sizes[i];
+        }
+        strengths.x = count;
+        values.Set("_WHullPar", strengths);
+        values.Set("_WHullA", std::span<const Vec4>(nearPoses));
+        values.Set("_WHullB", std::span<const Vec4>(nearSizes));
+        return count > 0;
+    }
+
+private:
+    std::vector<Vec4> poses = Mirrored("_WHullPar", "_WHullA");
+    std::vector<Vec4> sizes = Mirrored("_WHullPar", "_WHullB");
+    Vec4 strengths = ShaderGlobals().GetVector("_WHullPar");
+    std::array<Vec4, 8> nearPoses{};
+    std::array<Vec4, 8> nearSizes{};
+};
+
+// The water through which the eye sees the ships' bottoms.
+std::vector<Circle> WaterOverHulls(Vec3 eye) {
     std::vector<Circle> circles;
-    for (const ShipMarker* marker : ShipMarker::All()) {
-        if (marker->Shown())
-            circles.push_back({marker->ShownPosition(), ShipReachM * ShipScale::WorldModelK});
+    const float height = Max(SeaLevelZ - eye.z - SeaWaves::Height(), 0.01f);
+    for (const ShipWater::Bottom& bottom : ShipWater::Bottoms()) {
+        const float depth = bottom.draught + SeaWaves::Height();
+        const Vec2 towardsEye = (Vec2(eye) - bottom.center) * (depth / (depth + height) / 2);
+        circles.push_back({bottom.center + towardsEye, bottom.radius + Length(towardsEye)});
     }
     return circles;
 }
@@ -192,12 +213,14 @@ void SeaDisk::Draw(const Camera& camera) {
     const bool overHulls = SetRenderState();
     WarmUp(camera);
     const Sight sight(camera);
-    const std::vector<Circle> reflections = Reflections();
-    const std::vector<Circle> ships = Ships();
+    const std::vector<Circle> lamps = LampReflections();
+    HullReflections hulls;
+    const std::vector<Circle> ships = WaterOverHulls(EyeOf(camera));
     for (const SeaPatch& patch : Patches()) {
         if (!sight.Sees(patch)) continue;
         const Circle area{Vec2(EyeOf(camera)) + patch.center, patch.reach};
-        const bool mirror = SeaWaves::Quality() > 0 && AnyReaches(reflections, area);
+        const bool mirror =
+            SeaWaves::Quality() > 0 && (hulls.Choose(area, variant) || AnyReaches(lamps, area));
         Submit(camera, patch, CoastMap::ShoreNear(area.center, area.radius), mirror, false);
         if (overHulls && AnyReaches(ships, area)) Submit(camera, patch, true, true, true);
     }

@@ -20,6 +20,7 @@
 #include "render/ships/ship_wake.h"
 #include "render/ships/wake_material.h"
 #include "render/sky/night_lights.h"
+#include "stage/ship_water.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -113,6 +114,20 @@ void ConnectSky() {
     });
 }
 
+// The hull of a distant ship is one piece, which the sea simply covers.
+std::vector<ShipWater::Bottom> Bottoms() {
+    std::vector<ShipWater::Bottom> bottoms;
+    for (const ShipVisual* visual : ShipVisual::All()) {
+        const SceneObject* model = visual->ModelRoot();
+        if (!model || visual->Body()->GetDetail() < ShipBody::Detail::Near) continue;
+        const HullBody& hull = visual->Hull();
+        const float scale = model->WorldScale().y;
+        bottoms.push_back({model->PointToWorld({0, hull.hullMidY, 0}), scale * hull.HullLenM / 2,
+                           scale * (hull.DrawnDraughtM + hull.LoadSinkM)});
+    }
+    return bottoms;
+}
+
 void ApplySettings(const VisualProfile& profile) {
     ShipVisual::PirateBlackSails = profile.ships.pirateBlackSails;
     ShipPaint::PremiumSkinsOn = profile.ships.premiumSkins;
@@ -145,6 +160,7 @@ void InstallShips() {
 
     GameSettings::FollowVisual(ApplySettings);
     ConnectSky();
+    ShipWater::Bottoms.Connect(Bottoms);
     Geo::PublishShoreShips.Connect(Wakes::ShoreFlush);
     ShipMarker::Created.Connect(AttachModel);
     ShipMarker::SmoothedPosition.Connect([](const ShipMarker& marker) {

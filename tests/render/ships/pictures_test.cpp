@@ -53,6 +53,27 @@ TEST(DISABLED_ShipPictures, UnderSail) {
     }
 }
 
+TEST(DISABLED_ShipPictures, InCompany) {
+    FleetScene scene({"galleon"}, {1280, 720});
+    for (int other = 0; other < 12; ++other) {
+        const CaptainPtr captain = scene.AddFleet({other % 4 * 22 - 30, 12 + other * 9});
+        captain->ships = {ShipOfClass(Eco::Ships()[other].id)};
+        captain->heading = 70 * other;
+        captain->isPirate = other % 5 == 1;
+    }
+    scene.SetSea(3, 0.5f);
+    scene.Pass(2);
+    scene.Flagship().SailDamage = 0.6f;
+    scene.Pass(2);
+    scene.Frame(2);
+    scene.SavePicture("ships_company");
+    scene.ShowMap(60);
+    scene.seat.fleet.SetMode(3);
+    scene.Pass(5);
+    scene.Frame(2);
+    scene.SavePicture("ships_map");
+}
+
 // docs/ship_classes.png.
 TEST(DISABLED_ShipPictures, EveryClassInTheViewer) {
     constexpr int Across = 6;
