@@ -1,8 +1,7 @@
 #include "online/apply_captain.h"
 
-#include "navigation/seat.h"
+#include "model/captain.h"
 #include "online/mirror.h"
-#include "online/shared_copies.h"
 
 namespace Korvane {
 namespace {
@@ -59,12 +58,6 @@ void ApplyStanding(Captain& player, Mirror& mirror) {
         player.debt = debt->principal;
         player.debtInterest = debt->interest;
     }
-}
-
-void ApplyQuests(Seat& seat, Mirror& mirror) {
-    Captain& player = *seat.captain;
-    if (const auto* jobs = mirror.jobs.TakeNew()) player.jobs = SharedCopies(jobs->jobs);
-    if (const auto* cards = mirror.cards.TakeNew()) player.cards = cards->cards;
 }
 
 }  // namespace Korvane

@@ -6,13 +6,10 @@
 namespace Korvane {
 
 struct Mirror;
-struct Seat;
 
 // Name, dress, gear and skills, and where he stands with the law.
 void ApplyIdentity(Captain& player, Mirror& mirror);
 // Title, fame, noble rank, guilds and debt.
 void ApplyStanding(Captain& player, Mirror& mirror);
-// Jobs and discovery cards.
-void ApplyQuests(Seat& seat, Mirror& mirror);
 
 }  // namespace Korvane

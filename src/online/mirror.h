@@ -64,8 +64,6 @@ struct SignInMirror {
     Latest<Wire::Cards> cards;
     Latest<Wire::Caravans> caravans;
 
-    // TODO(quests): copy these four into the seat's boards, palace progress, sighting and logbook
-    // in ApplyQuests (apply_captain.cpp), and forget the seat's when a sign-in clears these.
     std::array<Latest<Wire::QuestBoard>, size_t(QBoard::CrownRegion) + 1> boards;
     Latest<Wire::PalaceProgress> palaceProgress;
     Latest<Wire::Sighting> sighting;

@@ -7,10 +7,12 @@
 #include "navigation/seat.h"
 #include "online/apply_captain.h"
 #include "online/apply_fleet.h"
+#include "online/apply_quests.h"
 #include "online/mirror.h"
 #include "online/session.h"
 #include "online/shared_copies.h"
 #include "online/switches.h"
+#include "quests/quest_state.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/oars.h"
 #include "simulation/core/seats.h"
@@ -107,18 +109,20 @@ void WorldSync::ResetKnownSync() {
 void WorldSync::ResetForSignIn() {
     ResetKnownSync();
     toForget.caravans = true;
+    toForget.quests = true;
 }
 
 void WorldSync::ResetSession() {
     known = {};
     tavFor.clear();
-    toForget = {.visited = true, .caravans = true, .session = true};
+    toForget = {.visited = true, .caravans = true, .quests = true, .session = true};
 }
 
 void WorldSync::ForgetWhatWasReset(WorldSim& sim, Seat& seat) {
     const auto due = std::exchange(toForget, {});
     if (due.visited) seat.remote.Visited.clear();
     if (due.caravans) caravans.SyncCars(sim, {});
+    if (due.quests) QuestsOf(seat) = {};
     if (!due.session) return;
     contacts.Clear(sim);
     sim.quote = {};

@@ -43,6 +43,7 @@ private:
     struct {
         bool visited = false;
         bool caravans = false;
+        bool quests = false;
         bool session = false;
     } toForget;
 };

@@ -2,6 +2,10 @@
 
 #include "navigation/seat.h"
 #include "protocol/action_rules.h"
+#include "quests/boards.h"
+#include "quests/crown_quests.h"
+#include "quests/discoveries.h"
+#include "quests/jobs.h"
 #include "simulation/core/trade.h"
 #include "simulation/player/allegiance.h"
 #include "simulation/player/armada.h"

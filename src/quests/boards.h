@@ -17,5 +17,8 @@ namespace Quests {
 // Brings the seat's board up to date for the port, which must be the one he lies in.
 [[nodiscard]] Refusal Ask(WorldSim& sim, Seat& seat, QBoard board, std::string_view portId);
 
+// Brings up to date every board that he has asked for in the port he lies in.
+void RefreshBoards(WorldSim& sim, Seat& seat);
+
 }  // namespace Quests
 }  // namespace Korvane

@@ -38,8 +38,11 @@ std::string Next(const WorldSim& sim, const QJob& job);
 // Passes the job's step in hand, if he is where it lies.
 [[nodiscard]] Refusal Step(WorldSim& sim, Seat& seat, std::string_view jobId);
 
-// The lookout's round: sights what has come into range, and loses what has gone out of it.
-void Scan(WorldSim& sim, Seat& seat);
+// Gives the point's card, and passes the steps at sea or ashore that lead to it.
+const DiscCard* Discover(const WorldSim& sim, Captain& captain, const Point& point, bool fromLog);
+
+// What the lookout sees of a job's "look" step: the discovery, or for a survey just the place.
+Point PointOfLookStep(const QJob& job);
 
 }  // namespace Discovery
 }  // namespace Korvane

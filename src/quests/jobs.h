@@ -17,6 +17,8 @@ struct Seat;
 
 namespace Quests {
 
+struct Payout;
+
 // The values of QJob::kind.
 namespace Kind {
 inline constexpr int Crate = 0, Letter = 1, Passengers = 2;
@@ -56,6 +58,9 @@ bool CanTurnIn(const WorldSim& sim, const Captain& captain, const QJob& job, con
 [[nodiscard]] Refusal Take(WorldSim& sim, Seat& seat, QBoard board, std::string_view key);
 [[nodiscard]] Refusal Drop(WorldSim& sim, Captain& captain, std::string_view key);
 [[nodiscard]] Refusal TurnIn(WorldSim& sim, Captain& captain, std::string_view jobId);
+
+// Shows a human what a job has brought him.
+void Announce(const WorldSim& sim, const Captain& captain, const Payout& payout);
 
 // Pays the interest, then the debt; what is left goes to his purse.
 void PayDebt(Captain& captain, int gold);

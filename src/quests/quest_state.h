@@ -6,6 +6,7 @@
 #include "quests/discovery_points.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,6 +36,18 @@ struct Board {
     bool got = false;    // it has been filled for `port`
 };
 
+// What a finished job brought.
+struct Payout {
+    std::string title;
+    std::string giver;
+    int gold = 0;
+    int debt = 0;  // paid off
+    int fame = 0;
+    int standing = 0;
+    std::string card;
+    std::string honour;  // a new rank or title
+};
+
 }  // namespace Quests
 
 struct QuestState {
@@ -61,9 +74,12 @@ struct QuestState {
 
     std::optional<Discovery::Point> sight;  // what the lookout has spotted
     bool sightForced = false;               // it belongs to one of his quests
-    std::set<std::string> inZone;           // the points within the lookout's range, by id
-    double lastScan = 0;                    // by the world's seconds
-    std::vector<DiscCard> logNew;           // unread entries
+    std::string lastSighted;       // still his to inspect, as the window may outlast the sighting
+    std::set<std::string> inZone;  // the points within the lookout's range, by id
+    double lastScan = 0;           // by the world's seconds
+    std::vector<DiscCard> logNew;  // unread entries
+
+    std::function<void(const Quests::Payout& payout)> onPaid;  // may be empty
 };
 
 QuestState& QuestsOf(Seat& seat);

@@ -5,6 +5,7 @@
 #include "navigation/chart.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
+#include "quests/quest_state.h"
 #include "server/model_json.h"
 #include "simulation/core/human_state.h"
 #include "simulation/player/caravan.h"
@@ -75,7 +76,8 @@ static void from_json(const Json& json, Captain& captain) {
 namespace Server {
 
 JSON_RECORD(Profile, stance, form, fire, formation, stormRule, clothes, avgCost, muted)
-JSON_RECORD(SeatRecord, knownPorts, lastPort, destination, heading, throttle, route, autoMode)
+JSON_RECORD(SeatRecord, knownPorts, lastPort, destination, heading, throttle, route, autoMode,
+            offersTaken, offersDay, researchShown, logbook)
 
 namespace {
 
@@ -157,7 +159,12 @@ SeatRecord RecordOf(const Seat& seat) {
     for (const PortData& port : seat.chart->ports.All()) {
         if (seat.View(port).known) record.knownPorts.push_back(port.id);
     }
-    // TODO(quests): take the seat's boards, sightings and logbook.
+    if (const auto& quests = seat.quests) {
+        record.offersTaken = quests->takenToday;
+        record.offersDay = quests->takenDay;
+        record.researchShown = quests->ResearchShown;
+        record.logbook = quests->logNew;
+    }
     return record;
 }
 
@@ -169,7 +176,11 @@ void RestoreSeat(Seat& seat, const SeatRecord& record) {
     HumanOf(seat).nationChosen = true;
     Ports::RefreshAccess(seat);
     seat.fleet.SetHeading(record.heading);
-    // TODO(quests): give the seat back its boards, sightings and logbook.
+    QuestState& quests = QuestsOf(seat);
+    quests.takenToday = record.offersTaken;
+    quests.takenDay = record.offersDay;
+    quests.ResearchShown = record.researchShown;
+    quests.logNew = record.logbook;
     if (seat.Current) return;
 
     seat.lastPort = ports.Find(record.lastPort);

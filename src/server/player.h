@@ -42,7 +42,11 @@ struct SeatRecord {
     float throttle = 0;
     Course route;
     int autoMode = 0;
-    // TODO(quests): add what the seat's QuestState must keep; see captain_record.cpp.
+    // Of his QuestState. The boards are made again when he asks, and the lookout looks again.
+    std::set<std::string> offersTaken;
+    int offersDay = 0;
+    int researchShown = 0;
+    std::vector<DiscCard> logbook;  // entries that no client has been sent
 };
 
 // The fog of war, with its wire form made only when it is asked for.

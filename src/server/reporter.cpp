@@ -5,6 +5,7 @@
 #include "server/heavy_weather.h"
 #include "server/pace.h"
 #include "server/port_growth.h"
+#include "server/quest_report.h"
 #include "server/roster.h"
 #include "server/standing.h"
 #include "server/state_block.h"
@@ -89,6 +90,8 @@ void Reporter::SendFullBlock(Player& player) {
     if (seat.Current) AddAndNote(block, client, MarketLine(sim, *player.captain, *seat.Current));
     AddAndNote(block, client, WeatherLine(weather, player));
     AddAndNote(block, client, Wire::Storms{weather.StormsKnownAt(seat.fleet.Position())});
+    AddAndNote(block, client, SightingLine(seat));
+    MoveLogbookInto(block, seat);
     if (const auto warning = WarningLine(sim, weather, player)) block.Add(*warning);
     client.send(block.Text());
     // The client drops speed factors that have grown old, changed or not.
@@ -119,6 +122,7 @@ void Reporter::SendSnapshot(Player& player) {
     }
     player.Send(snapshot);
     player.SendIfChanged(coins);
+    player.SendIfChanged(SightingLine(*player.seat));
 }
 
 }  // namespace Korvane::Server

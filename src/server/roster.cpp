@@ -4,9 +4,11 @@
 #include "core/text.h"
 #include "navigation/seat.h"
 #include "protocol/notice_lines.h"
+#include "quests/quest_state.h"
 #include "server/captain_record.h"
 #include "server/helm.h"
 #include "server/new_captain.h"
+#include "server/quest_report.h"
 #include "server/sailing_on.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
@@ -154,6 +156,9 @@ void Roster::TakeSeat(Player& player, Seat& seat) {
     };
     seat.notices.popup = [&player](std::string_view title, std::string_view body) {
         Tell(player, Wire::Popup{std::string(title), std::string(body)});
+    };
+    QuestsOf(seat).onPaid = [&player](const Quests::Payout& payout) {
+        Tell(player, QuestDoneLine(payout));
     };
     seat.hooks.lookAround = [&player](Vec2 position, float radius) {
         player.fog.Look(position, radius);

@@ -12,6 +12,7 @@
 #include "protocol/quest_lines.h"
 #include "server/player.h"
 #include "server/port_growth.h"
+#include "server/quest_report.h"
 #include "simulation/core/assortment.h"
 #include "simulation/core/buy_limits.h"
 #include "simulation/core/prices.h"
@@ -126,8 +127,6 @@ void AddQuests(Wire::Block& block, const Captain& captain) {
         rumors.rows.push_back({.taken = rumor.taken, .text = rumor.text});
     }
     block.Add(rumors).Add(Wire::Jobs{Copies(captain.jobs)}).Add(Wire::Cards{captain.cards});
-    // TODO(quests): add the seat's boards ("qb"), "qc", "pal2", "dsc" and "dlg". Lines that are
-    // sent once, such as "qdone", go through Player::Send; see Roster::TakeSeat for the hooks.
 }
 
 void AddTavern(Wire::Block& block, WorldSim& sim, Captain& captain, const PortData& port) {
@@ -169,6 +168,7 @@ Wire::Block StateBlock(WorldSim& sim, const Player& player) {
     AddPortsKnown(block, sim, seat);
     AddShipsAshore(block, sim, *player.captain);
     AddQuests(block, *player.captain);
+    AddBoardsAndLadder(block, sim, *player.seat);
     if (seat.Current) AddPort(block, sim, *player.captain, *seat.Current);
     return block;
 }

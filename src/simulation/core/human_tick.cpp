@@ -1,4 +1,6 @@
 #include "simulation/core/human_tick.h"
+#include "quests/crown_quests.h"
+#include "quests/lookout.h"
 
 #include "model/capacities.h"
 #include "model/crew.h"
@@ -151,7 +153,8 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
     seat.discoverRadius = DiscoveryRadius(captain);
     captain.insAcc += InsurancePerDay(captain) * dayDt;
     ChargeAccrued(captain, captain.insAcc);
-    // TODO(quests): Quests::Tick and Scan for this seat
+    Quests::Tick(sim, captain);
+    Discovery::KeepWatch(sim, seat);
 }
 
 }  // namespace Korvane

@@ -5,6 +5,7 @@
 #include "model/crew.h"
 #include "model/experience.h"
 #include "model/gold.h"
+#include "quests/pirate_hunts.h"
 #include "simulation/core/experience.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
@@ -217,6 +218,7 @@ void ApplyEncounter(WorldSim& sim, Captain& attacker, Captain& victim, const Res
         const bool ally = captain.get() != &attacker && captain.get() != &victim;
         if (ally) WriteBackLosses(*captain, *fleet, result);
     }
+    Quests::CountKills(sim, result);
     ApplyPirateResult(sim, attacker, victim, result);
     BattleXp(sim, result);
     for (const auto& [captain, fleet] : result.members) {

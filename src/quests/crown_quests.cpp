@@ -1,0 +1,133 @@
+#include "quests/crown_quests.h"
+
+#include "core/format.h"
+#include "model/access.h"
+#include "model/career.h"
+#include "model/gold.h"
+#include "model/quest_text.h"
+#include "navigation/seat.h"
+#include "quests/discoveries.h"
+#include "quests/jobs.h"
+#include "quests/quest_state.h"
+#include "simulation/core/seats.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/player/capitals.h"
+
+namespace Korvane::Quests {
+namespace {
+
+constexpr int TitleQuestFame = 20;
+
+Refusal NotAtPalace(const WorldSim& sim, const Captain& captain) {
+    Refusal refusal;
+    HereInCapital(sim, captain, refusal, "The palace admits only in the capital.");
+    return refusal;
+}
+
+int& FameOf(Captain& captain, int branch) {
+    if (branch == int(FameKind::Trade)) return captain.fameTrade;
+    return branch == int(FameKind::Combat) ? captain.fameCombat : captain.fameExplore;
+}
+
+// Gives the name of what he has become.
+std::string Promote(Captain& captain) {
+    if (captain.noble < Career::NobleMax) {
+        ++captain.noble;
+    } else if (const auto next = Career::NextTitle(captain)) {
+        captain.title = next->t;
+    }
+    if (captain.title != Title::None) return Career::TitleName(captain.title);
+    return Career::StepName(captain.noble);
+}
+
+}  // namespace
+
+int CrownActive(const Captain& captain) {
+    return Count(Active(captain, QBoard::Crown));
+}
+
+bool FinishCrownIfDone(WorldSim& sim, Captain& captain, std::string_view parent) {
+    const std::vector<QJobPtr> parts = Parts(captain, parent);
+    if (parts.empty() || !std::ranges::all_of(parts, &QJob::Done)) return false;
+
+    int pay = 0;
+    for (const QJobPtr& part : parts) {
+        pay += part->gold * (part->star ? StarPayMul : 1);
+        std::erase(captain.jobs, part);
+    }
+    AddGold(captain.gold, pay);
+    AddGold(FameOf(captain, parts.front()->branch), TitleQuestFame);
+    const std::string honour = Promote(captain);
+    Notify(sim, captain, Format("The Crown is pleased: {0} · +{1} gold", honour, pay));
+    Announce(sim, captain,
+             {.title = parts.front()->title,
+              .giver = "The Crown",
+              .gold = pay,
+              .fame = TitleQuestFame,
+              .honour = honour});
+    return true;
+}
+
+void FailCrown(WorldSim& sim, Captain& captain, std::string_view parent, std::string_view why) {
+    const std::vector<QJobPtr> parts = Parts(captain, parent);
+    if (parts.empty()) return;
+    for (const QJobPtr& part : parts) {
+        if (part->kind == Kind::Treasury && !part->Done()) captain.Unload(part->good, part->qty);
+        std::erase(captain.jobs, part);
+    }
+    const std::string nation = Nation(Port(sim, parts.front()->from));
+    if (!nation.empty()) Access::Gain(captain, nation, Career::CrownFailStanding, sim.clock);
+    Notify(sim, captain,
+           Format("{0} Standing {1} with {2}.", why, Career::CrownFailStanding,
+                  Access::NationName(nation)));
+}
+
+void Tick(WorldSim& sim, Captain& captain) {
+    const auto expired = std::ranges::find_if(captain.jobs, [&sim](const QJobPtr& job) {
+        return job->board == QBoard::Crown && job->deadline >= 0 && Now(sim) > job->deadline;
+    });
+    if (expired == captain.jobs.end()) return;
+    FailCrown(sim, captain, (*expired)->parent, "The time of the Crown's task is over.");
+}
+
+Refusal Report(WorldSim& sim, Captain& captain, std::string_view parent) {
+    if (Refusal refusal = NotAtPalace(sim, captain)) return refusal;
+    if (!FinishCrownIfDone(sim, captain, parent)) return "The Crown's task is not finished.";
+    return std::nullopt;
+}
+
+Refusal ShowCardForTitle(WorldSim& sim, Captain& captain, std::string_view jobId,
+                         std::string_view cardId) {
+    const QJobPtr job = JobOf(captain, jobId);
+    if (!job || job->kind != Kind::ShowCard || job->Done()) return "The court asks for no card.";
+    DiscCard* card = Discovery::CardOf(captain, cardId);
+    if (Refusal fault = CardFault(card, job->cardRank)) return fault;
+    if (Refusal refusal = NotAtPalace(sim, captain)) return refusal;
+    card->titleUsed = true;
+    job->got = 1;
+    FinishCrownIfDone(sim, captain, job->parent);
+    return std::nullopt;
+}
+
+Refusal PresentCard(WorldSim& sim, Seat& seat, std::string_view cardId) {
+    Captain& captain = *seat.captain;
+    DiscCard* card = Discovery::CardOf(captain, cardId);
+    if (Refusal fault = CardFault(card)) return fault;
+    if (Refusal refusal = NotAtPalace(sim, captain)) return refusal;
+    const int rank = Clamp(card->rank, 0, Count(Career::CardGold) - 1);
+    card->presented = true;
+    AddGold(captain.gold, Career::CardGold[rank]);
+    AddGold(captain.fameExplore, Career::CardFame[rank]);
+    QuestsOf(seat).ResearchShown = Career::CardResearch[rank];
+    return std::nullopt;
+}
+
+Refusal CardFault(const DiscCard* card, int leastRank) {
+    if (!card || card->presented || card->titleUsed) {
+        return "This card has already been shown at court.";
+    }
+    if (card->rank >= leastRank) return std::nullopt;
+    return "The court wants a card of rank " + QText::Rank(leastRank) + " or higher.";
+}
+
+}  // namespace Korvane::Quests

@@ -1,0 +1,194 @@
+#include "battle/resolver/battle_bridge.h"
+#include "battle/resolver/battle_fleet.h"
+#include "model/career.h"
+#include "quests/boards.h"
+#include "quests/crown_quests.h"
+#include "quests/discoveries.h"
+#include "quests/jobs.h"
+#include "quests/pirate_hunts.h"
+#include "quests/quest_state.h"
+#include "support/test_world.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Quests {
+namespace {
+
+class QuestRules : public testing::Test {
+protected:
+    std::vector<QJob> Offers(QBoard board) {
+        EXPECT_EQ(Ask(sim, seat, board, captain.dockedPort), std::nullopt);
+        return QuestsOf(seat).Of(board).offers;
+    }
+
+    QJobPtr TakeOffer(QBoard board, const QJob& offer) {
+        EXPECT_EQ(Take(sim, seat, board, KeyOf(offer)), std::nullopt);
+        return JobOf(captain, offer.id);
+    }
+
+    // Takes the three parts of a branch of the quest for the barony.
+    std::vector<QJobPtr> SeekBarony(int branch) {
+        captain.noble = Career::NobleMax;
+        captain.fameTrade = captain.fameCombat = captain.fameExplore = 6000;
+        captain.rep["portuguese"] = 50;
+        const std::vector<QJob> offers = Offers(QBoard::Crown);
+        EXPECT_EQ(offers.size(), 9);
+        return Parts(captain, TakeOffer(QBoard::Crown, offers.at(branch * 3))->parent);
+    }
+
+    void LieOff(Vec2 place) {
+        world.PutToSea(seat, place);
+        world.Run(1);
+    }
+
+    TestWorld world;
+    WorldSim& sim = world.sim;
+    Seat& seat = world.AddHuman();
+    Captain& captain = *seat.captain;
+};
+
+TEST_F(QuestRules, OnlyWhatHangsOnThisPortsBoardCanBeTakenAndOnlyOnce) {
+    const QJob offer = Offers(QBoard::Tavern).at(0);
+    EXPECT_TRUE(Ask(sim, seat, QBoard::Tavern, "ceuta"));
+    EXPECT_EQ(Take(sim, seat, QBoard::GuildTrade, offer.id), "The offer is gone.");
+    world.Dock(captain, "ceuta");
+    EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
+    world.Dock(captain, "lisboa");
+    TakeOffer(QBoard::Tavern, offer);
+    EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
+
+    for (const char* port : {"ceuta", "funchal"}) {
+        world.Dock(captain, port);
+        for (const QJob& more : Offers(QBoard::Tavern)) {
+            const bool full = captain.jobs.size() == JobsPerBoard;
+            EXPECT_EQ(Take(sim, seat, QBoard::Tavern, more.id).has_value(), full);
+        }
+    }
+    EXPECT_EQ(captain.jobs.size(), JobsPerBoard);
+}
+
+TEST_F(QuestRules, TheBankPaysInterestThenDebtThenThePurse) {
+    EXPECT_TRUE(Offers(QBoard::Bank).empty());
+    EXPECT_EQ(QuestsOf(seat).Of(QBoard::Bank).code, Board::NoDebt);
+    captain.debt = 30;
+    captain.debtInterest = 5;
+    const QJobPtr job = TakeOffer(QBoard::Bank, Offers(QBoard::Bank).at(0));
+    captain.cargo[job->good] = job->qty;
+    const int gold = captain.gold;
+    EXPECT_EQ(TurnIn(sim, captain, job->id), std::nullopt);
+    EXPECT_FALSE(captain.Debtor());
+    EXPECT_EQ(captain.gold, gold + job->gold - 35);
+}
+
+TEST_F(QuestRules, NoOneIsPromotedWithoutAFinishedQuest) {
+    EXPECT_TRUE(Report(sim, captain, "crown0_1"));
+    TakeOffer(QBoard::Crown, Offers(QBoard::Crown).at(0));
+    EXPECT_TRUE(Report(sim, captain, "crown0_1"));
+    EXPECT_EQ(Take(sim, seat, QBoard::Crown, "crown1_1"),
+              "You already serve the Crown on a title quest.");
+    EXPECT_EQ(captain.noble, 0);
+}
+
+TEST_F(QuestRules, EachDeliveryOfATitleQuestIsTakenOnce) {
+    const std::vector<QJobPtr> parts = SeekBarony(0);
+    EXPECT_EQ(captain.Cargo(TreasuryGood), parts.at(2)->qty);
+    for (const QJobPtr& part : parts) {
+        EXPECT_EQ(captain.title, Title::None);
+        world.Dock(captain, part->to);
+        captain.dress = seat.View(world.PortOf(part->to)).open ? captain.dress : Dress::Eastern;
+        captain.cargo[part->good] = 2 * part->qty;
+        EXPECT_EQ(TurnIn(sim, captain, part->id), std::nullopt);
+        EXPECT_TRUE(TurnIn(sim, captain, part->id));
+        EXPECT_EQ(captain.Cargo(part->good), part->qty);
+    }
+    EXPECT_EQ(captain.title, Title::Baron);
+}
+
+TEST_F(QuestRules, AnExpiredTitleQuestCostsStandingAndTheTreasurysGold) {
+    sim.clock.totalDays = SeekBarony(0).at(0)->deadline + 0.01;
+    world.Run(1);
+    EXPECT_TRUE(captain.jobs.empty());
+    EXPECT_EQ(captain.Cargo(TreasuryGood), 0);
+    EXPECT_NEAR(captain.Rep("portuguese"), 45, 0.1);
+}
+
+TEST_F(QuestRules, SurveysAreSightedAndACardCompletesTheExplorersPath) {
+    const std::vector<QJobPtr> parts = SeekBarony(2);
+    for (const QJobPtr& part : parts) {
+        while (const QStep* step = part->Cur()) {
+            EXPECT_TRUE(Discovery::Step(sim, seat, part->id)) << "from afar";
+            LieOff(step->at);
+            ASSERT_TRUE(QuestsOf(seat).sight);
+            ASSERT_EQ(Discovery::Inspect(sim, seat, std::string(QuestsOf(seat).sight->id)),
+                      std::nullopt);
+            ASSERT_TRUE(step->done);
+        }
+    }
+    EXPECT_TRUE(captain.cards.empty());
+
+    world.Dock(captain, "lisboa");
+    captain.cards = {{.id = "low", .rank = 3}, {.id = "high", .rank = 4}};
+    EXPECT_EQ(ShowCardForTitle(sim, captain, parts[0]->id, "low"),
+              "The court wants a card of rank SS or higher.");
+    EXPECT_EQ(ShowCardForTitle(sim, captain, parts[0]->id, "high"), std::nullopt);
+    EXPECT_EQ(captain.title, Title::Baron);
+    EXPECT_TRUE(PresentCard(sim, seat, "high"));
+    EXPECT_EQ(PresentCard(sim, seat, "low"), std::nullopt);
+    EXPECT_TRUE(PresentCard(sim, seat, "low"));
+}
+
+TEST_F(QuestRules, TheExplorersGuildLeadsANoviceToItsHighestRank) {
+    for (int jobs = 0; jobs < 100 && captain.guildRank[2] < 4; ++jobs) {
+        world.Dock(captain, "lisboa");
+        sim.ServerLevel["lisboa"] = 3;
+        const QJobPtr job = TakeOffer(QBoard::GuildExplore, Offers(QBoard::GuildExplore).at(0));
+        while (const QStep* step = job->Cur()) {
+            if (step->kind == StepKind::Port) {
+                world.Dock(captain, step->port);
+            } else {
+                world.PutToSea(seat, step->at);
+            }
+            ASSERT_EQ(Discovery::Step(sim, seat, job->id), std::nullopt) << job->id;
+        }
+        ASSERT_TRUE(Discovery::CardOf(captain, job->discId));
+        world.Dock(captain, "lisboa");
+        ASSERT_EQ(TurnIn(sim, captain, job->id), std::nullopt);
+    }
+    EXPECT_EQ(captain.guildRank[2], 4);
+}
+
+TEST_F(QuestRules, ASightingLeftBehindIsLoggedOnlyUnderTheAutopilot) {
+    captain.skills.v[Skill::Lookout] = 100;
+    const Vec2 wonder = Discovery::Find("sargasso")->At();
+    for (const bool autopilot : {false, true}) {
+        LieOff(wonder);
+        ASSERT_TRUE(QuestsOf(seat).sight);
+        world.PutToSea(seat, wonder + Vec2{300, 0});
+        if (autopilot) seat.fleet.StartRoute({wonder + Vec2{900, 0}});
+        world.Run(1);
+        EXPECT_FALSE(QuestsOf(seat).sight);
+        EXPECT_EQ(captain.cards.size(), autopilot);
+        EXPECT_EQ(QuestsOf(seat).logNew.size(), autopilot);
+    }
+}
+
+TEST_F(QuestRules, PiratesCountOnlyInTheRegionOfTheHunt) {
+    const QJobPtr hunt = TakeOffer(QBoard::GuildCombat, Offers(QBoard::GuildCombat).at(0));
+    const CaptainPtr pirate = world.AddTrader("lisboa");
+    pirate->isPirate = true;
+    BattleBridge::Result result;
+    result.members = {{seat.captain, BattleBridge::Make(captain, 1, 0)},
+                      {pirate, BattleBridge::Make(*pirate, 2, 1)}};
+    CountKills(sim, result);
+    EXPECT_EQ(hunt->got, 0) << "she still floats";
+
+    result.members[1].fleet->ships[0].structure = 0;
+    for (const char* waters : {"londres", "ceuta"}) {
+        world.PutToSea(seat, world.PortOf(waters).Dock());
+        CountKills(sim, result);
+    }
+    EXPECT_EQ(hunt->got, 1);
+}
+
+}  // namespace
+}  // namespace Korvane::Quests
