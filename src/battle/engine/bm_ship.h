@@ -159,6 +159,7 @@ struct GunDeck {
     double BroadHalf() const;
     // Some battery is laid on that ship.
     bool AimsAt(int shipId) const;
+    int IndexOf(const GunMount& mount) const { return static_cast<int>(&mount - mounts.data()); }
 
     const GunSpec* gun = nullptr;
     Gunnery::GunBall ball;

@@ -47,6 +47,11 @@ inline double BearingOf(const Vec2d& offset) {
     return Norm360(Degrees(std::atan2(offset.x, offset.y)));
 }
 
+// How far a point lies to windward of the origin.
+inline double Windward(const Vec2d& point, double windFromDeg) {
+    return Dot(point, Ahead(windFromDeg));
+}
+
 struct Pose {
     double x = 0;
     double y = 0;

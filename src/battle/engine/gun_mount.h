@@ -1,14 +1,15 @@
 // A ship's guns: where each stands and bears, and what the crews of each side remember.
 #pragma once
 
+#include "battle/engine/ballistics/ship_geo_data.h"
 #include "battle/engine/frame.h"
-#include "model/enum_array.h"
+#include "model/tables.h"
 
 #include <optional>
 
 namespace Korvane::Battle {
 
-// Not the order of the hull's sectors. Recordings carry these numbers.
+// Not the order of the hull's sectors.
 enum class GunKind { Starboard, Port, Bow, Stern };
 
 constexpr std::array GunKinds{GunKind::Starboard, GunKind::Port, GunKind::Bow, GunKind::Stern};
@@ -40,6 +41,11 @@ struct GunMount {
     GunKind kind = GunKind::Starboard;
     std::optional<bool> chain{};  // What its crew loads, once it has fired.
 };
+
+// A gun in each port of the class: starboard, port, bow, then stern. Where the model describes no
+// places for them, they are laid out by rule.
+std::vector<GunMount> BuildMounts(const ShipSpec& spec, const GunSpec& gun,
+                                  const ShipGeoData& data);
 
 // How fast a target is drawing near, smoothed over the steps.
 struct Closing {

@@ -31,6 +31,7 @@ public:
     explicit GeoShip(std::shared_ptr<const ShipShape> modelShape = nullptr);
 
     const ShipGeoData& Data() const { return shape->data; }
+    double DeckZ() const { return shape->deckZ; }
     bool HasMesh() const { return !shape->faces.empty(); }
 
     // The first thing within `reachM` along a ray in the ship's frame. A hit on the side within an

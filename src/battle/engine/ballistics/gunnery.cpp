@@ -3,7 +3,6 @@
 namespace Korvane::Battle::Gunnery {
 namespace {
 
-constexpr double SpreadGameMul = 1.5;
 constexpr double LostDepthM = 3;
 
 }  // namespace

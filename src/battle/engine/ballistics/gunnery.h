@@ -11,6 +11,8 @@
 
 namespace Korvane::Battle::Gunnery {
 
+constexpr double SpreadGameMul = 1.5;  // Widens every scatter and bias.
+
 // In milliradians. Each ball scatters by itself; the bias is shared by the balls of one aim.
 struct SpreadOut {
     double scatV = 0;

@@ -7,7 +7,7 @@ class ManeuverV2;
 struct BMShip;
 
 // Whether the two are grappled to each other.
-bool Pair(const BMShip& a, const BMShip& b);
+bool Lashed(const BMShip& a, const BMShip& b);
 
 // Pushes hulls apart, and slows and damages those that ran into each other.
 void Collide(ManeuverV2& v2);

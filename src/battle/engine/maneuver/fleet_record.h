@@ -13,7 +13,7 @@ namespace Korvane::Battle {
 struct BMShip;
 using ShipList = std::vector<BMShip*>;
 
-enum class Role {
+enum class FleetRole {
     Auto = 'a',
     Line = 'w',
     Escort = 'e',
@@ -46,7 +46,7 @@ enum class BreakPhase { None, ToGap, Through };
 
 // These stand until the host changes them, and are read when a turn is planned.
 struct FleetOrders {
-    Role rawRole = Role::Auto;
+    FleetRole rawRole = FleetRole::Auto;
     FleetRange ordRng = FleetRange::None;
     Tactic ordTac = Tactic::None;
     FleetManeuver ordMan = FleetManeuver::None;
@@ -90,7 +90,8 @@ struct ManeuverRun {
     int manT0 = 0;
     bool manDone = false;
     bool manActive = false;
-    double manProg = 0;  // 0..1, never falling; -1 while hove to, which has no end.
+    double manProg = 0;  // 0..1; -1 while hove to, which has no end.
+    double manBest = 0;  // So that progress never goes back.
 
     int gageDir = 0;  // The way round the enemy, while dead to leeward of him.
     int gageTack = 0;
@@ -125,7 +126,7 @@ struct MV2Fleet : FleetOrders, FleetStats, ManeuverRun {
     std::vector<int> column;  // Their ids in line order, head first.
 
     // In force this turn.
-    Role role = Role::Line;
+    FleetRole role = FleetRole::Line;
     FleetRange rng = FleetRange::Median;
     Tactic tac = Tactic::Line;
     FleetManeuver man = FleetManeuver::None;
