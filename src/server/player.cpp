@@ -1,5 +1,8 @@
 #include "server/player.h"
 
+#include "navigation/chart.h"
+#include "navigation/seat.h"
+
 namespace Korvane::Server {
 
 void PlayerFog::Look(Vec2 position, float radius) {
@@ -7,6 +10,14 @@ void PlayerFog::Look(Vec2 position, float radius) {
     if (lookedFrom && Distance(*lookedFrom, position) <= LeastMove) return;
     lookedFrom = position;
     if (grid.Reveal(position, radius)) encoded.clear();
+}
+
+void PlayerFog::ChartKnownPorts(const Seat& seat) {
+    constexpr float ChartedRadius = 350;
+    for (const PortData& port : seat.chart->ports.All()) {
+        if (seat.View(port).known) grid.Reveal(port.Dock(), ChartedRadius);
+    }
+    encoded.clear();
 }
 
 const std::string& PlayerFog::Encoded() {

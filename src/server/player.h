@@ -53,6 +53,8 @@ struct SeatRecord {
 class PlayerFog {
 public:
     void Look(Vec2 position, float radius);
+    // Clears the coasts round the ports that he knows, so that his first chart is not blank.
+    void ChartKnownPorts(const Seat& seat);
     const std::string& Encoded();
     // Throws ParseError.
     void Decode(std::string_view text);

@@ -59,6 +59,7 @@ std::variant<Player*, std::string> Roster::Create(AccountId account,
 
     auto player = std::make_unique<Player>(Player{.account = account, .captain = seat->captain});
     TakeSeat(*player, *seat);
+    player->fog.ChartKnownPorts(*player->seat);
     try {
         CaptainRow row = RowOf(sim, *player);
         row.slot = static_cast<int>(free - slots.begin()) + 1;

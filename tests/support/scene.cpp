@@ -109,6 +109,7 @@ Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
     // Saved with his player there, he waits where he is until his slot is picked.
     realm.roster.Welcome(player, [](const std::string&) {});
     Place(realm.sim, *player.seat, scene);
+    player.fog.ChartKnownPorts(*player.seat);
     if (scene.stormWaves > 0) {
         RaiseStorm(realm.weather, player.seat->fleet.Position(), scene.stormWaves);
     }
