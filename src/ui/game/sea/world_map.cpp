@@ -1,6 +1,7 @@
 #include "ui/game/sea/world_map.h"
 
 #include "core/format.h"
+#include "core/scope.h"
 #include "engine/gui/scopes.h"
 #include "engine/scene/time.h"
 #include "map/ports/map_names.h"
@@ -149,6 +150,7 @@ void DrawViewButtons(const Rect& area) {
 }
 
 bool Toggled(const Rect& area, std::string_view name, bool on) {
+    const ScopedValue oneLine(wordWrap, false);
     return Btn(area, Format("{0}: {1}", name, on ? "on" : "off"), true, ToggleBlue);
 }
 

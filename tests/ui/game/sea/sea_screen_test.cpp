@@ -1,0 +1,126 @@
+#include "engine/platform/screen.h"
+#include "sea_rig.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/hud_text.h"
+#include "ui/game/modal.h"
+#include "ui/game/pointer.h"
+#include "ui/game/sea/hud_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+class SeaScreen : public testing::Test, protected SeaRig {
+protected:
+    void SetWeather(int flags, float waveRatio = 0) {
+        WeatherNet::ApplyWl({.waveHeight = 7.5f, .flags = flags, .waveRatio = waveRatio});
+        engine.Frame(2);
+    }
+};
+
+TEST(SeaHud, ItsPartsStayOnTheScreenAndApart) {
+    for (const Vec2i& size :
+         {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080), Vec2i(1024, 768)}) {
+        const SeaRig rig(size.x, size.y);
+        const Rect parts[] = {G(MiniUp()),   ClockG(),        ExitG(),      ViewBtnG(),
+                              FilterBtnG(),  ChatBtnG(),      BugG(),       RecBtnG(),
+                              ChipColG(),    CompassKeepG(),  G(WheelUp()), G(ThrUp()),
+                              G(SailUpUp()), G(SailDownUp()), OarBtnG()};
+        for (int i = 0; i < Count(parts); ++i) {
+            EXPECT_TRUE(Screen::Bounds().Contains(parts[i].Position()) &&
+                        Screen::Bounds().Contains(parts[i].Position() + parts[i].Size()));
+            for (int other = 0; other < i; ++other)
+                EXPECT_FALSE(parts[i].Overlaps(parts[other]))
+                    << i << " and " << other << " at " << size.x;
+        }
+    }
+}
+
+TEST_F(SeaScreen, ACoveredHudTakesNoTaps) {
+    const PortData* lisbon = Port(Sim(), "lisboa");
+    for (const Rect& control :
+         {G(MiniUp()), FilterBtnG(), ExitG(), ClockG().Portion(0, 0.6f, 1, 0.4f)}) {
+        info = lisbon;
+        engine.Tap(control.Center());
+        EXPECT_EQ(panel, Panel::None);
+        EXPECT_FALSE(Asking());
+
+        info = nullptr;
+        engine.Tap(control.Center());
+        EXPECT_TRUE(Modal());
+        panel = Panel::None;
+        ClearDialogs();
+    }
+}
+
+TEST_F(SeaScreen, EveryWindowClosesAnywhereOnItsButton) {
+    const CaptainPtr fleet = AddFleet(30);
+    const std::function<void()> windows[] = {
+        [] { panel = Panel::World; }, [] { panel = Panel::ApRegions; },
+        [] { panel = Panel::ApPorts; }, [&] { target = fleet; }, [&] { fleetPick = {fleet}; }};
+    for (const auto& open : windows) {
+        for (const Vec2& point :
+             {Vec2(1170, 40), Vec2(1235, 40), Vec2(1170, 105), Vec2(1235, 105)}) {
+            open();
+            engine.Tap(point);
+            EXPECT_FALSE(Modal()) << point.x << ' ' << point.y;
+        }
+    }
+}
+
+TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
+    while (TryAskYesNo("Sure?", "", {})) {
+    }
+    SetWeather(WeatherNet::TooRough);
+    while (Shows("Sure?"))
+        engine.Tap("No");
+    ASSERT_TRUE(Shows("Storm!"));
+    engine.Tap("Heave to");
+    engine.Frame(3);
+    EXPECT_FALSE(Asking());
+
+    SetWeather(0);
+    SetWeather(WeatherNet::TooRough);
+    EXPECT_TRUE(Shows("Storm!"));
+}
+
+TEST_F(SeaScreen, TheWeatherChipTellsTheWorstOfIt) {
+    using namespace WeatherNet;
+    const std::tuple<int, float, std::string_view> cases[] = {
+        {Aground | HoveTo, 1.2f, "Aground!"},
+        {HoveTo | StormSails, 1.2f, "Heaving to: drifting with the wind · waves 7.5 m"},
+        {StormSails, 1.2f, "Storm sails: slower · waves 7.5 m · hull damage"},
+        {InStorm, 1.2f, "Heavy sea"},
+        {InStorm, 0.9f, "Rough sea"},
+        {InStorm, 0.5f, "Storm area"}};
+    for (const auto& [flags, ratio, text] : cases) {
+        SetWeather(flags, ratio);
+        EXPECT_TRUE(Shows(text)) << text;
+    }
+    SetWeather(0, 0.5f);
+    EXPECT_FALSE(Shows("waves"));
+}
+
+TEST_F(SeaScreen, FleetsLeaveThePickListAndTheirCardWhenTheyAreGone) {
+    const CaptainPtr docking = AddFleet(20);
+    const CaptainPtr far = AddFleet(46, 10);
+    fleetPick = {docking, far, AddFleet(10)};
+    Sim().Captains.pop_back();
+    docking->state = CaptainState::Docked;
+    engine.Frame();
+    EXPECT_EQ(fleetPick.size(), 1u);
+
+    ASSERT_TRUE(engine.Tap("46 km away"));
+    EXPECT_TRUE(Shows("Out of range"));
+    EXPECT_TRUE(Shows(" more"));
+    engine.Tap("Attack");
+    EXPECT_TRUE(Modal());
+
+    std::erase(Sim().Captains, far);
+    engine.Frame();
+    EXPECT_FALSE(Modal());
+}
+
+}  // namespace
+}  // namespace Korvane::GameUI

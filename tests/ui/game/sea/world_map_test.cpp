@@ -1,0 +1,110 @@
+#include "core/files.h"
+#include "core/log.h"
+#include "core/scope.h"
+#include "core/tasks.h"
+#include "engine/assets/resources.h"
+#include "engine/gui/gui.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/screen.h"
+#include "geo/wave_zones.h"
+#include "navigation/chart.h"
+#include "sea_rig.h"
+#include "ui/game/sea/wave_overlay.h"
+#include "ui/game/sea/world_view.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+class MapWindow : public testing::Test, protected SeaRig {
+protected:
+    MapWindow() {
+        engine.Tap(Vec2(100, 100));
+        TaskPool::Shared().WaitIdle();
+        engine.Frame();
+    }
+
+    // The map opens with the fleet in its middle.
+    const Vec2 middle{640, 432};
+};
+
+TEST_F(MapWindow, TheShaderPaintsLandWhereTheProjectionPutsIt) {
+    const Rect area = Screen::Bounds();
+    const MapProj maps[] = {MakeMerc(area.Center(), 900, {35, 15}),
+                            MakeMerc(area.Center(), 900, {-30, 170}),
+                            MakeGlobe(area.Center(), 900, {35, 15}, 900),
+                            MakeGlobe(area.Center(), 900, {-30, 170}, 900)};
+    for (const MapProj& map : maps) {
+        const GuiLayer chart(-100, [&] { DrawMapQuad(map, area, {}); });
+        engine.Frame();
+        int samples = 0;
+        int wrong = 0;
+        for (int y = 4; y < area.height; y += 8) {
+            for (int x = 4; x < area.width; x += 8, ++samples) {
+                const Color32 painted = engine.Pixel(x, y);
+                const LatLon place = MapUnproject(map, Vec2(x, y) + 0.5f).value();
+                wrong +=
+                    Sim().chart->grid.IsBlocked(WorldOfLatLon(place)) == (painted.b > painted.g);
+            }
+        }
+        EXPECT_LT(wrong, samples / 50) << map.globe << ' ' << map.lon0;
+    }
+}
+
+TEST_F(MapWindow, FollowsADragWithinItsLimitsAndComesBackOnTwoTaps) {
+    const LatLon fleet = LpGetMap().centre;
+    ApplyMapGesture({100, 0}, 1);
+    EXPECT_LT(LpGetMap().centre.lon, fleet.lon - 5);
+    EXPECT_NEAR(LpGetMap().centre.lat, fleet.lat, 0.01);
+
+    const LatLon moved = LpGetMap().centre;
+    ASSERT_TRUE(engine.Tap("Globe"));
+    EXPECT_EQ(MapView(), MapKind::Globe);
+    EXPECT_NEAR(LpGetMap().centre.lon, moved.lon, 0.01);
+
+    ApplyMapGesture({0, -1000}, 100);
+    engine.Frame();
+    EXPECT_EQ(LpGetMap().centre.lat, 70);
+    EXPECT_EQ(LpGetMap().zoom, 20);
+
+    engine.Tap(middle);
+    EXPECT_EQ(LpGetMap().centre.lat, 70);
+    engine.Tap(middle);
+    EXPECT_NEAR(LpGetMap().centre.lat, fleet.lat, 0.01);
+}
+
+TEST_F(MapWindow, APortsCardOpensOverItAndTakesEveryTap) {
+    for (const bool projected : {true, false}) {
+        const ScopedValue form(GlobeUi, projected);
+        engine.Frame();
+        engine.Tap(middle + Vec2(0, -25));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->name, "Lisbon");
+        engine.Tap(Vec2(78, 72));  // the map's back button
+        EXPECT_EQ(panel, Panel::World);
+        ASSERT_TRUE(engine.Tap("Close"));
+        EXPECT_EQ(info, nullptr);
+    }
+}
+
+TEST_F(MapWindow, ADamagedWaveFileIsReportedOnce) {
+    const Path overlay = Folders::Data() / "overlay";
+    create_directories(overlay / "Maps");
+    WriteFileAtomic(overlay / (WaveZonesResource(Sim().clock.SeasonMonth()) + ".bin"), "ELWZ");
+    Resources::SetOverlay(overlay);
+    const Log::Capture log;
+    ASSERT_TRUE(engine.Tap("Waves: off"));
+    engine.Frame(5);
+    EXPECT_EQ(log.CountContaining("[Waves] bad file"), 1);
+    EXPECT_EQ(WaveTexture(), nullptr);
+
+    Resources::SetOverlay({});
+    engine.Tap("Waves: on");
+    engine.Tap("Waves: off");
+    EXPECT_NE(WaveTexture(), nullptr);
+    ShowWaves(false);
+}
+
+}  // namespace
+}  // namespace Korvane::GameUI
