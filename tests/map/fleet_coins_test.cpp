@@ -8,14 +8,14 @@
 namespace Korvane {
 namespace {
 
-// The pixels in the blue of the shield's coin or the pink of the target's.
+// The pixels in the pink of the target's coin. It spins, so they are seldom exactly that.
 int CoinPixels(MapScene& scene) {
-    const Color32 rims[] = {ToColor32({0.25f, 0.58f, 0.98f}), ToColor32({0.95f, 0.25f, 0.6f})};
+    const auto pink = [](Color c) { return c.r > 2 * c.g && c.r > c.b && c.b > c.g + 0.12f; };
     const Image& picture = scene.Picture();
     int found = 0;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x)
-            found += std::ranges::count(rims, ToColor32(picture.At(x, y)));
+            found += pink(picture.At(x, y));
     }
     return found;
 }

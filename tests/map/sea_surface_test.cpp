@@ -57,8 +57,9 @@ TEST_F(SeaSurface, IsDrawnAtTheHeightThatShipsFloatOn) {
 }
 
 TEST_F(SeaSurface, IsClearOverHullsAndAbsentInsideThem) {
-    scene.seat.fleet.Hidden = false;
     const Vec2 alongside(3, -1);
+    const ShipWater::Bottom bottom{scene.seat.fleet.Position() + alongside, 1, 0.5f};
+    ShipWater::Bottoms.Connect([=] { return std::vector{bottom}; });
     const Color32 water = ChipAt(alongside, -0.5f);
 
     paint->state.stencil = {.reference = ShipWater::HullStencil, .onPass = StencilWrite::Replace};

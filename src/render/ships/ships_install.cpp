@@ -155,12 +155,12 @@ class ShipsStep final : public Component {
 void InstallShips() {
     SceneObject::Create("Ships").Add<ShipsStep>();
     ShipVisual::SetSmoothNormOn(true);
+    ShipWater::Bottoms.Connect(Bottoms);
     static bool connected = false;
     if (std::exchange(connected, true)) return;
 
     GameSettings::FollowVisual(ApplySettings);
     ConnectSky();
-    ShipWater::Bottoms.Connect(Bottoms);
     Geo::PublishShoreShips.Connect(Wakes::ShoreFlush);
     ShipMarker::Created.Connect(AttachModel);
     ShipMarker::SmoothedPosition.Connect([](const ShipMarker& marker) {

@@ -61,14 +61,19 @@ TEST(DISABLED_ShipPictures, InCompany) {
         captain->heading = 70 * other;
         captain->isPirate = other % 5 == 1;
     }
-    scene.SetSea(3, 0.5f);
-    scene.Pass(2);
+    scene.SetSea(3, 0.5f, 200);
+    scene.Pass(0.1f);
     scene.Flagship().SailDamage = 0.6f;
+    scene.Flagship().ModeFn = [] { return 3; };
+    scene.Flagship().SeparateParts = true;
     scene.Pass(2);
+    const Vec4 holes[16] = {{0.25f, 0.4f, 0.05f, 0.08f}, {0.8f, 0.2f, 0.03f, 0.05f}};
+    SceneObject* sail = scene.Flagship().ModelRoot()->FindBelow("ship_galleon_main_topsail");
+    sail->Get<MeshRenderer>()->overrides.Set("_Holes", std::span<const Vec4>(holes));
+    sail->Get<MeshRenderer>()->overrides.Set("_HoleN", 2.0f);
     scene.Frame(2);
     scene.SavePicture("ships_company");
     scene.ShowMap(60);
-    scene.seat.fleet.SetMode(3);
     scene.Pass(5);
     scene.Frame(2);
     scene.SavePicture("ships_map");
