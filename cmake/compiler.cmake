@@ -25,6 +25,8 @@ endif()
 if(ELLOWMERE_SANITIZE)
   add_compile_options(-fsanitize=${ELLOWMERE_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  # Instrumented code draws false warnings; the plain build is the judge of those.
+  add_compile_options(-Wno-error)
   add_link_options(-fsanitize=${ELLOWMERE_SANITIZE})
 endif()
 if(ELLOWMERE_FUZZ)
