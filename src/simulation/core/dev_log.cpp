@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/shipping_state.h"
+#include "simulation/shipping/voyage_report.h"
 
 namespace Korvane {
 
@@ -59,7 +60,8 @@ void WriteDevLog(const WorldSim& sim) {
     const Path folder = sim.devLogFolder.value();
     try {
         WriteFileAtomic(folder / "pirates.txt", PirateReport(sim));
-        // TODO(reports): write VoyReport to "voyages.txt" and SeaPlanReport to "seaplan.txt"
+        WriteFileAtomic(folder / "voyages.txt", VoyReport(sim));
+        WriteFileAtomic(folder / "seaplan.txt", SeaPlanReport(sim));
     } catch (const FileError& error) {
         Log::WarnOnce("[Bots] {0}", error.what());
     }

@@ -70,8 +70,12 @@ float LanePrices::PathDanger(const PortData& a, const PortData& b) const {
     return danger;
 }
 
+std::optional<float> LanePrices::RegionHops(const PortData& a, const PortData& b) const {
+    return built ? regHop.Length(regIdx[a.index], regIdx[b.index]) : std::nullopt;
+}
+
 float LanePrices::RegionHopDist(const PortData& a, const PortData& b, float laneKm) const {
-    const auto hops = built ? regHop.Length(regIdx[a.index], regIdx[b.index]) : std::nullopt;
+    const auto hops = RegionHops(a, b);
     return PathDanger(a, b) * (hops ? HopKm * *hops + IntraK * laneKm : laneKm);
 }
 

@@ -33,6 +33,9 @@ public:
     std::vector<const PortData*> RegionsAlong(const PortData& a, const PortData& b) const;
     // The product of the RegionCoef of those regions.
     float PathDanger(const PortData& a, const PortData& b) const;
+    // The region borders between two ports, where lanes join neighbouring regions.
+    std::optional<float> RegionHops(const PortData& a, const PortData& b) const;
+
     // A distance that counts region borders for much and kilometres for little.
     float RegionHopDist(const PortData& a, const PortData& b, float laneKm) const;
 
