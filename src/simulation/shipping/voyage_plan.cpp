@@ -10,6 +10,8 @@
 #include "simulation/shipping/better_markets.h"
 #include "simulation/shipping/bot_cargo.h"
 #include "simulation/shipping/inbound.h"
+#include "simulation/shipping/legs.h"
+#include "simulation/shipping/port_search.h"
 #include "simulation/shipping/routing.h"
 #include "simulation/shipping/shipping_state.h"
 #include "simulation/shipping/trade_chains.h"
@@ -23,12 +25,14 @@ namespace {
 constexpr int RuinedBelow = 500;
 constexpr int FreshStake = 2000;
 constexpr int MostReroutes = 3;
+constexpr float StrandedAfterDays = 3;
 
 // `destination` is where the cargo is meant for; a chain calls at `firstStop` on the way.
 void SetSail(WorldSim& sim, Captain& trader, const PortData& here, const PortData& destination,
              const PortData* firstStop = nullptr) {
     const PortData& next = firstStop ? *firstStop : destination;
     if (Led(trader)) RecordDeparture(sim, trader, destination, DockDist(here, next));
+    NotesOn(sim, trader).idleSeconds = 0;
     ExpectSale(sim, trader, destination);
     DepartByAdvice(sim, trader, here, next);
 }
@@ -81,6 +85,31 @@ const PortData* PortWhenIdle(WorldSim& sim, const Captain& trader, const PortDat
     return trader.recall && trader.homePort != here.id ? Port(sim, trader.homePort) : nullptr;
 }
 
+const PortData* NearestOpenPort(const WorldSim& sim, const Captain& trader, const PortData& here) {
+    const Legs legs(sim, trader, here);
+    return BestPort(sim, -Infinity, [&](const PortData& to) -> std::optional<float> {
+        if (&to == &here || !Admits(sim, to, trader) || IsUnreachable(sim, here, to)) {
+            return std::nullopt;
+        }
+        return -legs.Length(to);
+    });
+}
+
+// A novice may have no port within his skills and provisions, and learns nothing while he waits.
+// So in the end a free trader moves on in ballast, and asks no advice about it.
+void WaitOrMoveOn(WorldSim& sim, Captain& trader, const PortData& here) {
+    trader.dwell = IdleDwell;
+    if (!Led(trader)) return;
+    float& idleSeconds = NotesOn(sim, trader).idleSeconds;
+    idleSeconds += IdleDwell;
+    if (idleSeconds < StrandedAfterDays * sim.clock.dayLengthSec) return;
+    idleSeconds = 0;
+    if (const PortData* to = NearestOpenPort(sim, trader, here)) {
+        ClearMainCargo(sim, trader);
+        DepartDirectly(sim, trader, here, *to);
+    }
+}
+
 void PlanAfresh(WorldSim& sim, Captain& trader, const PortData& here) {
     SellAll(sim, trader);
     if (CarriesUnsoldCargoOn(sim, trader, here)) return;
@@ -92,7 +121,7 @@ void PlanAfresh(WorldSim& sim, Captain& trader, const PortData& here) {
     } else if (const PortData* to = choice ? choice->port : PortWhenIdle(sim, trader, here)) {
         SailWithoutBuying(sim, trader, here, *to);
     } else {
-        trader.dwell = IdleDwell;
+        WaitOrMoveOn(sim, trader, here);
     }
 }
 

@@ -1,9 +1,10 @@
-// What the land's several noises share.
+// What the noises of land, sea and sky share. Each brings its own lattice of values.
 #pragma once
 
 #include "core/vector.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Korvane {
 
@@ -18,12 +19,26 @@ float ValueNoise(Vec2 point, Lattice at) {
                          LerpUnclamped(at(x, y + 1), at(x + 1, y + 1), east), north);
 }
 
-// Folds a noise of 0..1 into sharp crests where it crosses one half.
-inline float Crest(float noise) {
-    return Square(1 - std::abs(2 * noise - 1));
+// Folds a noise of 0..1 into ridges where it crosses one half.
+inline float Folded(float noise) {
+    return 1 - std::abs(2 * noise - 1);
 }
 
-// The bits from which the relief and the rock take their lattice values, each in its own way.
+// The same with sharper ridges.
+inline float Crest(float noise) {
+    return Square(Folded(noise));
+}
+
+// The rise over two texels each way, in a square field of `side` rows that tiles.
+inline Vec2 TilingSlope(std::span<const float> heights, int side, int texel) {
+    const auto at = [&](int dx, int dy) {
+        return heights[FloorMod(texel + dx, side) + side * FloorMod(texel / side + dy, side)];
+    };
+    return {at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)};
+}
+
+// The bits from which the relief, the rock and the ripples take their lattice values, each in its
+// own way.
 constexpr std::uint32_t LatticeBits(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
     const std::uint32_t bits = x * 374761393u + y * 668265263u + seed * 1274126177u;
     return (bits ^ bits >> 13) * 1274126177u;
