@@ -1,7 +1,9 @@
 #include "support/game_screen.h"
 
+#include "core/format.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/loop/engine.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "support/baked_chart.h"
 #include "support/driver.h"
@@ -9,6 +11,7 @@
 #include "ui/game/chat_state.h"
 #include "ui/game/client_world.h"
 #include "ui/game/modal.h"
+#include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/screen.h"
 #include "ui/game/toast.h"
@@ -22,6 +25,7 @@ GameScreenRig::GameScreenRig(int width, int height, std::string host)
     : engine(width, height), link({.host = std::move(host)}) {
     GameUI::InstallClientWorld(BakedChart());
     GameUI::Install();
+    GameUI::InstallPort();
     GameUI::SkipPortraitWarning();
     engine.Frame();
 }
@@ -52,6 +56,29 @@ void GameScreenRig::Wait(double seconds) {
 
 bool GameScreenRig::Shows(std::string_view text) const {
     return Gui::FindText(text).has_value();
+}
+
+std::string GameScreenRig::LayoutFaults(std::string_view name, std::string_view firstText) {
+    engine.Frame(2);
+    engine.SavePicture(Format("{0}_{1}x{2}", name, Screen::Width(), Screen::Height()));
+
+    const auto& texts = Gui::DrawnTexts();
+    auto text =
+        firstText.empty() ? texts.begin() : std::ranges::find(texts, firstText, &DrawnText::text);
+    if (text == texts.end()) return "nothing is shown\n";
+    std::string faults;
+    for (; text != texts.end(); ++text) {
+        if (!Screen::Bounds().Inset(1).Contains(text->area.Position() + text->area.Size())) {
+            faults += text->text + " leaves the screen\n";
+        }
+        for (auto other = text + 1; other != texts.end(); ++other) {
+            const bool floats = other->text.ends_with("drag to scroll");
+            if (!floats && text->area.Inset(1).Overlaps(other->area)) {
+                faults += text->text + " lies under " + other->text + "\n";
+            }
+        }
+    }
+    return faults;
 }
 
 bool GameScreenRig::Play(const std::string& steps) {

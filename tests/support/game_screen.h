@@ -24,6 +24,11 @@ public:
     void Wait(double seconds);
     bool Shows(std::string_view text) const;
 
+    // Saves pictures/NAME_WIDTHxHEIGHT.png, and gives a line for each text that leaves the screen
+    // or runs into another. Texts under `firstText`, if one is given, belong to what the screen
+    // covers.
+    std::string LayoutFaults(std::string_view name, std::string_view firstText = {});
+
     // Runs steps of the script driver, in real time. A failure is printed.
     bool Play(const std::string& steps);
 

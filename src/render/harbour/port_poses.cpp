@@ -2,7 +2,6 @@
 
 #include "engine/scene/geometry.h"
 #include "map/camera/fleet_camera.h"
-#include "map/harbour/piers.h"
 #include "map/harbour/shore.h"
 #include "map/map_plane.h"
 #include "model/geo_math.h"
@@ -23,18 +22,11 @@ struct Framing {
 constexpr Framing CityFraming{-12, 31};
 constexpr Framing BuildingFraming{24, 20};
 constexpr Framing ShipFraming{-20, 13};
+constexpr Framing SiteFraming{-12, 14};
 
 Vec2 Toward(Vec2 from, Vec2 to) {
     const Vec2 way = GeoMath::Delta(from, to);
     return Length(way) < 0.01f ? Vec2(0, 1) : Normalized(way);
-}
-
-TownPlan PlanOf(const PortData& port) {
-    if (std::optional<TownPlan> built = BuiltTown(port)) return std::move(*built);
-    return {.centre = port.Town(),
-            .inland = Toward(HarborPilot::PierOf(port), port.Town()),
-            .unit = Max(ShipScale::TownMapU0 * ShipScale::Rel(), 0.3f),
-            .slots = {}};
 }
 
 Vec3d Above(Vec2 point, float height) {
@@ -47,6 +39,13 @@ CameraPose LookingAt(Vec3d pivot, Vec2 axis, Framing framing, float distance) {
     return {pivot - Vec3d(sight * distance), LookRotation(sight, SkyDirection)};
 }
 
+// Where no town is built there is only its site to show, from the side of the harbour.
+CameraPose SitePose(const PortData& port, float townUnitsAway, float aspect) {
+    const float unit = ShipScale::TownMapU0 * ShipScale::Rel();
+    return LookingAt(Above(port.Town(), 4 * unit), Toward(port.Dock(), port.Town()), SiteFraming,
+                     AspectFactor(aspect) * townUnitsAway * unit);
+}
+
 }  // namespace
 
 float AspectFactor(float aspect) {
@@ -57,24 +56,27 @@ float AspectFactor(float aspect) {
 CameraPose ShipPose(const PortData& port, Vec3d fleet, float aspect) {
     const bool townIsInland =
         HarborPilot::On && HarborPilot::Rule && !HarborPilot::CityAtShore(port);
-    const Vec2 land = townIsInland ? HarborPilot::ShoreOf(port).point : PlanOf(port).centre;
+    const Vec2 land = townIsInland ? HarborPilot::ShoreOf(port).point : port.Town();
     const float distance = 0.8f * ShipScale::DeckDist0 * ShipScale::Rel();
     return LookingAt({fleet.x, fleet.y, SeaLevelZ - 0.18f * distance}, Toward(Vec2(fleet), land),
                      ShipFraming, AspectFactor(aspect) * distance);
 }
 
 CameraPose CityPose(const PortData& port, float aspect) {
-    const TownPlan town = PlanOf(port);
-    return LookingAt(Above(town.centre, LookHeight * town.unit), town.inland, CityFraming,
-                     AspectFactor(aspect) * Max(1.9f * town.extent, 15 * town.unit));
+    const std::optional<TownPlan> town = BuiltTown(port);
+    if (!town) return SitePose(port, 45, aspect);
+    return LookingAt(Above(town->centre, LookHeight * town->unit), town->inland, CityFraming,
+                     AspectFactor(aspect) * Max(1.9f * town->extent, 15 * town->unit));
 }
 
 CameraPose BuildingPose(const PortData& port, PortElem building, float aspect) {
-    const TownPlan town = PlanOf(port);
-    const auto found = std::ranges::find(town.slots, building, &TownPlan::Slot::elem);
-    const TownPlan::Slot slot = found != town.slots.end()
-                                    ? *found
-                                    : TownPlan::Slot{building, town.centre, town.inland, town.unit};
+    const std::optional<TownPlan> town = BuiltTown(port);
+    if (!town) return SitePose(port, 20, aspect);
+    const auto found = std::ranges::find(town->slots, building, &TownPlan::Slot::elem);
+    const TownPlan::Slot slot =
+        found != town->slots.end()
+            ? *found
+            : TownPlan::Slot{building, town->centre, town->inland, town->unit};
     return LookingAt(Above(slot.centre, 0.45f * slot.size), slot.axis, BuildingFraming,
                      AspectFactor(aspect) * 3.4f * slot.size);
 }

@@ -23,20 +23,26 @@ constexpr std::string_view NoBarsMsg = "Choose the number of bars.";
 constexpr std::string_view NoCharacterMsg = "no character";
 constexpr float GoldForAPointOfStanding = 50;
 
-int BarPrice() {
-    return Max(RoundToInt(Eco::CrownBullion().price), 1);
+float StandingFor(const Captain& captain, int gold, float worth) {
+    return worth * static_cast<float>(gold) / GoldForAPointOfStanding *
+           (1 + 0.5f * CourtDiplomacy(captain));
 }
 
 void WinFavour(const WorldSim& sim, Captain& captain, const PortData& capital, int gold,
                float worth) {
-    const auto sum = static_cast<float>(gold);
-    const float standing =
-        worth * sum / GoldForAPointOfStanding * (1 + 0.5f * CourtDiplomacy(captain));
-    Access::Gain(captain, capital.culture, standing, sim.clock);
-    AddXp(captain, Skill::Diplomacy, Min(sum / 100 + 5, 60), sim.clock);
+    Access::Gain(captain, capital.culture, StandingFor(captain, gold, worth), sim.clock);
+    AddXp(captain, Skill::Diplomacy, Min(static_cast<float>(gold) / 100 + 5, 60), sim.clock);
 }
 
 }  // namespace
+
+int BarPrice() {
+    return Max(RoundToInt(Eco::CrownBullion().price), 1);
+}
+
+float StandingPerBar(const Captain& captain) {
+    return StandingFor(captain, BarPrice(), BullionRepMul);
+}
 
 Refusal Gift(WorldSim& sim, Captain& captain, int gold) {
     if (PalaceBullionOnly) return Refusal(BullionMsgNoGift);

@@ -20,6 +20,10 @@ inline constexpr float BullionInvestMinRep = -20;
 inline constexpr double BullionInflEff = 0.1;
 inline constexpr double BullionPortMul = 1;
 
+int BarPrice();
+// What the captain gains with his crown by buying one.
+float StandingPerBar(const Captain& captain);
+
 [[nodiscard]] Refusal Gift(WorldSim& sim, Captain& captain, int gold);
 // Both take as many of `bars` as they can.
 [[nodiscard]] Refusal BuyCrownBullion(WorldSim& sim, Captain& captain, int bars);

@@ -12,9 +12,8 @@ namespace Korvane::GameUI {
 
 inline bool TabRowUi = true;  // tabs are sized by their labels, and take more rows if need be
 
-// In FixK: the label of a tab, and a cell of the paged tile grids.
+// In FixK: the label of a tab, and the height of a tile with buttons.
 inline constexpr float TabPx = 3.6f;
-inline constexpr float TileW = 28;
 inline constexpr float TileH = 23;
 
 // Draws tabs from the top of `body`, and gives the index of the one that was tapped, or -1.

@@ -7,6 +7,7 @@ namespace Korvane::GameUI {
 namespace {
 
 constexpr float TabHeight = 7;
+constexpr float CellWidth = 33;
 
 Showcase StackedShowcase(Rect area, const ShowcaseSizes& sizes) {
     const float k = FixK();
@@ -94,8 +95,8 @@ Page CardPage(const Rect& area, int total, float minHeight) {
     return PagedCards(area, total, Gap(), CardFixUi ? minHeight * FixK() : 0);
 }
 
-Page CellPage(const Rect& area, int total, float width, float height) {
-    return PagedCells(area, total, width * FixK(), height * FixK(), Gap());
+Page CellPage(const Rect& area, int total, float height) {
+    return PagedCells(area, total, CellWidth * FixK(), height * FixK(), Gap());
 }
 
 Rect BuildingFrame(std::string_view name, const PortData& port) {

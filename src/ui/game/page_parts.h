@@ -56,7 +56,8 @@ void DrawPage(const Page& page, const Items& items, Draw draw) {
 }
 // PagedCards for cards that need `minHeight` to show their text.
 Page CardPage(const Rect& area, int total, float minHeight);
-Page CellPage(const Rect& area, int total, float width, float height);
+// Cells that fill the width of a port window: two across in portrait, and four in landscape.
+Page CellPage(const Rect& area, int total, float height);
 
 // The frame of a building's first page, whose back button closes it: "Market · Lisboa".
 Rect BuildingFrame(std::string_view name, const PortData& port);

@@ -176,7 +176,7 @@ Rect PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
     const float secondPx = FitPx(line2, width, wished(0.21f, 0.1f), true);
     const float thirdPx = FitPx(line3, width, wished(0.17f, 0.08f), false);
     const float secondTop = area.y + 0.48f * area.height;
-    Text({x, area.y + margin, width, 2.5f * namePx}, name, Units(namePx), nameColor,
+    Text(Rect::FromEdges(x, area.y + margin, x + width, secondTop), name, Units(namePx), nameColor,
          Anchor::UpperLeft, true);
     Text({x, secondTop, width, 1.4f * secondPx}, line2, Units(secondPx), line2Color,
          Anchor::UpperLeft, true);

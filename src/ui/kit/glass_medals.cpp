@@ -61,8 +61,12 @@ void DrawMedal(const Rect& area, const TexturePtr& icon, bool selected, bool on,
 
 void MedalCap(const Rect& area, std::string_view caption, bool selected, bool on) {
     const Color color = selected ? Color(1, 0.88f, 0.55f) : Colors::White.WithAlpha(0.92f);
-    Txt({area.Center().x - 60 * Dp(), area.Bottom() + Dp(), 120 * Dp(), 16 * Dp()}, caption,
-        12 * Dp(), color.Faded(on ? 1 : 0.45f), Anchor::MiddleCenter);
+    // A long caption moves in from the edge of the screen.
+    const Rect safe = SafeBounds();
+    const float reach = Gui::TextSize(caption, {.size = CeilToInt(13 * Dp()), .bold = true}).x / 2;
+    const float middle = Clamp(area.Center().x, safe.x + reach, safe.Right() - reach);
+    Txt({middle - 60 * Dp(), area.Bottom() + Dp(), 120 * Dp(), 16 * Dp()}, caption, 12 * Dp(),
+        color.Faded(on ? 1 : 0.45f), Anchor::MiddleCenter);
 }
 
 bool MedalBtn(const Rect& area, const TexturePtr& icon, std::string_view caption, bool selected,

@@ -35,7 +35,8 @@ float GameUI::U() {
 
 float GameUI::FixK() {
     const Rect screen = Screen::Bounds();
-    return Min(ShortSide() / 60, Max(screen.width, screen.height) / 100);
+    const float k = Min(ShortSide() / 60, Max(screen.width, screen.height) / 100);
+    return kCap > 0 ? Min(k, kCap) : k;
 }
 
 float LoginScene3D::Dp() {

@@ -12,6 +12,7 @@ inline bool StyledHud = true;  // widgets wear the HUD skin instead of plain fil
 inline float MinDp = 13;       // the smallest size that a text starts from, in units
 inline float ResScale = 1;     // the render resolution over the native one
 inline float uCap = 0;         // bounds U while a window that must fit is drawn; 0 for no bound
+inline float kCap = 0;         // the same for FixK
 
 // The game screen's layout unit: about a 540th of a landscape screen's height.
 float U();

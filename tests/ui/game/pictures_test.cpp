@@ -25,24 +25,8 @@ class Pictures : public testing::TestWithParam<Vec2i>, protected GameScreenRig {
 protected:
     Pictures() : GameScreenRig(GetParam().x, GetParam().y) {}
 
-    // Texts under `firstText`, if one is given, belong to what the screen covers.
     void Look(std::string_view name, std::string_view firstText = {}) {
-        engine.Frame(2);
-        engine.SavePicture(Format("screen_{0}_{1}x{2}", name, GetParam().x, GetParam().y));
-
-        const auto& texts = Gui::DrawnTexts();
-        auto text = firstText.empty() ? texts.begin()
-                                      : std::ranges::find(texts, firstText, &DrawnText::text);
-        EXPECT_NE(text, texts.end()) << name;
-        for (; text != texts.end(); ++text) {
-            EXPECT_TRUE(
-                Screen::Bounds().Inset(1).Contains(text->area.Position() + text->area.Size()))
-                << name << ": " << text->text;
-            for (auto other = text + 1; other != texts.end(); ++other) {
-                EXPECT_FALSE(text->area.Inset(1).Overlaps(other->area))
-                    << name << ": " << text->text << " under " << other->text;
-            }
-        }
+        EXPECT_EQ(LayoutFaults(Format("screen_{0}", name), firstText), "") << name;
     }
 };
 

@@ -15,10 +15,6 @@ int BarsHeld() {
     return Me().Cargo(Eco::BullionId);
 }
 
-int BarGold() {
-    return Max(RoundToInt(Eco::CrownBullion().price), 1);
-}
-
 bool TakesBullion(const PortData& port) {
     return Me().Rep(port.culture) >= BullionInvestMinRep;
 }

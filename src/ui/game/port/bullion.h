@@ -13,8 +13,6 @@ inline constexpr std::string_view BullionRefusedHere =
     "This port is not friendly to you: the harbour master refuses the bullion.";
 
 int BarsHeld();
-// What a bar costs, and what it adds to a port's development.
-int BarGold();
 // The port is friendly enough for the player to invest there.
 bool TakesBullion(const PortData& port);
 

@@ -169,8 +169,8 @@ void MarketMain(const PortData& port) {
              HintGrey);
     }
     const int first = market.marketPage * TilesToAPage;
-    const Page page{first, GridFixed(body, Min(TilesToAPage, Count(goods) - first), Columns(),
-                                     Gap(), 22.4f * FixK(), 12 * FixK())};
+    Page page{first, Grid(body, TilesToAPage, Columns(), Gap(), 17 * FixK())};
+    page.cells.resize(Min(TilesToAPage, Count(goods) - first));
     DrawPage(page, goods,
              [&](const Rect& cell, const GoodDef* good) { GoodTile(cell, port, *good); });
 }

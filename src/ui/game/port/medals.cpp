@@ -39,7 +39,6 @@ TexturePtr IconOf(const Medal& medal) {
     switch (medal.kind) {
         case Kind::Ship: return glass ? GlassUi::IcoBack() : LoginScene3D::IcoAnchor();
         case Kind::City: return glass ? GlassUi::IcoCity() : IcoCity();
-        case Kind::SetSail: return LoginScene3D::IcoHelm();
         case Kind::Menu: return GlassUi::IcoMenu();
         default: return glass ? GlassUi::IcoFor(medal.elem) : nullptr;
     }

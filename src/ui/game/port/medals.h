@@ -18,7 +18,7 @@ inline bool GovernorUi = true;
 inline bool BadgePics = true;  // a building's badge is its picture, where there is one
 
 struct Medal {
-    enum class Kind { Ship, City, Building, SetSail, Menu, Governor };
+    enum class Kind { Ship, City, Building, Menu, Governor };
 
     Kind kind = Kind::Ship;
     std::string cap;

@@ -18,15 +18,16 @@ using DrawSkillBar = void (*)(const Rect& area, const Skills& skills, Skill skil
 void DrawSkills(const Rect& area, const Skills& skills, float nameShare, DrawSkillBar drawBar) {
     constexpr int Rows = Skills::Count / 2;
     const std::vector<Rect> cells = Grid(area, Skills::Count, 2, Gap() / 2, area.height);
+    const float margin = 0.8f * FixK();
+    float px = Min(3 * FixK(), 0.8f * cells[0].height);
+    for (const std::string_view name : Skills::Names)
+        px = FitPx(name, nameShare * cells[0].width - 2 * margin, px, true);
+
     for (int i = 0; i < Skills::Count; ++i) {
         const Rect& box = cells[i % Rows * 2 + i / Rows];
-        const Rect row = box.Inset(0.8f * FixK(), 0);
-        const Rect name = row.Portion(0, 0, nameShare, 1);
-        const std::string_view word = Skills::Names[Skill(i)];
+        const Rect row = box.Inset(margin, 0);
         Fill(box, mTile);
-        TextWrap(name, word,
-                 FitPx(word, name.width - FixK(), Min(3 * FixK(), 0.8f * row.height), true),
-                 Colors::White, Anchor::MiddleLeft, true);
+        TextWrap(row, Skills::Names[Skill(i)], px, Colors::White, Anchor::MiddleLeft, true);
         drawBar(row.Portion(nameShare, 0, 1 - nameShare, 1), skills, Skill(i));
     }
 }

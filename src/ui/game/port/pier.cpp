@@ -11,6 +11,7 @@
 #include "online/actions.h"
 #include "online/remote.h"
 #include "online/switches.h"
+#include "quests/jobs.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/voyage_costs.h"
 #include "stage/hub.h"
@@ -102,10 +103,10 @@ void AddCrownTiles(std::vector<InfoTile>& tiles) {
     int shown = 0;
     for (const QJobPtr& job : Me().jobs) {
         if (job->deadline < 0 || ++shown > MostCrownTiles) continue;
-        const double left = (job->deadline - Now(Sim())) * GameClock::CalendarMul;
-        tiles.push_back({.title = job->title,
-                         .text = Format("Crown · {0} days left", CeilToInt(left)),
-                         .hubTab = Hub::QuestsTab});
+        tiles.push_back(
+            {.title = job->title,
+             .text = Format("Crown · {0} days left", CeilToInt(Quests::DaysLeft(Sim(), *job))),
+             .hubTab = Hub::QuestsTab});
     }
 }
 
@@ -164,7 +165,7 @@ void DrawPierPage(const PortData& port) {
     DrawDepartureRow(CutBottom(body, ButtonHeight));
     const Rect choose = CutBottom(body, ButtonHeight);
     const std::vector<InfoTile> tiles = TilesOf(port);
-    DrawPage(CellPage(body, Count(tiles), TileW, TileH), tiles,
+    DrawPage(CellPage(body, Count(tiles), TileH), tiles,
              [&](const Rect& cell, const InfoTile& tile) { DrawTile(cell, tile, port); });
     if (Button(choose, "Choose destination", 5, gSteel)) TurnTo(PierPage::Regions);
 }
@@ -172,7 +173,7 @@ void DrawPierPage(const PortData& port) {
 // ---- Destinations ----
 
 Page DestinationPage(const Rect& body, int total) {
-    return CellPage(body, total, TileW, 12);
+    return CellPage(body, total, 12);
 }
 
 void DrawPierRegions() {

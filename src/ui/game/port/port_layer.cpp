@@ -9,7 +9,10 @@
 #include "ui/game/modal.h"
 #include "ui/game/open_windows.h"
 #include "ui/game/page_parts.h"
+#include "ui/game/port/governor.h"
+#include "ui/game/port/guilds_bank.h"
 #include "ui/game/port/market.h"
+#include "ui/game/port/palace.h"
 #include "ui/game/port/pier.h"
 #include "ui/game/port/port_panel.h"
 #include "ui/game/port/shop.h"
@@ -28,6 +31,11 @@ float WindowUnit() {
     return Min(0.98f * Screen::Width() / design.x, 0.96f * Screen::Height() / design.y);
 }
 
+float WindowK() {
+    // Room for tabs, two lines and a row of cards down the screen, and for two tiles across it.
+    return Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
+}
+
 void DrawYard(const PortData& port) {
     if (DrawYardFull.Connected()) return DrawYardFull();
     Rect body = BuildingFrame("Shipyard", port);
@@ -37,7 +45,6 @@ void DrawYard(const PortData& port) {
 // A window is handed its port, because it goes on drawing after a tap has taken the fleet out.
 void DrawPortInner(const PortData& port) {
     BuildingOpen = bld != Bld::None;
-    if (!BuildingOpen) return;
     if (!viewShip.empty()) return DrawShipView();
     switch (bld) {
         case Bld::Tavern: return DrawTavernFull(port);
@@ -45,7 +52,12 @@ void DrawPortInner(const PortData& port) {
         case Bld::Market: return DrawMarketFull(port);
         case Bld::Yard: return DrawYard(port);
         case Bld::Pier: return DrawPierFull(port);
-        default: bld = Bld::None;
+        case Bld::Palace: return DrawPalaceFull(port);
+        case Bld::View: return DrawViewFull(port);
+        case Bld::Guild: return DrawGuildsFull(port);
+        case Bld::Bank: return DrawBankFull(port);
+        case Bld::Governor: return DrawGovernorFull(port);
+        case Bld::None: return;
     }
 }
 
@@ -78,11 +90,12 @@ void DrawPort() {
     const PortData* port = DockedPort();
     if (!port) return;
     if (bld == Bld::None && viewShip.empty()) {
-        // TODO(legacy): without the view in the world, draw the preview of the port's scene.
+        // TODO(legacy): without the view in the world, draw the port's preview and its medals.
         if (PortInWorld::Active) DrawPortInWorld(*port);
         return;
     }
     const ScopedValue cap(uCap, WindowUnit());
+    const ScopedValue rows(kCap, WindowK());
     const ScopedValue glass(HudStyle::GlassAlpha, 1);
     const ScopedValue accent(HudStyle::Accent, Colors::Clear);
     DrawPortInner(*port);
@@ -109,6 +122,8 @@ bool HarborInputFree() {
 void RewindPortWindows() {
     ResetMarket();
     ResetPier();
+    ResetGovernor();
+    ResetPalace();
     bPage = 0;
     bTab = 0;
 }

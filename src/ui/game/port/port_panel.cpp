@@ -104,7 +104,6 @@ void Press(const Medal& medal) {
     switch (medal.kind) {
         case Medal::Kind::Ship: return PortInWorld::GoShip();
         case Medal::Kind::City: return PortInWorld::GoCity();
-        case Medal::Kind::SetSail: return SetSail();
         case Medal::Kind::Governor: bld = Bld::Governor; return;
         case Medal::Kind::Menu:
             return Hub::OpenMenu.Connected() ? Hub::OpenMenu() : Say(NotInThisVersion);

@@ -16,6 +16,7 @@
 #include "simulation/player/tavern.h"
 #include "ui/game/names.h"
 #include "ui/game/page_parts.h"
+#include "ui/game/port/job_board.h"
 #include "ui/game/port/person_pages.h"
 
 namespace Korvane::GameUI {
@@ -117,7 +118,7 @@ void DrawRumorsTab(Rect area, const PortData& port) {
     if (rumors.empty()) {
         Line(area, "No rumors yet. Treat the patrons.", 3.6f, HintGrey, Anchor::UpperLeft);
     }
-    const Page page = CardPage(area, Count(rumors), 0);
+    const Page page = CardPage(area, Count(rumors), 12);
     for (int i = 0; i < Count(page.cells); ++i) {
         const int index = page.first + i;
         const bool chosen = index == tavern.rumSel;
@@ -133,7 +134,7 @@ void DrawQuestsTab(Rect area, const PortData& port) {
         CutTop(area, 0.9f * RowHeight),
         "Errands inside " + port.region + ": they take no room in the hold and have no time limit.",
         3, pPale);
-    // TODO(quests): the tavern's board
+    DrawBoardList(area, QBoard::Tavern, port);
 }
 
 void DrawCaptainsTab(const Rect& area, const PortData& port) {

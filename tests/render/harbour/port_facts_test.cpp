@@ -1,0 +1,52 @@
+#include "render/harbour/building_looks.h"
+#include "render/harbour/city_template.h"
+#include "render/harbour/port_buildings.h"
+#include "render/harbour/port_development.h"
+#include "render/harbour/port_tier.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane {
+namespace {
+
+std::string BuiltIn(PortType type, int level) {
+    return PortBuildings().SetBuildings(PortDevelopment::SetFor(type, level)).Text();
+}
+
+TEST(PortFacts, OnlyCapitalsHaveAPalaceHoweverFarAPortGrows) {
+    EXPECT_EQ(BuiltIn(PortType::Village, 3), "market,pier,tavern");
+    EXPECT_EQ(BuiltIn(PortType::City, 0), "market,pier,shop,tavern");
+    EXPECT_EQ(BuiltIn(PortType::City, 9), "bank,estate,guild,mansion,market,pier,shop,tavern,yard");
+    EXPECT_NE(BuiltIn(PortType::Capital, 1).find("palace"), std::string::npos);
+
+    const PortData village{.type = PortType::Village};
+    const PortFacts withYard = PortFacts::For(village, true, true, false, false);
+    EXPECT_EQ(PortScene::Rules(village, withYard).Text(), "market,pier,tavern,yard");
+}
+
+TEST(PortFacts, AListOfBuildingsIsReadForgivingly) {
+    EXPECT_EQ(PortBuildings::Parse("Market; pier|SHOP ship,,9 mill 99").Text(),
+              "market,palace,pier,shop");
+}
+
+TEST(PortFacts, EveryTemplateIsCompleteAndEveryBuildingHasALook) {
+    for (const CityTemplate& each : CityTemplate::All())
+        EXPECT_EQ(each.Validate(), std::nullopt);
+    CityTemplate broken = CityTemplate::For("atlantean");
+    broken.baseOrder[2] = PortElem::Pier;
+    EXPECT_EQ(broken.Validate(), "default base: Market x0");
+
+    const PortBuildings all = PortBuildings().ShowAll();
+    for (const PortElem building : all.Visible())
+        EXPECT_TRUE(BuildingLooks::Get(BuildingLooks::IdFor(building, "arab")))
+            << ElemWord(building);
+    EXPECT_FLOAT_EQ(BuildingLooks::Get("tavern")->PartsFor(2).back().y, 1.63f);
+}
+
+TEST(PortFacts, ATownAcrossTheSeamIsNotInland) {
+    EXPECT_FALSE(PortTier::Inland({.x = 39990, .dockX = 10}));
+    EXPECT_TRUE(PortTier::Inland({.x = 39970, .dockX = 10}));
+}
+
+}  // namespace
+}  // namespace Korvane
