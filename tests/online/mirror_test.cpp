@@ -5,6 +5,7 @@
 #include "core/scope.h"
 #include "navigation/ports.h"
 #include "online/court.h"
+#include "online/quests.h"
 #include "online/remote.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/seats.h"
@@ -85,6 +86,30 @@ TEST_F(Mirrored, TheWorldWaitsForTheFirstSnapshotAndThenShowsEverything) {
     EXPECT_EQ(sim.ServerLevel.at("lisboa"), 3);
     EXPECT_EQ(Ports::OwnerOf(seat, world.PortOf("ceuta")), "");
     EXPECT_EQ(Now(sim), 2);
+}
+
+TEST_F(Mirrored, BoardsAreAskedForNowAndThenAndForgottenAtASignIn) {
+    Snap("lisboa");
+    AllHeard();
+    for (const bool force : {false, false, true}) {
+        Quests::Ask(QBoard::Bank, world.PortOf("lisboa"), force);
+    }
+    EXPECT_THAT(AllHeard(), testing::Contains(testing::EndsWith("|QuestList|4|lisboa")).Times(2));
+
+    Apply("qb|4|lisboa||j~4~10~t~x~f~t~r\npal2|2|100|40|5|3\ndsc|moai~2~5~The Moai~1~2~70~1");
+    EXPECT_EQ(Quests::Of(QBoard::Bank).offers.at(0).id, "j");
+    EXPECT_EQ(Quests::Mine().PalMask, 3);
+    EXPECT_THAT(Quests::Mine().sight.value().text, testing::HasSubstr("stone giants"));
+    Apply("dlg|moai~The Moai");
+    EXPECT_FALSE(Quests::Mine().sight);
+    EXPECT_EQ(Quests::Mine().logNew.size(), 1u);
+
+    Quests::Ask(QBoard::Bank, world.PortOf("ceuta"));
+    EXPECT_THAT(Quests::Of(QBoard::Bank).offers, IsEmpty());
+    Apply("authok|");
+    Snap("lisboa");
+    EXPECT_EQ(Quests::Mine().PalStep, -1);
+    EXPECT_THAT(Quests::Mine().logNew, IsEmpty());
 }
 
 TEST_F(Mirrored, GoldBeyondThePurseSaturates) {
