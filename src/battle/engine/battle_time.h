@@ -147,6 +147,7 @@ struct BattleTime : MotionSwitches,
                     RunCounters {
     static constexpr double ReloadMul = 3;  // Guns reload this much faster than their tables say.
     static constexpr double StructPerLb = 1;
+    static constexpr double ChainRangeMul = 0.7;  // Of the range of round shot.
     static constexpr double ChainMinRig = 0.25;  // Rigging worse than this is not worth chain shot.
     static constexpr double StandV = 0.4;        // A slower ship lies still.
 

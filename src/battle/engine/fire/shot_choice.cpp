@@ -8,7 +8,6 @@ namespace {
 
 // Shares of the guns' range: chain reaches no further than the first, and within the second round
 // shot is too good to give up.
-constexpr double ChainRangeMul = 0.7;
 constexpr double AimedRoundFrac = 0.6;
 constexpr double ChainCloseMps = 1;
 constexpr double ChainNoviceP = 0.05;
@@ -42,7 +41,7 @@ void ChangeShot(BMShip& ship, const Guns& wrong, bool wantChain, double dueForS)
 
 bool UseChain(const BMShip& ship, const BMShip& target, double closeRate, double time) {
     const double distance = Distance(ship.st, target.st);
-    if (ship.ammoPolicy == AmmoPolicy::RoundOnly || distance > ship.gunRangeM * ChainRangeMul)
+    if (ship.ammoPolicy == AmmoPolicy::RoundOnly || distance > ship.gunRangeM * BattleTime::ChainRangeMul)
         return false;
     if (ship.ammoPolicy == AmmoPolicy::ChainInRange) return true;
     const bool called = distance > ship.gunRangeM * AimedRoundFrac && closeRate < ChainCloseMps &&

@@ -138,6 +138,7 @@ struct MV2Fleet : FleetOrders, FleetStats, ManeuverRun {
     int side = 0;       // On which the enemy is engaged.
     bool gotoLive = false;
     bool gotoArr = false;
+    int gotoTack = 0;  // While it beats towards the point.
 
     // This second.
     double comH = 0;

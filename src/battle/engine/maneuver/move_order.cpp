@@ -1,0 +1,69 @@
+#include "battle/engine/maneuver/move_order.h"
+
+#include "battle/engine/maneuver/enemies.h"
+#include "battle/engine/maneuver/fleet_queries.h"
+#include "battle/engine/maneuver/helm.h"
+#include "battle/engine/maneuver/line_geometry.h"
+#include "battle/engine/maneuver/wind.h"
+
+namespace Korvane::Battle {
+namespace {
+
+constexpr double OverstandM = 40;  // About the ground that going about loses.
+
+Vec2d Destination(const MV2Fleet& fleet) { return {fleet.gotoX, fleet.gotoY}; }
+
+double GotoHold(const ManeuverV2& v2, MV2Fleet& fleet) {
+    if (fleet.gotoHdg) return Norm360(*fleet.gotoHdg);
+    const BMShip* enemy = NearestEnemy(fleet.centre, Aim(v2, fleet));
+    return enemy ? BroadsideOn(BearingOf(enemy->st.Position() - fleet.centre), fleet.hd) : fleet.hd;
+}
+
+// To windward the fleet stands on one tack until it can fetch the point on the other. Left to
+// themselves the ships would make ever shorter boards, and lose in each turn what they had gained.
+double CourseToFetch(const ManeuverV2& v2, MV2Fleet& fleet, const Vec2d& toGo) {
+    const double bearing = BearingOf(toGo);
+    const int side = SideOf(bearing, v2.WindFrom());
+    if (CanSail(v2, fleet, bearing)) {
+        const double inHandM = Dot(toGo, Abeam(CloseHauled(v2, fleet, side))) * side;
+        const bool pastIt = Diff180(bearing, v2.WindFrom()) > 90;
+        if (fleet.gotoTack == side || inHandM > OverstandM || pastIt) fleet.gotoTack = 0;
+    } else if (fleet.gotoTack == 0) {
+        fleet.gotoTack = side;
+    }
+    return fleet.gotoTack == 0 ? bearing : CloseHauled(v2, fleet, fleet.gotoTack);
+}
+
+double PaceShare(const ManeuverV2& v2, const MV2Fleet& fleet, const Vec2d& toGo) {
+    return fleet.gotoArr ? EasySail : Clamp(Length(toGo) / v2.GotoSlowM, 0.3, 1);
+}
+
+}  // namespace
+
+void GotoSecond(const ManeuverV2& v2, MV2Fleet& fleet) {
+    const bool inColumn = fleet.form == Formation::FColumn;
+    const Vec2d toGo = Destination(fleet) - (inColumn ? Head(v2, fleet)->st.Position() : LineCentre(fleet));
+    fleet.gotoArr = Length(toGo) <= (fleet.gotoArr ? v2.GotoLeaveM : v2.GotoArriveM);
+    const double course = fleet.gotoArr ? GotoHold(v2, fleet) : CourseToFetch(v2, fleet, toGo);
+    if (inColumn) {
+        fleet.comH = course;
+        return;
+    }
+    SlewCourse(v2, fleet, course);
+    fleet.syncV = FleetPace(v2, fleet, fleet.comH);
+    if (fleet.syncV) *fleet.syncV *= PaceShare(v2, fleet, toGo);
+}
+
+void GotoHeadCourse(const ManeuverV2& v2, BMShip& head, const MV2Fleet& fleet) {
+    const Vec2d toGo = Destination(fleet) - head.st.Position();
+    const double sail = PaceShare(v2, fleet, toGo) * WaitForColumn(v2, fleet);
+    SetCourse(head, fleet.comH, Min(sail, PaceSail(v2, head, fleet, fleet.comH)));
+}
+
+BMShip* GotoEnemyAtPoint(const ManeuverV2& v2, MV2Fleet& fleet) {
+    if (!fleet.gotoLive || fleet.ordStance != DirectStance::Aggressive) return nullptr;
+    BMShip* enemy = NearestEnemy(Destination(fleet), AllEnemies(v2, fleet));
+    return enemy && Distance(enemy->st.Position(), Destination(fleet)) <= v2.GotoArriveM ? enemy : nullptr;
+}
+
+}  // namespace Korvane::Battle
