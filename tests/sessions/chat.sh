@@ -1,5 +1,5 @@
 #!/bin/bash
-# Two games in one world: a message, its unread badge, an answer, and muting.
+# Two games in one world: a message, an answer, and muting.
 # Usage: chat.sh ELLOWMERE_DRIVE
 set -euo pipefail
 
@@ -44,8 +44,7 @@ await_file() {
 "$drive" --profile "$work/ana" - <<END &
 $sign_in
 shot $work/ana_at_sea.png
-wait 1
-shot chat_unread.png
+wait 2 online
 $open_chat
 wait Fair winds
 tap Tap to write

@@ -11,6 +11,7 @@
 #include "ui/game/modal.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
+#include "ui/game/sea/discovery_ui.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/view_state.h"
 #include "ui/game/ways_out.h"
@@ -54,6 +55,7 @@ void CloseEverything() {
     ClosePortWindows();
     ClearDialogs();
     ClearBattleReward();
+    DiscoveryUI::ClearNet();
     Hub::Open = false;
     if (RemoteWorld::I) RemoteWorld::I->announcer.QDone.clear();
 }

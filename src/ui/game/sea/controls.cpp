@@ -54,7 +54,7 @@ int ShownStep() {
 // A control of the flat look.
 void DrawDial(const Rect& area, const Color& ring) {
     DrawDot(area.Center(), area.width, DialDark);
-    Icon(RingTex(), area.Center(), area.width, ring);
+    Icon(WxRing(), area.Center(), area.width, ring);
 }
 
 void HudLabel(const Rect& area, std::string_view text, Anchor anchor = Anchor::MiddleCenter) {

@@ -33,7 +33,8 @@ namespace {
 constexpr Color FarOrange{1, 0.7f, 0.4f};
 constexpr Color ProseGrey{0.85f, 0.88f, 0.95f};
 constexpr int MostShipRows = 8;
-constexpr float ShipPitch = 4.6f;  // in FixK
+constexpr float ShipPitch = 4.6f;     // in the card's unit
+constexpr float FullCardHeight = 50;  // with five ships listed
 
 // ---- What is known of a fleet ----
 
@@ -111,13 +112,12 @@ std::string Consequences(Captain& fleet, bool compact) {
 float DrawFlag(const Captain& fleet, const Rect& area) {
     if (Flagless(fleet)) return 0;
     Gui::Picture(area, FleetLabels::FlagTex(fleet.isPirate ? "pirate" : fleet.culture));
-    return area.width + FixK();
+    return area.width + area.height / 4;
 }
 
-// `size` is in FixK.
-void CardText(const Rect& area, std::string_view text, float size, const Color& color,
+void CardText(const Rect& area, std::string_view text, float px, const Color& color,
               bool bold = false) {
-    Text(area, text, Units(size * FixK()), color, Anchor::MiddleLeft, bold);
+    Text(area, text, Units(px), color, Anchor::MiddleLeft, bold);
 }
 
 void Prose(const Rect& area, std::string_view text, float px, const Color& color) {
@@ -139,31 +139,29 @@ bool WideBody(const Rect& body) {
 // ---- The full card ----
 
 // Gives the y below it.
-float DrawIdentity(const Rect& column, const Captain& fleet) {
-    const float k = FixK();
+float DrawIdentity(const Rect& column, const Captain& fleet, float k) {
     const auto row = [&](float top, float height, float indent = 0) {
         return Rect(column.x + indent, column.y + top * k, column.width - indent, height * k);
     };
     const int ships = Count(fleet.ships);
     const float indent = DrawFlag(fleet, {column.x, column.y + 1.5f * k, 9 * k, 6 * k});
-    CardText(row(0, 5, indent), Heading(fleet), 4.2f, Colors::White, true);
+    CardText(row(0, 5, indent), Heading(fleet), 4.2f * k, Colors::White, true);
     CardText(row(4.8f, 3.4f, indent),
              Format("{0}  ·  {1} {2}{3}", OwnerName(fleet), ships, ships == 1 ? "ship" : "ships",
                     Remote::MrqLabel(fleet)),
-             3.2f, CardPale);
+             3.2f * k, CardPale);
 
     const bool near = InRange(fleet);
-    CardText(row(9, 6), near ? "Within attack range" : "Out of range", 5.4f,
+    CardText(row(9, 6), near ? "Within attack range" : "Out of range", 5.4f * k,
              near ? CardGreen : FarOrange, true);
     CardText(row(14.6f, 3),
              Format("{0:0} km away, attack range {1} km{2}", DistanceTo(fleet), PirateRange,
                     near ? "" : " - come closer"),
-             2.9f, CardPale);
+             2.9f * k, CardPale);
     return column.y + 18.5f * k;
 }
 
-void DrawShipRow(const Rect& row, const Captain& fleet, int index) {
-    const float k = FixK();
+void DrawShipRow(const Rect& row, const Captain& fleet, int index, float k) {
     const Ship& ship = *fleet.ships[index];
     const bool reported = FullyReported(fleet);
     const Rect inner = row.Inset(0.8f * k, 0);
@@ -172,27 +170,26 @@ void DrawShipRow(const Rect& row, const Captain& fleet, int index) {
              Format("{0}. {1}{2}", index + 1,
                     reported || index == 0 ? Eco::Label(ship.cls) : "class not reported",
                     index == 0 && fleet.ships.size() > 1 ? " (flagship)" : ""),
-             2.9f, Colors::White);
+             2.9f * k, Colors::White);
     Text(inner.Portion(0.6f, 0, 0.4f, 1),
          reported ? Format("crew {0}", ship.crew) : "crew not reported", Units(2.9f * k), CardPale,
          Anchor::MiddleRight);
 }
 
 // Gives the y below it.
-float DrawShipList(const Rect& area, const Captain& fleet) {
-    const float k = FixK();
+float DrawShipList(const Rect& area, const Captain& fleet, float k) {
     const float noteHeight = FullyReported(fleet) ? 0 : 6.6f * k;
     const int room =
         Clamp(FloorToInt(((area.height - noteHeight) / k - 3.6f) / ShipPitch), 1, MostShipRows);
     const int ships = Count(fleet.ships);
     const int listed = ships > room ? Max(room - 1, 1) : ships;
 
-    CardText({area.x, area.y, area.width, 3.4f * k}, "Ships (class, crew)", 3, pGold, true);
+    CardText({area.x, area.y, area.width, 3.4f * k}, "Ships (class, crew)", 3 * k, pGold, true);
     Rect row{area.x, area.y + 3.6f * k, area.width, 4.2f * k};
     for (int i = 0; i < listed; ++i, row.y += ShipPitch * k)
-        DrawShipRow(row, fleet, i);
+        DrawShipRow(row, fleet, i, k);
     if (listed < ships) {
-        CardText(row, Format("+ {0} more", ships - listed), 2.9f, CardPale);
+        CardText(row, Format("+ {0} more", ships - listed), 2.9f * k, CardPale);
         row.y += ShipPitch * k;
     }
     if (noteHeight > 0) {
@@ -204,8 +201,8 @@ float DrawShipList(const Rect& area, const Captain& fleet) {
 }
 
 void DrawFleetCardFull(Captain& fleet) {
-    const float k = FixK();
     const Rect body = FullScreen(FleetTitle(fleet), [] { target.reset(); });
+    const float k = FittedK(body.height, FullCardHeight);
     const bool wide = WideBody(body);
     Rect left = body.Inset(2 * k);
     Rect right = left;
@@ -215,10 +212,10 @@ void DrawFleetCardFull(Captain& fleet) {
     }
     const Rect attack{right.x, right.Bottom() - 17.5f * k, right.width, 8 * k};
 
-    const float listTop = DrawIdentity(left, fleet);
+    const float listTop = DrawIdentity(left, fleet, k);
     const float listEnd = DrawShipList(
         Rect::FromEdges(left.x, listTop, left.Right(), wide ? left.Bottom() : attack.y - 14 * k),
-        fleet);
+        fleet, k);
     const Rect prose =
         Rect::FromEdges(right.x, wide ? right.y : listEnd + k, right.Right(), attack.y - 1.5f * k);
     if (prose.height > 4 * k) Prose(prose, Consequences(fleet, false), 3.2f * k, ProseGrey);
@@ -257,9 +254,9 @@ bool PickButton(const Rect& cell, const Captain& fleet) {
     texts.width -= indent;
     const int ships = Count(fleet.ships);
     CardText(texts.Portion(0, 0, 1, 0.6f),
-             Heading(fleet) + (ships > 1 ? Format("  ×{0}", ships) : ""), 3.6f, Colors::White,
+             Heading(fleet) + (ships > 1 ? Format("  ×{0}", ships) : ""), 3.6f * k, Colors::White,
              true);
-    CardText(texts.Portion(0, 0.55f, 1, 0.4f), Format("{0:0} km away", DistanceTo(fleet)), 2.8f,
+    CardText(texts.Portion(0, 0.55f, 1, 0.4f), Format("{0:0} km away", DistanceTo(fleet)), 2.8f * k,
              CardPale);
     return tapped;
 }

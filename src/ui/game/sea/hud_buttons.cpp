@@ -16,6 +16,7 @@
 #include "ui/game/palette.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/resets.h"
+#include "ui/game/sea/chips.h"
 #include "ui/game/sea/hud_kit.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/switches.h"
@@ -98,7 +99,7 @@ void DrawRecButton() {
 void DrawPortraitStrip() {
     if (Time::UnscaledNow() >= pwStripUntil || Asking() || PopupShown()) return;
     const float u = U();
-    const Rect strip{64 * u, Max(BugG().Bottom() + 8 * u, 64 * u),
+    const Rect strip{64 * u, Max(BugG().Bottom(), ChipsBottom()) + 8 * u,
                      Max(Screen::Width() - 128 * u, 120 * u), 46 * u};
     ChipPlate(strip, 0.92f);
     Text(strip.Inset(8 * u, 0), "Portrait: simplified view. Rotate for the full interface.", 14,

@@ -1,5 +1,6 @@
 #include "ui/game/sea/sea_screen.h"
 
+#include "map/fleets/fleet_labels.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
@@ -7,6 +8,7 @@
 #include "ui/game/sea/chips.h"
 #include "ui/game/sea/clock_panel.h"
 #include "ui/game/sea/controls.h"
+#include "ui/game/sea/discovery_ui.h"
 #include "ui/game/sea/filter_panel.h"
 #include "ui/game/sea/fleet_cards.h"
 #include "ui/game/sea/hud_buttons.h"
@@ -24,6 +26,12 @@
 
 namespace Korvane::GameUI {
 namespace {
+
+// Windows are glass, and the HUD would show through.
+bool WindowOpen() {
+    return panel != Panel::None || !fleetPick.empty() ||
+           (FleetLabels::NewCard && !target.expired());
+}
 
 void DrawSeaHud() {
     // What covers the HUD is drawn after it, and would otherwise lose its taps to it.
@@ -60,6 +68,7 @@ void InstallSea() {
     PrepareMapPicture();
     Classify.Connect(RoleAt);
     RoleTapped.Connect(WorkControl);
+    DiscoveryUI::Install();
 }
 
 void DrawNotices() {
@@ -68,7 +77,7 @@ void DrawNotices() {
 }
 
 void DrawSea() {
-    if (panel == Panel::None) DrawSeaHud();
+    if (!WindowOpen()) DrawSeaHud();
     DrawPanel();
     if (info) DrawInfo(*info);
     if (fleetPick.empty()) {

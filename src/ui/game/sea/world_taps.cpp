@@ -20,6 +20,7 @@
 #include "ui/game/hud_text.h"
 #include "ui/game/modal.h"
 #include "ui/game/sea/chips.h"
+#include "ui/game/sea/discovery_ui.h"
 #include "ui/game/sea/hud_buttons.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/world_view.h"
@@ -143,6 +144,8 @@ void WorldTap(Vec2 pointer) {
 }  // namespace
 
 Role RoleAt(Vec2 pointer) {
+    // Like the dial, these only keep the finger from everything else.
+    if (DiscoveryUI::Covers(G(pointer))) return Role::SailWidget;
     if (NoWorldYet() || WizardOpen || Modal()) return Role::World;
     if (MiniUp().Contains(pointer)) return Role::Minimap;
     if (!ManualControls) return Role::World;

@@ -1,0 +1,209 @@
+#include "ui/game/sea/discovery_ui.h"
+
+#include "core/format.h"
+#include "engine/gui/gui.h"
+#include "engine/platform/screen.h"
+#include "model/captain.h"
+#include "model/quest_text.h"
+#include "online/actions.h"
+#include "online/quests.h"
+#include "online/remote_world.h"
+#include "quests/discoveries.h"
+#include "stage/battle_screen.h"
+#include "stage/directors.h"
+#include "stage/hub.h"
+#include "stage/start_views.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/modal.h"
+#include "ui/game/sea/discovery_album.h"
+#include "ui/game/sea/discovery_windows.h"
+#include "ui/game/toast.h"
+#include "ui/game/view_state.h"
+#include "ui/kit/canvas.h"
+#include "ui/kit/glass.h"
+#include "ui/kit/shapes.h"
+
+#include <algorithm>
+
+namespace Korvane::DiscoveryUI {
+namespace {
+
+using GameUI::Do;
+using GameUI::Me;
+using GlassUi::Dp;
+
+// The windows lie over the Hub, and the buttons under it.
+constexpr int WindowDepth = -30;
+constexpr int ButtonDepth = -15;
+
+std::vector<Rect> buttons;  // as last drawn
+bool wasDocked = false;
+
+bool Hidden() {
+    return !Discovery::On || TrailerDirector::HideUi || LoginScene3D::Hide() || GodMode::Active ||
+           BattleScreen::Active() || !GameUI::HasWorld() || GameUI::NoWorldYet() ||
+           GameUI::WizardOpen;
+}
+
+bool WindowOpen() {
+    return AlbumOpen() || CardWindowOpen() || logOpen;
+}
+
+bool ScreenBusy() {
+    using namespace GameUI;
+    if (Hub::Open || BuildingOpen) return true;
+    return Docked() ? panel != Panel::None || Asking() || PopupShown() || RewardOn() : Modal();
+}
+
+const TexturePtr& IcoBoot() {
+    static const TexturePtr icon = IconTexture(Canvas::TopDown(64).Finer(2).Shape([](Vec2 p) {
+        using namespace Shapes;
+        return Union(Stroke(p, {26, 12}, {26, 44}, 14), Stroke(p, {26, 46}, {48, 50}, 12));
+    }));
+    return icon;
+}
+
+// ---- What the buttons open ----
+
+std::string TextOr(const Discovery::Point* point, std::string otherwise) {
+    return point && !point->text.empty() ? point->text : otherwise;
+}
+
+void Inspect(const Discovery::Point& point) {
+    const std::string page =
+        Format("{0}\n\nCategory: {1} · rank {2}\nThe card goes to your collection.",
+               TextOr(&point, "You raise the spyglass: " + point.name + "."), QText::Cat(point.cat),
+               QText::Rank(point.rank));
+    OpenModal({point.name, {page}, "Take the card", [id = point.id] {
+                   const Refusal refusal = Actions::DiscLook(id);
+                   Do(refusal);
+                   if (!refusal) Quests::Mine().sight.reset();
+               }});
+}
+
+void Trek(const QJob& job) {
+    const Discovery::Point* point = Discovery::Find(job.discId);
+    const std::string& name = point ? point->name : job.title;
+    OpenModal({"Ashore · " + name,
+               {"The boat grinds onto the shingle. You leave the ship's master in charge and go "
+                "ashore with a dozen men, water and three days of bread.",
+                "The old road climbs away from the coast. Shepherds point the way for a coin; at "
+                "night you sleep under the walls of a ruined post-house.",
+                "At last: " + name + ".\n\n" +
+                    TextOr(point, "At last you reach the place: " + name + ".")},
+               "Done",
+               [job] {
+                   Do(job.discId.empty() ? Quests::Step(job, "land")
+                                         : Actions::DiscLand(job.discId));
+               }});
+}
+
+void AskPort(const QJob& job) {
+    const std::string next = Discovery::Next(GameUI::Sim(), job);
+    const std::string outcome =
+        next.empty() ? TextOr(Discovery::Find(job.discId), "You have seen it with your own eyes.")
+                     : "You learn where to go next: " + next;
+    OpenModal({job.title, {job.Cur()->text + "\n\n" + outcome}, "Done", [job] {
+                   Do(Quests::Step(job, "ask"));
+               }});
+}
+
+// ---- The buttons ----
+
+bool TopPill(float top, float height, std::string_view text, std::optional<Color> fill = {}) {
+    const float dp = Dp();
+    buttons.emplace_back(Screen::Width() / 2.0f - 160 * dp, top * dp, 320 * dp, height * dp);
+    return GlassUi::PillBtn(buttons.back(), text, 14 * dp, true, fill);
+}
+
+bool Medal(const Rect& area, const TexturePtr& icon, std::string_view caption, bool selected) {
+    // The caption is part of the button.
+    buttons.push_back(area.Inset(-16 * Dp(), -12 * Dp()).Moved(0, 12 * Dp()));
+    return GlassUi::MedalBtn(area, icon, caption, selected);
+}
+
+void DrawSeaButtons() {
+    const float dp = Dp();
+    const float side = Max(56 * dp, 64);
+    Rect medal{Screen::Width() - side - 18 * dp, 0.42f * Screen::Height(), side, side};
+
+    if (const QuestState& state = Quests::Mine(); state.sight) {
+        if (Medal(medal, IcoSpyglass(), QText::Look(), true)) Inspect(*state.sight);
+        GlassUi::Txt({medal.x - 210 * dp, medal.Bottom() + 22 * dp, side + 210 * dp, 20 * dp},
+                     Format("Lookout: {0}", state.sightForced ? "the place of your quest!"
+                                                              : "something on the horizon"),
+                     12 * dp, GlassUi::Amber, Anchor::MiddleRight);
+        medal.y += side + 48 * dp;
+    }
+    if (const QJobPtr job = Discovery::LandStep(Me())) {
+        if (Medal(medal, IcoBoot(), "Go ashore", false)) Trek(*job);
+    }
+}
+
+void DrawButtons() {
+    if (!GameUI::Docked()) {
+        DrawSeaButtons();
+    } else if (const QJobPtr job = Discovery::PortStep(Me())) {
+        if (TopPill(104, 38, "Explorers' task: ask around here", GlassUi::TabSel)) AskPort(*job);
+    }
+    const int unread = Count(Quests::Mine().logNew);
+    if (unread > 0 &&
+        TopPill(64, 34,
+                Format("Logbook: {0} new {1}", unread, unread == 1 ? "entry" : "entries"))) {
+        logOpen = true;
+    }
+}
+
+void OpenLogbookOnDocking() {
+    const bool docked = GameUI::Docked();
+    if (docked && !wasDocked && !Quests::Mine().logNew.empty()) logOpen = true;
+    wasDocked = docked;
+}
+
+void Draw() {
+    buttons.clear();
+    if (Hidden()) return;
+    OpenLogbookOnDocking();
+    Gui::SetDepth(WindowOpen() ? WindowDepth : ButtonDepth);
+    if (AlbumOpen()) {
+        DrawAlbum();
+    } else if (CardWindowOpen()) {
+        DrawCardWindow();
+    } else if (logOpen) {
+        DrawLogbook();
+    } else if (!ScreenBusy()) {
+        DrawButtons();
+    }
+    if (WindowOpen()) Gui::ConsumePointer();
+}
+
+}  // namespace
+
+void Install() {
+    ClearNet();
+    if (RemoteWorld::I) RemoteWorld::I->events.signedIn.Connect(ClearNet);
+    Gui::AddLayer(ButtonDepth, Draw);
+}
+
+void ClearNet() {
+    CloseAlbum();
+    CloseCardWindow();
+    logOpen = false;
+}
+
+bool Covers(Vec2 point) {
+    if (Hidden()) return false;
+    return WindowOpen() ||
+           std::ranges::any_of(buttons, [&](const Rect& area) { return area.Contains(point); });
+}
+
+const TexturePtr& IcoSpyglass() {
+    static const TexturePtr icon = IconTexture(Canvas::TopDown(64).Finer(2).Shape([](Vec2 p) {
+        using namespace Shapes;
+        return Union(Stroke(p, {12, 44}, {30, 32}, 10), Stroke(p, {30, 32}, {44, 23}, 14),
+                     Stroke(p, {44, 23}, {54, 16}, 18));
+    }));
+    return icon;
+}
+
+}  // namespace Korvane::DiscoveryUI

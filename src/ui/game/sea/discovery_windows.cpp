@@ -1,0 +1,121 @@
+#include "ui/game/sea/discovery_windows.h"
+
+#include "core/format.h"
+#include "engine/gui/paint.h"
+#include "engine/platform/screen.h"
+#include "model/quest_text.h"
+#include "online/quests.h"
+#include "ui/game/sea/discovery_album.h"
+#include "ui/kit/glass.h"
+
+namespace Korvane::DiscoveryUI {
+namespace {
+
+using GlassUi::Dp;
+using GlassUi::Txt;
+
+Tale tale;
+int modalPage = 0;
+
+struct WindowParts {
+    Rect body;
+    Rect leftButton;
+    Rect rightButton;
+};
+
+WindowParts DrawWindow(std::string_view title, float heightShare) {
+    const float dp = Dp();
+    const float margin = 18 * dp;
+    const Rect screen = Screen::Bounds();
+    const Rect box = Rect::Centered(
+        screen.Center(), Min(Max(0.62f * screen.width, 320 * dp), screen.width - 24 * dp),
+        Min(Max(heightShare * screen.height, 240 * dp), screen.height - 24 * dp));
+    const Rect inner = box.Inset(margin);
+    const Rect heading{inner.x, box.y + 0.6f * margin, inner.width, 34 * dp};
+    Backdrop(box);
+    Txt(heading, title, 20 * dp, GlassUi::TitleGold);
+    GlassUi::Hair(heading, heading.y + 36 * dp);
+
+    const Rect left{inner.x, inner.Bottom() - 46 * dp, (inner.width - margin) / 2, 46 * dp};
+    return {Rect::FromEdges(inner.x, box.y + 58 * dp, inner.Right(), left.y - margin / 2), left,
+            left.Moved(left.width + margin, 0)};
+}
+
+void DrawEntries(const Rect& area, const std::vector<DiscCard>& entries) {
+    const float dp = Dp();
+    Rect row{area.x, area.y, area.width, 30 * dp};
+    const int room = FloorToInt(area.height / row.height);
+    const int shown = Count(entries) <= room ? Count(entries) : Max(room - 1, 0);
+    for (int i = 0; i < shown; ++i, row.y += row.height) {
+        const DiscCard& card = entries[i];
+        Txt({row.x, row.y, 60 * dp, row.height}, QText::Rank(card.rank), 16 * dp,
+            QText::RankColor(card.rank));
+        Txt({row.x + 64 * dp, row.y, row.width - 64 * dp, row.height},
+            card.name + " · " + QText::Cat(card.cat), 15 * dp, GlassUi::Cream);
+    }
+    if (shown < Count(entries))
+        Txt(row, Format("… and {0} more", Count(entries) - shown), 13 * dp, GlassUi::Ice);
+}
+
+void CloseLogbook() {
+    Quests::Mine().logNew.clear();
+    logOpen = false;
+}
+
+}  // namespace
+
+void OpenModal(Tale told) {
+    tale = std::move(told);
+    modalPage = 0;
+}
+
+bool CardWindowOpen() {
+    return !tale.pages.empty();
+}
+
+void CloseCardWindow() {
+    tale = {};
+}
+
+void DrawCardWindow() {
+    const float px = 16 * Dp();
+    const auto [body, left, right] = DrawWindow(tale.title, 0.6f);
+    Txt(body, tale.pages[modalPage], px, GlassUi::Cream, Anchor::UpperLeft, false, true);
+
+    const bool last = modalPage + 1 == Count(tale.pages);
+    const bool goOn =
+        GlassUi::PillBtn(left, last ? tale.accept : "Continue", px, true, GlassUi::TabSel);
+    if (GlassUi::PillBtn(right, "Later", px)) {
+        CloseCardWindow();
+    } else if (goOn && last) {
+        std::exchange(tale, {}).done();
+    } else if (goOn) {
+        ++modalPage;
+    }
+}
+
+void DrawLogbook() {
+    const float dp = Dp();
+    const auto [body, left, right] = DrawWindow("Ship's logbook", 0.66f);
+    constexpr std::string_view Preface =
+        "The officer of the watch noted what the lookout saw while the ship sailed on by herself. "
+        "The cards are in your collection.";
+    const Rect preface{body.x, body.y, body.width,
+                       Max(GlassUi::TextH(Preface, 14 * dp, body.width), 40 * dp)};
+    Txt(preface, Preface, 14 * dp, GlassUi::Ice, Anchor::UpperLeft, false, true);
+    DrawEntries(Rect::FromEdges(body.x, preface.Bottom() + 6 * dp, body.Right(), body.Bottom()),
+                Quests::Mine().logNew);
+
+    if (GlassUi::PillBtn(left, "Open the collection", 15 * dp)) {
+        CloseLogbook();
+        ShowAlbum(0);
+    }
+    if (GlassUi::PillBtn(right, "Close", 15 * dp, true, GlassUi::TabSel)) CloseLogbook();
+}
+
+void Backdrop(const Rect& card) {
+    Gui::Fill(Screen::Bounds(), Colors::Black.WithAlpha(GlassUi::BackdropA));
+    GlassUi::Card(card);
+}
+
+}  // namespace Korvane::DiscoveryUI

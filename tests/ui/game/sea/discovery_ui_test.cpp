@@ -1,0 +1,67 @@
+#include "online/quests.h"
+#include "quests/jobs.h"
+#include "sea_rig.h"
+#include "ui/game/modal.h"
+#include "ui/game/sea/discovery_album.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+DiscCard CardNamed(const std::string& name, int rank) {
+    DiscCard card;
+    card.id = card.name = name;
+    card.rank = rank;
+    card.fromLog = true;
+    return card;
+}
+
+TEST(DiscoveryWindows, TheLogbookLeadsToTheAlbumWhichCoversTheHud) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        const std::string shape = size.x > size.y ? "" : "_portrait";
+        Me().cards = {CardNamed("Cape St Vincent", 0), CardNamed("The Peak of Tenerife", 3)};
+        Quests::Mine().logNew.assign(QuestState::LogbookPages, Me().cards.front());
+        rig.engine.Frame();
+
+        ASSERT_TRUE(rig.engine.Tap("Logbook: 20 new entries"));
+        EXPECT_TRUE(rig.Shows("… and "));
+        rig.engine.SavePicture("logbook" + shape);
+        ASSERT_TRUE(rig.engine.Tap("Open the collection"));
+        EXPECT_TRUE(Quests::Mine().logNew.empty());
+        rig.engine.SavePicture("album" + shape);
+
+        ASSERT_TRUE(rig.engine.Tap("The Peak of Tenerife"));
+        EXPECT_TRUE(rig.Shows("Not shown yet: can serve a Crown title quest."));
+        rig.engine.SavePicture("album_card" + shape);
+        rig.engine.Tap("Back");  // it lies over the minimap
+        EXPECT_TRUE(DiscoveryUI::AlbumOpen());
+        rig.engine.Tap("Back");
+        EXPECT_FALSE(DiscoveryUI::AlbumOpen());
+        EXPECT_FALSE(Modal());
+    }
+}
+
+TEST(DiscoveryWindows, GoingAshoreIsToldInThreePages) {
+    SeaRig rig;
+    const auto job = std::make_shared<QJob>();
+    job->kind = Quests::Kind::Expedition;
+    job->discId = "colosseum";
+    job->steps.resize(1);
+    job->steps[0].kind = Quests::StepKind::Land;
+    job->steps[0].at = Me().pos;
+    Me().jobs.push_back(job);
+    rig.engine.Frame();
+
+    ASSERT_TRUE(rig.engine.Tap("Go ashore"));
+    ASSERT_TRUE(rig.engine.Tap("Continue"));
+    ASSERT_TRUE(rig.engine.Tap("Continue"));
+    EXPECT_TRUE(rig.Shows("At last: The Colosseum."));
+    ASSERT_TRUE(rig.engine.Tap("Done"));
+    rig.engine.Frame();
+    EXPECT_TRUE(rig.Shows("Not connected."));
+}
+
+}  // namespace
+}  // namespace Korvane::GameUI
