@@ -1,12 +1,14 @@
 #include "app/install.h"
 
 #include "app/game_options.h"
+#include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
+#include "model/game_clock.h"
 #include "model/quest_text.h"
 #include "navigation/chart.h"
 #include "online/content/content_store.h"
@@ -16,6 +18,7 @@
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
+#include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
@@ -28,6 +31,8 @@ namespace {
 // What the rest reads as it starts: the settings, the content and the server link.
 void InstallServices(const GameOptions& options) {
     QText::Russian = Device::Language() == "ru";
+    GameClock::AllowSpeedup = DevelopmentBuild;
+    TestShop = DevelopmentBuild;
     GameSettings::Install();
     ContentStore::Boot();
     ContentStore::PausedNow.Connect(BattleScreen::Active);

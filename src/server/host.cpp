@@ -1,5 +1,6 @@
 #include "server/host.h"
 
+#include "core/development_build.h"
 #include "core/log.h"
 #include "navigation/chart.h"
 #include "net/certificates.h"
@@ -69,6 +70,7 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
                     {.send = [&](Net::ConnectionId id,
                                  std::string text) { sockets->Send(id, std::move(text)); },
                      .close = [&](Net::ConnectionId id) { sockets->Close(id); }});
+    if (DevelopmentBuild) game.realm.sim.devLogFolder = options.dataFolder.string();
     sockets.emplace(SocketOptions(options, playersOnline));
     listening({options.listen.host, sockets->Port()});
 

@@ -1,5 +1,6 @@
 #include "map/fleet/fleet_marker.h"
 
+#include "core/development_build.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -62,8 +63,7 @@ void FleetMarker::Update() {
     ConnectTo(*seat);
     seat->fleet.trailScale = Escort::ScaleLag ? ShipScale::Rel() : 1;
 
-    const bool development = GameClock::AllowSpeedup;
-    if (development && Input::Pressed(Key::K) && !Input::Typing()) Ports::RevealAll(*seat);
+    if (DevelopmentBuild && Input::Pressed(Key::K) && !Input::Typing()) Ports::RevealAll(*seat);
 
     seat->helm = {.piloted = Piloted(), .posed = Scripted()};
     if (!seat->Current && !seat->helm.piloted && !seat->helm.posed) {

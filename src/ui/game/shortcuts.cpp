@@ -1,5 +1,6 @@
 #include "ui/game/shortcuts.h"
 
+#include "core/development_build.h"
 #include "core/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
@@ -111,7 +112,7 @@ void ReadShortcuts() {
     if (Pressed(Key::F4)) ShowWindMap = !ShowWindMap;
     if (Pressed(Key::R) && !Docked() && OarReady(Me())) Do(Actions::OarBoost());
     if (Pressed(Key::N)) TakePenalty();
-    if (DevelopmentKeys) ReadDevelopmentKeys();
+    if (DevelopmentBuild) ReadDevelopmentKeys();
 }
 
 }  // namespace Korvane::GameUI

@@ -6,13 +6,6 @@
 
 namespace Korvane::GameUI {
 
-// Keys that cheat, and skip about the world.
-#ifdef NDEBUG
-inline bool DevelopmentKeys = false;
-#else
-inline bool DevelopmentKeys = true;
-#endif
-
 // Looks of a port that the key T steps through.
 struct ArtSample {
     std::string_view culture;
