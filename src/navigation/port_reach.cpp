@@ -67,7 +67,8 @@ std::unordered_set<int> WaterWithin(const WorldMap& grid, GridCell start, float 
     return zone;
 }
 
-float MostOpenBearing(const WorldMap& grid, Vec2 dock) {
+// The bearing with the most open water along it and to either side.
+float ComputeExit(const WorldMap& grid, Vec2 dock) {
     std::array<int, BearingCount> reach{};
     for (int i = 0; i < BearingCount; ++i) {
         reach[i] = Nav::FreeRunKm(grid, dock, static_cast<float>(i) * BearingStep, FarthestProbeKm);
@@ -128,7 +129,7 @@ float PortReach::ExitHeading(const PortData& port) const {
     const std::scoped_lock guard(gate);
     const auto [entry, isNew] = exitAuto.try_emplace(port.id);
     if (isNew) {
-        entry->second = MostOpenBearing(grid, port.Dock());
+        entry->second = ComputeExit(grid, port.Dock());
     }
     return entry->second;
 }

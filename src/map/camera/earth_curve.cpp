@@ -33,7 +33,7 @@ Handle<Camera> curveCam;
 Vec2 eyeXY{0};
 float eyeH = 1;
 
-bool CurveSelected() {
+bool CurveOn() {
     return CurveKey && CurveStep >= 1 && CurveStep < Count(CurveSteps());
 }
 
@@ -63,7 +63,7 @@ std::span<const float> CurveSteps() {
 }
 
 std::string CurveLabel() {
-    return CurveSelected() ? Format("Curve R {0:0}", CurveSteps()[CurveStep]) : "Curve Off";
+    return CurveOn() ? Format("Curve R {0:0}", CurveSteps()[CurveStep]) : "Curve Off";
 }
 
 void CurveNext() {
@@ -85,8 +85,8 @@ bool BelowHorizon(Vec2 point, float height) {
 }
 
 void CurveApply(Camera* deckCamera) {
-    if (CurveSelected()) CurveR = CurveSteps()[CurveStep];
-    if (!deckCamera || !CurveSelected() || BattleScreen::Active()) return EndCurve();
+    if (CurveOn()) CurveR = CurveSteps()[CurveStep];
+    if (!deckCamera || !CurveOn() || BattleScreen::Active()) return EndCurve();
 
     curveCam = deckCamera;
     const Vec3 eye = deckCamera->Object().Position();

@@ -116,6 +116,16 @@ float HeadingAcross(Vec2 direction, Vec2 place, float arrive) {
     return HeadingAlong({-direction.y, direction.x}, GeoMath::LatOfY(place.y), arrive);
 }
 
+// Both lie parallel to the shore: the port's own, and whichever is nearest to the pier.
+float RuleHeading(const PortData& port, float arrive) {
+    return HeadingAcross(ShoreOf(port).seaward, port.Dock(), arrive);
+}
+
+float AlongHeading(Vec2 pier, float arrive) {
+    const Vec2 landward = -TowardsWater(pier, ShoreProbe);
+    return landward == Vec2(0) ? arrive : HeadingAcross(landward, pier, arrive);
+}
+
 }  // namespace
 
 std::vector<Vec2> ChannelOf(const PortData& port) {
@@ -162,9 +172,7 @@ Vec2 StopOf(const PortData& port) {
 
 float StopHeading(const PortData& port, Vec2 berth, float arrive) {
     if (const std::optional<float> heading = TryStopDir(port)) return *heading;
-    if (On && Rule) return HeadingAcross(ShoreOf(port).seaward, port.Dock(), arrive);
-    const Vec2 landward = -TowardsWater(berth, ShoreProbe);
-    return landward == Vec2(0) ? arrive : HeadingAcross(landward, berth, arrive);
+    return On && Rule ? RuleHeading(port, arrive) : AlongHeading(berth, arrive);
 }
 
 void SetOverride(std::string_view id, Harbour harbour) {
