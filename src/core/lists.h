@@ -1,10 +1,20 @@
-// Working on a list by index, as the game's orders do.
+// Small questions about lists, and working on one by index, as the game's orders do.
 #pragma once
 
 #include <algorithm>
 #include <vector>
 
 namespace Korvane {
+
+template <class Item, class Range>
+constexpr bool IsAmong(const Item& item, const Range& items) {
+    return std::ranges::find(items, item) != std::ranges::end(items);
+}
+
+// How many rows, pages or lots of `size` it takes to hold `count` items.
+constexpr int CeilDivide(int count, int size) {
+    return (count + size - 1) / size;
+}
 
 // The index of the first item that passes; -1 when none does.
 template <class Item, class Test>

@@ -1,5 +1,6 @@
 #include "model/goods.h"
 
+#include "core/lists.h"
 #include "model/id_lookup.h"
 
 #include <algorithm>
@@ -587,24 +588,20 @@ GoodDef BuildBullion() {
     return bullion;
 }
 
-bool Lists(const Names& names, std::string_view name) {
-    return std::ranges::find(names, name) != names.end();
-}
-
 }  // namespace
 
 bool GoodDef::BannedIn(std::string_view culture) const {
-    return Lists(bans, culture);
+    return IsAmong(culture, bans);
 }
 
 bool GoodDef::WantedBy(std::string_view culture) const {
-    return Lists(wants, culture);
+    return IsAmong(culture, wants);
 }
 
 bool GoodDef::MadeIn(std::string_view portId, std::string_view region,
                      std::string_view culture) const {
-    if (ports) return Lists(*ports, portId);
-    return regions ? Lists(*regions, region) : Lists(makes, culture);
+    if (ports) return IsAmong(portId, *ports);
+    return regions ? IsAmong(region, *regions) : IsAmong(culture, makes);
 }
 
 const std::vector<GoodDef>& Eco::Goods() {

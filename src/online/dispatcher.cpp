@@ -1,5 +1,6 @@
 #include "online/dispatcher.h"
 
+#include "core/lists.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void Dispatcher::HandleBlock(std::string_view block) const {
     }
     if (!block.starts_with(FullBlockStart)) return;
     for (const auto& [key, handler] : lacking) {
-        if (std::ranges::find(applied, key) == applied.end()) handler();
+        if (!IsAmong(key, applied)) handler();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "model/career.h"
+#include "model/command.h"
 #include "online/remote_world.h"
 #include "online/switches.h"
 #include "simulation/core/seats.h"
@@ -151,7 +152,7 @@ int HoldUsed(const Captain& captain) {
 }
 
 float LeadPts(const Captain& captain) {
-    return captain.Sk(Skill::Leadership) * Skills::MasterLevel;
+    return LeadershipPoints(captain);
 }
 
 int ArmadaNow(const WorldSim& sim, const Captain& captain) {

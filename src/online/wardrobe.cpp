@@ -20,7 +20,8 @@ Captain* Player() {
 
 void Wear(const AvatarState& look) {
     if (Captain* player = Player()) player->avatarCfg = look.Serialize();
-    if (AvatarCatalog::Equipped() != look) AvatarCatalog::Equip(look, true);
+    const auto& equipped = AvatarCatalog::Equipped();
+    if (!equipped || !equipped->SameLook(look)) AvatarCatalog::Equip(look, true);
 }
 
 const ItemDef* ForSale(std::string_view itemId) {

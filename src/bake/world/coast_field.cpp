@@ -4,6 +4,7 @@
 #include "bake/world/coast_distance.h"
 #include "bake/world/land.h"
 #include "bake/world/recipes.h"
+#include "core/color.h"
 #include "geo/geo_grid.h"
 
 namespace Korvane::Bake {

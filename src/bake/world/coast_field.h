@@ -7,11 +7,6 @@
 
 namespace Korvane::Bake {
 
-// A share from 0 to 1 as a byte.
-inline uint8_t ToByte(float share) {
-    return static_cast<uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
-}
-
 // The field as it was baked, for the recipes that need "coast_field".
 class CoastField {
 public:

@@ -4,6 +4,7 @@
 #include "bake/world/land.h"
 #include "bake/world/recipes.h"
 #include "bake/world/terrain.h"
+#include "core/color.h"
 #include "core/crypto.h"
 #include "core/json.h"
 #include "geo/tile.h"

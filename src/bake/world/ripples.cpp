@@ -4,7 +4,7 @@
 #include "bake/world/recipes.h"
 #include "core/color.h"
 #include "core/random.h"
-#include "core/vector.h"
+#include "core/value_noise.h"
 
 #include <complex>
 #include <numeric>
@@ -101,26 +101,19 @@ Field FoamLace() {
     return lace;
 }
 
-Vec2 SlopeAt(const Field& heights, int texel) {
-    const auto at = [&](int dx, int dy) {
-        return heights[FloorMod(texel + dx, Side) + Side * FloorMod(texel / Side + dy, Side)];
-    };
-    return {at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)};
-}
-
 void MakeRipples(const Job& job) {
     const Field heights = WindWaves();
     const Field lace = FoamLace();
     double squares = 0;
     for (int i = 0; i < Texels; ++i)
-        squares += LengthSquared(SlopeAt(heights, i));
+        squares += LengthSquared(TilingSlope(heights, Side, i));
     const float slopeDeviation = static_cast<float>(std::sqrt(squares / (2 * Texels)));
 
     // Three deviations either way fill a channel.
     const auto encode = [](float deviations) { return ToByte(0.5f + deviations / 6); };
     Picture picture{Side, Side, 4, {}};
     for (int i = 0; i < Texels; ++i) {
-        const Vec2 slope = SlopeAt(heights, i) / slopeDeviation;
+        const Vec2 slope = TilingSlope(heights, Side, i) / slopeDeviation;
         picture.bytes.insert(picture.bytes.end(), {encode(slope.x), encode(slope.y),
                                                    ToByte(lace[i]), encode(heights[i])});
     }

@@ -1,5 +1,6 @@
 #include "bake/world/terrain.h"
 
+#include "core/color.h"
 #include "core/noise.h"
 #include "model/geo_math.h"
 

@@ -4,6 +4,7 @@
 #include "bake/world/nav_grid.h"
 #include "bake/world/recipes.h"
 #include "bake/world/terrain.h"
+#include "core/color.h"
 #include "model/geo_math.h"
 
 namespace Korvane::Bake {

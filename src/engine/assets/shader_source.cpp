@@ -1,5 +1,6 @@
 #include "engine/assets/shader_source.h"
 
+#include "core/lists.h"
 #include "engine/assets/resources.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ std::string LineMark(int line, size_t file) {
 
 // A file that is already part of the source is skipped.
 void Include(const std::string& file, ShaderSource& source) {
-    if (std::ranges::find(source.files, file) != source.files.end()) return;
+    if (IsAmong(file, source.files)) return;
     const auto text = Resources::Read("shaders/" + file, Resources::Need::Optional);
     if (!text) throw std::runtime_error("shaders/" + file + " is missing");
     const size_t fileNumber = source.files.size();

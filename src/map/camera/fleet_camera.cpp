@@ -10,6 +10,7 @@
 #include "map/camera/view_fade.h"
 #include "map/map_plane.h"
 #include "map/player_seat.h"
+#include "map/seam.h"
 #include "model/geo_math.h"
 #include "navigation/seat.h"
 #include "stage/battle_screen.h"
@@ -234,9 +235,7 @@ float SizeFactor() {
 }
 
 Vec2 Nearest(Vec2 point) {
-    if (!target) return point;
-    const float worlds = Round((target->Position().x - point.x) / GeoMath::WorldWidth);
-    return {point.x + worlds * GeoMath::WorldWidth, point.y};
+    return target ? CopyNear(Vec2(target->Position()), point) : point;
 }
 
 std::optional<Vec2> ToGui(Vec3 point) {

@@ -1,7 +1,7 @@
 #include "map/geo/relief_height.h"
 
+#include "core/value_noise.h"
 #include "map/geo/tile_sampling.h"
-#include "map/geo/value_noise.h"
 #include "map/terrain/biome.h"
 #include "model/geo_math.h"
 

@@ -1,6 +1,6 @@
 #include "map/geo/rock_texture.h"
 
-#include "map/geo/value_noise.h"
+#include "core/value_noise.h"
 
 namespace Korvane::Geo {
 namespace {

@@ -1,6 +1,6 @@
 #include "map/sea/sea_detail.h"
 
-#include "core/vector.h"
+#include "core/value_noise.h"
 
 namespace Korvane::SeaWaves {
 namespace {
@@ -17,13 +17,12 @@ constexpr Octave CrestOctave = Octaves[1];
 
 float DHash(uint32_t x, uint32_t y, uint32_t seed) {
     constexpr uint32_t Low24 = 0xFFFFFF;
-    uint32_t hash = x * 374761393u + y * 668265263u + seed * 1274126177u;
-    hash = (hash ^ hash >> 13) * 1274126177u;
+    const uint32_t hash = LatticeBits(x, y, seed);
     return static_cast<float>((hash ^ hash >> 16) & Low24) / Low24;
 }
 
 float Ridge(const Octave& octave, Vec2 uv) {
-    return 1 - std::abs(2 * PNoise(uv.x, uv.y, octave.period, octave.seed) - 1);
+    return Folded(PNoise(uv.x, uv.y, octave.period, octave.seed));
 }
 
 float Swell(Vec2 uv, bool antiTile) {
@@ -48,25 +47,11 @@ Vec2 UvOf(int texel) {
     return Vec2(texel % DetailRes, texel / DetailRes) / static_cast<float>(DetailRes);
 }
 
-Vec2 SlopeAt(const std::vector<float>& heights, int texel) {
-    const auto at = [&](int dx, int dy) {
-        return heights[FloorMod(texel + dx, DetailRes) +
-                       DetailRes * FloorMod(texel / DetailRes + dy, DetailRes)];
-    };
-    return {at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)};
-}
-
 }  // namespace
 
 float PNoise(float u, float v, int period, int seed) {
-    const Vec2 point = Vec2(u, v) * static_cast<float>(period);
-    const Vec2i cell(point);
-    const auto corner = [&](int dx, int dy) {
-        return DHash((cell.x + dx) % period, (cell.y + dy) % period, seed);
-    };
-    const float across = point.x - cell.x;
-    return SmoothLerp(SmoothLerp(corner(0, 0), corner(1, 0), across),
-                      SmoothLerp(corner(0, 1), corner(1, 1), across), point.y - cell.y);
+    return ValueNoise(Vec2(u, v) * static_cast<float>(period),
+                      [=](int x, int y) { return DHash(x % period, y % period, seed); });
 }
 
 Image BuildDetail(bool antiTile) {
@@ -79,12 +64,12 @@ Image BuildDetail(bool antiTile) {
     // Three deviations of the slope fill the channel.
     double squares = 0;
     for (int texel = 0; texel < Texels; ++texel)
-        squares += LengthSquared(SlopeAt(heights, texel));
+        squares += LengthSquared(TilingSlope(heights, DetailRes, texel));
     const float gain = 1 / (3 * static_cast<float>(std::sqrt(squares / (2 * Texels))));
 
     Image image(DetailRes, DetailRes);
     for (int texel = 0; texel < Texels; ++texel) {
-        const Vec2 slope = 0.5f + 0.5f * gain * SlopeAt(heights, texel);
+        const Vec2 slope = 0.5f + 0.5f * gain * TilingSlope(heights, DetailRes, texel);
         const float height = InverseLerp(lowest, highest, heights[texel]);
         const float crest =
             SmoothEdge(0.8f, 0.97f, 0.6f * height + 0.4f * Ridge(CrestOctave, UvOf(texel)));

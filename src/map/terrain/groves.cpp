@@ -1,8 +1,8 @@
 #include "map/terrain/groves.h"
 
+#include "core/value_noise.h"
 #include "map/geo/geo_grids.h"
 #include "map/geo/relief_height.h"
-#include "map/geo/value_noise.h"
 #include "map/map_plane.h"
 #include "map/terrain/biome.h"
 #include "map/terrain/cell_random.h"

@@ -1,5 +1,6 @@
 #include "render/ships/wake_material.h"
 
+#include "core/value_noise.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -29,13 +30,9 @@ float Hash2(Vec2i cell, int period, uint32_t seed) {
 }
 
 float PerNoise(Vec2 uv, int period, uint32_t seed) {
-    const Vec2 point = uv * static_cast<float>(period);
-    const auto row = [&](int up) {
-        const Vec2i cell = Vec2i(point) + Vec2i(0, up);
-        return SmoothLerp(Hash2(cell, period, seed), Hash2(cell + Vec2i(1, 0), period, seed),
-                          Fraction(point.x));
-    };
-    return SmoothLerp(row(0), row(1), Fraction(point.y));
+    return ValueNoise(uv * static_cast<float>(period), [=](int x, int y) {
+        return Hash2({x, y}, period, seed);
+    });
 }
 
 // Noise, the distance to the nearest bubble's middle, and to its wall.

@@ -4,6 +4,7 @@
 #include "engine/render/shader_values.h"
 #include "engine/scene/time.h"
 #include "map/map_plane.h"
+#include "map/seam.h"
 #include "map/ship_scale.h"
 
 namespace Korvane::WeatherView {

@@ -1,5 +1,7 @@
 #include "render/sky/cloud_noise.h"
 
+#include "core/value_noise.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -7,16 +9,6 @@ namespace Korvane::WeatherView {
 namespace {
 
 constexpr int PatternSide = 128;
-
-template <class Lattice>
-float ValueNoise(Vec2 point, Lattice valueAt) {
-    const int x = FloorToInt(point.x);
-    const int y = FloorToInt(point.y);
-    const float across = Fraction(point.x);
-    return SmoothLerp(SmoothLerp(valueAt(x, y), valueAt(x + 1, y), across),
-                      SmoothLerp(valueAt(x, y + 1), valueAt(x + 1, y + 1), across),
-                      Fraction(point.y));
-}
 
 template <class Shaping>
 float Octaves(Vec2 point, int octaves, float growth, Vec2 shift, Shaping shape) {
@@ -80,8 +72,7 @@ float CuFbm(Vec2 point, int octaves) {
 }
 
 float CuBill(Vec2 point, int octaves) {
-    return Octaves(point, octaves, 2.07f, {5.3f, 11.1f},
-                   [](float noise) { return 1 - std::abs(2 * noise - 1); });
+    return Octaves(point, octaves, 2.07f, {5.3f, 11.1f}, Folded);
 }
 
 Image BuildCloudPattern() {

@@ -1,5 +1,6 @@
 #include "render/sky/storm_cells.h"
 
+#include "map/seam.h"
 #include "model/weather_net.h"
 #include "render/sky/day_night.h"
 #include "render/sky/lamp.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "map/map_plane.h"
+#include "map/seam.h"
 #include "model/weather_net.h"
 #include "render/sky/bolt.h"
 #include "render/sky/cloud_layers.h"

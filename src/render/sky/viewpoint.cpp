@@ -33,11 +33,6 @@ std::optional<Vec2> FleetPlace() {
     return Vec2(FleetMarker::I->Object().Position());
 }
 
-Vec2 CopyNear(Vec2 origin, Vec2 point) {
-    const float worlds = Round((point.x - origin.x) / GeoMath::WorldWidth);
-    return {point.x - worlds * GeoMath::WorldWidth, point.y};
-}
-
 float DpiScale() {
     return Clamp(Screen::Dpi() / 160, 1, 3);
 }

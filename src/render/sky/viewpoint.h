@@ -42,9 +42,6 @@ std::optional<Vec2> PlayerPlace();
 // The same as his marker shows it.
 std::optional<Vec2> FleetPlace();
 
-// The copy of a map point, a whole world east or west if need be, that is nearest to `origin`.
-Vec2 CopyNear(Vec2 origin, Vec2 point);
-
 // Pixels to a pixel of a 160 dpi screen, 1 to 3.
 float DpiScale();
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
+#include "map/seam.h"
 #include "model/weather_net.h"
 #include "render/sky/cloud_noise.h"
 #include "render/sky/viewpoint.h"

@@ -1,5 +1,6 @@
 #include "simulation/core/assortment_rules.h"
 
+#include "core/lists.h"
 #include "core/text.h"
 #include "simulation/core/assortment.h"
 #include "simulation/core/market_tables.h"
@@ -75,7 +76,7 @@ void Rank(Candidates& candidates, MarketTables& tables, const PortData& port,
     const GoodList signature = SigCommons(port);
     const PerGood<int>& sellersInRegion = counts.regCnt[port.region];
     std::ranges::stable_sort(candidates.regional, {}, [&](const GoodDef* good) {
-        const bool ordinary = std::ranges::find(signature, good) == signature.end();
+        const bool ordinary = !IsAmong(good, signature);
         return std::tuple(ordinary, sellersInRegion[*good], counts.sellCnt[*good],
                           Jitter(port, *good));
     });

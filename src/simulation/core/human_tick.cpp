@@ -33,16 +33,13 @@ constexpr float WindEasingPerSecond = 0.5f;
 constexpr float StarvingSpeed = 0.5f;
 
 // Returns whether the crew has gone hungry.
-bool EatProvisions(Captain& captain, float seaDays) {
-    if (ProvModel) {
-        const float left = ProvAmt(captain) - seaDays * DailyRations(captain);
-        captain.prov = ProvMeasure ? left : Max(left, 0);
-        return !ProvMeasure && left <= 0;
-    }
-    const float left = Supplies(captain) - seaDays * (1 - 0.3f * captain.Sk(Skill::Provisioning));
-    SetSupplies(captain,
-                Min(ProvMeasure ? left : Max(left, 0), Max(0.1f, MaxSupplyDaysFor(captain))));
-    return !ProvMeasure && left <= 0;
+bool FeedCrew(Captain& captain, float seaDays) {
+    EatProvisions(captain, seaDays);
+    float& stock = ProvModel ? captain.prov : captain.supDays;
+    const bool hungry = !ProvMeasure && stock <= 0;
+    if (hungry) stock = 0;
+    if (!ProvModel) stock = Min(stock, Max(0.1f, MaxSupplyDaysFor(captain)));
+    return hungry;
 }
 
 void PassTimeAtSea(WorldSim& sim, Captain& captain, Vec2 position, float seaDays) {
@@ -56,7 +53,7 @@ void PassTimeAtSea(WorldSim& sim, Captain& captain, Vec2 position, float seaDays
     captain.pos = position;
     captain.seaDays += seaDays;
     SeaDayXp(sim, captain, seaDays);
-    if (EatProvisions(captain, seaDays)) {
+    if (FeedCrew(captain, seaDays)) {
         Starvation(sim, captain, seaDays);
     }
 }

@@ -1,5 +1,6 @@
 #include "simulation/core/lane_prices.h"
 
+#include "core/lists.h"
 #include "navigation/chart.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/market_tables.h"
@@ -13,7 +14,7 @@ namespace Korvane {
 void LanePrices::Build(const std::vector<ShortestPaths::Edge>& lanes) {
     std::vector<std::string_view> regions;
     for (const PortData& port : ports) {
-        if (std::ranges::find(regions, port.region) == regions.end()) {
+        if (!IsAmong(port.region, regions)) {
             regions.push_back(port.region);
         }
         regIdx.push_back(

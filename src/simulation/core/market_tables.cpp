@@ -1,5 +1,6 @@
 #include "simulation/core/market_tables.h"
 
+#include "core/lists.h"
 #include "model/access.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/regions.h"
@@ -35,7 +36,7 @@ std::vector<const PortData*> ByDistanceFrom(const PortData& from,
 std::vector<std::string_view> SourcesOf(const GoodDef& good, const std::vector<PortData>& ports) {
     std::vector<std::string_view> sources;
     const auto add = [&](std::string_view region) {
-        if (!region.empty() && std::ranges::find(sources, region) == sources.end()) {
+        if (!region.empty() && !IsAmong(region, sources)) {
             sources.push_back(region);
         }
     };

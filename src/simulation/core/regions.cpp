@@ -1,5 +1,6 @@
 #include "simulation/core/regions.h"
 
+#include "core/lists.h"
 #include "core/ordered_map.h"
 #include "core/text.h"
 #include "model/port_data.h"
@@ -94,7 +95,7 @@ int Hops(const ShortestPaths& paths, std::string_view a, std::string_view b) {
 }  // namespace
 
 bool InNoobZone(std::string_view region) {
-    return std::ranges::find(NoobZone, region) != NoobZone.end();
+    return IsAmong(region, NoobZone);
 }
 
 int RegDist(std::string_view a, std::string_view b) {

@@ -1,5 +1,6 @@
 #include "simulation/core/tastes.h"
 
+#include "core/lists.h"
 #include "simulation/core/market_tables.h"
 #include "simulation/core/prices.h"
 #include "simulation/core/regions.h"
@@ -92,11 +93,6 @@ const std::vector<Fashion> Fashions = {
     {{Textiles, Metals, Crafts}, {"CA", "SA"}, 0.4f, 105},
 };
 
-template <class T>
-bool Has(const std::vector<T>& values, T value) {
-    return std::ranges::find(values, value) != values.end();
-}
-
 float RegionalTaste(const WorldSim& sim, const PortData& port, const GoodDef& good) {
     std::optional<float>& cached = sim.tables->Of(port).tmCache[good];
     if (!cached) {
@@ -110,11 +106,11 @@ float RegionalTaste(const WorldSim& sim, const PortData& port, const GoodDef& go
 }  // namespace
 
 float RegionTaste(std::string_view baseKey, std::string_view originKey) {
-    if (baseKey == originKey && Has(EuropeLike, baseKey)) {
+    if (baseKey == originKey && IsAmong(baseKey, EuropeLike)) {
         return HomeTaste;
     }
     for (const OriginTaste& row : OriginTastes) {
-        if (Has(row.buyers, baseKey) && Has(row.origins, originKey)) {
+        if (IsAmong(baseKey, row.buyers) && IsAmong(originKey, row.origins)) {
             return row.value;
         }
     }
@@ -129,7 +125,7 @@ float CultureTaste(std::string_view culture, int group) {
 float TasteSeasonW(const WorldSim& sim, const PortData& port, int group) {
     const std::string_view key = RK(port.region);
     for (const Fashion& fashion : Fashions) {
-        if (Has(fashion.groups, group) && Has(fashion.regions, key)) {
+        if (IsAmong(group, fashion.groups) && IsAmong(key, fashion.regions)) {
             const float wave = YearWave(sim, port, fashion.peakDay);
             return std::clamp(fashion.amplitude * wave + 0.7f, 0.3f, 1.3f);
         }

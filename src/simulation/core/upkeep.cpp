@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "model/career.h"
 #include "model/command.h"
+#include "model/provisions.h"
 #include "model/ship_classes.h"
 #include "simulation/core/navigation_level.h"
 #include "simulation/core/port_size.h"
@@ -58,6 +59,14 @@ void PayWages(WorldSim& sim, Captain& trader, float dayDt) {
     }
     trader.wageAcc += static_cast<float>(wages + tax);
     ChargeAccrued(trader, trader.wageAcc);
+}
+
+void EatProvisions(Captain& captain, float seaDays) {
+    if (ProvModel) {
+        captain.prov = ProvAmt(captain) - seaDays * DailyRations(captain);
+    } else {
+        captain.supDays -= seaDays * (1 - 0.3f * captain.Sk(Skill::Provisioning));
+    }
 }
 
 void ChargeAccrued(Captain& captain, float& accrued) {

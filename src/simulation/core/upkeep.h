@@ -1,4 +1,4 @@
-// What it costs to keep a fleet: wages, the tax on a trader's wealth, and harbour dues.
+// What it costs to keep a fleet: wages, provisions, the tax on a trader's wealth, and harbour dues.
 #pragma once
 
 namespace Korvane {
@@ -17,6 +17,9 @@ float WagePerDay(const Captain& captain);
 
 // Charges a trader or a caravan for `dayDt` game days.
 void PayWages(WorldSim& sim, Captain& trader, float dayDt);
+
+// Feeds the crews. The stock may go below nothing; what follows from that is up to the caller.
+void EatProvisions(Captain& captain, float seaDays);
 
 // Takes the whole gold out of a running cost, leaving its fraction. A purse never goes below 0.
 void ChargeAccrued(Captain& captain, float& accrued);

@@ -1,5 +1,6 @@
 #include "simulation/player/capitals.h"
 
+#include "core/lists.h"
 #include "model/access.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/port_size.h"
@@ -11,7 +12,7 @@
 namespace Korvane {
 
 bool IsCrown(std::string_view nation) {
-    return std::ranges::find(CrownNations, nation) != CrownNations.end();
+    return IsAmong(nation, CrownNations);
 }
 
 bool NationCap(const PortData& port) {

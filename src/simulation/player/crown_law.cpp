@@ -1,6 +1,7 @@
 #include "simulation/player/crown_law.h"
 
 #include "core/format.h"
+#include "core/lists.h"
 #include "model/access.h"
 #include "model/experience.h"
 #include "model/gold.h"
@@ -43,7 +44,7 @@ int Confiscate(Captain& captain) {
     int total = 0;
     const auto cargo = captain.cargo;
     for (const auto& [good, units] : cargo) {
-        const int taken = (units + ConfiscatedOneIn - 1) / ConfiscatedOneIn;
+        const int taken = CeilDivide(units, ConfiscatedOneIn);
         captain.Unload(good, taken);
         total += taken;
     }

@@ -36,7 +36,7 @@ const std::vector<std::string>& YardList(WorldSim& sim, const PortData& port) {
 
 Refusal YardLacks(WorldSim& sim, const PortData& port, std::string_view cls) {
     const std::vector<std::string>& classes = YardList(sim, port);
-    if (std::ranges::find(classes, cls) != classes.end()) return std::nullopt;
+    if (IsAmong(cls, classes)) return std::nullopt;
     return "There is no such ship at the shipyard.";
 }
 

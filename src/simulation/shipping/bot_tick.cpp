@@ -6,6 +6,7 @@
 #include "model/provisions.h"
 #include "model/wind.h"
 #include "navigation/chart.h"
+#include "navigation/fleet.h"
 #include "navigation/sea.h"
 #include "simulation/core/oars.h"
 #include "simulation/core/pace.h"
@@ -50,20 +51,12 @@ float WeatherFactor(const WorldSim& sim, const Captain& bot, bool oared) {
     return wind * Sea::SpeedMul(sea, Sea::FleetRating(bot), oared);
 }
 
-void EatProvisions(Captain& bot, float seaDays) {
-    if (ProvModel) {
-        bot.prov = ProvAmt(bot) - seaDays * DailyRations(bot);
-    } else {
-        SetSupplies(bot, Supplies(bot) - seaDays * (1 - 0.3f * bot.Sk(Skill::Provisioning)));
-    }
-}
-
 void AdvanceAlongRoute(Captain& bot, float distance) {
     while (distance > 0 && HasIndex(bot.route, bot.routeIdx)) {
         const Vec2 ahead = GeoMath::Delta(bot.pos, bot.route[bot.routeIdx]);
         const float length = Length(ahead);
         if (distance < length) {
-            bot.heading = -std::atan2(ahead.x, ahead.y) * RadToDeg;
+            bot.heading = Fleet::AngleOf(ahead);
             bot.pos += ahead / length * distance;
             break;
         }

@@ -1,5 +1,6 @@
 #include "simulation/shipping/escorts.h"
 
+#include "core/lists.h"
 #include "simulation/shipping/port_search.h"
 #include "simulation/shipping/routing.h"
 #include "simulation/shipping/shipping_state.h"
@@ -94,8 +95,7 @@ void ProcessEscorts(WorldSim& sim) {
 void TickEscort(WorldSim& sim, Captain& navy) {
     const CaptainPtr charge = navy.escortOf.lock();
     // A charge that has left the world may live on in a battle's result.
-    if (charge && charge->state == CaptainState::Sailing &&
-        std::ranges::find(sim.Captains, charge) != sim.Captains.end()) {
+    if (charge && charge->state == CaptainState::Sailing && IsAmong(charge, sim.Captains)) {
         navy.pos = charge->pos + EscortStation;
         navy.heading = charge->heading;
         return;

@@ -1,6 +1,7 @@
 #include "ui/game/layout.h"
 
 #include "core/format.h"
+#include "core/lists.h"
 #include "engine/input/input.h"
 #include "ui/game/icons.h"
 #include "ui/game/palette.h"
@@ -13,10 +14,6 @@
 
 namespace Korvane::GameUI {
 namespace {
-
-int RowsFor(int count, int columns) {
-    return (count + columns - 1) / columns;
-}
 
 // Of each of `count` things that share `length` with gaps between them.
 float Share(float length, int count, float gap) {
@@ -38,7 +35,7 @@ int TabColumns(std::span<const std::string> names, float width, float gap, float
     for (const std::string& name : names)
         widest = Max(widest, TextWidth(name, px, true));
     for (int rows = 1;; ++rows) {
-        const int columns = RowsFor(Count(names), rows);
+        const int columns = CeilDivide(Count(names), rows);
         if (columns < 2 || Share(width, columns, gap) >= widest + gap) return columns;
     }
 }
@@ -56,7 +53,7 @@ void PageButton(const Rect& area, const TexturePtr& arrow, int step, int& page, 
 // `cells` are those of a full page.
 Page TurnTo(const Rect& area, int total, std::vector<Rect> cells) {
     const int perPage = Count(cells);
-    const int pages = Max(RowsFor(total, perPage), 1);
+    const int pages = Max(CeilDivide(total, perPage), 1);
     bPage = Clamp(bPage, 0, pages - 1);
     const int first = bPage * perPage;
     cells.resize(Clamp(total - first, 0, perPage));
@@ -77,7 +74,7 @@ int TabRow(const Rect& body, std::span<const std::string> names, int selected, f
     const int columns = TabColumns(names, body.width, gap, px);
     const auto cells = Cells({body.x, body.y, Share(body.width, columns, gap), tabHeight},
                              Count(names), columns, gap);
-    usedHeight = RowsFor(Count(names), columns) * (tabHeight + gap);
+    usedHeight = CeilDivide(Count(names), columns) * (tabHeight + gap);
 
     int tapped = -1;
     for (int i = 0; i < Count(names); ++i) {
@@ -93,7 +90,8 @@ int TabRow(const Rect& body, std::span<const std::string> names, int selected, f
 }
 
 std::vector<Rect> Grid(const Rect& area, int count, int columns, float gap, float maxHeight) {
-    const float height = Min(Share(area.height, Max(RowsFor(count, columns), 1), gap), maxHeight);
+    const float height =
+        Min(Share(area.height, Max(CeilDivide(count, columns), 1), gap), maxHeight);
     return Cells({area.x, area.y, Share(area.width, columns, gap), height}, count, columns, gap);
 }
 

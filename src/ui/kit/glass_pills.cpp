@@ -1,3 +1,4 @@
+#include "core/lists.h"
 #include "engine/gui/widgets.h"
 #include "ui/kit/glass.h"
 
@@ -6,10 +7,6 @@ namespace {
 
 constexpr Color PillFill{0.10f, 0.20f, 0.30f, 0.85f};
 constexpr Color PillOff{0.10f, 0.12f, 0.16f, 0.60f};
-
-int CeilDivide(int count, int groups) {
-    return (count + groups - 1) / groups;
-}
 
 float WidestOf(std::span<const std::string> names, float px) {
     float widest = 0;
