@@ -11,6 +11,6 @@ namespace Korvane::Battle {
 void SetRank(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet);
 
 // Changes the headings and sail caps of those who must give way.
-void Avoid(const ManeuverV2& v2, std::span<double> want, std::span<double> sailCap);
+void Avoid(ManeuverV2& v2, std::span<double> want, std::span<double> sailCap);
 
 }  // namespace Korvane::Battle

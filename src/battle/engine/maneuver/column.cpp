@@ -29,7 +29,8 @@ public:
     WakePath(const Leader& leader, double starboardM) {
         points[0] = {leader.ship.st.Position(), leader.ship.st.headingDeg};
         const Wake& wake = leader.ship.v2.wake;
-        for (int age = 0; age < wake.Size(); ++age) Append(wake.Back(age));
+        for (int age = 0; age < wake.Size(); ++age)
+            Append(wake.Back(age));
 
         const PathPoint& last = points[count - 1];
         if (last.astern < leader.gapM + 40) {
@@ -37,19 +38,22 @@ public:
             Append({last.position - Ahead(last.headingDeg) * missingM, last.headingDeg});
         }
         if (starboardM == 0) return;
-        for (PathPoint& point : std::span(points).first(count)) point.position += Abeam(point.headingDeg) * starboardM;
+        for (PathPoint& point : std::span(points).first(count))
+            point.position += Abeam(point.headingDeg) * starboardM;
     }
 
     const PathPoint& NearestTo(const Vec2d& position) const {
         Best<int> nearest;
-        for (int index = 0; index < count; ++index) nearest.OfferLow(index, LengthSquared(points[index].position - position));
+        for (int index = 0; index < count; ++index)
+            nearest.OfferLow(index, LengthSquared(points[index].position - position));
         return points[nearest.choice];
     }
 
     // The hindmost point that is no further astern than this.
     const PathPoint& Within(double astern) const {
         int index = count - 1;
-        while (index > 0 && points[index].astern > astern) --index;
+        while (index > 0 && points[index].astern > astern)
+            --index;
         return points[index];
     }
 
@@ -79,9 +83,12 @@ bool BreakingThrough(const MV2Fleet& fleet) {
 void LeadColumn(const ManeuverV2& v2, BMShip& head, MV2Fleet& fleet) {
     if (fleet.side == 0) fleet.side = 1;
     const Vec2d toEnemy = LineRef(head.st.Position(), Aim(v2, fleet)) - head.st.Position();
-    const double course = fleet.exe == Execution::StrictColumn ? StrictCourse(v2, toEnemy, fleet.side, fleet.wantM) : LineCourse(v2, toEnemy, fleet.side, fleet.wantM);
+    const double course = fleet.exe == Execution::StrictColumn
+                              ? StrictCourse(v2, toEnemy, fleet.side, fleet.wantM)
+                              : LineCourse(v2, toEnemy, fleet.side, fleet.wantM);
     const double sail = Length(toEnemy) > 1.5 * fleet.wantM ? 1 : v2.BattleSail;
-    SetCourse(head, course, Min(sail * WaitForColumn(v2, fleet), PaceSail(v2, head, fleet, course)));
+    SetCourse(head, course,
+              Min(sail * WaitForColumn(v2, fleet), PaceSail(v2, head, fleet, course)));
 }
 
 }  // namespace
@@ -103,7 +110,10 @@ void WakeFollow(const ManeuverV2& v2, BMShip& ship, const Leader& leader, double
 }
 
 void ColumnCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
-    if (const auto leader = LeaderOf(v2, fleet, ship)) {
+    if (fleet.gotoLive && fleet.gotoBeat) {
+        // They go about together: one who wore in succession would loop across the next in line.
+        SetCourse(ship, fleet.comH, PaceSail(v2, ship, fleet, fleet.comH));
+    } else if (const auto leader = LeaderOf(v2, fleet, ship)) {
         ship.v2.tight = BreakingThrough(fleet);
         WakeFollow(v2, ship, *leader, ship.v2.latOff * fleet.side);
     } else if (fleet.gotoLive) {

@@ -20,7 +20,8 @@ Formation FormationOfTactic(const MV2Fleet& fleet) {
 void TakeFormation(MV2Fleet& fleet, Formation formation) {
     const bool isLine = formation == Formation::FColumn;
     if (!isLine || !Running(fleet, FleetManeuver::Break)) fleet.brkPhase = BreakPhase::None;
-    const bool sync = isLine && fleet.exe != Execution::StrictColumn && fleet.brkPhase == BreakPhase::None;
+    const bool sync =
+        isLine && fleet.exe != Execution::StrictColumn && fleet.brkPhase == BreakPhase::None;
     if (sync && !fleet.sync) fleet.comH = fleet.hd;
     fleet.sync = sync;
     fleet.form = sync ? Formation::FCommon : formation;
@@ -65,7 +66,12 @@ void FleetPlan(ManeuverV2& v2, MV2Fleet& fleet) {
     TakeFormation(fleet, PlanManeuver(v2, fleet, wanted));
 
     fleet.gotoLive = v2.DirectOrderV3 && fleet.gotoOn;
-    if (fleet.gotoLive) TakeMoveFormation(fleet, wasInSync, wasInRanks);
+    if (fleet.gotoLive) {
+        TakeMoveFormation(fleet, wasInSync, wasInRanks);
+    } else {
+        fleet.gotoTack = 0;
+        fleet.gotoBeat = false;
+    }
 
     for (BMShip* ship : fleet.ships) {
         if (WithFleet(*ship)) ship->v2.mode = RestingMode(v2, fleet);

@@ -138,7 +138,8 @@ struct MV2Fleet : FleetOrders, FleetStats, ManeuverRun {
     int side = 0;       // On which the enemy is engaged.
     bool gotoLive = false;
     bool gotoArr = false;
-    int gotoTack = 0;  // While it beats towards the point.
+    int gotoTack = 0;       // While it cannot fetch the point.
+    bool gotoBeat = false;  // From then until it arrives or bears away.
 
     // This second.
     double comH = 0;

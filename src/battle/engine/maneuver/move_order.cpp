@@ -9,9 +9,11 @@
 namespace Korvane::Battle {
 namespace {
 
-constexpr double OverstandM = 40;  // About the ground that going about loses.
+constexpr double OverstandM = 70;  // About the ground that a ship loses in wearing.
 
-Vec2d Destination(const MV2Fleet& fleet) { return {fleet.gotoX, fleet.gotoY}; }
+Vec2d Destination(const MV2Fleet& fleet) {
+    return {fleet.gotoX, fleet.gotoY};
+}
 
 double GotoHold(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (fleet.gotoHdg) return Norm360(*fleet.gotoHdg);
@@ -42,10 +44,14 @@ double PaceShare(const ManeuverV2& v2, const MV2Fleet& fleet, const Vec2d& toGo)
 
 void GotoSecond(const ManeuverV2& v2, MV2Fleet& fleet) {
     const bool inColumn = fleet.form == Formation::FColumn;
-    const Vec2d toGo = Destination(fleet) - (inColumn ? Head(v2, fleet)->st.Position() : LineCentre(fleet));
+    const Vec2d toGo =
+        Destination(fleet) - (inColumn ? Head(v2, fleet)->st.Position() : LineCentre(fleet));
     fleet.gotoArr = Length(toGo) <= (fleet.gotoArr ? v2.GotoLeaveM : v2.GotoArriveM);
     const double course = fleet.gotoArr ? GotoHold(v2, fleet) : CourseToFetch(v2, fleet, toGo);
+    const bool toWindward = !fleet.gotoArr && Diff180(course, v2.WindFrom()) < 90;
+    fleet.gotoBeat = toWindward && (fleet.gotoBeat || fleet.gotoTack != 0);
     if (inColumn) {
+        if (fleet.gotoBeat) ResetTrails(fleet);
         fleet.comH = course;
         return;
     }
@@ -63,7 +69,8 @@ void GotoHeadCourse(const ManeuverV2& v2, BMShip& head, const MV2Fleet& fleet) {
 BMShip* GotoEnemyAtPoint(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (!fleet.gotoLive || fleet.ordStance != DirectStance::Aggressive) return nullptr;
     BMShip* enemy = NearestEnemy(Destination(fleet), AllEnemies(v2, fleet));
-    return enemy && Distance(enemy->st.Position(), Destination(fleet)) <= v2.GotoArriveM ? enemy : nullptr;
+    return enemy && Distance(enemy->st.Position(), Destination(fleet)) <= v2.GotoArriveM ? enemy
+                                                                                         : nullptr;
 }
 
 }  // namespace Korvane::Battle

@@ -1,7 +1,6 @@
 // What the manoeuvre model remembers of one ship. Every engine ship carries one; in a run without
-// the model it keeps its first values. Fields ending in T or T0 are
-// battle times unless they are ints (then they count plans), and a side is +1 for starboard, -1
-// for port and 0 until chosen.
+// the model it keeps its first values. Fields ending in T or T0 are battle times unless they are
+// ints (then they count plans), and a side is +1 for starboard, -1 for port and 0 until chosen.
 #pragma once
 
 #include "battle/engine/gun_mount.h"
