@@ -9,6 +9,7 @@
 #include "quests/jobs.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/page_parts.h"
+#include "ui/game/sea/discovery_album.h"
 
 #include <algorithm>
 
@@ -86,9 +87,7 @@ void DrawCardsTab(Rect body) {
 
 void CutAlbumButton(Rect& row, std::string_view label) {
     const Rect area = CutRight(row, Landscape() ? 34 : 20).Portion(0, 0, 1, 0.9f);
-    if (Button(area, label, 3.2f, gSteel)) {
-        // TODO(ui/game/sea): DiscoveryUI::ShowAlbum(0)
-    }
+    if (Button(area, label, 3.2f, gSteel)) DiscoveryUI::ShowAlbum(0);
 }
 
 void OpenCardPick(const QJob& part) {
