@@ -1,0 +1,88 @@
+#include "battle/engine/battle_entry.h"
+#include "battle/engine/formulas.h"
+#include "battle/resolver/battle_sim.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Battle {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Formulas, MatchTheirReferenceValues) {
+    const std::pair<double, double> cases[] = {
+        {Hash01(0, 0, 0), 0},
+        {Hash01(1, 2, 3), 0.14527851343154907},
+        {Hash01(1, 0, 0), 0.18706101179122925},
+        {Hash01(-1, 5, 2), 0.673689067363739},
+        {SkillNorm(0.3), 0},
+        {SkillNorm(0.75), 0.5},
+        {SkillNorm(1.5), 1},
+        {SkillMul(0, 0.35), 0.65},
+        {SkillMul(0.5, 9), 1},
+        {SkillMul(0, 1.2), 0.2},
+        {FlightS(540, 1), 2},
+        {FlightS(5, 1), 0.05},
+        {FlightS(3000, 1), 8},
+        {FloodFactor(5, 0, 0.5), 1},
+        {FloodFactor(0, 100, 0.5), 0.5},
+        {PolarMul(45, false), 0.5},
+        {PolarMul(-5, true), 0.25},
+        {Norm360(-30), 330},
+        {Diff180(350, 10), 20},
+        {Signed180(-180), 180},
+    };
+    for (int row = 0; const auto& [actual, expected] : cases)
+        EXPECT_DOUBLE_EQ(actual, expected) << row++;
+}
+
+TEST(BattleEntry, TurnsAndShrinksTheSceneAboutTheMainFleets) {
+    const EntryState entry{90, 1.4, {{1, 100, 0, 90}, {2, 3100, 0, 0}, {3, 1600, 500, 0}}};
+    const auto poses = BattleEntry::ToBattleFrame(entry, 1, 2, 1200);
+    EXPECT_NEAR(poses.at(1).y, -600, 1e-6);
+    EXPECT_NEAR(poses.at(2).y, 600, 1e-6);
+    EXPECT_NEAR(poses.at(3).x, -200, 1e-6);
+    EXPECT_NEAR(poses.at(2).headingDeg, 270, 1e-6);
+    EXPECT_NEAR(BattleEntry::WindInFrame(entry, 1, 2), 0, 1e-6);
+    EXPECT_EQ(BattleEntry::Upwind(entry, 1, 2), 2);
+    EXPECT_TRUE(BattleEntry::CaughtClose(entry, 1, 2, 6000, 0.5));
+    EXPECT_FALSE(BattleEntry::CaughtClose(entry, 1, 9, 6000, 0.5));
+
+    BattleSim sim(1);
+    sim.fleets = {BFleet::Make(2, 0, "", {}, 0, 0, false, Role::Warship)};
+    BattleEntry::Apply(sim, entry);
+    EXPECT_EQ(sim.windStrength, 1);
+    EXPECT_EQ(sim.fleets[0]->windAngle, 90.01f) << "a beam wind must not read as unset";
+}
+
+TEST(BattleGeo, AFlagshipThatGetsAwayLeavesHerStragglers) {
+    std::map<int, ShipState> ships{{1, {.flagship = true}}, {3, {.team = 1}}};
+    const BattleGeo geo = BattleEntry::FromEntry({0, 0.6, {{1, 2500}, {2, 1200}, {3}}}, ships);
+    const LeaveResult result = geo.Leave(0, 1);
+    EXPECT_THAT(result.escaped, ElementsAre(1));
+    EXPECT_THAT(result.captured, ElementsAre(2));
+    EXPECT_EQ(result.Text(), "Defeat: part of the ships left the battle");
+    EXPECT_EQ(geo.Band(2, 3), 4);
+    ships[1].x = 1900;
+    EXPECT_FALSE(geo.CanLeave(0, 1));
+}
+
+TEST(BattleGeo, ConsortsFindTheirSlots) {
+    const BattleGeo geo{270};
+    ShipState flag{.flagship = true};
+    ShipState first{.x = -200, .y = -100};
+    ShipState second{.x = 300, .headingDeg = 180};
+    BattleGeo::SetFormation(std::array{&first, &flag, &second}, false);
+    EXPECT_EQ(first.slotX, 55);
+    EXPECT_EQ(second.slotX, -55);
+    for (int seconds = 0; seconds < 600; ++seconds) {
+        geo.Advance(flag, 0, 0.6, nullptr, 1);
+        geo.Follow(first, flag, 0.6, nullptr, 1);
+        geo.Follow(second, flag, 0.6, nullptr, 1);
+    }
+    EXPECT_LT(BattleGeo::SlotError(first, flag), 35);
+    EXPECT_LT(BattleGeo::SlotError(second, flag), 35);
+}
+
+}  // namespace
+}  // namespace Korvane::Battle
