@@ -1,0 +1,81 @@
+#include "battle/host/battle_host.h"
+
+#include "battle/engine/damage/damage.h"
+#include "battle/host/ending.h"
+#include "battle/host/segment_writer.h"
+#include "core/parse.h"
+
+namespace Korvane::Battle {
+
+BattleHost::BattleHost(BattleSetup battleSetup)
+    : setup(std::move(battleSetup)),
+      run(setup.windFromDeg, setup.windStrength, setup.seed),
+      model(setup.seed),
+      orders{setup.doctrine} {
+    Deploy(setup, run, model);
+    shotSpent.resize(run.ships.size());
+}
+
+Refusal BattleHost::Order(std::string_view line) {
+    if (over) return "The battle is over";
+    PlayerOrders changed = orders;
+    try {
+        changed.Take(line, run);
+    } catch (const ParseError& error) {
+        return error.what();
+    }
+    if (changed.stop && !CanStop()) return "The enemy is still fighting";
+    orders = changed;
+    return std::nullopt;
+}
+
+bool BattleHost::CanStop() const {
+    return !over && EnemyIsFleeing(run);
+}
+
+bool BattleHost::EnemyFled() const {
+    const ShipTally enemy = Tally(run, EnemyTeam);
+    return enemy.alive == 0 && enemy.escaped > 0;
+}
+
+void BattleHost::LetEnemyGo() {
+    for (BMShip& ship : run.ships)
+        ship.gone |= ship.team == EnemyTeam && ship.Alive();
+    run.ceaseFire = true;
+}
+
+void BattleHost::PlanTurn() {
+    if (orders.stop) LetEnemyGo();
+    orders.Apply(run);
+    model.PlanTurn();
+    for (BMShip& ship : run.ships)
+        ship.pressTac = model.FleetOf(ship).tac == Tactic::Press;
+}
+
+std::string BattleHost::NextSegment() {
+    PlanTurn();
+    SegmentWriter writer(run, setup);
+    run.OnStep.Connect([&](const BattleRun&) {
+        writer.AddFrame(run.time);
+        run.ceaseFire |= OneSideIsOut(run);
+    });
+    run.OnVolley.Connect([&](const VolleyEv& volley) {
+        writer.AddVolley(volley);
+        shotSpent[volley.shooter][volley.chain ? AmmoKind::Chain : AmmoKind::Round] +=
+            volley.report.shots;
+    });
+    run.RunTurn();
+    run.OnStep.Disconnect();
+    run.OnVolley.Disconnect();
+
+    LetFugitivesLeave(run);
+    over = OneSideIsOut(run) || run.turn >= setup.turnLimit;
+    if (over) {
+        FlushFlight(run);
+        writer.AddFrame(run.time + run.tuning.Step);
+    }
+    model.RefreshMan();
+    return writer.Finish(orders, {CanStop(), EnemyFled()});
+}
+
+}  // namespace Korvane::Battle
