@@ -1,5 +1,6 @@
 // ellowmere-sim: the simulation's self-tests and reports. Each runs in a throw-away world.
 #include "core/command_line.h"
+#include "reports/battle_report.h"
 #include "reports/economy_batch.h"
 #include "reports/named_reports.h"
 #include "reports/self_test.h"
@@ -25,6 +26,8 @@ struct Options {
     int bots = 0;
     std::vector<int> benchSizes{100, 1000, 5000};
     double benchSeconds = 2;
+    int scenario = 0;
+    std::vector<std::string> orders;
 };
 
 CLI::App* AddReport(CLI::App& commandLine, Options& options) {
@@ -54,6 +57,14 @@ CLI::App* AddBench(CLI::App& commandLine, Options& options) {
     return command;
 }
 
+CLI::App* AddBattle(CLI::App& commandLine, Options& options) {
+    CLI::App* command = commandLine.add_subcommand("battle", "Print the segments of a battle");
+    command->add_option("SCENARIO", options.scenario, "1 to 6")->required();
+    command->add_option("--order", options.orders, "A bc_cmd line to begin with")
+        ->allow_extra_args(false);
+    return command;
+}
+
 int Conclude(const TestRun& run) {
     std::cout << run.text;
     return run.failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -76,12 +87,13 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App commandLine("Checks and measures the game's simulation.", "ellowmere-sim");
     commandLine.require_subcommand(1)->fallthrough();
-    commandLine.add_option("--seed", options.seed, "Of the world")->option_text("N");
+    commandLine.add_option("--seed", options.seed, "Of the world or the battle")->option_text("N");
     const CLI::App* selftest = commandLine.add_subcommand("selftest", "Check the basic rules");
     const CLI::App* crowntest = commandLine.add_subcommand("crowntest", "Check the crown's law");
     const CLI::App* report = AddReport(commandLine, options);
     const CLI::App* batch = AddBatch(commandLine, options);
     const CLI::App* bench = AddBench(commandLine, options);
+    const CLI::App* battle = AddBattle(commandLine, options);
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     try {
@@ -90,6 +102,8 @@ int main(int argc, char** argv) {
         if (*report) PrintReports(options);
         if (*batch) std::cout << RunBatch(options.days, options.bots, options.seed);
         if (*bench) std::cout << SimBench(options.benchSizes, options.benchSeconds, options.seed);
+        if (*battle)
+            std::cerr << FightScenario(options.scenario, options.seed, options.orders, std::cout);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
