@@ -1,4 +1,6 @@
 #include "engine/platform/screen.h"
+#include "map/camera/fleet_camera.h"
+#include "map/map_install.h"
 #include "sea_rig.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/hud_text.h"
@@ -120,6 +122,25 @@ TEST_F(SeaScreen, FleetsLeaveThePickListAndTheirCardWhenTheyAreGone) {
     std::erase(Sim().Captains, far);
     engine.Frame();
     EXPECT_FALSE(Modal());
+}
+
+TEST_F(SeaScreen, ATapOnFleetsOpensTheirCardOrTheListToPickFrom) {
+    InstallMap();
+    FleetCamera::Cine = false;
+    const CaptainPtr trader = AddFleet(40);
+    engine.Frame(3);
+    const Vec2 onTrader = FleetCamera::ToGui({trader->pos, 0}).value();
+    engine.Tap(onTrader);
+    EXPECT_EQ(target.lock(), trader);
+    ASSERT_TRUE(engine.Tap("Attack"));
+    engine.Frame();
+    EXPECT_TRUE(Shows("Cannot start battle"));
+
+    AddFleet(41);
+    engine.Frame(2);
+    engine.Tap(onTrader);
+    EXPECT_EQ(fleetPick.size(), 2u);
+    FleetCamera::Cine = true;
 }
 
 }  // namespace
