@@ -41,7 +41,8 @@ void ChangeShot(BMShip& ship, const Guns& wrong, bool wantChain, double dueForS)
 
 bool UseChain(const BMShip& ship, const BMShip& target, double closeRate, double time) {
     const double distance = Distance(ship.st, target.st);
-    if (ship.ammoPolicy == AmmoPolicy::RoundOnly || distance > ship.gunRangeM * BattleTime::ChainRangeMul)
+    if (ship.ammoPolicy == AmmoPolicy::RoundOnly ||
+        distance > ship.gunRangeM * BattleTime::ChainRangeMul)
         return false;
     if (ship.ammoPolicy == AmmoPolicy::ChainInRange) return true;
     const bool called = distance > ship.gunRangeM * AimedRoundFrac && closeRate < ChainCloseMps &&

@@ -1,8 +1,8 @@
 #include "battle/engine/maneuver/admiral.h"
 
 #include "battle/engine/battle_run.h"
-#include "core/parse.h"
 #include "core/best.h"
+#include "core/parse.h"
 
 namespace Korvane::Battle {
 namespace {
@@ -49,7 +49,8 @@ constexpr EnumArray<Situation, Options, 7> Table{
 };
 // clang-format on
 
-constexpr ManeuverOption AnchorOptions[] = {{HeaveTo, 30, true, 0.3, "calm enough sea"}, {AnchorSpring, 10, true, 0.5, "good seamanship"}};
+constexpr ManeuverOption AnchorOptions[] = {{HeaveTo, 30, true, 0.3, "calm enough sea"},
+                                            {AnchorSpring, 10, true, 0.5, "good seamanship"}};
 
 using Side = std::vector<const BMShip*>;
 
@@ -63,7 +64,8 @@ Side ShipsOf(const BattleRun& run, int team) {
 
 Vec2d Centroid(const Side& ships) {
     Vec2d sum;
-    for (const BMShip* ship : ships) sum += ship->st.Position();
+    for (const BMShip* ship : ships)
+        sum += ship->st.Position();
     return sum / static_cast<double>(ships.size());
 }
 
@@ -85,7 +87,8 @@ int StragglerOf(const Side& ships) {
 
 double Admiral::Strength(const BattleRun& run, int team) {
     double strength = 0;
-    for (const BMShip* ship : ShipsOf(run, team)) strength += ship->HullFrac() * ship->gun->shotLb * Count(ship->mounts);
+    for (const BMShip* ship : ShipsOf(run, team))
+        strength += ship->HullFrac() * ship->gun->shotLb * Count(ship->mounts);
     return strength;
 }
 
@@ -93,8 +96,10 @@ Admiral::Assessment Admiral::Detect(const BattleRun& run, int team) {
     const Side own = ShipsOf(run, team);
     const Side enemy = ShipsOf(run, 1 - team);
     if (own.empty() || enemy.empty()) return {Situation::Beam};
-    if (Strength(run, team) < OutgunnedRatio * Strength(run, 1 - team)) return {Situation::Outgunned};
-    if (const int straggler = StragglerOf(enemy); straggler != NoShip) return {Situation::EnemyStraggled, straggler};
+    if (Strength(run, team) < OutgunnedRatio * Strength(run, 1 - team))
+        return {Situation::Outgunned};
+    if (const int straggler = StragglerOf(enemy); straggler != NoShip)
+        return {Situation::EnemyStraggled, straggler};
 
     const Vec2d fromEnemy = Centroid(own) - Centroid(enemy);
     const double upwind = Dot(Normalized(fromEnemy), Ahead(run.geo.windFromDeg));
@@ -106,16 +111,22 @@ Admiral::Assessment Admiral::Detect(const BattleRun& run, int team) {
 
 std::vector<ManeuverOption> Admiral::Available(Situation situation, double skill, bool anchorOn) {
     std::vector<ManeuverOption> options(Table[situation].begin(), Table[situation].end());
-    const bool onTheDefensive = situation == Situation::LeewardFar || situation == Situation::LeewardNear || situation == Situation::Outgunned;
-    if (anchorOn && onTheDefensive) options.insert(options.end(), std::begin(AnchorOptions), std::end(AnchorOptions));
-    std::erase_if(options, [&](const ManeuverOption& option) { return option.skill > skill + 1e-9; });
+    const bool onTheDefensive = situation == Situation::LeewardFar ||
+                                situation == Situation::LeewardNear ||
+                                situation == Situation::Outgunned;
+    if (anchorOn && onTheDefensive)
+        options.insert(options.end(), std::begin(AnchorOptions), std::end(AnchorOptions));
+    std::erase_if(options,
+                  [&](const ManeuverOption& option) { return option.skill > skill + 1e-9; });
     return options;
 }
 
-ManeuverOption Admiral::Pick(std::span<const ManeuverOption> options, std::string_view mode, double u) {
+ManeuverOption Admiral::Pick(std::span<const ManeuverOption> options, std::string_view mode,
+                             double u) {
     if (mode != "auto") return options[Clamp(TryParseInt(mode).value_or(1), 1, Count(options)) - 1];
     double total = 0;
-    for (const ManeuverOption& option : options) total += option.freq;
+    for (const ManeuverOption& option : options)
+        total += option.freq;
     double left = u * total;
     for (const ManeuverOption& option : options) {
         left -= option.freq;
@@ -127,10 +138,12 @@ ManeuverOption Admiral::Pick(std::span<const ManeuverOption> options, std::strin
 int Admiral::RearOf(const BattleRun& run, int team) {
     const Side ships = ShipsOf(run, team);
     Vec2d forward;
-    for (const BMShip* ship : ships) forward += Ahead(ship->st.headingDeg);
+    for (const BMShip* ship : ships)
+        forward += Ahead(ship->st.headingDeg);
     if (Length(forward) < 1e-6) return NoShip;
     Best<int> rearmost;
-    for (const BMShip* ship : ships) rearmost.OfferLow(ship->id, Dot(ship->st.Position(), forward));
+    for (const BMShip* ship : ships)
+        rearmost.OfferLow(ship->id, Dot(ship->st.Position(), forward));
     return rearmost.choice;
 }
 

@@ -10,10 +10,32 @@ namespace Korvane::Battle {
 
 class BattleRun;
 
-enum class Situation { WindwardFar, WindwardNear, LeewardFar, LeewardNear, Beam, EnemyStraggled, Outgunned };
+enum class Situation {
+    WindwardFar,
+    WindwardNear,
+    LeewardFar,
+    LeewardNear,
+    Beam,
+    EnemyStraggled,
+    Outgunned
+};
 
 enum class AdmiralManeuver {
-    ParallelLine, HoldRange, Pursuit, Retreat, Board, TackThroughWind, FocusRear, FocusStraggler, RakeThrough, Fireships, Doubling, BreakLine, CutOff, HeaveTo, AnchorSpring,
+    ParallelLine,
+    HoldRange,
+    Pursuit,
+    Retreat,
+    Board,
+    TackThroughWind,
+    FocusRear,
+    FocusStraggler,
+    RakeThrough,
+    Fireships,
+    Doubling,
+    BreakLine,
+    CutOff,
+    HeaveTo,
+    AnchorSpring,
 };
 
 struct ManeuverOption {

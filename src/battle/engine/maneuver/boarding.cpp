@@ -20,17 +20,22 @@ constexpr double BerthAbaftShare = 0.15;  // Of the prize's length, from her mid
 bool WantsBoard(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fleet) {
     if (GotoEnemyAtPoint(v2, fleet)) return true;
     const bool oared = ship.spec->oared;
-    if (!v2.maneuver) return fleet.ordRng == FleetRange::Boarding || ship.v2.wantBoard || (oared && ship.oarDash);
+    if (!v2.maneuver)
+        return fleet.ordRng == FleetRange::Boarding || ship.v2.wantBoard || (oared && ship.oarDash);
     if (Fleeing(fleet)) return false;
-    return fleet.rng == FleetRange::Boarding || (oared && (fleet.tac == Tactic::Press || ship.v2.wantBoard));
+    return fleet.rng == FleetRange::Boarding ||
+           (oared && (fleet.tac == Tactic::Press || ship.v2.wantBoard));
 }
 
 bool FitToBoard(const ManeuverV2& v2, const BMShip& ship) {
     const bool running = ship.v2.mode == ShipMode::MWithdraw || ship.v2.mode == ShipMode::MEvade;
-    return !running && v2.Now() >= ship.v2.boardCoolT && ship.CrewFrac() > 0.25 && HullOf(ship) > 0.2;
+    return !running && v2.Now() >= ship.v2.boardCoolT && ship.CrewFrac() > 0.25 &&
+           HullOf(ship) > 0.2;
 }
 
-double Swords(const BMShip& ship) { return ship.crew * (0.6 + 0.8 * SkillNorm(Sword(ship))); }
+double Swords(const BMShip& ship) {
+    return ship.crew * (0.6 + 0.8 * SkillNorm(Sword(ship)));
+}
 
 // A good prize is weak, near, and can neither run nor fire.
 double BoardScore(const ManeuverV2& v2, const BMShip& ship, const BMShip& prize) {
@@ -53,7 +58,8 @@ const BMShip* ChoosePrize(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fl
     if (const BMShip* pointedAt = GotoEnemyAtPoint(v2, fleet)) return pointedAt;
     if (const BMShip* focus = FocusOf(v2, fleet)) return focus;
     Best<const BMShip*> best;
-    for (const BMShip* enemy : AllEnemies(v2, fleet)) best.Offer(enemy, BoardScore(v2, ship, *enemy));
+    for (const BMShip* enemy : AllEnemies(v2, fleet))
+        best.Offer(enemy, BoardScore(v2, ship, *enemy));
     return best.choice;
 }
 
@@ -80,8 +86,10 @@ void ChooseBoardSide(const ManeuverV2& v2, BMShip& ship, const BMShip& prize, do
 }
 
 // She is `tooWideM` outside her berth, and `lagM` astern of it.
-void ComeAlongside(const ManeuverV2& v2, BMShip& ship, const BMShip& prize, double tooWideM, double lagM) {
-    const double course = Norm360(prize.st.headingDeg - Clamp(0.6 * tooWideM, -35, 35) * ship.v2.boardSide);
+void ComeAlongside(const ManeuverV2& v2, BMShip& ship, const BMShip& prize, double tooWideM,
+                   double lagM) {
+    const double course =
+        Norm360(prize.st.headingDeg - Clamp(0.6 * tooWideM, -35, 35) * ship.v2.boardSide);
     const double speed = Max(prize.st.speed + Clamp(0.08 * lagM, -2, 2.5), 0);
     SetCourse(ship, course, SailFor(v2, ship, course, speed, 0));
     if (ship.st.speed > speed + 0.5) SpillWind(ship, ship.v2.sail);
@@ -129,13 +137,15 @@ void BoardCourse(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) {
     ChooseBoardSide(v2, ship, *prize, Dot(offset, starboard));
 
     const Vec2d outwards = starboard * static_cast<double>(ship.v2.boardSide);
-    const Vec2d berth = outwards * (ship.hullX + prize->hullX + 6) - ahead * (BerthAbaftShare * 2 * prize->HullRad());
+    const Vec2d berth = outwards * (ship.hullX + prize->hullX + 6) -
+                        ahead * (BerthAbaftShare * 2 * prize->HullRad());
     if (Length(offset) <= v2.BoardNearM) {
         ComeAlongside(v2, ship, *prize, Dot(offset - berth, outwards), Dot(berth - offset, ahead));
         return;
     }
     // Off her bow or stern the aggressive boarder keeps out of her broadsides.
-    const Vec2d offEnd = ahead * std::copysign(prize->HullRad() + v2.AggEndOffM, Dot(offset, ahead));
+    const Vec2d offEnd =
+        ahead * std::copysign(prize->HullRad() + v2.AggEndOffM, Dot(offset, ahead));
     const Vec2d approach = AggressiveByDoctrine(v2, fleet) ? offEnd : berth + outwards * 25.0;
     const double leadS = Min(Length(offset) / Max(ship.st.maxSpeed, 2), 20);
     MakeFor(ship, prize->st.Position() + prize->st.Velocity() * leadS + approach);

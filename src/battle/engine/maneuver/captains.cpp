@@ -21,7 +21,8 @@ constexpr double BlindArcDeg = 30;  // Off her bow or stern, where no broadside 
 
 bool Exposed(const ManeuverV2& v2, const BMShip& enemy, const BMShip& to) {
     const double offBow = Diff180(Bearing(enemy.st, to.st), enemy.st.headingDeg);
-    return enemy.RigRatio() < 0.3 || enemy.st.speed < 1 || Grappled(enemy) || InIrons(v2, enemy) || offBow < BlindArcDeg || offBow > 180 - BlindArcDeg;
+    return enemy.RigRatio() < 0.3 || enemy.st.speed < 1 || Grappled(enemy) || InIrons(v2, enemy) ||
+           offBow < BlindArcDeg || offBow > 180 - BlindArcDeg;
 }
 
 const BMShip* NearestExposed(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fleet) {
@@ -35,7 +36,9 @@ const BMShip* NearestExposed(const ManeuverV2& v2, const BMShip& ship, MV2Fleet&
 }
 
 // Under orders a captain keeps his target and his side, where left alone he would change them.
-bool HeldToOrders(const ManeuverV2& v2, const MV2Fleet& fleet) { return v2.TackFixV2 && HasOrders(fleet); }
+bool HeldToOrders(const ManeuverV2& v2, const MV2Fleet& fleet) {
+    return v2.TackFixV2 && HasOrders(fleet);
+}
 
 bool SingleOutOpponent(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     const StanceLimits limits = LimitsOf(v2, fleet);
@@ -46,19 +49,22 @@ bool SingleOutOpponent(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 
     ship.v2.oppId = opponent->id;
     ship.v2.latOff = skill * v2.CorridorM;
-    if (ship.v2.mode == ShipMode::MFree && !FocusOf(v2, fleet) && !HeldToOrders(v2, fleet)) ship.v2.tgtId = opponent->id;
+    if (ship.v2.mode == ShipMode::MFree && !FocusOf(v2, fleet) && !HeldToOrders(v2, fleet))
+        ship.v2.tgtId = opponent->id;
     return true;
 }
 
 void SidestepCrossfire(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
-    const auto threats = std::ranges::count_if(AllEnemies(v2, fleet), [&](const BMShip* enemy) { return Engages(*enemy, ship.id); });
+    const auto threats = std::ranges::count_if(
+        AllEnemies(v2, fleet), [&](const BMShip* enemy) { return Engages(*enemy, ship.id); });
     if (threats > 1) ship.v2.latOff = -v2.CorridorM * (0.4 + 0.6 * SkillNorm(ship.Look()));
 }
 
 void ReviewFreeSide(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) {
     MV2Ship& record = ship.v2;
     const BMShip* target = v2.ShipOf(record.tgtId);
-    if (record.mode != ShipMode::MFree || record.freeSide == 0 || !target || !Fights(*target)) return;
+    if (record.mode != ShipMode::MFree || record.freeSide == 0 || !target || !Fights(*target))
+        return;
     const double course = LineCourse(v2, ship, *target, record.freeSide, fleet.wantM);
     if (HeldToOrders(v2, fleet) && CanSail(v2, ship, course)) return;
     record.freeSide = FreeSide(v2, ship, *target, fleet.wantM);

@@ -21,7 +21,8 @@ bool ReformDone(const ManeuverV2& v2, const MV2Fleet& fleet) {
 }
 
 // The ships keep the order, from port to starboard, in which they now lie.
-double PlaceAbreastM(const ManeuverV2& v2, const BMShip& ship, const MV2Fleet& fleet, const Vec2d& starboard) {
+double PlaceAbreastM(const ManeuverV2& v2, const BMShip& ship, const MV2Fleet& fleet,
+                     const Vec2d& starboard) {
     const ShipList line = Stationed(fleet);
     const auto toPort = std::ranges::count_if(line, [&](const BMShip* other) {
         const double offsetM = Dot(other->st.Position() - ship.st.Position(), starboard);
@@ -54,9 +55,11 @@ void AbreastCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     }
     const Vec2d enemyCentre = CentreOf(enemies);
     const double bearing = BearingOf(enemyCentre - fleet.centre);
-    const Vec2d goal = enemyCentre + Abeam(bearing) * PlaceAbreastM(v2, ship, fleet, Abeam(bearing));
+    const Vec2d goal =
+        enemyCentre + Abeam(bearing) * PlaceAbreastM(v2, ship, fleet, Abeam(bearing));
     const double aheadM = Dot(ship.st.Position() - LineCentre(fleet), Ahead(bearing));
-    SetCourse(ship, NearestSailable(v2, fleet, BearingOf(goal - ship.st.Position())), Clamp(1 - v2.AbreastTrimK * aheadM, 0.3, 1));
+    SetCourse(ship, NearestSailable(v2, fleet, BearingOf(goal - ship.st.Position())),
+              Clamp(1 - v2.AbreastTrimK * aheadM, 0.3, 1));
 }
 
 }  // namespace Korvane::Battle

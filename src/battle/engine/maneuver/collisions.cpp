@@ -20,7 +20,9 @@ bool Separate(BMShip& a, BMShip& b, bool firstPass) {
 
 }  // namespace
 
-bool Lashed(const BMShip& a, const BMShip& b) { return a.v2.grapId == b.id && b.v2.grapId == a.id; }
+bool Lashed(const BMShip& a, const BMShip& b) {
+    return a.v2.grapId == b.id && b.v2.grapId == a.id;
+}
 
 // Pushing one pair apart can press another together, so it takes several passes.
 void Collide(ManeuverV2& v2) {
@@ -29,7 +31,8 @@ void Collide(ManeuverV2& v2) {
     for (int pass = 0; touched && pass < v2.CollPasses; ++pass) {
         touched = false;
         for (auto a = ships.begin(); a != ships.end(); ++a) {
-            for (auto b = std::next(a); b != ships.end(); ++b) touched |= Separate(*a, *b, pass == 0);
+            for (auto b = std::next(a); b != ships.end(); ++b)
+                touched |= Separate(*a, *b, pass == 0);
         }
     }
 }

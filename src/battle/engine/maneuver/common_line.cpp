@@ -16,14 +16,16 @@ namespace {
 // The enemy's course or its reverse, whichever is nearer to the fleet's own.
 double ParallelCourse(const MV2Fleet& fleet, const ShipList& enemies) {
     Vec2d way;
-    for (const BMShip* enemy : enemies) way += Ahead(enemy->st.headingDeg) * Max(enemy->st.speed, 0.1);
+    for (const BMShip* enemy : enemies)
+        way += Ahead(enemy->st.headingDeg) * Max(enemy->st.speed, 0.1);
     const double course = Length(way) > 0.5 ? BearingOf(way) : MeanHeading(enemies);
     return Diff180(course, fleet.hd) > 90 ? Norm360(course + 180) : course;
 }
 
 double MeanDistanceToNearest(const ShipList& line, const ShipList& enemies) {
     double sum = 0;
-    for (const BMShip* ship : line) sum += Dist(*ship, *NearestEnemy(ship->st.Position(), enemies));
+    for (const BMShip* ship : line)
+        sum += Dist(*ship, *NearestEnemy(ship->st.Position(), enemies));
     return sum / Count(line);
 }
 
@@ -31,7 +33,8 @@ double MeanDistanceToNearest(const ShipList& line, const ShipList& enemies) {
 double DriftCourse(const ManeuverV2& v2, MV2Fleet& fleet, double bearing, double tooFarM) {
     if (fleet.driftSd == 0) fleet.driftSd = Signed180(bearing - fleet.comH) < 0 ? -1 : 1;
     const double excessM = std::abs(tooFarM) - v2.TurnTogetherTolM;
-    const double edgeDeg = excessM > 0 ? std::lerp(v2.DriftMinDeg, v2.DriftMaxDeg, Clamp01(excessM / 200)) : 0;
+    const double edgeDeg =
+        excessM > 0 ? std::lerp(v2.DriftMinDeg, v2.DriftMaxDeg, Clamp01(excessM / 200)) : 0;
     return bearing - fleet.driftSd * (90 - std::copysign(edgeDeg, tooFarM));
 }
 
@@ -39,26 +42,32 @@ double DriftCourse(const ManeuverV2& v2, MV2Fleet& fleet, double bearing, double
 double TogetherCourse(const ManeuverV2& v2, double parallel, double bearing, double tooFarM) {
     const double excessM = std::abs(tooFarM) - v2.TurnTogetherTolM;
     if (excessM <= 0) return parallel;
-    const double turnInDeg = std::copysign(v2.TurnTogetherDeg * Clamp(excessM / 100, 0.25, 1), tooFarM);
+    const double turnInDeg =
+        std::copysign(v2.TurnTogetherDeg * Clamp(excessM / 100, 0.25, 1), tooFarM);
     return Norm360(bearing - parallel) < 180 ? parallel + turnInDeg : parallel - turnInDeg;
 }
 
 // At its working distance the line keeps abreast of the enemy; off it, it makes its best pace.
-std::optional<double> LineSpeed(const ManeuverV2& v2, const MV2Fleet& fleet, const ShipList& enemies, double tooFarM) {
+std::optional<double> LineSpeed(const ManeuverV2& v2, const MV2Fleet& fleet,
+                                const ShipList& enemies, double tooFarM) {
     const auto pace = FleetPace(v2, fleet, fleet.comH);
     if (!pace) return std::nullopt;
-    const double abreast = Clamp(Dot(MeanVelocity(enemies), Ahead(fleet.comH)), v2.SyncHoldMinK * *pace, *pace);
+    const double abreast =
+        Clamp(Dot(MeanVelocity(enemies), Ahead(fleet.comH)), v2.SyncHoldMinK * *pace, *pace);
     return std::lerp(abreast, *pace, Clamp01(std::abs(tooFarM) / v2.TurnTogetherTolM - 0.5));
 }
 
 void KeepSpacing(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet, const Leader& leader) {
-    const double lagM = Dot(Ahead(fleet.comH), leader.ship.st.Position() - ship.st.Position()) - leader.gapM;
-    ship.v2.sail = Clamp(ship.v2.sail * (1 + Clamp(v2.GapTrimK * lagM, -0.4, 0.15)), SteerageSail, 1);
+    const double lagM =
+        Dot(Ahead(fleet.comH), leader.ship.st.Position() - ship.st.Position()) - leader.gapM;
+    ship.v2.sail =
+        Clamp(ship.v2.sail * (1 + Clamp(v2.GapTrimK * lagM, -0.4, 0.15)), SteerageSail, 1);
     if (lagM < -CrowdedShare * leader.gapM) SpillWind(ship, EasySail);
 }
 
 void KeepInLine(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) {
-    if (fleet.syncV) ship.v2.sail = Min(ship.v2.sail, SailFor(v2, ship, fleet.comH, *fleet.syncV, SteerageSail));
+    if (fleet.syncV)
+        ship.v2.sail = Min(ship.v2.sail, SailFor(v2, ship, fleet.comH, *fleet.syncV, SteerageSail));
     const auto leader = LeaderOf(v2, fleet, ship);
     if (!leader) {
         ship.v2.sail *= WaitForColumn(v2, fleet);
@@ -91,7 +100,9 @@ void SyncCourse(const ManeuverV2& v2, MV2Fleet& fleet) {
         return;
     }
     const double tooFarM = distance - fleet.wantM;
-    const double course = fleet.exe == Execution::Drift ? DriftCourse(v2, fleet, bearing, tooFarM) : TogetherCourse(v2, parallel, bearing, tooFarM);
+    const double course = fleet.exe == Execution::Drift
+                              ? DriftCourse(v2, fleet, bearing, tooFarM)
+                              : TogetherCourse(v2, parallel, bearing, tooFarM);
     SlewCourse(v2, fleet, NearestSailable(v2, fleet, course));
     fleet.syncV = LineSpeed(v2, fleet, enemies, tooFarM);
 }

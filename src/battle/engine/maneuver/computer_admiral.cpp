@@ -106,12 +106,15 @@ Choice LineChoice(const MV2Fleet& fleet, const Outlook& outlook) {
 
 Choice ChoiceByRole(const ManeuverV2& v2, const MV2Fleet& fleet, const Outlook& outlook) {
     if (fleet.role == FleetRole::Escort) return EscortChoice(fleet);
-    return fleet.role == FleetRole::Raider ? RaiderChoice(v2, fleet, outlook) : LineChoice(fleet, outlook);
+    return fleet.role == FleetRole::Raider ? RaiderChoice(v2, fleet, outlook)
+                                           : LineChoice(fleet, outlook);
 }
 
 bool ShouldBoard(const MV2Fleet& fleet, const Outlook& outlook) {
-    const bool galleysNear = 2 * fleet.nOared >= Count(fleet.ships) && outlook.distance < GalleyRushM;
-    const bool easyPrizes = outlook.skill >= 0.5 && fleet.crew > 1.6 * outlook.enemy.crew && outlook.enemy.rig < 0.4;
+    const bool galleysNear =
+        2 * fleet.nOared >= Count(fleet.ships) && outlook.distance < GalleyRushM;
+    const bool easyPrizes =
+        outlook.skill >= 0.5 && fleet.crew > 1.6 * outlook.enemy.crew && outlook.enemy.rig < 0.4;
     return galleysNear || easyPrizes;
 }
 
@@ -129,7 +132,8 @@ void ReviewTactic(const ManeuverV2& v2, MV2Fleet& fleet, const Outlook& outlook)
     fleet.aiRng = choice.range;
 }
 
-FleetManeuver ChooseManeuver(const ManeuverV2& v2, const MV2Fleet& fleet, const Outlook& outlook, double rangeM) {
+FleetManeuver ChooseManeuver(const ManeuverV2& v2, const MV2Fleet& fleet, const Outlook& outlook,
+                             double rangeM) {
     const double skill = outlook.skill;
     const double distance = outlook.distance;
     const double bearing = BearingOf(outlook.nearest->st.Position() - fleet.centre);
@@ -137,20 +141,24 @@ FleetManeuver ChooseManeuver(const ManeuverV2& v2, const MV2Fleet& fleet, const 
     const bool sailingLine = fleet.aiTac == Tactic::Line && fleet.nSail > 0;
     const bool aMatch = outlook.odds >= 0.8;
 
-    const bool poisedToBreak = fleet.hp > SoundHp && upwind > 0.25 && distance < 1.3 * rangeM + 150 && fleet.nSail >= 3 && outlook.enemyCount >= 2;
+    const bool poisedToBreak = fleet.hp > SoundHp && upwind > 0.25 &&
+                               distance < 1.3 * rangeM + 150 && fleet.nSail >= 3 &&
+                               outlook.enemyCount >= 2;
     if (skill >= 0.7 && sailingLine && aMatch && poisedToBreak) return FleetManeuver::Break;
 
     const bool enemyFarAstern = Diff180(bearing, fleet.hd) > 125 && distance > rangeM;
     if (skill >= 0.4 && enemyFarAstern) return FleetManeuver::Reverse;
     if (!sailingLine) return FleetManeuver::None;
 
-    const bool enemyFarUpwind = upwind < v2.GageUp && Diff180(bearing, v2.WindFrom()) < 35 && distance > 1.5 * rangeM;
+    const bool enemyFarUpwind =
+        upwind < v2.GageUp && Diff180(bearing, v2.WindFrom()) < 35 && distance > 1.5 * rangeM;
     if (skill >= 0.5 && enemyFarUpwind) return FleetManeuver::WeatherGage;
 
     const bool underHisLee = upwind < -v2.GageUp && distance < 2.5 * rangeM;
     if (skill >= 0.6 && aMatch && underHisLee) return FleetManeuver::WeatherGage;
 
-    const bool winningAtRange = outlook.odds >= 1.1 && fleet.hp > 0.6 && std::abs(distance - rangeM) <= 0.25 * rangeM;
+    const bool winningAtRange =
+        outlook.odds >= 1.1 && fleet.hp > 0.6 && std::abs(distance - rangeM) <= 0.25 * rangeM;
     return skill >= 0.5 && winningAtRange ? FleetManeuver::HeaveTo : FleetManeuver::None;
 }
 
@@ -169,8 +177,10 @@ void ReviewManeuver(const ManeuverV2& v2, MV2Fleet& fleet, const Outlook& outloo
     if (fleet.aiMan == FleetManeuver::HeaveTo && std::abs(outlook.distance - rangeM) > rangeM / 2) {
         OrderManeuver(v2, fleet, FleetManeuver::None);
     }
-    const bool idle = fleet.aiMan == FleetManeuver::None && v2.planN - fleet.aiManT >= ManeuverPause;
-    const bool gunFight = (fleet.aiTac == Tactic::Line || fleet.aiTac == Tactic::Press) && fleet.aiRng != FleetRange::Boarding;
+    const bool idle =
+        fleet.aiMan == FleetManeuver::None && v2.planN - fleet.aiManT >= ManeuverPause;
+    const bool gunFight = (fleet.aiTac == Tactic::Line || fleet.aiTac == Tactic::Press) &&
+                          fleet.aiRng != FleetRange::Boarding;
     if (idle && gunFight) OrderManeuver(v2, fleet, ChooseManeuver(v2, fleet, outlook, rangeM));
 }
 
@@ -180,7 +190,8 @@ void AiAdmiral(const ManeuverV2& v2, MV2Fleet& fleet) {
     const Outlook outlook = LookAround(v2, fleet);
     ReviewTactic(v2, fleet, outlook);
     ReviewManeuver(v2, fleet, outlook);
-    if (fleet.aiTac == Tactic::Screen || fleet.aiTac == Tactic::Retreat) fleet.aiMan = FleetManeuver::None;
+    if (fleet.aiTac == Tactic::Screen || fleet.aiTac == Tactic::Retreat)
+        fleet.aiMan = FleetManeuver::None;
 }
 
 }  // namespace Korvane::Battle

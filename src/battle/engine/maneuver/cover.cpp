@@ -30,9 +30,11 @@ bool NeedsCover(const ManeuverV2& v2, const BMShip& ward, const MV2Fleet& fleet)
 bool KeepsCovering(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fleet) {
     const BMShip* ward = v2.ShipOf(ship.v2.coverId);
     if (!ward || !NeedsCover(v2, *ward, fleet) || Fleeing(fleet)) return false;
-    if (v2.planN - ship.v2.coverT0 > CoverPlans || HullOf(ship) < LimitsOf(v2, fleet).withdrawHull) return false;
+    if (v2.planN - ship.v2.coverT0 > CoverPlans || HullOf(ship) < LimitsOf(v2, fleet).withdrawHull)
+        return false;
     const BMShip* enemy = NearestEnemy(ward->st.Position(), AllEnemies(v2, fleet));
-    return enemy && Dist(*ward, *enemy) <= Max(fleet.wantM, Dist(ship, *enemy)) + 0.7 * v2.WithdrawM;
+    return enemy &&
+           Dist(*ward, *enemy) <= Max(fleet.wantM, Dist(ship, *enemy)) + 0.7 * v2.WithdrawM;
 }
 
 bool IsCovered(const ManeuverV2& v2, const BMShip& ward) {
@@ -47,15 +49,18 @@ bool UnderFire(const ManeuverV2& v2, const BMShip& ward, MV2Fleet& fleet) {
 }
 
 bool CanBeSpared(const ManeuverV2& v2, const BMShip& ship, const MV2Fleet& fleet) {
-    if (!Fights(ship) || !WithFleet(ship) || Fleeing(fleet) || fleet.form == Formation::FHeave) return false;
+    if (!Fights(ship) || !WithFleet(ship) || Fleeing(fleet) || fleet.form == Formation::FHeave)
+        return false;
     const bool leadsALine = ColLike(fleet) && fleet.ships.size() > 2 && Head(v2, fleet) == &ship;
-    return !leadsALine && HullOf(ship) > LimitsOf(v2, fleet).coverHull && ship.CrewFrac() > v2.CoverCrew;
+    return !leadsALine && HullOf(ship) > LimitsOf(v2, fleet).coverHull &&
+           ship.CrewFrac() > v2.CoverCrew;
 }
 
 BMShip* FindCover(ManeuverV2& v2, const BMShip& ward) {
     Best<BMShip*> nearest;
     for (BMShip& ship : v2.Run().ships) {
-        if (&ship == &ward || ship.team != ward.team || !CanBeSpared(v2, ship, v2.FleetOf(ship))) continue;
+        if (&ship == &ward || ship.team != ward.team || !CanBeSpared(v2, ship, v2.FleetOf(ship)))
+            continue;
         const double reachM = v2.CoverNearM * (0.6 + 0.4 * SkillNorm(ship.skLead));
         if (Dist(ship, ward) <= reachM) nearest.OfferLow(&ship, Dist(ship, ward));
     }
@@ -70,12 +75,15 @@ void ReviewCover(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 
 void AssignCover(ManeuverV2& v2) {
     ByTeam<double> firepower{};
-    for (const MV2Fleet& fleet : v2.fleets) firepower[fleet.team] += fleet.pow;
+    for (const MV2Fleet& fleet : v2.fleets)
+        firepower[fleet.team] += fleet.pow;
 
     for (const BMShip& ward : v2.Run().ships) {
         MV2Fleet& fleet = v2.FleetOf(ward);
-        if (Fleeing(fleet) || firepower[ward.team] < OutgunnedShare * firepower[1 - ward.team]) continue;
-        if (!NeedsCover(v2, ward, fleet) || IsCovered(v2, ward) || !UnderFire(v2, ward, fleet)) continue;
+        if (Fleeing(fleet) || firepower[ward.team] < OutgunnedShare * firepower[1 - ward.team])
+            continue;
+        if (!NeedsCover(v2, ward, fleet) || IsCovered(v2, ward) || !UnderFire(v2, ward, fleet))
+            continue;
         if (BMShip* ship = FindCover(v2, ward)) {
             ship->v2.mode = ShipMode::MCover;
             ship->v2.coverId = ward.id;
@@ -86,14 +94,16 @@ void AssignCover(ManeuverV2& v2) {
 
 void CoverCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     const BMShip* ward = v2.ShipOf(ship.v2.coverId);
-    const BMShip* enemy = ward && Fights(*ward) ? NearestEnemy(ward->st.Position(), AllEnemies(v2, fleet)) : nullptr;
+    const BMShip* enemy =
+        ward && Fights(*ward) ? NearestEnemy(ward->st.Position(), AllEnemies(v2, fleet)) : nullptr;
     if (!enemy) {
         EndCover(v2, ship, fleet);
         StandOn(v2, ship);
         return;
     }
     const double threat = Bearing(ward->st, enemy->st);
-    const Vec2d station = ward->st.Position() + Ahead(threat) * Min(v2.CoverOutM, Dist(*ward, *enemy) / 2);
+    const Vec2d station =
+        ward->st.Position() + Ahead(threat) * Min(v2.CoverOutM, Dist(*ward, *enemy) / 2);
     if (Distance(ship.st.Position(), station) > OnStationM) {
         MakeFor(ship, station);
         return;

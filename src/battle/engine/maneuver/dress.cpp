@@ -12,16 +12,20 @@ namespace Korvane::Battle {
 namespace {
 
 bool FightsInLine(const BMShip& ship, const MV2Fleet& fleet) {
-    const bool holdsAPlace = ColLike(fleet) || fleet.form == Formation::FScreen || fleet.form == Formation::FHeave;
+    const bool holdsAPlace =
+        ColLike(fleet) || fleet.form == Formation::FScreen || fleet.form == Formation::FHeave;
     return InStation(ship) && !Fleeing(fleet) && holdsAPlace;
 }
 
-MoveOrder Parallel(int side) { return side < 0 ? MoveOrder::ParallelPort : MoveOrder::ParallelStarboard; }
+MoveOrder Parallel(int side) {
+    return side < 0 ? MoveOrder::ParallelPort : MoveOrder::ParallelStarboard;
+}
 
 MoveOrder MoveOrderOf(const BMShip& ship, const MV2Fleet& fleet) {
     if (ship.v2.mode == ShipMode::MBoard) return MoveOrder::Close;
     if (Fleeing(fleet)) return MoveOrder::Open;
-    if (ship.v2.mode == ShipMode::MFree) return Running(fleet, FleetManeuver::Break) ? MoveOrder::Rake : MoveOrder::Close;
+    if (ship.v2.mode == ShipMode::MFree)
+        return Running(fleet, FleetManeuver::Break) ? MoveOrder::Rake : MoveOrder::Close;
     if (!InStation(ship)) return Parallel(ship.v2.freeSide);
     if (fleet.form == Formation::FScreen) return MoveOrder::Point;
     if (fleet.form == Formation::FHeave) return MoveOrder::KeepCourse;
@@ -50,18 +54,22 @@ const BMShip* FireFocus(const ManeuverV2& v2, MV2Fleet& fleet) {
     const ShipList& enemies = AllEnemies(v2, fleet);
     ShipList attackers = enemies;
     std::erase_if(attackers, [&](const BMShip* enemy) {
-        return std::ranges::none_of(fleet.ships, [&](const BMShip* ship) { return Engages(*enemy, ship->id); });
+        return std::ranges::none_of(fleet.ships,
+                                    [&](const BMShip* ship) { return Engages(*enemy, ship->id); });
     });
     return NearestEnemy(fleet.centre, attackers.empty() ? enemies : attackers);
 }
 
-bool Dismasted(const ManeuverV2& v2, const BMShip& ship) { return ship.RigRatio() <= v2.DemastRigStop; }
+bool Dismasted(const ManeuverV2& v2, const BMShip& ship) {
+    return ship.RigRatio() <= v2.DemastRigStop;
+}
 
 void DemastShip(const ManeuverV2& v2, BMShip& ship, const ShipList& enemies) {
     Best<const BMShip*> nearest;
     for (const BMShip* enemy : enemies) {
         const double distance = Dist(ship, *enemy);
-        if (Dismasted(v2, *enemy) || distance > ship.gunRangeM * BattleTime::ChainRangeMul) continue;
+        if (Dismasted(v2, *enemy) || distance > ship.gunRangeM * BattleTime::ChainRangeMul)
+            continue;
         if (ship.GunsInArc(RelativeBearing(ship.st, enemy->st)) == 0) continue;
         nearest.OfferLow(enemy, enemy->id == ship.gunTarget ? distance / 2 : distance);
     }
@@ -73,16 +81,19 @@ void ObeyFireOrder(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (fleet.ordFire == DirectFire::Focus) {
         const BMShip* focus = FireFocus(v2, fleet);
         if (!focus) return;
-        for (BMShip* ship : fleet.ships) ship->gunTarget = focus->id;
+        for (BMShip* ship : fleet.ships)
+            ship->gunTarget = focus->id;
     } else if (fleet.ordFire == DirectFire::Dismast) {
-        for (BMShip* ship : fleet.ships) DemastShip(v2, *ship, Aim(v2, fleet));
+        for (BMShip* ship : fleet.ships)
+            DemastShip(v2, *ship, Aim(v2, fleet));
     }
 }
 
 void EndFinishedDismasting(const ManeuverV2& v2, MV2Fleet& fleet) {
     const ShipList& enemies = Aim(v2, fleet);
     if (fleet.ordFire != DirectFire::Dismast || enemies.empty()) return;
-    if (std::ranges::all_of(enemies, [&](const BMShip* enemy) { return Dismasted(v2, *enemy); })) fleet.ordFire = DirectFire::None;
+    if (std::ranges::all_of(enemies, [&](const BMShip* enemy) { return Dismasted(v2, *enemy); }))
+        fleet.ordFire = DirectFire::None;
 }
 
 void DressShip(BMShip& ship, const MV2Fleet& fleet) {
@@ -98,11 +109,13 @@ void DressShip(BMShip& ship, const MV2Fleet& fleet) {
 }  // namespace
 
 void Dress(ManeuverV2& v2, MV2Fleet& fleet) {
-    for (BMShip* ship : fleet.ships) DressShip(*ship, fleet);
+    for (BMShip* ship : fleet.ships)
+        DressShip(*ship, fleet);
     if (v2.DirectOrderV3) EndFinishedDismasting(v2, fleet);
     if (IsMerchant(fleet)) return;
     if (fleet.tac == Tactic::Retreat && v2.aiAdmiral[fleet.team]) {
-        for (BMShip* ship : fleet.ships) LoadForRetreat(v2, *ship);
+        for (BMShip* ship : fleet.ships)
+            LoadForRetreat(v2, *ship);
     } else if (v2.DirectOrderV3) {
         ObeyFireOrder(v2, fleet);
     }

@@ -73,7 +73,8 @@ const ShipList& Aim(const ManeuverV2& v2, MV2Fleet& fleet) {
 
 BMShip* NearestEnemy(const Vec2d& point, const ShipList& enemies) {
     Best<BMShip*> nearest;
-    for (BMShip* enemy : enemies) nearest.OfferLow(enemy, LengthSquared(enemy->st.Position() - point));
+    for (BMShip* enemy : enemies)
+        nearest.OfferLow(enemy, LengthSquared(enemy->st.Position() - point));
     return nearest.choice;
 }
 

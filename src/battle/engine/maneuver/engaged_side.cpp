@@ -44,7 +44,8 @@ void ChooseSide(const ManeuverV2& v2, MV2Fleet& fleet, const BMShip& head) {
     const auto scoreOf = [&](int side) {
         const double course = courseOn(side);
         double score = TurningScore(head, course, CanSail(v2, fleet, course));
-        if (Length(enemyVelocity) > 1) score += SameWayBonus * Dot(Ahead(course), Normalized(enemyVelocity));
+        if (Length(enemyVelocity) > 1)
+            score += SameWayBonus * Dot(Ahead(course), Normalized(enemyVelocity));
         if (side == fleet.side) return score + FleetHabitBonus;
         return keep ? score - ChangePenalty(v2, head, course) : score;
     };
@@ -58,7 +59,8 @@ int FreeSide(const ManeuverV2& v2, const BMShip& ship, const BMShip& target, dou
 
     const auto scoreOf = [&](int side) {
         const double course = courseOn(side);
-        const double score = TurningScore(ship, course, CanSail(v2, ship, course)) + PlankingScore(ship, side);
+        const double score =
+            TurningScore(ship, course, CanSail(v2, ship, course)) + PlankingScore(ship, side);
         if (side == current) return score + ShipHabitBonus;
         return keep ? score - ChangePenalty(v2, ship, course) : score;
     };

@@ -44,7 +44,8 @@ double GauntletPenalty(const MV2Fleet& fleet, const Vec2d& velocity, const ShipL
         if (enemy->mounts.empty() || LengthSquared(closing) <= 1e-6) continue;
         const double seconds = Clamp(Dot(toEnemy, closing) / LengthSquared(closing), 0, LookAheadS);
         const double closestM = Length(toEnemy - closing * seconds);
-        if (closestM < Length(toEnemy) - 5) penalty += GauntletCost * Max(1 - closestM / EffRangeOf(*enemy), 0);
+        if (closestM < Length(toEnemy) - 5)
+            penalty += GauntletCost * Max(1 - closestM / EffRangeOf(*enemy), 0);
     }
     return penalty;
 }

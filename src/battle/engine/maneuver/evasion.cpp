@@ -20,7 +20,8 @@ double SpeedShare(const ManeuverV2& v2, const BMShip& ship, double heading) {
 
 bool FitToRun(const BMShip& ship) {
     if (ship.anchored || ship.hold || ship.mounts.size() < 4) return false;
-    return HullOf(ship) >= 0.4 && ship.CrewFrac() >= 0.35 && (ship.spec->oared || ship.RigRatio() >= 0.45);
+    return HullOf(ship) >= 0.4 && ship.CrewFrac() >= 0.35 &&
+           (ship.spec->oared || ship.RigRatio() >= 0.45);
 }
 
 bool CanEvade(ManeuverV2& v2, const BMShip& ship, const BMShip& boarder) {
@@ -61,7 +62,8 @@ void ConsiderEvading(ManeuverV2& v2, BMShip& ship, const BMShip& boarder) {
 
 bool StillChased(const ManeuverV2& v2, const BMShip& ship) {
     const BMShip* boarder = v2.ShipOf(ship.v2.evadeFrom);
-    return ship.Alive() && boarder && boarder->Alive() && ClosingToBoard(*boarder) && boarder->v2.boardTgt == ship.id && Dist(ship, *boarder) <= v2.EvadeM + ShakenOffM;
+    return ship.Alive() && boarder && boarder->Alive() && ClosingToBoard(*boarder) &&
+           boarder->v2.boardTgt == ship.id && Dist(ship, *boarder) <= v2.EvadeM + ShakenOffM;
 }
 
 void EndEvade(ManeuverV2& v2, BMShip& ship) {

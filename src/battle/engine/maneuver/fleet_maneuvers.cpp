@@ -26,7 +26,8 @@ std::optional<double> ReversalLeftDeg(const MV2Fleet& fleet) {
     const ShipList line = Stationed(fleet);
     if (line.empty()) return std::nullopt;
     double sum = 0;
-    for (const BMShip* ship : line) sum += Diff180(ship->st.headingDeg, fleet.manH);
+    for (const BMShip* ship : line)
+        sum += Diff180(ship->st.headingDeg, fleet.manH);
     return sum / Count(line);
 }
 
@@ -62,19 +63,21 @@ Formation PlanBreak(const ManeuverV2& v2, MV2Fleet& fleet, Formation wanted) {
         fleet.manDone = true;
         return wanted;
     }
-    if (wanted == Formation::FColumn && fleet.nSail >= ShipsToBreakALine && EngagedEnemies(v2, fleet).size() > 1) {
+    if (wanted == Formation::FColumn && fleet.nSail >= ShipsToBreakALine &&
+        EngagedEnemies(v2, fleet).size() > 1) {
         if (fleet.brkPhase == BreakPhase::None) fleet.brkPhase = BreakPhase::ToGap;
         return Formation::FColumn;
     }
     fleet.manDone = plansRun > 0 && std::ranges::all_of(fleet.ships, [](const BMShip* ship) {
-        return ship->v2.rakePhase == RakePhase::Done || !WithFleet(*ship);
-    });
+                        return ship->v2.rakePhase == RakePhase::Done || !WithFleet(*ship);
+                    });
     return Formation::FFree;
 }
 
 double RakeProgress(const MV2Fleet& fleet) {
     double phases = 0;
-    for (const BMShip* ship : fleet.ships) phases += static_cast<int>(ship->v2.rakePhase);
+    for (const BMShip* ship : fleet.ships)
+        phases += static_cast<int>(ship->v2.rakePhase);
     return phases / static_cast<int>(RakePhase::Done) / Count(fleet.ships);
 }
 
@@ -89,12 +92,12 @@ double Progress(const ManeuverV2& v2, MV2Fleet& fleet) {
 Formation PlanManeuver(const ManeuverV2& v2, MV2Fleet& fleet, Formation wanted) {
     if (!MayManeuver(fleet)) return wanted;
     switch (fleet.man) {
-    case FleetManeuver::WeatherGage:
-        PlanGage(v2, fleet);
-        return fleet.manDone ? wanted : Formation::FCommon;
-    case FleetManeuver::Reverse: return PlanReverse(v2, fleet, wanted);
-    case FleetManeuver::Break: return PlanBreak(v2, fleet, wanted);
-    default: return Formation::FHeave;
+        case FleetManeuver::WeatherGage:
+            PlanGage(v2, fleet);
+            return fleet.manDone ? wanted : Formation::FCommon;
+        case FleetManeuver::Reverse: return PlanReverse(v2, fleet, wanted);
+        case FleetManeuver::Break: return PlanBreak(v2, fleet, wanted);
+        default: return Formation::FHeave;
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 constexpr double StragglingGaps = 2.2;
 constexpr double WaitingSail = 0.7;
 
-bool KeepsStation(const BMShip* ship) { return ship && ship->InBattle() && InStation(*ship); }
+bool KeepsStation(const BMShip* ship) {
+    return ship && ship->InBattle() && InStation(*ship);
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ double WaitForColumn(const ManeuverV2& v2, const MV2Fleet& fleet) {
     const BMShip* previous = nullptr;
     for (const int id : fleet.column) {
         const BMShip* ship = v2.ShipOf(id);
-        if (KeepsStation(previous) && KeepsStation(ship) && Dist(*previous, *ship) > StragglingGaps * v2.GapM) {
+        if (KeepsStation(previous) && KeepsStation(ship) &&
+            Dist(*previous, *ship) > StragglingGaps * v2.GapM) {
             return WaitingSail;
         }
         previous = ship;
@@ -89,7 +92,8 @@ void SlewCourse(const ManeuverV2& v2, MV2Fleet& fleet, double course) {
 }
 
 void ResetTrails(MV2Fleet& fleet) {
-    for (BMShip* ship : fleet.ships) ship->v2.wake.Clear();
+    for (BMShip* ship : fleet.ships)
+        ship->v2.wake.Clear();
 }
 
 }  // namespace Korvane::Battle

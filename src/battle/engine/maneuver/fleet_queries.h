@@ -6,17 +6,27 @@
 
 namespace Korvane::Battle {
 
-inline bool IsMerchant(const MV2Fleet& fleet) { return fleet.role == FleetRole::Merchant; }
+inline bool IsMerchant(const MV2Fleet& fleet) {
+    return fleet.role == FleetRole::Merchant;
+}
 
 // It means to get away, not to fight.
-inline bool Fleeing(const MV2Fleet& fleet) { return IsMerchant(fleet) || fleet.tac == Tactic::Retreat; }
+inline bool Fleeing(const MV2Fleet& fleet) {
+    return IsMerchant(fleet) || fleet.tac == Tactic::Retreat;
+}
 
-inline bool Running(const MV2Fleet& fleet, FleetManeuver maneuver) { return fleet.man == maneuver && !fleet.manDone; }
+inline bool Running(const MV2Fleet& fleet, FleetManeuver maneuver) {
+    return fleet.man == maneuver && !fleet.manDone;
+}
 
 // Its ships keep an order, one behind another.
-inline bool ColLike(const MV2Fleet& fleet) { return fleet.form == Formation::FColumn || fleet.sync; }
+inline bool ColLike(const MV2Fleet& fleet) {
+    return fleet.form == Formation::FColumn || fleet.sync;
+}
 
-inline bool FollowsDoctrine(const ManeuverV2& v2, const MV2Fleet& fleet) { return v2.DoctrineV4 && fleet.docOn; }
+inline bool FollowsDoctrine(const ManeuverV2& v2, const MV2Fleet& fleet) {
+    return v2.DoctrineV4 && fleet.docOn;
+}
 
 inline bool AggressiveByDoctrine(const ManeuverV2& v2, const MV2Fleet& fleet) {
     return FollowsDoctrine(v2, fleet) && fleet.docStance == DoctrineStance::Aggressive;
@@ -38,7 +48,9 @@ ShipList StationedColumn(const ManeuverV2& v2, const MV2Fleet& fleet);
 Vec2d LineCentre(const MV2Fleet& fleet);
 
 // How many places one lies from the middle of a rank.
-inline double FromMiddle(int place, int places) { return place - (places - 1) / 2.0; }
+inline double FromMiddle(int place, int places) {
+    return place - (places - 1) / 2.0;
+}
 
 // The first ship in station, or else the first of the fleet. Null when it has no ships.
 const BMShip* Head(const ManeuverV2& v2, const MV2Fleet& fleet);

@@ -36,7 +36,8 @@ void RakeCourse(BMShip& ship, const BMShip& target) {
     MV2Ship& record = ship.v2;
     const Vec2d ahead = Ahead(target.st.headingDeg);
     const Vec2d starboard = Abeam(target.st.headingDeg);
-    const Vec2d astern = target.st.Position() - ahead * (target.HullRad() + ship.HullRad() + RakeClearanceM);
+    const Vec2d astern =
+        target.st.Position() - ahead * (target.HullRad() + ship.HullRad() + RakeClearanceM);
     const Vec2d offset = ship.st.Position() - astern;
     const double offKeelM = Dot(offset, starboard);
     record.tight = true;
@@ -59,23 +60,30 @@ void RakeCourse(BMShip& ship, const BMShip& target) {
     }
 }
 
-bool Between(double value, double low, double high) { return value >= low && value <= high; }
+bool Between(double value, double low, double high) {
+    return value >= low && value <= high;
+}
 
 // With the target on her bow or quarter no gun bears. She yaws to fire if her broadside is loaded,
 // and otherwise closes the faster.
-double YawedCourse(const ManeuverV2& v2, const BMShip& ship, const BMShip& target, const MV2Fleet& fleet, double course, double wantM) {
+double YawedCourse(const ManeuverV2& v2, const BMShip& ship, const BMShip& target,
+                   const MV2Fleet& fleet, double course, double wantM) {
     const double distance = Dist(ship, target);
     if (distance > 1.25 * Max(EffRangeOf(ship), fleet.rMax)) return course;
     const double bearing = Bearing(ship.st, target.st);
     const double offCourse = Diff180(bearing, course);
     const double offHeading = Diff180(bearing, ship.st.headingDeg);
-    const bool onBow = Between(offCourse, 40, 72) || (Between(offHeading, 40, 72) && offCourse < 75);
-    const bool onQuarter = Between(offCourse, 108, 140) || (Between(offHeading, 108, 140) && offCourse > 105);
+    const bool onBow =
+        Between(offCourse, 40, 72) || (Between(offHeading, 40, 72) && offCourse < 75);
+    const bool onQuarter =
+        Between(offCourse, 108, 140) || (Between(offHeading, 108, 140) && offCourse > 105);
     if (!onBow && !onQuarter) return course;
 
     const int side = ship.v2.freeSide;
-    const BroadsideState broadside = BroadsideOf(ship, side > 0 ? GunKind::Starboard : GunKind::Port);
-    const bool worthFiring = broadside.guns > 0 && 2 * broadside.loaded >= broadside.guns && distance <= 1.15 * EffRangeOf(ship);
+    const BroadsideState broadside =
+        BroadsideOf(ship, side > 0 ? GunKind::Starboard : GunKind::Port);
+    const bool worthFiring = broadside.guns > 0 && 2 * broadside.loaded >= broadside.guns &&
+                             distance <= 1.15 * EffRangeOf(ship);
     const double firing = Norm360(bearing - side * (onBow ? 80 : 100));
     if (worthFiring && CanSailNoTack(v2, ship, firing)) return firing;
 
@@ -92,7 +100,8 @@ void FreeCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
         StandOn(v2, ship);
         return;
     }
-    if (Running(fleet, FleetManeuver::Break) && fleet.form == Formation::FFree && record.rakePhase != RakePhase::Done) {
+    if (Running(fleet, FleetManeuver::Break) && fleet.form == Formation::FFree &&
+        record.rakePhase != RakePhase::Done) {
         RakeCourse(ship, *target);
         return;
     }
@@ -101,7 +110,8 @@ void FreeCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 
     const bool pressing = fleet.tac == Tactic::Press;
     double course = LineCourse(v2, ship, *target, record.freeSide, wantM);
-    if (v2.AggYawFix && (pressing || AggressiveByDoctrine(v2, fleet))) course = YawedCourse(v2, ship, *target, fleet, course, wantM);
+    if (v2.AggYawFix && (pressing || AggressiveByDoctrine(v2, fleet)))
+        course = YawedCourse(v2, ship, *target, fleet, course, wantM);
     SetCourse(ship, course, pressing || Dist(ship, *target) > 1.3 * wantM ? 1 : v2.BattleSail);
 }
 

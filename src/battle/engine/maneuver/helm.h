@@ -16,10 +16,14 @@ inline void SetCourse(BMShip& ship, double course, double sail) {
 }
 
 // With nothing to steer by.
-inline void StandOn(const ManeuverV2& v2, BMShip& ship) { SetCourse(ship, ship.st.headingDeg, v2.BattleSail); }
+inline void StandOn(const ManeuverV2& v2, BMShip& ship) {
+    SetCourse(ship, ship.st.headingDeg, v2.BattleSail);
+}
 
 // Under full sail.
-inline void MakeFor(BMShip& ship, const Vec2d& point) { SetCourse(ship, BearingOf(point - ship.st.Position()), 1); }
+inline void MakeFor(BMShip& ship, const Vec2d& point) {
+    SetCourse(ship, BearingOf(point - ship.st.Position()), 1);
+}
 
 // Shortens sail to no more than `sail`, and loses the drive at once.
 inline void SpillWind(BMShip& ship, double sail) {

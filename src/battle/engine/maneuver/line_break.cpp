@@ -38,7 +38,8 @@ std::optional<LineGap> FindGap(const ManeuverV2& v2, const BMShip& head, MV2Flee
         const LineGap gap{enemy, NearestEnemy(enemy->st.Position(), others)};
         if (!gap.b) continue;
         const double neededM = gap.a->HullRad() + gap.b->HullRad() + 4 * head.hullX + 20;
-        if (Dist(*gap.a, *gap.b) >= neededM) nearest.OfferLow(gap, Distance(head.st.Position(), gap.Middle()));
+        if (Dist(*gap.a, *gap.b) >= neededM)
+            nearest.OfferLow(gap, Distance(head.st.Position(), gap.Middle()));
     }
     return nearest.choice;
 }
@@ -46,7 +47,8 @@ std::optional<LineGap> FindGap(const ManeuverV2& v2, const BMShip& head, MV2Flee
 std::optional<LineGap> KeepOrFindGap(const ManeuverV2& v2, const BMShip& head, MV2Fleet& fleet) {
     const ShipList& line = EngagedEnemies(v2, fleet);
     auto gap = ChosenGap(v2, fleet);
-    if (gap && std::ranges::count(line, gap->a) > 0 && std::ranges::count(line, gap->b) > 0) return gap;
+    if (gap && std::ranges::count(line, gap->a) > 0 && std::ranges::count(line, gap->b) > 0)
+        return gap;
     gap = FindGap(v2, head, fleet);
     if (gap) {
         fleet.brkA = gap->a->id;
@@ -58,7 +60,8 @@ std::optional<LineGap> KeepOrFindGap(const ManeuverV2& v2, const BMShip& head, M
 void CloseOnUnbrokenLine(const ManeuverV2& v2, BMShip& head, MV2Fleet& fleet) {
     if (fleet.side == 0) fleet.side = 1;
     const Vec2d here = head.st.Position();
-    head.v2.course = LineCourse(v2, LineRef(here, Aim(v2, fleet)) - here, fleet.side, fleet.wantM / 2);
+    head.v2.course =
+        LineCourse(v2, LineRef(here, Aim(v2, fleet)) - here, fleet.side, fleet.wantM / 2);
 }
 
 void SteerForGap(BMShip& head, MV2Fleet& fleet, const LineGap& gap) {
@@ -67,7 +70,8 @@ void SteerForGap(BMShip& head, MV2Fleet& fleet, const LineGap& gap) {
     Vec2d through = Abeam(Bearing(gap.a->st, gap.b->st));
     if (Dot(through, toGap) < 0) through = -through;
 
-    head.v2.course = BearingOf(distance > LineUpM ? toGap : through + toGap * 0.5 / Max(distance, 1));
+    head.v2.course =
+        BearingOf(distance > LineUpM ? toGap : through + toGap * 0.5 / Max(distance, 1));
     if (distance < InGapM || Dot(toGap, through) < 5) {
         fleet.brkPhase = BreakPhase::Through;
         fleet.brkH = BearingOf(through);
@@ -104,7 +108,8 @@ void BreakCourse(const ManeuverV2& v2, BMShip& head, MV2Fleet& fleet) {
 
 double BreakProgress(const ManeuverV2& v2, MV2Fleet& fleet) {
     const BMShip& head = *Head(v2, fleet);
-    if (fleet.brkPhase == BreakPhase::Through) return 0.5 + 0.5 * Clamp01(PastGapM(head, fleet) / v2.BreakExitM);
+    if (fleet.brkPhase == BreakPhase::Through)
+        return 0.5 + 0.5 * Clamp01(PastGapM(head, fleet) / v2.BreakExitM);
     const auto gap = ChosenGap(v2, fleet);
     if (!gap) return 0;
     const double distance = Distance(head.st.Position(), gap->Middle());

@@ -10,7 +10,8 @@ constexpr double NeighbourM = 400;
 constexpr double WidestOpeningDeg = 115;
 
 // `swingDeg` is how far she turns in for each working distance that she is too far off.
-double ApproachCourse(const Vec2d& toEnemy, int side, double wantM, double swingDeg, double leastDeg) {
+double ApproachCourse(const Vec2d& toEnemy, int side, double wantM, double swingDeg,
+                      double leastDeg) {
     const double workingM = Max(wantM, LeastWorkingM);
     const double offBow = 90 - swingDeg * (Length(toEnemy) - workingM) / workingM;
     return Norm360(BearingOf(toEnemy) - Clamp(offBow, leastDeg, WidestOpeningDeg) * side);
@@ -35,7 +36,8 @@ double LineCourse(const ManeuverV2& v2, const Vec2d& toEnemy, int side, double w
     return ApproachCourse(toEnemy, side, wantM, 32.5, v2.ApproachMinDeg);
 }
 
-double LineCourse(const ManeuverV2& v2, const BMShip& ship, const BMShip& enemy, int side, double wantM) {
+double LineCourse(const ManeuverV2& v2, const BMShip& ship, const BMShip& enemy, int side,
+                  double wantM) {
     return LineCourse(v2, enemy.st.Position() - ship.st.Position(), side, wantM);
 }
 

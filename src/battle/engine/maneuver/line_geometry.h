@@ -14,7 +14,8 @@ Vec2d LineRef(const Vec2d& from, const ShipList& enemies);
 // Keeps the enemy on `side`: abeam at `wantM`, towards the bow from further off and abaft the beam
 // from closer in.
 double LineCourse(const ManeuverV2& v2, const Vec2d& toEnemy, int side, double wantM);
-double LineCourse(const ManeuverV2& v2, const BMShip& ship, const BMShip& enemy, int side, double wantM);
+double LineCourse(const ManeuverV2& v2, const BMShip& ship, const BMShip& enemy, int side,
+                  double wantM);
 
 // The same, but bows on until much closer.
 double StrictCourse(const ManeuverV2& v2, const Vec2d& toEnemy, int side, double wantM);

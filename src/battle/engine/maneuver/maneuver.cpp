@@ -29,9 +29,13 @@ MV2Fleet& ManeuverV2::Fleet(int team, int fi) {
     return fleet;
 }
 
-MV2Fleet& ManeuverV2::FleetOf(const BMShip& ship) { return Fleet(ship.team, ship.v2.fleet); }
+MV2Fleet& ManeuverV2::FleetOf(const BMShip& ship) {
+    return Fleet(ship.team, ship.v2.fleet);
+}
 
-void ManeuverV2::PlanTurn() { Plan(*this, R->turn + 1); }
+void ManeuverV2::PlanTurn() {
+    Plan(*this, R->turn + 1);
+}
 
 void ManeuverV2::RefreshMan() {
     for (MV2Fleet& fleet : fleets) {
@@ -39,21 +43,35 @@ void ManeuverV2::RefreshMan() {
     }
 }
 
-bool ManeuverV2::Drives(const BMShip& ship) const { return maneuver || Grappled(ship); }
+bool ManeuverV2::Drives(const BMShip& ship) const {
+    return maneuver || Grappled(ship);
+}
 
-bool ManeuverV2::Withdrawn(const BMShip& ship) const { return maneuver && ship.v2.mode == ShipMode::MWithdraw; }
+bool ManeuverV2::Withdrawn(const BMShip& ship) const {
+    return maneuver && ship.v2.mode == ShipMode::MWithdraw;
+}
 
 std::string_view ManeuverV2::OrderName(const BMShip& ship) {
-    constexpr EnumArray<MoveOrder, std::string_view, 8> Names{"KeepCourse", "Close", "Open", "ParallelPort", "ParallelStarboard", "Rake", "Tack", "Point"};
+    constexpr EnumArray<MoveOrder, std::string_view, 8> Names{
+        "KeepCourse",        "Close", "Open", "ParallelPort",
+        "ParallelStarboard", "Rake",  "Tack", "Point"};
     return ship.v2.boardPhase == BoardPhase::None ? Names[ship.order] : "board";
 }
 
-BMShip* ManeuverV2::ShipOf(int id) const { return id < 0 ? nullptr : R->Ship(id); }
+BMShip* ManeuverV2::ShipOf(int id) const {
+    return id < 0 ? nullptr : R->Ship(id);
+}
 
-double ManeuverV2::Now() const { return R->time; }
+double ManeuverV2::Now() const {
+    return R->time;
+}
 
-double ManeuverV2::WindFrom() const { return R->geo.windFromDeg; }
+double ManeuverV2::WindFrom() const {
+    return R->geo.windFromDeg;
+}
 
-double ManeuverV2::WindStrength() const { return R->geo.windStrength; }
+double ManeuverV2::WindStrength() const {
+    return R->geo.windStrength;
+}
 
 }  // namespace Korvane::Battle

@@ -27,7 +27,8 @@ constexpr double SwingDegS = 2;
 double Spirit(const BMShip& ship) {
     if (ship.panic) return 0.4;
     const double beforeBoarding = MorHas(ship) ? ship.mor : 80;
-    return 0.5 + 0.5 * Clamp01((ship.v2.deckMor >= 0 ? ship.v2.deckMor : beforeBoarding) / FullMorale);
+    return 0.5 +
+           0.5 * Clamp01((ship.v2.deckMor >= 0 ? ship.v2.deckMor : beforeBoarding) / FullMorale);
 }
 
 void Lash(const ManeuverV2& v2, BMShip& ship, const BMShip& other, double shock) {
@@ -69,7 +70,9 @@ void Release(ManeuverV2& v2, BMShip& a, BMShip& b) {
 
 void ThrowGrapples(ManeuverV2& v2, BMShip& ship) {
     BMShip* prize = v2.ShipOf(ship.v2.boardTgt);
-    if (!prize || !prize->Alive() || Grappled(*prize) || v2.Now() - ship.v2.grapTryT < v2.GrapRetryS) return;
+    if (!prize || !prize->Alive() || Grappled(*prize) ||
+        v2.Now() - ship.v2.grapTryT < v2.GrapRetryS)
+        return;
     const double relativeSpeed = RelSpeed(ship.st, prize->st);
     const bool alongside = Dist(ship, *prize) < v2.GrapGapM + ship.HullRad() + prize->HullRad();
     if (!alongside || relativeSpeed >= v2.GrapRelV) return;
@@ -95,7 +98,8 @@ void HaulTogether(BMShip& a, BMShip& b, double dt) {
 void SwingAlongside(ShipState& lighter, const ShipState& heavier, double dt) {
     const double turn = Signed180(heavier.headingDeg - lighter.headingDeg);
     const double shorter = std::abs(turn) > 90 ? Signed180(turn + 180) : turn;
-    lighter.headingDeg = Norm360(lighter.headingDeg + Clamp(shorter, -SwingDegS * dt, SwingDegS * dt));
+    lighter.headingDeg =
+        Norm360(lighter.headingDeg + Clamp(shorter, -SwingDegS * dt, SwingDegS * dt));
 }
 
 void Drift(BMShip& ship, double dt) {
@@ -133,7 +137,9 @@ void ShiftDeckMorale(const ManeuverV2& v2, BMShip& ship, double ownLoss, double 
     ship.v2.deckMor = Clamp(ship.v2.deckMor + (change > 0 ? change / 2 : change), 0, FullMorale);
 }
 
-bool Broken(const BMShip& ship) { return !ship.Alive() || ship.v2.deckMor <= 0; }
+bool Broken(const BMShip& ship) {
+    return !ship.Alive() || ship.v2.deckMor <= 0;
+}
 
 void StrikeColours(ManeuverV2& v2, BMShip& loser, BMShip& winner) {
     loser.crew = Min(loser.crew, BMShip::StrikingCrew * loser.crewMax);
@@ -170,7 +176,8 @@ void Melee(ManeuverV2& v2, BMShip& a, BMShip& b, double dt) {
         StrikeColours(v2, stronger, weaker);
     } else if (v2.Now() - a.v2.cutTryT >= CutTryS) {
         a.v2.cutTryT = b.v2.cutTryT = v2.Now();
-        if (Min(strengthA, strengthB) < 0.8 * Max(strengthA, strengthB)) TryToCutLoose(v2, weaker, stronger);
+        if (Min(strengthA, strengthB) < 0.8 * Max(strengthA, strengthB))
+            TryToCutLoose(v2, weaker, stronger);
     }
 }
 
@@ -188,23 +195,31 @@ void StepPair(ManeuverV2& v2, BMShip& ship, double dt) {
 
 }  // namespace
 
-double Sword(const BMShip& ship) { return ship.v2.skSword >= 0 ? ship.v2.skSword : ship.skLead; }
+double Sword(const BMShip& ship) {
+    return ship.v2.skSword >= 0 ? ship.v2.skSword : ship.skLead;
+}
 
 double MeleeStrength(const ManeuverV2& v2, const BMShip& ship, const BMShip& foe) {
     const double men = Max(ship.crew, 0);
     const double front = Min(men, v2.FrontMenPerM * 2 * Min(ship.HullRad(), foe.HullRad()));
     const double skill = 0.6 + 0.5 * SkillNorm(Sword(ship)) + 0.3 * SkillNorm(ship.skLead);
     const double stamina = 0.6 + 0.4 * Clamp01(ship.stam);
-    const double freeboard = 1 + v2.FreeboardK * Clamp((ship.geo.DeckZ() - foe.geo.DeckZ()) / 2, -1, 1);
-    return (front + RearRankShare * (men - front)) * skill * stamina * freeboard * Spirit(ship) * (1 - ship.v2.shock);
+    const double freeboard =
+        1 + v2.FreeboardK * Clamp((ship.geo.DeckZ() - foe.geo.DeckZ()) / 2, -1, 1);
+    return (front + RearRankShare * (men - front)) * skill * stamina * freeboard * Spirit(ship) *
+           (1 - ship.v2.shock);
 }
 
-double CutChance(const ManeuverV2& v2, const BMShip& boarder, const BMShip& defender, double relativeSpeed) {
-    const double defence = (SkillNorm(defender.Sea()) + SkillNorm(defender.skLead)) / 2 * defender.CrewFrac();
+double CutChance(const ManeuverV2& v2, const BMShip& boarder, const BMShip& defender,
+                 double relativeSpeed) {
+    const double defence =
+        (SkillNorm(defender.Sea()) + SkillNorm(defender.skLead)) / 2 * defender.CrewFrac();
     const double attack = (SkillNorm(boarder.Sea()) + SkillNorm(Sword(boarder))) / 2;
-    const bool workable = HullOf(defender) > 0.4 && defender.CrewFrac() > 0.3 && (defender.spec->oared || defender.RigRatio() > 0.25);
+    const bool workable = HullOf(defender) > 0.4 && defender.CrewFrac() > 0.3 &&
+                          (defender.spec->oared || defender.RigRatio() > 0.25);
 
-    double chance = 0.25 + 0.5 * Clamp01(relativeSpeed / Max(v2.GrapRelV, 0.1)) + 0.45 * defence - 0.25 * attack;
+    double chance = 0.25 + 0.5 * Clamp01(relativeSpeed / Max(v2.GrapRelV, 0.1)) + 0.45 * defence -
+                    0.25 * attack;
     if (workable && defender.st.speed > 2) chance += 0.15;
     if (UpwindDot(v2, boarder.st.Position(), defender) > 0.3) chance -= 0.1;
     if (!workable || defender.st.speed < 0.5) chance *= 0.3;

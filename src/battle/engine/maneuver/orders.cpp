@@ -7,26 +7,35 @@
 namespace Korvane::Battle {
 namespace {
 
-bool IsOrder(Tactic tactic) { return tactic >= Tactic::Line && tactic <= Tactic::Retreat; }
+bool IsOrder(Tactic tactic) {
+    return tactic >= Tactic::Line && tactic <= Tactic::Retreat;
+}
 
-bool IsOrder(FleetRange range) { return range >= FleetRange::Far && range <= FleetRange::Boarding; }
+bool IsOrder(FleetRange range) {
+    return range >= FleetRange::Far && range <= FleetRange::Boarding;
+}
 
-bool IsOrder(FleetManeuver maneuver) { return maneuver >= FleetManeuver::WeatherGage && maneuver <= FleetManeuver::HeaveTo; }
+bool IsOrder(FleetManeuver maneuver) {
+    return maneuver >= FleetManeuver::WeatherGage && maneuver <= FleetManeuver::HeaveTo;
+}
 
-bool IsOrder(Execution execution) { return execution >= Execution::Drift && execution <= Execution::StrictColumn; }
+bool IsOrder(Execution execution) {
+    return execution >= Execution::Drift && execution <= Execution::StrictColumn;
+}
 
 Tactic DefTac(FleetRole role) {
     switch (role) {
-    case FleetRole::Escort: return Tactic::Screen;
-    case FleetRole::Merchant: return Tactic::Retreat;
-    case FleetRole::Raider: return Tactic::Press;
-    default: return Tactic::Line;
+        case FleetRole::Escort: return Tactic::Screen;
+        case FleetRole::Merchant: return Tactic::Retreat;
+        case FleetRole::Raider: return Tactic::Press;
+        default: return Tactic::Line;
     }
 }
 
 FleetRange DefRng(FleetRole role, Tactic tactic) {
     if (tactic == Tactic::Press) return FleetRange::Close;
-    return tactic == Tactic::Retreat || role == FleetRole::StandOff ? FleetRange::Far : FleetRange::Median;
+    return tactic == Tactic::Retreat || role == FleetRole::StandOff ? FleetRange::Far
+                                                                    : FleetRange::Median;
 }
 
 void ResolveTacticAndRange(MV2Fleet& fleet, bool admiralCommands) {
@@ -48,8 +57,10 @@ void ApplyStance(MV2Fleet& fleet) {
         fleet.tac = Tactic::Retreat;
         fleet.rng = FleetRange::Far;
     } else {
-        if (fleet.tac == Tactic::Press || fleet.tac == Tactic::Retreat) fleet.tac = DefTac(fleet.role);
-        fleet.rng = fleet.docStance == DoctrineStance::Passive ? FleetRange::Far : FleetRange::Median;
+        if (fleet.tac == Tactic::Press || fleet.tac == Tactic::Retreat)
+            fleet.tac = DefTac(fleet.role);
+        fleet.rng =
+            fleet.docStance == DoctrineStance::Passive ? FleetRange::Far : FleetRange::Median;
     }
 }
 
@@ -72,7 +83,8 @@ void SetManeuver(const ManeuverV2& v2, MV2Fleet& fleet, FleetManeuver maneuver) 
     if (maneuver == fleet.man) return;
     fleet.man = maneuver;
     static_cast<ManeuverRun&>(fleet) = {.manT0 = v2.planN};
-    for (BMShip* ship : fleet.ships) ship->v2.rakePhase = RakePhase::Approach;
+    for (BMShip* ship : fleet.ships)
+        ship->v2.rakePhase = RakePhase::Approach;
 }
 
 }  // namespace
@@ -93,7 +105,8 @@ void Orders(ManeuverV2& v2, MV2Fleet& fleet) {
 }
 
 bool HasOrders(const MV2Fleet& fleet) {
-    return IsOrder(fleet.ordRng) || IsOrder(fleet.ordTac) || IsOrder(fleet.ordMan) || IsOrder(fleet.ordExe) || fleet.gotoLive;
+    return IsOrder(fleet.ordRng) || IsOrder(fleet.ordTac) || IsOrder(fleet.ordMan) ||
+           IsOrder(fleet.ordExe) || fleet.gotoLive;
 }
 
 }  // namespace Korvane::Battle

@@ -41,18 +41,23 @@ void MeasureRanges(MV2Fleet& fleet) {
 
 // The lost drop out, and newcomers join at the tail, the foremost of them first.
 void KeepColumn(MV2Fleet& fleet) {
-    std::erase_if(fleet.column, [&](int id) { return std::ranges::count(fleet.ships, id, &BMShip::id) == 0; });
+    std::erase_if(fleet.column,
+                  [&](int id) { return std::ranges::count(fleet.ships, id, &BMShip::id) == 0; });
     ShipList newcomers = fleet.ships;
-    std::erase_if(newcomers, [&](const BMShip* ship) { return std::ranges::count(fleet.column, ship->id) > 0; });
+    std::erase_if(newcomers, [&](const BMShip* ship) {
+        return std::ranges::count(fleet.column, ship->id) > 0;
+    });
     std::ranges::stable_sort(newcomers, {}, [&](const BMShip* ship) {
         return std::pair(-Dot(ship->st.Position(), Ahead(fleet.hd)), ship->id);
     });
-    for (const BMShip* ship : newcomers) fleet.column.push_back(ship->id);
+    for (const BMShip* ship : newcomers)
+        fleet.column.push_back(ship->id);
 }
 
 // A fleet with no ships left keeps its last heading and ranges.
 void Stats(MV2Fleet& fleet) {
-    static_cast<FleetStats&>(fleet) = {.hd = fleet.hd, .rMin = fleet.rMin, .rMed = fleet.rMed, .rMax = fleet.rMax};
+    static_cast<FleetStats&>(fleet) = {
+        .hd = fleet.hd, .rMin = fleet.rMin, .rMed = fleet.rMed, .rMax = fleet.rMax};
     if (fleet.ships.empty()) return;
     for (const BMShip* ship : fleet.ships) {
         fleet.pow += Firepower(*ship);
@@ -85,7 +90,8 @@ void Plan(ManeuverV2& v2, int forTurn) {
     v2.plannedTurn = forTurn;
     ++v2.planN;
     Muster(v2);
-    for (MV2Fleet& fleet : v2.fleets) Stats(fleet);
+    for (MV2Fleet& fleet : v2.fleets)
+        Stats(fleet);
     if (v2.maneuver) {
         Roles(v2);
         ForEachFightingFleet(v2, Command);

@@ -12,11 +12,13 @@ namespace {
 // At which the fleet's median gun still pierces the thickest enemy side; 0 when it does nowhere.
 double DefensiveRangeM(const ManeuverV2& v2, MV2Fleet& fleet) {
     double thickestCm = 0;
-    for (const BMShip* enemy : EngagedEnemies(v2, fleet)) thickestCm = Max(thickestCm, enemy->geo.armour.SideThickCm());
+    for (const BMShip* enemy : EngagedEnemies(v2, fleet))
+        thickestCm = Max(thickestCm, enemy->geo.armour.SideThickCm());
     if (thickestCm <= 0) return 0;
 
     ShipList byRange = fleet.ships;
-    std::ranges::stable_sort(byRange, {}, [](const BMShip* ship) { return std::pair(EffRangeOf(*ship), ship->id); });
+    std::ranges::stable_sort(
+        byRange, {}, [](const BMShip* ship) { return std::pair(EffRangeOf(*ship), ship->id); });
     return Gunnery::PenRangeM(byRange[byRange.size() / 2]->ball, thickestCm * v2.DefPenMargin);
 }
 
@@ -24,10 +26,10 @@ double DefensiveRangeM(const ManeuverV2& v2, MV2Fleet& fleet) {
 
 double RangeM(const ManeuverV2& v2, const MV2Fleet& fleet, FleetRange range) {
     switch (range) {
-    case FleetRange::Far: return 1.05 * fleet.rMax;
-    case FleetRange::Close: return 0.45 * fleet.rMin;
-    case FleetRange::Boarding: return v2.BoardM;
-    default: return 0.75 * fleet.rMed;
+        case FleetRange::Far: return 1.05 * fleet.rMax;
+        case FleetRange::Close: return 0.45 * fleet.rMin;
+        case FleetRange::Boarding: return v2.BoardM;
+        default: return 0.75 * fleet.rMed;
     }
 }
 
@@ -35,7 +37,8 @@ void DocRange(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (fleet.docStance == DoctrineStance::Passive) fleet.wantM = v2.PassiveK * fleet.rMax;
     if (fleet.docStance != DoctrineStance::Defensive) return;
     const double piercingM = DefensiveRangeM(v2, fleet);
-    if (piercingM > 0) fleet.wantM = Clamp(piercingM, v2.DefMinK * fleet.rMin, v2.DefMaxK * fleet.rMax);
+    if (piercingM > 0)
+        fleet.wantM = Clamp(piercingM, v2.DefMinK * fleet.rMin, v2.DefMaxK * fleet.rMax);
 }
 
 }  // namespace Korvane::Battle

@@ -9,7 +9,9 @@
 namespace Korvane::Battle {
 namespace {
 
-bool ClassNameHas(const BMShip& ship, std::string_view word) { return Contains(ToLower(ship.spec->id), word); }
+bool ClassNameHas(const BMShip& ship, std::string_view word) {
+    return Contains(ToLower(ship.spec->id), word);
+}
 
 bool MerchShip(const ManeuverV2& v2, const BMShip& ship) {
     const ShipSpec& spec = *ship.spec;
@@ -19,21 +21,26 @@ bool MerchShip(const ManeuverV2& v2, const BMShip& ship) {
 
 // At least half of its ships.
 bool MerchComp(const ManeuverV2& v2, const MV2Fleet& fleet) {
-    const auto merchants = std::ranges::count_if(fleet.ships, [&](const BMShip* ship) { return MerchShip(v2, *ship); });
+    const auto merchants = std::ranges::count_if(
+        fleet.ships, [&](const BMShip* ship) { return MerchShip(v2, *ship); });
     return 2 * merchants >= Count(fleet.ships);
 }
 
 // At least three in five, beside the stoutest ship of the battle.
 bool LightComp(const ManeuverV2& v2, const MV2Fleet& fleet) {
     float stoutest = 1;
-    for (const BMShip& ship : v2.Run().ships) stoutest = Max(stoutest, ship.spec->structure);
+    for (const BMShip& ship : v2.Run().ships)
+        stoutest = Max(stoutest, ship.spec->structure);
     const auto light = std::ranges::count_if(fleet.ships, [&](const BMShip* ship) {
-        return ship->spec->structure <= v2.LightStructShare * stoutest || ClassNameHas(*ship, "xebec") || ClassNameHas(*ship, "sloop");
+        return ship->spec->structure <= v2.LightStructShare * stoutest ||
+               ClassNameHas(*ship, "xebec") || ClassNameHas(*ship, "sloop");
     });
     return 5 * light >= 3 * Count(fleet.ships);
 }
 
-bool IsAutomatic(const MV2Fleet& fleet) { return fleet.rawRole == FleetRole::Auto || fleet.rawRole == FleetRole{}; }
+bool IsAutomatic(const MV2Fleet& fleet) {
+    return fleet.rawRole == FleetRole::Auto || fleet.rawRole == FleetRole{};
+}
 
 bool IsConvoy(const ManeuverV2& v2, const MV2Fleet& fleet) {
     if (fleet.ships.empty()) return false;

@@ -33,13 +33,16 @@ Wards WardsOf(const ManeuverV2& v2, const MV2Fleet& fleet) {
     }
     if (!allies.empty()) return {needy.empty() ? allies : needy, v2.ScreenOutM};
 
-    BMShip* worst = std::ranges::min(fleet.ships, {}, [](const BMShip* ship) { return HpOf(*ship); });
+    BMShip* worst =
+        std::ranges::min(fleet.ships, {}, [](const BMShip* ship) { return HpOf(*ship); });
     return HpOf(*worst) < v2.ScreenHurtHp ? Wards{{worst}, v2.ScreenHurtM} : Wards{};
 }
 
 std::vector<int> OrderAlong(const MV2Fleet& fleet, const Wards& wards, const Vec2d& along) {
     ShipList escorts = Stationed(fleet);
-    std::ranges::stable_sort(escorts, {}, [&](const BMShip* ship) { return std::pair(Dot(ship->st.Position(), along), ship->id); });
+    std::ranges::stable_sort(escorts, {}, [&](const BMShip* ship) {
+        return std::pair(Dot(ship->st.Position(), along), ship->id);
+    });
     std::vector<int> order;
     for (const BMShip* escort : escorts) {
         if (std::ranges::count(wards.ships, escort) == 0) order.push_back(escort->id);
@@ -49,7 +52,8 @@ std::vector<int> OrderAlong(const MV2Fleet& fleet, const Wards& wards, const Vec
 
 // Of the two courses across the threat, the one further from the wind.
 double HoldingCourse(const ManeuverV2& v2, double threat) {
-    const bool clockwise = Diff180(threat + 90, v2.WindFrom()) >= Diff180(threat - 90, v2.WindFrom());
+    const bool clockwise =
+        Diff180(threat + 90, v2.WindFrom()) >= Diff180(threat - 90, v2.WindFrom());
     return Norm360(clockwise ? threat + 90 : threat - 90);
 }
 
@@ -74,13 +78,15 @@ std::optional<ScreenLine> ScreenGeo(const ManeuverV2& v2, MV2Fleet& fleet) {
 }
 
 void ScreenCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
-    const int place = fleet.screen ? IndexWhere(fleet.screen->order, [&](int id) { return id == ship.id; }) : -1;
+    const int place =
+        fleet.screen ? IndexWhere(fleet.screen->order, [&](int id) { return id == ship.id; }) : -1;
     if (place < 0) {
         FreeCourse(v2, ship, fleet);
         return;
     }
     const ScreenLine& screen = *fleet.screen;
-    const Vec2d station = screen.centre + screen.along * (FromMiddle(place, Count(screen.order)) * v2.ScreenGapM);
+    const Vec2d station =
+        screen.centre + screen.along * (FromMiddle(place, Count(screen.order)) * v2.ScreenGapM);
     const Vec2d toStation = station - ship.st.Position();
     if (Length(toStation) > OnStationM) {
         MakeFor(ship, station);

@@ -9,7 +9,8 @@ constexpr double NearlyLoadedS = 3;
 template <class VectorOf>
 Vec2d MeanOf(const ShipList& ships, VectorOf vectorOf) {
     Vec2d sum;
-    for (const BMShip* ship : ships) sum += vectorOf(ship->st);
+    for (const BMShip* ship : ships)
+        sum += vectorOf(ship->st);
     return sum / static_cast<double>(ships.size());
 }
 
@@ -19,7 +20,9 @@ double Mass(const BMShip& ship) {
     return Max(ship.structMax, 1) * (ship.anchored ? AnchoredMassMul : 1);
 }
 
-double MassShare(const BMShip& ship, const BMShip& other) { return Mass(ship) / (Mass(ship) + Mass(other)); }
+double MassShare(const BMShip& ship, const BMShip& other) {
+    return Mass(ship) / (Mass(ship) + Mass(other));
+}
 
 double Firepower(const BMShip& ship) {
     return Count(ship.mounts) * Max(ship.gun->shotLb, 1) * HullOf(ship);

@@ -8,26 +8,48 @@
 namespace Korvane::Battle {
 
 // She takes part in her fleet's manoeuvres.
-inline bool Fights(const BMShip& ship) { return ship.InBattle() && ship.v2.active; }
-inline bool Afloat(const BMShip& ship) { return !ship.v2.sunk; }
-inline bool Grappled(const BMShip& ship) { return ship.v2.grapId != NoShip; }
-inline bool InStation(const BMShip& ship) { return ship.v2.mode == ShipMode::MStation; }
+inline bool Fights(const BMShip& ship) {
+    return ship.InBattle() && ship.v2.active;
+}
+inline bool Afloat(const BMShip& ship) {
+    return !ship.v2.sunk;
+}
+inline bool Grappled(const BMShip& ship) {
+    return ship.v2.grapId != NoShip;
+}
+inline bool InStation(const BMShip& ship) {
+    return ship.v2.mode == ShipMode::MStation;
+}
 
 // No task of her own keeps her from what the fleet does.
-inline bool WithFleet(const BMShip& ship) { return InStation(ship) || ship.v2.mode == ShipMode::MFree; }
+inline bool WithFleet(const BMShip& ship) {
+    return InStation(ship) || ship.v2.mode == ShipMode::MFree;
+}
 
-inline bool ClosingToBoard(const BMShip& ship) { return ship.v2.boardPhase == BoardPhase::Approaching; }
+inline bool ClosingToBoard(const BMShip& ship) {
+    return ship.v2.boardPhase == BoardPhase::Approaching;
+}
 
-inline double Dist(const BMShip& a, const BMShip& b) { return Distance(a.st, b.st); }
-inline double HullOf(const BMShip& ship) { return Max(ship.HullFrac(), 0); }
+inline double Dist(const BMShip& a, const BMShip& b) {
+    return Distance(a.st, b.st);
+}
+inline double HullOf(const BMShip& ship) {
+    return Max(ship.HullFrac(), 0);
+}
 
 // Her hull or her crew, whichever is worse.
-inline double HpOf(const BMShip& ship) { return Min(HullOf(ship), ship.CrewFrac()); }
+inline double HpOf(const BMShip& ship) {
+    return Min(HullOf(ship), ship.CrewFrac());
+}
 
 // A retreat does not wait for her.
-inline bool Crippled(const BMShip& ship) { return HpOf(ship) < 0.35; }
+inline bool Crippled(const BMShip& ship) {
+    return HpOf(ship) < 0.35;
+}
 
-inline double EffRangeOf(const BMShip& ship) { return EffRangeM(ship.gun->id); }
+inline double EffRangeOf(const BMShip& ship) {
+    return EffRangeM(ship.gun->id);
+}
 
 // For who pushes whom. An anchored ship is all but immovable.
 double Mass(const BMShip& ship);

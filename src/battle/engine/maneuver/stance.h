@@ -18,12 +18,24 @@ struct StanceLimits {
 
 inline StanceLimits LimitsOf(const ManeuverV2& v2, const MV2Fleet& fleet) {
     switch (v2.DirectOrderV3 ? fleet.ordStance : DirectStance::Normal) {
-    case DirectStance::Aggressive:
-        return {v2.StAggWdHull, v2.StAggWdRig, v2.StAggPressHull, v2.StAggPressRig, v2.CoverHull, 0.45, 0.3};
-    case DirectStance::Cautious:
-        return {v2.StCauWdHull, v2.StCauWdRig, v2.StCauPressHull, v2.StCauPressRig, v2.StCauCoverHull, 0.75, 0.6};
-    default:
-        return {v2.WdHull, v2.WdRig, v2.WdPressHull, v2.WdPressRig, v2.CoverHull, 0.6, 0.45};
+        case DirectStance::Aggressive:
+            return {v2.StAggWdHull,
+                    v2.StAggWdRig,
+                    v2.StAggPressHull,
+                    v2.StAggPressRig,
+                    v2.CoverHull,
+                    0.45,
+                    0.3};
+        case DirectStance::Cautious:
+            return {v2.StCauWdHull,
+                    v2.StCauWdRig,
+                    v2.StCauPressHull,
+                    v2.StCauPressRig,
+                    v2.StCauCoverHull,
+                    0.75,
+                    0.6};
+        default:
+            return {v2.WdHull, v2.WdRig, v2.WdPressHull, v2.WdPressRig, v2.CoverHull, 0.6, 0.45};
     }
 }
 

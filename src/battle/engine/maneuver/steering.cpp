@@ -32,7 +32,8 @@ void SteerCommonHeading(const ManeuverV2& v2, MV2Fleet& fleet, int second) {
         WeatherGage(v2, fleet);
     } else if (fleet.sync) {
         SyncCourse(v2, fleet);
-    } else if (Fleeing(fleet) && !Running(fleet, FleetManeuver::Reverse) && second > 0 && second % EscapeReviewSteps == 0) {
+    } else if (Fleeing(fleet) && !Running(fleet, FleetManeuver::Reverse) && second > 0 &&
+               second % EscapeReviewSteps == 0) {
         fleet.comH = EscapeCourse(v2, fleet);
     }
 }
@@ -52,11 +53,11 @@ void FleetSecond(const ManeuverV2& v2, MV2Fleet& fleet, int second) {
 
 void StationCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     switch (fleet.form) {
-    case Formation::FColumn: return ColumnCourse(v2, ship, fleet);
-    case Formation::FCommon: return CommonCourse(v2, ship, fleet);
-    case Formation::FFree: return FreeCourse(v2, ship, fleet);
-    case Formation::FScreen: return ScreenCourse(v2, ship, fleet);
-    case Formation::FHeave: return HeaveCourse(v2, ship, fleet);
+        case Formation::FColumn: return ColumnCourse(v2, ship, fleet);
+        case Formation::FCommon: return CommonCourse(v2, ship, fleet);
+        case Formation::FFree: return FreeCourse(v2, ship, fleet);
+        case Formation::FScreen: return ScreenCourse(v2, ship, fleet);
+        case Formation::FHeave: return HeaveCourse(v2, ship, fleet);
     }
 }
 
@@ -70,12 +71,12 @@ void ShipSecond(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     ship.v2.noAvoidId = NoShip;
     if (!Fights(ship)) return RunAway(v2, ship, fleet);
     switch (ship.v2.mode) {
-    case ShipMode::MFree: return FreeCourse(v2, ship, fleet);
-    case ShipMode::MWithdraw: return WithdrawCourse(v2, ship, fleet);
-    case ShipMode::MCover: return CoverCourse(v2, ship, fleet);
-    case ShipMode::MEvade: return EvadeCourse(v2, ship);
-    case ShipMode::MBoard: return BoardCourse(v2, ship, fleet);
-    default: return StationCourse(v2, ship, fleet);
+        case ShipMode::MFree: return FreeCourse(v2, ship, fleet);
+        case ShipMode::MWithdraw: return WithdrawCourse(v2, ship, fleet);
+        case ShipMode::MCover: return CoverCourse(v2, ship, fleet);
+        case ShipMode::MEvade: return EvadeCourse(v2, ship);
+        case ShipMode::MBoard: return BoardCourse(v2, ship, fleet);
+        default: return StationCourse(v2, ship, fleet);
     }
 }
 
@@ -86,7 +87,8 @@ double HeadingUnderModel(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 }
 
 // Without `maneuver` the run steers every ship but the boarders and those who run from them.
-std::optional<double> HeadingWhileBoarding(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) {
+std::optional<double> HeadingWhileBoarding(const ManeuverV2& v2, BMShip& ship,
+                                           const MV2Fleet& fleet) {
     if (ship.v2.mode == ShipMode::MEvade) {
         EvadeCourse(v2, ship);
     } else if (ship.v2.mode == ShipMode::MBoard) {
@@ -109,7 +111,8 @@ void SteerShip(ManeuverV2& v2, BMShip& ship, double& want, double& sailCap) {
         return;
     }
     MV2Fleet& fleet = v2.FleetOf(ship);
-    const auto heading = v2.maneuver ? HeadingUnderModel(v2, ship, fleet) : HeadingWhileBoarding(v2, ship, fleet);
+    const auto heading =
+        v2.maneuver ? HeadingUnderModel(v2, ship, fleet) : HeadingWhileBoarding(v2, ship, fleet);
     if (!heading) return;
     want = *heading;
     ship.sailSet = Clamp01(ship.v2.sail);
@@ -118,7 +121,8 @@ void SteerShip(ManeuverV2& v2, BMShip& ship, double& want, double& sailCap) {
 
 }  // namespace
 
-void Steer(ManeuverV2& v2, int second, double dt, std::span<double> want, std::span<double> sailCap) {
+void Steer(ManeuverV2& v2, int second, double dt, std::span<double> want,
+           std::span<double> sailCap) {
     BattleRun& run = v2.Run();
     v2.secDt = dt > 0 ? dt : 1;
     if (v2.plannedTurn != run.turn) Plan(v2, run.turn);
@@ -126,7 +130,8 @@ void Steer(ManeuverV2& v2, int second, double dt, std::span<double> want, std::s
     for (MV2Fleet& fleet : v2.fleets) {
         if (v2.maneuver && !fleet.ships.empty()) FleetSecond(v2, fleet, second);
     }
-    for (int index = 0; index < Count(run.ships); ++index) SteerShip(v2, run.ships[index], want[index], sailCap[index]);
+    for (int index = 0; index < Count(run.ships); ++index)
+        SteerShip(v2, run.ships[index], want[index], sailCap[index]);
     if (v2.maneuver) Avoid(v2, want, sailCap);
 }
 

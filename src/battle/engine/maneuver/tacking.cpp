@@ -42,8 +42,10 @@ private:
 
     bool TurnIsOver(double course) const {
         if (record.turnKind == TurnKind::None) return false;
-        const bool needless = v2.TackFixV2 && record.turnKind == TurnKind::Wear && !IsAcross(course) && OffWind(course) >= noGo;
-        return needless || Diff180(ship.st.headingDeg, record.turnTo) < TurnMadeDeg || v2.Now() - record.turnT0 > v2.TurnMaxS;
+        const bool needless = v2.TackFixV2 && record.turnKind == TurnKind::Wear &&
+                              !IsAcross(course) && OffWind(course) >= noGo;
+        return needless || Diff180(ship.st.headingDeg, record.turnTo) < TurnMadeDeg ||
+               v2.Now() - record.turnT0 > v2.TurnMaxS;
     }
 
     void EndTurn() {
@@ -58,7 +60,8 @@ private:
     }
 
     double KeepTacking() {
-        const bool missedStays = Stalled() && IsAcross(record.turnTo) && v2.Now() - record.turnT0 > StalledAfterS;
+        const bool missedStays =
+            Stalled() && IsAcross(record.turnTo) && v2.Now() - record.turnT0 > StalledAfterS;
         if (!missedStays) return record.turnTo;
         EndTurn();
         record.missStaysT = v2.Now();
@@ -72,15 +75,19 @@ private:
         }
         const int better = SideOf(course, v2.WindFrom());
         if (record.beatSide == 0) record.beatSide = OnTheWind() ? tack : better;
-        if (OffWind(course) >= v2.BeatHystDeg && v2.Now() - record.lastTackT >= v2.BeatMinS) record.beatSide = better;
+        if (OffWind(course) >= v2.BeatHystDeg && v2.Now() - record.lastTackT >= v2.BeatMinS)
+            record.beatSide = better;
         return Norm360(v2.WindFrom() + hauled * record.beatSide);
     }
 
     double GoAbout(double course) {
         const double neededV = v2.TackMinV * VCap(v2, ship, OnThisTack(hauled));
-        if (v2.TackFixV2 && !Pinching() && ship.st.speed >= 0.7 * neededV) record.missStaysT = LongAgo;
-        const bool daresAgain = v2.Now() - record.missStaysT > (v2.TackFixV2 ? MissedStaysS : SlowRetryS);
-        const bool canTack = daresAgain && OnTheWind() && ship.st.speed >= neededV && ship.RigRatio() >= v2.TackMinRig;
+        if (v2.TackFixV2 && !Pinching() && ship.st.speed >= 0.7 * neededV)
+            record.missStaysT = LongAgo;
+        const bool daresAgain =
+            v2.Now() - record.missStaysT > (v2.TackFixV2 ? MissedStaysS : SlowRetryS);
+        const bool canTack = daresAgain && OnTheWind() && ship.st.speed >= neededV &&
+                             ship.RigRatio() >= v2.TackMinRig;
 
         record.turnKind = canTack ? TurnKind::Tack : TurnKind::Wear;
         record.turnTo = course;

@@ -14,7 +14,8 @@ constexpr double InSlotM = 20;
 constexpr double WidestSheerDeg = 50;
 
 bool DocBreak(const ManeuverV2& v2, const MV2Fleet& fleet) {
-    return FollowsDoctrine(v2, fleet) && fleet.docForm == DoctrineForm::Breakthrough && fleet.sync && fleet.exe == Execution::Together;
+    return FollowsDoctrine(v2, fleet) && fleet.docForm == DoctrineForm::Breakthrough &&
+           fleet.sync && fleet.exe == Execution::Together;
 }
 
 Vec2d SlotOf(const ManeuverV2& v2, const MV2Ship& record, const MV2Fleet& fleet) {
@@ -31,7 +32,9 @@ bool InTwoRanks(const ManeuverV2& v2, const MV2Fleet& fleet) {
 
 void BreakSlots(MV2Fleet& fleet) {
     ShipList ships = Stationed(fleet);
-    std::ranges::stable_sort(ships, {}, [](const BMShip* ship) { return std::pair(-Mass(*ship) * (HullOf(*ship) + 0.4), ship->id); });
+    std::ranges::stable_sort(ships, {}, [](const BMShip* ship) {
+        return std::pair(-Mass(*ship) * (HullOf(*ship) + 0.4), ship->id);
+    });
     const int inFront = (Count(ships) + 1) / 2;
     for (int place = 0; place < Count(ships); ++place) {
         MV2Ship& record = ships[place]->v2;
@@ -44,7 +47,8 @@ void BreakSlots(MV2Fleet& fleet) {
 void BreakFormCourse(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) {
     const Vec2d toSlot = SlotOf(v2, ship.v2, fleet) - ship.st.Position();
     const double lagM = Dot(toSlot, Ahead(fleet.comH));
-    const double sheerDeg = Length(toSlot) > InSlotM ? Signed180(BearingOf(toSlot) - fleet.comH) : 0;
+    const double sheerDeg =
+        Length(toSlot) > InSlotM ? Signed180(BearingOf(toSlot) - fleet.comH) : 0;
     double course = Norm360(fleet.comH + Clamp(sheerDeg, -WidestSheerDeg, WidestSheerDeg));
     // A slot is not worth going about for.
     if (!CanSail(v2, fleet, course) || (fleet.nSail > 0 && NeedsTack(v2, fleet.comH, course))) {

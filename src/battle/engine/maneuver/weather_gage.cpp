@@ -16,7 +16,8 @@ struct Standing {
 std::optional<Standing> StandingOf(const ManeuverV2& v2, MV2Fleet& fleet) {
     const BMShip* enemy = NearestEnemy(fleet.centre, Aim(v2, fleet));
     if (!enemy) return std::nullopt;
-    return Standing{UpwindDot(v2, fleet.centre, *enemy), Distance(fleet.centre, enemy->st.Position())};
+    return Standing{UpwindDot(v2, fleet.centre, *enemy),
+                    Distance(fleet.centre, enemy->st.Position())};
 }
 
 // The next step round the enemy towards the wind, from the fleet's bearing as he sees it. Dead to
@@ -42,7 +43,8 @@ double Beat(const ManeuverV2& v2, MV2Fleet& fleet, double course) {
         fleet.gageT = v2.Now();
     }
     const int better = SideOf(course, v2.WindFrom());
-    if (better != fleet.gageTack && Diff180(course, v2.WindFrom()) > v2.BeatHystDeg && v2.Now() - fleet.gageT >= v2.BeatMinS) {
+    if (better != fleet.gageTack && Diff180(course, v2.WindFrom()) > v2.BeatHystDeg &&
+        v2.Now() - fleet.gageT >= v2.BeatMinS) {
         fleet.gageTack = better;
         fleet.gageT = v2.Now();
     }
@@ -68,7 +70,8 @@ void WeatherGage(const ManeuverV2& v2, MV2Fleet& fleet) {
     }
     const double bearing = BearingOf(fleet.centre - enemy->st.Position());
     const double radiusM = v2.GageRadiusK * Max(fleet.wantM, LeastWorkingM);
-    const Vec2d goal = enemy->st.Position() + Ahead(bearing + StepRound(v2, fleet, bearing)) * radiusM;
+    const Vec2d goal =
+        enemy->st.Position() + Ahead(bearing + StepRound(v2, fleet, bearing)) * radiusM;
     SlewCourse(v2, fleet, Beat(v2, fleet, BearingOf(goal - fleet.centre)));
     fleet.syncV.reset();
 }

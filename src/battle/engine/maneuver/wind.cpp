@@ -26,7 +26,8 @@ bool CanSail(const ManeuverV2& v2, const MV2Fleet& fleet, double course) {
 }
 
 bool CanSailNoTack(const ManeuverV2& v2, const BMShip& ship, double course) {
-    return ship.spec->oared || (CanSail(v2, ship, course) && !NeedsTack(v2, ship.st.headingDeg, course));
+    return ship.spec->oared ||
+           (CanSail(v2, ship, course) && !NeedsTack(v2, ship.st.headingDeg, course));
 }
 
 double CloseHauled(const ManeuverV2& v2, const MV2Fleet& fleet, int side) {

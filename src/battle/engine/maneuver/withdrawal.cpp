@@ -19,7 +19,9 @@ constexpr int RepairPatience = 3;
 
 constexpr double ShelteredM = 70;
 
-double Condition(const BMShip& ship) { return HullOf(ship) + ship.RigRatio() - ship.rudderDmg; }
+double Condition(const BMShip& ship) {
+    return HullOf(ship) + ship.RigRatio() - ship.rudderDmg;
+}
 
 bool Damaged(const ManeuverV2& v2, const BMShip& ship, const MV2Fleet& fleet) {
     const StanceLimits limits = LimitsOf(v2, fleet);
@@ -31,18 +33,21 @@ bool Damaged(const ManeuverV2& v2, const BMShip& ship, const MV2Fleet& fleet) {
 
 bool FriendFightsOn(const ManeuverV2& v2, const BMShip& ship, const MV2Fleet& fleet) {
     return std::ranges::any_of(v2.Run().ships, [&](const BMShip& other) {
-        return &other != &ship && other.team == ship.team && Fights(other) && !v2.Withdrawn(other) && HullOf(other) >= LimitsOf(v2, fleet).withdrawHull;
+        return &other != &ship && other.team == ship.team && Fights(other) &&
+               !v2.Withdrawn(other) && HullOf(other) >= LimitsOf(v2, fleet).withdrawHull;
     });
 }
 
 // Her rigging need be no better than her standing masts allow.
 bool Repaired(const ManeuverV2& v2, const BMShip& ship) {
     const double bestRig = RigCapMasts(ship) / Max(ship.rigMax, 1) - 0.02;
-    return HullOf(ship) >= v2.RejoinHull && ship.RigRatio() >= Min(v2.RejoinRig, bestRig) && ship.rudderDmg <= 0.1;
+    return HullOf(ship) >= v2.RejoinHull && ship.RigRatio() >= Min(v2.RejoinRig, bestRig) &&
+           ship.rudderDmg <= 0.1;
 }
 
 bool RepairsStalled(const ManeuverV2& v2, const BMShip& ship) {
-    return v2.planN - ship.v2.wdBestT >= RepairPatience && HullOf(ship) >= 0.35 && ship.RigRatio() >= 0.25;
+    return v2.planN - ship.v2.wdBestT >= RepairPatience && HullOf(ship) >= 0.35 &&
+           ship.RigRatio() >= 0.25;
 }
 
 void NoteBestCondition(const ManeuverV2& v2, BMShip& ship) {
@@ -85,7 +90,8 @@ void WithdrawCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
         WakeFollow(v2, ship, *leader, -fleet.side * v2.WithdrawM);
         return;
     }
-    const Vec2d shelter = fleet.centre + Normalized(fleet.centre - enemy->st.Position()) * v2.WithdrawM;
+    const Vec2d shelter =
+        fleet.centre + Normalized(fleet.centre - enemy->st.Position()) * v2.WithdrawM;
     if (Distance(ship.st.Position(), shelter) > ShelteredM) {
         MakeFor(ship, shelter);
     } else {
