@@ -4,6 +4,7 @@
 #pragma depth_write off
 #pragma depth_test always
 #pragma keywords MERCATOR WAVES
+#pragma relay_uniforms
 
 uniform sampler2D _MainTex;  // all three cover the world's frame
 uniform sampler2D _GlobeFog;

@@ -1,6 +1,7 @@
 // The land of the deck view. Its normals have z up. The climate is looked up per vertex, and one
 // texture at two scales gives the grain. It is drawn before the sea, which it often hides.
 #pragma queue 1990
+#pragma relay_uniforms
 
 #include "Map/ground.glsl"
 

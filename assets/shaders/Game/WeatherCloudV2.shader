@@ -10,6 +10,7 @@
 #pragma blend one one_minus_source_alpha
 #pragma depth_write off
 #pragma keywords FLAT FINE
+#pragma relay_uniforms
 
 #include "Sky/cloud_light.glsl"
 

@@ -1,5 +1,6 @@
 #include "engine/render/gpu.h"
 
+#include "engine/platform/window.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/program.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr int SamplerUnits = 16;
 constexpr int UploadUnit = SamplerUnits;
 constexpr unsigned MatrixColumns = 4;
+constexpr int TrianglesPerFlush = 3000;
 
 // Zero stands for "not known".
 struct Remembered {
@@ -29,6 +31,8 @@ struct Remembered {
 
 int startCount = 0;
 int device = 0;
+bool inSoftware = false;
+int unflushedTriangles = 0;
 Remembered remembered;
 GlObject instanceBuffer;
 FrameStats counting;
@@ -45,6 +49,15 @@ Program* Prepare(const Material& material, const ShaderValues* overrides, bool i
     remembered.state.Apply(material.state, mirrored);
     counting.uniformUploads += program->SendValues(values);
     return program;
+}
+
+// The software renderer transforms vertices on this thread, and its other threads shade no pixel
+// until a flush. With one now and then, both work at once.
+void KeepRasteriserBusy(int triangles) {
+    unflushedTriangles += triangles;
+    if (unflushedTriangles < TrianglesPerFlush) return;
+    unflushedTriangles = 0;
+    glFlush();
 }
 
 void DrawBound(const Mesh& mesh, int subMesh, int copies) {
@@ -78,6 +91,7 @@ void DetachInstances() {
 
 void Start() {
     device = ++startCount;
+    inSoftware = Window::GraphicsDevice().starts_with("llvmpipe");
     ForgetState();
     instanceBuffer = GlObject(GlObject::Kind::Buffer);
     counting = finished = {};
@@ -92,10 +106,15 @@ void Stop() {
     Texture::WithdrawAll();
     instanceBuffer = {};
     device = 0;
+    inSoftware = false;
 }
 
 int Device() {
     return device;
+}
+
+bool InSoftware() {
+    return inSoftware;
 }
 
 bool Use(const Material& material, const ShaderValues* overrides) {
@@ -107,6 +126,7 @@ bool Use(const Material& material, const ShaderValues* overrides) {
 void CountDraw(int triangles) {
     ++counting.draws;
     counting.triangles += triangles;
+    if (inSoftware) KeepRasteriserBusy(triangles);
 }
 
 void Draw(Mesh& mesh, int subMesh, const Material& material, const ShaderValues* overrides,
@@ -154,6 +174,7 @@ const FrameStats& Stats() {
 void EndFrame() {
     ForgetState();
     remembered.state.Apply({}, false);
+    unflushedTriangles = 0;
     finished = std::exchange(counting, {});
 }
 

@@ -26,6 +26,8 @@ void Start();
 void Stop();
 // Counts up with each Start; 0 while there is no device.
 int Device();
+// True where the processor does the drawing, for want of a graphics card.
+bool InSoftware();
 
 // Sets the material's program, state, uniforms and textures, for a caller with a vertex array of
 // its own. False if the shader does not compile.

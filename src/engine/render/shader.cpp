@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include "core/log.h"
+#include "engine/assets/uniform_relay.h"
 #include "engine/render/gpu.h"
 #include "engine/render/program.h"
 
@@ -19,6 +20,17 @@ constexpr unsigned KeywordBit(size_t index) {
 
 void LogFailure(std::string_view shader, const std::exception& failure) {
     Log::Error("[Shader] {0}: {1}", shader, failure.what());
+}
+
+// Null if the device has too few varyings for it, or the shader is faulty anyway.
+std::unique_ptr<Program> CompileRelayed(std::string_view name, const ShaderSource& source,
+                                        std::span<const std::string> keywords) {
+    try {
+        return std::make_unique<Program>(WithUniformsRelayed(source), keywords);
+    } catch (const std::exception& failure) {
+        Log::Info("[Shader] {0} keeps its uniforms: {1}", name, failure.what());
+        return nullptr;
+    }
 }
 
 std::unique_ptr<Shader> LoadShader(std::string_view name) {
@@ -69,6 +81,9 @@ std::unique_ptr<Program> Shader::Compile(unsigned keywordBits) {
     if (keywordBits & InstancedBit) keywords.emplace_back("INSTANCED");
     for (size_t i = 0; i < pragmas_.keywords.size(); ++i) {
         if (keywordBits & KeywordBit(i)) keywords.push_back(pragmas_.keywords[i]);
+    }
+    if (pragmas_.relayUniforms && Gpu::InSoftware()) {
+        if (auto program = CompileRelayed(name_, source_, keywords)) return program;
     }
     try {
         return std::make_unique<Program>(source_, keywords);

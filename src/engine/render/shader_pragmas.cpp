@@ -115,6 +115,8 @@ ShaderPragmas::ShaderPragmas(const std::vector<std::vector<std::string>>& lines)
         const std::string& subject = words.Word();
         if (subject == "keywords") {
             ReadKeywords(words, keywords);
+        } else if (subject == "relay_uniforms") {
+            relayUniforms = true;
         } else if (subject == "default") {
             ReadDefault(words, defaults);
         } else {

@@ -16,6 +16,7 @@ struct ShaderPragmas {
     RenderState state;
     ShaderValues defaults;
     std::vector<std::string> keywords;
+    bool relayUniforms = false;
 };
 
 }  // namespace Korvane

@@ -53,6 +53,26 @@ TEST_F(MaterialTest, AStencilKeepsTheSeaOutOfAHullForOneFrameOnly) {
     EXPECT_EQ(At(0, 0), Blue);
 }
 
+TEST_F(MaterialTest, RelayedUniformsKeepTheirValuesEvenWhenThereAreTooManyToRelay) {
+    for (const int count : {1, 40}) {
+        std::string declarations = "#pragma relay_uniforms\nuniform float _List[2];\n";
+        std::string sum = "vec4(0, _List[1], 0, 0)";
+        for (int i = 0; i < count; ++i) {
+            declarations += "uniform vec4 _Part" + std::to_string(i) + ";  // a share of red\n";
+            sum += " + _Part" + std::to_string(i);
+        }
+        const MaterialPtr material =
+            WithShader("Relay" + std::to_string(count), declarations, "(" + sum + ").rgb");
+        ASSERT_TRUE(material);
+        material->Set("_List", std::span<const float>(std::array{0.0f, 0.5f}));
+        for (int i = 0; i < count; ++i)
+            material->Set(UniformId::Of("_Part" + std::to_string(i)), Vec4(1.0f / count, 0, 0, 0));
+        AddSquare({0, 0, -0.1f * count}, 8, material);
+        DrawFrame();
+        EXPECT_THAT(At(0, 0), LooksLike(Color(1, 0.5f, 0))) << count;
+    }
+}
+
 TEST_F(MaterialTest, ADepthOffsetSettlesWhichOfTwoLevelSurfacesShows) {
     AddSquare({0, 0, 10}, 8, Paint(Blue));
     const MaterialPtr foam = Paint(Red, "Engine/Sprite");
