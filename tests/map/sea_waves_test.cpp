@@ -108,6 +108,14 @@ TEST_F(Waves, PatchesCoverTheWholeGridOnce) {
     }
 }
 
+TEST(SeaPatch, KnowsHowFarAPointLiesOutsideIt) {
+    for (const SeaPatch& patch : CutIntoPatches(SeaWaves::FlatGrid())) {
+        const Vec2 outward = Normalized(patch.center);
+        EXPECT_EQ(patch.DistanceTo(patch.center), 0);
+        EXPECT_NEAR(patch.DistanceTo(outward * (patch.outerRadius + 5)), 5, 0.01f);
+    }
+}
+
 TEST(SeaDetail, GeneratedRipplesTile) {
     const Image ripples = SeaWaves::BuildDetail(true);
     float acrossEdge = 0, spread = 0;

@@ -2,12 +2,14 @@
 //
 //   DISK    the deck view's disk of water; otherwise the map view's flat sheet
 //   SHORE   the patch may reach a coast
-//   MIRROR  it may show a hull or a lamp
+//   MIRROR  it may show a hull
+//   LAMPS   and lamps too
 //   FINE    a third layer of ripples
-#pragma keywords DISK SHORE MIRROR FINE
+#pragma keywords DISK SHORE MIRROR LAMPS FINE
 #pragma depth_write off
 #pragma default _WaterA 1
 #pragma default _WaterFar 60 400 0 0
+#pragma relay_uniforms
 
 #include "Map/mirror.glsl"
 #include "Map/water.glsl"

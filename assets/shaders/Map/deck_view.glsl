@@ -154,7 +154,10 @@ void main() {
     vec2 cover = HullCover(vFromEye.xy, aside / max(rise, 0.3), toLight.xy / max(-toLight.z, 0.35));
     sky = mix(sky, vec3(0.10, 0.07, 0.05) * vFoamLight, cover.x);
     body *= 1.0 - 0.55 * cover.y - 0.15 * cover.x;
-    glitter = glitter * (1.0 - max(cover.x, cover.y)) + LampStreaks(vFromEye, normalize(vec3(aside, -rise)));
+    glitter *= 1.0 - max(cover.x, cover.y);
+#ifdef LAMPS
+    glitter += LampStreaks(vFromEye, normalize(vec3(aside, -rise)));
+#endif
 #endif
 
     // Glitter takes the water's place, or a golden path would turn green.

@@ -17,11 +17,15 @@ float Crossing(vec2 start, vec2 run) {
     return Saturate((1.15 - dot(nearest, nearest)) * 2.5);
 }
 
+// The loops below test at their end. The software renderer runs the rest of a loop's body once
+// more after a test at its top has failed.
+
 // x: how much of the mirrored sky a hull hides; y: how much it darkens the water.
 // `mirrorRun` and `lightRun` are how far those two rays travel sideways for each unit they rise.
 vec2 HullCover(vec2 point, vec2 mirrorRun, vec2 lightRun) {
     vec2 cover = vec2(0.0);
-    for (int i = 0; i < int(_WHullPar.x); ++i) {
+    int i = 0;
+    do {
         vec4 pose = _WHullA[i];
         vec4 size = _WHullB[i];
         vec2 scale = 1.0 / size.xy;
@@ -31,14 +35,15 @@ vec2 HullCover(vec2 point, vec2 mirrorRun, vec2 lightRun) {
         float shadow = _WHullPar.z * Crossing(here, toHull * lightRun * size.z);
         float beneath = _WHullPar.w * Saturate(1.4 - 0.7 * dot(here, here));
         cover = max(cover, size.w * vec2(image, max(0.6 * shadow, beneath)));
-    }
-    return min(cover, 1.0);
+    } while (++i < int(_WHullPar.x));
+    return _WHullPar.x > 0.0 ? min(cover, 1.0) : vec2(0.0);
 }
 
 // `mirrored` is the direction in which the water looks.
 vec3 LampStreaks(vec3 point, vec3 mirrored) {
     vec3 light = vec3(0.0);
-    for (int i = 0; i < int(_WLPar.x); ++i) {
+    int i = 0;
+    do {
         vec3 toLamp = _WLPos[i].xyz - uEye - point;
         float range2 = dot(toLamp, toLamp);
         toLamp *= inversesqrt(range2);
@@ -46,6 +51,6 @@ vec3 LampStreaks(vec3 point, vec3 mirrored) {
         float near = Saturate(1.0 - range2 / (9.0 * _WLPos[i].w * _WLPos[i].w));
         float behind = _WLPar2.y * _WLDir[i].z * Saturate(dot(toLamp.xy, _WLDir[i].xy) * 2.0);
         light += _WLCol[i].rgb * (near * near * (1.0 - behind) * (1.0 / (miss * miss) + 0.02));
-    }
+    } while (++i < int(_WLPar.x));
     return min(light * _WLPar.y * _WLPar.w, 2.0 * _WLPar2.x);
 }

@@ -21,8 +21,13 @@ namespace {
 constexpr int CappedQueue = 2008;
 // Pushes the water back, so that a beach at sea level wins.
 constexpr float DepthOffset = 2;
-// In multiples of a hull's half length: its shadow and its mirror image.
-constexpr float HullReach = 2.5f;
+// A hull is taken as this many circles in a row.
+constexpr int CirclesPerHull = 5;
+// The dark beneath a hull, in multiples of its size; and how far a ray that meets it runs sideways
+// for each unit of its height, at most and as ripples turn it. See Map/mirror.glsl.
+constexpr float DarkReach = 1.4f;
+constexpr float LongestRun = 3.3f;
+constexpr float RippledRun = 0.5f;
 // In multiples of a lamp's own reach, as Map/mirror.glsl has it.
 constexpr float LampReach = 3;
 
@@ -79,35 +84,68 @@ std::vector<Vec4> Mirrored(UniformId count, UniformId array) {
     return entries;
 }
 
+// Like the patches, these are placed from the point under the eye.
 struct Circle {
     Vec2 center;
     float radius;
 
-    bool Reaches(const Circle& other) const {
-        return Distance(center, other.center) < radius + other.radius;
+    bool Reaches(const SeaPatch& patch) const {
+        return Distance(center, patch.center) < radius + patch.reach &&
+               patch.DistanceTo(center) < radius;
     }
 };
 
-bool AnyReaches(const std::vector<Circle>& circles, const Circle& area) {
-    return std::ranges::any_of(circles, [&](const Circle& circle) { return circle.Reaches(area); });
+bool AnyReaches(const std::vector<Circle>& circles, const SeaPatch& patch) {
+    return std::ranges::any_of(circles,
+                               [&](const Circle& circle) { return circle.Reaches(patch); });
+}
+
+// How far a shadow falls for each unit of height.
+Vec2 ShadowRun() {
+    constexpr float LowestLight = 0.35f;
+    const Vec4 toLight = ShaderGlobals().GetVector("_GeoSun");
+    return -Vec2(toLight) / Max(toLight.z, LowestLight);
+}
+
+// The water on which a hull shows: beneath it, in its shadow, and in its image towards the eye.
+std::vector<Circle> WaterShowing(Vec4 pose, Vec4 size, Vec3 eye) {
+    const float eyeHeight = Max(SeaLevelZ - eye.z, 0.01f);
+    const float spacing = 2 * size.x / CirclesPerHull;
+    const float radius = DarkReach * Max(size.y, spacing);
+    const Vec2 shadow = ShadowRun() * size.z;
+    std::vector<Circle> circles;
+    for (int i = 0; i < CirclesPerHull; ++i) {
+        const float ahead = (i - (CirclesPerHull - 1) / 2.0f) * spacing * DarkReach;
+        const Vec2 center = Vec2(pose) - Vec2(eye) + Vec2(pose.z, pose.w) * ahead;
+        const float run = Min(Length(center) / eyeHeight + RippledRun, LongestRun);
+        const Vec2 image = -Normalized(center) * run * size.z;
+        circles.push_back({center + shadow / 2.0f, radius + Length(shadow) / 2});
+        circles.push_back({center + image / 2.0f, radius + Length(image) / 2});
+    }
+    return circles;
 }
 
 // Where lamps can show on the water.
-std::vector<Circle> LampReflections() {
+std::vector<Circle> LampReflections(Vec3 eye) {
     std::vector<Circle> circles;
     for (const Vec4& lamp : Mirrored("_WLPar", "_WLPos"))
-        circles.push_back({lamp, lamp.w * LampReach});
+        circles.push_back({Vec2(lamp) - Vec2(eye), lamp.w * LampReach});
     return circles;
 }
 
 // Every pixel of a patch pays for each hull that it is told of, so it gets only those near it.
 class HullReflections {
 public:
+    explicit HullReflections(Vec3 eye) {
+        for (size_t i = 0; i < Min(Min(poses.size(), sizes.size()), nearPoses.size()); ++i)
+            showing.push_back(WaterShowing(poses[i], sizes[i], eye));
+    }
+
     // False when there is none.
-    bool Choose(const Circle& area, ShaderValues& values) {
+    bool Choose(const SeaPatch& patch, ShaderValues& values) {
         size_t count = 0;
-        for (size_t i = 0; i < Min(Min(poses.size(), sizes.size()), nearPoses.size()); ++i) {
-            if (!area.Reaches({poses[i], sizes[i].x * HullReach})) continue;
+        for (size_t i = 0; i < showing.size(); ++i) {
+            if (!AnyReaches(showing[i], patch)) continue;
             nearPoses[count] = poses[i];
             nearSizes[count++] = sizes[i];
         }
@@ -121,6 +159,7 @@ public:
 private:
     std::vector<Vec4> poses = Mirrored("_WHullPar", "_WHullA");
     std::vector<Vec4> sizes = Mirrored("_WHullPar", "_WHullB");
+    std::vector<std::vector<Circle>> showing;
     Vec4 strengths = ShaderGlobals().GetVector("_WHullPar");
     std::array<Vec4, 8> nearPoses{};
     std::array<Vec4, 8> nearSizes{};
@@ -133,7 +172,8 @@ std::vector<Circle> WaterOverHulls(Vec3 eye) {
     for (const ShipWater::Bottom& bottom : ShipWater::Bottoms()) {
         const float depth = bottom.draught + SeaWaves::Height();
         const Vec2 towardsEye = (Vec2(eye) - bottom.center) * (depth / (depth + height) / 2);
-        circles.push_back({bottom.center + towardsEye, bottom.radius + Length(towardsEye)});
+        circles.push_back(
+            {bottom.center + towardsEye - Vec2(eye), bottom.radius + Length(towardsEye)});
     }
     return circles;
 }
@@ -187,10 +227,11 @@ bool SeaDisk::SetRenderState() {
     return overHulls;
 }
 
-void SeaDisk::Submit(const Camera& camera, const SeaPatch& patch, bool shore, bool mirror,
+void SeaDisk::Submit(const Camera& camera, const SeaPatch& patch, bool shore, Mirror mirror,
                      bool overHulls) {
     variant.SetKeyword("SHORE", shore);
-    variant.SetKeyword("MIRROR", mirror);
+    variant.SetKeyword("MIRROR", mirror != Mirror::Nothing);
+    variant.SetKeyword("LAMPS", mirror == Mirror::HullsAndLamps);
     variant.SetKeyword("FINE", FineRipples());
     const Mat4d underEye = Placement({Vec2d(camera.Object().ExactPosition()), SeaLevelZ});
     DrawMesh(patch.mesh, overHulls ? shipsWater : water, underEye,
@@ -202,27 +243,35 @@ void SeaDisk::Submit(const Camera& camera, const SeaPatch& patch, bool shore, bo
 void SeaDisk::WarmUp(const Camera& camera) {
     const int settings = FineRipples() | SeaWaves::RealOn() << 1;
     if (std::exchange(warmedFor, settings) == settings) return;
-    for (const bool shore : {false, true}) {
-        for (const bool mirror : {false, true})
+    for (const Mirror mirror : {Mirror::Nothing, Mirror::Hulls, Mirror::HullsAndLamps}) {
+        for (const bool shore : {false, true})
             Submit(camera, Patches().back(), shore, mirror, false);
+        if (mirror != Mirror::Nothing) Submit(camera, Patches().back(), true, mirror, true);
     }
-    Submit(camera, Patches().back(), true, true, true);
 }
 
 void SeaDisk::Draw(const Camera& camera) {
     const bool overHulls = SetRenderState();
     WarmUp(camera);
+    const Vec3 eye = EyeOf(camera);
     const Sight sight(camera);
-    const std::vector<Circle> lamps = LampReflections();
-    HullReflections hulls;
-    const std::vector<Circle> ships = WaterOverHulls(EyeOf(camera));
+    const std::vector<Circle> lamps = LampReflections(eye);
+    HullReflections hulls(eye);
+    const std::vector<Circle> ships = WaterOverHulls(eye);
+    const auto mirrorOf = [&](const SeaPatch& patch) {
+        if (SeaWaves::Quality() == 0) return Mirror::Nothing;
+        const bool anyHull = hulls.Choose(patch, variant);
+        if (AnyReaches(lamps, patch)) return Mirror::HullsAndLamps;
+        return anyHull ? Mirror::Hulls : Mirror::Nothing;
+    };
     for (const SeaPatch& patch : Patches()) {
         if (!sight.Sees(patch)) continue;
-        const Circle area{Vec2(EyeOf(camera)) + patch.center, patch.reach};
-        const bool mirror =
-            SeaWaves::Quality() > 0 && (hulls.Choose(area, variant) || AnyReaches(lamps, area));
-        Submit(camera, patch, CoastMap::ShoreNear(area.center, area.radius), mirror, false);
-        if (overHulls && AnyReaches(ships, area)) Submit(camera, patch, true, true, true);
+        const Mirror mirror = mirrorOf(patch);
+        const bool shore = CoastMap::ShoreNear(Vec2(eye) + patch.center, patch.reach);
+        Submit(camera, patch, shore, mirror, false);
+        if (overHulls && AnyReaches(ships, patch)) {
+            Submit(camera, patch, true, std::max(mirror, Mirror::Hulls), true);
+        }
     }
 }
 

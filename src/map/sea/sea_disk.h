@@ -21,10 +21,12 @@ public:
     void Draw(const Camera& camera);
 
 private:
+    enum class Mirror { Nothing, Hulls, HullsAndLamps };
+
     const std::vector<SeaPatch>& Patches();
     // Says whether hulls show through the water, which takes a second pass.
     bool SetRenderState();
-    void Submit(const Camera& camera, const SeaPatch& patch, bool shore, bool mirror,
+    void Submit(const Camera& camera, const SeaPatch& patch, bool shore, Mirror mirror,
                 bool overHulls);
     void WarmUp(const Camera& camera);
 

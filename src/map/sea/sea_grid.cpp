@@ -1,6 +1,7 @@
 #include "map/sea/sea_grid.h"
 
 #include "core/maths.h"
+#include "engine/render/gpu.h"
 #include "map/sea/sea_quality.h"
 
 namespace Korvane::SeaWaves {
@@ -13,7 +14,8 @@ constexpr int MostRings = 4000;
 }  // namespace
 
 int GridSegments() {
-    return Clamp(Quality() > 1 ? GridSeg : GridSeg / 2, FewestSegments, MostSegments);
+    const bool fine = Quality() > 1 && !Gpu::InSoftware();
+    return Clamp(fine ? GridSeg : GridSeg / 2, FewestSegments, MostSegments);
 }
 
 float GridStep(float radius) {

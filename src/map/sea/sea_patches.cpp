@@ -55,6 +55,20 @@ SeaPatch MakePatch(const SeaWaves::PolarGrid& grid, Range rings, Range segments)
 
 }  // namespace
 
+float SeaPatch::DistanceTo(Vec2 point) const {
+    constexpr std::array<std::pair<int, int>, 4> Edges{{{1, 0}, {0, 2}, {2, 3}, {3, 1}}};
+    float nearest = Infinity;
+    bool inside = true;
+    for (const auto& [from, to] : Edges) {
+        const Vec2 edge = corners[to] - corners[from];
+        const Vec2 offset = point - corners[from];
+        const float along = Clamp01(Dot(offset, edge) / Max(LengthSquared(edge), 1e-9f));
+        nearest = Min(nearest, Distance(offset, edge * along));
+        inside &= edge.x * offset.y >= edge.y * offset.x;
+    }
+    return inside ? 0 : nearest;
+}
+
 std::vector<SeaPatch> CutIntoPatches(const SeaWaves::PolarGrid& grid) {
     std::vector<SeaPatch> patches;
     const int lastRing = Count(grid.radii) - 1;

@@ -19,6 +19,9 @@ struct SeaPatch {
     // And a circle that does.
     Vec2 center{0};
     float reach = 0;
+
+    // From the outline of its corners; 0 inside.
+    float DistanceTo(Vec2 point) const;
 };
 
 // Neighbours have the very same vertices along their edge, so no crack opens between them.
