@@ -17,14 +17,16 @@ namespace Korvane::Rendering {
 namespace {
 
 constexpr float SmallestScale = 0.1f;
+constexpr float VeiledScale = 0.4f;
 
 float renderScale = 1;
+bool veiled = false;
 RenderTexturePtr scaledSurface;
 
 // Where the screen's cameras draw: null at full scale.
-RenderTexturePtr ScaledSurface() {
-    const int width = Max(RoundToInt(Screen::Width() * renderScale), 1);
-    const int height = Max(RoundToInt(Screen::Height() * renderScale), 1);
+RenderTexturePtr ScaledSurface(float scale) {
+    const int width = Max(RoundToInt(Screen::Width() * scale), 1);
+    const int height = Max(RoundToInt(Screen::Height() * scale), 1);
     if (width == Screen::Width() && height == Screen::Height()) {
         scaledSurface = nullptr;
     } else if (!scaledSurface || scaledSurface->Width() != width ||
@@ -76,11 +78,19 @@ void SetRenderScale(float scale) {
     renderScale = Clamp(scale, SmallestScale, 1);
 }
 
+void Veil() {
+    veiled = true;
+}
+
+float ComingScale() {
+    return Min(renderScale, veiled ? VeiledScale : 1);
+}
+
 void DrawCameras() {
     const std::span<Camera* const> cameras = CamerasToDraw();
     const bool anyOnScreen =
         std::ranges::any_of(cameras, [](const Camera* camera) { return !camera->target; });
-    const RenderTexturePtr scaled = anyOnScreen ? ScaledSurface() : nullptr;
+    const RenderTexturePtr scaled = anyOnScreen ? ScaledSurface(ComingScale()) : nullptr;
     if (std::ranges::none_of(cameras, WipesScreen)) {
         Gpu::ForgetState();
         scaled ? scaled->BeginDrawing() : BindScreen();
@@ -90,6 +100,7 @@ void DrawCameras() {
         if (camera->Running()) RenderCamera(*camera, camera->target ? camera->target : scaled);
     }
     if (scaled) StretchOverScreen(scaled);
+    veiled = false;
 }
 
 void BeginOverlay() {

@@ -9,6 +9,11 @@ namespace Korvane::Rendering {
 // sharp.
 float RenderScale();
 void SetRenderScale(float scale);
+// Call in each frame in which a window dims the whole picture. What little shows through is then
+// drawn coarsely, from the next frame on.
+void Veil();
+// The scale at which the cameras will next draw, a veil included.
+float ComingScale();
 
 // Draws the running cameras. One whose picture a later camera would wipe is skipped, and if
 // none wipes the screen it starts black.

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/rendering.h"
 
 namespace Korvane {
 namespace {
@@ -43,7 +44,8 @@ void CoarseLayer::Draw(const SkyView& view, int coarseness, const MeshPtr& dome,
 }
 
 void CoarseLayer::Follow(const Camera& leader, int coarseness) {
-    const Vec2i size = glm::max(Vec2i(leader.PixelSize()) / coarseness, 1);
+    const Vec2i size =
+        glm::max(Vec2i(leader.PixelSize() * Rendering::ComingScale()) / coarseness, 1);
     if (!camera->target || Vec2i(camera->PixelSize()) != size) {
         camera->target = RenderTexture::Create(size.x, size.y);
     }

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/time.h"
 #include "model/access.h"
 #include "model/port_data.h"
@@ -200,6 +201,7 @@ Rect FullScreen(std::string_view title, const Back& back) {
     } else {
         DrawPlainBackdrop();
     }
+    Rendering::Veil();
     DrawBar({0, 0, width, bar.Bottom()}, theme);
 
     const Rect titleRoom = HeaderButtons(bar, HudStyle::Glass, back);

@@ -145,5 +145,15 @@ TEST_F(CameraTest, ARenderScaleBlursThePictureButMovesNothing) {
     EXPECT_FLOAT_EQ(camera->WorldToScreen({16, 16, 0}).x, 48);
 }
 
+TEST_F(CameraTest, AVeilCoarsensTheNextPictureOnly) {
+    AddSquare({16, 16, 0}, 16, Paint(Red));
+    Rendering::Veil();
+    DrawFrame();
+    EXPECT_EQ(At(16, 16), Red);
+    EXPECT_NE(At(8, 16), Red);
+    DrawFrame();
+    EXPECT_EQ(At(8, 16), Red);
+}
+
 }  // namespace
 }  // namespace Korvane
