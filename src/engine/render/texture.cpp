@@ -52,6 +52,17 @@ TexturePtr LoadFile(std::string_view path, Sampling sampling, Resources::Need ne
     return texture;
 }
 
+// Five bits of red, six of green and five of blue.
+std::vector<uint16_t> InSixteenBits(const Image& image) {
+    const auto scaled = [](unsigned byte, unsigned most) { return (byte * most + 127) / 255; };
+    std::vector<uint16_t> packed(image.bytes.size() / 4);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        const uint8_t* pixel = &image.bytes[i * 4];
+        packed[i] = scaled(pixel[0], 31) << 11 | scaled(pixel[1], 63) << 5 | scaled(pixel[2], 31);
+    }
+    return packed;
+}
+
 // Reading RGBA is the one format that every device supports.
 Image RedChannelOf(const Image& image) {
     Image red(image.width, image.height, PixelFormat::R8);
@@ -166,9 +177,14 @@ unsigned Texture::Prepare() {
 void Texture::SendPixels() {
     const Image image = std::exchange(unsent_, {});
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format_ == PixelFormat::R8 ? GL_R8 : GL_RGBA8, width_, height_,
-                 0, ChannelsOf(format_), GL_UNSIGNED_BYTE,
-                 image.bytes.empty() ? nullptr : image.bytes.data());
+    if (sampling_.sixteenBits && format_ == PixelFormat::Rgba8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width_, height_, 0, GL_RGB,
+                     GL_UNSIGNED_SHORT_5_6_5, InSixteenBits(image).data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, format_ == PixelFormat::R8 ? GL_R8 : GL_RGBA8, width_,
+                     height_, 0, ChannelsOf(format_), GL_UNSIGNED_BYTE,
+                     image.bytes.empty() ? nullptr : image.bytes.data());
+    }
     samplingStale_ = true;
     PixelsChanged();
 }

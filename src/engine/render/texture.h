@@ -20,6 +20,8 @@ struct Sampling {
     Wrap wrapU = Wrap::Clamp;
     Wrap wrapV = Wrap::Clamp;
     bool mipmaps = false;
+    // Halves the memory of a large, opaque RGBA picture, which is then only ever uploaded whole.
+    bool sixteenBits = false;
 };
 
 // For a surface pattern that repeats and is seen from any distance.

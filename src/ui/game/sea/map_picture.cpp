@@ -16,7 +16,7 @@
 namespace Korvane::GameUI {
 namespace {
 
-constexpr Sampling RoundTheWorld{.wrapU = Wrap::Repeat};
+constexpr Sampling RoundTheWorld{.wrapU = Wrap::Repeat, .sixteenBits = true};
 // By CellClass.
 constexpr std::array CellColors{Color::Hex(0x1a4c8c), Color::Hex(0x2c6aa0), Color::Hex(0x589246),
                                 Color::Hex(0xe1eef5)};
