@@ -1,0 +1,161 @@
+#include "core/format.h"
+#include "core/parse.h"
+#include "core/scope.h"
+#include "core/text.h"
+#include "engine/gui/drawn_texts.h"
+#include "model/captain.h"
+#include "model/port_data.h"
+#include "model/provisions.h"
+#include "model/weather_net.h"
+#include "navigation/seat.h"
+#include "port_rig.h"
+#include "stage/port_in_world.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/port/herald.h"
+#include "ui/game/port/leaving.h"
+#include "ui/game/port/nation_report.h"
+#include "ui/game/port/tavern.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Market, TwoSalesInAnotherPortMakeOneCardWithTheProfit) {
+    PortRig port(R"({"port": "lisboa", "knowsAllPorts": true, "captain": {"prov": 12000}})",
+                 {1280, 720}, 30);
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Cork\ntap +10\nwait In hold 10"));
+    ASSERT_TRUE(port.SailTo("ceuta"));
+
+    ASSERT_TRUE(port.Play("tap Market\ntap Sell\ntap Cork\nwait All"));
+    const int gold = Me().gold;
+    ASSERT_TRUE(port.Play("tap -1\ntap -1\nwait Sold: Cork ×2\nwait Profit"));
+    port.Settle();
+    EXPECT_TRUE(port.Shows(Format("+{0}", Me().gold - gold)));
+    port.engine.SavePicture("port_sold");
+}
+
+TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
+    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"pepper": 20}}})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Sell\ntap Pepper\nwait All"));
+
+    // The second tap comes before the answer to the first, when there is nothing left to sell.
+    port.engine.Tap("All");
+    port.engine.Tap("All");
+    EXPECT_TRUE(port.Shows("Sold: Pepper"));
+    ASSERT_TRUE(port.Play("wait Refused: "));
+    EXPECT_FALSE(port.Shows("Sold: Pepper"));
+    EXPECT_EQ(Me().Cargo("pepper"), 0);
+}
+
+TEST(Market, AnUnchartedRegionDoesNotTrade) {
+    PortRig port(R"({"port": "lisboa"})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\nwait Fish"));
+    port.Receive(Wire::Write(Wire::PortLock{.port = "lisboa", .region = "India", .locked = true}));
+    EXPECT_TRUE(port.Shows("Uncharted Region (India)"));
+    EXPECT_FALSE(port.Shows("Fish"));
+}
+
+TEST(Tavern, TheHintTellsWhatHiringDoesToTheProvisions) {
+    PortRig port(R"({"port": "lisboa", "captain": {"prov": 2000}})");
+    ASSERT_TRUE(port.Play("tap Tavern\nwait Sailors in port"));
+    const auto hint = HireHint(Me(), *DockedPort(), 10);
+    ASSERT_TRUE(hint);
+    ASSERT_TRUE(port.Play(Format("tap +10\ngone Provisions {0:0} d", Supplies(Me()))));
+    EXPECT_THAT(*hint, testing::EndsWith(Format("→ {0:0} d", Supplies(Me()))));
+
+    Me().gold = 7;
+    EXPECT_FALSE(HireHint(Me(), *DockedPort(), 10));
+}
+
+TEST(Tavern, AnErrandIsTakenCarriedAndPaid) {
+    PortRig port(R"({"port": "lisboa", "knowsAllPorts": true, "captain": {"prov": 12000}})",
+                 {1280, 720}, 30);
+    ASSERT_TRUE(port.Play("tap Tavern\ntap Quests\ntap Accept\nwait Taken · "));
+    const QJob errand = *Me().jobs.at(0);
+    ASSERT_TRUE(port.SailTo(errand.to));
+
+    const int gold = Me().gold;
+    ASSERT_TRUE(port.Play("tap Tavern\ntap Quests\nwait Accept\ntap Report\nwait Continue"));
+    port.Play("sleep 0.5");
+    EXPECT_TRUE(RewardOn());
+    EXPECT_EQ(Me().gold, gold + errand.gold);
+    port.Wait(1);
+    port.engine.SavePicture("port_errand_paid");
+}
+
+TEST(Pier, ListsTheNearestPortFirstAndNeverThisOne) {
+    PortRig port(R"({"port": "lisboa", "knowsAllPorts": true})");
+    ASSERT_TRUE(port.Play("tap Pier\ntap Choose destination\ntap Iberia\nwait  km"));
+    std::vector<int> distances;
+    for (const DrawnText& drawn : Gui::DrawnTexts()) {
+        if (!drawn.text.ends_with(" km")) continue;
+        distances.push_back(ParseInt(Split(Split(drawn.text, '\n').back(), ' ').front()));
+    }
+    EXPECT_GT(distances.size(), 4u);
+    EXPECT_TRUE(std::ranges::is_sorted(distances));
+    EXPECT_FALSE(port.Shows("Lisbon"));
+}
+
+TEST(Pier, AsksOnceAboutEachStorm) {
+    PortRig port(R"({"port": "lisboa"})");
+    const ScopedValue flatView(PortInWorld::Enabled, false);
+    const ScopedValue serversWatch(WeatherNet::LocalSwn, false);
+    WeatherNet::ApplyWl({});
+    WeatherNet::ApplySwn(
+        {"lisboa", 3.4f, {{1, 1, "Porto", 300, 2, 4, 0}, {2, 2, "Faro", 500, 3, 3, 180}}});
+
+    int sailed = 0;
+    ASSERT_TRUE(WxPierAsk([&] { ++sailed; }));
+    port.engine.Frame();
+    EXPECT_TRUE(port.Shows("the hull will take damage.\n1 more storm nearby."));
+    port.engine.Tap("Stay");
+    ASSERT_TRUE(WxPierAsk([&] { ++sailed; }));
+    port.engine.Frame();
+    port.engine.Tap("Sail anyway");
+    EXPECT_EQ(sailed, 1);
+    EXPECT_FALSE(WxPierAsk([] {}));
+}
+
+TEST(Palace, ATitleQuestIsTakenAndGivenUpOnlyAfterAQuestion) {
+    PortRig port(R"({"port": "lisboa"})");
+    ASSERT_TRUE(
+        port.Play("tap Palace\ntap Throne Room\ntap Crown Quests\nwait Choose your path\n"
+                  "tap Accept\ntap Yes\ntap Give up (standing -5)\ntap No"));
+    port.Settle();
+    EXPECT_EQ(port.LayoutFaults("port_title_quest", "Rank & Titles"), "");
+    EXPECT_FALSE(Me().jobs.empty());
+    ASSERT_TRUE(port.Play("tap Give up (standing -5)\ntap Yes\ngone Title quest"));
+    EXPECT_TRUE(Me().jobs.empty());
+}
+
+TEST(Governor, ANationsReportBecomesCards) {
+    const auto lines = [](std::string_view report) {
+        std::vector<std::string> all;
+        for (const FCard& card : NationReportCards({"Nation"}, report)) {
+            all.push_back(Join(card.items, "|", [](const FItem& item) { return item.text; }));
+        }
+        return all;
+    };
+    EXPECT_THAT(
+        lines("Rich. Proud. Next Rank (3): ships 3/2, gold 500/1000, a war. Buildings ADM3 NAV2."),
+        ElementsAre("Rich\nProud", "Next Rank (3)|[ok] Ships 3/2|[ ] Gold 500/1000|[ ] A war",
+                    "Level of each national building:|ADM 3 · NAV 2"));
+    EXPECT_THAT(lines("Rich."), ElementsAre("Rich", "Your nation holds the top tier."));
+    EXPECT_THAT(lines("Next Rank soon Buildings "), ElementsAre("", "Next Rank soon"));
+}
+
+TEST(Herald, TimeLeftIsCutNotRounded) {
+    for (const auto& [seconds, text] : {std::pair{-5, "-"},
+                                        {59, "1 min"},
+                                        {3599, "59 min"},
+                                        {3600, "1 h 0 min"},
+                                        {90061, "1 d 1 h"}}) {
+        EXPECT_EQ(HSecs(seconds), text);
+    }
+}
+
+}  // namespace
+}  // namespace Korvane::GameUI

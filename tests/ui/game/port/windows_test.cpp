@@ -1,0 +1,147 @@
+// Walks through every window of a capital. The pictures land in build/release/pictures/.
+#include "core/format.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "engine/platform/screen.h"
+#include "port_rig.h"
+#include "protocol/palace_lines.h"
+#include "ui/game/dialogs.h"
+#include "ui/game/ways_out.h"
+#include "ui/kit/hud_style.h"
+#include "ui/kit/metrics.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Korvane::GameUI {
+namespace {
+
+constexpr std::string_view Veteran = R"({"port": "lisboa", "knowsAllPorts": true, "captain": {
+    "gold": 50000, "fameTrade": 400, "fameExplore": 400, "rep": {"portuguese": 30},
+    "cargo": {"wine": 20, "pepper": 5, "crown_bullion": 3},
+    "cards": [{"id": "a", "name": "Pillars of Hercules", "rank": 2},
+              {"id": "b", "name": "Cape St Vincent", "presented": true}]}})";
+
+// The server has no diplomacy of its own yet.
+Wire::Palace FullRolls() {
+    Wire::Palace rolls{.port = "lisboa", .culture = "portuguese", .ownNation = true};
+    rolls.diplomacy = {{"english", "Ally"}, {"ottoman", "War"}, {"french", ""}};
+    rolls.targets = {{"ceuta", "Ceuta", 30, 60}};
+    rolls.envoyOffers = {{"e1", "Spain", "a strained peace", "-12", 2000, 400, "Seville"}};
+    rolls.marqueOffers = {{"m1", "Ottomans", "at war", {"Levant", "", "Red Sea"}, 900, 300, 5}};
+    rolls.institutes = {{0, "House of Charts", 1, 5, 40, "Keeps the rutters.", true, 8000},
+                        {1, "Arsenal", 5, 5}};
+    return rolls;
+}
+
+struct Visit {
+    std::string_view name;
+    std::string_view taps;  // from the view of the city
+    std::string_view shows;
+};
+
+constexpr Visit Visits[] = {
+    {"market", "Market|Buy", "Hold 28/"},
+    {"market_sell", "Market|Sell", "x20"},
+    {"market_pepper", "Market|Sell|Pepper", "Port pays"},
+    {"market_fish", "Market|Buy|Fish", "Max"},
+    {"market_groups", "Market|Price", "Naval stores"},
+    {"market_table", "Market|Price|Textiles", "Port buys"},
+    {"tavern", "Tavern", "Sailors in port"},
+    {"tavern_rumors", "Tavern|Rumors|Treat everyone", "have been treated"},
+    {"tavern_errands", "Tavern|Quests", "Accept"},
+    {"tavern_captains", "Tavern|Captains", "Quartermaster"},
+    {"tavern_candidate", "Tavern|Captains|Navigator", "max "},
+    {"shop", "Shop", "Wearing:"},
+    {"shop_item", "Shop|gear", "Your gold"},
+    {"pier", "Pier", "3 bars in the hold"},
+    {"pier_regions", "Pier|Choose destination", "Northern Europe"},
+    {"pier_ports", "Pier|Choose destination|Iberia", " km"},
+    {"guild", "Guild|Trade", "Trade Guild · Novice"},
+    {"guild_explorers", "Guild|Explorers", "My cards 2"},
+    {"governor", "Governor", "Politics & Finance"},
+    {"governor_nation", "Governor|Nation Development", "Nation: "},
+    {"palace", "Palace", "Chancery"},
+    {"palace_rank", "Palace|Throne Room", "Total fame 800"},
+    {"palace_quests", "Palace|Throne Room|Crown quests", "Accept"},
+    {"palace_treasury", "Palace|Treasury", "Standing & Fines"},
+    {"palace_admiralty", "Palace|Admiralty", "Manor & Captains"},
+    {"palace_chancery", "Palace|Chancery", "Diplomacy is not active on this server."},
+    {"palace_cards", "Palace|Cartography Hall", "Pillars of Hercules"},
+    {"palace_regions", "Palace|Cartography Hall|New Regions", "Region Charters"},
+};
+
+class PortWindows : public testing::TestWithParam<Vec2i>, protected PortRig {
+protected:
+    PortWindows() : PortRig(Veteran, GetParam()) {}
+
+    bool Open(const Visit& visit) {
+        return Play(Format("tap {0}\nwait {1}", Replace(visit.taps, "|", "\ntap "), visit.shows));
+    }
+
+    // Toasts lie over the window's title, so they are waited out.
+    void Look(std::string_view name) {
+        Settle();
+        Wait(4);
+        EXPECT_EQ(LayoutFaults(Format("port_{0}", name)), "") << name;
+    }
+
+    // Near each of its corners in turn.
+    void TapCloseButton() {
+        const float k = Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
+        const Vec2 corner(corners % 2 ? 4.3f : -4.3f, corners / 2 % 2 ? 4.3f : -4.3f);
+        ++corners;
+        engine.Tap(Vec2(Screen::Width() - 6.5f * k, 6 * k) + corner * k);
+    }
+
+    int corners = 0;
+};
+
+TEST_P(PortWindows, EachShowsTheServersDataLegiblyAndCloses) {
+    Look("city");
+    for (const Visit& visit : Visits) {
+        EXPECT_TRUE(Open(visit)) << visit.name;
+        Look(visit.name);
+        TapCloseButton();
+        ASSERT_EQ(bld, Bld::None) << visit.name;
+    }
+
+    ASSERT_TRUE(Open({"", "Palace|Chancery", "Palace of"}));
+    Settle();
+    for (const std::string tab : {"Diplomacy", "Marque", "Institutes"}) {
+        engine.Tap(tab);
+        Receive(Wire::Write(FullRolls()));
+        EXPECT_EQ(LayoutFaults("port_herald_" + tab), "") << tab;
+    }
+    bld = Bld::View;
+    Look("view");
+    EXPECT_TRUE(Shows("that's you"));
+}
+
+// MONKEY_SECONDS makes it run longer, for the sanitizers.
+TEST_P(PortWindows, SurviveRandomTaps) {
+    const char* asked = std::getenv("MONKEY_SECONDS");
+    const Stopwatch running;
+    Random random(7);
+    for (int round = 0; Docked() && running.Seconds() < (asked ? std::atof(asked) : 8); ++round) {
+        bld = Bld(1 + round % int(Bld::Governor));
+        // Below the header, and at the pier above the buttons that leave the port.
+        const Rect area = Screen::Bounds().Portion(0, 0.16f, 1, bld == Bld::Pier ? 0.5f : 0.84f);
+        for (int taps = 0; taps < 12; ++taps) {
+            const float x = random.Range(area.x, area.Right());
+            engine.Tap(Vec2(x, random.Range(area.y, area.Bottom())));
+            link.Update();
+            ASSERT_EQ(uCap, 0);
+            ASSERT_EQ(HudStyle::GlassAlpha, 1);
+        }
+        ClearDialogs();
+        PortExitToCity();
+    }
+    EXPECT_TRUE(link.Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PortWindows, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
+
+}  // namespace
+}  // namespace Korvane::GameUI
