@@ -123,7 +123,7 @@ TEST_F(DeckSky, ShipsAreLitAndMirroredAtNightButPiratesSailDark) {
 }
 
 TEST_F(DeckSky, TownsLampsShineFromDuskUntilTheTownIsGone) {
-    const Vec2 ahead = scene.seat.fleet.Position() + Vec2(-12, 0);
+    const Vec2 ahead = scene.seat.fleet.Position() + Vec2(-12, 9);  // Clear of the ship.
     SceneObject& town = SceneObject::Create("Town");
     town.SetPosition({ahead, 7});
     const NightLights::Lamp beacon = NightLights::Make(NightLights::Kind::Lighthouse, {}, 3, 1);
@@ -134,11 +134,11 @@ TEST_F(DeckSky, TownsLampsShineFromDuskUntilTheTownIsGone) {
     SkyAt(0);
     const Vec3 seen = Camera::Main()->WorldToScreen(town.Position());
     EXPECT_GT(scene.Picture().At(RoundToInt(seen.x), RoundToInt(seen.y)).r, 0.9f);
-    EXPECT_EQ(ShaderGlobals().GetVector("_WLPar").x, 1);
+    const float mirroredLamps = ShaderGlobals().GetVector("_WLPar").x;  // The ship's too.
 
     town.Destroy();
     scene.Frame(2);
-    EXPECT_EQ(ShaderGlobals().GetVector("_WLPar").x, 0);
+    EXPECT_EQ(ShaderGlobals().GetVector("_WLPar").x, mirroredLamps - 1);
 }
 
 TEST_F(DeckSky, BattleFilmGetsTheSkyAndItsOwnWeatherAndGivesTheCurveBack) {

@@ -13,6 +13,7 @@
 #include "ui/game/good_texts.h"
 #include "ui/game/modal.h"
 #include "ui/game/palette.h"
+#include "ui/game/sea/hud_layout.h"
 #include "ui/game/switches.h"
 #include "ui/game/view_state.h"
 #include "ui/game/ways_out.h"
@@ -87,15 +88,11 @@ TEST_F(AtSea, LettersAreNoShortcutsWhileTyping) {
 }
 
 TEST_F(AtSea, TheChatButtonCountsWhatCameWhileTheWindowWasClosed) {
-    const Rect button{600, 300, 60, 60};
-    const GuiLayer layer(0, [&] {
-        if (Gui::Repainting()) DrawChatButton(button);
-    });
     Chat::Unread = 100;
     Receive("chat|g|1|0|7|Ana||0|Ahoy");
     EXPECT_TRUE(Shows("99"));
 
-    engine.Tap(button.Center());
+    engine.Tap(ChatBtnG().Center());
     Receive("chat|g|2|0|7|Ana||0|Anyone there?");
     EXPECT_TRUE(Shows("Anyone there?"));
     EXPECT_EQ(Chat::Unread, 0);

@@ -98,6 +98,7 @@ void DrawRecButton() {
 
 void DrawPortraitStrip() {
     if (Time::UnscaledNow() >= pwStripUntil || Asking() || PopupShown()) return;
+    if (panel == Panel::Chat || panel == Panel::Net) return;  // It would cover their texts.
     const float u = U();
     const Rect strip{64 * u, Max(BugG().Bottom(), ChipsBottom()) + 8 * u,
                      Max(Screen::Width() - 128 * u, 120 * u), 46 * u};
