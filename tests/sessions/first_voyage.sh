@@ -1,0 +1,25 @@
+#!/bin/bash
+# After the first voyage, a second start finds the same gold and cargo.
+# Usage: first_voyage.sh ELLOWMERE_DRIVE
+set -euo pipefail
+
+drive=$1
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+
+voyage=$(dirname "$0")/../scripts/first_voyage.txt
+holdings=$("$drive" --profile "$profile" --time-scale 10 "$voyage" | grep -oE 'Hold [0-9]+/[0-9]+ +Gold [0-9]+')
+
+"$drive" --profile "$profile" - <<END
+wait Test server: online
+tap Enter
+key Enter
+tap Tap to play
+wait Ceuta
+tap To City
+tap Market
+wait $holdings
+tap Sell
+tap Cork
+wait In hold 9
+END
