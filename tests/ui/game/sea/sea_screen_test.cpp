@@ -1,3 +1,4 @@
+#include "core/scope.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
 #include "map/map_install.h"
@@ -7,6 +8,8 @@
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
 #include "ui/game/sea/hud_layout.h"
+#include "ui/game/sea/map_picture.h"
+#include "ui/game/switches.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +24,35 @@ protected:
     }
 };
 
+// The compact HUD and the classic one, each over the globe and over the flat minimap.
 TEST(SeaHud, ItsPartsStayOnTheScreenAndApart) {
     for (const Vec2i& size :
          {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080), Vec2i(1024, 768)}) {
         const SeaRig rig(size.x, size.y);
-        const Rect parts[] = {G(MiniUp()),   ClockG(),        ExitG(),      ViewBtnG(),
-                              FilterBtnG(),  ChatBtnG(),      BugG(),       RecBtnG(),
-                              ChipColG(),    CompassKeepG(),  G(WheelUp()), G(ThrUp()),
-                              G(SailUpUp()), G(SailDownUp()), OarBtnG()};
-        for (int i = 0; i < Count(parts); ++i) {
-            EXPECT_TRUE(Screen::Bounds().Contains(parts[i].Position()) &&
-                        Screen::Bounds().Contains(parts[i].Position() + parts[i].Size()));
-            for (int other = 0; other < i; ++other)
-                EXPECT_FALSE(parts[i].Overlaps(parts[other]))
-                    << i << " and " << other << " at " << size.x;
+        for (const bool compact : {true, false}) {
+            for (const bool globe : {true, false}) {
+                const ScopedValue arrangement(CompactSeaHud, compact);
+                const ScopedValue projected(GlobeUi, globe);
+                std::vector<Rect> parts = {G(MiniUp()),  ClockG(),   ExitG(),       ViewBtnG(),
+                                           FilterBtnG(), ChatBtnG(), BugG(),        RecBtnG(),
+                                           G(WheelUp()), G(ThrUp()), G(SailUpUp()), G(SailDownUp()),
+                                           OarBtnG()};
+                if (compact) {
+                    parts.insert(parts.end(), {ChipColG(), CompassKeepG()});
+                } else {
+                    parts.insert(parts.end(), {ChipG(), ShipCountG()});
+                }
+                for (int i = 0; i < Count(parts); ++i) {
+                    EXPECT_TRUE(Screen::Bounds().Contains(parts[i].Position()) &&
+                                Screen::Bounds().Contains(parts[i].Position() + parts[i].Size()))
+                        << i << " at " << size.x << (compact ? "" : " classic")
+                        << (globe ? "" : " flat");
+                    for (int other = 0; other < i; ++other)
+                        EXPECT_FALSE(parts[i].Overlaps(parts[other]))
+                            << i << " and " << other << " at " << size.x
+                            << (compact ? "" : " classic") << (globe ? "" : " flat");
+                }
+            }
         }
     }
 }
