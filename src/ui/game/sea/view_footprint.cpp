@@ -30,11 +30,20 @@ float DeckFarUnits(const Camera& camera) {
     return curved ? Min(far, std::sqrt(2 * height * FleetCamera::CurveR)) : far;
 }
 
+// Along the sea, where the ray goes; a ray straight up goes where the camera looks.
+Vec2 HeadingOfRay(const Camera& camera, const Ray& ray) {
+    constexpr float Shortest = 1e-8f;  // squared
+    for (const Vec2& way : {Vec2(ray.direction), Vec2(camera.Object().Forward())}) {
+        if (LengthSquared(way) >= Shortest) return Normalized(way);
+    }
+    return {0, 1};
+}
+
 Vec2 DeckSeaOrFar(const Camera& camera, Vec2 pixel, float far) {
     const Ray ray = camera.ScreenRay(pixel);
     const Vec2 eye(ray.origin);
     const std::optional<Vec2> sea = DeckSeaPoint(pixel);
-    return sea && Distance(eye, *sea) <= far ? *sea : eye + far * Normalized(Vec2(ray.direction));
+    return sea && Distance(eye, *sea) <= far ? *sea : eye + far * HeadingOfRay(camera, ray);
 }
 
 }  // namespace
