@@ -2,6 +2,7 @@
 #include "core/scope.h"
 #include "core/tasks.h"
 #include "map/fleets/fleet_labels.h"
+#include "render/ships/ship_show.h"
 #include "sea_rig.h"
 #include "stage/sea_tools.h"
 #include "ui/game/sea/hud_layout.h"
@@ -58,6 +59,33 @@ TEST(SeaPictures, EveryLookInBothOrientations) {
         rig.engine.Tap("Close");
         Show(rig, "Storm area", "hud_galley");
         ShowPlainLooks(rig);
+    }
+}
+
+// A route from 179 degrees east to 170 west crosses the edge of the chart, and must not go round
+// the world to get there.
+void ShowTheDateLine(SeaRig& rig) {
+    Me().pos = WorldOfLatLon({20, 179});
+    MySeat().fleet.ResetTrail(Me().pos);
+    MySeat().fleet.StartRoute({WorldOfLatLon({21, -176}), WorldOfLatLon({23, -170})});
+    OpenWorld();
+    for (const MapKind kind : {MapKind::Mercator, MapKind::Globe}) {
+        SetMapView(kind);
+        MapCenterOnFleet();
+        Show(rig, "World map", kind == MapKind::Globe ? "date_line_globe" : "date_line_map");
+    }
+    panel = Panel::None;
+}
+
+TEST(SeaPictures, TheDateLineAndTheShipShow) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        TaskPool::Shared().WaitIdle();
+        ShowTheDateLine(rig);
+
+        const ScopedValue show(ShipShow::Active, true);
+        ShipShow::Start(MySeat());
+        Show(rig, "Next >", "ship_show");
     }
 }
 
