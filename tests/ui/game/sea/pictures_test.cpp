@@ -1,6 +1,7 @@
 // Saves the sea screen in the looks that lie behind switches, to be judged by eye.
 #include "core/scope.h"
 #include "core/tasks.h"
+#include "map/fleets/fleet_filter.h"
 #include "map/fleets/fleet_labels.h"
 #include "render/ships/ship_show.h"
 #include "sea_rig.h"
@@ -86,6 +87,25 @@ TEST(SeaPictures, TheDateLineAndTheShipShow) {
         const ScopedValue show(ShipShow::Active, true);
         ShipShow::Start(MySeat());
         Show(rig, "Next >", "ship_show");
+    }
+}
+
+TEST(SeaPictures, TheWindowsOverTheSea) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        FleetFilter::SetState("pirate,k:navy");
+        panel = Panel::Filter;
+        Show(rig, "Ship filter", "fleet_filter");
+        FleetFilter::SetAll(true);
+        panel = Panel::ApRegions;
+        Show(rig, "Autopilot: region", "autopilot_regions");
+        region = "Iberia & Atlantic";
+        panel = Panel::ApPorts;
+        Show(rig, "Lisbon", "autopilot_ports");
+        info = Port(Sim(), "lisboa");
+        Show(rig, "Autopilot: sail to port", "port_card");
+        info = nullptr;
+        panel = Panel::None;
     }
 }
 
