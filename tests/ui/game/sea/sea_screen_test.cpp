@@ -3,6 +3,7 @@
 #include "map/camera/fleet_camera.h"
 #include "map/map_install.h"
 #include "sea_rig.h"
+#include "stage/hub.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/hud_text.h"
 #include "ui/game/modal.h"
@@ -87,6 +88,39 @@ TEST_F(SeaScreen, EveryWindowClosesAnywhereOnItsButton) {
             EXPECT_FALSE(Modal()) << point.x << ' ' << point.y;
         }
     }
+}
+
+// The compact HUD's compass opens the Hub; the classic HUD's ship count opens its fleet page, if
+// it has information pages.
+TEST_F(SeaScreen, TheHubOpensFromTheCompassOrTheShipCount) {
+    int homes = 0;
+    std::vector<int> tabs;
+    Hub::OpenHome.Connect([&] { ++homes; });
+    Hub::OpenInfo.Connect([&](int tab) { tabs.push_back(tab); });
+    engine.Tap(CompassCtr());
+    {
+        const ScopedValue classic(CompactSeaHud, false);
+        engine.Tap(ShipCountG().Center());
+        engine.Tap(CompassCtr());
+        const ScopedValue pages(Hub::InfoUi, true);
+        engine.Tap(ShipCountG().Center());
+    }
+    Hub::OpenHome.Disconnect();
+    Hub::OpenInfo.Disconnect();
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(tabs, std::vector{int(Hub::FleetTab)});
+    EXPECT_EQ(panel, Panel::None);
+    EXPECT_FALSE(MySeat().autopilot.Busy() || MySeat().fleet.Auto());
+}
+
+// Without sign-out, the exit button asks by its own label for a second tap.
+TEST_F(SeaScreen, TheQuittingExitButtonArmsForThreeSeconds) {
+    const ScopedValue quits(ExitToLogin, false);
+    engine.Tap(ExitG().Center());
+    EXPECT_TRUE(Shows("Exit?"));
+    Wait(3.1);
+    EXPECT_FALSE(Shows("Exit?"));
+    EXPECT_FALSE(Asking());
 }
 
 TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
