@@ -7,6 +7,7 @@
 #include "sea_rig.h"
 #include "stage/sea_tools.h"
 #include "ui/game/sea/hud_layout.h"
+#include "ui/game/sea/map_picture.h"
 #include "ui/game/sea/world_view.h"
 #include "ui/game/switches.h"
 #include "ui/kit/hud_style.h"
@@ -107,6 +108,15 @@ TEST(SeaPictures, TheWindowsOverTheSea) {
         info = nullptr;
         panel = Panel::None;
     }
+}
+
+// Run alone, since the chart is made once in a run.
+TEST(SeaPictures, TheChartPaintedFromTheGrid) {
+    const ScopedValue painted(BathyMap, false);
+    SeaRig rig;
+    OpenWorld();
+    SetMapView(MapKind::Mercator);
+    Show(rig, "World map", "world_map_painted");
 }
 
 }  // namespace
