@@ -142,9 +142,9 @@ Rect ChipColG() {
     if (Tall()) return {left, ClockG().Bottom() + 6 * u, W() - Margin * u - left, 40 * u};
     const float besideClock = ClockG().x - Spacing * u - left;
     if (besideClock >= narrowest) return {left, Margin * u, besideClock, 44 * u};
-    // A wide flat minimap on a squarish screen: a row lower, left of the buttons.
-    const Rect buttons = BtnRowG();
-    return {left, buttons.y, Max(narrowest, buttons.x - Spacing * u - left), 44 * u};
+    // A wide flat minimap on a squarish screen: a row lower, left of the buttons there.
+    const float right = ViewBtnG().x - Spacing * u;
+    return {left, ClockG().Bottom() + 6 * u, Max(narrowest, right - left), 44 * u};
 }
 
 Rect ChipG() {
