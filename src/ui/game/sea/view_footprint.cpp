@@ -48,22 +48,23 @@ Vec2 DeckSeaOrFar(const Camera& camera, Vec2 pixel, float far) {
 
 }  // namespace
 
-std::vector<Vec2> ViewFootprint() {
+bool ViewFootprint(std::vector<Vec2>& points) {
+    constexpr float SmallestSide = 2;  // pixels
+    points.clear();
     const Camera* camera = Camera::Main();
-    if (!camera) return {};
+    const Vec2 screen = Screen::Bounds().Size();
+    if (!camera || screen.x < SmallestSide || screen.y < SmallestSide) return false;
 
     const float far = DeckFarUnits(*camera);
-    std::vector<Vec2> points;
     for (int edge = 0; edge + 1 < Count(Corners); ++edge) {
         for (int step = 0; step < PointsToAnEdge; ++step) {
             const float share = static_cast<float>(step) / PointsToAnEdge;
-            const Vec2 pixel =
-                Lerp(Corners[edge], Corners[edge + 1], share) * Screen::Bounds().Size();
+            const Vec2 pixel = Lerp(Corners[edge], Corners[edge + 1], share) * screen;
             points.push_back(camera->orthographic ? Vec2(camera->ScreenRay(pixel).origin)
                                                   : DeckSeaOrFar(*camera, pixel, far));
         }
     }
-    return points;
+    return true;
 }
 
 }  // namespace Korvane::GameUI
