@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "map/camera/fleet_camera.h"
 #include "model/ship_classes.h"
 #include "render/ships/ship_icons.h"
 #include "render/ships/ship_lights.h"
@@ -135,14 +136,24 @@ TEST(ShipIcons, PiratesHaveDarkSailsAndAnyClassHasAnIcon) {
     EXPECT_LT(sailOf("sloop_p"), 0.3f);
 }
 
-TEST(ShipShow, ArrowKeysStepThroughTheClassesAndWrap) {
+// The mode takes the deck view once in a run, so this is its only test.
+TEST(ShipShow, ArrowKeysStepThroughTheClassesAndTheDeckViewIsTakenOnce) {
     FleetScene scene({"galleon", "fluyt"});
+    FleetCamera::Cine = false;
     ShipShow::Active = true;
     scene.Frame();
+    EXPECT_TRUE(FleetCamera::Cine);
+
+    FleetCamera::Cine = false;
     scene.Press(Key::PageUp);
-    ShipShow::Active = false;
     EXPECT_EQ(scene.seat.captain->ships.size(), 1u);
     EXPECT_EQ(scene.Flagship().ClassId(), Eco::Ships().back().id);
+    ShipShow::Active = false;
+    scene.Frame();
+    ShipShow::Active = true;
+    scene.Frame();
+    ShipShow::Active = false;
+    EXPECT_FALSE(FleetCamera::Cine);
 }
 
 }  // namespace
