@@ -1,6 +1,8 @@
 #include "battle/engine/maneuver/collisions.h"
 #include "battle/engine/maneuver/motion.h"
+#include "battle/engine/maneuver/tacking.h"
 #include "battle/engine/maneuver/wind.h"
+#include "battle/engine/ship_condition.h"
 #include "sea_trial.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +44,33 @@ TEST(Sailing, ShipsWorkToWindwardByTackingOrWearing) {
         EXPECT_THAT(turns, testing::UnorderedElementsAre(TurnKind::None, expected));
         EXPECT_LT(secondsInIrons, trial.run.time / 3);
     }
+}
+
+// The wind is from the north. She lies inside her no-go angle, 20 degrees off it to starboard, and
+// wants a course on the other tack.
+TEST(Sailing, AShipThatMissesStaysFallsOffAndWearsUntilSheDaresTackAgain) {
+    SeaTrial trial(0);
+    trial.Add({.heading = 20});
+    BMShip& ship = trial.Ship(0);
+    const double hauled = NoGo(ship) + trial.v2.CloseHauledDeg;
+    trial.run.time = 100;
+    ship.v2.turnKind = TurnKind::Tack;
+    ship.v2.turnTo = 300;
+    ship.v2.turnT0 = 93;
+    ship.st.speed = 0.1;
+    EXPECT_NEAR(TackPlan(trial.v2, ship, 300, 0), hauled + 15, 1e-9) << "falls off on her tack";
+    EXPECT_EQ(ship.v2.turnKind, TurnKind::None);
+    EXPECT_EQ(ship.v2.missStaysT, 100);
+
+    ship.st.speed = ship.st.maxSpeed;
+    trial.run.time = 120;
+    EXPECT_EQ(TackPlan(trial.v2, ship, 300, 0), 120) << "bears away to wear";
+    EXPECT_EQ(ship.v2.turnKind, TurnKind::Wear);
+
+    ship.v2.turnKind = TurnKind::None;
+    trial.run.time = 126;
+    EXPECT_EQ(TackPlan(trial.v2, ship, 300, 0), 300);
+    EXPECT_EQ(ship.v2.turnKind, TurnKind::Tack);
 }
 
 TEST(Sailing, OarsGoStraightUpwindButTire) {
