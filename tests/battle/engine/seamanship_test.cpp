@@ -73,6 +73,25 @@ TEST(Sailing, AShipThatMissesStaysFallsOffAndWearsUntilSheDaresTackAgain) {
     EXPECT_EQ(ship.v2.turnKind, TurnKind::Tack);
 }
 
+TEST(Sailing, TheHelmEasesOntoItsHeadingAndADamagedRudderSwingsHalfAsFast) {
+    SeaTrial trial(270);
+    trial.Add({.ships = 2});
+    BMShip& sound = trial.Ship(0);
+    BMShip& damaged = trial.Ship(1);
+    damaged.rudderDmg = 1;
+    for (BMShip* ship : {&sound, &damaged}) {
+        ship->st.speed = ship->st.maxSpeed;
+        Move(trial.v2, *ship, 60, 1, 1);
+    }
+    EXPECT_GT(sound.st.headingDeg, 0);
+    EXPECT_DOUBLE_EQ(damaged.st.headingDeg, sound.st.headingDeg / 2);
+    for (int step = 0; step < 60; ++step) {
+        Move(trial.v2, sound, 60, 1, 1);
+        ASSERT_LE(sound.st.headingDeg, 60) << step;
+    }
+    EXPECT_NEAR(sound.st.headingDeg, 60, 1e-6);
+}
+
 TEST(Sailing, OarsGoStraightUpwindButTire) {
     SeaTrial trial(0);
     OrderTo(trial.Add({.type = "galley"}), {0, 5000});
