@@ -87,19 +87,21 @@ play() {
     voyage "$1" > "$work/$home/voyage.txt"
     if (cd "$work/$home" && "$drive" --time-scale 20 voyage.txt > out.txt 2>&1); then
         cp "$work/$home/nations_$home.png" .
+        touch "$work/$home/sold"
         echo "$home: sold"
     else
         echo "$home: FAILED"
         grep -v '^[0-9:.]* I ' "$work/$home/out.txt" | tail -n 30
         cp "$work/$home/drive-failure.png" "nations_${home}_failure.png" || true
-        return 1
     fi
 }
 
-failed=0
 for nation in "${nations[@]}"; do
-    while (($(jobs -rp | wc -l) >= at_once)); do wait -n || failed=1; done
+    while (($(jobs -rp | wc -l) >= at_once)); do wait -n || true; done
     play "$nation" &
 done
-while (($(jobs -rp | wc -l) > 0)); do wait -n || failed=1; done
-exit "$failed"
+wait
+
+for nation in "${nations[@]}"; do
+    [[ -e $work/$(cut -d'|' -f3 <<< "$nation")/sold ]] || exit 1
+done
