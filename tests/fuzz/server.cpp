@@ -1,11 +1,12 @@
 // Feeds the server arbitrary lines, separated by zero bytes, from a rich captain in a capital; a
-// line that starts with "?" comes from a second connection, which has not signed in. An empty line
-// lets the world take a step, and "@" stands for the id of his caravan.
+// line that starts with "?" comes from a second connection, which has not signed in. The first
+// empty line lets the world take a step, and "@" stands for the id of his caravan.
 //
 // One world serves every input, as one server serves its players for weeks, and so does one
-// captain for a hundred inputs in a row: an input goes on where the last left off, which reaches
-// voyages and battles that no single input could. A fault that one input shows may therefore need
-// the ones before it. The captain's saved record is read back after every step. His computer
+// captain for twenty inputs in a row: an input goes on where the last left off, which reaches
+// voyages and battles that no single input could, and a step in each is enough. A fault that one
+// input shows may therefore need the ones before it. The captain's saved record is read back after
+// the step, which costs most of an input's time. His computer
 // traders are sent away, since they cost most of a step and no line reaches them; pirates and
 // navies stay. Because the world lives on, the check for leaks after each input is left off;
 // LeakSanitizer still checks at the end.
@@ -31,9 +32,9 @@ namespace {
 
 using Kind = Net::ServerEvent::Kind;
 
-// Of one input, so that none takes long.
-constexpr int MostSteps = 4;
-constexpr int InputsPerCaptain = 100;
+// Of one input: the world's steps are what take time.
+constexpr int MostSteps = 1;
+constexpr int InputsPerCaptain = 20;
 
 void Check(bool holds, std::string_view claim) {
     if (holds) return;
