@@ -18,9 +18,11 @@
 namespace Korvane::Server {
 namespace {
 
+// A notice tells of a change, such as a battle's outcome, which must be saved before he reads it.
 template <class Notice>
 void Tell(Player& player, const Notice& notice) {
     player.Send(notice);
+    player.unsaved = true;
     if (player.client) player.client->hasNews = true;
 }
 

@@ -190,6 +190,61 @@ TEST(Program, KeepsEveryAcknowledgedActionThroughKills) {
     EXPECT_GT(acknowledged, Kills / 2);
 }
 
+// Each chat line is numbered by the world. One that a player has been shown must come back with its
+// number after the kill, and no later line may take that number.
+TEST(Program, KeepsEveryLineThatWasHeardThroughKills) {
+    constexpr int Kills = 20;
+    ServerProcess server;
+    server.Start();
+    const std::string anasAuth = LineClient(server.Host()).StartCaptain("Ana");
+    const std::string ruisAuth = LineClient(server.Host()).StartCaptain("Rui");
+    std::map<std::int64_t, std::string> heard;  // by number
+    const auto chatIn = [](const LineClient& client) {
+        std::vector<Wire::ChatMessage> lines;
+        for (const std::string& message : client.read) {
+            for (const std::string_view line : Wire::Fields(message, '\n')) {
+                if (auto chat = Wire::Read<Wire::ChatMessage>(line)) lines.push_back(*chat);
+            }
+        }
+        return lines;
+    };
+    Random random(11);
+    for (int kill = 0; kill <= Kills; ++kill) {
+        if (kill > 0) server.Start();
+        LineClient ana(server.Host());
+        LineClient rui(server.Host());
+        ana.Resume(anasAuth);
+        rui.Resume(ruisAuth);
+        rui.Act("ChatHistory");
+        std::map<std::int64_t, std::string> history;
+        for (const Wire::ChatMessage& line : chatIn(rui)) {
+            history[line.seq] = line.text;
+        }
+        for (const auto& [seq, text] : heard) {
+            ASSERT_EQ(ValueOr(history, seq), text) << "after kill " << kill;
+        }
+
+        rui.read.clear();
+        const std::jthread killer([&server, delay = random.Next(300)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            server.Signal(SIGKILL);
+        });
+        try {
+            for (int line = 0;; ++line) {
+                ana.Act(Format("ChatSend|g|0|Line {0} of life {1}", line, kill));
+            }
+        } catch (const std::runtime_error&) {
+            // The connection has died with the server.
+        }
+        rui.AwaitClose();
+        for (const Wire::ChatMessage& line : chatIn(rui)) {
+            ASSERT_TRUE(heard.try_emplace(line.seq, line.text).second)
+                << "a number given twice: " << line.seq;
+        }
+    }
+    EXPECT_GT(heard.size(), Kills);
+}
+
 TEST(Program, CutsOffAFloodAndServesTheRest) {
     ServerProcess server;
     server.Start();
