@@ -8,6 +8,7 @@
 #include "protocol/sea_lines.h"
 #include "protocol/weather_lines.h"
 #include "server/server_fixture.h"
+#include "simulation/player/shipyard.h"
 #include "simulation/shipping/player_attack.h"
 #include "support/baked_chart.h"
 
@@ -111,6 +112,43 @@ TEST_F(Voyage, ADangerousCourseWaitsForThePlayersWord) {
 
     ana.Send("cfm|" + plotRiskyCourse());
     EXPECT_EQ(StatusNow(ana).voyage->destination, "ceuta");
+}
+
+TEST_F(Voyage, TheAdvisorsRoughCourseIsPutToThePlayer) {
+    LineClient& ana = Play(R"({"port": "lisboa"})");
+    const auto sailsFor = [&](const char* port) {
+        const std::size_t before = ana.read.size();
+        ana.Send(Format("sail|{0}", port));
+        const Wire::FleetStatus status = StatusNow(ana);
+        const bool warned = std::any_of(ana.read.begin() + before, ana.read.end(),
+                                        [](const auto& text) { return text.starts_with("wrn|"); });
+        EXPECT_FALSE(warned) << port;
+        return status.voyage->autopilot ? status.voyage->destination : "";
+    };
+    EXPECT_EQ(sailsFor("ceuta"), "ceuta") << "a carrack takes the autumn's waves";
+
+    ana.Send("stop");
+    ana.Send("sail|lisboa");
+    ana.AwaitWhere<Snapshot>([](const Snapshot& snap) { return snap.status.dock == "lisboa"; });
+    // The same seas in November are too much for a galley to take lightly.
+    PlayerOf(ana).captain->ships = {LaunchShip(server->realm.sim, "galley")};
+    const auto warned = [&] {
+        ana.Send("sail|ceuta");
+        const Wire::Warning warning = ana.Await<Wire::Warning>();
+        EXPECT_EQ(warning.kind, Wire::Warning::Waves);
+        EXPECT_EQ(warning.text, "Nov");
+        EXPECT_FALSE(StatusNow(ana).voyage->autopilot) << "sailing before he says so";
+        return warning.seq;
+    };
+    const std::string declined = warned();
+    ana.Send("cnl|" + declined);
+    ana.Send("cfm|" + declined);
+    EXPECT_FALSE(StatusNow(ana).voyage->autopilot);
+
+    ana.Send("cfm|" + warned());
+    const Wire::FleetStatus status = StatusNow(ana);
+    EXPECT_TRUE(status.voyage->autopilot);
+    EXPECT_EQ(status.voyage->destination, "ceuta");
 }
 
 TEST_F(Voyage, OnlyFleetsInSightAreContacts) {
