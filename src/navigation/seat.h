@@ -39,9 +39,25 @@ struct Question {
 };
 
 // Where a seat's news goes: the client shows it, the server sends it. Any of these may be empty.
+// How a battle went for one captain, as the card after it shows.
+struct BattleCard {
+    std::string outcome;  // "Victory", "Defeat", "You broke away"...
+    std::string enemy;
+    int sunk = 0;  // of the enemy's ships
+    int captured = 0;
+    int lost = 0;    // of his own
+    int bounty = 0;  // gold for beating off an attack
+    int loot = 0;    // gold taken
+    int fame = 0;
+    int rep = 0;  // with the enemy's nation
+    std::string note;
+};
+
 struct NoticeSink {
     std::function<void(std::string_view text)> toast;
     std::function<void(std::string_view title, std::string_view body)> popup;
+    // Without it, the popup tells of a battle.
+    std::function<void(const BattleCard& card)> battle;
     std::function<void(Question question)> ask;
 };
 

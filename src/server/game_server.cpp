@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "protocol/notice_lines.h"
+#include "protocol/session_lines.h"
 #include "server/helm.h"
 #include "server/preferences.h"
 #include "server/session.h"
@@ -120,6 +121,14 @@ bool GameServer::SaveAll() {
     realm.saver.MarkEverything();
     Step();
     return !realm.saver.Failing();
+}
+
+void GameServer::AnnounceRestart() {
+    // It stops at once; a client says "restarting now" for any notice this short.
+    constexpr Wire::Reboot AtOnce{.seconds = 1};
+    for (const auto& [id, connection] : connections) {
+        if (!connection.closed) connection.Send(AtOnce);
+    }
 }
 
 void GameServer::SignIn(Connection& connection, AccountId account) {

@@ -81,6 +81,7 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
         game.Step(lag * 1000);
         playersOnline = game.realm.roster.PresentCount();
     }
+    game.AnnounceRestart();
     HandleUntil(0, *sockets, game);
     if (!game.SaveAll()) throw std::runtime_error("The world could not be saved.");
     Log::Info("[Server] stopped after {0}", game.times.Summary());

@@ -223,6 +223,16 @@ TEST(Program, SavesAVoyageWhenAskedToStop) {
     EXPECT_EQ(again.Last<Snapshot>().status.voyage->destination, "ceuta");
 }
 
+TEST(Program, TellsItsPlayersWhenItStops) {
+    ServerProcess server;
+    server.Start();
+    LineClient ana(server.Host());
+    ana.StartCaptain("Ana");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(ana.Await("reboot"), "reboot|1");
+    ana.AwaitClose();
+}
+
 TEST(Program, RefusesAFolderInUseOrDamaged) {
     ServerProcess first;
     first.Start();

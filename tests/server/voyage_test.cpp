@@ -151,6 +151,30 @@ TEST_F(Voyage, TheAdvisorsRoughCourseIsPutToThePlayer) {
     EXPECT_EQ(status.voyage->destination, "ceuta");
 }
 
+TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
+    LineClient& ana = Play(OffPortugal);
+    Captain& captain = *PlayerOf(ana).captain;
+    WorldSim& sim = server->realm.sim;
+    // A pirate whose crew has all but left him.
+    Captain& pirate = **std::ranges::find_if(sim.Captains, &Captain::isPirate);
+    pirate.ships = {LaunchShip(sim, "fluyt")};
+    pirate.ships[0]->crew = 8;
+    const int gold = captain.gold;
+    const int fame = captain.Fame();
+    const std::size_t before = ana.read.size();
+    DebugBattle(sim, *PlayerOf(ana).captain);
+    const auto card = ana.Await<Wire::BattleReward>();
+    EXPECT_EQ(card.outcome, "Victory");
+    EXPECT_EQ(card.enemy, pirate.name);
+    EXPECT_EQ(std::tuple(card.sunk, card.lost), std::tuple(1, 0));
+    EXPECT_GT(card.fame, 0);
+    EXPECT_EQ(card.fame, captain.Fame() - fame);
+    EXPECT_EQ(card.bounty + card.loot, Max(captain.gold - gold, 0));
+    EXPECT_TRUE(std::none_of(ana.read.begin() + before, ana.read.end(), [](const auto& text) {
+        return text.starts_with("popup|");
+    })) << "the card takes the popup's place";
+}
+
 TEST_F(Voyage, OnlyFleetsInSightAreContacts) {
     Play(R"({"name": "Near", "atSea": [38, -12]})");
     const std::string near = authLine;
