@@ -75,6 +75,8 @@ void GameServer::Handle(const Net::ServerEvent& event) {
                                                          .address = event.text,
                                                          .openedAt = clock.Seconds()});
     } else if (connection && event.kind == Net::ServerEvent::Kind::Closed) {
+        if (!event.text.empty())
+            Log::Info("[Server] dropped {0}: {1}", connection->address, event.text);
         Release(*connection);
         connections.erase(event.connection);
     } else if (connection && !connection->closed) {
