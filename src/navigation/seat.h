@@ -56,9 +56,9 @@ struct BattleCard {
 struct NoticeSink {
     std::function<void(std::string_view text)> toast;
     std::function<void(std::string_view title, std::string_view body)> popup;
+    std::function<void(Question question)> ask;
     // Without it, the popup tells of a battle.
     std::function<void(const BattleCard& card)> battle;
-    std::function<void(Question question)> ask;
 };
 
 // What sailing sets off in the layers above. Any of these may be empty.
