@@ -38,13 +38,11 @@ struct Question {
     std::function<void()> onAccept;
 };
 
-// Where a seat's news goes: the client shows it, the server sends it. Any of these may be empty.
 // How a battle went for one captain, as the card after it shows.
 struct BattleCard {
     std::string outcome;  // "Victory", "Defeat", "You broke away"...
     std::string enemy;
-    int sunk = 0;  // of the enemy's ships
-    int captured = 0;
+    int sunk = 0;    // of the enemy's ships, put out of action: nobody takes prizes
     int lost = 0;    // of his own
     int bounty = 0;  // gold for beating off an attack
     int loot = 0;    // gold taken
@@ -53,6 +51,7 @@ struct BattleCard {
     std::string note;
 };
 
+// Where a seat's news goes: the client shows it, the server sends it. Any of these may be empty.
 struct NoticeSink {
     std::function<void(std::string_view text)> toast;
     std::function<void(std::string_view title, std::string_view body)> popup;

@@ -161,17 +161,19 @@ TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
     pirate.ships[0]->crew = 8;
     const int gold = captain.gold;
     const int fame = captain.Fame();
+    captain.quest = CrownQuest{.kind = 2, .level = 1, .need = 1};
     const std::size_t before = ana.read.size();
-    DebugBattle(sim, *PlayerOf(ana).captain);
+    DebugBattle(sim, captain);
     const auto card = ana.Await<Wire::BattleReward>();
     EXPECT_EQ(card.outcome, "Victory");
     EXPECT_EQ(card.enemy, pirate.name);
     EXPECT_EQ(std::tuple(card.sunk, card.lost), std::tuple(1, 0));
     EXPECT_GT(card.fame, 0);
     EXPECT_EQ(card.fame, captain.Fame() - fame);
+    EXPECT_THAT(card.note, testing::StartsWith("Crown commission completed!"));
     EXPECT_EQ(card.bounty + card.loot, Max(captain.gold - gold, 0));
     EXPECT_TRUE(std::none_of(ana.read.begin() + before, ana.read.end(), [](const auto& text) {
-        return text.starts_with("popup|");
+        return text.starts_with("popup|Victory");
     })) << "the card takes the popup's place";
 }
 

@@ -5,6 +5,7 @@
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/commissions.h"
+#include "simulation/shipping/commission_progress.h"
 
 namespace Korvane {
 
@@ -67,7 +68,9 @@ BattleCard CardOf(const BattleBridge::Result& result, const Captain& captain, co
     // A defender is paid for beating off an attack; an attacker takes what he can.
     const int gained = Max(captain.gold - before.gold, 0);
     (own.team == Battle::DefendingTeam ? card.bounty : card.loot) = gained;
-    if (captain.quest && before.questGot && captain.quest->got != *before.questGot) {
+    if (before.questGot && !captain.quest) {
+        card.note = CommissionDoneMsg;
+    } else if (before.questGot && captain.quest->got != *before.questGot) {
         card.note = QuestText(*captain.quest);
     }
     return card;
