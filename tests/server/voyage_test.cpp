@@ -155,10 +155,10 @@ TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
     LineClient& ana = Play(OffPortugal);
     Captain& captain = *PlayerOf(ana).captain;
     WorldSim& sim = server->realm.sim;
-    // A pirate whose crew has all but left him.
-    Captain& pirate = **std::ranges::find_if(sim.Captains, &Captain::isPirate);
-    pirate.ships = {LaunchShip(sim, "fluyt")};
-    pirate.ships[0]->crew = 8;
+    // A pirate whose crew has all but left him. Beaten, he leaves the world.
+    const CaptainPtr pirate = *std::ranges::find_if(sim.Captains, &Captain::isPirate);
+    pirate->ships = {LaunchShip(sim, "fluyt")};
+    pirate->ships[0]->crew = 8;
     const int gold = captain.gold;
     const int fame = captain.Fame();
     captain.quest = CrownQuest{.kind = 2, .level = 1, .need = 1};
@@ -166,7 +166,7 @@ TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
     DebugBattle(sim, captain);
     const auto card = ana.Await<Wire::BattleReward>();
     EXPECT_EQ(card.outcome, "Victory");
-    EXPECT_EQ(card.enemy, pirate.name);
+    EXPECT_EQ(card.enemy, pirate->name);
     EXPECT_EQ(std::tuple(card.sunk, card.lost), std::tuple(1, 0));
     EXPECT_GT(card.fame, 0);
     EXPECT_EQ(card.fame, captain.Fame() - fame);
