@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "protocol/notice_lines.h"
+#include "protocol/session_lines.h"
 #include "server/helm.h"
 #include "server/preferences.h"
 #include "server/session.h"
@@ -78,6 +79,8 @@ void GameServer::Handle(const Net::ServerEvent& event) {
                                                          .address = event.text,
                                                          .openedAt = clock.Seconds()});
     } else if (connection && event.kind == Net::ServerEvent::Kind::Closed) {
+        if (!event.text.empty())
+            Log::Info("[Server] dropped {0}: {1}", connection->address, event.text);
         Release(*connection);
         connections.erase(event.connection);
     } else if (connection && !connection->closed) {
@@ -150,6 +153,14 @@ bool GameServer::SaveAll() {
     } catch (const std::exception& error) {
         Log::Error("[Server] the world could not be saved: {0}", error.what());
         return false;
+    }
+}
+
+void GameServer::AnnounceRestart() {
+    // It stops at once; a client says "restarting now" for any notice this short.
+    constexpr Wire::Reboot AtOnce{.seconds = 1};
+    for (const auto& [id, connection] : connections) {
+        if (!connection.closed) connection.Send(AtOnce);
     }
 }
 

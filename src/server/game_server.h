@@ -53,6 +53,8 @@ public:
     // Saves everything, for the end of the run, even after a step has failed. False when that
     // failed.
     [[nodiscard]] bool SaveAll();
+    // Tells every client that the server is stopping, so that its player knows why it goes.
+    void AnnounceRestart();
 
     // Closes the account's other connection, if it has one.
     void SignIn(Connection& connection, AccountId account);

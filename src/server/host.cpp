@@ -83,6 +83,7 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
             game.Step(lag * 1000);
             playersOnline = game.realm.roster.PresentCount();
         }
+        game.AnnounceRestart();
         HandleUntil(0, *sockets, game);
     } catch (const std::exception& failure) {
         // Whatever failed, what the players did is not lost with it.

@@ -160,6 +160,17 @@ void Roster::TakeSeat(Player& player, Seat& seat) {
     seat.notices.popup = [&player](std::string_view title, std::string_view body) {
         Tell(player, Wire::Popup{std::string(title), std::string(body)});
     };
+    seat.notices.battle = [&player](const BattleCard& card) {
+        Tell(player, Wire::BattleReward{.outcome = card.outcome,
+                                        .enemy = card.enemy,
+                                        .sunk = card.sunk,
+                                        .lost = card.lost,
+                                        .bounty = card.bounty,
+                                        .loot = card.loot,
+                                        .fame = card.fame,
+                                        .rep = card.rep,
+                                        .note = card.note});
+    };
     QuestsOf(seat).onPaid = [&player](const Quests::Payout& payout) {
         Tell(player, QuestDoneLine(payout));
     };

@@ -10,7 +10,9 @@
 #include "protocol/port_lines.h"
 #include "protocol/sea_lines.h"
 #include "protocol/snapshot_line.h"
+#include "server/store.h"
 #include "support/line_client.h"
+#include "support/raw_peer.h"
 #include "support/scene.h"
 #include "support/server_process.h"
 
@@ -263,6 +265,51 @@ TEST(Program, CutsOffAFloodAndServesTheRest) {
     EXPECT_EQ(ana.Act("Buy|fish|1"), "");
 }
 
+// Each of its requests for the chat's history is answered with the hundred lines kept, 30 kB.
+TEST(Program, CutsOffAPlayerWhoNeverReadsAndServesTheRest) {
+    ServerProcess server;
+    const std::string deafAuth = Wire::Write(PrepareScene(server.Folder(), R"({"name": "Deaf"})"));
+    {
+        Server::Store store(server.Folder() / Server::Store::FileName);
+        for (int seq = 1; seq <= 100; ++seq) {
+            const Wire::ChatMessage message{.seq = seq,
+                                            .from = 900002,
+                                            .name = "Rui",
+                                            .text = std::string(Wire::ChatMaxLen, 'o')};
+            store.AddChatLine(seq, Wire::Write(message), 1000);
+        }
+    }
+    server.Start();
+    LineClient ana(server.Host());
+    ana.StartCaptain("Ana");
+    RawPeer deaf(std::stoi(server.Host().substr(server.Host().find(':') + 1)));
+    for (const std::string& line :
+         {deafAuth, std::string("hello|Deaf|portuguese|2"), std::string("pick|1")}) {
+        deaf.Text(line);
+    }
+    ana.AwaitWhere<Snapshot>([&](const Snapshot&) { return Get(server, "/online").body == "2"; });
+
+    // About once a step, which is as often as the server answers it.
+    std::atomic<int> asked = 0;
+    const std::jthread asking([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            deaf.Text(Format("act|{0}|ChatHistory", ++asked));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    double worstGap = 0;
+    const Stopwatch waited;
+    for (double last = 0; Get(server, "/online").body == "2" && waited.Seconds() < 60;) {
+        ana.Await<Snapshot>();
+        worstGap = Max(worstGap, waited.Seconds() - std::exchange(last, waited.Seconds()));
+    }
+    EXPECT_EQ(Get(server, "/online").body, "1") << "after " << asked << " requests";
+    EXPECT_THAT(server.Output(), HasSubstr("The peer does not read"));
+    // Snapshots come four times a second; the bound is loose for a busy machine.
+    EXPECT_LT(worstGap, 2.0);
+    EXPECT_EQ(ana.Act("Buy|fish|1"), "");
+}
+
 TEST(Program, SavesAVoyageWhenAskedToStop) {
     ServerProcess server;
     server.Start();
@@ -276,6 +323,16 @@ TEST(Program, SavesAVoyageWhenAskedToStop) {
     LineClient again(server.Host());
     again.Resume(authLine);
     EXPECT_EQ(again.Last<Snapshot>().status.voyage->destination, "ceuta");
+}
+
+TEST(Program, TellsItsPlayersWhenItStops) {
+    ServerProcess server;
+    server.Start();
+    LineClient ana(server.Host());
+    ana.StartCaptain("Ana");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(ana.Await("reboot"), "reboot|1");
+    ana.AwaitClose();
 }
 
 TEST(Program, RefusesAFolderInUseOrDamaged) {
