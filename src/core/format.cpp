@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace Korvane {
@@ -140,11 +141,70 @@ std::string ExpandShorthand(std::string_view pattern) {
     }
 }
 
+// The places of "0" and "0.#" to "0.######", which wire lines write many thousands of times a
+// second; nullopt for any other pattern.
+std::optional<int> PlainPlaces(std::string_view pattern) {
+    constexpr std::size_t MostPlaces = 6;
+    if (pattern == "0") return 0;
+    if (pattern.size() < 3 || pattern.size() > 2 + MostPlaces || !pattern.starts_with("0.") ||
+        pattern.find_first_not_of('#', 2) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return static_cast<int>(pattern.size()) - 2;
+}
+
+// What ApplyPattern makes of such a pattern, worked in place without its allocations.
+template <class Number>
+std::string PlainText(Number value, int places) {
+    constexpr int trusted = std::is_same_v<Number, float> ? 7 : 15;
+    char buffer[32];
+    const char* end = std::to_chars(buffer, std::end(buffer), std::abs(value),
+                                    std::chars_format::scientific, trusted - 1)
+                          .ptr;
+    char digits[trusted];
+    digits[0] = buffer[0];
+    std::copy(buffer + 2, buffer + trusted + 1, digits + 1);
+    int count = trusted;
+    int point = ParseInt(std::string_view(buffer + trusted + 2, end)) + 1;
+    const auto digitAt = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
+
+    if (const int kept = point + places; kept < count) {
+        const bool up = digitAt(kept) >= '5';
+        count = Max(kept, 0);
+        if (up) {
+            while (count > 0 && digits[count - 1] == '9')
+                --count;
+            if (count == 0) {
+                digits[0] = '1';
+                count = 1;
+                ++point;
+            } else {
+                ++digits[count - 1];
+            }
+        }
+    }
+    if (std::all_of(digits, digits + count, [](char digit) { return digit == '0'; })) return "0";
+
+    std::string text;
+    if (value < 0) text += '-';
+    for (int power = Max(point, 1); power > 0; --power) {
+        text += digitAt(point - power);
+    }
+    while (places > 0 && digitAt(point + places - 1) == '0')
+        --places;
+    if (places > 0) text += '.';
+    for (int place = 0; place < places; ++place) {
+        text += digitAt(point + place);
+    }
+    return text;
+}
+
 template <class Number>
 std::string NumberText(Number value, std::string_view pattern) {
     if constexpr (std::is_floating_point_v<Number>) {
         if (std::isnan(value)) return "NaN";
         if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+        if (const auto places = PlainPlaces(pattern)) return PlainText(value, *places);
     } else if (pattern.starts_with('X') || pattern.starts_with('x')) {
         const int width = TryParseInt(pattern.substr(1)).value_or(1);
         const std::string digits = fmt::format("{:0{}x}", value, width);

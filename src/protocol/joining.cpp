@@ -3,25 +3,35 @@
 #include "core/format.h"
 #include "core/text.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace Korvane::Wire {
 
 void Joiner::Add(std::string_view field) {
     if (!empty) text += separator;
     empty = false;
-    const auto start = static_cast<std::ptrdiff_t>(text.size());
-    // A text from a client or an old save may not be UTF-8, which the other clients must be sent.
-    if (std::ranges::all_of(field, [](char c) { return (c & 0x80) == 0; })) {
-        text += field;
-    } else {
-        text += RepairedUtf8(field);
+    const std::size_t start = text.size();
+    text += field;
+    bool ascii = true;
+    for (std::size_t index = start; index < text.size(); ++index) {
+        char& c = text[index];
+        ascii = ascii && (c & 0x80) == 0;
+        if (c == separator || c == '\n' || c == '\r') c = ' ';
     }
+    // A text from a client or an old save may not be UTF-8, which the other clients must be sent.
+    if (ascii) return;
+    text.resize(start);
+    text += RepairedUtf8(field);
     std::replace_if(
-        text.begin() + start, text.end(),
+        text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
         [this](char c) { return c == separator || c == '\n' || c == '\r'; }, ' ');
 }
 
 void Joiner::Add(int64_t number) {
-    Add(std::to_string(number));
+    char digits[24];  // without the allocation of std::to_string
+    const char* end = std::to_chars(digits, std::end(digits), number).ptr;
+    Add(std::string_view(digits, end));
 }
 
 void Joiner::Add(float number) {

@@ -77,6 +77,8 @@ std::optional<ContactRow> ReadContact(const Fields& row) {
     return contact;
 }
 
+}  // namespace
+
 std::string WriteContact(const ContactRow& contact) {
     const int culture =
         int(std::find(Cult.begin(), Cult.end() - 1, contact.culture) - Cult.begin());
@@ -87,8 +89,6 @@ std::string WriteContact(const ContactRow& contact) {
                contact.shipCount, contact.name, contact.npc, ships, contact.rowing, contact.title,
                contact.rank);
 }
-
-}  // namespace
 
 std::optional<Snapshot> Snapshot::Read(const Fields& line) {
     Snapshot snapshot;
@@ -105,6 +105,14 @@ std::optional<Snapshot> Snapshot::Read(const Fields& line) {
 std::string Snapshot::Write() const {
     const std::string head = Line(Key, seq, Decimal{day, 6}, date, WriteStatus(status), notice);
     return contacts ? head + '|' + Row('|', Rows(*contacts, ';', WriteContact)) : head;
+}
+
+std::string Snapshot::Write(const std::vector<const std::string*>& writtenContacts) const {
+    const std::string head = Line(Key, seq, Decimal{day, 6}, date, WriteStatus(status), notice);
+    return head + '|' +
+           Row('|', Rows(writtenContacts, ';', [](const std::string* row) -> const std::string& {
+                   return *row;
+               }));
 }
 
 }  // namespace Korvane::Wire

@@ -72,6 +72,9 @@ struct FleetStatus {
     std::optional<float> seaDays;
 };
 
+// One row of Snapshot::contacts.
+std::string WriteContact(const ContactRow& contact);
+
 struct Snapshot {
     static constexpr std::string_view Key = "snap";
     int64_t seq = 0;  // one more each time
@@ -84,6 +87,9 @@ struct Snapshot {
     // Throws ParseError when the day or a number of the status does not read.
     static std::optional<Snapshot> Read(const Fields& line);
     std::string Write() const;
+    // The same line, with the contacts as WriteContact wrote them: a row seen by many is
+    // written once.
+    std::string Write(const std::vector<const std::string*>& writtenContacts) const;
 };
 
 }  // namespace Korvane::Wire

@@ -112,13 +112,17 @@ CaptainPtr Adopt(const CaravanRecord& saved, const CaptainPtr& owner) {
 }  // namespace
 
 CaptainRow RowOf(const WorldSim& sim, Player& player) {
+    return RowOf(player, Caravans(sim, *player.captain));
+}
+
+CaptainRow RowOf(Player& player, const std::vector<CaptainPtr>& caravans) {
     const Captain& captain = *player.captain;
     Record record{.captain = player.captain,
                   .seat = player.seat ? RecordOf(*player.seat) : player.seatRecord,
                   .profile = player.profile,
                   .fog = player.fog.Encoded(),
                   .sailsOn = player.seat && !player.seat->Current && !player.client};
-    for (const CaptainPtr& caravan : Caravans(sim, captain)) {
+    for (const CaptainPtr& caravan : caravans) {
         record.caravans.push_back({caravan, caravan->escortOf.lock() == player.captain});
     }
     return {.id = player.id,

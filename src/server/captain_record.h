@@ -9,7 +9,8 @@ class WorldSim;
 
 namespace Korvane::Server {
 
-// The row to store for him now. Its slot is left at 0.
+// The row to store for him now, with `caravans`, his from Caravans. Its slot is left at 0.
+CaptainRow RowOf(Player& player, const std::vector<CaptainPtr>& caravans);
 CaptainRow RowOf(const WorldSim& sim, Player& player);
 
 struct LoadedCaptain {

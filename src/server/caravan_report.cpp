@@ -83,9 +83,10 @@ Wire::CaravanRow RowOf(const WorldSim& sim, const Captain& caravan, const Captai
 
 }  // namespace
 
-Wire::Caravans CaravansLine(const WorldSim& sim, const Captain& owner) {
+Wire::Caravans CaravansLine(const WorldSim& sim, const Captain& owner,
+                            const std::vector<CaptainPtr>& caravans) {
     Wire::Caravans line;
-    for (const CaptainPtr& caravan : Caravans(sim, owner)) {
+    for (const CaptainPtr& caravan : caravans) {
         line.rows.push_back(RowOf(sim, *caravan, owner));
     }
     return line;

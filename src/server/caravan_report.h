@@ -9,6 +9,7 @@ class WorldSim;
 
 namespace Korvane::Server {
 
-Wire::Caravans CaravansLine(const WorldSim& sim, const Captain& owner);
+Wire::Caravans CaravansLine(const WorldSim& sim, const Captain& owner,
+                            const std::vector<CaptainPtr>& caravans);
 
 }  // namespace Korvane::Server

@@ -12,6 +12,7 @@
 #include "server/voyage_lines.h"
 #include "server/weather.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan.h"
 
 namespace Korvane::Server {
 namespace {
@@ -33,12 +34,13 @@ void Reporter::Report(const Roster& roster, std::int64_t step) {
         flagsLine = Wire::Write(FlagsLine(sim));
     }
     sightings.List(sim, roster);
+    const CaravanIndex caravans(sim);
     for (const auto& [id, player] : roster.All()) {
-        if (player->client) ReportTo(*player, step);
+        if (player->client) ReportTo(*player, step, caravans);
     }
 }
 
-void Reporter::ReportTo(Player& player, std::int64_t step) {
+void Reporter::ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans) {
     Client& client = *player.client;
     const auto isHisTurn = [&](int period) { return (step + player.id) % period == 0; };
     const bool isNew = client.snapshots == 0;
@@ -49,7 +51,7 @@ void Reporter::ReportTo(Player& player, std::int64_t step) {
 
     if (secondDue) SendSurroundings(player);
     if (blockDue) {
-        SendFullBlock(player);
+        SendFullBlock(player, caravans);
         client.stateDue = step + StepsPerBlock;
     } else if (secondDue) {
         SendChangedLines(player);
@@ -78,13 +80,13 @@ void Reporter::SendChangedLines(Player& player) {
     }
 }
 
-void Reporter::SendFullBlock(Player& player) {
+void Reporter::SendFullBlock(Player& player, const CaravanIndex& caravans) {
     Seat& seat = *player.seat;
     Client& client = *player.client;
     client.hasNews = false;
     player.SendIfChanged(ReputationLine(sim, seat, timeScale));
     player.SendIfChanged(CaptainsLine(*player.captain));
-    player.SendIfChanged(CaravansLine(sim, *player.captain));
+    player.SendIfChanged(CaravansLine(sim, *player.captain, caravans.Of(*player.captain)));
 
     Wire::Block block = StateBlock(sim, player);
     if (seat.Current) AddAndNote(block, client, MarketLine(sim, *player.captain, *seat.Current));
@@ -100,11 +102,11 @@ void Reporter::SendFullBlock(Player& player) {
 
 void Reporter::SendSnapshot(Player& player) {
     const Seat& seat = *player.seat;
-    Wire::Snapshot snapshot{.seq = ++player.client->snapshots,
-                            .day = Now(sim),
-                            .date = sim.clock.DateText(),
-                            .status = StatusOf(seat),
-                            .contacts = std::vector<Wire::ContactRow>()};
+    const Wire::Snapshot snapshot{.seq = ++player.client->snapshots,
+                                  .day = Now(sim),
+                                  .date = sim.clock.DateText(),
+                                  .status = StatusOf(seat)};
+    std::vector<const std::string*> contacts;
     Wire::Coins coins;
     const auto addCoins = [&coins](const Wire::FleetGauges& gauges) {
         if (gauges.mask != 0) coins.fleets.push_back(gauges);
@@ -112,7 +114,7 @@ void Reporter::SendSnapshot(Player& player) {
     if (!seat.Current) {
         addCoins(GaugesOf(sim, *player.captain));
         for (const Sightings::FleetAtSea* fleet : sightings.SeenBy(*player.captain)) {
-            snapshot.contacts->push_back(fleet->row);
+            contacts.push_back(&fleet->Text());
             addCoins(fleet->gauges);
         }
     }
@@ -120,7 +122,7 @@ void Reporter::SendSnapshot(Player& player) {
         player.Send(Wire::Route{route});
         player.client->route = std::move(route);
     }
-    player.Send(snapshot);
+    if (player.client) player.client->send(snapshot.Write(contacts));
     player.SendIfChanged(coins);
     player.SendIfChanged(SightingLine(*player.seat));
 }

@@ -5,6 +5,10 @@
 
 #include "server/sightings.h"
 
+namespace Korvane {
+class CaravanIndex;
+}
+
 namespace Korvane::Server {
 
 class Weather;
@@ -19,9 +23,9 @@ public:
     void Report(const Roster& roster, std::int64_t step);
 
 private:
-    void ReportTo(Player& player, std::int64_t step);
+    void ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans);
     void SendChangedLines(Player& player);
-    void SendFullBlock(Player& player);
+    void SendFullBlock(Player& player, const CaravanIndex& caravans);
     void SendSurroundings(Player& player);
     void SendSnapshot(Player& player);
 

@@ -98,6 +98,7 @@ void Roster::Delete(AccountId account, int slot) {
 
 void Roster::Welcome(Player& player, std::function<void(std::string)> send) {
     if (!player.seat) Reseat(player);
+    present += !player.client;
     player.client = Client{.send = std::move(send)};
     player.havensTried = 0;
     player.savedAt = sim.clock.RealSeconds();
@@ -105,6 +106,7 @@ void Roster::Welcome(Player& player, std::function<void(std::string)> send) {
 }
 
 void Roster::Part(Player& player) {
+    present -= player.client.has_value();
     player.client.reset();
     player.seat->fleet.UiTurn = 0;
     player.unsaved = true;
@@ -117,11 +119,6 @@ void Roster::TendAbsent() {
         if (player.seat && !SailOn(player)) Unseat(player);
         return !player.seat && !player.unsaved && !player.savedAfloat;
     });
-}
-
-int Roster::PresentCount() const {
-    return static_cast<int>(std::ranges::count_if(
-        players, [](const auto& entry) { return entry.second->client.has_value(); }));
 }
 
 Player& Roster::Of(const Seat& seat) const {

@@ -42,7 +42,7 @@ public:
     void TendAbsent();
 
     const Players& All() const { return players; }
-    int PresentCount() const;
+    int PresentCount() const { return present; }
     Player& Of(const Seat& seat) const;
     // Null unless a captain with that number is in memory.
     Player* WithNumber(std::int64_t number) const;
@@ -58,6 +58,7 @@ private:
     Store& store;
     Players players;
     std::unordered_map<const Seat*, Player*> bySeat;
+    int present = 0;  // players with a client
 };
 
 }  // namespace Korvane::Server

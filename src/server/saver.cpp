@@ -7,6 +7,7 @@
 #include "server/weather.h"
 #include "server/world_record.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan.h"
 
 namespace Korvane::Server {
 namespace {
@@ -89,9 +90,10 @@ bool Saver::CountersRanOn() const {
 }
 
 void Saver::Write() {
+    const CaravanIndex caravans(sim);
     for (const auto& [id, player] : roster.All()) {
         if (!player->unsaved) continue;
-        const CaptainRow row = RowOf(sim, *player);
+        const CaptainRow row = RowOf(*player, caravans.Of(*player->captain));
         store.UpdateCaptain(row);
         player->savedAfloat = row.afloat;
     }

@@ -21,6 +21,13 @@ public:
         const Captain* captain = nullptr;
         Wire::ContactRow row;
         Wire::FleetGauges gauges;
+
+        // The row's wire text, written for the first that sees it.
+        const std::string& Text() const {
+            if (text.empty()) text = Wire::WriteContact(row);
+            return text;
+        }
+        mutable std::string text;  // empty until then
     };
 
     // Call after the world's tick, and before SeenBy.

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
 
 namespace Korvane {
 namespace {
@@ -41,6 +42,26 @@ TEST(Format, PatternsRoundHalfAwayAndNeverShowMinusZero) {
     EXPECT_EQ(ToText(0.1f), "0.1");
     EXPECT_EQ(ToText(639000000000000001LL, "0"), "639000000000000001");
     EXPECT_EQ(ToText(255, "X4"), "00FF");
+}
+
+// "0.##" has a quick path of its own; "#0.##" means the same and takes the general one.
+TEST(Format, PlainPatternsWriteWhatTheGeneralReaderWrites) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-9, 16);
+    const double edges[] = {0, -0.0, 0.5, -0.5, 2.675, 9.995, 99.5, 0.0049999, 1e-7, 123456.785};
+    for (int index = 0; index < 20000; ++index) {
+        const double value = index < std::ssize(edges)
+                                 ? edges[index]
+                                 : mantissa(random) * std::pow(10.0, exponent(random));
+        for (const std::string places : {"", ".#", ".##", ".######"}) {
+            ASSERT_EQ(ToText(value, "0" + places), ToText(value, "#0" + places))
+                << value << " " << places;
+            const float single = static_cast<float>(value);
+            ASSERT_EQ(ToText(single, "0" + places), ToText(single, "#0" + places))
+                << single << " " << places;
+        }
+    }
 }
 
 TEST(Format, PlacesAndAlignsArgumentsByCharacters) {

@@ -33,6 +33,20 @@ std::vector<CaptainPtr> Caravans(const WorldSim& sim, const Captain& owner) {
     return caravans;
 }
 
+CaravanIndex::CaravanIndex(const WorldSim& sim) {
+    for (const CaptainPtr& fleet : sim.Captains) {
+        if (!fleet->IsCaravan()) continue;
+        const CaptainPtr owner = fleet->owner.lock();
+        if (owner && IsCaravanOf(sim, *fleet, *owner)) byOwner[owner.get()].push_back(fleet);
+    }
+}
+
+const std::vector<CaptainPtr>& CaravanIndex::Of(const Captain& owner) const {
+    static const std::vector<CaptainPtr> none;
+    const auto found = byOwner.find(&owner);
+    return found == byOwner.end() ? none : found->second;
+}
+
 bool CarDisbanded(const WorldSim& sim, const Captain& caravan) {
     return std::ranges::any_of(
         sim.removeQ, [&](const CaptainPtr& leaving) { return leaving.get() == &caravan; });

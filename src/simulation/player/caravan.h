@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Korvane {
@@ -34,6 +35,17 @@ std::string CarRoleName(CaravanRole role);
 // In the order of the world's list, without those that have just been disbanded.
 std::vector<CaptainPtr> Caravans(const WorldSim& sim, const Captain& owner);
 bool CarDisbanded(const WorldSim& sim, const Captain& caravan);
+
+// Every owner's caravans as Caravans gives them, from one walk of the world's list. It holds until
+// a fleet is added, removed or reassigned.
+class CaravanIndex {
+public:
+    explicit CaravanIndex(const WorldSim& sim);
+    const std::vector<CaptainPtr>& Of(const Captain& owner) const;
+
+private:
+    std::unordered_map<const Captain*, std::vector<CaptainPtr>> byOwner;
+};
 // Null unless it is his.
 Captain* CarById(const WorldSim& sim, const Captain& owner, std::string_view caravanId);
 // The same for the manager's orders. Null, with `refusal` set, when they cannot reach it.
