@@ -166,7 +166,9 @@ std::string PlainText(Number value, int places) {
     std::copy(buffer + 2, buffer + trusted + 1, digits + 1);
     int count = trusted;
     int point = ParseInt(std::string_view(buffer + trusted + 2, end)) + 1;
-    const auto digitAt = [&](int index) { return index >= 0 && index < count ? digits[index] : '0'; };
+    const auto digitAt = [&](int index) {
+        return index >= 0 && index < count ? digits[index] : '0';
+    };
 
     if (const int kept = point + places; kept < count) {
         const bool up = digitAt(kept) >= '5';

@@ -110,9 +110,8 @@ std::string Snapshot::Write() const {
 std::string Snapshot::Write(const std::vector<const std::string*>& writtenContacts) const {
     const std::string head = Line(Key, seq, Decimal{day, 6}, date, WriteStatus(status), notice);
     return head + '|' +
-           Row('|', Rows(writtenContacts, ';', [](const std::string* row) -> const std::string& {
-                   return *row;
-               }));
+           Row('|', Rows(writtenContacts, ';',
+                         [](const std::string* row) -> const std::string& { return *row; }));
 }
 
 }  // namespace Korvane::Wire

@@ -112,10 +112,16 @@ CaptainPtr Adopt(const CaravanRecord& saved, const CaptainPtr& owner) {
 }  // namespace
 
 CaptainRow RowOf(const WorldSim& sim, Player& player) {
-    return RowOf(player, Caravans(sim, *player.captain));
+    return RowOf(TreeOf(player, Caravans(sim, *player.captain)));
 }
 
-CaptainRow RowOf(Player& player, const std::vector<CaptainPtr>& caravans) {
+CaptainRow RowOf(const CaptainTree& tree) {
+    CaptainRow row = tree.row;
+    row.record = JsonText(tree.record);
+    return row;
+}
+
+CaptainTree TreeOf(Player& player, const std::vector<CaptainPtr>& caravans) {
     const Captain& captain = *player.captain;
     Record record{.captain = player.captain,
                   .seat = player.seat ? RecordOf(*player.seat) : player.seatRecord,
@@ -125,13 +131,13 @@ CaptainRow RowOf(Player& player, const std::vector<CaptainPtr>& caravans) {
     for (const CaptainPtr& caravan : caravans) {
         record.caravans.push_back({caravan, caravan->escortOf.lock() == player.captain});
     }
-    return {.id = player.id,
-            .account = player.account,
-            .name = captain.name,
-            .nation = captain.culture,
-            .gold = captain.gold,
-            .afloat = record.sailsOn || !record.caravans.empty(),
-            .record = ToJson(record)};
+    return {.row = {.id = player.id,
+                    .account = player.account,
+                    .name = captain.name,
+                    .nation = captain.culture,
+                    .gold = captain.gold,
+                    .afloat = record.sailsOn || !record.caravans.empty()},
+            .record = Json(record)};
 }
 
 LoadedCaptain ReadCaptain(const CaptainRow& row) {

@@ -1,6 +1,7 @@
 // A whole captain as one JSON record: ships, people, quests, caravans, voyage, fog and looks.
 #pragma once
 
+#include "core/json.h"
 #include "server/player.h"
 
 namespace Korvane {
@@ -9,9 +10,17 @@ class WorldSim;
 
 namespace Korvane::Server {
 
-// The row to store for him now, with `caravans`, his from Caravans. Its slot is left at 0.
-CaptainRow RowOf(Player& player, const std::vector<CaptainPtr>& caravans);
+// The row to store for him now. Its slot is left at 0.
 CaptainRow RowOf(const WorldSim& sim, Player& player);
+
+// The same in two halves: the record as a tree, taken from the world with `caravans`, his from
+// Caravans; and its text, which any thread may write from the tree.
+struct CaptainTree {
+    CaptainRow row;  // without its record
+    Json record;
+};
+CaptainTree TreeOf(Player& player, const std::vector<CaptainPtr>& caravans);
+CaptainRow RowOf(const CaptainTree& tree);
 
 struct LoadedCaptain {
     std::unique_ptr<Player> player;    // without a seat

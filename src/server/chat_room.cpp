@@ -109,26 +109,36 @@ std::string ChatRoom::HistoryFor(const Player& player) const {
     return history.Text();
 }
 
-void ChatRoom::Save() {
+ChatRoom::News ChatRoom::Unsaved() const {
+    News news{.complaints = complaints, .lastSeq = lastSeq};
     for (const Wire::ChatMessage& message : tail) {
-        if (message.seq > savedSeq) store.AddChatLine(message.seq, Wire::Write(message), TailLines);
+        if (message.seq > savedSeq) news.lines.emplace_back(message.seq, Wire::Write(message));
     }
-    for (const Complaint& complaint : complaints) {
+    return news;
+}
+
+void ChatRoom::Write(Store& store, const News& news) {
+    for (const auto& [seq, line] : news.lines) {
+        store.AddChatLine(seq, line, TailLines);
+    }
+    for (const Complaint& complaint : news.complaints) {
         store.PutReport(complaint.reporter, complaint.offender, complaint.reason);
     }
 }
 
-void ChatRoom::Saved() {
+void ChatRoom::Saved(const News& news) {
     // Heard only now, so that a crash can neither unsay a line nor give its number to another.
     for (const Wire::ChatMessage& message : tail) {
-        if (message.seq <= savedSeq) continue;
+        if (message.seq <= savedSeq || message.seq > news.lastSeq) continue;
         const std::string line = Wire::Write(message);
         for (const auto& [id, player] : roster.All()) {
             if (player->client && MayRead(*player, message)) player->client->send(line);
         }
     }
-    savedSeq = lastSeq;
-    complaints.clear();
+    savedSeq = Max(savedSeq, news.lastSeq);
+    // Those made since were not in it.
+    complaints.erase(complaints.begin(),
+                     complaints.begin() + Min(Count(news.complaints), Count(complaints)));
 }
 
 bool ChatRoom::IsAnother(const Player& player, std::int64_t number) const {

@@ -30,18 +30,25 @@ public:
     // His mute list, and the latest lines that he may read.
     std::string HistoryFor(const Player& player) const;
 
-    // Writes what is new. It stays new until Saved, since the transaction may yet fail; and a line
-    // is sent to its readers only once it is saved.
-    void Save();
-    void Saved();
-
-private:
     struct Complaint {
         CaptainId reporter = 0;
         CaptainId offender = 0;
         std::string reason;
     };
+    // What is new, ready to be written by any thread.
+    struct News {
+        std::vector<std::pair<std::int64_t, std::string>> lines;  // by seq
+        std::vector<Complaint> complaints;
+        std::int64_t lastSeq = 0;
+    };
 
+    // It stays new until Saved, since the transaction may yet fail; and a line is sent to its
+    // readers only once it is saved.
+    News Unsaved() const;
+    static void Write(Store& store, const News& news);
+    void Saved(const News& news);
+
+private:
     bool IsAnother(const Player& player, std::int64_t number) const;
     bool MaySpeak(const Player& player);
 

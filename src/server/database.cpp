@@ -44,10 +44,12 @@ Database::Database(const Path& file) {
 }
 
 void Database::RunScript(Sql script) {
+    const std::lock_guard lock(mutex);
     Check(sqlite3_exec(connection.get(), script.text, nullptr, nullptr, nullptr));
 }
 
 void Database::Run(Sql sql, Parameters parameters, const std::function<void(const Row&)>& eachRow) {
+    const std::lock_guard lock(mutex);
     sqlite3_stmt* statement = Prepared(sql);
     const AtScopeExit resetting([statement] {
         sqlite3_reset(statement);
@@ -65,12 +67,14 @@ void Database::Run(Sql sql, Parameters parameters, const std::function<void(cons
 }
 
 std::int64_t Database::Number(Sql sql, Parameters parameters) {
+    const std::lock_guard lock(mutex);
     std::int64_t number = 0;
     Run(sql, parameters, [&](const Row& row) { number = row.Number(0); });
     return number;
 }
 
 void Database::Transaction(const std::function<void()>& work) {
+    const std::lock_guard lock(mutex);
     Run("BEGIN IMMEDIATE");
     try {
         work();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Every operation throws StorageError.
+// Every operation throws StorageError. It may be shared by threads: a transaction holds the file
+// for itself until it ends, so that no other thread's statement falls into it.
 class Database {
 public:
     // Taking a pointer to a literal keeps text that was put together at run time out of the SQL.
@@ -70,6 +72,7 @@ private:
     sqlite3_stmt* Prepared(Sql sql);
     void Check(int result) const;
 
+    std::recursive_mutex mutex;
     std::unique_ptr<sqlite3, Closer> connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements;
 };

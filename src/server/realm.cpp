@@ -65,8 +65,16 @@ void Realm::Step() {
         GrowPorts(sim);
         roster.TendAbsent();
     }
-    saver.Commit();
-    reporter.Report(roster, steps);
+    // The players are told while the records are written, and nothing told is sent before it
+    // is saved.
+    saver.Begin();
+    try {
+        reporter.Report(roster, steps);
+    } catch (...) {
+        saver.Finish();
+        throw;
+    }
+    saver.Finish();
     SendChatHistories();
 }
 

@@ -28,7 +28,17 @@ Saver::Saver(Store& storage, const WorldSim& world, const Weather& worldWeather,
       chat(chatRoom),
       roundBegan(world.clock.RealSeconds()),
       nextPort(Count(world.ports)),
-      savedCounters(world.idSeq, worldWeather.stormSeq) {}
+      savedCounters(world.idSeq, worldWeather.stormSeq),
+      writer([this] { WriteInTurn(); }) {}
+
+Saver::~Saver() {
+    {
+        const std::lock_guard lock(mutex);
+        ending = true;
+    }
+    turn.notify_all();
+    writer.join();
+}
 
 void Saver::Mark(const PortData& port) {
     ports.insert(port.index);
@@ -60,26 +70,106 @@ void Saver::MarkWhatIsDue() {
     }
 }
 
-void Saver::Commit() {
+void Saver::Begin() {
     MarkWhatIsDue();
     const auto isUnsaved = [](const auto& entry) { return entry.second->unsaved; };
     if (ports.empty() && !failing && !CountersRanOn() &&
         std::ranges::none_of(roster.All(), isUnsaved)) {
         return;
     }
-    const std::pair counters(sim.idSeq, weather.stormSeq);
-    try {
-        store.Transaction([this] { Write(); });
-    } catch (const StorageError& error) {
-        if (!std::exchange(failing, true)) Log::Error("[Server] cannot save: {0}", error.what());
-        return;
+    Batch batch = Take();
+    {
+        const std::lock_guard lock(mutex);
+        writing = std::move(batch);
+        written = false;
+    }
+    turn.notify_all();
+}
+
+void Saver::Finish() {
+    std::unique_lock lock(mutex);
+    if (!writing) return;
+    turn.wait(lock, [this] { return written; });
+    const Batch batch = *std::exchange(writing, std::nullopt);
+    const std::exception_ptr failure = std::exchange(error, nullptr);
+    lock.unlock();
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const StorageError& storage) {
+            if (!std::exchange(failing, true))
+                Log::Error("[Server] cannot save: {0}", storage.what());
+            return;
+        }
     }
     if (std::exchange(failing, false)) Log::Info("[Server] saving works again");
-    savedCounters = counters;
-    ports.clear();
-    chat.Saved();
+    Done(batch);
+}
+
+Saver::Batch Saver::Take() {
+    Batch batch{.chat = chat.Unsaved(), .counters = {sim.idSeq, weather.stormSeq}};
+    const CaravanIndex caravans(sim);
     for (const auto& [id, player] : roster.All()) {
-        if (std::exchange(player->unsaved, false)) player->savedAt = sim.clock.RealSeconds();
+        if (player->unsaved)
+            batch.captains.push_back(TreeOf(*player, caravans.Of(*player->captain)));
+    }
+    for (const int index : ports) {
+        if (const PortState* state = sim.stateOfPort[index]) {
+            batch.records.emplace_back(PortKey(*state->port), PortRecordText(*state));
+        }
+    }
+    // Always, since a captain's record holds days and ids that must not lie in the world's future.
+    batch.records.emplace_back(WorldKey, WorldRecordText(sim, weather));
+    return batch;
+}
+
+void Saver::Write(const Batch& batch) {
+    std::vector<CaptainRow> rows;
+    for (const CaptainTree& captain : batch.captains) {
+        rows.push_back(RowOf(captain));
+    }
+    store.Transaction([&] {
+        for (const CaptainRow& row : rows) {
+            store.UpdateCaptain(row);
+        }
+        for (const auto& [key, record] : batch.records) {
+            store.PutWorldRecord(key, record);
+        }
+        ChatRoom::Write(store, batch.chat);
+    });
+}
+
+// Nothing has changed the world since the records were taken, so all that was marked is saved.
+void Saver::Done(const Batch& batch) {
+    savedCounters = batch.counters;
+    ports.clear();
+    chat.Saved(batch.chat);
+    for (const CaptainTree& captain : batch.captains) {
+        const auto* player = Find(roster.All(), captain.row.id);
+        if (!player) continue;
+        (*player)->unsaved = false;
+        (*player)->savedAt = sim.clock.RealSeconds();
+        (*player)->savedAfloat = captain.row.afloat;
+    }
+}
+
+void Saver::WriteInTurn() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        turn.wait(lock, [this] { return ending || (writing && !written); });
+        if (ending) return;
+        const Batch& batch = *writing;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            Write(batch);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        error = failure;
+        written = true;
+        turn.notify_all();
     }
 }
 
@@ -87,22 +177,6 @@ bool Saver::CountersRanOn() const {
     constexpr int MostUnsaved = IdsAhead / 2;
     return sim.idSeq - savedCounters.first >= MostUnsaved ||
            weather.stormSeq - savedCounters.second >= MostUnsaved;
-}
-
-void Saver::Write() {
-    const CaravanIndex caravans(sim);
-    for (const auto& [id, player] : roster.All()) {
-        if (!player->unsaved) continue;
-        const CaptainRow row = RowOf(*player, caravans.Of(*player->captain));
-        store.UpdateCaptain(row);
-        player->savedAfloat = row.afloat;
-    }
-    for (const int index : ports) {
-        if (const PortState* state = sim.stateOfPort[index]) SavePort(store, *state);
-    }
-    // Always, since a captain's record holds days and ids that must not lie in the world's future.
-    SaveWorld(store, sim, weather);
-    chat.Save();
 }
 
 }  // namespace Korvane::Server

@@ -1,8 +1,19 @@
 // Decides what is written when. All that a step's actions changed goes into one transaction at its
 // end; everything else takes its turn within half a minute, a little in each step.
+//
+// The records are taken from the world on its own thread, and then written by a thread of the
+// saver's while the step goes on to tell the players; the step waits for the transaction before
+// anything that it told them is sent.
 #pragma once
 
+#include "server/captain_record.h"
+#include "server/chat_room.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace Korvane {
@@ -12,7 +23,6 @@ struct PortData;
 
 namespace Korvane::Server {
 
-class ChatRoom;
 class Roster;
 class Store;
 class Weather;
@@ -21,33 +31,62 @@ class Saver {
 public:
     Saver(Store& storage, const WorldSim& world, const Weather& worldWeather, const Roster& players,
           ChatRoom& chatRoom);
+    ~Saver();
 
     // For a port in which something was done. Captains are marked by Player::unsaved.
     void Mark(const PortData& port);
     void MarkEverything();
 
-    // Writes what is marked and what is due. After a failure it all stays marked.
-    void Commit();
+    // Takes what is marked and what is due, and starts writing it. Until Finish nothing may change
+    // the world's records, and the store is busy.
+    void Begin();
+    // Waits until it is written. After a failure of the store it all stays marked; any other is
+    // thrown.
+    void Finish();
+    void Commit() {
+        Begin();
+        Finish();
+    }
 
     // The last Commit failed.
     bool Failing() const { return failing; }
 
 private:
+    // All that one transaction writes, taken from the world.
+    struct Batch {
+        std::vector<CaptainTree> captains;
+        std::vector<std::pair<std::string, std::string>> records;  // of the world, by key
+        ChatRoom::News chat;
+        std::pair<int, int> counters;  // of ids and storms
+    };
+
     void MarkWhatIsDue();
-    void Write();
+    bool CountersRanOn() const;
+    Batch Take();
+    void Write(const Batch& batch);
+    void Done(const Batch& batch);
+    void WriteInTurn();
 
     Store& store;
     const WorldSim& sim;
     const Weather& weather;
     const Roster& roster;
     ChatRoom& chat;
-    bool CountersRanOn() const;
 
     std::set<int> ports;                // by index
     double roundBegan;                  // real seconds
     int nextPort;                       // in this round of all the ports
     std::pair<int, int> savedCounters;  // of ids and storms
     bool failing = false;
+
+    // Shared with the writer.
+    std::mutex mutex;
+    std::condition_variable turn;
+    std::optional<Batch> writing;
+    std::exception_ptr error;  // of the last batch
+    bool written = false;
+    bool ending = false;
+    std::thread writer;
 };
 
 }  // namespace Korvane::Server

@@ -122,7 +122,7 @@ std::string PortKey(const PortData& port) {
     return "port/" + port.id;
 }
 
-void SaveWorld(Store& store, const WorldSim& sim, const Weather& weather) {
+std::string WorldRecordText(const WorldSim& sim, const Weather& weather) {
     const WorldRecord record{.day = sim.clock.totalDays,
                              .econNow = sim.econNow,
                              .titleAcc = sim.titleAcc,
@@ -136,10 +136,10 @@ void SaveWorld(Store& store, const WorldSim& sim, const Weather& weather) {
                              .weatherSeed = weather.seed,
                              .stormSeq = weather.stormSeq,
                              .storms = weather.storms};
-    store.PutWorldRecord(WorldKey, ToJson(record));
+    return ToJson(record);
 }
 
-void SavePort(Store& store, const PortState& state) {
+std::string PortRecordText(const PortState& state) {
     PortRecord record{.recruits = state.recruits,
                       .sailors = state.sailors,
                       .treated = state.treated,
@@ -151,7 +151,11 @@ void SavePort(Store& store, const PortState& state) {
     for (const PortNeed& need : state.needs) {
         record.needs.push_back({need.good->id, need.until, need.qty, need.urgent, need.qty0});
     }
-    store.PutWorldRecord(PortKey(*state.port), ToJson(record));
+    return ToJson(record);
+}
+
+void SavePort(Store& store, const PortState& state) {
+    store.PutWorldRecord(PortKey(*state.port), PortRecordText(state));
 }
 
 void LoadWorld(Store& store, WorldSim& sim, Weather& weather) try {

@@ -25,7 +25,9 @@ inline constexpr std::string_view WorldKey = "world";
 inline constexpr int IdsAhead = 10'000;
 std::string PortKey(const PortData& port);
 
-void SaveWorld(Store& store, const WorldSim& sim, const Weather& weather);
+// The texts of the records, under WorldKey and PortKey.
+std::string WorldRecordText(const WorldSim& sim, const Weather& weather);
+std::string PortRecordText(const PortState& state);
 void SavePort(Store& store, const PortState& state);
 
 // Lays all that is stored over a world that has not been started. Throws StorageError.
