@@ -1,4 +1,5 @@
 // What a crash, a fault of the server's own or a malformed text must not cost the players.
+#include "core/format.h"
 #include "core/text.h"
 #include "navigation/seat.h"
 #include "protocol/chat_lines.h"
@@ -95,6 +96,32 @@ TEST_F(Crashes, LoseNoLineThatAnotherHasRead) {
     back.Resume(ruisAuth);
     back.Act("ChatHistory");
     EXPECT_EQ(back.Line(Wire::ChatMessage::Key), Wire::Write(heard));
+}
+
+// The records are written on a thread of their own, and the answer must still wait for them.
+TEST_F(Crashes, AnswerNoActionBeforeItIsOnDisk) {
+    LineClient& ana = Play("{}");
+    const Player& player = PlayerOf(ana);
+    std::vector<std::pair<int, int>> answered;  // gold in memory, and on disk
+    watchSent = [&](const std::string& text) {
+        if (!text.starts_with("res|")) return;
+        const std::vector<CaptainRow> rows = Store(DatabaseFile()).CaptainsOf(player.account);
+        answered.emplace_back(player.captain->gold, rows.at(0).gold);
+    };
+    for (const int count : {1, 2, 3, 4}) {
+        ASSERT_EQ(ana.Act(Format("Buy|fish|{0}", count)), "") << count;
+    }
+    watchSent = nullptr;
+    ASSERT_EQ(answered.size(), 4u);
+    for (const auto& [inMemory, onDisk] : answered) {
+        EXPECT_EQ(onDisk, inMemory);
+    }
+    const int gold = answered.back().first;
+    Crash();
+
+    LineClient& back = Connect();
+    back.Resume(authLine);
+    EXPECT_EQ(PlayerOf(back).captain->gold, gold);
 }
 
 using Faults = ServerFixture;

@@ -17,7 +17,10 @@ LineClient& ServerFixture::Connect(const std::string& address) {
                                     .timeScale = timeScale,
                                     .clock = &clock,
                                     .routeSearches = &TaskPool::Inline()},
-                       Outlet{[this](auto id, auto text) { peers[id].messages.push_back(text); },
+                       Outlet{[this](auto id, auto text) {
+                                  if (watchSent) watchSent(text);
+                                  peers[id].messages.push_back(text);
+                              },
                               [this](auto id) { peers[id].open = false; }});
     }
     const Net::ConnectionId id = peers.size() + 1;

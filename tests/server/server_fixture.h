@@ -30,6 +30,8 @@ protected:
     ManualClock clock;
     float timeScale = 1;
     std::string authLine;  // of the last scene's account
+    // Sees each text as the server sends it.
+    std::function<void(const std::string&)> watchSent;
 
 private:
     struct Peer {
