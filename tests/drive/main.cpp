@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
         "Steps: tap TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT | key NAME\n"
-        "       wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts | stats N");
+        "       wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts | stats N\n"
+        "       monkey SECONDS SEED");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     try {
