@@ -41,13 +41,12 @@ std::string DeliveryInfo(const QJob& job, bool offer) {
     return text;
 }
 
+// The guild counts ships, sunk or taken, and pays the reward alone: a hunt earns no bounty.
 std::string HuntInfo(const QJob& job) {
-    return Format(
-        "{0}/{1} pirate fleets · {2}\nReward {3} gold (+20% bounty per pirate ship sunk or "
-        "captured){4}",
-        job.got, job.qty, job.region, job.gold,
-        job.board == QBoard::Bank ? std::string(ToYourDebt)
-                                  : Format(" · combat fame +{0}", job.fame));
+    return Format("{0}/{1} pirate ships · {2}\nReward {3} gold{4}", job.got, job.qty, job.region,
+                  job.gold,
+                  job.board == QBoard::Bank ? std::string(ToYourDebt)
+                                            : Format(" · combat fame +{0}", job.fame));
 }
 
 std::string ExplorationInfo(const QJob& job) {
@@ -111,7 +110,8 @@ void DrawBoardList(Rect area, QBoard board, const PortData& port) {
         if (jobs.empty()) Line(CutTop(area, 8), NothingOffered(board), 3.6f, pPale);
     }
 
-    const Page page = CardPage(area, Count(jobs), 28);
+    // The offers come after the taken jobs, when the server answers.
+    const Page page = CardPage(area, Count(jobs), 28, true);
     for (int i = 0; i < Count(page.cells); ++i) {
         if (const int index = page.first + i; index < taken) {
             TakenCard(page.cells[i], jobs[index], port);
