@@ -3,6 +3,7 @@
 #include "core/tasks.h"
 #include "map/fleets/fleet_labels.h"
 #include "sea_rig.h"
+#include "stage/directors.h"
 #include "stage/sea_tools.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/world_view.h"
@@ -41,6 +42,14 @@ void ShowPlainLooks(SeaRig& rig) {
     Show(rig, "Winds: on", "world_map_flat");
 }
 
+void ShowTheShips(SeaRig& rig) {
+    const ScopedValue showing(ShipShow::Active, true);
+    panel = Panel::None;
+    Show(rig, "Next >", "ship_show");
+    rig.engine.Tap("Next >");
+    Show(rig, "2/", "ship_show_next");
+}
+
 TEST(SeaPictures, EveryLookInBothOrientations) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
         SeaRig rig(size.x, size.y);
@@ -58,6 +67,7 @@ TEST(SeaPictures, EveryLookInBothOrientations) {
         rig.engine.Tap("Close");
         Show(rig, "Storm area", "hud_galley");
         ShowPlainLooks(rig);
+        ShowTheShips(rig);
     }
 }
 
