@@ -1,14 +1,17 @@
 // Walks through every window of a capital. The pictures land in build/release/pictures/.
 #include "core/format.h"
 #include "core/random.h"
+#include "core/scope.h"
 #include "core/text.h"
 #include "engine/platform/screen.h"
 #include "port_rig.h"
 #include "protocol/palace_lines.h"
 #include "ui/game/dialogs.h"
+#include "ui/game/port/medals.h"
 #include "ui/game/ways_out.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
+#include "ui/kit/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,21 @@ TEST_P(PortWindows, EachShowsTheServersDataLegiblyAndCloses) {
     bld = Bld::View;
     Look("view");
     EXPECT_TRUE(Shows("that's you"));
+}
+
+// The medals of the city without the glass look: with the buildings' badges, then with their
+// letters, and without the governor's and the menu's medals.
+TEST_P(PortWindows, MedalsInThePlainLooks) {
+    const ScopedValue plain(HudStyle::Glass, false);
+    Look("medals_plain");
+    EXPECT_TRUE(Shows("Governor"));
+    const ScopedValue lettered(BadgePics, false);
+    const ScopedValue noGovernor(GovernorUi, false);
+    const ScopedValue noMenu(GameSettings::MuPortMenu, false);
+    Look("medals_lettered");
+    EXPECT_FALSE(Shows("Governor"));
+    EXPECT_FALSE(Shows("Menu"));
+    EXPECT_TRUE(Shows("Back to Ship"));
 }
 
 // MONKEY_SECONDS makes it run longer, for the sanitizers.
