@@ -58,8 +58,20 @@ void PrintTexts(std::ostream& out) {
 
 // The monkey leaves these alone: they close the game, or throw the player's captain away.
 constexpr std::string_view WaysOut[] = {"Exit", "Quit", "Delete"};
-// Its tick is a picture, and Enter answers it too, so the monkey only ever says no to it.
-constexpr std::string_view QuitQuestion = "Quit game?";
+// The monkey says no to these. The title screen's has a picture for its tick, and Enter answers it.
+constexpr std::string_view WayOutQuestions[] = {"Quit game?", "Quit the game?", "Leave the game?"};
+
+// Places that the monkey goes to now and then, so that it gets deep into the port and the court
+// and does not linger in the first screen that it happens on.
+constexpr std::string_view Landmarks =
+    "|To City|Market|Tavern|Shop|Pier|Guild|Governor|Palace|Bank|Throne Room|Crown Quests|Treasury|"
+    "Admiralty|Chancery|Cartography Hall|New Regions|Quests|Captains|Rumors|Crew|Sell|Buy|Price|"
+    "Military|Explorers|Trade|Album|Choose destination|Nation Development|Back to Ship|Set sail|"
+    "World map|Globe|Map|Accept|";
+
+bool IsLandmark(std::string_view text) {
+    return !Contains(text, "|") && Contains(Landmarks, Format("|{0}|", text));
+}
 
 bool IsWayOut(std::string_view text) {
     return std::ranges::any_of(WaysOut,
@@ -232,18 +244,31 @@ void Driver::Monkey(std::string_view arguments) {
         return Vec2(random.Range(0, Screen::Width()), random.Range(0, Screen::Height()));
     };
     for (const Stopwatch played; played.Seconds() < seconds;) {
-        if (Gui::FindText(QuitQuestion)) {
-            out_ << "key Escape\n";
-            PressKey("Escape");
+        if (std::ranges::any_of(WayOutQuestions,
+                                [](auto asked) { return Gui::FindText(asked).has_value(); })) {
+            const std::optional<DrawnText> no = Gui::FindText("No");
+            out_ << (no ? "tap No\n" : "key Escape\n");
+            no ? Gestures::Tap(no->area.Center(), pacedFrame_) : PressKey("Escape");
             continue;
         }
-        std::vector<const DrawnText*> texts;
+        std::vector<const DrawnText*> texts, landmarks;
         for (const DrawnText& drawn : Gui::DrawnTexts()) {
-            if (!IsWayOut(drawn.text)) texts.push_back(&drawn);
+            if (IsWayOut(drawn.text)) continue;
+            texts.push_back(&drawn);
+            if (IsLandmark(drawn.text)) landmarks.push_back(&drawn);
         }
         const int action = random.Next(100);
         std::string done;
-        if (action < 45 && !texts.empty()) {
+        if (action < 10 && !landmarks.empty()) {
+            const DrawnText& drawn = *random.Pick(landmarks);
+            done = Format("tap {0}", drawn.text);
+            Gestures::Tap(drawn.area.Center(), pacedFrame_);
+        } else if (action < 10) {
+            // Where a full-screen window has its back button, out of a panel with no way on.
+            const Vec2 back = Vec2(0.085f, 0.08f) * float(Min(Screen::Width(), Screen::Height()));
+            done = Format("tap-at {0:0} {1:0}", back.x, back.y);
+            Gestures::Tap(back, pacedFrame_);
+        } else if (action < 45 && !texts.empty()) {
             const DrawnText& drawn = *random.Pick(texts);
             done = Format("tap {0}", Replace(drawn.text, "\n", " "));
             Gestures::Tap(drawn.area.Center(), pacedFrame_);
