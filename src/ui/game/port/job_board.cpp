@@ -70,7 +70,8 @@ void TakenCard(const Rect& area, const QJob& job, const PortData& port) {
     const std::string_view letter = bank ? "B" : job.board == QBoard::Tavern ? "T" : "G";
     std::string why;
     const bool ready = Quests::CanTurnIn(Sim(), Me(), job, &port, why);
-    if (why.starts_with("You carry")) why.clear();  // The description has said so.
+    // The description has said so.
+    if (why.starts_with("You carry") || job.kind == Kind::PirateHunt) why.clear();
     const int tapped =
         Card(area, nullptr, letter, "Taken · " + job.title,
              JobInfo(job, false) + (ready || why.empty() ? "" : "\n" + why), gEdgeOn,
