@@ -7,6 +7,7 @@
 #include "map/player_seat.h"
 #include "navigation/seat.h"
 #include "render/harbour/port_poses.h"
+#include "render/towns/port_town.h"
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
@@ -127,6 +128,7 @@ void Install() {
     FleetCamera::RiderHooks& hooks = FleetCamera::HooksOf(FleetCamera::Rider::PortInWorld);
     hooks.CamHook.Connect(CamHook);
     hooks.AfterCurve.Connect(AfterCurve);
+    BuiltTown.Connect(PortTown::Built);
 }
 
 void Tick() {
@@ -136,7 +138,8 @@ void Tick() {
         view.haveCam = false;
         GoShip();
     }
-    // TODO(render/towns): build this port's town in detail, and the focused building's props.
+    PortTown::Tick(port);
+    // TODO(render/towns): the street props of the building in view.
 }
 
 }  // namespace Korvane::PortInWorld
