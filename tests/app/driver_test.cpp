@@ -45,7 +45,7 @@ protected:
 TEST_F(DriverTest, TapsACaptionTypesAndTakesAPicture) {
     const Path picture = folder / "name.png";
     ASSERT_TRUE(
-        Run("# a comment\n\ntap captain\ngone New captain\ntap-at 100 40\n"
+        Run("# a comment\n\ntap-if Old captain\ntap-if captain\ngone New captain\ntap-at 100 40\n"
             "type Анна Рейсс\nkey Backspace\nwait Рейс\ntexts\nstats 3\nshot " +
             picture.string() + "\nkey enter\n"))
         << errors.str();

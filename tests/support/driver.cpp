@@ -27,6 +27,8 @@ namespace {
 
 // A caption that is sliding in gets this many frames to come to rest before it is tapped.
 constexpr int FramesToSettle = 20;
+// How long a text that may or may not come is looked for.
+constexpr double MaybeSeconds = 2;
 
 void Require(bool condition, std::string_view complaint) {
     if (!condition) throw std::runtime_error(std::string(complaint));
@@ -96,10 +98,11 @@ bool Driver::Run(std::istream& script) {
 
 void Driver::RunStep(std::string_view line) {
     static const std::map<std::string_view, void (Driver::*)(std::string_view)> steps = {
-        {"tap", &Driver::Tap},     {"tap-at", &Driver::TapAt}, {"drag", &Driver::Drag},
-        {"wheel", &Driver::Wheel}, {"type", &Driver::Type},    {"key", &Driver::PressKey},
-        {"wait", &Driver::Wait},   {"gone", &Driver::Gone},    {"sleep", &Driver::Sleep},
-        {"shot", &Driver::Shot},   {"texts", &Driver::Texts},  {"stats", &Driver::Stats},
+        {"tap", &Driver::Tap},      {"tap-at", &Driver::TapAt}, {"tap-if", &Driver::TapIf},
+        {"drag", &Driver::Drag},    {"wheel", &Driver::Wheel},  {"type", &Driver::Type},
+        {"key", &Driver::PressKey}, {"wait", &Driver::Wait},    {"gone", &Driver::Gone},
+        {"sleep", &Driver::Sleep},  {"shot", &Driver::Shot},    {"texts", &Driver::Texts},
+        {"stats", &Driver::Stats},
     };
     const std::string_view name = line.substr(0, line.find(' '));
     const auto step = steps.find(name);
@@ -137,6 +140,15 @@ void Driver::Tap(std::string_view text) {
     };
     Await(atRest, "that text did not appear");
     Gestures::Tap(*place, pacedFrame_);
+}
+
+// For what a living world may or may not put on the screen, such as a report on arrival.
+void Driver::TapIf(std::string_view text) {
+    for (const Stopwatch waited; !OnScreen(text); pacedFrame_()) {
+        Require(!Engine::Quitting(), "the game has quit");
+        if (waited.Seconds() >= MaybeSeconds) return;
+    }
+    Tap(text);
 }
 
 void Driver::TapAt(std::string_view arguments) {

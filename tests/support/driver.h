@@ -26,6 +26,7 @@ private:
     void ReportFailure(int lineNumber, std::string_view line, std::string_view reason);
 
     void Tap(std::string_view text);
+    void TapIf(std::string_view text);
     void TapAt(std::string_view arguments);
     void Drag(std::string_view arguments);
     void Wheel(std::string_view arguments);
