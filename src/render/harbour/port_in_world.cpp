@@ -125,6 +125,7 @@ void GoBuilding(PortElem building, bool open) {
 
 void Install() {
     view = {};
+    PortTown::Clear();
     FleetCamera::RiderHooks& hooks = FleetCamera::HooksOf(FleetCamera::Rider::PortInWorld);
     hooks.CamHook.Connect(CamHook);
     hooks.AfterCurve.Connect(AfterCurve);

@@ -33,7 +33,7 @@ constexpr float RoofTag = 0.7f;
 constexpr float WoodTag = 0.4f;
 
 struct Town {
-    const PortData* port = nullptr;
+    std::string portId;
     TownPlan plan;
     MeshPtr mesh;
     float ground = 0;  // at the centre, when it was built
@@ -186,23 +186,25 @@ TownPlan PlanOf(const PortData& port) {
 }
 
 std::optional<TownPlan> Built(const PortData& port) {
-    if (town.port != &port) return std::nullopt;
+    if (town.portId.empty() || town.portId != port.id) return std::nullopt;
     return town.plan;
 }
 
 void Tick(const PortData* port) {
-    if (!port) {
-        town = {};
-        return;
-    }
-    const float ground = Geo::Ground(port->Town());
-    if (town.port != port || std::abs(ground - town.ground) > GroundShift) {
-        town = {port, PlanOf(*port), nullptr, ground};
-        town.mesh = Build(*port, town.plan, port->Town());
+    if (port) {
+        const float ground = Geo::Ground(port->Town());
+        if (town.portId != port->id || std::abs(ground - town.ground) > GroundShift) {
+            town = {port->id, PlanOf(*port), nullptr, ground};
+            town.mesh = Build(*port, town.plan, port->Town());
+        }
     }
     if (!town.mesh || !TownMaterial()) return;
-    const Vec2 origin = FleetCamera::Nearest(port->Town());
+    const Vec2 origin = FleetCamera::Nearest(town.plan.centre);
     DrawMesh(town.mesh, TownMaterial(), Placement({origin.x, origin.y, SeaLevelZ}));
+}
+
+void Clear() {
+    town = {};
 }
 
 }  // namespace Korvane::PortTown

@@ -13,8 +13,10 @@ struct PortData;
 
 namespace Korvane::PortTown {
 
-// Builds the town of this port, or takes the last one down for null, and draws it. Once a frame.
+// Builds the town of this port and draws it, once a frame. Null leaves the last town standing, so
+// that it does not vanish behind a fleet that sails away; the next port's town replaces it.
 void Tick(const PortData* port);
+void Clear();
 
 // What is built where: the buildings first, then the houses, and the pier last.
 PortInWorld::TownPlan PlanOf(const PortData& port);

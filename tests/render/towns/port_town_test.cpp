@@ -59,14 +59,18 @@ TEST(PortTown, BuildingsStandInTheirCulturesOrderFacingTheHarbour) {
     EXPECT_EQ(BuildingsOf(PortTown::PlanOf(village)), (std::vector{Market, Tavern, Pier}));
 }
 
-TEST(PortTown, OnlyTheDockedPortsTownIsBuilt) {
+TEST(PortTown, TheLastDockedPortsTownStandsUntilTheNext) {
     const PortData here{.id = "ceuta", .x = 10, .y = 20, .dockX = 10, .dockY = 10};
     const PortData there{.id = "tanger", .x = 90, .y = 20, .dockX = 90, .dockY = 10};
     PortTown::Tick(&here);
+    PortTown::Tick(nullptr);  // He has sailed, and the town stays.
     EXPECT_TRUE(PortTown::Built(here));
     EXPECT_FALSE(PortTown::Built(there));
-    PortTown::Tick(nullptr);
+    PortTown::Tick(&there);
     EXPECT_FALSE(PortTown::Built(here));
+    EXPECT_TRUE(PortTown::Built(there));
+    PortTown::Clear();
+    EXPECT_FALSE(PortTown::Built(there));
 }
 
 }  // namespace
