@@ -5,9 +5,11 @@
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "map/player_seat.h"
+#include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "render/harbour/port_poses.h"
 #include "render/towns/port_town.h"
+#include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
@@ -97,6 +99,15 @@ const PortData* PortToShow() {
     return Enabled && seat && !covered ? seat->Current : nullptr;
 }
 
+// The town that stands in full: the docked port's, or else the capital that captain creation
+// shows.
+const PortData* TownToShow(const PortData* docked) {
+    if (docked) return docked;
+    // TODO(tools): the developer's override of the detailed town.
+    if (!CharacterCreate3D::On() || !WorldSim::I) return nullptr;
+    return CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
+}
+
 }  // namespace
 
 View Mode() {
@@ -139,7 +150,7 @@ void Tick() {
         view.haveCam = false;
         GoShip();
     }
-    PortTown::Tick(port);
+    PortTown::Tick(TownToShow(port));
     // TODO(render/towns): the street props of the building in view.
 }
 
