@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
 #include "map/player_seat.h"
 #include "navigation/chart.h"
@@ -21,6 +22,7 @@ constexpr float FlightSeconds = 1.25f;
 constexpr float LongestFlightStep = 0.1f;
 constexpr float FlightLift = 0.18f;  // of the distance flown
 constexpr float NearPlane = 0.1f;
+constexpr float CurvedCullFov = 120;
 
 struct Flight {
     float flyT = FlightSeconds;
@@ -88,6 +90,11 @@ void AfterCurve(Camera& camera) {
     if (Active && view.haveCam) {
         if (!view.nearBefore) view.nearBefore = camera.nearPlane;
         camera.nearPlane = NearPlane;
+        // What the curve bends into view close up is drawn too.
+        if (FleetCamera::CurveLive()) {
+            camera.cullingProjection =
+                PerspectiveProjection(CurvedCullFov, camera.Aspect(), NearPlane, camera.farPlane);
+        }
     } else if (view.nearBefore) {
         camera.nearPlane = *std::exchange(view.nearBefore, std::nullopt);
     }
