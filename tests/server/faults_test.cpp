@@ -66,7 +66,7 @@ TEST_F(Crashes, KeepTheOutcomeOfABattleThatHasBeenShown) {
     Run(1);
     Captain& captain = *PlayerOf(ana).captain;
     DebugBattle(server->realm.sim, captain);
-    const auto popup = ana.Await<Wire::Popup>();
+    const auto card = ana.Await<Wire::BattleReward>();
     const auto fleetOf = [](const Captain& one) {
         std::vector<std::pair<int, int>> ships;
         for (const ShipPtr& ship : one.ships) {
@@ -79,7 +79,7 @@ TEST_F(Crashes, KeepTheOutcomeOfABattleThatHasBeenShown) {
 
     LineClient& back = Connect();
     back.Resume(authLine);
-    EXPECT_EQ(fleetOf(*PlayerOf(back).captain), shown) << popup.title;
+    EXPECT_EQ(fleetOf(*PlayerOf(back).captain), shown) << card.outcome;
 }
 
 TEST_F(Crashes, LoseNoLineThatAnotherHasRead) {
