@@ -125,6 +125,17 @@ MeshPtr Build(const PortData& port, const TownPlan& plan, Vec2 origin) {
     return builder.Empty() ? nullptr : builder.ToMesh("port town " + port.id);
 }
 
+// In the water at the foot of the shore, between the dock and the town, and clear of the ships
+// that lie at the dock.
+Vec2 PierPlace(const PortData& port, Vec2 inland, float cell) {
+    const float way = Length(GeoMath::Delta(port.Dock(), port.Town()));
+    for (float along = cell; along < way; along += 0.5f * cell) {
+        const Vec2 point = port.Dock() + inland * along;
+        if (Geo::Height(point) >= 0) return point - inland * (0.5f * cell);
+    }
+    return port.Dock() + inland * cell;
+}
+
 const MaterialPtr& TownMaterial() {
     static const MaterialPtr material = Material::Create("Game/Town");
     return material;
@@ -179,8 +190,7 @@ TownPlan PlanOf(const PortData& port) {
         plan.extent = Max(plan.extent, Distance(slot.centre, port.Town()) + 0.5f * slot.size);
 
     if (std::ranges::count(built, PortElem::Pier) > 0) {
-        // Clear of the ships that lie at the dock.
-        plan.slots.push_back({PortElem::Pier, port.Dock() + inland * cell, inland, cell});
+        plan.slots.push_back({PortElem::Pier, PierPlace(port, inland, cell), inland, cell});
     }
     return plan;
 }
