@@ -3,7 +3,6 @@
 #include "core/format.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/time.h"
 #include "model/captain.h"
 #include "model/quest_text.h"
 #include "online/actions.h"
@@ -39,9 +38,6 @@ constexpr int ButtonDepth = -15;
 
 std::vector<Rect> buttons;  // as last drawn
 bool wasDocked = false;
-bool openedOnDocking = false;
-double dockedAt = 0;
-constexpr double LateEntrySeconds = 3;
 
 bool Hidden() {
     return !Discovery::On || TrailerDirector::HideUi || LoginScene3D::Hide() || GodMode::Active ||
@@ -158,15 +154,9 @@ void DrawButtons() {
     }
 }
 
-// The server notes a sighting that the fleet sails into port with as it docks, and its entry may
-// come a snapshot after the docking.
 void OpenLogbookOnDocking() {
     const bool docked = GameUI::Docked();
-    if (docked && !wasDocked) dockedAt = Time::UnscaledNow();
-    const bool justDocked = docked && Time::UnscaledNow() - dockedAt <= LateEntrySeconds;
-    if (justDocked && !Quests::Mine().logNew.empty() && !std::exchange(openedOnDocking, true))
-        logOpen = true;
-    if (!docked) openedOnDocking = false;
+    if (docked && !wasDocked && !Quests::Mine().logNew.empty()) logOpen = true;
     wasDocked = docked;
 }
 
