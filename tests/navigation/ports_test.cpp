@@ -280,9 +280,14 @@ TEST_F(PortsTest, PlanThatFailsOrIsCancelledStartsNoRoute) {
     player.Run(0.1f);
     EXPECT_TRUE(toldOfFailure);
 
-    seat.autopilot.GoToPlan([] { return PlanOut{.route = {SmallSea::At(20, 55)}}; }, {});
-    player.Run(0.1f);
-    EXPECT_TRUE(seat.fleet.Auto()) << "one point is a route";
+    // A plan begins where the fleet lies: one point of it is no voyage, two are.
+    for (const int points : {1, 2}) {
+        Course route{seat.fleet.Position(), SmallSea::At(20, 55)};
+        route.resize(points);
+        seat.autopilot.GoToPlan([route] { return PlanOut{.route = route}; }, {});
+        player.Run(0.1f);
+        EXPECT_EQ(seat.fleet.Auto(), points == 2) << points << " points";
+    }
 }
 
 }  // namespace
