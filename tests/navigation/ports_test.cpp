@@ -1,5 +1,6 @@
 #include "navigation/ports.h"
 
+#include "core/scope.h"
 #include "model/captain.h"
 #include "model/game_clock.h"
 #include "model/ship.h"
@@ -161,6 +162,22 @@ TEST_F(PortsTest, LeavingRunsOutAndAnchorsUnlessTheHelmIsTaken) {
     seat.fleet.SetMode(3);
     player.Run(5);
     EXPECT_EQ(seat.fleet.Mode(), 3);
+}
+
+TEST_F(PortsTest, WithTheReentryLockAFleetMustFirstStandClearOfThePortItLeft) {
+    const ScopedValue locked(Ports::ReenterLock, true);
+    Ports::Leave(seat);
+    EXPECT_FALSE(Ports::CanEnter(seat, home));
+    Ports::Sail(seat, home);
+    EXPECT_EQ(player.toasts.back(), "First sail away from the port.");
+    EXPECT_EQ(seat.Current, nullptr);
+
+    seat.autopilot.GoTo(SmallSea::At(20, 10));  // still in the approach zone
+    player.Run(20);
+    EXPECT_GT(Ports::Dist(seat, home), 0.6f * Ports::enterRadius);
+    EXPECT_TRUE(Ports::CanEnter(seat, home));
+    Ports::Sail(seat, home);
+    EXPECT_EQ(seat.Current, &home);
 }
 
 TEST_F(PortsTest, RunOutStartsWhereThePilotLetsGo) {
