@@ -15,8 +15,9 @@ inline bool BlockUi = false;  // Input is swallowed.
 }  // namespace TrailerDirector
 
 namespace ShipShow {
+// TODO(tools): a developer's page switches it.
 inline bool Active = false;  // The ships' models are being tried out.
-}
+}  // namespace ShipShow
 
 namespace LetsPlayDirector {
 inline bool Playing = false;

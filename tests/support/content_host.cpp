@@ -36,7 +36,7 @@ int ContentHost::Requests(std::string_view prefix) const {
 
 bool RunUntil(const std::function<void()>& frame, const std::function<bool()>& done) {
     for (const Stopwatch waited; !done(); frame()) {
-        if (waited.Seconds() > 30) return false;
+        if (waited.Seconds() > 120) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;

@@ -26,7 +26,8 @@ private:
     std::optional<Net::WebServer> server;
 };
 
-// Calls `frame` until `done`, giving background work time. False if that takes half a minute.
+// Calls `frame` until `done`, giving background work time. False after two minutes: a cold world
+// under the whole suite has been seen to need more than half of one.
 [[nodiscard]] bool RunUntil(const std::function<void()>& frame, const std::function<bool()>& done);
 
 }  // namespace Korvane

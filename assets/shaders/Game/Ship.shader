@@ -43,6 +43,8 @@ uniform vec4 _WatCol;
 // For each piece: its mast's x and y, its trim in radians and the share that is set; then its kind
 // (0 square, 1 headsail, 2 fore-and-aft), its belly, its flapping in metres, and 1 unless it is a spar.
 uniform vec4 _Sails[64];
+// For each piece whose foot is laced to a spar: one end of it, with w 1, then the other.
+uniform vec4 _SailFeet[64];
 
 uniform float _OarPhase;
 uniform float _OarAmp;
@@ -54,30 +56,44 @@ mat2 Turn(float angle) {
     return mat2(turned.x, turned.y, -turned.y, turned.x);
 }
 
-void PoseSail(vec4 mast, vec4 cloth, inout vec3 position, inout vec3 normal) {
-    vec3 head = aUv1.xyz;
+// A headsail stays on its stay, and only its foot swings.
+vec3 Trimmed(vec4 mast, vec4 cloth, vec3 head, vec3 position) {
+    vec2 pivot = abs(cloth.x - 1.0) < 0.5 ? head.xy : mast.xy;
+    position.xy = pivot + Turn(mast.z) * (position.xy - pivot);
+    return position;
+}
+
+// `uv` is the cloth's: x across, y from the head down, w which piece.
+void PoseSail(vec4 mast, vec4 cloth, vec3 head, vec4 uv, inout vec3 position, inout vec3 normal) {
     vec3 hanging = position - head;
     vec3 bellyAxis = cloth.x < 0.5 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
     float belly = cloth.y * (cloth.x < 0.5 ? 1.0 : 1.3) * mast.w;
-    float ripple = sin(uTime.x * 7.0 - aUv0.x * 9.0 - aUv0.y * 5.0 + aUv0.w);
-    float breath = 1.0 + 0.05 * sin(uTime.x * 1.3 + aUv0.w * 1.7 - aUv0.y * 2.0);
+    float ripple = sin(uTime.x * 7.0 - uv.x * 9.0 - uv.y * 5.0 + uv.w);
+    float breath = 1.0 + 0.05 * sin(uTime.x * 1.3 + uv.w * 1.7 - uv.y * 2.0);
 
     // Furled cloth is a roll along the yard, pinched where it is tied.
     float furled = cloth.w * (1.0 - smoothstep(0.06, 0.2, mast.w));
-    float roll = 0.22 + 0.07 * cos(aUv0.x * 31.416);
-    vec3 around = bellyAxis * sin(aUv0.y * 6.283) + vec3(0.0, 0.0, 1.0 - cos(aUv0.y * 6.283));
+    float roll = 0.22 + 0.07 * cos(uv.x * 31.416);
+    vec3 around = bellyAxis * sin(uv.y * 6.283) + vec3(0.0, 0.0, 1.0 - cos(uv.y * 6.283));
     hanging *= mix(vec3(mast.w), vec3(belly * breath), bellyAxis);
-    hanging += bellyAxis * (cloth.w * cloth.z * aUv0.y * ripple);
-    hanging = mix(hanging, around * roll * min(0.3 * length(position - head) / max(aUv0.y, 0.05), 1.0), furled);
+    hanging += bellyAxis * (cloth.w * cloth.z * uv.y * ripple);
+    hanging = mix(hanging, around * roll * min(0.3 * length(position - head) / max(uv.y, 0.05), 1.0), furled);
     normal *= mix(vec3(mix(1.0, belly, cloth.w)), vec3(1.0), bellyAxis);
     normal.xz += cloth.w * cloth.z * 0.5 * ripple;
 
-    // A headsail stays on its stay, and only its foot swings.
-    mat2 trim = Turn(mast.z);
-    vec2 pivot = abs(cloth.x - 1.0) < 0.5 ? head.xy : mast.xy;
-    position = head + hanging;
-    position.xy = pivot + trim * (position.xy - pivot);
-    normal.xy = trim * normal.xy;
+    position = Trimmed(mast, cloth, head, head + hanging);
+    normal.xy = Turn(mast.z) * normal.xy;
+}
+
+// A foot laced to a spar neither swells nor flaps off it; the cloth above takes up the difference.
+// Clewed up, it comes away.
+vec3 HeldByFoot(vec4 mast, vec4 cloth, vec4 spar, vec3 sparEnd, vec3 head, vec4 uv) {
+    vec3 foot = mix(spar.xyz, sparEnd, uv.x);
+    vec3 posed = foot;
+    vec3 unused = vec3(0.0);
+    PoseSail(mast, cloth, head, vec4(uv.x, 1.0, uv.zw), posed, unused);
+    float held = uv.y * uv.y * smoothstep(0.06, 1.0, mast.w);
+    return held * (Trimmed(mast, cloth, head, foot) - posed);
 }
 
 // The blades pull aft through the water, and come forward above it.
@@ -101,8 +117,11 @@ void main() {
     float isSail = 0.0;
 #ifdef _SailOn
     int piece = 2 * int(aUv0.w + 0.5);
+    vec4 mast = _Sails[piece];
     vec4 cloth = _Sails[piece + 1];
-    PoseSail(_Sails[piece], cloth, position, normal);
+    PoseSail(mast, cloth, aUv1.xyz, aUv0, position, normal);
+    vec4 spar = _SailFeet[piece];
+    if (spar.w > 0.5) position += HeldByFoot(mast, cloth, spar, _SailFeet[piece + 1].xyz, aUv1.xyz, aUv0);
     isSail = cloth.w;
 #endif
 #ifdef _OarOn

@@ -29,17 +29,22 @@ Json SailEntry(const Sail& sail, bool onlySquareTier) {
     for (const float share : square && !onlySquareTier ? setByTier[sail.tier] : reefed) {
         set.push_back(Millimetres(share));
     }
-    return {{"name", sail.name},
-            {"kind", static_cast<int>(sail.kind)},
-            {"amp", Millimetres(sail.billow)},
-            {"mx", Millimetres(sail.pivot.x)},
-            {"my", Millimetres(sail.pivot.y)},
-            {"rise", sail.tier == 0 ? 2.5 : 1.8},
-            {"delay_set", sail.tier == 1 ? 0 : 0.6},
-            {"delay_furl", sail.tier == 1 ? 0.8 : 0},
-            {"trim", square ? 1 : 0.7},
-            {"fill", 1},
-            {"set", set}};
+    Json entry = {{"name", sail.name},
+                  {"kind", static_cast<int>(sail.kind)},
+                  {"amp", Millimetres(sail.billow)},
+                  {"mx", Millimetres(sail.pivot.x)},
+                  {"my", Millimetres(sail.pivot.y)},
+                  {"rise", sail.tier == 0 ? 2.5 : 1.8},
+                  {"delay_set", sail.tier == 1 ? 0 : 0.6},
+                  {"delay_furl", sail.tier == 1 ? 0.8 : 0},
+                  {"trim", square ? 1 : 0.7},
+                  {"fill", 1},
+                  {"set", set}};
+    if (sail.lacedFoot) {
+        entry["foot_a"] = Point((*sail.lacedFoot)[0]);
+        entry["foot_b"] = Point((*sail.lacedFoot)[1]);
+    }
+    return entry;
 }
 
 // Calls `visit` with the side, id and position of each broadside gun.

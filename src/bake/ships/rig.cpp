@@ -116,7 +116,9 @@ private:
                 span *= Clamp(0.35f + 0.45f * (sling.z - foot.from.z) / span, 0.4f, 0.68f);
             const std::string name = mast.name + names[tier];
             const Edge head = across(sling, 0.92f * span);
-            BendSail(ship, {name, SailKind::Square, Head(tier), 0, tier}, head, foot);
+            Sail sail{name, SailKind::Square, Head(tier), 0, tier};
+            if (tier > (squareCourse ? 0 : 1)) sail.lacedFoot = {foot.from, foot.to};
+            BendSail(ship, std::move(sail), head, foot);
             CrossYard(ship, name, across(sling, span));
             ship(name + "_yard", Role::Mast)
                 .AddPair(Surface().Rod(head.to, Head(tier) + Up * 0.9f, RatlineRadius));

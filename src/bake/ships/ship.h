@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ struct Sail {
     Vec3 pivot;
     float billow = 0;  // Metres.
     int tier = 0;      // 0 for the lowest sail of a mast.
+    // The yard below, to which its foot is sheeted, from port to starboard.
+    std::optional<std::array<Vec3, 2>> lacedFoot;
 };
 
 struct GunPlace {

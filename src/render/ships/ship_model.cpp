@@ -31,6 +31,11 @@ float SailDrop(const Mesh& mesh) {
     return head.x / head.y - foot.x / foot.y;
 }
 
+// The description has z up, like the guns' places.
+Vec3 InModel(std::span<const float> point) {
+    return {point[0], point[1], -point[2]};
+}
+
 std::optional<RigPiece> DescribedPiece(const ShipPart& part, const ShipParts& description) {
     constexpr std::string_view Yard = "_yard";
     const bool isYard = part.name.ends_with(Yard);
@@ -48,7 +53,12 @@ std::optional<RigPiece> DescribedPiece(const ShipPart& part, const ShipParts& de
         if (sail.my < aft.y - 0.5f) sail.my = fore.y;
         if (sail.my > fore.y + 0.5f) sail.my = aft.y;
     }
-    return RigPiece{.sail = sail, .isSail = !isYard, .named = true};
+    RigPiece piece{.sail = sail, .isSail = !isYard, .named = true};
+    if (piece.isSail && sail.kind == SailJ::Square && sail.foot_a.size() == 3 &&
+        sail.foot_b.size() == 3) {
+        piece.footLine = {InModel(sail.foot_a), InModel(sail.foot_b)};
+    }
+    return piece;
 }
 
 // A name such as "x_sl3_k1_a25_mx-40_my310_sail" holds the numbers itself, in hundredths.
@@ -112,6 +122,10 @@ void ShipModel::AddPart(const MeshRenderer& renderer, const ShipParts* descripti
     if (!piece || Count(rig) == MostRigPieces) return;
     piece->part = Count(parts) - 1;
     piece->h = piece->isSail ? SailDrop(*part.mesh) : 0;
+    // A sail named just "jib" has no foot in its description: it is laced along the centre line,
+    // from amidships 8.62 m aft, at the height of its drop.
+    if (piece->named && piece->isSail && part.name == "jib")
+        piece->footLine = {Vec3(0, 0, piece->h), Vec3(0, -8.62f, piece->h)};
     part.rigPiece = Count(rig);
     rig.push_back(*piece);
 }

@@ -29,6 +29,8 @@ struct RigPiece {
     bool isSail = false;
     bool named = false;  // by the parts description, not by numbers in the node's name
     float h = 0;         // from the foot up to the head, so negative
+    // Where the foot is laced, if it is: there it stays, whatever the wind does to the cloth.
+    std::optional<std::array<Vec3, 2>> footLine;
 };
 
 class ShipModel {

@@ -8,7 +8,8 @@
 
 namespace Korvane {
 
-JSON_RECORD(SailJ, name, kind, amp, mx, my, rise, delay_set, delay_furl, trim, fill, set)
+JSON_RECORD(SailJ, name, kind, amp, mx, my, rise, delay_set, delay_furl, trim, fill, set, foot_a,
+            foot_b)
 JSON_RECORD(PortJ, id, side, mount, pos, width, height, yaw_fwd_deg)
 JSON_RECORD(ShipParts, sails, gunports)
 

@@ -25,6 +25,9 @@ struct SailJ {
     float trim = 1;
     float fill = 1;
     std::vector<float> set;  // by speed mode; without it the sail follows the ship's common share
+    // The spar along which the foot of a square sail is laced, end to end; each of three numbers.
+    std::vector<float> foot_a;
+    std::vector<float> foot_b;
 };
 
 struct PortJ {

@@ -55,6 +55,14 @@ void ShipRig::Rig(std::span<const RigPiece> modelRig) {
     cur.assign(pieces.size(), NotSet);
     poses.assign(2 * pieces.size(), Vec4());
     rigDrive = -1;
+    feet.clear();
+    if (std::ranges::none_of(pieces,
+                             [](const RigPiece& piece) { return piece.footLine.has_value(); }))
+        return;
+    for (const RigPiece& piece : pieces) {
+        const auto [from, to] = piece.footLine.value_or(std::array<Vec3, 2>{});
+        feet.insert(feet.end(), {Vec4(from, piece.footLine ? 1 : 0), Vec4(to, 0)});
+    }
 }
 
 float ShipRig::WorkSail(int piece, float level, bool instant, float seconds) {
@@ -105,6 +113,7 @@ void ShipRig::WriteTo(ShaderValues& values) const {
     values.SetKeyword("TORN", sailDmgNow > 0);
     values.Set("_DmgK", sailDmgNow);
     values.Set("_Sails", std::span<const Vec4>(poses));
+    if (!feet.empty()) values.Set("_SailFeet", std::span<const Vec4>(feet));
 }
 
 }  // namespace Korvane

@@ -48,6 +48,7 @@ private:
     std::span<const RigPiece> pieces;
     std::vector<float> cur;
     std::vector<Vec4> poses;  // two to a piece, as the shader describes them
+    std::vector<Vec4> feet;   // two to a piece too; empty when no foot is laced
     float setNow = 1;
     int lastMode = -1;
     float sinceMode = 0;

@@ -18,6 +18,8 @@ namespace {
 constexpr Vec2 StartPos{GeoMath::XOfLon(4.6f), GeoMath::YOfLat(37.4f)};
 constexpr float Spacing = 62;
 
+bool cineOnce = false;  // after that, the camera is the developer's to choose
+
 void ApplyFleet(Seat& seat) {
     Captain& player = *seat.captain;
     const ShipClass* shipClass = Eco::Ship(Current());
@@ -26,6 +28,7 @@ void ApplyFleet(Seat& seat) {
     player.gold = 1'000'000;
     player.skills.v.fill(Skills::MasterLevel);
     seat.fleet.SetShips(1);
+    if (!std::exchange(cineOnce, true)) FleetCamera::Cine = true;
     seat.Say(
         "Ship test: one ship. Tap the sea to sail there; 'Onboard' gives the cinematic view; "
         "scroll / arrows / Prev-Next change the ship.");
@@ -65,7 +68,6 @@ const std::string& Current() {
 void Start(Seat& seat) {
     ApplyFleet(seat);
     PrepareEscorts();
-    FleetCamera::Cine = true;
     seat.Current = nullptr;
     seat.captain->dockedPort.clear();
     seat.captain->pos = StartPos;

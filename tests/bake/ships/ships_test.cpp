@@ -105,6 +105,41 @@ TEST(Shipwright, SailsHangFromHeadToFootAndOarsNameTheirPivots) {
     });
 }
 
+TEST(Shipwright, UpperSailsHaveTheirFeetLacedToTheYardBelow) {
+    int laced = 0;
+    ForEachShip([&laced](const Ship& ship) {
+        const Json parts = ParseJson(PartsJson(ship));
+        for (const Json& entry : parts["sails"]) {
+            if (!entry.contains("foot_a")) continue;
+            ++laced;
+            const std::string name = entry["name"];
+            // The clews: the corners of its foot.
+            std::array<Vec3, 2> clews;
+            for (const Vertex& vertex : PartNamed(ship, name)->surface.vertices) {
+                if (vertex.uv.y == 1 && (vertex.uv.x == 0 || vertex.uv.x == 1))
+                    clews[vertex.uv.x == 1] = vertex.position;
+            }
+            const auto onAYard = [&ship](Vec3 point) {
+                return std::ranges::any_of(ship.parts, [point](const Part& part) {
+                    const Bounds box = part.surface.Measure();
+                    return part.name.ends_with("_yard") &&
+                           glm::all(
+                               glm::lessThan(glm::abs(point - box.Center()), box.Half() + 0.3f));
+                });
+            };
+            for (const int end : {0, 1}) {
+                const auto numbers =
+                    entry[end == 0 ? "foot_a" : "foot_b"].get<std::vector<float>>();
+                const Vec3 point(numbers[0], numbers[1], numbers[2]);
+                EXPECT_TRUE(onAYard(point)) << name << " " << end;
+                // The cloth bellies a little ahead of its spar.
+                EXPECT_LT(Distance(point, clews[end]), 1) << name << " " << end;
+            }
+        }
+    });
+    EXPECT_GT(laced, 20);
+}
+
 TEST(Shipwright, BothDescriptionsHoldTheSameGunsInSortedOrder) {
     ForEachShip([](const Ship& ship) {
         const Json parts = ParseJson(PartsJson(ship));

@@ -1,8 +1,12 @@
 // What is made from the baked models: the viewer's pictures, hull lines, caps and lamps.
+#include "core/files.h"
+#include "core/format.h"
+#include "engine/assets/resources.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "map/camera/fleet_camera.h"
 #include "model/ship_classes.h"
 #include "render/ships/ship_icons.h"
 #include "render/ships/ship_lights.h"
@@ -78,6 +82,31 @@ TEST(ShipModel, ReadsASailFromTheNumbersInItsName) {
     EXPECT_FALSE(model.shape || model.stem || WaterCap::MeshOf(model));
 }
 
+TEST(ShipModel, LacesTheFeetThatItsDescriptionGives) {
+    OffscreenEngine engine(32, 32);
+    TempFolder overlay;
+    WriteFileAtomic(overlay / "Ships/ShipParts_lace.json", R"({"sails": [
+        {"name": "fore", "foot_a": [1, 2, 3], "foot_b": [-1, 2, 3]},
+        {"name": "spanker", "kind": 2, "foot_a": [1, 2, 3], "foot_b": [-1, 2, 3]},
+        {"name": "short", "foot_a": [1, 2], "foot_b": [-1, 2, 3]},
+        {"name": "jib", "kind": 1}]})");
+    Resources::SetOverlay(overlay.Root());
+    const MeshData cloth{.positions = {{0, 0, -8}, {0, 1, -2}, {0, 0, -2}}, .indices = {0, 1, 2}};
+    std::vector<ModelFile::Node> nodes;
+    for (const char* part : {"fore__sail", "fore_yard", "spanker", "short", "jib"})
+        nodes.push_back({.name = Format("ship_lace_{0}", part), .shape = 0});
+    const Model packaged("lace", {.surfaces = {{}}, .shapes = {{"", cloth, {0}}}, .nodes = nodes});
+    const ShipModel model("lace", packaged);
+    Resources::SetOverlay({});
+
+    using Line = std::array<Vec3, 2>;
+    ASSERT_EQ(model.rig.size(), 5u);
+    EXPECT_EQ(model.rig[0].footLine, Line({Vec3(1, 2, -3), Vec3(-1, 2, -3)}));
+    for (const int unlaced : {1, 2, 3})
+        EXPECT_FALSE(model.rig[unlaced].footLine) << model.parts[unlaced].name;
+    EXPECT_EQ(model.rig[4].footLine, Line({Vec3(0, 0, -6), Vec3(0, -8.62f, -6)}));
+}
+
 TEST(ShipLights, RankAndDistanceDecideHowManyLampsBurn) {
     OffscreenEngine engine(32, 32);
     const struct {
@@ -107,14 +136,24 @@ TEST(ShipIcons, PiratesHaveDarkSailsAndAnyClassHasAnIcon) {
     EXPECT_LT(sailOf("sloop_p"), 0.3f);
 }
 
-TEST(ShipShow, ArrowKeysStepThroughTheClassesAndWrap) {
+// The mode takes the deck view once in a run, so this is its only test.
+TEST(ShipShow, ArrowKeysStepThroughTheClassesAndTheDeckViewIsTakenOnce) {
     FleetScene scene({"galleon", "fluyt"});
+    FleetCamera::Cine = false;
     ShipShow::Active = true;
     scene.Frame();
+    EXPECT_TRUE(FleetCamera::Cine);
+
+    FleetCamera::Cine = false;
     scene.Press(Key::PageUp);
-    ShipShow::Active = false;
     EXPECT_EQ(scene.seat.captain->ships.size(), 1u);
     EXPECT_EQ(scene.Flagship().ClassId(), Eco::Ships().back().id);
+    ShipShow::Active = false;
+    scene.Frame();
+    ShipShow::Active = true;
+    scene.Frame();
+    ShipShow::Active = false;
+    EXPECT_FALSE(FleetCamera::Cine);
 }
 
 }  // namespace

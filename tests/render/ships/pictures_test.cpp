@@ -34,6 +34,7 @@ constexpr View Views[] = {
     {"ships_furled", "galleon", "", 0, 9, 0.8f, 240, -110, 12, 14},
     {"ships_storm", "fluyt", "", 3, 14, 7.5f, 240, 70, 14, 18},
     {"ships_skin", "line_rate2", "royal_armada", 3, 14, 1.2f, 200, -140, 10, 20},
+    {"ships_luffing", "galleon", "", 3, 12, 0.8f, 0, 80, 4, 9},
 };
 
 TEST(DISABLED_ShipPictures, UnderSail) {

@@ -57,8 +57,11 @@ void DrawPlainMedal(const Rect& area, const Medal& medal, bool selected) {
         Text(inner, (look ? look : BuildingLooks::Get("shop"))->badge, Units(0.6f * inner.height),
              tint, Anchor::MiddleCenter, true);
     }
-    Text({area.x - 0.3f * area.width, area.Bottom() + Dp(), 1.6f * area.width, 14 * Dp()},
-         medal.cap, Units(11 * Dp()),
+    // Wider than the medal, but kept on the screen at the ends of the row.
+    Rect caption{area.x - 0.3f * area.width, area.Bottom() + Dp(), 1.6f * area.width, 14 * Dp()};
+    const Rect safe = SafeBounds();
+    caption.x = Max(safe.x, Min(caption.x, safe.Right() - caption.width));
+    Text(caption, medal.cap, Units(11 * Dp()),
          selected ? Color{1, 0.88f, 0.55f} : Colors::White.WithAlpha(0.85f));
 }
 

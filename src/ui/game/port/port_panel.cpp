@@ -19,6 +19,7 @@
 #include "ui/game/port/medals.h"
 #include "ui/game/port/port_clock.h"
 #include "ui/game/port/port_layer.h"
+#include "ui/game/sea/hud_layout.h"
 #include "ui/game/switches.h"
 #include "ui/game/ways_out.h"
 #include "ui/kit/glass.h"
@@ -94,7 +95,9 @@ void DrawExit() {
 std::vector<Rect> MedalColumns(int count, float topLeft) {
     const Rect safe = SafeBounds();
     const float margin = 14 * Dp();
-    const float topRight = Max(safe.y + margin, ExitShown() ? ExitG().Bottom() + 8 * Dp() : 0);
+    // Clear of the sea HUD's buttons on the right, but never pushed far down the screen by them.
+    float topRight = Max(safe.y + margin, Min(EdgeBands().topR, 0.3f * Screen::Height()));
+    if (ExitShown()) topRight = Max(topRight, ExitG().Bottom() + 8 * Dp());
     const float bottom = safe.Bottom() - margin;
     return GlassUi::Columns(count, topLeft, bottom, topRight, bottom);
 }

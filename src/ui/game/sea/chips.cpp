@@ -93,7 +93,8 @@ void DrawChip() {
 
     const Rect chip = ChipG();
     const float stopWidth = (CompactSeaHud ? 62 : 70) * u;
-    const Rect stop{chip.Right() - stopWidth - 6 * u, chip.y + 5 * u, stopWidth,
+    const float stopMargin = (CompactSeaHud ? 6 : 8) * u;
+    const Rect stop{chip.Right() - stopWidth - stopMargin, chip.y + 5 * u, stopWidth,
                     chip.height - 10 * u};
     ChipPlate(chip, 0.9f, ChipEdge);
     ChipText(Rect::FromEdges(chip.x + 10 * u, chip.y, stop.x - 6 * u, chip.Bottom()), text, ChipDp,

@@ -44,6 +44,8 @@ struct Rose {
 
 struct Lettering {
     float share;  // of the radius
+    float northDp;
+    float othersDp;
     Color north;
     Color others;
 };
@@ -53,8 +55,8 @@ void DrawLetters(const Rose& rose, const Lettering& look) {
     for (int i = 0; i < Count(Letters); ++i) {
         const Vec2 towards = HeadingVector(90.0f * i - rose.heading) * Vec2(1, -1);
         Text(Rect::Centered(rose.centre + look.share * rose.radius * towards, 24 * U(), 20 * U()),
-             Letters[i], i == 0 ? 15 : 12, i == 0 ? look.north : look.others, Anchor::MiddleCenter,
-             true);
+             Letters[i], i == 0 ? look.northDp : look.othersDp, i == 0 ? look.north : look.others,
+             Anchor::MiddleCenter, true);
     }
 }
 
@@ -137,7 +139,7 @@ void DrawCompassSmart(const Rose& rose) {
     const float u = U();
     DrawFace(rose);
     DrawTicks(rose);
-    DrawLetters(rose, {0.7f, {1, 0.27f, 0.24f}, {1, 0.92f, 0.66f}});
+    DrawLetters(rose, {0.7f, 15, 12, {1, 0.27f, 0.24f}, {1, 0.92f, 0.66f}});
     DrawShipPointer(rose.Above(0.26f), {1, 0.9f, 0.5f});
     if (rose.wind.strength >= CalmBelow) DrawWindPointer(rose);
     Text(Rect::Centered(rose.centre + Vec2(0, 6 * u), 76 * u, 20 * u), SpeedText(), 14,
@@ -151,7 +153,7 @@ void DrawCompassClassic(const Rose& rose) {
     const float u = U();
     DrawDot(rose.centre, 2 * rose.radius, {0.05f, 0.06f, 0.10f, 0.78f});
     Icon(WxRing(), rose.centre, 2 * rose.radius, GlobeRim);
-    DrawLetters(rose, {0.72f, {1, 0.45f, 0.40f}, {0.85f, 0.88f, 0.95f}});
+    DrawLetters(rose, {0.72f, 13, 11, {1, 0.45f, 0.40f}, {0.85f, 0.88f, 0.95f}});
     DrawShipPointer(rose.centre, Colors::White.WithAlpha(0.95f));
     HudText(Format("Course {0:0}°\nWind {1}", rose.Course(),
                    Wind::Describe(rose.wind.from, rose.wind.strength)),

@@ -127,8 +127,9 @@ Rect FilterBtnG() {
 
 Rect RecBtnG() {
     const float u = U();
-    if (CompactSeaHud && Tall()) {
-        const Rect last = BtnSlotG(Slot::Chat);
+    if (Tall()) {
+        // Under the minimap of the classic HUD lie the view buttons.
+        const Rect last = CompactSeaHud ? BtnSlotG(Slot::Chat) : FilterBtnG();
         return {last.Right() + Spacing * u, last.y, 84 * u, last.height};
     }
     return {MiniG().Center().x - 42 * u, MiniG().Bottom() + Spacing * u, 84 * u, 40 * u};
@@ -136,9 +137,14 @@ Rect RecBtnG() {
 
 Rect ChipColG() {
     const float u = U();
+    const float narrowest = 120 * u;
     const float left = MiniG().Right() + Spacing * u;
     if (Tall()) return {left, ClockG().Bottom() + 6 * u, W() - Margin * u - left, 40 * u};
-    return {left, Margin * u, Max(120 * u, ClockG().x - Spacing * u - left), 44 * u};
+    const float besideClock = ClockG().x - Spacing * u - left;
+    if (besideClock >= narrowest) return {left, Margin * u, besideClock, 44 * u};
+    // A wide flat minimap on a squarish screen: a row lower, left of the buttons there.
+    const float right = ViewBtnG().x - Spacing * u;
+    return {left, ClockG().Bottom() + 6 * u, Max(narrowest, right - left), 44 * u};
 }
 
 Rect ChipG() {
@@ -182,6 +188,11 @@ Rect OarBtnG() {
 
 Rect ShipCountG() {
     const float u = U();
+    if (Tall() && ManualControls) {
+        // Between the wheel and the sail steps there is no room: at the end of the view buttons.
+        const Rect view = ViewBtnG();
+        return {W() - (Margin + 100) * u, view.Center().y - 14 * u, 100 * u, 28 * u};
+    }
     const float shipsShift = ManualControls ? 52 * u : 0;
     const Rect throttle = G(ThrUp());
     return {throttle.x - 112 * u - shipsShift, throttle.Center().y - 14 * u, 100 * u, 28 * u};

@@ -54,8 +54,9 @@ void DrawPortsAndFleets(const MapPlacer& toGui) {
 }
 
 void DrawFootprint(const MapProj& map) {
+    static std::vector<Vec2> points;  // kept, so that a frame allocates nothing
     const float u = U();
-    const std::vector<Vec2> points = ViewFootprint();
+    ViewFootprint(points);
     for (int i = 0; i < Count(points); ++i) {
         const Projected from = MapProjectZ(map, WorldLatLon(points[i]));
         const Projected to = MapProjectZ(map, WorldLatLon(points[(i + 1) % Count(points)]));

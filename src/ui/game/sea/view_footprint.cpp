@@ -30,31 +30,41 @@ float DeckFarUnits(const Camera& camera) {
     return curved ? Min(far, std::sqrt(2 * height * FleetCamera::CurveR)) : far;
 }
 
+// Along the sea, where the ray goes; a ray straight up goes where the camera looks.
+Vec2 HeadingOfRay(const Camera& camera, const Ray& ray) {
+    constexpr float Shortest = 1e-8f;  // squared
+    for (const Vec2& way : {Vec2(ray.direction), Vec2(camera.Object().Forward())}) {
+        if (LengthSquared(way) >= Shortest) return Normalized(way);
+    }
+    return {0, 1};
+}
+
 Vec2 DeckSeaOrFar(const Camera& camera, Vec2 pixel, float far) {
     const Ray ray = camera.ScreenRay(pixel);
     const Vec2 eye(ray.origin);
     const std::optional<Vec2> sea = DeckSeaPoint(pixel);
-    return sea && Distance(eye, *sea) <= far ? *sea : eye + far * Normalized(Vec2(ray.direction));
+    return sea && Distance(eye, *sea) <= far ? *sea : eye + far * HeadingOfRay(camera, ray);
 }
 
 }  // namespace
 
-std::vector<Vec2> ViewFootprint() {
+bool ViewFootprint(std::vector<Vec2>& points) {
+    constexpr float SmallestSide = 2;  // pixels
+    points.clear();
     const Camera* camera = Camera::Main();
-    if (!camera) return {};
+    const Vec2 screen = Screen::Bounds().Size();
+    if (!camera || screen.x < SmallestSide || screen.y < SmallestSide) return false;
 
     const float far = DeckFarUnits(*camera);
-    std::vector<Vec2> points;
     for (int edge = 0; edge + 1 < Count(Corners); ++edge) {
         for (int step = 0; step < PointsToAnEdge; ++step) {
             const float share = static_cast<float>(step) / PointsToAnEdge;
-            const Vec2 pixel =
-                Lerp(Corners[edge], Corners[edge + 1], share) * Screen::Bounds().Size();
+            const Vec2 pixel = Lerp(Corners[edge], Corners[edge + 1], share) * screen;
             points.push_back(camera->orthographic ? Vec2(camera->ScreenRay(pixel).origin)
                                                   : DeckSeaOrFar(*camera, pixel, far));
         }
     }
-    return points;
+    return true;
 }
 
 }  // namespace Korvane::GameUI

@@ -7,8 +7,8 @@
 
 namespace Korvane::GameUI {
 
-// The points of the map round the screen's edge; where that shows sky or haze, the farthest that
-// can be seen. Empty without a camera.
-std::vector<Vec2> ViewFootprint();
+// Fills `points` with the points of the map round the screen's edge; where that shows sky or haze,
+// the farthest that can be seen. Without a camera, or a screen to speak of, leaves it empty.
+bool ViewFootprint(std::vector<Vec2>& points);
 
 }  // namespace Korvane::GameUI

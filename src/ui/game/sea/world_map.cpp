@@ -185,12 +185,12 @@ const PortData* PortNear(Vec2 point, const std::vector<PortDot>& dots) {
     return nearest != dots.end() && distance(*nearest) < 24 * U() ? nearest->port : nullptr;
 }
 
-// A port's card for a tap on it; for two taps elsewhere, back to the fleet.
+// A port's card for a tap on it; for two taps elsewhere on a projected map, back to the fleet.
 void TakeMapTap(const Rect& area, const std::vector<PortDot>& dots) {
     if (!HitRect(area)) return;
     const Vec2 point = TapG();
     info = PortNear(point, dots);
-    if (info) return;
+    if (info || !GlobeLive()) return;
 
     const double now = Time::UnscaledNow();
     const bool second =

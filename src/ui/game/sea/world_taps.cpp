@@ -169,7 +169,7 @@ void GiveTapToSea() {
     if (!TapPending() || Modal() || WizardOpen) return;
     if (CompactSeaHud && TapIn(CompassHitG())) {
         Hub::OpenHome();
-    } else if (!CompactSeaHud && TapIn(ShipCountG().Inset(-2 * U(), -10 * U()))) {
+    } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipCountG().Inset(-2 * U(), -10 * U()))) {
         Hub::OpenInfo(1);
     } else if (OnHud(TapG())) {
         return;

@@ -1,11 +1,15 @@
 // Walks through every window of a capital. The pictures land in build/release/pictures/.
 #include "core/format.h"
 #include "core/random.h"
+#include "core/scope.h"
 #include "core/text.h"
 #include "engine/platform/screen.h"
 #include "port_rig.h"
 #include "protocol/palace_lines.h"
+#include "protocol/people_lines.h"
 #include "ui/game/dialogs.h"
+#include "ui/game/port/medals.h"
+#include "ui/game/port/port_panel.h"
 #include "ui/game/ways_out.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
@@ -117,6 +121,55 @@ TEST_P(PortWindows, EachShowsTheServersDataLegiblyAndCloses) {
     bld = Bld::View;
     Look("view");
     EXPECT_TRUE(Shows("that's you"));
+}
+
+// The brass skin, with the medals in a row along the bottom and neither clock nor governor.
+TEST_P(PortWindows, PlainMedalsAlongTheBottomStillLeadEverywhere) {
+    const ScopedValue brass(HudStyle::Glass, false);
+    const ScopedValue row(PiwColumns, false);
+    const ScopedValue clock(PortClockOn, false);
+    const ScopedValue governor(GovernorUi, false);
+    EXPECT_EQ(LayoutFaults("port_city_plain"), "");
+    EXPECT_FALSE(Shows("Governor"));
+    EXPECT_FALSE(Shows("Wind "));
+
+    // The caption is part of the medal.
+    EXPECT_TRUE(Play("tap Tavern\nwait Sailors in port"));
+    PortExitToCity();
+    EXPECT_TRUE(Play("tap Back to Ship\nwait To City"));
+    EXPECT_EQ(LayoutFaults("port_ship_plain"), "");
+    EXPECT_TRUE(Play("tap Pier\nwait Set sail"));
+    EXPECT_EQ(bld, Bld::Pier);
+}
+
+// No recruit of this server's is anything but an officer or a captain, who are hired elsewhere.
+TEST_P(PortWindows, ARecruitOfTheCrewHasAPageOfHisOwn) {
+    Person bosun{
+        .id = "r1", .name = "Tomas Pires", .kind = "crew", .role = "boatswain", .price = 120};
+    bosun.SetSkill(0.4f);
+    Person cook{.id = "r2", .name = "Rui Lobo", .kind = "crew", .role = "", .price = 60};
+    const auto tell = [&] {
+        Receive(Wire::Write(Wire::Tavern{
+            .sailors = 40, .captains = 1, .captainCap = 4, .recruits = {bosun, cook}}));
+    };
+    ASSERT_TRUE(Play("tap Tavern\nwait Sailors in port"));
+    tell();
+    EXPECT_TRUE(Shows("Tomas Pires · boatswain"));
+    // A recruit of no trade is lettered too; in portrait he is on the next page.
+    if (Screen::Width() > Screen::Height()) {
+        EXPECT_TRUE(Shows("?"));
+    }
+    EXPECT_EQ(LayoutFaults("port_tavern_recruits"), "");
+
+    engine.Tap("Tomas Pires · boatswain");
+    tell();
+    EXPECT_TRUE(Shows("Hire for 120"));
+    EXPECT_EQ(LayoutFaults("port_tavern_recruit"), "");
+
+    // Gone from the tavern while he is shown: back to its tabs.
+    Receive(Wire::Write(Wire::Tavern{.sailors = 40, .recruits = {cook}}));
+    engine.Frame();
+    EXPECT_TRUE(Shows("Sailors in port"));
 }
 
 // MONKEY_SECONDS makes it run longer, for the sanitizers.

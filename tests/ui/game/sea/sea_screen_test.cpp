@@ -1,12 +1,16 @@
+#include "core/scope.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
 #include "map/map_install.h"
 #include "sea_rig.h"
+#include "stage/hub.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/hud_text.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
 #include "ui/game/sea/hud_layout.h"
+#include "ui/game/sea/map_picture.h"
+#include "ui/game/switches.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +25,35 @@ protected:
     }
 };
 
+// The compact HUD and the classic one, each over the globe and over the flat minimap.
 TEST(SeaHud, ItsPartsStayOnTheScreenAndApart) {
     for (const Vec2i& size :
          {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080), Vec2i(1024, 768)}) {
         const SeaRig rig(size.x, size.y);
-        const Rect parts[] = {G(MiniUp()),   ClockG(),        ExitG(),      ViewBtnG(),
-                              FilterBtnG(),  ChatBtnG(),      BugG(),       RecBtnG(),
-                              ChipColG(),    CompassKeepG(),  G(WheelUp()), G(ThrUp()),
-                              G(SailUpUp()), G(SailDownUp()), OarBtnG()};
-        for (int i = 0; i < Count(parts); ++i) {
-            EXPECT_TRUE(Screen::Bounds().Contains(parts[i].Position()) &&
-                        Screen::Bounds().Contains(parts[i].Position() + parts[i].Size()));
-            for (int other = 0; other < i; ++other)
-                EXPECT_FALSE(parts[i].Overlaps(parts[other]))
-                    << i << " and " << other << " at " << size.x;
+        for (const bool compact : {true, false}) {
+            for (const bool globe : {true, false}) {
+                const ScopedValue arrangement(CompactSeaHud, compact);
+                const ScopedValue projected(GlobeUi, globe);
+                std::vector<Rect> parts = {G(MiniUp()),  ClockG(),   ExitG(),       ViewBtnG(),
+                                           FilterBtnG(), ChatBtnG(), BugG(),        RecBtnG(),
+                                           G(WheelUp()), G(ThrUp()), G(SailUpUp()), G(SailDownUp()),
+                                           OarBtnG()};
+                if (compact) {
+                    parts.insert(parts.end(), {ChipColG(), CompassKeepG()});
+                } else {
+                    parts.insert(parts.end(), {ChipG(), ShipCountG()});
+                }
+                for (int i = 0; i < Count(parts); ++i) {
+                    EXPECT_TRUE(Screen::Bounds().Contains(parts[i].Position()) &&
+                                Screen::Bounds().Contains(parts[i].Position() + parts[i].Size()))
+                        << i << " at " << size.x << (compact ? "" : " classic")
+                        << (globe ? "" : " flat");
+                    for (int other = 0; other < i; ++other)
+                        EXPECT_FALSE(parts[i].Overlaps(parts[other]))
+                            << i << " and " << other << " at " << size.x
+                            << (compact ? "" : " classic") << (globe ? "" : " flat");
+                }
+            }
         }
     }
 }
@@ -69,6 +88,39 @@ TEST_F(SeaScreen, EveryWindowClosesAnywhereOnItsButton) {
             EXPECT_FALSE(Modal()) << point.x << ' ' << point.y;
         }
     }
+}
+
+// The compact HUD's compass opens the Hub; the classic HUD's ship count opens its fleet page, if
+// it has information pages.
+TEST_F(SeaScreen, TheHubOpensFromTheCompassOrTheShipCount) {
+    int homes = 0;
+    std::vector<int> tabs;
+    Hub::OpenHome.Connect([&] { ++homes; });
+    Hub::OpenInfo.Connect([&](int tab) { tabs.push_back(tab); });
+    engine.Tap(CompassCtr());
+    {
+        const ScopedValue classic(CompactSeaHud, false);
+        engine.Tap(ShipCountG().Center());
+        engine.Tap(CompassCtr());
+        const ScopedValue pages(Hub::InfoUi, true);
+        engine.Tap(ShipCountG().Center());
+    }
+    Hub::OpenHome.Disconnect();
+    Hub::OpenInfo.Disconnect();
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(tabs, std::vector{int(Hub::FleetTab)});
+    EXPECT_EQ(panel, Panel::None);
+    EXPECT_FALSE(MySeat().autopilot.Busy() || MySeat().fleet.Auto());
+}
+
+// Without sign-out, the exit button asks by its own label for a second tap.
+TEST_F(SeaScreen, TheQuittingExitButtonArmsForThreeSeconds) {
+    const ScopedValue quits(ExitToLogin, false);
+    engine.Tap(ExitG().Center());
+    EXPECT_TRUE(Shows("Exit?"));
+    Wait(3.1);
+    EXPECT_FALSE(Shows("Exit?"));
+    EXPECT_FALSE(Asking());
 }
 
 TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
