@@ -87,6 +87,18 @@ std::string ToUtf8(char32_t character) {
     return ToUtf8(std::u32string_view(&character, 1));
 }
 
+bool IsUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
+std::string RepairedUtf8(std::string_view text) {
+    if (IsUtf8(text)) return std::string(text);
+    std::string repaired;
+    while (!text.empty())
+        Append(repaired, PopCharacter(text));
+    return repaired;
+}
+
 int TextLength(std::string_view text) {
     int length = 0;
     for (; !text.empty(); ++length)

@@ -17,6 +17,10 @@ std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u32string_view characters);
 std::string ToUtf8(char32_t character);
 
+bool IsUtf8(std::string_view text);
+// The text with each byte that begins no valid character made a U+FFFD, so that it is valid.
+std::string RepairedUtf8(std::string_view text);
+
 int TextLength(std::string_view text);
 
 // The first `count` characters, or all if there are fewer.

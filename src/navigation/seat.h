@@ -38,11 +38,26 @@ struct Question {
     std::function<void()> onAccept;
 };
 
+// How a battle went for one captain, as the card after it shows.
+struct BattleCard {
+    std::string outcome;  // "Victory", "Defeat", "You broke away"...
+    std::string enemy;
+    int sunk = 0;    // of the enemy's ships, put out of action: nobody takes prizes
+    int lost = 0;    // of his own
+    int bounty = 0;  // gold for beating off an attack
+    int loot = 0;    // gold taken
+    int fame = 0;
+    int rep = 0;  // with the enemy's nation
+    std::string note;
+};
+
 // Where a seat's news goes: the client shows it, the server sends it. Any of these may be empty.
 struct NoticeSink {
     std::function<void(std::string_view text)> toast;
     std::function<void(std::string_view title, std::string_view body)> popup;
     std::function<void(Question question)> ask;
+    // Without it, the popup tells of a battle.
+    std::function<void(const BattleCard& card)> battle;
 };
 
 // What sailing sets off in the layers above. Any of these may be empty.

@@ -9,7 +9,12 @@ void Joiner::Add(std::string_view field) {
     if (!empty) text += separator;
     empty = false;
     const auto start = static_cast<std::ptrdiff_t>(text.size());
-    text += field;
+    // A text from a client or an old save may not be UTF-8, which the other clients must be sent.
+    if (std::ranges::all_of(field, [](char c) { return (c & 0x80) == 0; })) {
+        text += field;
+    } else {
+        text += RepairedUtf8(field);
+    }
     std::replace_if(
         text.begin() + start, text.end(),
         [this](char c) { return c == separator || c == '\n' || c == '\r'; }, ' ');

@@ -1,5 +1,5 @@
 // Writing wire text. Every level of joining blanks its own separator and line breaks in what it
-// joins, so no text, whoever typed it, can shift a field.
+// joins, so no text, whoever typed it, can shift a field; and what it writes is always valid UTF-8.
 #pragma once
 
 #include "protocol/fields.h"

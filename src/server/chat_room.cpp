@@ -70,10 +70,6 @@ Refusal ChatRoom::Say(Player& speaker, std::string_view channel, std::int64_t to
                     .to = isPrivate ? to : 0,
                     .text = std::move(words)});
     if (Count(tail) > TailLines) tail.pop_front();
-    const std::string line = Wire::Write(tail.back());
-    for (const auto& [id, player] : roster.All()) {
-        if (player->client && MayRead(*player, tail.back())) player->client->send(line);
-    }
     return std::nullopt;
 }
 
@@ -123,6 +119,14 @@ void ChatRoom::Save() {
 }
 
 void ChatRoom::Saved() {
+    // Heard only now, so that a crash can neither unsay a line nor give its number to another.
+    for (const Wire::ChatMessage& message : tail) {
+        if (message.seq <= savedSeq) continue;
+        const std::string line = Wire::Write(message);
+        for (const auto& [id, player] : roster.All()) {
+            if (player->client && MayRead(*player, message)) player->client->send(line);
+        }
+    }
     savedSeq = lastSeq;
     complaints.clear();
 }

@@ -30,7 +30,8 @@ public:
     // His mute list, and the latest lines that he may read.
     std::string HistoryFor(const Player& player) const;
 
-    // Writes what is new. It stays new until Saved, since the transaction may yet fail.
+    // Writes what is new. It stays new until Saved, since the transaction may yet fail; and a line
+    // is sent to its readers only once it is saved.
     void Save();
     void Saved();
 

@@ -1,7 +1,9 @@
 #include "server/game_server.h"
 
 #include "core/log.h"
+#include "core/text.h"
 #include "protocol/notice_lines.h"
+#include "protocol/session_lines.h"
 #include "server/helm.h"
 #include "server/preferences.h"
 #include "server/session.h"
@@ -14,6 +16,8 @@ constexpr double SecondsToSignIn = 30;
 // Of a connection's allowance. A line of the session reads or writes the store.
 constexpr double SessionLineCost = 20;
 
+constexpr std::string_view FailedLine = "The server could not do that. Nothing else was lost.";
+
 void Act(Connection& connection, const Wire::Action& action) {
     if (!connection.player) {
         const bool isChat = action.name.starts_with("Chat");
@@ -25,8 +29,9 @@ void Act(Connection& connection, const Wire::Action& action) {
     try {
         answer.error = realm.Act(*connection.player, action).value_or("");
     } catch (const std::exception& error) {
+        // Whatever it did before it failed is saved with the step, like any other change.
         Log::Error("[Server] the action {0} failed: {1}", action.name, error.what());
-        answer.error = Wire::Result::Denied;
+        answer.error = FailedLine;
     }
     if (realm.saver.Failing()) return connection.Send(answer);  // which refuses every action
     connection.answers.push_back(std::move(answer));
@@ -74,6 +79,8 @@ void GameServer::Handle(const Net::ServerEvent& event) {
                                                          .address = event.text,
                                                          .openedAt = clock.Seconds()});
     } else if (connection && event.kind == Net::ServerEvent::Kind::Closed) {
+        if (!event.text.empty())
+            Log::Info("[Server] dropped {0}: {1}", connection->address, event.text);
         Release(*connection);
         connections.erase(event.connection);
     } else if (connection && !connection->closed) {
@@ -85,8 +92,10 @@ void GameServer::Handle(const Net::ServerEvent& event) {
 void GameServer::Receive(Connection& connection, std::string_view text) {
     const double now = clock.Seconds();
     if (!connection.lines.Spend(now)) return Close(connection);
+    // So that no name or chat line that others are sent can be malformed.
+    const std::string valid = RepairedUtf8(text);
     try {
-        const Wire::Fields line(text);
+        const Wire::Fields line(valid);
         if (connection.account && HandleGameLine(connection, line)) return;
         if (HandleSessionLine(connection, line) && !connection.lines.Spend(now, SessionLineCost)) {
             Close(connection);
@@ -97,6 +106,21 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
         Log::Error("[Server] {0}", error.what());
         connection.Send(Wire::Toast{"The server cannot reach its saved world. Try again later."});
         Close(connection);
+    } catch (const std::exception& error) {
+        // A fault of ours, which must cost neither the others their game nor anyone his save.
+        Log::Error("[Server] the line \"{0}\" failed: {1}", Left(valid, 80), error.what());
+        if (connection.player) connection.player->MarkChanged();
+        connection.Send(Wire::Toast{std::string(FailedLine)});
+    }
+}
+
+void GameServer::Deliver(Connection& connection) {
+    for (std::string& text : std::exchange(connection.told, {})) {
+        connection.SendText(std::move(text));
+    }
+    if (realm.saver.Failing()) return;
+    for (const Wire::Result& answer : std::exchange(connection.answers, {})) {
+        connection.Send(answer);
     }
 }
 
@@ -107,10 +131,7 @@ void GameServer::Step(double lagMs) {
         if (!connection.account && clock.Seconds() > connection.openedAt + SecondsToSignIn) {
             Close(connection);
         }
-        if (realm.saver.Failing()) continue;
-        for (const Wire::Result& answer : std::exchange(connection.answers, {})) {
-            connection.Send(answer);
-        }
+        if (!connection.closed) Deliver(connection);
     }
     times.Add(stepping.Milliseconds() + std::exchange(handlingMs, 0), lagMs);
 }
@@ -118,8 +139,29 @@ void GameServer::Step(double lagMs) {
 bool GameServer::SaveAll() {
     // The step answers the last actions, and lets each record catch up with its seat.
     realm.saver.MarkEverything();
-    Step();
-    return !realm.saver.Failing();
+    try {
+        Step();
+        return !realm.saver.Failing();
+    } catch (const std::exception& error) {
+        Log::Error("[Server] the world failed in its last step: {0}", error.what());
+    }
+    // Then the world is saved as it was left, which is as the players last saw it.
+    try {
+        realm.saver.MarkEverything();
+        realm.saver.Commit();
+        return !realm.saver.Failing();
+    } catch (const std::exception& error) {
+        Log::Error("[Server] the world could not be saved: {0}", error.what());
+        return false;
+    }
+}
+
+void GameServer::AnnounceRestart() {
+    // It stops at once; a client says "restarting now" for any notice this short.
+    constexpr Wire::Reboot AtOnce{.seconds = 1};
+    for (const auto& [id, connection] : connections) {
+        if (!connection.closed) connection.Send(AtOnce);
+    }
 }
 
 void GameServer::SignIn(Connection& connection, AccountId account) {
@@ -134,8 +176,8 @@ void GameServer::SignIn(Connection& connection, AccountId account) {
 void GameServer::Play(Connection& connection, Player& player) {
     LeaveCaptain(connection);
     connection.player = &player;
-    realm.roster.Welcome(player,
-                         [&connection](std::string text) { connection.SendText(std::move(text)); });
+    realm.roster.Welcome(
+        player, [&connection](std::string text) { connection.told.push_back(std::move(text)); });
 }
 
 void GameServer::Close(Connection& connection) {

@@ -34,6 +34,8 @@ struct Connection {
     bool registered = false;
     std::optional<AccountId> account;
     Player* player = nullptr;
+    // What the world tells him waits for the end of the step, when what it shows has been saved.
+    std::vector<std::string> told;
     std::vector<Wire::Result> answers;  // that wait for their actions to be saved
 };
 
@@ -44,11 +46,15 @@ public:
 
     void Handle(const Net::ServerEvent& event);
 
-    // Call every StepSeconds. `lagMs` is how late the call is.
+    // Call every StepSeconds. `lagMs` is how late the call is. What the world throws is passed on,
+    // and SaveAll should follow.
     void Step(double lagMs = 0);
 
-    // Saves everything, for the end of the run. False when that failed.
+    // Saves everything, for the end of the run, even after a step has failed. False when that
+    // failed.
     [[nodiscard]] bool SaveAll();
+    // Tells every client that the server is stopping, so that its player knows why it goes.
+    void AnnounceRestart();
 
     // Closes the account's other connection, if it has one.
     void SignIn(Connection& connection, AccountId account);
@@ -64,6 +70,7 @@ public:
 
 private:
     void Receive(Connection& connection, std::string_view text);
+    void Deliver(Connection& connection);
     void Release(Connection& connection);
     void LeaveCaptain(Connection& connection);
 

@@ -1,6 +1,7 @@
 #include "server/host.h"
 
 #include "core/development_build.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "navigation/chart.h"
 #include "net/certificates.h"
@@ -74,14 +75,23 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
     sockets.emplace(SocketOptions(options, playersOnline));
     listening({options.listen.host, sockets->Port()});
 
-    for (double due = Clock::System().Seconds(); !stop; due += StepSeconds) {
-        HandleUntil(due, *sockets, game);
-        const double lag = Clock::System().Seconds() - due;
-        if (lag > MostLagSeconds) due += lag;
-        game.Step(lag * 1000);
-        playersOnline = game.realm.roster.PresentCount();
+    try {
+        for (double due = Clock::System().Seconds(); !stop; due += StepSeconds) {
+            HandleUntil(due, *sockets, game);
+            const double lag = Clock::System().Seconds() - due;
+            if (lag > MostLagSeconds) due += lag;
+            game.Step(lag * 1000);
+            playersOnline = game.realm.roster.PresentCount();
+        }
+        game.AnnounceRestart();
+        HandleUntil(0, *sockets, game);
+    } catch (const std::exception& failure) {
+        // Whatever failed, what the players did is not lost with it.
+        const bool saved = game.SaveAll();
+        throw std::runtime_error(
+            Format("The server failed: {0}. {1}", failure.what(),
+                   saved ? "The world was saved." : "The world could not be saved."));
     }
-    HandleUntil(0, *sockets, game);
     if (!game.SaveAll()) throw std::runtime_error("The world could not be saved.");
     Log::Info("[Server] stopped after {0}", game.times.Summary());
 }

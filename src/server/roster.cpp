@@ -18,9 +18,11 @@
 namespace Korvane::Server {
 namespace {
 
+// A notice tells of a change, such as a battle's outcome, which must be saved before he reads it.
 template <class Notice>
 void Tell(Player& player, const Notice& notice) {
     player.Send(notice);
+    player.unsaved = true;
     if (player.client) player.client->hasNews = true;
 }
 
@@ -157,6 +159,17 @@ void Roster::TakeSeat(Player& player, Seat& seat) {
     };
     seat.notices.popup = [&player](std::string_view title, std::string_view body) {
         Tell(player, Wire::Popup{std::string(title), std::string(body)});
+    };
+    seat.notices.battle = [&player](const BattleCard& card) {
+        Tell(player, Wire::BattleReward{.outcome = card.outcome,
+                                        .enemy = card.enemy,
+                                        .sunk = card.sunk,
+                                        .lost = card.lost,
+                                        .bounty = card.bounty,
+                                        .loot = card.loot,
+                                        .fame = card.fame,
+                                        .rep = card.rep,
+                                        .note = card.note});
     };
     QuestsOf(seat).onPaid = [&player](const Quests::Payout& payout) {
         Tell(player, QuestDoneLine(payout));

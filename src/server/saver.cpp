@@ -4,6 +4,7 @@
 #include "server/captain_record.h"
 #include "server/chat_room.h"
 #include "server/roster.h"
+#include "server/weather.h"
 #include "server/world_record.h"
 #include "simulation/core/world_sim.h"
 
@@ -25,7 +26,8 @@ Saver::Saver(Store& storage, const WorldSim& world, const Weather& worldWeather,
       roster(players),
       chat(chatRoom),
       roundBegan(world.clock.RealSeconds()),
-      nextPort(Count(world.ports)) {}
+      nextPort(Count(world.ports)),
+      savedCounters(world.idSeq, worldWeather.stormSeq) {}
 
 void Saver::Mark(const PortData& port) {
     ports.insert(port.index);
@@ -60,7 +62,11 @@ void Saver::MarkWhatIsDue() {
 void Saver::Commit() {
     MarkWhatIsDue();
     const auto isUnsaved = [](const auto& entry) { return entry.second->unsaved; };
-    if (ports.empty() && !failing && std::ranges::none_of(roster.All(), isUnsaved)) return;
+    if (ports.empty() && !failing && !CountersRanOn() &&
+        std::ranges::none_of(roster.All(), isUnsaved)) {
+        return;
+    }
+    const std::pair counters(sim.idSeq, weather.stormSeq);
     try {
         store.Transaction([this] { Write(); });
     } catch (const StorageError& error) {
@@ -68,11 +74,18 @@ void Saver::Commit() {
         return;
     }
     if (std::exchange(failing, false)) Log::Info("[Server] saving works again");
+    savedCounters = counters;
     ports.clear();
     chat.Saved();
     for (const auto& [id, player] : roster.All()) {
         if (std::exchange(player->unsaved, false)) player->savedAt = sim.clock.RealSeconds();
     }
+}
+
+bool Saver::CountersRanOn() const {
+    constexpr int MostUnsaved = IdsAhead / 2;
+    return sim.idSeq - savedCounters.first >= MostUnsaved ||
+           weather.stormSeq - savedCounters.second >= MostUnsaved;
 }
 
 void Saver::Write() {

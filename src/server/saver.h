@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <utility>
 
 namespace Korvane {
 class WorldSim;
@@ -40,9 +41,12 @@ private:
     const Weather& weather;
     const Roster& roster;
     ChatRoom& chat;
-    std::set<int> ports;  // by index
-    double roundBegan;    // real seconds
-    int nextPort;         // in this round of all the ports
+    bool CountersRanOn() const;
+
+    std::set<int> ports;                // by index
+    double roundBegan;                  // real seconds
+    int nextPort;                       // in this round of all the ports
+    std::pair<int, int> savedCounters;  // of ids and storms
     bool failing = false;
 };
 

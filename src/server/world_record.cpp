@@ -79,7 +79,7 @@ void Restore(WorldSim& sim, Weather& weather, WorldRecord record) {
     sim.titleAcc = record.titleAcc;
     sim.needAcc = record.needAcc;
     sim.pulseAcc = record.pulseAcc;
-    sim.idSeq = record.idSeq;
+    sim.idSeq = record.idSeq + IdsAhead;
     for (const Zones::Region& region : record.zones) {
         sim.zones.Restore(region);
     }
@@ -91,7 +91,7 @@ void Restore(WorldSim& sim, Weather& weather, WorldRecord record) {
     // Or each restart would replay the same luck.
     sim.rnd = Random(sim.rnd.Next() + std::bit_cast<std::int64_t>(record.day) / 2);
     weather.seed = record.weatherSeed;
-    weather.stormSeq = record.stormSeq;
+    weather.stormSeq = record.stormSeq + IdsAhead;
     weather.storms = std::move(record.storms);
 }
 

@@ -17,6 +17,12 @@ class Store;
 class Weather;
 
 inline constexpr std::string_view WorldKey = "world";
+
+// Ids of captains, people, quests and storms may be given out, and shown, in steps that save
+// nothing, and a crash then loses the counter that they came from. So a loaded world counts on
+// from this far beyond its saved counters, and the saver writes a counter before it runs half as
+// far: no id is ever given out twice.
+inline constexpr int IdsAhead = 10'000;
 std::string PortKey(const PortData& port);
 
 void SaveWorld(Store& store, const WorldSim& sim, const Weather& weather);

@@ -45,7 +45,7 @@ protected:
 TEST_F(DriverTest, TapsACaptionTypesAndTakesAPicture) {
     const Path picture = folder / "name.png";
     ASSERT_TRUE(
-        Run("# a comment\n\ntap captain\ngone New captain\ntap-at 100 40\n"
+        Run("# a comment\n\ntap-if Old captain\ntap-if captain\ngone New captain\ntap-at 100 40\n"
             "type Анна Рейсс\nkey Backspace\nwait Рейс\ntexts\nstats 3\nshot " +
             picture.string() + "\nkey enter\n"))
         << errors.str();
@@ -69,6 +69,21 @@ TEST_F(DriverTest, FailedStepStopsTheScriptAndShowsTheScreen) {
         EXPECT_TRUE(std::filesystem::remove(driver.failurePicture));
     }
     EXPECT_FALSE(naming);
+}
+
+// Beside a button that ends the game, the monkey taps for a second and the game goes on.
+TEST(DriverMonkey, TapsAroundButNeverQuits) {
+    OffscreenEngine engine{320, 200};
+    int tapped = 0;
+    Gui::AddLayer(0, [&tapped] {
+        tapped += Gui::Button({20, 20, 120, 40}, "Sail", {.size = 20});
+        if (Gui::Button({180, 20, 120, 40}, "Quit", {.size = 20})) Engine::Quit();
+    });
+    std::ostringstream out, errors;
+    std::istringstream script("monkey 1 7\n");
+    EXPECT_TRUE(Driver([&engine] { engine.Frame(); }, out, errors).Run(script)) << errors.str();
+    EXPECT_GT(tapped, 0);
+    EXPECT_THAT(out.str(), HasSubstr("tap Sail\n"));
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 // Feeds the server arbitrary lines, separated by zero bytes, from a rich captain in a capital; a
-// line that starts with "?" comes from a second connection, which has not signed in. An empty line
-// lets the world take a step, and "@" stands for the id of his caravan.
+// line that starts with "?" comes from a second connection, which has not signed in. The first
+// empty line lets the world take a step, and "@" stands for the id of his caravan.
+//
+// One world serves every input, as one server serves its players for weeks, and so does one
+// captain for twenty inputs in a row: an input goes on where the last left off, which reaches
+// voyages and battles that no single input could, and a step in each is enough. A fault that one
+// input shows may therefore need the ones before it. The captain's saved record is read back after
+// the step, which costs most of an input's time. His computer
+// traders are sent away, since they cost most of a step and no line reaches them; pirates and
+// navies stay. Because the world lives on, the check for leaks after each input is left off;
+// LeakSanitizer still checks at the end.
 //
 // corpus/server/ has the seeds. It reads the assets of the release build:
 //
 //   cmake --preset fuzz && cmake --build --preset fuzz --target fuzz_server
 //   cp -r build/release/assets build/fuzz
-//   build/fuzz/tests/fuzz_server -max_total_time=600 SCRATCH tests/fuzz/corpus/server
+//   build/fuzz/tests/fuzz_server -max_total_time=600 -detect_leaks=0 SCRATCH
+//   tests/fuzz/corpus/server
 #include "core/log.h"
 #include "core/tasks.h"
 #include "core/text.h"
@@ -22,7 +32,9 @@ namespace {
 
 using Kind = Net::ServerEvent::Kind;
 
-constexpr int InputsPerWorld = 500;
+// Of one input: the world's steps are what take time.
+constexpr int MostSteps = 1;
+constexpr int InputsPerCaptain = 20;
 
 void Check(bool holds, std::string_view claim) {
     if (holds) return;
@@ -32,29 +44,57 @@ void Check(bool holds, std::string_view claim) {
 
 class FuzzedServer {
 public:
-    FuzzedServer() : account(*server.accounts.Register("127.0.0.1")) {}
-
-    void Play(std::string_view lines) {
-        const Net::ConnectionId stranger = Open();
-        const Net::ConnectionId captain = Open();
-        Say(captain, Wire::Write(Wire::Auth{.id = "1", .secret = account.secret}));
-        Say(captain, "del|1");
-        Say(captain, "start|portuguese||Ana Reis|1");
-        Enrich();
-        for (const std::string_view line : Split(lines, '\0')) {
-            if (line.empty()) Step();
-            line.starts_with('?') ? Say(stranger, line.substr(1)) : Say(captain, line);
+    FuzzedServer() : account(*server.accounts.Register("127.0.0.1")) {
+        WorldSim& sim = server.realm.sim;
+        for (const CaptainPtr& captain : sim.Captains) {
+            if (captain->isBot && !captain->isPirate && !captain->isNavy) {
+                sim.removeQ.push_back(captain);
+            }
         }
         Step();
+    }
+
+    void Play(std::string_view lines) {
+        if (inputs++ % InputsPerCaptain == 0) {
+            SignIn();
+            Say(captain, "del|1");
+        }
+        // Lines of the input may have deleted him, or signed in again and so closed his connection.
+        if (closed.contains(captain)) SignIn();
+        if (!Played()) {
+            Say(captain, "pick|1");
+            Say(captain, "start|portuguese||Ana Reis|1");
+        }
+        Enrich();
+        const Net::ConnectionId stranger = Open();
+        int steps = 0;
+        for (const std::string_view line : Split(lines, '\0')) {
+            if (line.empty() && steps < MostSteps) {
+                ++steps;
+                Step();
+            }
+            line.starts_with('?') ? Say(stranger, line.substr(1)) : Say(captain, line);
+        }
         server.Handle({Kind::Closed, stranger});
-        server.Handle({Kind::Closed, captain});
-        CheckThatEveryoneLoads();
+        if (steps > 0) CheckThatEveryoneLoads();
     }
 
 private:
     Net::ConnectionId Open() {
         server.Handle({Kind::Opened, ++lastConnection, "127.0.0.1"});
         return lastConnection;
+    }
+
+    void SignIn() {
+        if (captain != 0) server.Handle({Kind::Closed, captain});
+        captain = Open();
+        Say(captain, Wire::Write(Wire::Auth{.id = "1", .secret = account.secret}));
+    }
+
+    bool Played() const {
+        const auto& players = server.realm.roster.All();
+        return std::ranges::any_of(
+            players, [](const auto& entry) { return entry.second->client.has_value(); });
     }
 
     void Say(Net::ConnectionId connection, std::string_view line) {
@@ -95,13 +135,17 @@ private:
     }
 
     ManualClock clock;
+    std::set<Net::ConnectionId> closed;
     GameServer server{{.chart = BakedChart(),
                        .databaseFile = ":memory:",
                        .clock = &clock,
                        .routeSearches = &TaskPool::Inline()},
-                      {[](Net::ConnectionId, const std::string&) {}, [](Net::ConnectionId) {}}};
+                      {[](Net::ConnectionId, const std::string&) {},
+                       [this](Net::ConnectionId id) { closed.insert(id); }}};
     Credentials account;
     Net::ConnectionId lastConnection = 0;
+    Net::ConnectionId captain = 0;
+    int inputs = 0;
 };
 
 }  // namespace
@@ -111,9 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Korvane;
     Log::SetConsoleLevel(Log::Level::Error);
     // A world takes far longer to make than an input to play.
-    static std::optional<Server::FuzzedServer> fuzzed;
-    static int inputs = 0;
-    if (inputs++ % Server::InputsPerWorld == 0) fuzzed.emplace();
-    fuzzed->Play({reinterpret_cast<const char*>(data), size});
+    static Server::FuzzedServer fuzzed;
+    fuzzed.Play({reinterpret_cast<const char*>(data), size});
     return 0;
 }

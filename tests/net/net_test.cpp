@@ -4,11 +4,9 @@
 #include "net/http_client.h"
 #include "net/web_server.h"
 #include "net/websocket_client.h"
+#include "support/raw_peer.h"
 
 #include <gmock/gmock.h>
-#include <openssl/ssl.h>
-
-#include <csignal>
 
 namespace Korvane::Net {
 namespace {
@@ -41,36 +39,6 @@ struct Client {
 
     WebSocketClient socket;
     std::deque<WebSocketEvent> backlog;
-};
-
-// A peer that writes frames by hand and never reads.
-class RawPeer {
-public:
-    explicit RawPeer(int port) {
-        std::signal(SIGPIPE, SIG_IGN);
-        BIO_set_conn_hostname(link, Format("127.0.0.1:{0}", port).c_str());
-        EXPECT_EQ(BIO_do_handshake(link), 1);
-        Write(
-            "GET /ws HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    }
-    ~RawPeer() {
-        BIO_free_all(link);
-        SSL_CTX_free(context);
-    }
-
-    // A short frame with a mask of zeros.
-    void Frame(char head, const std::string& text) {
-        Write(std::string{head, static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
-    }
-
-private:
-    void Write(std::string_view bytes) {
-        BIO_write(link, bytes.data(), static_cast<int>(bytes.size()));
-    }
-
-    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
-    BIO* link = BIO_new_ssl_connect(context);
 };
 
 class Network : public testing::Test {

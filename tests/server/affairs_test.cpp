@@ -1,7 +1,10 @@
 // Actions through the server, and what becomes of their effects.
 #include "core/format.h"
+#include "core/scope.h"
 #include "core/text.h"
 #include "model/avatar_catalog.h"
+#include "model/crew.h"
+#include "model/provisions.h"
 #include "navigation/ports.h"
 #include "protocol/captain_lines.h"
 #include "protocol/caravan_line.h"
@@ -10,7 +13,9 @@
 #include "protocol/port_lines.h"
 #include "server/server_fixture.h"
 #include "simulation/core/startup.h"
+#include "simulation/player/bullion.h"
 #include "simulation/player/caravan.h"
+#include "simulation/player/shipyard.h"
 
 namespace Korvane::Server {
 namespace {
@@ -25,7 +30,7 @@ constexpr const char* Grandee = R"({"captain": {
 
 // An action, and the line in which it must show.
 struct Deed {
-    const char* action;
+    std::string action;
     const char* key;
 };
 
@@ -33,12 +38,13 @@ class Affairs : public ServerFixture {
 protected:
     // In an action, $caravan, $recruit and $manor stand for the id of the first of each.
     static std::string WithIds(const LineClient& client, std::string action) {
-        const auto fill = [&](const char* word, const auto& rows) {
-            if (Contains(action, word)) action = Replace(action, word, rows.at(0).id);
+        // Read only when asked for: at sea there is no tavern.
+        const auto fill = [&](const char* word, const auto& firstId) {
+            if (Contains(action, word)) action = Replace(action, word, firstId());
         };
-        fill("$caravan", client.Last<Wire::Caravans>().rows);
-        fill("$recruit", client.Last<Wire::Tavern>().recruits);
-        fill("$manor", client.Last<Wire::HiredCaptains>().manor);
+        fill("$caravan", [&] { return client.Last<Wire::Caravans>().rows.at(0).id; });
+        fill("$recruit", [&] { return client.Last<Wire::Tavern>().recruits.at(0).id; });
+        fill("$manor", [&] { return client.Last<Wire::HiredCaptains>().manor.at(0).id; });
         return action;
     }
 
@@ -47,6 +53,17 @@ protected:
             const std::string before = client.Line(key);
             EXPECT_EQ(client.Act(WithIds(client, action)), "") << action;
             EXPECT_NE(client.Line(key), before) << action;
+        }
+    }
+
+    // Each action must be refused, and leave its line and the purse as they were.
+    void Refuse(LineClient& client, std::initializer_list<Deed> deeds) {
+        for (const auto& [action, key] : deeds) {
+            const std::string before = client.Line(key);
+            const int gold = PlayerOf(client).captain->gold;
+            EXPECT_NE(client.Act(WithIds(client, action)), "") << action;
+            EXPECT_EQ(client.Line(key), before) << action;
+            EXPECT_EQ(PlayerOf(client).captain->gold, gold) << action;
         }
     }
 
@@ -143,6 +160,77 @@ TEST_F(Affairs, TheCrownsBusinessShowsInTheNextState) {
     Ports::Enter(*PlayerOf(ana).seat, *CapitalOf(server->realm.sim, "english"));
     Do(ana, {{"SwitchNation|english|1", "palace"}});
     EXPECT_EQ(ana.Await<Wire::Snapshot>().status.helm->nation, "english");
+}
+
+TEST_F(Affairs, TheCourtsFavoursAndTheTavernsCommissionsShowInTheNextState) {
+    LineClient& ana = Play(Grandee);
+    Refuse(ana, {{"RequestTitle", "ttl"}, {"Gift|500", "rep"}, {"Accept|0", "rum"}});
+    Change(ana, [](Captain& captain) {
+        captain.noble = 9;
+        captain.fameExplore = 1000;
+        captain.rumors.insert(captain.rumors.begin(),
+                              Rumor{.text = "A merchant seeks a carrier.",
+                                    .quest = Quest{.id = "q1", .to = "ceuta", .good = "fish"}});
+    });
+    PalaceBullionOnly = false;
+    const AtScopeExit restore([] { PalaceBullionOnly = true; });
+    Refuse(ana, {{"Gift|0", "rep"}, {"Gift|99999999", "rep"}, {"Accept|1", "rum"}});
+    Do(ana, {{"RequestTitle", "ttl"}, {"Gift|500", "rep"}, {"Accept|0", "rum"}});
+
+    EXPECT_EQ(ana.Last<Wire::Titles>().title, Title::Baron);
+    const auto reserve = ana.Last<Wire::ReserveShips>().rows;
+    EXPECT_TRUE(std::ranges::any_of(reserve, [](const auto& row) { return row.royal; }));
+    EXPECT_TRUE(ana.Last<Wire::Rumors>().rows.at(0).taken);
+    EXPECT_EQ(PlayerOf(ana).captain->quests.at(0).id, "q1");
+    Refuse(ana, {{"Accept|0", "rum"}});
+}
+
+TEST_F(Affairs, ARowingBurstShowsInTheNextState) {
+    LineClient& ana = Play(R"({"atSea": [38, -11]})");
+    Refuse(ana, {{"OarBoost", "law"}});
+    Change(ana, [this](Captain& captain) {
+        captain.ships = {LaunchShip(server->realm.sim, "galley")};
+        captain.ships[0]->crew = CrewMax(captain);
+        captain.prov = ProvCap(captain);
+    });
+    Do(ana, {{"OarBoost", "law"}});
+    const float left = ana.Last<Wire::Law>().oarLeft;
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(ana.Act("OarBoost"), "The rowers are not ready.");
+    EXPECT_LE(ana.Last<Wire::Law>().oarLeft, left) << "a second burst while the first lasts";
+}
+
+TEST_F(Affairs, PalaceOrdersToCaravansShowInTheNextState) {
+    LineClient& ana = Play(Grandee);
+    const auto ships = [&] { return ana.Last<Wire::Caravans>().rows.at(0).ships; };
+    Do(ana, {{"HireCandidate|0", "caps"},
+             {"HireCandidate|1", "caps"},
+             {"FleetToReserve", "rsv"},
+             {"FleetToReserve", "rsv"}});
+    Change(ana, [](Captain& owner) {
+        for (const PersonPtr& person : owner.manor)
+            person->SetSkill(0.8f);
+    });
+    Do(ana, {{"LaunchCaravan", "cars"}});
+    ASSERT_EQ(ships().size(), 2u);
+    Refuse(ana, {{"LaunchCaravan", "cars"},
+                 {"CaravanAdd|$caravan", "cars"},
+                 {"CaravanAdd|nobody", "cars"},
+                 {"CarRemoveShip|$caravan|1|" + ships().at(0).name, "cars"}});
+
+    Do(ana, {{"CarRemoveShip|$caravan|1|" + ships().at(1).name, "rsv"}});
+    ASSERT_EQ(ships().size(), 1u);
+    Refuse(ana, {{"CarRemoveShip|$caravan|0|" + ships().at(0).name, "cars"},
+                 {"CaravanRemove|$caravan", "cars"}});
+
+    Do(ana, {{"CaravanAdd|$caravan", "rsv"}});
+    ASSERT_EQ(ships().size(), 2u);
+    EXPECT_THAT(ana.read, testing::Contains(HasSubstr("|Ships are assigned to "))) << "the answer";
+    Do(ana, {{"CaravanRemove|$caravan", "rsv"}});
+    EXPECT_EQ(ships().size(), 1u);
+
+    ana.Send("leave");
+    Refuse(ana, {{"CaravanAdd|$caravan", "cars"}});
 }
 
 TEST_F(Affairs, CaravansShowInTheNextState) {

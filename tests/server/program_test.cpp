@@ -10,7 +10,9 @@
 #include "protocol/port_lines.h"
 #include "protocol/sea_lines.h"
 #include "protocol/snapshot_line.h"
+#include "server/store.h"
 #include "support/line_client.h"
+#include "support/raw_peer.h"
 #include "support/scene.h"
 #include "support/server_process.h"
 
@@ -190,6 +192,61 @@ TEST(Program, KeepsEveryAcknowledgedActionThroughKills) {
     EXPECT_GT(acknowledged, Kills / 2);
 }
 
+// Each chat line is numbered by the world. One that a player has been shown must come back with its
+// number after the kill, and no later line may take that number.
+TEST(Program, KeepsEveryLineThatWasHeardThroughKills) {
+    constexpr int Kills = 20;
+    ServerProcess server;
+    server.Start();
+    const std::string anasAuth = LineClient(server.Host()).StartCaptain("Ana");
+    const std::string ruisAuth = LineClient(server.Host()).StartCaptain("Rui");
+    std::map<std::int64_t, std::string> heard;  // by number
+    const auto chatIn = [](const LineClient& client) {
+        std::vector<Wire::ChatMessage> lines;
+        for (const std::string& message : client.read) {
+            for (const std::string_view line : Wire::Fields(message, '\n')) {
+                if (auto chat = Wire::Read<Wire::ChatMessage>(line)) lines.push_back(*chat);
+            }
+        }
+        return lines;
+    };
+    Random random(11);
+    for (int kill = 0; kill <= Kills; ++kill) {
+        if (kill > 0) server.Start();
+        LineClient ana(server.Host());
+        LineClient rui(server.Host());
+        ana.Resume(anasAuth);
+        rui.Resume(ruisAuth);
+        rui.Act("ChatHistory");
+        std::map<std::int64_t, std::string> history;
+        for (const Wire::ChatMessage& line : chatIn(rui)) {
+            history[line.seq] = line.text;
+        }
+        for (const auto& [seq, text] : heard) {
+            ASSERT_EQ(ValueOr(history, seq), text) << "after kill " << kill;
+        }
+
+        rui.read.clear();
+        const std::jthread killer([&server, delay = random.Next(300)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            server.Signal(SIGKILL);
+        });
+        try {
+            for (int line = 0;; ++line) {
+                ana.Act(Format("ChatSend|g|0|Line {0} of life {1}", line, kill));
+            }
+        } catch (const std::runtime_error&) {
+            // The connection has died with the server.
+        }
+        rui.AwaitClose();
+        for (const Wire::ChatMessage& line : chatIn(rui)) {
+            ASSERT_TRUE(heard.try_emplace(line.seq, line.text).second)
+                << "a number given twice: " << line.seq;
+        }
+    }
+    EXPECT_GT(heard.size(), Kills);
+}
+
 TEST(Program, CutsOffAFloodAndServesTheRest) {
     ServerProcess server;
     server.Start();
@@ -208,6 +265,51 @@ TEST(Program, CutsOffAFloodAndServesTheRest) {
     EXPECT_EQ(ana.Act("Buy|fish|1"), "");
 }
 
+// Each of its requests for the chat's history is answered with the hundred lines kept, 30 kB.
+TEST(Program, CutsOffAPlayerWhoNeverReadsAndServesTheRest) {
+    ServerProcess server;
+    const std::string deafAuth = Wire::Write(PrepareScene(server.Folder(), R"({"name": "Deaf"})"));
+    {
+        Server::Store store(server.Folder() / Server::Store::FileName);
+        for (int seq = 1; seq <= 100; ++seq) {
+            const Wire::ChatMessage message{.seq = seq,
+                                            .from = 900002,
+                                            .name = "Rui",
+                                            .text = std::string(Wire::ChatMaxLen, 'o')};
+            store.AddChatLine(seq, Wire::Write(message), 1000);
+        }
+    }
+    server.Start();
+    LineClient ana(server.Host());
+    ana.StartCaptain("Ana");
+    RawPeer deaf(std::stoi(server.Host().substr(server.Host().find(':') + 1)));
+    for (const std::string& line :
+         {deafAuth, std::string("hello|Deaf|portuguese|2"), std::string("pick|1")}) {
+        deaf.Text(line);
+    }
+    ana.AwaitWhere<Snapshot>([&](const Snapshot&) { return Get(server, "/online").body == "2"; });
+
+    // About once a step, which is as often as the server answers it.
+    std::atomic<int> asked = 0;
+    const std::jthread asking([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            deaf.Text(Format("act|{0}|ChatHistory", ++asked));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    double worstGap = 0;
+    const Stopwatch waited;
+    for (double last = 0; Get(server, "/online").body == "2" && waited.Seconds() < 60;) {
+        ana.Await<Snapshot>();
+        worstGap = Max(worstGap, waited.Seconds() - std::exchange(last, waited.Seconds()));
+    }
+    EXPECT_EQ(Get(server, "/online").body, "1") << "after " << asked << " requests";
+    EXPECT_THAT(server.Output(), HasSubstr("The peer does not read"));
+    // Snapshots come four times a second; the bound is loose for a busy machine.
+    EXPECT_LT(worstGap, 2.0);
+    EXPECT_EQ(ana.Act("Buy|fish|1"), "");
+}
+
 TEST(Program, SavesAVoyageWhenAskedToStop) {
     ServerProcess server;
     server.Start();
@@ -221,6 +323,16 @@ TEST(Program, SavesAVoyageWhenAskedToStop) {
     LineClient again(server.Host());
     again.Resume(authLine);
     EXPECT_EQ(again.Last<Snapshot>().status.voyage->destination, "ceuta");
+}
+
+TEST(Program, TellsItsPlayersWhenItStops) {
+    ServerProcess server;
+    server.Start();
+    LineClient ana(server.Host());
+    ana.StartCaptain("Ana");
+    server.Signal(SIGTERM);
+    EXPECT_EQ(ana.Await("reboot"), "reboot|1");
+    ana.AwaitClose();
 }
 
 TEST(Program, RefusesAFolderInUseOrDamaged) {

@@ -8,6 +8,7 @@
 #include "protocol/sea_lines.h"
 #include "protocol/weather_lines.h"
 #include "server/server_fixture.h"
+#include "simulation/player/shipyard.h"
 #include "simulation/shipping/player_attack.h"
 #include "support/baked_chart.h"
 
@@ -111,6 +112,69 @@ TEST_F(Voyage, ADangerousCourseWaitsForThePlayersWord) {
 
     ana.Send("cfm|" + plotRiskyCourse());
     EXPECT_EQ(StatusNow(ana).voyage->destination, "ceuta");
+}
+
+TEST_F(Voyage, TheAdvisorsRoughCourseIsPutToThePlayer) {
+    LineClient& ana = Play(R"({"port": "lisboa"})");
+    const auto sailsFor = [&](const char* port) {
+        const std::size_t before = ana.read.size();
+        ana.Send(Format("sail|{0}", port));
+        const Wire::FleetStatus status = StatusNow(ana);
+        const bool warned = std::any_of(ana.read.begin() + before, ana.read.end(),
+                                        [](const auto& text) { return text.starts_with("wrn|"); });
+        EXPECT_FALSE(warned) << port;
+        return status.voyage->autopilot ? status.voyage->destination : "";
+    };
+    EXPECT_EQ(sailsFor("ceuta"), "ceuta") << "a carrack takes the autumn's waves";
+
+    ana.Send("stop");
+    ana.Send("sail|lisboa");
+    ana.AwaitWhere<Snapshot>([](const Snapshot& snap) { return snap.status.dock == "lisboa"; });
+    // The same seas in November are too much for a galley to take lightly.
+    PlayerOf(ana).captain->ships = {LaunchShip(server->realm.sim, "galley")};
+    const auto warned = [&] {
+        ana.Send("sail|ceuta");
+        const Wire::Warning warning = ana.Await<Wire::Warning>();
+        EXPECT_EQ(warning.kind, Wire::Warning::Waves);
+        EXPECT_EQ(warning.text, "Nov");
+        EXPECT_FALSE(StatusNow(ana).voyage->autopilot) << "sailing before he says so";
+        return warning.seq;
+    };
+    const std::string declined = warned();
+    ana.Send("cnl|" + declined);
+    ana.Send("cfm|" + declined);
+    EXPECT_FALSE(StatusNow(ana).voyage->autopilot);
+
+    ana.Send("cfm|" + warned());
+    const Wire::FleetStatus status = StatusNow(ana);
+    EXPECT_TRUE(status.voyage->autopilot);
+    EXPECT_EQ(status.voyage->destination, "ceuta");
+}
+
+TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
+    LineClient& ana = Play(OffPortugal);
+    Captain& captain = *PlayerOf(ana).captain;
+    WorldSim& sim = server->realm.sim;
+    // A pirate whose crew has all but left him. Beaten, he leaves the world.
+    const CaptainPtr pirate = *std::ranges::find_if(sim.Captains, &Captain::isPirate);
+    pirate->ships = {LaunchShip(sim, "fluyt")};
+    pirate->ships[0]->crew = 8;
+    const int gold = captain.gold;
+    const int fame = captain.Fame();
+    captain.quest = CrownQuest{.kind = 2, .level = 1, .need = 1};
+    const std::size_t before = ana.read.size();
+    DebugBattle(sim, captain);
+    const auto card = ana.Await<Wire::BattleReward>();
+    EXPECT_EQ(card.outcome, "Victory");
+    EXPECT_EQ(card.enemy, pirate->name);
+    EXPECT_EQ(std::tuple(card.sunk, card.lost), std::tuple(1, 0));
+    EXPECT_GT(card.fame, 0);
+    EXPECT_EQ(card.fame, captain.Fame() - fame);
+    EXPECT_THAT(card.note, testing::StartsWith("Crown commission completed!"));
+    EXPECT_EQ(card.bounty + card.loot, Max(captain.gold - gold, 0));
+    EXPECT_TRUE(std::none_of(ana.read.begin() + before, ana.read.end(), [](const auto& text) {
+        return text.starts_with("popup|Victory");
+    })) << "the card takes the popup's place";
 }
 
 TEST_F(Voyage, OnlyFleetsInSightAreContacts) {

@@ -26,6 +26,7 @@ private:
     void ReportFailure(int lineNumber, std::string_view line, std::string_view reason);
 
     void Tap(std::string_view text);
+    void TapIf(std::string_view text);
     void TapAt(std::string_view arguments);
     void Drag(std::string_view arguments);
     void Wheel(std::string_view arguments);
@@ -37,6 +38,7 @@ private:
     void Shot(std::string_view file);
     void Texts(std::string_view arguments);
     void Stats(std::string_view arguments);
+    void Monkey(std::string_view arguments);
 
     void Await(const std::function<bool()>& condition, std::string_view complaint);
 

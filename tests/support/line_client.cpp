@@ -37,19 +37,24 @@ bool LineClient::ReceiveMore() {
     return messages.has_value();
 }
 
+bool LineClient::ReadUpTo(std::string_view key) {
+    while (!unread.empty()) {
+        read.push_back(std::move(unread.front()));
+        unread.pop_front();
+        bool found = false;
+        for (const std::string_view line : Split(read.back(), '\n')) {
+            const std::string_view lineKey = line.substr(0, line.find('|'));
+            lines[std::string(lineKey)] = line;
+            found |= lineKey == key;
+        }
+        if (found) return true;
+    }
+    return false;
+}
+
 std::string LineClient::Await(std::string_view key) {
     for (int waits = 0; waits < MostWaits; ++waits) {
-        while (!unread.empty()) {
-            read.push_back(std::move(unread.front()));
-            unread.pop_front();
-            bool found = false;
-            for (const std::string_view line : Split(read.back(), '\n')) {
-                const std::string_view lineKey = line.substr(0, line.find('|'));
-                lines[std::string(lineKey)] = line;
-                found |= lineKey == key;
-            }
-            if (found) return Line(key);
-        }
+        if (ReadUpTo(key)) return Line(key);
         if (!ReceiveMore()) throw std::runtime_error(Format("Closed before \"{0}\" came", key));
     }
     throw std::runtime_error(Format("No \"{0}\" came", key));
@@ -59,6 +64,8 @@ void LineClient::AwaitClose() {
     for (int waits = 0; ReceiveMore(); ++waits) {
         if (waits == MostWaits) throw std::runtime_error("The connection stayed open");
     }
+    while (!unread.empty())
+        ReadUpTo({});
 }
 
 std::string LineClient::Act(std::string_view action) {

@@ -35,7 +35,7 @@ public:
     Record Await() {
         return Wire::Read<Record>(Await(Record::Key)).value();
     }
-    // Reads everything until the server closes the connection. Throws when it does not.
+    // Reads everything until the server closes the connection, or it dies. Throws when it does not.
     void AwaitClose();
 
     // The last line with that key that has been read; empty for none.
@@ -65,6 +65,9 @@ private:
 
     // False after the close.
     bool ReceiveMore();
+    // Moves what has come into `read` up to the first message with a line of that key. False when
+    // none has.
+    bool ReadUpTo(std::string_view key);
 
     Receiver receive;
     std::deque<std::string> unread;

@@ -11,7 +11,7 @@ void QuestDone(const WorldSim& sim, Captain& captain) {
     captain.permit = quest->level;
     captain.quest.reset();
     if (const Seat* seat = SeatOf(sim, captain)) {
-        seat->Say("Crown commission completed! Return to the palace for the rank.");
+        seat->Say(CommissionDoneMsg);
         seat->Popup("Crown commission completed",
                     "Well done! Return to the palace of the Crown to receive your rank.");
     }

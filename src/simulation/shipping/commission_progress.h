@@ -1,7 +1,12 @@
 // The end of a crown commission, which trading, exploring and fighting can each bring about.
 #pragma once
 
+#include <string_view>
+
 namespace Korvane {
+
+inline constexpr std::string_view CommissionDoneMsg =
+    "Crown commission completed! Return to the palace for the rank.";
 
 class WorldSim;
 struct Captain;

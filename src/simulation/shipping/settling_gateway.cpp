@@ -4,6 +4,8 @@
 #include "navigation/seat.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/commissions.h"
+#include "simulation/shipping/commission_progress.h"
 
 namespace Korvane {
 
@@ -35,6 +37,45 @@ std::string Account(const BattleBridge::Result& result, const BFleet& own) {
         foe.name, result.turns, ShipsOut(own), Count(own.ships), ShipsOut(foe), Count(foe.ships));
 }
 
+const Captain& FoeOf(const BattleBridge::Result& result, const BFleet& own) {
+    constexpr int Attacker = 0;
+    constexpr int Defender = 1;
+    return *result.members.at(own.team == Battle::AttackingTeam ? Defender : Attacker).captain;
+}
+
+// What a human had before the world took in the battle, so that he can be told what it brought.
+struct Before {
+    int gold = 0;
+    int fame = 0;
+    float rep = 0;  // with the enemy's nation
+    std::optional<int> questGot;
+
+    Before(const Captain& captain, const Captain& foe)
+        : gold(captain.gold), fame(captain.Fame()), rep(captain.Rep(foe.culture)) {
+        if (captain.quest) questGot = captain.quest->got;
+    }
+};
+
+BattleCard CardOf(const BattleBridge::Result& result, const Captain& captain, const BFleet& own,
+                  const Before& before) {
+    const BFleet& foe = own.team == Battle::AttackingTeam ? *result.vf : *result.pf;
+    BattleCard card{.outcome = std::string(Verdict(result, own)),
+                    .enemy = foe.name,
+                    .sunk = ShipsOut(foe),
+                    .lost = ShipsOut(own),
+                    .fame = captain.Fame() - before.fame,
+                    .rep = RoundToInt(captain.Rep(FoeOf(result, own).culture) - before.rep)};
+    // A defender is paid for beating off an attack; an attacker takes what he can.
+    const int gained = Max(captain.gold - before.gold, 0);
+    (own.team == Battle::DefendingTeam ? card.bounty : card.loot) = gained;
+    if (before.questGot && !captain.quest) {
+        card.note = CommissionDoneMsg;
+    } else if (before.questGot && captain.quest->got != *before.questGot) {
+        card.note = QuestText(*captain.quest);
+    }
+    return card;
+}
+
 }  // namespace
 
 Refusal SettlingGateway::Begin(const Encounter& encounter, BattleDone done) {
@@ -50,12 +91,27 @@ void SettlingGateway::Update() {
     for (const Pending& battle : std::exchange(pending, {})) {
         SetInBattle(battle.encounter, false);
         const BattleBridge::Result result = BattleBridge::Fight(sim.clock, battle.encounter);
-        for (const auto& [captain, fleet] : result.members) {
-            if (const Seat* seat = SeatOf(sim, *captain)) {
-                seat->Popup(Verdict(result, *fleet), Account(result, *fleet));
+        struct Human {
+            const BattleBridge::Member& member;
+            Before before;
+        };
+        std::vector<Human> humans;
+        for (const BattleBridge::Member& member : result.members) {
+            if (SeatOf(sim, *member.captain)) {
+                humans.push_back({member, Before(*member.captain, FoeOf(result, *member.fleet))});
             }
         }
         if (battle.done) battle.done(result);
+        for (const auto& [member, before] : humans) {
+            const Seat* seat = SeatOf(sim, *member.captain);
+            if (!seat) continue;
+            const BFleet& fleet = *member.fleet;
+            if (seat->notices.battle) {
+                seat->notices.battle(CardOf(result, *member.captain, fleet, before));
+            } else {
+                seat->Popup(Verdict(result, fleet), Account(result, fleet));
+            }
+        }
     }
 }
 

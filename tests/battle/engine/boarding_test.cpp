@@ -100,13 +100,17 @@ TEST(Boarding, ABroadsideIsKeptForTheBoarderAndRoundShotTurnsHimBack) {
 }
 
 TEST(Boarding, AnAggressiveMoveOntoAnEnemyBoardsHer) {
-    SeaTrial trial(270);
-    MV2Fleet& fleet = trial.Add({});
-    trial.AddMark({0, 500}, 3);
-    fleet.ordStance = DirectStance::Aggressive;
-    OrderTo(fleet, {-180, 480});
-    trial.v2.PlanTurn();
-    EXPECT_EQ(trial.Ship(0).v2.boardTgt, 3);
+    // The marks lie at x = 0, -90 and -180; of two equally near the point, the later is meant.
+    for (const auto& [point, meant] :
+         {std::pair{Vec2d{-180, 480}, 3}, {{-135, 500}, 3}, {{-45, 500}, 2}}) {
+        SeaTrial trial(270);
+        MV2Fleet& fleet = trial.Add({});
+        trial.AddMark({0, 500}, 3);
+        fleet.ordStance = DirectStance::Aggressive;
+        OrderTo(fleet, point);
+        trial.v2.PlanTurn();
+        EXPECT_EQ(trial.Ship(0).v2.boardTgt, meant) << point.x;
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST_F(Damage, DependsOnThePartAndTheShot) {
         {"hull_port", 1, true, 0, 0, 0},       {"gunport_port_3", 1, false, 6.3f, 0, 2.08f},
         {"deck", 1, false, 2.16f, 0, 1.716f},  {"main_sail", 1, false, 0, 5.398f, 0},
         {"main_sail", 1, true, 0, 37.79f, 0},  {"boat", 1, false, 0, 0, 0.33f},
+        {"rudder", 1, false, 0, 0, 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.part);

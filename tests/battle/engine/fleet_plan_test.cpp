@@ -139,6 +139,34 @@ TEST_F(CaptainsOrders, ADamagedShipWithdrawsUnderCoverAndRejoinsWhenRepairsStall
     EXPECT_EQ(ModeAfterPlan(1), ShipMode::MWithdraw);
 }
 
+TEST(CaptainsStance, SetsHowHurtAShipMustBeToWithdrawWhileDirectOrdersAreObeyed) {
+    constexpr auto Unknown = static_cast<DirectStance>(3);
+    const struct {
+        bool obeyed;
+        DirectStance stance;
+        float hull;
+        bool withdraws;
+    } cases[] = {
+        {true, DirectStance::Normal, 0.45f, true},
+        {true, DirectStance::Aggressive, 0.45f, false},
+        {false, DirectStance::Aggressive, 0.45f, true},
+        {true, DirectStance::Cautious, 0.6f, true},
+        {true, DirectStance::Normal, 0.6f, false},
+        {false, DirectStance::Cautious, 0.6f, false},
+        {true, Unknown, 0.45f, true},
+    };
+    for (const auto& [obeyed, stance, hull, withdraws] : cases) {
+        SeaTrial trial(0);
+        trial.v2.DirectOrderV3 = obeyed;
+        trial.Add({.ships = 3, .heading = 90}).ordStance = stance;
+        trial.AddMark({0, -400}, 3);
+        trial.Ship(1).structure = hull * trial.Ship(1).structMax;
+        trial.v2.PlanTurn();
+        EXPECT_EQ(trial.Ship(1).v2.mode == ShipMode::MWithdraw, withdraws)
+            << obeyed << " " << static_cast<int>(stance) << " " << hull;
+    }
+}
+
 TEST_F(CaptainsOrders, ADamagedShipStaysWhilePressingOrWithNoSoundFriendLeft) {
     trial.Ship(4).structure *= 0.4f;
     enemy.ordMan = FleetManeuver::None;

@@ -67,6 +67,30 @@ TEST(BattleGeo, AFlagshipThatGetsAwayLeavesHerStragglers) {
     EXPECT_FALSE(geo.CanLeave(0, 1));
 }
 
+TEST(BattleGeo, WayAndWindGovernTurningAndSpeed) {
+    const auto halfDrive = [](double) { return 0.5; };
+    const struct {
+        double wind;
+        ShipState ship;
+        double want, sail;
+        double heading, speed;
+    } cases[] = {
+        {0.6, {.accel = 100}, 0, 1, 0, 3},
+        {0, {.accel = 100}, 0, 1, 0, 0.6},
+        {0, {.accel = 100, .oared = true}, 0, 1, 0, 6},
+        {0.6, {.speed = 6}, 0, 0, 0, 5.2},
+        {0.6, {}, 90, 0, 1.2, 0},
+        {0.6, {.speed = 3}, 90, 0, 3, 2.2},
+    };
+    for (int row = 0; const auto& [wind, ship, want, sail, heading, speed] : cases) {
+        SCOPED_TRACE(row++);
+        ShipState moved = ship;
+        BattleGeo{0, wind}.Advance(moved, want, sail, halfDrive, 1);
+        EXPECT_NEAR(moved.headingDeg, heading, 1e-9);
+        EXPECT_NEAR(moved.speed, speed, 1e-9);
+    }
+}
+
 TEST(BattleGeo, ConsortsFindTheirSlots) {
     const BattleGeo geo{270};
     ShipState flag{.flagship = true};

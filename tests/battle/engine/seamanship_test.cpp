@@ -1,6 +1,8 @@
 #include "battle/engine/maneuver/collisions.h"
 #include "battle/engine/maneuver/motion.h"
+#include "battle/engine/maneuver/tacking.h"
 #include "battle/engine/maneuver/wind.h"
+#include "battle/engine/ship_condition.h"
 #include "sea_trial.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +44,52 @@ TEST(Sailing, ShipsWorkToWindwardByTackingOrWearing) {
         EXPECT_THAT(turns, testing::UnorderedElementsAre(TurnKind::None, expected));
         EXPECT_LT(secondsInIrons, trial.run.time / 3);
     }
+}
+
+// The wind is from the north. She lies inside her no-go angle, 20 degrees off it to starboard, and
+// wants a course on the other tack.
+TEST(Sailing, AShipThatMissesStaysFallsOffAndWearsUntilSheDaresTackAgain) {
+    SeaTrial trial(0);
+    trial.Add({.heading = 20});
+    BMShip& ship = trial.Ship(0);
+    const double hauled = NoGo(ship) + trial.v2.CloseHauledDeg;
+    trial.run.time = 100;
+    ship.v2.turnKind = TurnKind::Tack;
+    ship.v2.turnTo = 300;
+    ship.v2.turnT0 = 93;
+    ship.st.speed = 0.1;
+    EXPECT_NEAR(TackPlan(trial.v2, ship, 300, 0), hauled + 15, 1e-9) << "falls off on her tack";
+    EXPECT_EQ(ship.v2.turnKind, TurnKind::None);
+    EXPECT_EQ(ship.v2.missStaysT, 100);
+
+    ship.st.speed = ship.st.maxSpeed;
+    trial.run.time = 120;
+    EXPECT_EQ(TackPlan(trial.v2, ship, 300, 0), 120) << "bears away to wear";
+    EXPECT_EQ(ship.v2.turnKind, TurnKind::Wear);
+
+    ship.v2.turnKind = TurnKind::None;
+    trial.run.time = 126;
+    EXPECT_EQ(TackPlan(trial.v2, ship, 300, 0), 300);
+    EXPECT_EQ(ship.v2.turnKind, TurnKind::Tack);
+}
+
+TEST(Sailing, TheHelmEasesOntoItsHeadingAndADamagedRudderSwingsHalfAsFast) {
+    SeaTrial trial(270);
+    trial.Add({.ships = 2});
+    BMShip& sound = trial.Ship(0);
+    BMShip& damaged = trial.Ship(1);
+    damaged.rudderDmg = 1;
+    for (BMShip* ship : {&sound, &damaged}) {
+        ship->st.speed = ship->st.maxSpeed;
+        Move(trial.v2, *ship, 60, 1, 1);
+    }
+    EXPECT_GT(sound.st.headingDeg, 0);
+    EXPECT_DOUBLE_EQ(damaged.st.headingDeg, sound.st.headingDeg / 2);
+    for (int step = 0; step < 60; ++step) {
+        Move(trial.v2, sound, 60, 1, 1);
+        ASSERT_LE(sound.st.headingDeg, 60) << step;
+    }
+    EXPECT_NEAR(sound.st.headingDeg, 60, 1e-6);
 }
 
 TEST(Sailing, OarsGoStraightUpwindButTire) {

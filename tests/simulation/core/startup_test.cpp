@@ -14,7 +14,7 @@
 namespace Korvane {
 namespace {
 
-TEST(Start, NewCaptainsHaveGoldAndThreeShipsInTheirCapitalAndShareNoId) {
+TEST(Start, NewCaptainsHaveGoldAndThreeShipsInTheirCapitalKnowingItsWatersAndShareNoId) {
     TestWorld world;
     std::set<std::string> ids;
     for (const std::string_view nation : Career::Crowns) {
@@ -28,6 +28,9 @@ TEST(Start, NewCaptainsHaveGoldAndThreeShipsInTheirCapitalAndShareNoId) {
         EXPECT_EQ(seat.Current->owner, nation);
         EXPECT_EQ(captain.dockedPort, seat.Current->id);
         EXPECT_TRUE(HumanOf(seat).nationChosen);
+        for (const PortData& port : world.sim.ports) {
+            EXPECT_TRUE(port.region != seat.Current->region || seat.View(port).known) << port.id;
+        }
         ids.insert({captain.id, captain.captains[0]->id, captain.captains[1]->id});
     }
     EXPECT_EQ(ids.size(), 3 * Career::Crowns.size());

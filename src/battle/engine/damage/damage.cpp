@@ -109,8 +109,8 @@ private:
         if (IsStructural(kind)) {
             HitStructure(part, kind, tally);
             KillBehind(kind, tally.pierced);
-        } else if (kind == PartClass::Rudder && model.CriticalOn) {
-            HarmRudder(RudderHitDmg * tally.pierced);
+        } else if (kind == PartClass::Rudder) {
+            if (model.CriticalOn) HarmRudder(RudderHitDmg * tally.pierced);
         } else if (!model.CrewZonesOn) {
             Kill((DeckCrewBase + DeckCrewPerLb * lb) * tally.hits);
         }

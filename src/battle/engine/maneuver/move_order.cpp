@@ -66,11 +66,18 @@ void GotoHeadCourse(const ManeuverV2& v2, BMShip& head, const MV2Fleet& fleet) {
     SetCourse(head, fleet.comH, Min(sail, PaceSail(v2, head, fleet, fleet.comH)));
 }
 
+// Of two at the same distance from the point, the later in the list.
 BMShip* GotoEnemyAtPoint(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (!fleet.gotoLive || fleet.ordStance != DirectStance::Aggressive) return nullptr;
-    BMShip* enemy = NearestEnemy(Destination(fleet), AllEnemies(v2, fleet));
-    return enemy && Distance(enemy->st.Position(), Destination(fleet)) <= v2.GotoArriveM ? enemy
-                                                                                         : nullptr;
+    BMShip* pointedAt = nullptr;
+    double nearestM = v2.GotoArriveM;
+    for (BMShip* enemy : AllEnemies(v2, fleet)) {
+        const double distance = Distance(enemy->st.Position(), Destination(fleet));
+        if (distance > nearestM) continue;
+        pointedAt = enemy;
+        nearestM = distance;
+    }
+    return pointedAt;
 }
 
 }  // namespace Korvane::Battle
