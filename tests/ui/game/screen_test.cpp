@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/links.h"
+#include "engine/platform/preferences.h"
 #include "model/goods.h"
 #include "navigation/seat.h"
 #include "net/url.h"
@@ -27,6 +28,7 @@ namespace Korvane::GameUI {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class AtSea : public testing::Test, protected GameScreenRig {
 protected:
@@ -158,10 +160,16 @@ TEST_F(AtSea, ABugReportOpensALetterOrShowsTheAddress) {
     engine.Frame();
     EXPECT_TRUE(Shows("Not connected"));
     engine.Tap("Report a bug");
-    Links::Opener = nullptr;
-    EXPECT_THAT(opened, HasSubstr("?subject=Bug · build 253 · "));
+    EXPECT_THAT(opened, StartsWith("mailto:?subject=Bug · build 253 · "));
     EXPECT_THAT(opened, HasSubstr("net -1 ms · server -1 ms\n\n"));
-    EXPECT_TRUE(Shows("Mail: support@"));
+    EXPECT_TRUE(Shows("no support address is set"));
+
+    Preferences::SetString("support_address", "help@harbour.test");
+    engine.Tap("Report a bug");
+    Preferences::Delete("support_address");
+    Links::Opener = nullptr;
+    EXPECT_THAT(opened, StartsWith("mailto:help@harbour.test?subject="));
+    EXPECT_TRUE(Shows("Mail: help@harbour.test"));
 }
 
 // A replay presses what the screen offers it; a tap there must do what the target's kind does.
