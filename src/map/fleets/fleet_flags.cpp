@@ -104,7 +104,7 @@ Color PixelOf(std::string_view culture, int column, int row) {
     for (int i = 0; i < Samples; ++i) {
         for (int j = 0; j < Samples; ++j) {
             sum = sum + FlagPixel(culture, (column + (i + 0.5f) / Samples) / FlagWidth,
-                             (row + (j + 0.5f) / Samples) / FlagHeight);
+                                  (row + (j + 0.5f) / Samples) / FlagHeight);
         }
     }
     return sum * (1.0f / (Samples * Samples));

@@ -230,7 +230,8 @@ void PriceRow(const Rect& row, const PortData& port, const GoodDef& good) {
     Gui::PictureFitted(icon.Inset(0.08f * row.height), GoodIcons::Get(good.id));
     BoldLine(name, good.name, 3.5f, Colors::White);
     PriceCell(SellsColumn(row), port, Sells(Sim(), port, good), BuyPrice(Sim(), Me(), port, good));
-    PriceCell(BuysColumn(row), port, !good.BannedIn(port.culture) && !ExportsOnly(Sim(), port, good),
+    PriceCell(BuysColumn(row), port,
+              !good.BannedIn(port.culture) && !ExportsOnly(Sim(), port, good),
               SellPrice(Sim(), Me(), port, good));
     OpenOnTap(row, good);
 }
