@@ -1,6 +1,7 @@
 #include "reports/named_reports.h"
 
 #include "core/format.h"
+#include "core/scope.h"
 #include "quests/discoveries_catalog.h"
 #include "reports/assort_report.h"
 #include "reports/fund_reports.h"
@@ -8,6 +9,7 @@
 #include "reports/route_study.h"
 #include "reports/sandbox.h"
 #include "reports/sea_studies.h"
+#include "simulation/core/base_prices.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/trade_report.h"
 #include "simulation/shipping/voyage_report.h"
@@ -44,7 +46,12 @@ std::vector<Report> Reports(const ReportOptions& options) {
          [classes = options.classes](WorldSim& sim) { return RouteStudy(sim, classes); }},
         {"galleys", Of::NewWorld, GalleyCompare},
         {"speeds", Of::NewWorld, [](WorldSim&) { return SpeedTable(); }},
-        {"lanes", Of::NewWorld, LaneDiag},
+        {"lanes", Of::NewWorld,
+         [](WorldSim& sim) {
+             // The hops and paths are those of the price model that measures by lanes.
+             const ScopedValue byLanes(LanePrice, PriceDistance::LaneByPathDanger);
+             return LaneDiag(sim);
+         }},
         {"discoveries", Of::NewWorld, [](WorldSim&) { return DiscoveriesCatalog::RegionTable(); }},
         {"trade", Of::WorldThatHasRun, TradeStat},
         {"needs", Of::WorldThatHasRun, NeedCover},

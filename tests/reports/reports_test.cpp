@@ -1,7 +1,11 @@
+#include "core/scope.h"
+#include "navigation/chart.h"
 #include "reports/economy_batch.h"
 #include "reports/named_reports.h"
 #include "reports/sandbox.h"
+#include "reports/sea_studies.h"
 #include "reports/sim_bench.h"
+#include "simulation/core/base_prices.h"
 #include "simulation/core/lane_prices.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +30,14 @@ TEST(Reports, TheAssortmentAndTheLanesAreAsDesigned) {
     for (const PortData& port : world.sim.ports) {
         EXPECT_GE(LaneKm(world.sim, world.PortOf("lisboa"), port), 0) << port.id;
     }
+}
+
+TEST(Reports, TheLaneTablesAreShownOnlyWhenPricesGoByThem) {
+    const Sandbox world;
+    ASSERT_TRUE(world.sim.chart->lanes.Ready());
+    EXPECT_EQ(LaneDiag(world.sim), "");
+    const ScopedValue byLanes(LanePrice, PriceDistance::LaneByPathDanger);
+    EXPECT_THAT(LaneDiag(world.sim), HasSubstr("\n  path lisboa -> calicut: lane "));
 }
 
 TEST(Reports, ABatchRepeatsButForItsComputationTime) {

@@ -64,7 +64,6 @@ void SetDetail() {
     if (!detailTex) detailTex = LoadDetail();
     const int options = (ThreeLayerOn ? 1 : 0) + (AntiTileOn ? 2 : 0);
     globals.Set("_SeaDetailNorm", detailTex);
-    globals.Set("_SeaDetailRes", static_cast<float>(detailTex->Width()));
     globals.Set("_SeaDetailK", Vec4(1, DetailStrength, Clamp01(ColorContrast), options));
 }
 

@@ -10,11 +10,13 @@
 #include "model/weather_net.h"
 #include "navigation/seat.h"
 #include "port_rig.h"
+#include "quests/jobs.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
 #include "stage/port_in_world.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/port/herald.h"
+#include "ui/game/port/job_board.h"
 #include "ui/game/port/leaving.h"
 #include "ui/game/port/nation_report.h"
 #include "ui/game/port/tavern.h"
@@ -125,6 +127,23 @@ TEST(Tavern, AnErrandIsTakenCarriedAndPaid) {
     EXPECT_EQ(Me().gold, gold + errand.gold);
     port.Wait(1);
     port.engine.SavePicture("port_errand_paid");
+}
+
+// The guild counts pirate ships, sunk or taken, and pays no bounty beside the reward.
+TEST(JobBoard, AHuntCountsShipsAndPromisesOnlyItsReward) {
+    QJob hunt;
+    hunt.kind = Quests::Kind::PirateHunt;
+    hunt.board = QBoard::GuildCombat;
+    hunt.got = 1;
+    hunt.qty = 4;
+    hunt.region = "Northern Europe";
+    hunt.gold = 1500;
+    hunt.fame = 64;
+    EXPECT_EQ(JobInfo(hunt, true),
+              "1/4 pirate ships · Northern Europe\nReward 1500 gold · combat fame +64");
+    hunt.board = QBoard::Bank;
+    EXPECT_EQ(JobInfo(hunt, false),
+              "1/4 pirate ships · Northern Europe\nReward 1500 gold → all of it to your debt");
 }
 
 TEST(Pier, ListsTheNearestPortFirstAndNeverThisOne) {
