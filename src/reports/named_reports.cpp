@@ -10,6 +10,8 @@
 #include "reports/sandbox.h"
 #include "reports/sea_studies.h"
 #include "simulation/core/base_prices.h"
+#include "simulation/core/funds.h"
+#include "simulation/core/inflation.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/trade_report.h"
 #include "simulation/shipping/voyage_report.h"
@@ -28,12 +30,14 @@ struct Report {
     std::function<std::string(WorldSim&)> write;
 };
 
-std::string Funds(const WorldSim& sim) {
+// Settles the ports' flags first, as the inflation summary does.
+std::string Funds(WorldSim& sim) {
+    constexpr int LargestFunds = 10;
     return Format(
         "regions: {0}\nfree capitals: {1}\nnations' capitals: {2}\nport funds {3:0}, treasuries "
-        "{4:0}",
+        "{4:0}\nlargest funds: {5}\ninflation: {6}",
         RegionFunds(sim), CapitalFunds(sim, true), CapitalFunds(sim, false), PortFundTotal(sim),
-        NationTreasuryTotal(sim));
+        NationTreasuryTotal(sim), PortFundTop(sim, LargestFunds), InflSummary(sim));
 }
 
 std::vector<Report> Reports(const ReportOptions& options) {

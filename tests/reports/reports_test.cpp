@@ -24,6 +24,13 @@ TEST(Reports, EachOnePrintsFiniteFigures) {
     }
 }
 
+TEST(Reports, FundsNameTheRichestPortsAndTheNationsMoney) {
+    const std::string text = NamedReport("funds", {.days = 0.2});
+    EXPECT_THAT(text,
+                testing::ContainsRegex("\nlargest funds: ([a-z_]+=[0-9]+ ){10}\\| min [0-9]+\n"));
+    EXPECT_THAT(text, HasSubstr("\ninflation: portTotal median "));
+}
+
 TEST(Reports, TheAssortmentAndTheLanesAreAsDesigned) {
     EXPECT_THAT(NamedReport("assortment", {}), HasSubstr("per port 0/1/2/3+: 0/38/46/17;"));
     const Sandbox world;
