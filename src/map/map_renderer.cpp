@@ -18,7 +18,6 @@ namespace {
 
 constexpr Color OpenSea{0.04f, 0.19f, 0.38f};
 constexpr Color CoastalSea{0.13f, 0.52f, 0.64f};
-constexpr Color PlainLand{0.3f, 0.52f, 0.23f};
 
 constexpr float SquaresAcross = 8;
 constexpr float SquareOverlap = 1.001f;  // leaves no crack between them
@@ -44,12 +43,10 @@ MapRenderer::MapRenderer() = default;
 MapRenderer::~MapRenderer() = default;
 
 void MapRenderer::OnCreate() {
-    ShaderGlobals().Set("_SeaRealSdf", CoastMap::Picture());
     sheet = Material::Create("Game/Map");
     if (!sheet) return;
     sheet->Set("_Sea", OpenSea);
     sheet->Set("_Coast", CoastalSea);
-    sheet->Set("_Land", PlainLand);
     disk = std::make_unique<SeaDisk>(*sheet);
 
     current = this;

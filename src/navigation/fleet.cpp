@@ -156,6 +156,13 @@ void Fleet::ResetTrail(Vec2 point) {
               tailLength);
 }
 
+// The fleet was put down before the server had placed it: a swing or a glide from there would show
+// a voyage that never happened.
+void Fleet::TakeFirstReport() {
+    SetHeading(remote.Heading);
+    ResetTrail(remote.Pos);
+}
+
 void Fleet::ApplyClipPose(Vec2 point, float screenHeading, float speedFrac) {
     position = point;
     targetSpeed = speedKm = maxSpeedKm * Clamp01(speedFrac);

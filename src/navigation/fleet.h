@@ -105,6 +105,7 @@ private:
     bool WaypointReached() const;
     bool StepAutopilot(float dt);
     void TurnToward(float bearing, float dt);
+    void TakeFirstReport();
     void FollowReport(float turn, float dt);
     Vec2 GlideToReport(float dt) const;
     Vec2 SailOwnStep(float dt);
@@ -136,7 +137,8 @@ private:
 
     float manualHold = 0.0f;  // seconds left of trusting our own turn over the server's heading
     bool pilotWas = false;
-    float catchT = 0.0f;  // seconds left of the glide after piloting
+    bool followsReport = false;  // whether the fleet has been following the server's reports
+    float catchT = 0.0f;         // seconds left of the glide after piloting
 };
 
 }  // namespace Korvane

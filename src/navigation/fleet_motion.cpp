@@ -102,6 +102,7 @@ float EscapeHeading(const WorldMap& grid, Vec2 position, float heading) {
 void Fleet::Update(float dt, const HelmInput& input) {
     if (input.piloted) {
         pilotWas = true;
+        followsReport = remote.On && remote.HasPos;  // after the pilot it glides, not jumps
         return;
     }
     if (std::exchange(pilotWas, false) && SmoothCatchUp && remote.On) {
@@ -120,6 +121,11 @@ void Fleet::Update(float dt, const HelmInput& input) {
     speedKm = MoveTowards(speedKm, targetSpeed, accelKm * dt);
 
     const bool reported = remote.On && remote.HasPos;
+    if (reported && !std::exchange(followsReport, true)) {
+        TakeFirstReport();
+    } else if (!reported) {
+        followsReport = false;
+    }
     if (reported) {
         FollowReport(turn, dt);
     }

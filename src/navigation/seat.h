@@ -23,11 +23,9 @@ struct Chart;
 struct PortData;
 
 // What the layers above keep for each seat. Each is defined by its owner.
-struct HumanState;      // simulation/core
-struct EncounterState;  // simulation/shipping
-struct AffairsState;    // simulation/player
-struct QuestState;      // quests
-struct FogState;
+struct HumanState;    // simulation/core
+struct AffairsState;  // simulation/player
+struct QuestState;    // quests
 
 // A question with two buttons, of which the second does nothing.
 struct Question {
@@ -137,10 +135,8 @@ struct Seat {
     float discoverRadius = 160.0f;    // map units within which ports are found
 
     std::shared_ptr<HumanState> human;
-    std::shared_ptr<EncounterState> encounters;
     std::shared_ptr<AffairsState> affairs;
     std::shared_ptr<QuestState> quests;
-    std::shared_ptr<FogState> fog;
 };
 
 // One frame of sailing: keeps the captain's standing current, takes up a finished plan, moves the

@@ -114,6 +114,9 @@ void RemoteWorld::ApplyHost(std::string newHost) {
     probe.updateUrl.clear();
     session.loginMsg.clear();
     session.slots = {};
+    actions.Forget();
+    mirror.reputation.Clear();
+    world.ForgetServerStanding();
     if (!Remote::HostSwitchReset) return;
     session.noAuto = true;
     ResetSession();

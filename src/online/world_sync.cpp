@@ -123,11 +123,11 @@ void WorldSync::ForgetWhatWasReset(WorldSim& sim, Seat& seat) {
     if (due.visited) seat.remote.Visited.clear();
     if (due.caravans) caravans.SyncCars(sim, {});
     if (due.quests) QuestsOf(seat) = {};
+    if (due.standing || due.session) seat.reputation.server.Reset();
     if (!due.session) return;
     contacts.Clear(sim);
     sim.quote = {};
     seat.remote.RoutePts.clear();
-    seat.reputation.server.Reset();
     LeavePortAndStop(seat);
 }
 

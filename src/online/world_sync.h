@@ -21,10 +21,12 @@ public:
     // The world must have its Player seated.
     void ApplyTo(WorldSim& sim, const Session& session, double now);
 
-    // The world feels these three at the next ApplyTo.
+    // The world feels these at the next ApplyTo.
     void ResetKnownSync();
     void ResetForSignIn();
     void ResetSession();
+    // Another server's standing means nothing on this one, even where the session is kept.
+    void ForgetServerStanding() { toForget.standing = true; }
 
     Contacts contacts;
     CaravanMirror caravans;
@@ -44,6 +46,7 @@ private:
         bool visited = false;
         bool caravans = false;
         bool quests = false;
+        bool standing = false;
         bool session = false;
     } toForget;
 };

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/maths.h"
+#include "simulation/core/regions.h"
 
 #include <algorithm>
 #include <atomic>
@@ -175,7 +176,7 @@ std::string RegionTable() {
         "| Region | Total | Geo | Ani | Arch | Art | C | B | A | S | SS | SSS | Sea | Quest |\n"
         "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     Entries counted;
-    for (const std::string_view region : Regions) {
+    for (const std::string_view region : AllRegions) {
         const Entries entries = ByRegion(region);
         table += TableRow(region, entries);
         counted.insert(counted.end(), entries.begin(), entries.end());

@@ -5,6 +5,7 @@
 #include "core/parse.h"
 #include "core/text.h"
 #include "model/career.h"
+#include "simulation/core/regions.h"
 
 #include <algorithm>
 #include <span>
@@ -128,7 +129,7 @@ void CheckChain(const DiscoveryDef& entry, Messages& faults) {
 
 Messages FaultsOf(const DiscoveryDef& entry) {
     Messages faults;
-    if (std::ranges::count(DiscoveriesCatalog::Regions, entry.region) == 0) {
+    if (std::ranges::count(AllRegions, entry.region) == 0) {
         faults.push_back("unknown region '" + entry.region + "'");
     }
     if (entry.nameEn.empty() || entry.nameRu.empty() || entry.cardRu.empty()) {

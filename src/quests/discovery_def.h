@@ -7,7 +7,6 @@
 //   S id n kind port x y textRu
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,21 +62,6 @@ struct DiscoveryDef {
 };
 
 namespace DiscoveriesCatalog {
-
-inline constexpr std::array<std::string_view, 14> Regions{"Iberia & Atlantic",
-                                                          "Western Mediterranean",
-                                                          "Central Mediterranean",
-                                                          "Eastern Mediterranean",
-                                                          "Northern Europe",
-                                                          "West Africa",
-                                                          "East Africa",
-                                                          "Arabia & Persian Gulf",
-                                                          "India",
-                                                          "Southeast Asia",
-                                                          "East Asia",
-                                                          "Caribbean & Mexico",
-                                                          "South America",
-                                                          "North Atlantic"};
 
 // A bad line adds a message to `errors` and nothing to the result.
 std::vector<DiscoveryDef> Parse(std::string_view text, std::vector<std::string>& errors);

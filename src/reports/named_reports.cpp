@@ -1,6 +1,7 @@
 #include "reports/named_reports.h"
 
 #include "core/format.h"
+#include "core/scope.h"
 #include "quests/discoveries_catalog.h"
 #include "reports/assort_report.h"
 #include "reports/fund_reports.h"
@@ -8,6 +9,9 @@
 #include "reports/route_study.h"
 #include "reports/sandbox.h"
 #include "reports/sea_studies.h"
+#include "simulation/core/base_prices.h"
+#include "simulation/core/funds.h"
+#include "simulation/core/inflation.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/trade_report.h"
 #include "simulation/shipping/voyage_report.h"
@@ -26,12 +30,14 @@ struct Report {
     std::function<std::string(WorldSim&)> write;
 };
 
-std::string Funds(const WorldSim& sim) {
+// Settles the ports' flags first, as the inflation summary does.
+std::string Funds(WorldSim& sim) {
+    constexpr int LargestFunds = 10;
     return Format(
         "regions: {0}\nfree capitals: {1}\nnations' capitals: {2}\nport funds {3:0}, treasuries "
-        "{4:0}",
+        "{4:0}\nlargest funds: {5}\ninflation: {6}",
         RegionFunds(sim), CapitalFunds(sim, true), CapitalFunds(sim, false), PortFundTotal(sim),
-        NationTreasuryTotal(sim));
+        NationTreasuryTotal(sim), PortFundTop(sim, LargestFunds), InflSummary(sim));
 }
 
 std::vector<Report> Reports(const ReportOptions& options) {
@@ -44,7 +50,12 @@ std::vector<Report> Reports(const ReportOptions& options) {
          [classes = options.classes](WorldSim& sim) { return RouteStudy(sim, classes); }},
         {"galleys", Of::NewWorld, GalleyCompare},
         {"speeds", Of::NewWorld, [](WorldSim&) { return SpeedTable(); }},
-        {"lanes", Of::NewWorld, LaneDiag},
+        {"lanes", Of::NewWorld,
+         [](WorldSim& sim) {
+             // The hops and paths are those of the price model that measures by lanes.
+             const ScopedValue byLanes(LanePrice, PriceDistance::LaneByPathDanger);
+             return LaneDiag(sim);
+         }},
         {"discoveries", Of::NewWorld, [](WorldSim&) { return DiscoveriesCatalog::RegionTable(); }},
         {"trade", Of::WorldThatHasRun, TradeStat},
         {"needs", Of::WorldThatHasRun, NeedCover},

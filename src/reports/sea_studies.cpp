@@ -8,6 +8,7 @@
 #include "navigation/chart.h"
 #include "navigation/sea_routes.h"
 #include "reports/sandbox.h"
+#include "simulation/core/base_prices.h"
 #include "simulation/core/market_tables.h"
 #include "simulation/shipping/port_search.h"
 
@@ -159,6 +160,7 @@ std::string SpeedTable() {
 }
 
 std::string LaneDiag(const WorldSim& sim) {
+    if (!sim.chart->lanes.Ready() || LanePrice < PriceDistance::LaneByPathDanger) return "";
     const LanePrices& lanes = EnsureLanePrice(sim);
     if (!lanes.Built()) return "";
     std::string text = HopTable(sim, lanes);

@@ -1,4 +1,6 @@
 // The weather that a battle took from the sea as it began, which the sky draws into its film.
+// TODO(battle/live): the film takes the snapshot, sets Active and Cam, and runs the battle sky
+// (DayNight::TickBattle each frame, BatOff at its end) and WaterRefl::FeedBattle.
 #pragma once
 
 #include "core/hook.h"

@@ -71,5 +71,20 @@ TEST_F(DriverTest, FailedStepStopsTheScriptAndShowsTheScreen) {
     EXPECT_FALSE(naming);
 }
 
+// Beside a button that ends the game, the monkey taps for a second and the game goes on.
+TEST(DriverMonkey, TapsAroundButNeverQuits) {
+    OffscreenEngine engine{320, 200};
+    int tapped = 0;
+    Gui::AddLayer(0, [&tapped] {
+        tapped += Gui::Button({20, 20, 120, 40}, "Sail", {.size = 20});
+        if (Gui::Button({180, 20, 120, 40}, "Quit", {.size = 20})) Engine::Quit();
+    });
+    std::ostringstream out, errors;
+    std::istringstream script("monkey 1 7\n");
+    EXPECT_TRUE(Driver([&engine] { engine.Frame(); }, out, errors).Run(script)) << errors.str();
+    EXPECT_GT(tapped, 0);
+    EXPECT_THAT(out.str(), HasSubstr("tap Sail\n"));
+}
+
 }  // namespace
 }  // namespace Korvane

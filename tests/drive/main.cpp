@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
         "Steps: tap TEXT | tap-if TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT\n"
-        "       key NAME | wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts | stats "
-        "N");
+        "       key NAME | wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts\n"
+        "       stats N | monkey SECONDS SEED");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     try {

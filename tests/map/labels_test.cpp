@@ -143,6 +143,17 @@ TEST_F(MapLabels, OfPortsShowNamesOrAnchorsAndBuoysMarkTheWayIn) {
     EXPECT_TRUE(boxOfLisbon().Empty());
 }
 
+TEST_F(MapLabels, OfFleetsGoRoundThoseOfPorts) {
+    const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
+    scene.PutToSea(lisbon.Dock() - Vec2(100, 0), 0);
+    scene.AddFleet(lisbon.Dock() - scene.seat.fleet.Position() + Vec2(0, 6));
+    scene.Frame(2);
+    const auto port = std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port);
+    ASSERT_NE(port, Ports::Boxes().end());
+    ASSERT_EQ(Hits().size(), 1);
+    EXPECT_FALSE(Hits()[0].area.Overlaps(port->area));
+}
+
 TEST_F(MapLabels, RouteDotsRunOnAcrossTheSeam) {
     scene.PutToSea({39950, 9000}, 90);
     scene.seat.fleet.StartRoute({{39990, 9000}, {60, 9000}, {3000, 9000}});

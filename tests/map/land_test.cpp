@@ -123,6 +123,25 @@ TEST_F(Land, TilesSharpenTheCoastAndMakeWayForOthers) {
     }
 }
 
+// Sailing off before the tiles have come: those still waiting are never fetched, and those that
+// arrive late take no slot.
+TEST_F(Land, TilesNoLongerWantedAreForgottenOrDiscarded) {
+    host.emplace();
+    ContentStore::Boot();
+    scene.PutToSea(BakedPort("lisboa").Dock(), 0);
+    const auto asked = [] {
+        const std::string status = GeoTiles::Status();
+        const std::size_t at = status.find("asked ");
+        return at == std::string::npos ? 0 : std::stoi(status.substr(at + 6));
+    };
+    ASSERT_TRUE(RunUntil([&] { scene.Frame(); }, [&] { return asked() > 4; }));
+    const int waiting = asked();
+    scene.PutToSea(AtLatLon(-40, -120), 0);
+    ASSERT_TRUE(SettleLand());
+    EXPECT_LT(host->Requests("tiles/"), waiting);
+    EXPECT_TRUE(GeoTiles::Atlas()->Resident().empty());
+}
+
 TEST_F(Land, UndecodableTileIsGivenUp) {
     const Vec2i here(scene.seat.fleet.Position() / 250.0f);
     GeoTiles::Index index;

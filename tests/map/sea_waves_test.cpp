@@ -1,5 +1,6 @@
 #include "map/sea/sea_waves.h"
 
+#include "core/scope.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/mesh.h"
 #include "engine/render/rendering.h"
@@ -76,6 +77,29 @@ TEST_F(Waves, StayInPlaceAsTheFleetMovesEvenAcrossTheSeam) {
         SeaWaves::Tick(fleet, buoy, true, 0);
         EXPECT_NEAR(SeaWaves::HeightAt(buoy), before, 2e-3);
     }
+}
+
+// A sign-in or a long jump puts the fleet in other waters, where the old phases mean nothing.
+TEST_F(Waves, AJumpStartsTheFieldAfreshRoundTheFleet) {
+    Run(0.1f);
+    const Vec2 offset(3.7f, -1.2f);
+    const float before = SeaWaves::HeightAt(Fleet + offset);
+    const Vec2 away = Fleet + Vec2(1500, 200);
+    SeaWaves::Tick(away, away, true, 0);
+    EXPECT_NEAR(SeaWaves::HeightAt(away + offset), before, 1e-4);
+}
+
+TEST_F(Waves, WithoutPhysicsKeepFixedLengthsAndRestInTheMapView) {
+    const ScopedValue fixed(SeaWaves::Physical, false);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(SeaWaves::Lam(0), 95);
+    EXPECT_FLOAT_EQ(SeaWaves::Lam(2), 33);
+    const float still = SeaWaves::HeightAt(Fleet);
+    for (int frame = 0; frame < 10; ++frame)
+        SeaWaves::Tick(Fleet, Fleet, false, 0.1f);
+    EXPECT_FALSE(SeaWaves::Active());
+    SeaWaves::Tick(Fleet, Fleet, true, 0);
+    EXPECT_NEAR(SeaWaves::HeightAt(Fleet), still, 1e-5) << "no time passed while it rested";
 }
 
 TEST_F(Waves, SlowFramesCostResolutionFirstAndQualityLast) {

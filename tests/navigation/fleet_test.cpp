@@ -146,7 +146,20 @@ TEST_F(FleetTest, OnlineTheHelmOnlyGivesOrders) {
     EXPECT_EQ(fleet.Heading(), 90);
 }
 
+TEST_F(FleetTest, OnlineTheFirstReportPlacesAndTurnsTheFleetAtOnce) {
+    Report(SmallSea::At(110, 94));
+    remote.Heading = 200;
+    Run(0.05f);
+    EXPECT_LT(DistanceTo(remote.Pos), 1e-3f);
+    EXPECT_EQ(fleet.Heading(), 200);
+    // The wake lies astern, not along the way from where the fleet was put down.
+    const Vec2 astern = fleet.Trail().PointBehind(fleet.Position(), 10) - fleet.Position();
+    EXPECT_LT(Dot(astern, Fleet::ScreenDir(200, 0)), -9);
+}
+
 TEST_F(FleetTest, OnlineItGlidesToTheReportCarriedForwardOrJumpsToAFarOne) {
+    Report(fleet.Position());
+    Run(0.05f);
     const Vec2 reported = SmallSea::At(105, 94);
     Report(reported);
     remote.Speed = 10;

@@ -7,6 +7,7 @@
 #include "online/court.h"
 #include "online/quests.h"
 #include "online/remote.h"
+#include "online/switches.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/tick.h"
@@ -135,6 +136,19 @@ TEST_F(Mirrored, TheServersStandingClosesPorts) {
     Apply("rep|0|0|english~-10~1~100~");
     EXPECT_FALSE(seat.View(world.PortOf("londres")).open);
     EXPECT_EQ(player.Rep("english"), -10);
+}
+
+TEST_F(Mirrored, AnotherServerStartsFromNoStandingEvenWhereTheSessionIsKept) {
+    Snap();
+    for (const bool reset : {false, true}) {
+        const ScopedValue<bool> keep{Remote::HostSwitchReset, reset};
+        Apply("rep|0|0|english~-10~1~100~");
+        ASSERT_TRUE(seat.reputation.server.Active());
+        link.ApplyHost("127.0.0.1:1");
+        Frame();
+        EXPECT_FALSE(seat.reputation.server.Active()) << reset;
+        EXPECT_THAT(seat.reputation.server.Rows, IsEmpty()) << reset;
+    }
 }
 
 TEST_F(Mirrored, ReserveAndOrdersLeaveEachOtherAlone) {

@@ -80,6 +80,18 @@ TEST_F(RealServer, SignsInAgainByItselfAfterACrashOfTheServer) {
     EXPECT_THAT(link->mirror.state->cargo, ElementsAre(Pair("fish", 10)));
 }
 
+TEST_F(RealServer, AServerThatStopsSaysItRestartsAndIsJoinedAgain) {
+    link->Pick(1);
+    server.Signal(SIGTERM);
+    Until([&] { return !link->Connecting(); });
+    EXPECT_GT(link->session.rebootEnd, 0);
+    EXPECT_LE(link->session.rebootEnd, clock.Seconds() + 1);
+
+    server.Start();
+    Until([&] { return link->session.slots.RepickNeeded; }, 0.02);
+    EXPECT_EQ(link->session.rebootEnd, -1);
+}
+
 TEST_F(RealServer, ADisplacedLinkDoesNotComeBack) {
     RemoteWorld second(Options());
     second.Connect(ConnectMode::Auth);

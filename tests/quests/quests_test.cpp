@@ -1,6 +1,8 @@
 #include "battle/resolver/battle_bridge.h"
 #include "battle/resolver/battle_fleet.h"
+#include "core/format.h"
 #include "model/career.h"
+#include "quests/board_maker.h"
 #include "quests/boards.h"
 #include "quests/crown_quests.h"
 #include "quests/discoveries.h"
@@ -78,6 +80,44 @@ TEST_F(QuestRules, TheBankPaysInterestThenDebtThenThePurse) {
     EXPECT_EQ(TurnIn(sim, captain, job->id), std::nullopt);
     EXPECT_FALSE(captain.Debtor());
     EXPECT_EQ(captain.gold, gold + job->gold - 35);
+}
+
+TEST_F(QuestRules, ABoardIsMadeAgainAlikeAllDayAndAnewTheNextDay) {
+    captain.debt = 100;
+    const PortData& lisboa = world.PortOf("lisboa");
+    const auto make = [&](QBoard which) {
+        BoardMaker maker(sim, seat, lisboa, which);
+        Board board;
+        if (which == QBoard::Tavern) GenTavern(maker, board);
+        if (which == QBoard::Bank) GenBank(maker, board);
+        if (which == QBoard::GuildCombat) GenGuild(maker, board);
+        std::vector<std::string> offers;
+        for (const QJob& job : board.offers) {
+            offers.push_back(Format("{0} {1} {2} {3}", job.id, job.qty, job.gold, job.fame));
+        }
+        return offers;
+    };
+    for (const QBoard which : {QBoard::Tavern, QBoard::Bank, QBoard::GuildCombat}) {
+        SCOPED_TRACE(int(which));
+        sim.clock.totalDays = 40.2;
+        const std::vector<std::string> first = make(which);
+        EXPECT_GE(first.size(), 3);
+        sim.clock.totalDays = 40.9;
+        EXPECT_EQ(make(which), first);
+        sim.clock.totalDays = 41;
+        EXPECT_NE(make(which), first);
+    }
+
+    // The bank's hunt stays in these waters and pays half as much again, all into the debt.
+    BoardMaker maker(sim, seat, lisboa, QBoard::Bank);
+    Board bank;
+    GenBank(maker, bank);
+    const QJob& hunt = bank.offers.back();
+    EXPECT_EQ(hunt.kind, Kind::PirateHunt);
+    EXPECT_EQ(hunt.to, "lisboa");
+    EXPECT_THAT(hunt.qty, testing::AnyOf(2, 3));
+    EXPECT_EQ(hunt.gold, hunt.qty * 375);
+    EXPECT_EQ(hunt.fame, 0);
 }
 
 TEST_F(QuestRules, NoOneIsPromotedWithoutAFinishedQuest) {

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "core/parse.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/input/input.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -55,6 +57,41 @@ void PrintTexts(std::ostream& out) {
                       area.width, area.height);
     }
 }
+
+// The monkey leaves these alone: they close the game, or throw the player's captain away.
+constexpr std::string_view WaysOut[] = {"Exit", "Quit", "Delete"};
+// The monkey says no to these. The title screen's has a picture for its tick, and Enter answers it.
+constexpr std::string_view WayOutQuestions[] = {"Quit game?", "Quit the game?", "Leave the game?"};
+
+// Places that the monkey goes to now and then, so that it gets deep into the port and the court
+// and does not linger in the first screen that it happens on.
+constexpr std::string_view Landmarks =
+    "|To City|Market|Tavern|Shop|Pier|Guild|Governor|Palace|Bank|Throne Room|Crown Quests|Treasury|"
+    "Admiralty|Chancery|Cartography Hall|New Regions|Quests|Captains|Rumors|Crew|Sell|Buy|Price|"
+    "Military|Explorers|Trade|Album|Choose destination|Nation Development|Back to Ship|Set sail|"
+    "World map|Globe|Map|Accept|";
+
+bool IsLandmark(std::string_view text) {
+    return !Contains(text, "|") && Contains(Landmarks, Format("|{0}|", text));
+}
+
+bool IsWayOut(std::string_view text) {
+    return std::ranges::any_of(WaysOut,
+                               [text](std::string_view way) { return Contains(text, way); });
+}
+
+bool OnWayOut(Vec2 place) {
+    return std::ranges::any_of(Gui::DrawnTexts(), [place](const DrawnText& drawn) {
+        return IsWayOut(drawn.text) && drawn.area.Inset(-8).Contains(place);
+    });
+}
+
+// What the game reads, and a few that it does not.
+constexpr std::string_view MonkeyKeys[] = {
+    "Escape", "Enter", "Space", "Tab", "Backspace", "Left", "Right", "Up", "Down", "W",
+    "A",      "S",     "D",     "Q",   "E",         "R",    "N",     "M",  "T",    "L",
+    "G",      "P",     "H",     "J",   "Y",         "F1",   "F2",    "F3", "F4",   "0",
+    "1",      "2",     "3",     "4",   "5",         "6",    "7",     "8",  "9"};
 
 double ThreadCpuMilliseconds() {
     timespec spent{};
@@ -98,11 +135,11 @@ bool Driver::Run(std::istream& script) {
 
 void Driver::RunStep(std::string_view line) {
     static const std::map<std::string_view, void (Driver::*)(std::string_view)> steps = {
-        {"tap", &Driver::Tap},      {"tap-at", &Driver::TapAt}, {"tap-if", &Driver::TapIf},
-        {"drag", &Driver::Drag},    {"wheel", &Driver::Wheel},  {"type", &Driver::Type},
-        {"key", &Driver::PressKey}, {"wait", &Driver::Wait},    {"gone", &Driver::Gone},
-        {"sleep", &Driver::Sleep},  {"shot", &Driver::Shot},    {"texts", &Driver::Texts},
-        {"stats", &Driver::Stats},
+        {"tap", &Driver::Tap},      {"tap-at", &Driver::TapAt},  {"tap-if", &Driver::TapIf},
+        {"drag", &Driver::Drag},    {"wheel", &Driver::Wheel},   {"type", &Driver::Type},
+        {"key", &Driver::PressKey}, {"wait", &Driver::Wait},     {"gone", &Driver::Gone},
+        {"sleep", &Driver::Sleep},  {"shot", &Driver::Shot},     {"texts", &Driver::Texts},
+        {"stats", &Driver::Stats},  {"monkey", &Driver::Monkey},
     };
     const std::string_view name = line.substr(0, line.find(' '));
     const auto step = steps.find(name);
@@ -203,6 +240,74 @@ void Driver::Shot(std::string_view file) {
 void Driver::Texts(std::string_view arguments) {
     Require(arguments.empty(), "it takes nothing");
     PrintTexts(out_);
+}
+
+// Taps, drags, wheel turns, keys and typing at random, as a restless player would. Half the taps
+// land on a text on the screen, so that it goes through the menus and not only over the sea.
+// MONKEY_SECONDS makes it run longer, for the sanitizers.
+void Driver::Monkey(std::string_view arguments) {
+    const std::vector<std::string_view> numbers = SplitNonEmpty(arguments, ' ');
+    Require(numbers.size() == 2, "it takes seconds and a seed");
+    const char* asked = std::getenv("MONKEY_SECONDS");
+    const double seconds = asked ? ParseDouble(asked) : ParseDouble(numbers[0]);
+    Random random(ParseInt(numbers[1]));
+    const auto anywhere = [&random] {
+        return Vec2(random.Range(0, Screen::Width()), random.Range(0, Screen::Height()));
+    };
+    for (const Stopwatch played; played.Seconds() < seconds;) {
+        if (std::ranges::any_of(WayOutQuestions,
+                                [](auto asked) { return Gui::FindText(asked).has_value(); })) {
+            const std::optional<DrawnText> no = Gui::FindText("No");
+            out_ << (no ? "tap No\n" : "key Escape\n");
+            no ? Gestures::Tap(no->area.Center(), pacedFrame_) : PressKey("Escape");
+            continue;
+        }
+        std::vector<const DrawnText*> texts, landmarks;
+        for (const DrawnText& drawn : Gui::DrawnTexts()) {
+            if (IsWayOut(drawn.text)) continue;
+            texts.push_back(&drawn);
+            if (IsLandmark(drawn.text)) landmarks.push_back(&drawn);
+        }
+        const int action = random.Next(100);
+        std::string done;
+        if (action < 10 && !landmarks.empty()) {
+            const DrawnText& drawn = *random.Pick(landmarks);
+            done = Format("tap {0}", drawn.text);
+            Gestures::Tap(drawn.area.Center(), pacedFrame_);
+        } else if (action < 10) {
+            // Where a full-screen window has its back button, out of a panel with no way on.
+            const Vec2 back = Vec2(0.085f, 0.08f) * float(Min(Screen::Width(), Screen::Height()));
+            done = Format("tap-at {0:0} {1:0}", back.x, back.y);
+            Gestures::Tap(back, pacedFrame_);
+        } else if (action < 45 && !texts.empty()) {
+            const DrawnText& drawn = *random.Pick(texts);
+            done = Format("tap {0}", Replace(drawn.text, "\n", " "));
+            Gestures::Tap(drawn.area.Center(), pacedFrame_);
+        } else if (const Vec2 place = anywhere(); action < 75) {
+            if (OnWayOut(place)) continue;
+            done = Format("tap-at {0:0} {1:0}", place.x, place.y);
+            Gestures::Tap(place, pacedFrame_);
+        } else if (action < 82) {
+            const Vec2 to = anywhere();
+            if (OnWayOut(place) || OnWayOut(to)) continue;
+            done = Format("drag {0:0} {1:0} {2:0} {3:0}", place.x, place.y, to.x, to.y);
+            Gestures::Drag(place, to, pacedFrame_);
+        } else if (action < 86) {
+            const int notches = random.Next(-5, 6);
+            done = Format("wheel {0}", notches);
+            Synthetic::MoveMouse(place);
+            Wheel(std::to_string(notches));
+        } else if (action < 98) {
+            const std::string_view key = random.Pick(MonkeyKeys);
+            done = Format("key {0}", key);
+            PressKey(key);
+        } else {
+            done = "type Ana Reis 12";
+            Gestures::Type("Ana Reis 12", pacedFrame_);
+        }
+        out_ << done << '\n';
+        Require(!Engine::Quitting(), "the game has quit");
+    }
 }
 
 void Driver::Stats(std::string_view arguments) {

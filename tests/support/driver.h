@@ -38,6 +38,7 @@ private:
     void Shot(std::string_view file);
     void Texts(std::string_view arguments);
     void Stats(std::string_view arguments);
+    void Monkey(std::string_view arguments);
 
     void Await(const std::function<bool()>& condition, std::string_view complaint);
 

@@ -53,10 +53,30 @@ TileSpot FindTile(vec2 world, float pixel) {
     return TileSpot(uv.xy, uv.zw, page.a * edge * Saturate(_GTPar2.w + 1.0 - pixel));
 }
 
+// The texture's own filter keeps eight bits, in which a coast seen close up runs in steps: this one
+// weighs the four texels in full precision. It costs four lookups, so only pixels pay for it.
+float Smooth(sampler2D field, vec2 uv) {
+    vec2 size = vec2(textureSize(field, 0));
+    vec2 texel = uv * size - 0.5;
+    vec2 corner = floor(texel);
+    vec2 f = texel - corner;
+    vec2 centre = (corner + 0.5) / size;
+    vec2 step = 1.0 / size;
+    float a = textureLod(field, centre, 0.0).r;
+    float b = textureLod(field, centre + vec2(step.x, 0.0), 0.0).r;
+    float c = textureLod(field, centre + vec2(0.0, step.y), 0.0).r;
+    float d = textureLod(field, centre + step, 0.0).r;
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+
 // Map units inland; negative at sea.
 float InlandAt(vec2 world, TileSpot tile) {
     float coarse = textureLod(_GeoSdf, world / WorldSize, 0.0).r - 0.5;
+#ifdef FRAGMENT
+    float fine = Smooth(_GTCoast, tile.coast) - 0.5;
+#else
     float fine = textureLod(_GTCoast, tile.coast, 0.0).r - 0.5;
+#endif
     float trust = Saturate((0.49 - abs(fine)) / 0.09);
     return mix(coarse, fine * _GTPar4.y, _GTPar.x * tile.weight * trust) / FieldPerUnit;
 }

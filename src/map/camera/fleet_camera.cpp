@@ -160,7 +160,6 @@ class Rig final : public Component {
 
     void ShowDeck(float heading) {
         ShaderGlobals().Set("_SeaFog", HazeOn ? 1.0f : 0.0f);
-        ShaderGlobals().Set("_FleetPos", Vec4(Vec2(target->Position()), 0, 0));
         SteerOrbit();
         camHead =
             LerpAngle(camHead, heading, 1 - std::exp(-HeadingFollowRate * Time::UnscaledDelta()));

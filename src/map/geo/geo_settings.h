@@ -3,12 +3,12 @@
 
 namespace Korvane::Geo {
 
-inline bool Key = true;      // the master switch
-inline bool Layers = true;   // the relief is built in 3D
-inline bool Solid = true;    // peaks and ridges are part of the ground, not props upon it
-inline bool Zones = true;    // the climate grids answer
-inline bool Forests = true;  // trees stand round the fleet
-inline float LiftK = 1;      // scales the land's height
+inline bool Key = true;       // the master switch
+inline bool Layers = true;    // the relief is built in 3D
+inline bool Solid = true;     // peaks and ridges are part of the ground, not props upon it
+inline bool Zones = true;     // the climate grids answer
+inline bool Forests = false;  // trees stand round the fleet (the ground paints woods either way)
+inline float LiftK = 1;       // scales the land's height
 
 inline bool FogBlanket = true;     // the fog of war lies over the land
 inline bool FogHideLabels = true;  // and hides the ports' labels

@@ -1,15 +1,12 @@
 #include "map/geo/globe_shading.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
 #include "map/geo/geo_grids.h"
 #include "map/geo/geo_tiles.h"
 #include "map/geo/rock_texture.h"
 #include "map/terrain/biome.h"
-#include "model/geo_math.h"
 #include "online/content/content_store.h"
-#include "stage/battle_screen.h"
 
 namespace Korvane::Geo {
 namespace {
@@ -19,7 +16,6 @@ constexpr float SunElevation = 35;
 constexpr float Ambient = 0.45f;
 constexpr float NormalK = 2;  // steepens the map's hill shading
 constexpr float Month = 6;
-constexpr float FogThick = 2.75f;
 
 // Rock shows between these heights of the peaks over the valleys, and between these slopes.
 constexpr float RockA = 5;
@@ -31,23 +27,12 @@ constexpr float SlopeRockB = 0.7f;
 constexpr float SurfRun = 1.1f;
 constexpr float SurfWet = 0.8f;
 constexpr float BeachW = 3.5f;
-constexpr float SurfFoamW = 0.25f;
-constexpr float SurfSplash = 0.8f;
-constexpr float SurfPeriod = 7;
-constexpr float ShallowW = 6;
 constexpr float BreakW = 1.2f;
 constexpr float ShipRunK = 1.5f;
-
-void PreCull(const Camera& camera) {
-    ++PreCullN;
-    const bool showsWorld = &camera == Camera::Main() && !BattleScreen::Active();
-    ShaderGlobals().Set("_GeoWorld", On && (showsWorld || HasWorldLight(camera)) ? 1.0f : 0.0f);
-}
 
 void PublishShore(ShaderValues& globals) {
     globals.Set("_GeoShore", Vec4(SmoothSdf, ShoreLift, Surf, ZoneTint));
     globals.Set("_GeoSurf", Vec4(SurfRun, SurfWet, BeachW, SdfKmK));
-    globals.Set("_GeoSurf2", Vec4(SurfFoamW, SurfSplash, SurfPeriod, ShallowW));
     globals.Set("_GeoSurf3", Vec4(BreakW, ShipRunK, SlopeRockA, SlopeRockB));
     PublishShoreShips();
 }
@@ -80,16 +65,12 @@ void PublishGlobe(ShaderValues& globals) {
     globals.Set("_GeoSun", Vec4(sun.direction, Ambient));
     globals.Set("_GeoPar", Vec4(sun.direct, LayersOn() ? 0 : LiftK * HMax, SnowLow, SnowHigh));
     globals.Set("_GeoPar2", Vec4(CoastA, CoastB, RockA, RockB));
-    globals.Set("_GeoFog", Vec4(FogBlanket, FogThick, GeoMath::WorldWidth, GeoMath::WorldHeight));
     globals.Set("_GeoForest", Vec4(ForestsOn(), TreeR, GroveScale, 0));
 }
 
 }  // namespace
 
 void Tick(const TexturePtr& sdf) {
-    static bool watchingCameras = false;
-    if (!std::exchange(watchingCameras, true)) Camera::BeforeRender.Connect(PreCull);
-
     if (Key && ContentStore::Settled()) Load();
     On = Key && Loaded();
     GeoTiles::Tick(Key);
@@ -104,7 +85,6 @@ void Tick(const TexturePtr& sdf) {
         PublishGlobe(globals);
     } else {
         globals.Set("_GeoClim", Biome::Picture());
-        globals.Set("_GeoFog", Vec4(0));
         StopDaylight();
     }
 }

@@ -30,12 +30,6 @@ inline Hook<void()> StopDaylight;
 // Connected by the wakes, which tell the shore's shader of the ships that are near.
 inline Hook<void()> PublishShoreShips;
 
-// Connected by the harbour scene: whether its camera is lit as the open world is.
-inline Hook<bool(const Camera&)> HasWorldLight;
-
-// How many times a camera has been prepared for, on a diagnostics page.
-inline int PreCullN = 0;
-
 // `sdf` is the coast field, and may be null.
 void Tick(const TexturePtr& sdf);
 

@@ -14,7 +14,8 @@ struct Seat;
 
 namespace Ports {
 
-inline constexpr int LabelDepth = 0;
+// Behind the fleets' labels, which are laid out after these and make way for them.
+inline constexpr int LabelDepth = 11;
 
 inline bool FlagLabels = true;   // the owner's flag, and not the port's icon
 inline bool NoEntrySign = true;  // on a closed port near by

@@ -124,7 +124,7 @@ private:
         if (Geo::SolidOn() && rise >= HillMin) return;
         if (rise >= HillMin && props_.mountains < MostMountains) {
             PlaceSummit(spot, rise);
-        } else if (rise < DuneMax && Draw() < DuneChance && Geo::ClimateAt(spot).dry > DuneDry) {
+        } else if (Geo::ClimateAt(spot).dry > DuneDry && rise < DuneMax && Draw() < DuneChance) {
             PlaceDune(spot);
         }
     }

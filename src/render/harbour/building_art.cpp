@@ -68,9 +68,15 @@ TexturePtr LoadStore(const std::string& name) {
 }
 
 TexturePtr FromStore(std::string_view building, std::string_view culture) {
-    const TexturePtr own =
-        culture.empty() ? nullptr : LoadStore(Format("bld_{0}_{1}", building, culture));
-    return own ? own : LoadStore(Format("bld_{0}", building));
+    try {
+        const TexturePtr own =
+            culture.empty() ? nullptr : LoadStore(Format("bld_{0}_{1}", building, culture));
+        return own ? own : LoadStore(Format("bld_{0}", building));
+    } catch (const std::exception& error) {
+        // A painted or packaged picture does as well.
+        Log::Warn("[BuildingArt] content store: {0}", error.what());
+        return nullptr;
+    }
 }
 
 TexturePtr PackagedOrPainted(std::string_view building, std::string_view culture) {

@@ -3,10 +3,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
 #include "map/player_seat.h"
+#include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "render/harbour/port_poses.h"
+#include "render/towns/port_town.h"
+#include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
@@ -18,6 +22,7 @@ constexpr float FlightSeconds = 1.25f;
 constexpr float LongestFlightStep = 0.1f;
 constexpr float FlightLift = 0.18f;  // of the distance flown
 constexpr float NearPlane = 0.1f;
+constexpr float CurvedCullFov = 120;
 
 struct Flight {
     float flyT = FlightSeconds;
@@ -85,6 +90,11 @@ void AfterCurve(Camera& camera) {
     if (Active && view.haveCam) {
         if (!view.nearBefore) view.nearBefore = camera.nearPlane;
         camera.nearPlane = NearPlane;
+        // What the curve bends into view close up is drawn too.
+        if (FleetCamera::CurveLive()) {
+            camera.cullingProjection =
+                PerspectiveProjection(CurvedCullFov, camera.Aspect(), NearPlane, camera.farPlane);
+        }
     } else if (view.nearBefore) {
         camera.nearPlane = *std::exchange(view.nearBefore, std::nullopt);
     }
@@ -94,6 +104,15 @@ const PortData* PortToShow() {
     const Seat* seat = PlayerSeat();
     const bool covered = BattleScreen::Active() || LoginScene3D::On() || TrailerDirector::playOn;
     return Enabled && seat && !covered ? seat->Current : nullptr;
+}
+
+// The town that stands in full: the docked port's, or else the capital that captain creation
+// shows.
+const PortData* TownToShow(const PortData* docked) {
+    if (docked) return docked;
+    // TODO(tools): the developer's override of the detailed town.
+    if (!CharacterCreate3D::On() || !WorldSim::I) return nullptr;
+    return CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
 }
 
 }  // namespace
@@ -124,9 +143,11 @@ void GoBuilding(PortElem building, bool open) {
 
 void Install() {
     view = {};
+    PortTown::Clear();
     FleetCamera::RiderHooks& hooks = FleetCamera::HooksOf(FleetCamera::Rider::PortInWorld);
     hooks.CamHook.Connect(CamHook);
     hooks.AfterCurve.Connect(AfterCurve);
+    BuiltTown.Connect(PortTown::Built);
 }
 
 void Tick() {
@@ -136,7 +157,8 @@ void Tick() {
         view.haveCam = false;
         GoShip();
     }
-    // TODO(render/towns): build this port's town in detail, and the focused building's props.
+    PortTown::Tick(TownToShow(port));
+    // TODO(render/towns): the street props of the building in view.
 }
 
 }  // namespace Korvane::PortInWorld

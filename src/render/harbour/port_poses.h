@@ -30,7 +30,6 @@ struct TownPlan {
 };
 
 // None for a town that is not built.
-// TODO(render/towns): connect this.
 inline Hook<std::optional<TownPlan>(const PortData&)> BuiltTown;
 
 struct CameraPose {

@@ -3,6 +3,7 @@
 #include "core/easing.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "map/fleet/ship_marker.h"
 #include "map/ship_scale.h"
 #include "model/ship_classes.h"
 #include "render/ships/ship_visual.h"
@@ -34,9 +35,50 @@ constexpr float DriftTolDeg = 2.5f;
 constexpr float DriftMaxFixDeg = 40;
 constexpr float DriftLeadK = 2;
 constexpr float DriftLeadMaxDeg = 6;
+constexpr float KeelShare = 0.85f;  // of the length; the ends are too fine to collide
+constexpr float AsideRate = 2;      // per second
+constexpr float MostAsideL = 0.6f;  // in her lengths
+
+std::vector<const ShipSmooth*> smoothed;
 
 Vec2 Fw(float degrees) {
     return HeadingVector(-degrees);
+}
+
+// The nearest point to `point` of the segment from `a` to `b`.
+Vec2 NearestOnSegment(Vec2 point, Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float lengthSquared = Dot(along, along);
+    const float share = lengthSquared > 0 ? Clamp01(Dot(point - a, along) / lengthSquared) : 0;
+    return a + along * share;
+}
+
+bool Crossed(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1) {
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return Korvane::Cross(to - from, point - from);
+    };
+    return side(a0, a1, b0) * side(a0, a1, b1) < 0 && side(b0, b1, a0) * side(b0, b1, a1) < 0;
+}
+
+// How far the first keel must go, and which way, to lie `clearance` from the second.
+std::pair<float, Vec2> Overlap(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1, float clearance) {
+    if (Crossed(a0, a1, b0, b1)) {
+        // She backs right off the other's keel, to the side where her middle lies.
+        const Vec2 along = Normalized(b1 - b0);
+        Vec2 off(-along.y, along.x);
+        if (Dot((a0 + a1) / 2.0f - b0, off) < 0) off = -off;
+        return {clearance - Min(Dot(a0 - b0, off), Dot(a1 - b0, off)), off};
+    }
+    std::pair<Vec2, Vec2> best{a0, NearestOnSegment(a0, b0, b1)};
+    const auto consider = [&](Vec2 on, Vec2 other) {
+        if (LengthSquared(on - other) < LengthSquared(best.first - best.second)) best = {on, other};
+    };
+    consider(a1, NearestOnSegment(a1, b0, b1));
+    consider(NearestOnSegment(b0, a0, a1), b0);
+    consider(NearestOnSegment(b1, a0, a1), b1);
+    const Vec2 off = best.first - best.second;
+    const float gap = Length(off);
+    return {clearance - gap, gap > 1e-6f ? off / gap : Vec2(0)};
 }
 
 }  // namespace
@@ -54,12 +96,18 @@ float ShipSmooth::ClassRate(std::string_view cls, float hullLength) {
 }
 
 std::optional<Vec2> ShipSmooth::ShownPos() const {
-    return track ? std::optional(Vec2(track->d)) : std::nullopt;
+    return track ? std::optional(Vec2(track->d) + track->aside) : std::nullopt;
 }
 
 void ShipSmooth::OnCreate() {
     sv = Object().Get<ShipVisual>();
     wk = Object().Get<ShipWake>();
+    const ShipMarker* marker = Object().Get<ShipMarker>();
+    yields = !marker || marker->kind != ShipMarker::Kind::Flagship;
+}
+
+void ShipSmooth::OnEnable() {
+    smoothed.push_back(this);
 }
 
 // An owner who has already placed her in this frame keeps his word.
@@ -73,6 +121,7 @@ void ShipSmooth::Update() {
 void ShipSmooth::OnDisable() {
     Update();
     track.reset();
+    std::erase(smoothed, this);
 }
 
 void ShipSmooth::LateUpdate() {
@@ -97,9 +146,10 @@ void ShipSmooth::LateUpdate() {
         Crab(length, seconds);
         const float roll = Clamp(-track->omegaS * RollPerDegS, -MaxTurnRollDeg, MaxTurnRollDeg);
         Ease(track->roll, wk->SpeedF() * roll, 2.5f, seconds);
+        Ease(track->aside, KeepsClear ? WayClear() : Vec2(0), AsideRate, seconds);
     }
 
-    wrotePos = Vec3d(track->d, logicPos.z);
+    wrotePos = Vec3d(track->d + Vec2d(track->aside), logicPos.z);
     Object().SetExactPosition(wrotePos);
     Object().SetRotation(AngleAxis(track->h + track->hFix + track->lead, {0, 0, 1}));
     applied = true;
@@ -131,6 +181,32 @@ void ShipSmooth::Follow(Vec2d position, float angle, float length, float seconds
                           ? Fw(shown.h) * (Max(speed + AlongK * Dot(error, Fw(angle)), 0) * seconds)
                           : error * EaseShare(3, seconds);
     shown.d = position + Vec2d(ClampLength(step - error, leash));
+}
+
+ShipSmooth::Keel ShipSmooth::KeelOnTrack() const {
+    const Vec2 fore = Fw(track->h + track->hFix + track->lead) * KeelShare;
+    const Vec2 origin(track->d);
+    return {origin - fore * wk->Stern(), origin + fore * wk->Bow()};
+}
+
+// How far from her track she must stand to clear the others on theirs. Both places come from the
+// tracks alone, so what one ship does cannot push another further.
+Vec2 ShipSmooth::WayClear() const {
+    if (!yields) return Vec2(0);
+    const Keel mine = KeelOnTrack();
+    Vec2 aside(0);
+    for (const ShipSmooth* other : smoothed) {
+        if (other == this || !other->track || !other->wk) continue;
+        const Keel theirs = other->KeelOnTrack();
+        const float clearance = (wk->Beam() + other->wk->Beam()) / 2;
+        const auto [overlap, away] =
+            Overlap(mine.stern, mine.bow, theirs.stern, theirs.bow, clearance);
+        if (overlap <= 0) continue;
+        // Two that lie on one line part sideways, each to her own starboard.
+        const Vec2 way = away != Vec2(0) ? away : Fw(track->h - 90);
+        aside += way * (overlap * (other->yields ? 0.5f : 1.0f));
+    }
+    return ClampLength(aside, MostAsideL * wk->Length());
 }
 
 void ShipSmooth::Crab(float length, float seconds) {

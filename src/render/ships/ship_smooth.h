@@ -1,6 +1,10 @@
 // Shows a ship of the map moving as a hull would, though the world moves her in steps: she steers
 // towards her track, turns no faster than her class can, and rolls and crabs as she does.
 //
+// Ships are drawn larger than life, so two that the world has side by side would sail through each
+// other on the screen: each stands aside from the others' hulls, and the player's flagship never
+// does, so that the camera stays on her.
+//
 // Only what is shown changes. The object holds the shown pose from early in the late update, and
 // has its owner's pose back before the next frame's updates.
 #pragma once
@@ -19,8 +23,9 @@ class ShipWake;
 class ShipSmooth final : public Component {
 public:
     static inline bool On = true;
-    static inline bool ScaleFree = true;  // the leash is as long at every scale of the ships
-    static inline bool DriftFix = true;   // the bow points along the shown track, and leads a turn
+    static inline bool ScaleFree = true;   // the leash is as long at every scale of the ships
+    static inline bool DriftFix = true;    // the bow points along the shown track, and leads a turn
+    static inline bool KeepsClear = true;  // stands aside from other hulls
 
     // In degrees a second.
     static float ClassRate(std::string_view cls, float hullLength);
@@ -41,19 +46,30 @@ private:
         float hFix = 0;
         float lead = 0;
         float roll = 0;
+        Vec2 aside{0};  // how far she stands aside from the track, to clear the other hulls
+    };
+
+    // From stern to bow, on the track.
+    struct Keel {
+        Vec2 stern;
+        Vec2 bow;
     };
 
     int UpdateOrder() const override { return -50; }
     void OnCreate() override;
+    void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
 
     void Follow(Vec2d position, float angle, float length, float seconds);
     void Crab(float length, float seconds);
+    Keel KeelOnTrack() const;
+    Vec2 WayClear() const;
 
     Handle<ShipVisual> sv;
     Handle<ShipWake> wk;
+    bool yields = true;  // false for the flagship
     std::optional<Track> track;
     int rateFor = -1;  // the build of the model that `turnBase` belongs to
     float turnBase = 0;

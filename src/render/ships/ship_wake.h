@@ -35,6 +35,9 @@ public:
     void BatchTick() { LateUpdate(); }
 
     float Length() const { return bow + stern; }
+    float Bow() const { return bow; }
+    float Stern() const { return stern; }
+    float Beam() const { return beam; }
     // Of `RefSpeed`, and of her own top speed. Both run from 0 to 1.
     float SpeedF() const { return speedFactor; }
     float SpeedShare() const { return speedShare; }

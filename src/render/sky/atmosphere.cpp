@@ -14,7 +14,6 @@ namespace {
 constexpr Vec3 AtmoZenith{0.42f, 0.63f, 0.93f};
 constexpr float AtmoGradPow = 0.55f;
 constexpr float AtmoBandW = 0.06f;
-constexpr float AtmoBandMix = 0.45f;
 constexpr float AtmoStarVeil = 1.5f;
 
 // The side of the sky that lies in the earth's shadow.
@@ -33,7 +32,6 @@ constexpr float AtmoGlowWide = 4;
 constexpr float AtmoGlowTight = 40;
 constexpr Vec3 AtmoHaloCol{0.8f, 0.88f, 1};
 constexpr float AtmoHaloK = 0.9f;
-constexpr float AtmoHaloPow = 14;
 
 constexpr Vec3 AtmoExt{0.05f, 0.09f, 0.2f};  // to an air mass
 constexpr float AtmoMaxAir = 15;
@@ -41,8 +39,6 @@ constexpr float AtmoMaxAir = 15;
 constexpr float HazeLightZero = 0.12f;
 constexpr float HazeMin = 0.05f;
 constexpr float HazeFarMin = 0.5f;
-constexpr float FogGreyEl0 = 8;
-constexpr float FogGreyEl1 = 20;
 
 // 1 from dusk until the sun is well up: while the sky has a bright and a dark side.
 float LowSunBand() {
@@ -94,8 +90,6 @@ void SetHorizon(ShaderValues& globals, float dip) {
 }
 
 void SetDirections(ShaderValues& globals) {
-    globals.Set("_AtmoSun", Vec4(Visible(SunDir, Dip), AtmoBandMix));
-    globals.Set("_AtmoMoon", Vec4(Visible(MoonDir, Dip), AtmoHaloPow));
     globals.Set("_AtmoSky0", Vec4(Visible(SunDir, 0), SkyZoomFix));
     globals.Set("_AtmoMoon0", Vec4(Visible(MoonDir, 0), DawnAzimuth ? Max(DawnAzHeight, 0) : 0));
 }
@@ -103,10 +97,7 @@ void SetDirections(ShaderValues& globals) {
 void SetHaze(ShaderValues& globals) {
     HazeNow = HazeByLight ? Max(HazeMin, InverseLerp(HazeLightZero, 1, Lum(Rgb(Light)))) : 1;
     const bool litFog = FogByLight && FleetCamera::Cine;
-    const float skyHue = FogDayGrey ? 1 - SmoothEdge(FogGreyEl0, FogGreyEl1, SunEl) : 1;
     globals.Set("_AtmoLit", Vec4(HazeNow, Lerp(HazeFarMin, 1, HazeNow), litFog, SeaReflect));
-    globals.Set("_AtmoInvL", Vec4(1.0f / glm::max(Rgb(Light), 0.02f), 1 / Lum(Rgb(DaySky))));
-    globals.Set("_AtmoFog", Vec4(skyHue, 0, 0, 0));
 }
 
 }  // namespace
@@ -138,16 +129,12 @@ void AtmosphereDefaults() {
     globals.Set("_AtmoH", DaySky.WithAlpha(0));
     globals.Set("_AtmoA", DaySky.WithAlpha(AtmoSidePow));
     globals.Set("_AtmoZ", Vec4(AtmoZenith, AtmoBandW));
-    globals.Set("_AtmoSun", Vec4(overhead, AtmoBandMix));
-    globals.Set("_AtmoMoon", Vec4(overhead, AtmoHaloPow));
     globals.Set("_AtmoSky0", Vec4(overhead, 0));
     globals.Set("_AtmoMoon0", Vec4(overhead, 0));
     globals.Set("_AtmoGlow", Vec4(0, 0, 0, AtmoGlowWide));
     globals.Set("_AtmoHalo", Vec4(0, 0, 0, AtmoGlowTight));
     globals.Set("_AtmoLit", Vec4(1, 1, 0, 0));
-    globals.Set("_AtmoInvL", Vec4(1, 1, 1, 1 / Lum(Rgb(DaySky))));
     globals.Set("_AtmoAz", Vec4(0));
-    globals.Set("_AtmoFog", Vec4(0));
 }
 
 }  // namespace Korvane::DayNight

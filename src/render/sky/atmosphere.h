@@ -9,7 +9,6 @@ namespace Korvane::DayNight {
 
 inline bool HazeByLight = true;  // haze thins as the light fails
 inline bool FogByLight = true;
-inline bool FogDayGrey = true;   // fog loses the sky's hue as the sun climbs
 inline bool DawnAzimuth = true;  // twilight is warm towards the sun, and cold away from it
 inline float DawnAzHeight = 0.3f;
 inline bool SkyZoomFix = true;

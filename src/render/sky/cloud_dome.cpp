@@ -38,8 +38,13 @@ void CloudDome::Draw(const CloudScene& scene) {
     if (pattern.Active()) {
         // The shader never shrinks it, so it needs no mipmaps.
         TexturePtr texture =
-            Texture::Create(pattern.Take(), {.wrapU = Wrap::Repeat, .wrapV = Wrap::Repeat});
-        texture->name = "WxCloudsV2";
+            TextureOf(pattern, {.wrapU = Wrap::Repeat, .wrapV = Wrap::Repeat}, "WxCloudsV2",
+                      "[WeatherView] clouds V2 failed, V1 clouds used: ");
+        if (!texture) {
+            // Usable no more: the puffs stand in for the rest of the run.
+            material = nullptr;
+            return;
+        }
         ShaderGlobals().Set("_CvTex", std::move(texture));
     }
     const Vec3 heights = LayerHeights(scene.sizeScale);

@@ -1,5 +1,6 @@
 #include "render/sky/cloud_layers.h"
 
+#include "core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/time.h"
@@ -33,6 +34,18 @@ Vec3 TileRadii() {
 Vec2 SkyCentre(const Camera& camera) {
     const std::optional<Vec2> fleet = SkySmooth ? FleetPlace() : PlayerPlace();
     return SkyFromSea && fleet ? CopyNear(PlaceOf(camera), *fleet) : PlaceOf(camera);
+}
+
+TexturePtr TextureOf(Task<Image>& painting, const Sampling& sampling, std::string_view name,
+                     std::string_view failure) {
+    try {
+        TexturePtr texture = Texture::Create(painting.Take(), sampling);
+        texture->name = name;
+        return texture;
+    } catch (const std::exception& error) {
+        Log::Warn("{0}{1}", failure, error.what());
+        return nullptr;
+    }
 }
 
 Vec2 DriftOf(int layer, WindSample wind, float seconds) {

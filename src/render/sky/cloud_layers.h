@@ -2,8 +2,13 @@
 // A figure of each layer is a component of a Vec3.
 #pragma once
 
+#include "core/tasks.h"
+#include "engine/assets/image.h"
+#include "engine/render/texture.h"
 #include "model/wind.h"
 #include "render/sky/viewpoint.h"
+
+#include <string_view>
 
 namespace Korvane::WeatherView {
 
@@ -28,6 +33,11 @@ Vec3 LayerHeights(float scale);
 Vec3 TileRadii();
 // The point from which the clouds are seen, on the camera's side of the seam.
 Vec2 SkyCentre(const Camera& camera);
+
+// The texture of what a background build painted, or null when the build or the upload failed;
+// then `failure` is logged with the reason.
+TexturePtr TextureOf(Task<Image>& painting, const Sampling& sampling, std::string_view name,
+                     std::string_view failure);
 
 // How far a layer of puffs moves in that time.
 Vec2 DriftOf(int layer, WindSample wind, float seconds);

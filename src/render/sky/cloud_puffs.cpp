@@ -88,8 +88,12 @@ bool CloudPuffs::CumulusReady() {
     }
     // A clip waits for the shapes, to have them from its first frame.
     if (!atlasWork.Done() && !ClipOverride) return false;
-    atlas = Texture::Create(atlasWork.Take(), {.filter = Filter::Trilinear, .mipmaps = true});
-    atlas->name = "WxCumulus";
+    atlas = TextureOf(atlasWork, {.filter = Filter::Trilinear, .mipmaps = true}, "WxCumulus",
+                      "[WeatherView] cumulus texture failed, old puffs used: ");
+    if (!atlas) {
+        CumulusClouds = false;  // plain blobs, for the rest of the run
+        return false;
+    }
     ShaderGlobals().Set("_WxCuTex", atlas);
     return true;
 }

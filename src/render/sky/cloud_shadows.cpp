@@ -11,19 +11,11 @@ constexpr float ShadowK = 0.45f;
 constexpr float ShadowFloor = 0.6f;
 constexpr float ShadowMidW = 0.55f;
 constexpr float ShadowHighW = 0.12f;
-constexpr float ShadowMaxOff = 3;
-constexpr float CapK = 0.85f;
-constexpr float CapEdge = 0.35f;
-constexpr float PatchesToATile = 8;
 
 void SetLayers(const CloudDrift& drift) {
     ShaderValues& globals = ShaderGlobals();
-    globals.Set("_WxShH", Vec4(LayerHeights(WorldScale()), ShadowMaxOff));
-    globals.Set("_WxShR", Vec4(LayerR * Lerp(0.5f, 1, VisNow), 0.55f));
     globals.Set("_WxShW", Vec4(1, ShadowMidW, ShadowHighW, alphaAll));
     globals.Set("_WxDr", Vec4(drift.of[0], drift.of[1]));
-    globals.Set("_WxDr2", Vec4(drift.of[2], 0, 0));
-    globals.Set("_WxNs", Vec4(2.0f * TileRadii() / PatchesToATile, PatchesToATile));
 }
 
 }  // namespace
@@ -35,15 +27,12 @@ bool ShadowsActive() {
 void ShowShadows(const CloudDrift& drift) {
     ShadowNow = true;
     ShaderGlobals().Set("_WxSh", Vec4(1, ShadowK, ShadowFloor, 1));
-    ShaderGlobals().Set("_WxCap",
-                        MountainCaps ? Vec4(CapK, SkyThickK, SkyThickRain, CapEdge) : Vec4(0));
     SetLayers(drift);
 }
 
 void HideShadows() {
     ShadowNow = false;
     ShaderGlobals().Set("_WxSh", Vec4(0));
-    ShaderGlobals().Set("_WxCap", Vec4(0));
 }
 
 void SetGloom(float cloud, float rain, float visibility) {

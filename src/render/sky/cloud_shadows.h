@@ -1,12 +1,10 @@
-// The globals by which the weather darkens the world: the clouds' shadows, their caps on high
-// ground, and the gloom of a storm.
+// The globals by which the weather darkens the world: the clouds' shadows and the gloom of a storm.
 #pragma once
 
 namespace Korvane::WeatherView {
 
 struct CloudDrift;
 
-inline bool MountainCaps = true;
 inline bool ShadowNow = false;  // shadows are cast in this frame
 
 // Whether the settings allow them.

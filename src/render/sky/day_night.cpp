@@ -27,7 +27,6 @@ constexpr float EyeJumpDist = 400;  // a camera that moves further in a frame ha
 constexpr float AirDayK = 0.45f;
 constexpr Color AirDayCol{0.72f, 0.85f, 0.95f};
 constexpr float HighestLatitude = 89.9f;
-constexpr float LowestGlintEl = 2;
 constexpr Vec4 Unlit{1, 1, 1, 0};
 
 bool bgSet = false;  // the main camera's background is ours
@@ -54,10 +53,6 @@ Color BackgroundFor(const Camera& camera) {
 Vec2 SkyPoint(Vec2 eye) {
     const bool overDock = PortHarbor::Active && PortHarbor::SkyAtPort;
     return overDock ? PortHarbor::SkyAnchor().value_or(eye) : eye;
-}
-
-Vec4 InScene(Vec3 direction, float fourth) {
-    return {direction.x, direction.y, -direction.z, fourth};
 }
 
 }  // namespace
@@ -150,9 +145,6 @@ void TickBattle(Camera* camera) {
 
     ShaderValues& globals = ShaderGlobals();
     globals.Set("_BatDay", Light);
-    globals.Set("_BatSky", Sky.WithAlpha(Clamp01(Direct / Geo::Diffuse)));
-    globals.Set("_BatSun", InScene(LightDir, Glint));
-    globals.Set("_BatGlint", InScene(Floor(LightSource(), LowestGlintEl), 0));
     SetSeaTint();
     SetAtmo();
     camera->background = BackgroundFor(*camera);

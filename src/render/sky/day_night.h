@@ -29,6 +29,7 @@ inline float DayMinutes = 30;
 inline float HourShift = 0;
 
 // Each of these holds its value, unless it is negative.
+// TODO(ui/hub): the sky panel sets them.
 inline float FixedHour = -1;
 inline float FixedMoonPhase = -1;
 inline float FixedCloud = -1;

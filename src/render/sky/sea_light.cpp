@@ -18,7 +18,6 @@ constexpr float SeaMoonK = 0.8f;
 constexpr Vec3 SeaSssDay{0.06f, 0.45f, 0.36f};
 constexpr Vec3 SeaSssDawn{0.62f, 0.4f, 0.12f};
 constexpr Vec3 SeaSssMoon{0.42f, 0.58f, 0.62f};
-constexpr float SeaSssDistort = 0.45f;
 constexpr float SeaSssMoonK = 0.5f;
 constexpr float SubsurfaceShare = 0.55f;
 
@@ -29,22 +28,15 @@ constexpr float SeaTintHi = 0.85f;
 constexpr float NightReflK = 0.85f;
 constexpr float NightReflGain = 2.2f;
 
+// The elevations between which a body's path comes in.
 struct PathStyle {
-    Vec4 shape;  // the core's exponent and strength; the path's width and length
-    float strength;
-    float riseFrom;  // the elevations between which a body's path comes in
+    float riseFrom;
     float riseTo;
 };
 
-constexpr PathStyle BroadPath{{700, 9, 0.035f, 0.22f}, 0.3f, -0.8f, 0.8f};
-constexpr PathStyle NarrowPath{{5000, 6, 0.014f, 0.03f}, 0.25f, -0.4f, 1.2f};
-constexpr float SeaPathWWind = 0.05f;
-constexpr float SeaPathLenWind = 0.2f;
-constexpr float SeaPathSlope = 0.45f;
-constexpr float SeaPathSlopeQ1 = 0.3f;
+constexpr PathStyle BroadPath{-0.8f, 0.8f};
+constexpr PathStyle NarrowPath{-0.4f, 1.2f};
 constexpr float SeaPathQ1K = 0.6f;
-
-int seaDebug = 0;
 
 // A direction of the scene that is never below the horizon, and 1 over the cosine of its elevation.
 Vec4 SeaDir(Vec3 direction) {
@@ -69,16 +61,13 @@ void SetSubsurface(ShaderValues& globals) {
     globals.Set("_SeaLV2", Vec4(1, 0.55f * slope, Max(SeaSssK, 0), slope));
     globals.Set("_SeaLV2S", Vec4(Vec3(SeaDir(SunDir)), sun * throughCloud));
     globals.Set("_SeaLV2M", Vec4(Vec3(SeaDir(MoonDir)), moon * throughCloud));
-    globals.Set("_SeaLV2SC", Vec4(sunColor, SeaSssDistort));
-    globals.Set("_SeaLV2MC", Vec4(moonColor, SeaSssDistort));
     globals.Set("_SeaLV2SS", Vec4(sunlitWater * SubsurfaceShare * Lum(sunColor), 0));
     globals.Set("_SeaLV2MS", Vec4(SeaSssMoon * SubsurfaceShare * Lum(moonColor), 0));
 }
 
 void SetPaths(ShaderValues& globals) {
     const PathStyle& style = SeaPathFix ? NarrowPath : BroadPath;
-    const int quality = SeaWaves::Quality();
-    const bool simpleWaves = quality == 1;
+    const bool simpleWaves = SeaWaves::Quality() == 1;
     const float throughCloud = SeaPathFix ? 1 - Overcast() : 1 - CloudDirect * CloudNow;
     const float dimming = SeaPathFix && simpleWaves ? SeaPathQ1K : 1;
     const auto pathColor = [&](Vec3 color, Vec3 direction, float elevation, float strength) {
@@ -91,21 +80,6 @@ void SetPaths(ShaderValues& globals) {
     globals.Set("_SeaSunC", pathColor(SeaSunCol, SunDir, SunEl, 1));
     globals.Set("_SeaMoonC",
                 pathColor(SeaMoonCol, MoonDir, MoonEl, SeaMoonK * MoonRel * SunIsDown()));
-    globals.Set("_SeaPath", style.shape);
-    globals.Set("_SeaPath2", Vec4(style.strength, quality >= 2, simpleWaves && SeaPathQ1, 0));
-    const Vec4 wind(1, SeaPathWWind, SeaPathLenWind, simpleWaves ? SeaPathSlopeQ1 : SeaPathSlope);
-    globals.Set("_SeaPath3", SeaPathFix ? wind : Vec4(0));
-}
-
-// Steps of grey that blur where texture coordinates run out of precision.
-TexturePtr MakeDebugRamp() {
-    Image ramp(4096, 1);
-    for (int x = 0; x < ramp.width; ++x) {
-        ramp.Set(x, 0, Colors::White.Shaded(static_cast<float>(x % 8 * 255 / 7) / 255));
-    }
-    TexturePtr texture = Texture::Create(std::move(ramp), {.wrapU = Wrap::Repeat});
-    texture->name = "SeaDbgRamp";
-    return texture;
 }
 
 }  // namespace
@@ -140,30 +114,12 @@ void SetNightPar(bool on) {
 
 void SeaLightDefaults() {
     ShaderValues& globals = ShaderGlobals();
-    constexpr UniformId unlit[] = {"_SeaSunC", "_SeaMoonC", "_SeaLV2",
-                                   "_SeaLV2S", "_SeaLV2M",  "_SeaPath3"};
+    constexpr UniformId unlit[] = {"_SeaSunC", "_SeaMoonC", "_SeaLV2", "_SeaLV2S", "_SeaLV2M"};
     for (const UniformId id : unlit) {
         globals.Set(id, Vec4(0));
     }
     globals.Set("_SeaSunD", Vec4(0, 1, 0, 1));
     globals.Set("_SeaMoonD", Vec4(0, 1, 0, 1));
-    globals.Set("_SeaPath", BroadPath.shape);
-    globals.Set("_SeaPath2", Vec4(BroadPath.strength, 0, 0, 0));
-    SetSeaDebug(0);
-}
-
-int SeaDebug() {
-    return seaDebug;
-}
-
-void SetSeaDebug(int mode) {
-    constexpr int precision = 2;
-    ShaderValues& globals = ShaderGlobals();
-    seaDebug = Clamp(mode, 0, precision);
-    if (seaDebug == precision && !globals.GetTexture("_SeaDbgTex")) {
-        globals.Set("_SeaDbgTex", MakeDebugRamp());
-    }
-    globals.Set("_SeaDbg", static_cast<float>(seaDebug));
 }
 
 }  // namespace Korvane::DayNight

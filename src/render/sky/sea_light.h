@@ -2,15 +2,10 @@
 // shines through a wave, and its tint at night and under cloud.
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace Korvane::DayNight {
 
 inline bool SeaReflect = true;  // the paths
-inline bool SeaPathFix = true;  // they are narrow, and widen with the wind
-inline bool SeaPathQ1 = true;   // the simple waves have them too
-inline bool SeaPwFix = true;
+inline bool SeaPathFix = true;  // they are narrow, and dimmer on the simple waves
 
 inline bool SeaLightV2 = true;  // light through the waves
 inline float SeaSlopeK = 1;
@@ -28,10 +23,5 @@ void SetSeaLight();
 void SetSeaTint();
 void SetNightPar(bool on);
 void SeaLightDefaults();
-
-// Test patterns in place of the water.
-inline constexpr std::array<std::string_view, 3> SeaDebugNames{"Off", "Tiles", "Precision"};
-int SeaDebug();
-void SetSeaDebug(int mode);
 
 }  // namespace Korvane::DayNight

@@ -112,7 +112,6 @@ private:
     }
 
     void LateUpdate() override {
-        ShaderGlobals().Set("_SeaPwFix", DayNight::SeaPwFix ? 1.0f : 0.0f);
         if (!ManualSubmit) Submit();
     }
 

@@ -47,7 +47,6 @@ void FollowSea(const VsSea& sea) {
     WaterRefl::LightCap = sea.waterLightCap;
     WaterRefl::LightFacing = sea.waterLightFacing;
     WaterRefl::LightOcclude = sea.waterLightOcclude;
-    WaterRefl::LightSoft = sea.waterLightSoft;
     WaterRefl::MergeShipLamps = sea.mergeShipLamps;
 
     WaterRefl::HullRefl = sea.hullWaterRefl;

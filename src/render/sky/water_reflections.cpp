@@ -64,7 +64,6 @@ void Set::AddLamp(Vec3 point, Color color, float reach, float flicker, float pha
     lp[*slot] = Vec4(point, reach);
     lc[*slot] = Vec4(color.r, color.g, color.b, 0) * color.a * Flame(flicker, phase);
     ld[*slot] = faces ? Vec4(-carrier->forward, 1, 0) : Vec4(0);
-    lh[*slot] = faces ? Vec4(carrier->centre, carrier->halfLength, carrier->halfBeam) : Vec4(0);
 }
 
 void Set::AddHull(const Hull& hull, float weight) {
@@ -83,12 +82,11 @@ void Apply(const Set& set) {
     const bool lit = LightRefl && set.lamps > 0 && set.night > 0.001f;
     const Vec2 lamps = lit ? Vec2(set.lamps, set.night * Max(LightK, 0)) : Vec2(0);
     globals.Set("_WLPar", Vec4(lamps, LightSharp, LightGain));
-    globals.Set("_WLPar2", Vec4(Clamp(LightCap, 0.05f, 2), LightOcclude ? Clamp01(LightFacing) : 0,
-                                LightOcclude, Clamp01(LightSoft)));
+    globals.Set("_WLPar2",
+                Vec4(Clamp(LightCap, 0.05f, 2), LightOcclude ? Clamp01(LightFacing) : 0, 0, 0));
     globals.Set("_WLPos", set.lp);
     globals.Set("_WLCol", set.lc);
     globals.Set("_WLDir", set.ld);
-    globals.Set("_WLHul", set.lh);
 
     globals.Set("_WHullPar", Vec4(HullRefl ? set.hulls : 0, HullReflK, HullShadowK, HullUnderK));
     globals.Set("_WHullA", set.ha);

@@ -26,7 +26,6 @@ inline bool LightRefl = true;
 inline float LightK = 0.16f;
 inline float LightCap = 0.3f;
 inline float LightFacing = 1;
-inline float LightSoft = 1;
 inline bool LightOcclude = true;  // a hull hides its own lamps from the water ahead of it
 inline int LightMax = MaxLamps;
 inline float LightSharp = 90;
@@ -67,7 +66,6 @@ private:
     LampVectors lp{};                  // position and reach
     LampVectors lc{};                  // colour
     LampVectors ld{};                  // facing
-    LampVectors lh{};                  // the hull that can hide it
     std::array<Vec4, MaxHulls> ha{};   // centre and forward
     std::array<Vec4, MaxHulls> hb{};   // size and weight
     std::array<float, MaxLamps> ls{};  // squared distances from the focus

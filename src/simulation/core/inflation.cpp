@@ -15,9 +15,14 @@ constexpr double NegligibleDecay = 0.9999;
 
 void InflDecay(InflationAccounts& accounts, double today) {
     const double kept = std::exp(-(today - accounts.inflAt) / InflWindowDays);
-    const bool decays = accounts.inflAt > 0 && kept < NegligibleDecay;
+    const bool started = accounts.inflAt > 0;
+    if (started && kept >= NegligibleDecay && kept <= 1) {
+        // The time since the last decay adds up until it counts; were it restarted at every
+        // payment, the accounts of a busy port would never fade.
+        return;
+    }
     accounts.inflAt = today;
-    if (decays) {
+    if (started && kept < NegligibleDecay) {
         for (auto account = accounts.infl.begin(); account != accounts.infl.end(); ++account) {
             account.value() *= kept;
         }

@@ -16,9 +16,9 @@
 namespace Korvane::GameUI {
 namespace {
 
-// A preference, so that whoever runs a server can name their own.
+// A preference, so that whoever runs a server can name their own. The game has no address of its
+// own to put there, so by default the letter opens addressed to nobody.
 constexpr std::string_view PrefSupportAddress = "support_address";
-constexpr std::string_view DefaultSupportAddress = "support@ellowmere.example";
 
 std::string SentAt() {
     const DateTime now = DateTime::FromTicks(Clock::System().UtcTicks());
@@ -63,10 +63,11 @@ void SendBug() {
         "---- describe the problem below this line ----\n\n",
         Wire::ClientBuild, ProgramVersion(), sent, Device::Model(), Device::OperatingSystem(),
         CaptainLine(), LatencyForBug(LinkFigures::Now()));
-    const std::string address = Preferences::GetString(PrefSupportAddress, DefaultSupportAddress);
+    const std::string address = Preferences::GetString(PrefSupportAddress);
     if (!Links::Open(Format("mailto:{0}?subject={1}&body={2}", address, Net::UrlEncoded(subject),
                             Net::UrlEncoded(body)))) {
-        Say("Mail: " + address);
+        Say(address.empty() ? "No mail program, and no support address is set"
+                            : "Mail: " + address);
     }
 }
 

@@ -21,7 +21,8 @@ struct LinkFigures {
 
 std::string LatencyForBug(const LinkFigures& link);
 
-// Opens the letter in the system's mail program or, failing that, shows the address in a toast.
+// Opens the letter in the system's mail program, to the support address of the settings if one is
+// set, or, failing that, shows the address in a toast.
 void SendBug();
 
 }  // namespace Korvane::GameUI

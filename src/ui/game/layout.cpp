@@ -111,7 +111,8 @@ void DrawPageBar(const Rect& row, int& page, int pages) {
     Text(slot(18, 8), Format("{0}/{1}", page + 1, pages), Units(3.6f * k), Colors::White);
 }
 
-Page PagedCards(const Rect& area, int total, float gap, float minHeight) {
+Page PagedCards(const Rect& area, int total, float gap, float minHeight, bool keepBarRoom,
+                float maxHeight) {
     const int columns = Landscape() ? 2 : 1;
     const float aboveBar = area.height - PageBarHeight() - gap;
     int rows = 4 / columns;
@@ -119,8 +120,9 @@ Page PagedCards(const Rect& area, int total, float gap, float minHeight) {
         --rows;
 
     const int perPage = rows * columns;
-    const Rect cards{area.x, area.y, area.width, total > perPage ? aboveBar : area.height};
-    return TurnTo(area, total, Grid(cards, perPage, columns, gap, Infinity));
+    const bool bar = keepBarRoom || total > perPage;
+    const Rect cards{area.x, area.y, area.width, bar ? aboveBar : area.height};
+    return TurnTo(area, total, Grid(cards, perPage, columns, gap, Max(maxHeight, minHeight)));
 }
 
 Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, float gap) {

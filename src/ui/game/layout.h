@@ -40,8 +40,11 @@ struct Page {
 
 // These two draw the bar that turns the pages, if there are several.
 
-// Four cards that fill the area, or fewer if they would be lower than `minHeight`.
-Page PagedCards(const Rect& area, int total, float gap, float minHeight = 0);
+// Four cards that fill the area, or fewer if they would be lower than `minHeight`; none higher
+// than `maxHeight`. A list that grows as answers arrive keeps room for the bar, so that its cards
+// stay put when the bar comes.
+Page PagedCards(const Rect& area, int total, float gap, float minHeight = 0,
+                bool keepBarRoom = false, float maxHeight = Infinity);
 // As many cells of one size as fit.
 Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, float gap);
 

@@ -91,8 +91,9 @@ void CutTabs(Rect& body, std::span<const std::string> names, int& selected) {
     }
 }
 
-Page CardPage(const Rect& area, int total, float minHeight) {
-    return PagedCards(area, total, Gap(), CardFixUi ? minHeight * FixK() : 0);
+Page CardPage(const Rect& area, int total, float minHeight, bool keepBarRoom, float maxHeight) {
+    return PagedCards(area, total, Gap(), CardFixUi ? minHeight * FixK() : 0, keepBarRoom,
+                      maxHeight * FixK());
 }
 
 Page CellPage(const Rect& area, int total, float height) {

@@ -54,8 +54,10 @@ void DrawPage(const Page& page, const Items& items, Draw draw) {
     for (int i = 0; i < Count(page.cells); ++i)
         draw(page.cells[i], items[page.first + i]);
 }
-// PagedCards for cards that need `minHeight` to show their text.
-Page CardPage(const Rect& area, int total, float minHeight);
+// PagedCards for cards that need `minHeight` to show their text, and look empty above
+// `maxHeight`; both in FixK.
+Page CardPage(const Rect& area, int total, float minHeight, bool keepBarRoom = false,
+              float maxHeight = Infinity);
 // Cells that fill the width of a port window: two across in portrait, and four in landscape.
 Page CellPage(const Rect& area, int total, float height);
 

@@ -2,13 +2,30 @@
 // and the helm are `panel` and `turn` themselves.
 #pragma once
 
+#include "core/rect.h"
 #include "ui/game/view_state.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvane::GameUI {
+
+// A control of the sea screen that a replay can press, in GUI pixels.
+struct LpTarget {
+    std::string id;
+    Rect r;
+    int kind = 0;
+    int arg = 0;  // the recorder's own
+};
+
+// The controls that the screen offers to a replay now: the world map's two closers while it is
+// open, else the sea HUD's buttons while nothing covers the sea.
+std::vector<LpTarget> LpTargets();
+
+// Does what a tap on the target of this kind does. An unknown kind does nothing.
+void LpAct(int kind);
 
 // The panel that a recorded tap of this kind opens, if any.
 std::optional<Panel> LpPanelFor(int kind);

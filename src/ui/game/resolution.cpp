@@ -27,6 +27,7 @@ constexpr double FailedRaiseWithin = 40;
 constexpr double RestAfterFailedRaise = 300;
 
 ResolutionLadder ladder(0, 0);
+bool resLand = true;  // as the screen was last seen
 
 // In every frame, since the window may have been resized or turned.
 void ResApply() {
@@ -34,6 +35,10 @@ void ResApply() {
         ScaleOfLevel(ladder.Level(), Min(Screen::NativeWidth(), Screen::NativeHeight()));
     if (scale != Screen::ResolutionScale()) Screen::SetResolutionScale(scale);
     ResScale = Screen::ResolutionScale();
+}
+
+bool Landscape() {
+    return Screen::Width() >= Screen::Height();
 }
 
 }  // namespace
@@ -50,6 +55,19 @@ void ResolutionLadder::RestartWindow(double now) {
     resWinT = now;
     resSum = 0;
     resN = 0;
+}
+
+void ResolutionLadder::Clear(double now) {
+    RestartWindow(now);
+    resSlow = 0;
+    resFast = 0;
+}
+
+void ResolutionLadder::Reset(double now) {
+    resLvl = 0;
+    resNoRaise = 0;
+    resLastChg = now;
+    Clear(now);
 }
 
 bool ResolutionLadder::CountFrame(double now, float seconds) {
@@ -86,20 +104,34 @@ bool ResolutionLadder::Step(double now) {
 
 void ResInit() {
     ladder = ResolutionLadder(Preferences::GetInt(LevelKey), Time::UnscaledNow());
+    resLand = Landscape();
     ResApply();
 }
 
 void ResTick() {
     const double now = Time::UnscaledNow();
     const float seconds = Time::UnscaledDelta();
-    if (now < WarmUpSeconds || seconds > StallSeconds || !Screen::Focused() ||
-        BattleScreen::Active()) {
+    if (Landscape() != resLand) {
+        resLand = Landscape();
+        ladder.Clear(now);
+    } else if (now < WarmUpSeconds || seconds > StallSeconds || !Screen::Focused() ||
+               BattleScreen::Active()) {
         ladder.RestartWindow(now);
     } else if (ladder.CountFrame(now, seconds)) {
         Preferences::SetInt(LevelKey, ladder.Level());
         Preferences::Save();
     }
     ResApply();
+}
+
+void ResReset() {
+    Preferences::Delete(LevelKey);
+    ladder.Reset(Time::UnscaledNow());
+    ResApply();
+}
+
+int ResLevel() {
+    return ResLevels[ladder.Level()];
 }
 
 }  // namespace Korvane::GameUI

@@ -23,6 +23,10 @@ public:
     bool CountFrame(double now, float seconds);
     // For a frame that says nothing about the device.
     void RestartWindow(double now);
+    // For a screen that has just changed shape: what was counted before says nothing of it.
+    void Clear(double now);
+    // Back to the best level, free to rise again at once.
+    void Reset(double now);
 
 private:
     bool Step(double now);
@@ -46,5 +50,10 @@ private:
 void ResInit();
 // First in every frame.
 void ResTick();
+
+// Forgets the level that was learnt, and draws at the best one.
+void ResReset();
+// Pixels on the short side at the level in use.
+int ResLevel();
 
 }  // namespace Korvane::GameUI

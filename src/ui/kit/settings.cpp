@@ -6,6 +6,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "model/avatar_catalog.h"
+#include "stage/hub.h"
+#include "stage/port_harbor.h"
 #include "ui/kit/preset_files.h"
 
 #include <optional>
@@ -70,6 +72,8 @@ void CopyOwnSwitches(const UiPreset& preset) {
     ShowHud = preset.hudLayout.showHud;
     PortExitButton = preset.hudLayout.portExitButton;
     LandWarning = preset.hudLayout.landWarning;
+    TapFlashes = preset.video.tapFlashes;
+    SafeAreaPortrait = preset.video.safeAreaPortrait;
     CarPendingBadge = preset.caravan.pendingBadge;
     CarRoleHints = preset.caravan.roleHints;
     CarTilesLandscape = preset.caravan.creatorTilesLandscape;
@@ -83,6 +87,13 @@ void CopyOwnSwitches(const UiPreset& preset) {
     MusicVolume = preset.audio.musicVolume;
     ShantiesVolume = preset.audio.shantiesVolume;
     AvatarCatalog::WardrobeV1 = preset.avatar.wardrobeV1;
+    Hub::NavStackV2 = preset.menuUnify.navStackV2;
+}
+
+// The harbour's switches lie below the views, so they are copied here.
+void CopyHarbourSwitches(const VsHarbor& harbor) {
+    PortHarbor::SkyAtPort = harbor.skyAtPort;
+    PortHarbor::LiveClouds = harbor.liveClouds;
 }
 
 std::string AppliedName(const std::string& name, bool forVideo) {
@@ -92,6 +103,8 @@ std::string AppliedName(const std::string& name, bool forVideo) {
 void PutInForce(const VisualProfile& profile, bool forVideo) {
     inForce.visual = profile;
     inForce.visualForVideo = forVideo;
+    Capture = profile.capture;
+    CopyHarbourSwitches(profile.harbor);
     TellVisual(visualFollowers);
     VisualApplied = AppliedName(profile.name, forVideo);
 }

@@ -32,7 +32,9 @@ inline constexpr std::string_view PrefPort = "MapPortNames";
 inline float HudScale = 1;
 inline bool ShowHud = true;
 inline bool PortExitButton = true;
-inline bool LandWarning = true;  // "land ahead" flashes, instead of being a toast
+inline bool LandWarning = true;      // "land ahead" flashes, instead of being a toast
+inline bool TapFlashes = true;       // a replay marks where the player tapped
+inline UiSafeArea SafeAreaPortrait;  // kept clear on an upright screen, over the device's own
 
 inline bool CarPendingBadge = true;  // caravans show their pending orders
 inline bool CarRoleHints = true;
@@ -50,6 +52,9 @@ inline float SfxVolume = 1;
 inline float MusicVolume = 0.35f;
 inline float ShantiesVolume = 0.55f;
 
+// How the game is recorded on video.
+inline VsCapture Capture;
+
 // The names of what was applied last; empty before that.
 inline std::string VisualApplied;
 inline std::string UiApplied;
@@ -57,6 +62,16 @@ inline std::string UiApplied;
 // ---- Applying ----
 
 // Calls `copy` now if something has been applied, and again whenever something is.
+//
+// TODO(battle/film): the film's decorations, misses, sinking and surrender flags, powder blasts,
+// smoke splitting, magazine blasts and the drone camera; the 3D wind compass and order arrow.
+// TODO(battle/live): the burning fuse of the turn's timer, and direct orders.
+// TODO(audio): the battle's mixing rules and multi-barrel blasts, and the three volumes above.
+// TODO(render/characters): the captain's 3D preview: its size, frame rate, lens, framing, drag,
+// spin, breath and cloak.
+// TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
+// fetch and wind. Its sky and clouds are copied already, as are the menu's close buttons.
+// TODO(towns): the distance within which towns are built.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 

@@ -1,7 +1,15 @@
 #include "render/harbour/building_art.h"
 
+#include "core/crypto.h"
+#include "core/log.h"
 #include "engine/gui/gui.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "online/content/content_store.h"
+#include "online/content/manifest.h"
+#include "support/content_host.h"
 #include "support/offscreen_engine.h"
+#include "support/temp_profile.h"
 
 #include <gmock/gmock.h>
 
@@ -25,6 +33,49 @@ TEST(BuildingArt, PierIsDrawnUprightUnderAVeil) {
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(deck.r, deck.b);
     EXPECT_NEAR(sky.g, 0.4f * 255 * Generate("pier", "english").At(100, 123).g + 5, 4);
+}
+
+class FromContent : public testing::Test {
+protected:
+    ~FromContent() override { Scene::Quit(); }
+
+    void Offer(const std::string& name, std::string_view bytes) {
+        manifest.files->push_back(
+            {name, name + ".bin", std::ssize(bytes), Sha256Hex(bytes), "tex", true, 1});
+        WriteFileAtomic(served / (name + ".bin"), bytes);
+        WriteFileAtomic(served / "manifest.json", ContentStore::ManifestText(manifest));
+    }
+
+    // As a new run of the game does.
+    static void Restart() {
+        Scene::Quit();
+        ContentStore::Boot();
+        EXPECT_TRUE(RunUntil([] { Scene::Update(0.001); }, [] { return !ContentStore::Busy(); }));
+    }
+
+    TempProfile profile;
+    TempFolder served;
+    std::optional<ContentHost> host{served.Root()};
+    ContentManifest manifest{.format = 1, .version = 3, .files = std::vector<ContentFile>()};
+    Log::Capture log;
+};
+
+TEST_F(FromContent, ANewerVersionBringsPicturesAndRejectsWhatIsNone) {
+    Offer("bld_shop", std::string(15, 'x'));  // too short to be anything
+    Restart();
+    const TexturePtr painted = Get("market", "swedish");
+    EXPECT_EQ(Get("market", "swedish"), painted);
+    EXPECT_NE(Get("shop", "swedish")->name, "bld_shop");
+
+    manifest.version = 4;
+    Offer("bld_market_swedish", "sixteen bytes, no picture");
+    Offer("bld_market", Image(16, 9).EncodePng());
+    Restart();
+    EXPECT_EQ(Get("market", "swedish")->name, "bld_market");
+    EXPECT_EQ(Get("market", "dutch")->name, "bld_market");
+    EXPECT_EQ(log.CountContaining("[BuildingArt] bld_market_swedish:"), 1);
+    EXPECT_FALSE(ContentStore::TryGetDownloaded("bld_market_swedish"));
+    EXPECT_EQ(log.CountContaining("bld_shop"), 0);
 }
 
 TEST(BuildingArt, DISABLED_ContactSheet) {

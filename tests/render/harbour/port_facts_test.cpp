@@ -3,6 +3,7 @@
 #include "render/harbour/port_buildings.h"
 #include "render/harbour/port_development.h"
 #include "render/harbour/port_tier.h"
+#include "support/test_world.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,41 @@ TEST(PortFacts, EveryTemplateIsCompleteAndEveryBuildingHasALook) {
         EXPECT_TRUE(BuildingLooks::Get(BuildingLooks::IdFor(building, "arab")))
             << ElemWord(building);
     EXPECT_FLOAT_EQ(BuildingLooks::Get("tavern")->PartsFor(2).back().y, 1.63f);
+}
+
+TEST(PortTier, AGradeAndAProsperityGoByTheLevelsOfTheNationsPorts) {
+    const PortData lisbon{.id = "lisboa", .type = PortType::Capital, .owner = "portuguese"};
+    EXPECT_EQ(PortTier::Grade(lisbon), 1);  // without a world
+    EXPECT_FLOAT_EQ(PortTier::Prosperity(lisbon), 0.4f);
+
+    TestWorld world;
+    const Seat& seat = world.AddHuman();
+    WorldSim::I = &world.sim;
+    world.sim.Player = seat.captain;
+    const PortData& capital = world.PortOf("lisboa");
+    for (const auto& [level, grade, prosperity] :
+         {std::tuple{1, 1, 0.4f}, {2, 2, 0.6f}, {3, 3, 0.8f}, {4, 3, 1.0f}}) {
+        for (const PortData& port : world.sim.ports) {
+            if (port.owner == capital.owner) world.sim.ServerLevel[port.id] = level;
+        }
+        EXPECT_EQ(PortTier::Grade(capital), grade) << level;
+        EXPECT_NEAR(PortTier::Prosperity(capital), prosperity, 1e-5f) << level;
+    }
+    const PortData ownerless{.type = PortType::Capital};
+    EXPECT_FLOAT_EQ(PortTier::Prosperity(ownerless), 0.4f);
+    EXPECT_EQ(PortTier::Flag(ownerless), Color(0.88f, 0.86f, 0.8f));
+    WorldSim::I = nullptr;
+}
+
+TEST(PortTier, ACapitalThatNoNationHoldsIsOnlyItsRegions) {
+    const PortData held{.type = PortType::Capital, .owner = "spanish"};
+    const PortData free{.type = PortType::Capital};
+    EXPECT_EQ(PortTier::Tier(held), PortTier::Kind::Capital);
+    EXPECT_EQ(PortTier::Tier(free), PortTier::Kind::RegionalCapital);
+    PortTier::RegionalRule = false;
+    EXPECT_EQ(PortTier::Tier(free), PortTier::Kind::Capital);
+    PortTier::RegionalRule = true;
+    EXPECT_EQ(PortTier::Tier({.type = PortType::Village}), PortTier::Kind::Village);
 }
 
 TEST(PortFacts, ATownAcrossTheSeamIsNotInland) {

@@ -209,6 +209,30 @@ TEST(ShipSmooth, TurnsHerGraduallyAndLeavesTheWorldAlone) {
     EXPECT_EQ(trader->pos, place);
 }
 
+TEST(ShipSmooth, StandsAsideFromOtherHullsButNeverMovesTheFlagship) {
+    FleetScene scene({"galleon"});
+    const auto galleonAt = [&](Vec2 offset, float heading) {
+        const CaptainPtr trader = scene.AddFleet(offset);
+        trader->ships = {ShipOfClass("galleon")};
+        trader->heading = heading;
+        return trader;
+    };
+    // Two hulls half into each other, and one lying on the flagship.
+    const CaptainPtr left = galleonAt({0, 30}, 0);
+    const CaptainPtr right = galleonAt({0.5f, 30}, 0);
+    const CaptainPtr onFlagship = galleonAt({0, 0}, 0);
+    const Vec2 place = right->pos;
+    scene.Pass(4);
+
+    const float beam = ShipMarker::Of(*left)->Object().Get<ShipWake>()->Beam();
+    ASSERT_GT(beam, 1);
+    EXPECT_NEAR(Distance(ShipMarker::PosOf(*left), ShipMarker::PosOf(*right)), beam, 0.05f * beam);
+    EXPECT_EQ(right->pos, place);
+    const Vec2 flagship = scene.seat.fleet.Position();
+    EXPECT_LT(Distance(ShipMarker::PosOf(*scene.seat.captain), flagship), 0.01f * beam);
+    EXPECT_GT(Distance(ShipMarker::PosOf(*onFlagship), flagship), 0.9f * beam);
+}
+
 TEST(ShipVisual, InAFilmHerPartsFadeAndHerPennantsFall) {
     OffscreenEngine engine(64, 64);
     ShipVisual& ship = ShipVisual::Attach(SceneObject::Create("Ship"), [] { return "galleon"; });

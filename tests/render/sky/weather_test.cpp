@@ -1,6 +1,8 @@
+#include "core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
+#include "render/sky/cloud_layers.h"
 #include "render/sky/storm_cells.h"
 #include "render/sky/weather_texture.h"
 #include "render/sky/weather_view.h"
@@ -97,6 +99,19 @@ TEST_F(Weather, PlayersOnBothSidesOfTheSeamSeeTheSameFlashNearThem) {
     EXPECT_EQ(east->hash, west->hash);
     EXPECT_NEAR(west->point.x, east->point.x + 40000, 0.01f);
     EXPECT_FALSE(seenFrom(38200));
+}
+
+TEST_F(Weather, AFailedCloudPaintingIsLoggedAndLeavesNoTexture) {
+    const Log::Capture log;
+    Task<Image> failing =
+        TaskPool::Inline().Run([]() -> Image { throw std::runtime_error("out of memory"); });
+    EXPECT_EQ(TextureOf(failing, {}, "WxCumulus", "[WeatherView] cumulus failed: "), nullptr);
+    EXPECT_EQ(log.CountContaining("[WeatherView] cumulus failed: out of memory"), 1);
+
+    Task<Image> painted = TaskPool::Inline().Run([] { return Image(4, 4); });
+    const TexturePtr texture = TextureOf(painted, {}, "WxCumulus", "unused");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->name, "WxCumulus");
 }
 
 }  // namespace

@@ -48,6 +48,17 @@ TEST_F(Inflation, FlagHoldsForItsTermAndFallsOnceTheMoneyHasFaded) {
     EXPECT_EQ(sim.inflation.FlagLost, 1);
 }
 
+TEST_F(Inflation, OldMoneyFadesEvenWhereSomeonePaysEveryFewHours) {
+    sim.clock.totalDays = 1;
+    Infl(sim, trader, goa, InflThreshold);
+    for (int payment = 0; payment < 4 * InflWindowDays; ++payment) {
+        sim.clock.totalDays += 0.25;
+        Infl(sim, trader, goa, 0);
+    }
+    EXPECT_NEAR(sim.inflation.accounts["goa"].infl["portuguese"], InflThreshold / std::exp(1.0),
+                InflThreshold * 1e-4);
+}
+
 InflationBooks SampleBooks() {
     return {.accounts = {{"goa", {1.5, {{"english", 300}, {std::string(200, 'x'), 100}}}}},
             .flagOf = {{"goa", {"english", 4321.5}}}};

@@ -1,3 +1,4 @@
+#include "quests/jobs.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/war.h"
 #include "simulation/shipping/attack_rules.h"
@@ -29,6 +30,22 @@ struct EndlessGateway : BattleGateway {
         SetInBattle(encounter, true);
         return std::nullopt;
     }
+};
+
+// Settles every battle as the world does, and keeps the results.
+struct WatchedGateway : BattleGateway {
+    explicit WatchedGateway(WorldSim& sim) : settling(sim) {}
+
+    Refusal Begin(const Encounter& encounter, BattleDone done) override {
+        return settling.Begin(encounter, [this, done](const BattleBridge::Result& result) {
+            results.push_back(result);
+            done(result);
+        });
+    }
+    void Update() override { settling.Update(); }
+
+    SettlingGateway settling;
+    std::vector<BattleBridge::Result> results;
 };
 
 class Encounters : public testing::Test {
@@ -236,6 +253,39 @@ TEST_F(Encounters, BeatingOffAPirateEarnsFameExperienceAndACommission) {
     EXPECT_THAT(world.TakeNotices(seat), Contains(HasSubstr("Crown commission completed!")));
     EXPECT_THAT(world.TakeNotices(other), IsEmpty());
     EXPECT_FALSE(AtLarge(sim, *pirate));
+}
+
+TEST_F(Encounters, PiratesBeatenInABattleCountForTheHuntsInTheseWaters) {
+    auto watched = std::make_unique<WatchedGateway>(sim);
+    WatchedGateway& gateway = *watched;
+    sim.shipping->gateway = std::move(watched);
+    for (const ShipPtr& ship : human.ships = {ShipOfClass("galleon_w"), ShipOfClass("galleon_w")}) {
+        ship->arm = std::make_shared<Loadout>(Loadout::Default(ship->cls, Role::Warship));
+    }
+    const auto hunt = [&](int kind, std::string region) {
+        return human.jobs.emplace_back(std::make_shared<QJob>(
+            QJob{.title = "Hunt", .region = std::move(region), .kind = kind, .qty = 9}));
+    };
+    const std::string here(sim.zones.RegionOf(openSea));
+    const QJobPtr sink = hunt(Quests::Kind::PirateHunt, here);
+    const QJobPtr corsair = hunt(Quests::Kind::Corsair, here);
+    const QJobPtr elsewhere = hunt(Quests::Kind::PirateHunt, "Nowhere");
+
+    // Attacked and attacking.
+    human.cargo["salt"] = 50;
+    Pirate("galleon_p");
+    LetFleetsMeet();
+    human.attackLockUntil = human.invulUntil = 0;
+    ASSERT_EQ(PlayerAttack(sim, human, Pirate("galleon_p").get()), std::nullopt);
+    gateway.Update();
+
+    ASSERT_EQ(gateway.results.size(), 2);
+    EXPECT_TRUE(gateway.results[0].victimWon);
+    EXPECT_TRUE(gateway.results[1].pirateWon);
+    EXPECT_EQ(sink->got, 2);
+    EXPECT_EQ(corsair->got, 2);
+    EXPECT_EQ(elsewhere->got, 0);
+    EXPECT_THAT(world.TakeNotices(seat), Contains("Hunt: 2/9"));
 }
 
 TEST_F(Encounters, ABeatenPirateIsPrizeMoneyAndIsReplacedLater) {

@@ -1,9 +1,11 @@
 #include "core/files.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "core/scope.h"
 #include "model/capacities.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/needs.h"
+#include "simulation/core/trade.h"
 #include "simulation/shipping/arrival.h"
 #include "simulation/shipping/better_markets.h"
 #include "simulation/shipping/bot_tick.h"
@@ -96,6 +98,45 @@ TEST_F(Voyages, AnEstimateAllowsForWhatIsInboundAndForBans) {
     EXPECT_LT(Estimate(sim, lisboa, londres, salt, 50, trader.get()), alone);
     EXPECT_EQ(Estimate(sim, lisboa, world.PortOf("argel"), TestWorld::GoodOf("pork"), 50, nullptr),
               NoTrade);
+}
+
+// Traders choose by the estimate, so it must be what the purchase and the sale then pay, short of
+// the cargo that the sea is expected to take. It reckons with the mark-ups of a trader who cannot
+// haggle.
+TEST_F(Voyages, AnEstimateIsWhatTheTradeThenPays) {
+    trader->skills.v[Skill::Haggling] = 0;
+    const struct {
+        const char* from;
+        const char* to;
+        const char* good;
+    } trades[] = {{"lisboa", "londres", "salt"},
+                  {"lisboa", "londres", "dried_fruit"},
+                  {"lisboa", "sevilla", "fish"},
+                  {"londres", "lisboa", "linen"}};
+    for (const auto& [fromId, toId, goodId] : trades) {
+        SCOPED_TRACE(Format("{0}>{1} {2}", fromId, toId, goodId));
+        const PortData& from = world.PortOf(fromId);
+        const PortData& to = world.PortOf(toId);
+        const GoodDef& good = TestWorld::GoodOf(goodId);
+        constexpr int Units = 120;
+        trader->gold = 100'000;
+        trader->dockedPort = from.id;
+        const float estimate = Estimate(sim, from, to, good, Units, trader.get());
+
+        const int before = trader->gold;
+        ASSERT_FALSE(Buy(sim, *trader, good.id, Units));
+        ASSERT_EQ(trader->Cargo(good.id), Units);
+        const int paid = before - trader->gold;
+        trader->dockedPort = to.id;
+        ASSERT_FALSE(Sell(sim, *trader, good.id, Units));
+        const int earned = trader->gold - before + paid;
+
+        const float expected =
+            static_cast<float>(earned) * (1 - LossFrac(good, DockDist(from, to))) -
+            static_cast<float>(paid);
+        // Both counters round each lot to whole gold.
+        EXPECT_NEAR(estimate, expected, 0.01f * static_cast<float>(paid));
+    }
 }
 
 TEST_F(Voyages, ARecalledFleetLooksOnlyHomeAndAFullOneNowhere) {

@@ -12,7 +12,10 @@
 #include "ui/game/chat_window.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/modal.h"
+#include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+#include "ui/game/window.h"
+#include "ui/kit/metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,26 @@ TEST_P(Pictures, Cards) {
 
     Popup("Storm", "The fleet has lost a mast and nine men.\nPut in for repairs.");
     Look("popup", "Storm");
+}
+
+// Without the HUD's skin every widget is a plain fill and frame, and must still read.
+TEST_P(Pictures, PlainLook) {
+    const ScopedValue plain(StyledHud, false);
+    const ScopedValue titleInFrame(TitleRowUi, false);
+    GiveConsent(true);
+    Receive(Wire::Write(Wire::CaptainSlots{{Wire::CaptainSlot{"Piri", "ottoman"}}}));
+    Look("plain_slots");
+
+    EnterWorld();
+    panel = Panel::Net;
+    Say("Not connected to the server.");
+    Look("plain_connection", "      Exit");
+    panel = Panel::None;
+    AskYesNo("Leave the game?", "You will return to the sign-in screen.", {});
+    Look("plain_question", "Leave the game?");
+    ClearDialogs();
+    Popup("Storm", "The fleet has lost a mast and nine men.\nPut in for repairs.");
+    Look("plain_popup", "Storm");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Pictures,

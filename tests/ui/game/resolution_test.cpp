@@ -43,5 +43,17 @@ TEST(Resolution, ARaiseThatFailsIsNotRepeatedForMinutes) {
     EXPECT_EQ(device.Run(30, 0.016f), 0);
 }
 
+TEST(Resolution, ATurnedScreenStartsCountingAfresh) {
+    Device device;
+    device.Run(12, 0.022f);
+    EXPECT_EQ(device.Run(3.5, 0.03f), 0);  // one slow window of the two that lower it
+    device.ladder.Clear(device.now);
+    EXPECT_EQ(device.Run(3.5, 0.03f), 0);
+    EXPECT_EQ(device.Run(3, 0.03f), 1);
+
+    device.ladder.Reset(device.now);
+    EXPECT_EQ(device.ladder.Level(), 0);
+}
+
 }  // namespace
 }  // namespace Korvane::GameUI

@@ -1,7 +1,9 @@
 #include "engine/platform/screen.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/links.h"
+#include "engine/platform/preferences.h"
 #include "model/goods.h"
+#include "navigation/seat.h"
 #include "net/url.h"
 #include "online/chat.h"
 #include "protocol/chat_lines.h"
@@ -13,6 +15,7 @@
 #include "ui/game/good_texts.h"
 #include "ui/game/modal.h"
 #include "ui/game/palette.h"
+#include "ui/game/replay_hooks.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/switches.h"
 #include "ui/game/view_state.h"
@@ -25,6 +28,7 @@ namespace Korvane::GameUI {
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class AtSea : public testing::Test, protected GameScreenRig {
 protected:
@@ -156,10 +160,48 @@ TEST_F(AtSea, ABugReportOpensALetterOrShowsTheAddress) {
     engine.Frame();
     EXPECT_TRUE(Shows("Not connected"));
     engine.Tap("Report a bug");
-    Links::Opener = nullptr;
-    EXPECT_THAT(opened, HasSubstr("?subject=Bug · build 253 · "));
+    EXPECT_THAT(opened, StartsWith("mailto:?subject=Bug · build 253 · "));
     EXPECT_THAT(opened, HasSubstr("net -1 ms · server -1 ms\n\n"));
-    EXPECT_TRUE(Shows("Mail: support@"));
+    EXPECT_TRUE(Shows("no support address is set"));
+
+    Preferences::SetString("support_address", "help@harbour.test");
+    engine.Tap("Report a bug");
+    Preferences::Delete("support_address");
+    Links::Opener = nullptr;
+    EXPECT_THAT(opened, StartsWith("mailto:help@harbour.test?subject="));
+    EXPECT_TRUE(Shows("Mail: help@harbour.test"));
+}
+
+// A replay presses what the screen offers it; a tap there must do what the target's kind does.
+TEST_F(AtSea, AReplaysTargetsLieOnTheControlsTheyPress) {
+    engine.Frame();
+    const std::vector<LpTarget> sea = LpTargets();
+    std::vector<std::string> ids;
+    for (const LpTarget& target : sea)
+        ids.push_back(target.id);
+    EXPECT_THAT(
+        ids, testing::ElementsAre("Map", "Filter", "Compass", "Minimap", "Sail up", "Sail down"));
+    for (const LpTarget& target : sea) {
+        const std::optional<Panel> opens = LpPanelFor(target.kind);
+        if (!opens) continue;
+        engine.Tap(target.r.Center());
+        EXPECT_EQ(panel, *opens) << target.id;
+        if (panel == Panel::World) {
+            const std::vector<LpTarget> closers = LpTargets();
+            ASSERT_EQ(closers.size(), 2u);
+            for (const LpTarget& closer : closers)
+                EXPECT_EQ(closer.kind, 17) << closer.id;
+        }
+        LpAct(17);
+        EXPECT_EQ(panel, Panel::None);
+    }
+
+    const int mode = MySeat().fleet.ShownMode();
+    LpAct(16);
+    EXPECT_EQ(MySeat().fleet.ShownMode(), Max(mode - 1, 0));
+    LpAct(99);
+    LpAct(14);
+    EXPECT_EQ(panel, Panel::World);
 }
 
 TEST(GoodTexts, NameGoodsOfTheCatalogue) {

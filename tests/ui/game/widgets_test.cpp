@@ -113,6 +113,18 @@ TEST_F(Widgets, PagesTurnAndAStalePageIsClamped) {
     EXPECT_TRUE(page.cells.empty());
 }
 
+TEST_F(Widgets, CardsThatKeepRoomForTheBarStayPutWhenMoreArrive) {
+    const Rect area{0, 0, 1200, 700};
+    Page few, many, loose;
+    Show([&] {
+        few = PagedCards(area, 2, 10, 0, true);
+        many = PagedCards(area, 9, 10, 0, true);
+        loose = PagedCards(area, 2, 10);
+    });
+    EXPECT_EQ(few.cells[1], many.cells[1]);
+    EXPECT_GT(loose.cells[1].height, few.cells[1].height);
+}
+
 TEST_F(Widgets, FlowCardsTrimThenScrollAndTakeTapsOnlyInSight) {
     int paragraphs = 4;
     int code = -1;

@@ -4,6 +4,8 @@
 #include "core/log.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/preferences.h"
+#include "stage/hub.h"
+#include "stage/port_harbor.h"
 #include "support/temp_profile.h"
 #include "ui/kit/preset_files.h"
 
@@ -48,6 +50,26 @@ TEST_F(Settings, ValuesAreBroughtWithinTheirLimits) {
     UseFile("ui_settings.json", R"({"presets": [{"hudLayout": {"hudScale": 3}}]})");
     ApplyUI("gameplay");
     EXPECT_EQ(HudScale, 2);
+}
+
+// Switches that lie below the views, and chapters that only a recorder or a replay reads.
+TEST_F(Settings, EveryChapterReachesItsSwitches) {
+    UseFile("visual_settings.json", R"({"profiles": [{"name": "ultra",
+        "harbor": {"skyAtPort": false, "liveClouds": false}, "capture": {"forceHour": 12}}]})");
+    UseFile("ui_settings.json", R"({"presets": [{"menuUnify": {"navStackV2": false},
+        "video": {"tapFlashes": false, "safeAreaPortrait": {"top": 40}}}]})");
+    Install();
+    EXPECT_FALSE(PortHarbor::SkyAtPort);
+    EXPECT_FALSE(PortHarbor::LiveClouds);
+    EXPECT_EQ(Capture.forceHour, 12);
+    EXPECT_FALSE(Hub::NavStackV2);
+    EXPECT_FALSE(TapFlashes);
+    EXPECT_EQ(SafeAreaPortrait.top, 40);
+
+    Resources::SetOverlay({});
+    Install();
+    EXPECT_TRUE(PortHarbor::SkyAtPort && PortHarbor::LiveClouds && Hub::NavStackV2 && TapFlashes);
+    EXPECT_EQ(Capture.forceHour, -1);
 }
 
 TEST_F(Settings, TheOlderFlatFilesStillRead) {

@@ -16,6 +16,7 @@
 namespace Korvane::GameUI {
 namespace {
 
+// A card holds three lines and a button: stretched over a landscape window it looks empty.
 constexpr float CardHeight = 25;
 
 std::string palPick;  // the id of the job that waits for a card
@@ -82,7 +83,7 @@ void DrawCardsTab(Rect body) {
              "No discovery cards yet: the lookout at sea and the Explorers' Guild bring them.",
              3.4f, pPale);
     }
-    DrawPage(CardPage(body, Count(cards), CardHeight), cards, PresentableCard);
+    DrawPage(CardPage(body, Count(cards), CardHeight, false, CardHeight), cards, PresentableCard);
 }
 
 void CutAlbumButton(Rect& row, std::string_view label) {
@@ -120,7 +121,7 @@ bool DrawCardPick() {
                      "cannot serve a title quest.",
                  gEdge);
     }
-    DrawPage(CardPage(body, Count(cards), CardHeight), cards,
+    DrawPage(CardPage(body, Count(cards), CardHeight, false, CardHeight), cards,
              [&](const Rect& cell, const DiscCard& card) { PickableCard(cell, card, *part); });
     return true;
 }

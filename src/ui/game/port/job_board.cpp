@@ -41,13 +41,12 @@ std::string DeliveryInfo(const QJob& job, bool offer) {
     return text;
 }
 
+// The guild counts ships, sunk or taken, and pays the reward alone: a hunt earns no bounty.
 std::string HuntInfo(const QJob& job) {
-    return Format(
-        "{0}/{1} pirate fleets · {2}\nReward {3} gold (+20% bounty per pirate ship sunk or "
-        "captured){4}",
-        job.got, job.qty, job.region, job.gold,
-        job.board == QBoard::Bank ? std::string(ToYourDebt)
-                                  : Format(" · combat fame +{0}", job.fame));
+    return Format("{0}/{1} pirate ships · {2}\nReward {3} gold{4}", job.got, job.qty, job.region,
+                  job.gold,
+                  job.board == QBoard::Bank ? std::string(ToYourDebt)
+                                            : Format(" · combat fame +{0}", job.fame));
 }
 
 std::string ExplorationInfo(const QJob& job) {
@@ -71,7 +70,8 @@ void TakenCard(const Rect& area, const QJob& job, const PortData& port) {
     const std::string_view letter = bank ? "B" : job.board == QBoard::Tavern ? "T" : "G";
     std::string why;
     const bool ready = Quests::CanTurnIn(Sim(), Me(), job, &port, why);
-    if (why.starts_with("You carry")) why.clear();  // The description has said so.
+    // The description has said so.
+    if (why.starts_with("You carry") || job.kind == Kind::PirateHunt) why.clear();
     const int tapped =
         Card(area, nullptr, letter, "Taken · " + job.title,
              JobInfo(job, false) + (ready || why.empty() ? "" : "\n" + why), gEdgeOn,
@@ -111,7 +111,8 @@ void DrawBoardList(Rect area, QBoard board, const PortData& port) {
         if (jobs.empty()) Line(CutTop(area, 8), NothingOffered(board), 3.6f, pPale);
     }
 
-    const Page page = CardPage(area, Count(jobs), 28);
+    // The offers come after the taken jobs, when the server answers.
+    const Page page = CardPage(area, Count(jobs), 28, true);
     for (int i = 0; i < Count(page.cells); ++i) {
         if (const int index = page.first + i; index < taken) {
             TakenCard(page.cells[i], jobs[index], port);

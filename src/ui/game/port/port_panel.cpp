@@ -21,6 +21,7 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/switches.h"
+#include "ui/game/text.h"
 #include "ui/game/ways_out.h"
 #include "ui/kit/glass.h"
 #include "ui/kit/glass_icons.h"
@@ -66,10 +67,15 @@ void DrawBadge(const PortInWorld::TownPlan::Slot& slot, const PortData& port) {
     const std::optional<Vec2> at = FleetCamera::ToGui({slot.centre, SeaLevelZ - 1.3f * slot.size});
     if (!at) return;
     const Rect badge = Rect::Centered(*at, 30 * Dp(), 30 * Dp());
-    if (const TexturePtr picture = BadgePic(BuildingLooks::IdFor(slot.elem, port.culture))) {
+    const std::string id = BuildingLooks::IdFor(slot.elem, port.culture);
+    if (const TexturePtr picture = BadgePic(id)) {
         Gui::Picture(badge, picture);
     } else {
+        // Without a picture, the look's letter says which building it is.
+        const BuildingLook* look = BuildingLooks::Get(id);
+        if (!look) look = BuildingLooks::Get("shop");
         Gui::Picture(badge, LoginScene3D::Glass(), Colors::White.WithAlpha(0.9f));
+        Text(badge, look->badge, Units(16 * Dp()), look->badgeColor, Anchor::MiddleCenter, true);
     }
     if (HitRect(badge.Inset(-6 * Dp()))) PortInWorld::GoBuilding(slot.elem, true);
 }

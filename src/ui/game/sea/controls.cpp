@@ -28,6 +28,7 @@
 #include "ui/game/widgets.h"
 #include "ui/kit/glass.h"
 #include "ui/kit/hud_style.h"
+#include "ui/kit/metrics.h"
 
 #include <array>
 
@@ -88,13 +89,17 @@ void DrawShipShowButtons() {
     if (!ShipShow::Active || ShipShow::Fleet().size() < 2) return;
     const float u = U();
     const Rect middle = ShipBtnG();
-    const Rect previous{middle.x - 140 * u, middle.y, 130 * u, middle.height};
-    const Rect next = previous.Moved(340 * u, 0);
+    // Beside the helm in landscape. In portrait the compass and the sails lie there, so the two
+    // stand in a row of their own, level with the oars.
+    const Rect previous =
+        Landscape() ? Rect{middle.x - 140 * u, middle.y, 130 * u, middle.height}
+                    : Rect{middle.Center().x - 135 * u, OarBtnG().y, 130 * u, middle.height};
+    const Rect next = previous.Moved(Landscape() ? 340 * u : 140 * u, 0);
     if (Btn(next, "Next >", true, SeaBlue, 17)) ShipShow::Next(MySeat());
     if (Btn(previous, "< Prev", true, SeaBlue, 17)) ShipShow::Prev(MySeat());
 
-    const Rect strip =
-        Rect::FromEdges(previous.x, middle.y - 50 * u, next.Right(), middle.Bottom());
+    const Rect strip = Rect::FromEdges(previous.x, Min(previous.y, middle.y - 50 * u), next.Right(),
+                                       middle.Bottom());
     if (!PointerOver(strip)) return;
     if (Input::Wheel() < 0) ShipShow::Next(MySeat());
     if (Input::Wheel() > 0) ShipShow::Prev(MySeat());

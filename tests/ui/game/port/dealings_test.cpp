@@ -4,14 +4,19 @@
 #include "core/text.h"
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
+#include "model/goods.h"
 #include "model/port_data.h"
 #include "model/provisions.h"
 #include "model/weather_net.h"
 #include "navigation/seat.h"
 #include "port_rig.h"
+#include "quests/jobs.h"
+#include "simulation/core/trade_prices.h"
+#include "simulation/core/world_sim.h"
 #include "stage/port_in_world.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/port/herald.h"
+#include "ui/game/port/job_board.h"
 #include "ui/game/port/leaving.h"
 #include "ui/game/port/nation_report.h"
 #include "ui/game/port/tavern.h"
@@ -50,6 +55,44 @@ TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
     EXPECT_EQ(Me().Cargo("pepper"), 0);
 }
 
+TEST(Market, AGoodThatThePortWillNotBuyShowsNoPrice) {
+    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5, "pepper": 5}}})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Sell\nwait Pepper"));
+    // Lisbon makes its own salt.
+    EXPECT_TRUE(port.Shows("Port exports"));
+    EXPECT_TRUE(port.Shows(
+        Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good("pepper")))));
+    ASSERT_TRUE(port.Play("tap Salt\nwait Port exports this good"));
+    EXPECT_FALSE(port.Shows("All"));
+}
+
+TEST(Market, ShowsNoPricesUntilTheServerHasQuotedThePort) {
+    PortRig port(R"({"port": "lisboa"})");
+    // As after a new sign-in: the client has forgotten the quote, and the server has not yet sent
+    // another. The client's own world has only the prices of its start. Each look is a frame
+    // long, since the server soon quotes the port again.
+    const auto forgetQuote = [&] {
+        Sim().quote = {};
+        port.engine.Frame();
+    };
+    const auto showsAPrice = [] {
+        return std::ranges::any_of(Gui::DrawnTexts(), [](const DrawnText& drawn) {
+            return drawn.text.starts_with("Buy ") && IsDigit(drawn.text[4]);
+        });
+    };
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\nwait Salt"));
+    ASSERT_TRUE(showsAPrice());
+    forgetQuote();
+    EXPECT_TRUE(port.Shows("Buy …"));
+    EXPECT_FALSE(showsAPrice());
+
+    ASSERT_TRUE(port.Play("tap Salt\nwait +10"));
+    forgetQuote();
+    EXPECT_TRUE(port.Shows("Waiting for the port's prices…"));
+    EXPECT_TRUE(port.Shows("Port sells at …"));
+    EXPECT_FALSE(port.Shows("+10"));
+}
+
 TEST(Market, AnUnchartedRegionDoesNotTrade) {
     PortRig port(R"({"port": "lisboa"})");
     ASSERT_TRUE(port.Play("tap Market\ntap Buy\nwait Fish"));
@@ -84,6 +127,23 @@ TEST(Tavern, AnErrandIsTakenCarriedAndPaid) {
     EXPECT_EQ(Me().gold, gold + errand.gold);
     port.Wait(1);
     port.engine.SavePicture("port_errand_paid");
+}
+
+// The guild counts pirate ships, sunk or taken, and pays no bounty beside the reward.
+TEST(JobBoard, AHuntCountsShipsAndPromisesOnlyItsReward) {
+    QJob hunt;
+    hunt.kind = Quests::Kind::PirateHunt;
+    hunt.board = QBoard::GuildCombat;
+    hunt.got = 1;
+    hunt.qty = 4;
+    hunt.region = "Northern Europe";
+    hunt.gold = 1500;
+    hunt.fame = 64;
+    EXPECT_EQ(JobInfo(hunt, true),
+              "1/4 pirate ships · Northern Europe\nReward 1500 gold · combat fame +64");
+    hunt.board = QBoard::Bank;
+    EXPECT_EQ(JobInfo(hunt, false),
+              "1/4 pirate ships · Northern Europe\nReward 1500 gold → all of it to your debt");
 }
 
 TEST(Pier, ListsTheNearestPortFirstAndNeverThisOne) {

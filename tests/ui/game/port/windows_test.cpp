@@ -13,6 +13,7 @@
 #include "ui/game/ways_out.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
+#include "ui/kit/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,16 @@ TEST_P(PortWindows, ARecruitOfTheCrewHasAPageOfHisOwn) {
     Receive(Wire::Write(Wire::Tavern{.sailors = 40, .recruits = {cook}}));
     engine.Frame();
     EXPECT_TRUE(Shows("Sailors in port"));
+}
+
+// Each building lettered in place of its badge's picture, and no medal for the menu.
+TEST_P(PortWindows, LetteredMedalsInThePlainLook) {
+    const ScopedValue plain(HudStyle::Glass, false);
+    const ScopedValue lettered(BadgePics, false);
+    const ScopedValue noMenu(GameSettings::MuPortMenu, false);
+    Look("medals_lettered");
+    EXPECT_FALSE(Shows("Menu"));
+    EXPECT_TRUE(Shows("Back to Ship"));
 }
 
 // MONKEY_SECONDS makes it run longer, for the sanitizers.

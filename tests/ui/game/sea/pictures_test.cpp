@@ -5,6 +5,7 @@
 #include "map/fleets/fleet_labels.h"
 #include "render/ships/ship_show.h"
 #include "sea_rig.h"
+#include "stage/directors.h"
 #include "stage/sea_tools.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/map_picture.h"
