@@ -37,8 +37,8 @@ public:
     void Mark(const PortData& port);
     void MarkEverything();
 
-    // Takes what is marked and what is due, and starts writing it. Until Finish nothing may change
-    // the world's records, and the store is busy.
+    // Takes what is marked and what is due, and starts writing it. Until Finish nothing that it
+    // took may change, since Finish counts it all as saved; and the store is busy.
     void Begin();
     // Waits until it is written. After a failure of the store it all stays marked; any other is
     // thrown.
