@@ -39,18 +39,26 @@ void Autopilot::GoTo(Vec2 target, std::function<void(float km)> onDone) {
     if (seat.Current != nullptr) {
         Ports::Leave(seat);
     }
-    GoToPlan([chart = seat.chart, start = seat.fleet.Position(),
-              target] { return PlanToPoint(*chart, start, target); },
-             [this, report](const std::optional<PlanOut>& plan) {
-                 lastKind = plan ? plan->message : "";
-                 report(plan && !plan->refuse ? plan->km : NoRoute);
-             });
+    Request([chart = seat.chart, start = seat.fleet.Position(),
+             target] { return PlanToPoint(*chart, start, target); },
+            [this, report](const std::optional<PlanOut>& plan) {
+                lastKind = plan ? plan->message : "";
+                report(plan && !plan->refuse ? plan->km : NoRoute);
+            },
+            1);
 }
 
 void Autopilot::GoToPlan(Planner planner,
                          std::function<void(const std::optional<PlanOut>&)> onDone) {
+    // A plan begins where the fleet lies, so one point of it goes nowhere.
+    Request(std::move(planner), std::move(onDone), 2);
+}
+
+void Autopilot::Request(Planner planner, std::function<void(const std::optional<PlanOut>&)> onDone,
+                        int leastPoints) {
     if (!Busy()) {
         callback = std::move(onDone);
+        leastRoutePoints = leastPoints;
         task = pool->Run(std::move(planner));
     }
 }
@@ -78,7 +86,7 @@ void Autopilot::Update() {
     if (std::exchange(cancelled, false)) {
         return;
     }
-    if (plan && !plan->refuse && !plan->route.empty()) {
+    if (plan && !plan->refuse && Count(plan->route) >= leastRoutePoints) {
         seat.fleet.StartRoute(plan->route);
         plan->km = LengthKm(seat.fleet.Position(), plan->route);
     }

@@ -30,7 +30,8 @@ public:
     // server is asked instead, and it gets 0 at once.
     void GoTo(Vec2 target, std::function<void(float km)> onDone = {});
 
-    // Sails by the planner's route unless that is a refusal. `onDone` gets none if it threw.
+    // Sails by the planner's route, which begins at the fleet, unless that is a refusal or goes
+    // nowhere. `onDone` gets none if it threw.
     void GoToPlan(Planner planner, std::function<void(const std::optional<PlanOut>&)> onDone);
 
     // Drops the fleet's route. A search under way runs to its end, which keeps a player from
@@ -52,12 +53,15 @@ public:
     TaskPool* pool = &TaskPool::Shared();
 
 private:
+    void Request(Planner planner, std::function<void(const std::optional<PlanOut>&)> onDone,
+                 int leastPoints);
     std::optional<PlanOut> TakePlan();
 
     Seat& seat;
     Task<std::optional<PlanOut>> task;
     std::function<void(const std::optional<PlanOut>&)> callback;
     bool cancelled = false;
+    int leastRoutePoints = 1;  // of a route worth following
     std::string lastKind;
 };
 

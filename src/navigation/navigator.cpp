@@ -261,7 +261,7 @@ Plan RouteSmart(const Chart& chart, Vec2 start, Vec2 goal) {
     Plan plan = PlanAtSea(chart, *from, *to);
     if (const double tookMs = stopwatch.Milliseconds(); tookMs > SlowLogMs) {
         Log::Info("[Navigator] slow plan: {0:0} ms, {1} km straight, result: {2}", tookMs,
-                  WholeKm(Nav::Km(*from, *to)), plan.kind);
+                  WholeKm(Nav::Km(start, goal)), plan.kind);
     }
     return plan;
 }

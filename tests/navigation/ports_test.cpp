@@ -1,5 +1,6 @@
 #include "navigation/ports.h"
 
+#include "core/scope.h"
 #include "model/captain.h"
 #include "model/game_clock.h"
 #include "model/ship.h"
@@ -163,6 +164,22 @@ TEST_F(PortsTest, LeavingRunsOutAndAnchorsUnlessTheHelmIsTaken) {
     EXPECT_EQ(seat.fleet.Mode(), 3);
 }
 
+TEST_F(PortsTest, WithTheReentryLockAFleetMustFirstStandClearOfThePortItLeft) {
+    const ScopedValue locked(Ports::ReenterLock, true);
+    Ports::Leave(seat);
+    EXPECT_FALSE(Ports::CanEnter(seat, home));
+    Ports::Sail(seat, home);
+    EXPECT_EQ(player.toasts.back(), "First sail away from the port.");
+    EXPECT_EQ(seat.Current, nullptr);
+
+    seat.autopilot.GoTo(SmallSea::At(20, 10));  // still in the approach zone
+    player.Run(20);
+    EXPECT_GT(Ports::Dist(seat, home), 0.6f * Ports::enterRadius);
+    EXPECT_TRUE(Ports::CanEnter(seat, home));
+    Ports::Sail(seat, home);
+    EXPECT_EQ(seat.Current, &home);
+}
+
 TEST_F(PortsTest, RunOutStartsWhereThePilotLetsGo) {
     std::function<void(bool)> pilotDone;
     seat.hooks.pilotOut = [&](const PortData&, std::function<void(bool)> after) {
@@ -280,9 +297,14 @@ TEST_F(PortsTest, PlanThatFailsOrIsCancelledStartsNoRoute) {
     player.Run(0.1f);
     EXPECT_TRUE(toldOfFailure);
 
-    seat.autopilot.GoToPlan([] { return PlanOut{.route = {SmallSea::At(20, 55)}}; }, {});
-    player.Run(0.1f);
-    EXPECT_TRUE(seat.fleet.Auto()) << "one point is a route";
+    // A plan begins where the fleet lies: one point of it is no voyage, two are.
+    for (const int points : {1, 2}) {
+        Course route{seat.fleet.Position(), SmallSea::At(20, 55)};
+        route.resize(points);
+        seat.autopilot.GoToPlan([route] { return PlanOut{.route = route}; }, {});
+        player.Run(0.1f);
+        EXPECT_EQ(seat.fleet.Auto(), points == 2) << points << " points";
+    }
 }
 
 }  // namespace

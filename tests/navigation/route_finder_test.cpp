@@ -2,11 +2,16 @@
 
 #include "core/log.h"
 #include "core/tasks.h"
+#include "navigation/context_pool.h"
 #include "navigation/search_heap.h"
 #include "navigation/small_sea.h"
 #include "navigation/work_clock.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace Korvane {
 namespace {
@@ -163,6 +168,22 @@ TEST(RouteFinder, EveryModeGivesTheSameRoutesOnManyThreads) {
         ASSERT_TRUE(expected);
         EXPECT_EQ(tuned->finder.RouteWorld(West, goal(index), NoBudget).route, expected);
     });
+}
+
+// Each context holds tens of megabytes, so a search beyond the limit waits for one to come back.
+TEST(ContextPool, LendsNoMoreThanItHasAndReusesWhatComesBack) {
+    Nav::ContextPool pool(2, false);
+    auto first = pool.Rent();
+    const auto second = pool.Rent();
+    const Nav::SearchContext* const returned = first.get();
+    std::atomic<const Nav::SearchContext*> third = nullptr;
+    std::thread waiting([&] { third = pool.Rent().get(); });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(third, nullptr);
+    first.reset();
+    waiting.join();
+    EXPECT_EQ(third, returned);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "navigation/sea_routes.h"
 
+#include "core/scope.h"
 #include "navigation/small_sea.h"
 #include "navigation/voyage_planner.h"
 
@@ -76,12 +77,15 @@ TEST_F(ThreePorts, VoyageFromTheSeaFallsBackAsProvisionsShorten) {
     const struct {
         GridCell start;
         float provisionDays;
+        bool directFirst;
         const char* step;
-    } cases[] = {{{60, 110}, 30, "1 direct"},
-                 {{60, 110}, 14, "4 old rule"},
-                 {{60, 110}, 8, "4 old rule (400 d)"}};
+    } cases[] = {{{60, 110}, 30, true, "1 direct"},
+                 {{60, 110}, 30, false, "4 old rule"},
+                 {{60, 110}, 14, true, "4 old rule"},
+                 {{60, 110}, 8, true, "4 old rule (400 d)"}};
     terms.canCall = [](int node) { return node == 1; };
-    for (const auto& [cell, provisionDays, step] : cases) {
+    for (const auto& [cell, provisionDays, directFirst, step] : cases) {
+        const ScopedValue order(SeaRoutes::DirectFirst, directFirst);
         terms.provisionDays = provisionDays;
         const Vec2 start = SmallSea::At(cell.x, cell.y);
         const auto chosen = SeaRoutes::PlanAny(*chart, {start, 2, terms});

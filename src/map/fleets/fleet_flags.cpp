@@ -7,8 +7,13 @@
 namespace Korvane::FleetLabels {
 namespace {
 
-constexpr int FlagWidth = 24;
-constexpr int FlagHeight = 16;
+// Large enough for the creation screen; smaller uses read the mipmaps.
+constexpr int FlagWidth = 96;
+constexpr int FlagHeight = 64;
+constexpr int EdgePixels = 4;
+constexpr float FlagAspect = static_cast<float>(FlagWidth) / FlagHeight;
+// Samples across a pixel, each way, so that round emblems have smooth edges.
+constexpr int Samples = 4;
 constexpr float EdgeShade = 0.45f;
 
 constexpr Color White{0.95f, 0.95f, 0.95f};
@@ -30,14 +35,38 @@ bool Near(float value, float middle, float halfWidth) {
     return std::abs(value - middle) < halfWidth;
 }
 
-// Round on the flag, which is half as long again as it is high.
+// Lengths on the flag in units of its height.
+Vec2 Scaled(Vec2 uv, Vec2 center) {
+    return (uv - center) * Vec2(FlagAspect, 1);
+}
+
 bool InDisc(Vec2 uv, Vec2 center, float radius) {
-    return Length((uv - center) * Vec2(1, 0.67f)) < radius;
+    return Length(Scaled(uv, center)) < radius;
+}
+
+// A five-pointed star of the given outer radius, with one point towards the hoist.
+bool InStar(Vec2 uv, Vec2 center, float radius) {
+    constexpr float InnerShare = 0.4f;
+    const Vec2 p = Scaled(uv, center);
+    bool inside = false;
+    Vec2 last;
+    for (int corner = 0; corner <= 10; ++corner) {
+        const float angle = Pi + corner * Pi / 5;
+        const float reach = corner % 2 == 0 ? radius : InnerShare * radius;
+        const Vec2 next{reach * std::cos(angle), reach * std::sin(angle)};
+        // Even-odd rule: count the edges that a ray to the right crosses.
+        if (corner > 0 && (last.y > p.y) != (next.y > p.y) &&
+            p.x < last.x + (p.y - last.y) * (next.x - last.x) / (next.y - last.y)) {
+            inside = !inside;
+        }
+        last = next;
+    }
+    return inside;
 }
 
 Color StarAndCrescent(Vec2 uv) {
-    const bool star = Near(uv.y, 0.5f, 0.1f) && Near(uv.x, 0.68f, 0.06f);
-    const bool crescent = InDisc(uv, {0.4f, 0.5f}, 0.2f) && !InDisc(uv, {0.48f, 0.5f}, 0.16f);
+    const bool star = InStar(uv, {0.66f, 0.5f}, 0.16f);
+    const bool crescent = InDisc(uv, {0.4f, 0.5f}, 0.26f) && !InDisc(uv, {0.46f, 0.5f}, 0.21f);
     return star || crescent ? White : Red;
 }
 
@@ -57,7 +86,7 @@ constexpr std::pair<std::string_view, Color (*)(Vec2)> Designs[] = {
     {"portuguese",      [](Vec2 uv) { return uv.x < 0.4f ? Green : Red; }},
     {"spanish",         [](Vec2 uv) { return Near(uv.y, 0.5f, 0.25f) ? Gold : Red; }},
     {"southeast_asian", [](Vec2 uv) { return uv.y > 0.5f ? Red : White; }},
-    {"japanese",        [](Vec2 uv) { return InDisc(uv, Vec2(0.5f), 0.22f) ? Red : White; }},
+    {"japanese",        [](Vec2 uv) { return InDisc(uv, Vec2(0.5f), 0.3f) ? Red : White; }},
     {"english",         [](Vec2 uv) {
         return Near(uv.x, 0.5f, 0.09f) || Near(uv.y, 0.5f, 0.14f) ? Red : White; }},
     {"swedish",         [](Vec2 uv) {
@@ -69,18 +98,32 @@ constexpr std::pair<std::string_view, Color (*)(Vec2)> Designs[] = {
 };
 // clang-format on
 
+// The design's mean over one pixel.
+Color PixelOf(std::string_view culture, int column, int row) {
+    Color sum = Colors::Clear;
+    for (int i = 0; i < Samples; ++i) {
+        for (int j = 0; j < Samples; ++j) {
+            sum = sum + FlagPixel(culture, (column + (i + 0.5f) / Samples) / FlagWidth,
+                                  (row + (j + 0.5f) / Samples) / FlagHeight);
+        }
+    }
+    return sum * (1.0f / (Samples * Samples));
+}
+
+bool OnEdge(int column, int row) {
+    return Min(column, row) < EdgePixels || column >= FlagWidth - EdgePixels ||
+           row >= FlagHeight - EdgePixels;
+}
+
 TexturePtr PaintFlag(std::string_view culture) {
     Image image(FlagWidth, FlagHeight);
     for (int row = 0; row < FlagHeight; ++row) {
         for (int column = 0; column < FlagWidth; ++column) {
-            const Color color =
-                FlagPixel(culture, (column + 0.5f) / FlagWidth, (row + 0.5f) / FlagHeight);
-            const bool edge =
-                column == 0 || row == 0 || column == FlagWidth - 1 || row == FlagHeight - 1;
-            image.Set(column, row, edge ? color * EdgeShade : color);
+            const Color color = PixelOf(culture, column, row);
+            image.Set(column, row, OnEdge(column, row) ? color * EdgeShade : color);
         }
     }
-    return Texture::Create(std::move(image), {.filter = Filter::Nearest});
+    return Texture::Create(std::move(image), {.filter = Filter::Trilinear, .mipmaps = true});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "map/sea/sea_shading.h"
 
+#include "core/log.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
 #include "map/sea/sea_detail.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr Sampling RippleSampling{Filter::Bilinear, Wrap::Repeat, Wrap::Repeat, true};
 
 TexturePtr detailTex;
+bool detailTried = false;  // a failure leaves the sea without ripples for the rest of the run
 
 TexturePtr LoadDetail() {
     const TexturePtr packaged = UseFftTex ? Texture::Load("Textures/SeaDetailNorm_1024",
@@ -61,7 +63,15 @@ void ApplyWarp() {
 void SetDetail() {
     ShaderValues& globals = ShaderGlobals();
     if (Shown(DetailNormOn) == 0) return globals.Set("_SeaDetailK", Vec4(0, DetailStrength, 0, 0));
-    if (!detailTex) detailTex = LoadDetail();
+    if (!detailTex && !detailTried) {
+        detailTried = true;
+        try {
+            detailTex = LoadDetail();
+        } catch (const std::exception& error) {
+            Log::Warn("[SeaWaves] detail normal map failed: {0}", error.what());
+        }
+    }
+    if (!detailTex) return globals.Set("_SeaDetailK", Vec4(0, DetailStrength, 0, 0));
     const int options = (ThreeLayerOn ? 1 : 0) + (AntiTileOn ? 2 : 0);
     globals.Set("_SeaDetailNorm", detailTex);
     globals.Set("_SeaDetailK", Vec4(1, DetailStrength, Clamp01(ColorContrast), options));
@@ -69,6 +79,7 @@ void SetDetail() {
 
 void ForgetDetail() {
     detailTex = nullptr;
+    detailTried = false;
 }
 
 }  // namespace Korvane::SeaWaves

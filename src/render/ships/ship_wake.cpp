@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "map/camera/earth_curve.h"
 #include "map/fleet/fleet_marker.h"
 #include "map/map_plane.h"
 #include "map/player_seat.h"
@@ -235,6 +236,8 @@ void ShipWake::Draw(float seconds) {
     const Vec2 position(frame.pos);
     const float pixels = WlOn ? PixelsAcross({position, SeaLevelZ}, frame.L) : WakeLook().pixels;
     if (pixels < MinPx || (WlOn && !NearPicture(position, 5 * frame.L))) return;
+    // Water at sea level goes behind the horizon before the masts do: no wake without her ship.
+    if (FleetCamera::BelowHorizon(position, FleetCamera::HideShipH())) return;
     if (speedFactor > 0.04f) {
         Wakes::ShoreAdd(
             {position, frame.fwd, speedFactor * frame.speedRatio, beam, ShoreReachL * frame.L});

@@ -114,7 +114,7 @@ Refusal RefuseSale(const Counter& counter) {
     if (good.BannedIn(port.culture)) {
         return "The merchants here do not trade in " + ToLower(good.name) + ".";
     }
-    if (!seller.isBot && Sells(sim, port, good) && !NeedAt(sim, port, good)) {
+    if (!seller.isBot && ExportsOnly(sim, port, good)) {
         return "Port exports this good: " + port.name + " sells " + ToLower(good.name) +
                " itself and does not buy it.";
     }
@@ -226,6 +226,10 @@ void SettleSale(const Counter& counter, Deal deal) {
 }
 
 }  // namespace
+
+bool ExportsOnly(WorldSim& sim, const PortData& port, const GoodDef& good) {
+    return Sells(sim, port, good) && !NeedAt(sim, port, good);
+}
 
 const PortData* Here(const WorldSim& sim, const Captain& captain, Refusal& refusal) {
     const PortData* port = Port(sim, captain.dockedPort);

@@ -10,6 +10,7 @@ namespace Korvane {
 
 class WorldSim;
 struct Captain;
+struct GoodDef;
 struct PortData;
 
 // Every lot of an order is priced at the stock before the deal.
@@ -20,6 +21,9 @@ inline float WantedInflMul = 5;
 // The port in which the captain lies and may do business. Null, with `refusal` set, when he is at
 // sea or the port is closed to him.
 const PortData* Here(const WorldSim& sim, const Captain& captain, Refusal& refusal);
+
+// A port buys from players none of what it sells itself, unless it has an open need for it.
+bool ExportsOnly(WorldSim& sim, const PortData& port, const GoodDef& good);
 
 // Buys as many of `qty` units as stock, hold and purse allow. A refusal changes nothing.
 [[nodiscard]] Refusal Buy(WorldSim& sim, Captain& buyer, std::string_view goodId, int qty);

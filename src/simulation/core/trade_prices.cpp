@@ -40,6 +40,10 @@ float SellMkOf(const Captain& captain) {
     return Haggled(SellMk, captain);
 }
 
+bool HasPrices(const WorldSim& sim, const PortData& port) {
+    return !sim.online || sim.quote.quotePort == port.id;
+}
+
 int BuyPrice(WorldSim& sim, const Captain& captain, const PortData& port, const GoodDef& good) {
     if (const QuotedGood* quoted = QuoteFor(sim, port, good)) {
         return quoted->buy;

@@ -21,6 +21,10 @@ inline constexpr float SellBlockLv = 6;
 float BuyMkOf(const Captain& captain);
 float SellMkOf(const Captain& captain);
 
+// Online a port's prices are the server's, and until its quote has come there are none to show:
+// the prices of the client's own world are those of its start.
+bool HasPrices(const WorldSim& sim, const PortData& port);
+
 // The whole-gold prices that the market shows this captain, never below 1. Online the server's
 // quote comes first. The crown's bullion, which no market trades, shows its face value.
 int BuyPrice(WorldSim& sim, const Captain& captain, const PortData& port, const GoodDef& good);

@@ -155,12 +155,18 @@ TEST_F(Trade, QuotedPricesFollowStandingAndOnlineTheServer) {
     }
     FixPrice(wine, 0.3f);
     EXPECT_EQ(SellPrice(sim, player, lisboa, wine), 1);
+    EXPECT_TRUE(HasPrices(sim, lisboa));
 
+    // Online, a port has no prices to show until the server has quoted it.
     sim.online = true;
+    EXPECT_FALSE(HasPrices(sim, lisboa));
     sim.quote = {"lisboa", {{"wine", {.buy = 77, .sell = 55}}}};
+    EXPECT_TRUE(HasPrices(sim, lisboa));
     EXPECT_EQ(BuyPrice(sim, player, lisboa, wine), 77);
     EXPECT_EQ(SellPrice(sim, player, lisboa, wine), 55);
-    EXPECT_NE(BuyPrice(sim, player, world.PortOf("ceuta"), wine), 77);
+    const PortData& ceuta = world.PortOf("ceuta");
+    EXPECT_FALSE(HasPrices(sim, ceuta));
+    EXPECT_NE(BuyPrice(sim, player, ceuta, wine), 77);
 }
 
 TEST_F(Trade, LimitRemembersPurchasesUntilThePortRestocks) {

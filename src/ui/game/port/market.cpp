@@ -9,6 +9,7 @@
 #include "simulation/core/needs.h"
 #include "simulation/core/port_state.h"
 #include "simulation/core/prices.h"
+#include "simulation/core/trade.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
 #include "stage/hub.h"
@@ -82,6 +83,12 @@ Color PriceTint(const PortData& port, const GoodDef& good) {
     return ratio > 1.15f ? rwRed : Colors::White;
 }
 
+Color LineTint(const PortData& port, const GoodDef& good) {
+    const bool refused =
+        market.mTab == SellTab && (good.BannedIn(port.culture) || ExportsOnly(Sim(), port, good));
+    return refused || !HasPrices(Sim(), port) ? HintGrey : PriceTint(port, good);
+}
+
 Color TileEdge(const GoodDef& good, bool wanted) {
     if (wanted) return WantedGold.WithAlpha(0.8f);
     if (good.kind == GoodDef::Unique) return UniqueViolet.WithAlpha(0.8f);
@@ -98,10 +105,15 @@ void MarkRarity(const Rect& icon, const GoodDef& good) {
     Frame(badge, Colors::White.WithAlpha(0.9f), Max(0.8f * U(), 1));
 }
 
+// On the Sell tab, a good that the port will not buy from the player says so in place of a price.
 std::string PriceLine(const PortData& port, const GoodDef& good) {
-    if (market.mTab == BuyTab) return Format("Buy {0}", BuyPrice(Sim(), Me(), port, good));
+    const bool priced = HasPrices(Sim(), port);
+    if (market.mTab == BuyTab) {
+        return priced ? Format("Buy {0}", BuyPrice(Sim(), Me(), port, good)) : "Buy …";
+    }
     if (good.BannedIn(port.culture)) return "Not traded";
-    return Format("Sell {0}", SellPrice(Sim(), Me(), port, good));
+    if (ExportsOnly(Sim(), port, good)) return "Port exports";
+    return priced ? Format("Sell {0}", SellPrice(Sim(), Me(), port, good)) : "Sell …";
 }
 
 std::string HeldLine(const GoodDef& good) {
@@ -114,7 +126,7 @@ void GoodTile(const Rect& area, const PortData& port, const GoodDef& good) {
     const PortNeed* need = NeedAt(Sim(), port, good);
     const Rect icon = PicTile(area, GoodIcons::Get(good.id),
                               need ? Format("{0} *{1}", good.name, need->qty) : good.name,
-                              PriceLine(port, good), HeldLine(good), PriceTint(port, good),
+                              PriceLine(port, good), HeldLine(good), LineTint(port, good),
                               TileEdge(good, need != nullptr), need ? WantedGold : Colors::White);
     MarkRarity(icon, good);
     OpenOnTap(area, good);
@@ -207,9 +219,9 @@ Rect BuysColumn(const Rect& row) {
     return row.Portion(0.75f, 0, 0.25f, 1);
 }
 
-void PriceCell(const Rect& cell, bool traded, int price) {
-    BoldLine(cell, traded ? ToText(price) : "—", 4, Colors::White.WithAlpha(traded ? 1 : 0.4f),
-             Anchor::MiddleCenter);
+void PriceCell(const Rect& cell, const PortData& port, bool traded, int price) {
+    const std::string text = !traded ? "—" : HasPrices(Sim(), port) ? ToText(price) : "…";
+    BoldLine(cell, text, 4, Colors::White.WithAlpha(traded ? 1 : 0.4f), Anchor::MiddleCenter);
 }
 
 void PriceRow(const Rect& row, const PortData& port, const GoodDef& good) {
@@ -217,8 +229,10 @@ void PriceRow(const Rect& row, const PortData& port, const GoodDef& good) {
     const Rect icon = CutLeft(name, row.height / FixK(), 1);
     Gui::PictureFitted(icon.Inset(0.08f * row.height), GoodIcons::Get(good.id));
     BoldLine(name, good.name, 3.5f, Colors::White);
-    PriceCell(SellsColumn(row), Sells(Sim(), port, good), BuyPrice(Sim(), Me(), port, good));
-    PriceCell(BuysColumn(row), !good.BannedIn(port.culture), SellPrice(Sim(), Me(), port, good));
+    PriceCell(SellsColumn(row), port, Sells(Sim(), port, good), BuyPrice(Sim(), Me(), port, good));
+    PriceCell(BuysColumn(row), port,
+              !good.BannedIn(port.culture) && !ExportsOnly(Sim(), port, good),
+              SellPrice(Sim(), Me(), port, good));
     OpenOnTap(row, good);
 }
 

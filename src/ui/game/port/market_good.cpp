@@ -14,6 +14,7 @@
 #include "simulation/core/needs.h"
 #include "simulation/core/port_state.h"
 #include "simulation/core/prices.h"
+#include "simulation/core/trade.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
 #include "stage/hub.h"
@@ -40,20 +41,23 @@ struct Offer {
           held(Me().Cargo(good.id)),
           sells(Sells(Sim(), port, good)),
           banned(good.BannedIn(port.culture)),
+          exported(ExportsOnly(Sim(), port, good)),
+          priced(HasPrices(Sim(), port)),
           buyPrice(BuyPrice(Sim(), Me(), port, good)),
           sellPrice(SellPrice(Sim(), Me(), port, good)) {
         if (const PortNeed* need = NeedAt(Sim(), port, good)) wanted = need->qty;
         if (const QuotedGood* quoted = Sim().quote.Find(port.id, good.id)) quote = *quoted;
     }
 
-    bool Exported() const { return sells && wanted == 0; }
-    bool Sellable() const { return held > 0 && !banned && !Exported(); }
+    bool Sellable() const { return priced && held > 0 && !banned && !exported; }
 
     const PortData& port;
     const GoodDef& good;
     int held;
     bool sells;
     bool banned;
+    bool exported;
+    bool priced;
     int buyPrice;
     int sellPrice;
     int wanted = 0;
@@ -73,6 +77,7 @@ std::string SoldOutText(const PortData& port) {
 }
 
 Refusal WhyNotForSale(const Offer& offer) {
+    if (!offer.priced) return "Waiting for the port's prices…";
     if (offer.quote.limit && *offer.quote.limit < 1) {
         if (offer.quote.limitReason != Wire::TradeLimit::PortTooSmall)
             return SoldOutText(offer.port);
@@ -87,13 +92,16 @@ Refusal WhyNotForSale(const Offer& offer) {
 
 std::string WhatThePortPays(const Offer& offer) {
     if (offer.banned) return "Not traded in this culture";
-    return offer.Exported() ? "Port exports this good" : Format("Port pays {0}", offer.sellPrice);
+    if (offer.exported) return "Port exports this good";
+    return offer.priced ? Format("Port pays {0}", offer.sellPrice) : "Port pays …";
 }
 
 std::string Figures(const Offer& offer) {
     const int paid = Remote::AvgCost(offer.good.id);
     std::vector<std::string> lines{
-        offer.sells ? Format("Port sells at {0}", offer.buyPrice) : "The port does not sell this",
+        !offer.sells   ? "The port does not sell this"
+        : offer.priced ? Format("Port sells at {0}", offer.buyPrice)
+                       : "Port sells at …",
         WhatThePortPays(offer),
         Format(offer.held > 0 && paid >= 1 ? "In hold {0}  (paid {1} each)" : "In hold {0}",
                offer.held, paid)};
@@ -176,8 +184,9 @@ void DrawDescription(Rect area, const GoodDef& good) {
 void DrawCards(const Rect& area, const Offer& offer) {
     Showcase cards = DrawShowcase(area, Sizes);
     Gui::PictureFitted(cards.picture, GoodIcons::Get(offer.good.id));
-    DrawPriceLevel(CutTop(cards.figures, Min(0.4f * cards.figures.height / FixK(), 9), 0.8f),
-                   offer);
+    // The level keeps its place while the prices are on their way.
+    const Rect level = CutTop(cards.figures, Min(0.4f * cards.figures.height / FixK(), 9), 0.8f);
+    if (offer.priced) DrawPriceLevel(level, offer);
     Paragraph(cards.figures, Figures(offer), 3.8f, Colors::White, Anchor::UpperLeft, true);
     DrawDescription(cards.description, offer.good);
 }

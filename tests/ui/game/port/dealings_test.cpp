@@ -4,12 +4,15 @@
 #include "core/text.h"
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
+#include "model/goods.h"
 #include "model/port_data.h"
 #include "model/provisions.h"
 #include "model/weather_net.h"
 #include "navigation/seat.h"
 #include "port_rig.h"
 #include "quests/jobs.h"
+#include "simulation/core/trade_prices.h"
+#include "simulation/core/world_sim.h"
 #include "stage/port_in_world.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/port/herald.h"
@@ -50,6 +53,44 @@ TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
     ASSERT_TRUE(port.Play("wait Refused: "));
     EXPECT_FALSE(port.Shows("Sold: Pepper"));
     EXPECT_EQ(Me().Cargo("pepper"), 0);
+}
+
+TEST(Market, AGoodThatThePortWillNotBuyShowsNoPrice) {
+    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5, "pepper": 5}}})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Sell\nwait Pepper"));
+    // Lisbon makes its own salt.
+    EXPECT_TRUE(port.Shows("Port exports"));
+    EXPECT_TRUE(port.Shows(
+        Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good("pepper")))));
+    ASSERT_TRUE(port.Play("tap Salt\nwait Port exports this good"));
+    EXPECT_FALSE(port.Shows("All"));
+}
+
+TEST(Market, ShowsNoPricesUntilTheServerHasQuotedThePort) {
+    PortRig port(R"({"port": "lisboa"})");
+    // As after a new sign-in: the client has forgotten the quote, and the server has not yet sent
+    // another. The client's own world has only the prices of its start. Each look is a frame
+    // long, since the server soon quotes the port again.
+    const auto forgetQuote = [&] {
+        Sim().quote = {};
+        port.engine.Frame();
+    };
+    const auto showsAPrice = [] {
+        return std::ranges::any_of(Gui::DrawnTexts(), [](const DrawnText& drawn) {
+            return drawn.text.starts_with("Buy ") && IsDigit(drawn.text[4]);
+        });
+    };
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\nwait Salt"));
+    ASSERT_TRUE(showsAPrice());
+    forgetQuote();
+    EXPECT_TRUE(port.Shows("Buy …"));
+    EXPECT_FALSE(showsAPrice());
+
+    ASSERT_TRUE(port.Play("tap Salt\nwait +10"));
+    forgetQuote();
+    EXPECT_TRUE(port.Shows("Waiting for the port's prices…"));
+    EXPECT_TRUE(port.Shows("Port sells at …"));
+    EXPECT_FALSE(port.Shows("+10"));
 }
 
 TEST(Market, AnUnchartedRegionDoesNotTrade) {
