@@ -37,7 +37,7 @@ constexpr Paint Amber{0.9f, 0.55f, 0.1f};
 constexpr Paint Teal{0.1f, 0.6f, 0.65f};
 constexpr Paint Dark{0.14f, 0.1f, 0.08f};
 constexpr Paint Copper{0.85f, 0.5f, 0.25f};
-constexpr Paint Win{1, 0.88f, 0.45f};  // a lit window
+constexpr Paint Win{LitPaint.r, LitPaint.g, LitPaint.b};
 constexpr Paint Cream{0.93f, 0.88f, 0.72f};
 constexpr Paint Wine{0.5f, 0.12f, 0.2f};
 constexpr Paint Steel{0.45f, 0.55f, 0.68f};

@@ -14,6 +14,9 @@ enum class Prim { Box, Cylinder, Sphere, Dome, Roof, Quad };
 // The first two take their colour from the town's template.
 enum class ColMode { Wall, Roof, Fixed };
 
+// The paint of a lit window or a lantern, where the town hangs its lamps at night.
+inline constexpr Color LitPaint{1, 0.88f, 0.45f};
+
 // In widths of a building's cell, which spans -0.5 to 0.5 across the front.
 struct LookPart {
     Prim prim = Prim::Box;
@@ -25,6 +28,8 @@ struct LookPart {
     float d = 0;
     ColMode mode = ColMode::Fixed;
     Color color;
+
+    bool Lit() const { return mode == ColMode::Fixed && color == LitPaint; }
 };
 
 struct BuildingLook {

@@ -9,6 +9,7 @@
 #include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "render/harbour/port_poses.h"
+#include "render/sky/night_lights.h"
 #include "render/towns/port_town.h"
 #include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
@@ -148,6 +149,7 @@ void Install() {
     hooks.CamHook.Connect(CamHook);
     hooks.AfterCurve.Connect(AfterCurve);
     BuiltTown.Connect(PortTown::Built);
+    NightLights::TownShown.Connect(PortTown::Shown);
 }
 
 void Tick() {

@@ -37,7 +37,6 @@ void PublishGlow(float night);
 // How many stern lanterns a human captain's ships carry.
 int PlayerRank(const Captain& captain, int rankIndex);
 
-// TODO(render/towns): call this as each town is built, and set TownShown.
 // Hangs lamps, given in the town's frame, under a town. They are lit at night once the player has
 // seen `where`. Null when there is nothing to light.
 SceneObject* TownChild(SceneObject& town, std::span<const Lamp> lamps, Vec2 where);

@@ -3,6 +3,7 @@
 #include "engine/render/draw.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "map/geo/relief_height.h"
 #include "map/map_plane.h"
@@ -12,7 +13,9 @@
 #include "render/harbour/building_looks.h"
 #include "render/harbour/city_template.h"
 #include "render/harbour/port_development.h"
+#include "render/sky/night_lights.h"
 #include "render/towns/mesh_builder.h"
+#include "render/towns/town_lights.h"
 
 #include <algorithm>
 
@@ -37,6 +40,8 @@ struct Town {
     TownPlan plan;
     MeshPtr mesh;
     float ground = 0;  // at the centre, when it was built
+    // Carries the lamps, which the night lights switch; the mesh itself is drawn each frame.
+    Handle<SceneObject> lamps;
 } town;
 
 float TownUnit() {
@@ -54,16 +59,6 @@ float Chance(const PortData& port, int number) {
 Vec2 Toward(Vec2 from, Vec2 to) {
     const Vec2 way = GeoMath::Delta(from, to);
     return Length(way) < 0.01f ? Vec2(0, 1) : Normalized(way);
-}
-
-// Looking inland from the harbour, left to right.
-Vec2 RightOf(Vec2 inland) {
-    return Rotated(inland, -90);
-}
-
-// The look that stands in a slot: its own building, or houses where the port has none.
-std::string LookIn(const TownPlan::Slot& slot, const PortData& port) {
-    return slot.elem == PortElem::None ? "houses" : BuildingLooks::IdFor(slot.elem, port.culture);
 }
 
 Color PaintOf(const LookPart& part, const CityTemplate& style) {
@@ -141,7 +136,27 @@ const MaterialPtr& TownMaterial() {
     return material;
 }
 
+// Hangs the town's lamps under an object of their own, which follows the town as it is drawn.
+void HangLamps(const PortData& port) {
+    SceneObject& holder = SceneObject::Create("PortTown");
+    NightLights::TownChild(holder, LampsOf(port, town.plan, port.Town()), port.Town());
+    town.lamps = holder;
+}
+
+void TakeDownLamps() {
+    if (town.lamps) town.lamps->Destroy();
+    town.lamps = {};
+}
+
 }  // namespace
+
+Vec2 RightOf(Vec2 inland) {
+    return Rotated(inland, -90);
+}
+
+std::string LookIn(const TownPlan::Slot& slot, const PortData& port) {
+    return slot.elem == PortElem::None ? "houses" : BuildingLooks::IdFor(slot.elem, port.culture);
+}
 
 TownPlan PlanOf(const PortData& port) {
     const float unit = TownUnit();
@@ -200,20 +215,29 @@ std::optional<TownPlan> Built(const PortData& port) {
     return town.plan;
 }
 
+bool Shown(const PortData& port) {
+    return town.mesh && TownMaterial() && town.portId == port.id;
+}
+
 void Tick(const PortData* port) {
     if (port) {
         const float ground = Geo::Ground(port->Town());
         if (town.portId != port->id || std::abs(ground - town.ground) > GroundShift) {
+            TakeDownLamps();
             town = {port->id, PlanOf(*port), nullptr, ground};
             town.mesh = Build(*port, town.plan, port->Town());
         }
+        // A new scene takes the lamps down with it.
+        if (!town.lamps && town.mesh) HangLamps(*port);
     }
     if (!town.mesh || !TownMaterial()) return;
-    const Vec2 origin = FleetCamera::Nearest(town.plan.centre);
-    DrawMesh(town.mesh, TownMaterial(), Placement({origin.x, origin.y, SeaLevelZ}));
+    const Vec3 origin(FleetCamera::Nearest(town.plan.centre), SeaLevelZ);
+    if (town.lamps) town.lamps->SetPosition(origin);
+    DrawMesh(town.mesh, TownMaterial(), Placement(Vec3d(origin)));
 }
 
 void Clear() {
+    TakeDownLamps();
     town = {};
 }
 

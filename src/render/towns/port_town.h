@@ -6,6 +6,7 @@
 #include "render/harbour/port_poses.h"
 
 #include <optional>
+#include <string>
 
 namespace Korvane {
 struct PortData;
@@ -20,8 +21,14 @@ void Clear();
 
 // What is built where: the buildings first, then the houses, and the pier last.
 PortInWorld::TownPlan PlanOf(const PortData& port);
+// The look that stands in a slot: its own building, or houses where the port has none.
+std::string LookIn(const PortInWorld::TownPlan::Slot& slot, const PortData& port);
+// Looking inland from the harbour, left to right.
+Vec2 RightOf(Vec2 inland);
 
 // The plan of the town that stands now; none for another port.
 std::optional<PortInWorld::TownPlan> Built(const PortData& port);
+// Whether this port's town is drawn, with its own lamps, so that no far light stands in for it.
+bool Shown(const PortData& port);
 
 }  // namespace Korvane::PortTown

@@ -82,6 +82,11 @@ Rect BottomStrip(const Rect& area, float height) {
     return {area.x, area.Bottom() - height, area.width, height};
 }
 
+// The pattern's tile behind a window.
+float BackdropTile(const Rect& full) {
+    return Max(Min(full.width, full.height) / 9, 32);
+}
+
 }  // namespace
 
 Group CultureGroup(std::string_view culture) {
@@ -116,12 +121,16 @@ const TexturePtr& Pattern(Group group) {
     return patterns[index];
 }
 
+float FriezeHeight(const Rect& full) {
+    return Round(BackdropTile(full) / 2);
+}
+
 void ThemedBackdrop(const Rect& full, const PortTheme& theme, float alpha) {
-    const float tileSize = Max(Min(full.width, full.height) / 9, 32);
+    const float tileSize = BackdropTile(full);
     Gui::Fill(full, theme.back.WithAlpha(alpha));
     Tile(full, theme.culture, tileSize, theme.band.WithAlpha(0.1f));
 
-    const Rect frieze = BottomStrip(full, Round(tileSize / 2));
+    const Rect frieze = BottomStrip(full, FriezeHeight(full));
     Gui::Fill(frieze, theme.band.WithAlpha(alpha * 0.55f));
     Tile(frieze, theme.culture, frieze.height, theme.rim.WithAlpha(0.65f));
 }

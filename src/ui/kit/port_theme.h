@@ -27,7 +27,10 @@ PortTheme ThemeFor(std::string_view culture, std::string_view building);
 // White, and repeating.
 const TexturePtr& Pattern(Group group);
 
+// The backdrop ends in a patterned frieze along the bottom of `full`, which content must leave
+// clear.
 void ThemedBackdrop(const Rect& full, const PortTheme& theme, float alpha);
+float FriezeHeight(const Rect& full);
 void ThemedHeader(const Rect& bar, const PortTheme& theme);
 
 }  // namespace Korvane::HudStyle
