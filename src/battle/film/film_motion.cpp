@@ -1,0 +1,172 @@
+// How each ship of the film moves in every frame: placed where the recording has her, she bobs
+// and rolls with the sea, heels away from her own broadsides, rocks with the recoil, and sinks
+// once she is lost. And where the camera stands to watch them.
+#include "battle/film/battle_film.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "render/ships/ship_visual.h"
+
+#include <cmath>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+constexpr float WaveRollDeg = 2.5f;
+constexpr float BobM = 0.35f;
+constexpr float SinkDepthM = 26;
+constexpr float SinkPitchDeg = 8;
+constexpr float SinkRollDeg = 32;
+constexpr float FilmSinkS = 32;  // of film time, when the sinking follows the film
+
+constexpr float HeelRiseS = 0.08f;
+constexpr float HeelDecayS = 0.6f;
+constexpr float HeelKeepS = 6;
+constexpr float HeelMaxDeg = 2;
+constexpr float KickKeepS = 40;
+constexpr float KickDamping = 0.07733169f;  // a sway of about 6.5 s that dies away
+constexpr float KickAngular = 0.96664613f;
+
+constexpr float WakeEveryS = 0.5f;
+
+// The frame's axes: x east, y north, z down. A heading turns about z.
+Quat HeadingTurn(double hdg) {
+    return AngleAxis(static_cast<float>(hdg), {0, 0, 1});
+}
+
+}  // namespace
+
+float BattleFilm::HeelPulse(int shipId) {
+    if (!SalvoHeelV5) return 0;
+    const auto found = heelPulses.find(shipId);
+    if (found == heelPulses.end()) return 0;
+    std::vector<Vec2>& pulses = found->second;
+    float sum = 0;
+    for (size_t i = pulses.size(); i-- > 0;) {
+        const float d = static_cast<float>(tNow - pulses[i].x);
+        if (d < 0) continue;
+        if (d > HeelKeepS) {
+            pulses.erase(pulses.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        sum += pulses[i].y * (1 - std::exp(-d / HeelRiseS)) * std::exp(-d / HeelDecayS);
+    }
+    return Clamp(sum, -HeelMaxDeg, HeelMaxDeg);
+}
+
+float BattleFilm::Kick(ShipObj& ship) {
+    float sum = 0;
+    for (size_t i = ship.kicks.size(); i-- > 0;) {
+        const float d = static_cast<float>(tNow - ship.kicks[i].x);
+        if (d < 0) continue;
+        if (d > KickKeepS) {
+            ship.kicks.erase(ship.kicks.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        sum += ship.kicks[i].y * std::exp(-KickDamping * d) * std::sin(KickAngular * d);
+    }
+    return sum;
+}
+
+void BattleFilm::AddHeelPulse(int shipId, float strength) {
+    heelPulses[shipId].push_back({static_cast<float>(tNow), strength});
+}
+
+void BattleFilm::AddKick(ShipObj& ship, float strength) {
+    if (cfg.kick > 0) ship.kicks.push_back({static_cast<float>(tNow), strength * cfg.kick});
+}
+
+void BattleFilm::UpdateShips() {
+    for (auto& ship : ships) UpdateShip(*ship);
+}
+
+void BattleFilm::UpdateShip(ShipObj& ship) {
+    if (!ship.root) return;
+    const int id = ship.s.id;
+    const RecPose p = rec->PoseAt(id, tNow);
+    ship.root->SetPosition({static_cast<float>(p.x), static_cast<float>(p.y), 0});
+    ship.root->SetRotation(HeadingTurn(p.hdg));
+
+    const float t = static_cast<float>(tNow);
+    const float u = std::sin(0.9f * t + 2.1f * static_cast<float>(id));
+    const float w = std::sin(0.8f * t + static_cast<float>(id));
+
+    float fraction = 0;
+    if (ship.lostT >= 0 && tNow >= ship.lostT) {
+        if (ship.lostReal < 0) ship.lostReal = SinkNow();
+        fraction = SinkReal ? (SinkNow() - ship.lostReal) / Max(SinkS * ship.sinkK, 0.1f)
+                            : static_cast<float>((tNow - ship.lostT) / FilmSinkS);
+        fraction = Clamp01(fraction);
+    } else {
+        ship.lostReal = -1;
+    }
+
+    const float roll = WaveRollDeg * w + HeelPulse(id) + cfg.kickSign * Kick(ship);
+    const float bob = BobM * u;
+    if (ship.model) {
+        ship.model->SetLocalPosition({0, 0, SinkDepthM * fraction + bob + ship.baseZ});
+        // Raising the bow is a negative turn about x; the port side going down a positive one
+        // about y.
+        const Quat pitch = AngleAxis(-SinkPitchDeg * fraction * ship.pitchK, {1, 0, 0});
+        ship.model->SetLocalRotation(pitch * AngleAxis(SinkRollDeg * fraction + roll, {0, 1, 0}));
+    }
+    const bool afloat = fraction < 1;
+    if (ship.root->Active() != afloat) ship.root->SetActive(afloat);
+
+    // Masts shot away come down with the model's own rig; their fall and the wreckage they
+    // throw are posed after the ships.
+    if (p.mastMask != ship.shownMast) ship.shownMast |= p.mastMask;
+    if (ship.visual) ship.visual->FallenMastMask = ship.shownMast & 0xF;
+    if (p.exploded) ship.shownBoom = true;
+
+    ship.wakeT -= StepDt();
+    if (fraction <= 0 && !ship.visual && p.speed > 0.5 && ship.wakeT <= 0) {
+        ship.wakeT = WakeEveryS;
+        Puff(Local(p, 0, -13, 9.85f), Colors::White.WithAlpha(0.16f), 3, 7, 5, Vec3(0), 1, true);
+    }
+}
+
+// Both fleets in the picture, seen from abeam of the line between them, a little from above.
+// The camera director, when it comes, takes over from this framing.
+void BattleFilm::UpdateCamera() {
+    if (!cam || !rec) return;
+    Vec2 sum[2]{Vec2(0), Vec2(0)};
+    int count[2]{0, 0};
+    for (const auto& ship : ships) {
+        if (!ship->root || !ship->root->Active()) continue;
+        const int side = ship->s.team == 0 ? 0 : 1;
+        sum[side] += Vec2(ship->root->Position());
+        ++count[side];
+    }
+    if (count[0] + count[1] == 0) return;
+    const Vec2 centre = (sum[0] + sum[1]) / static_cast<float>(count[0] + count[1]);
+    float spread = 0;
+    for (const auto& ship : ships) {
+        if (ship->root && ship->root->Active())
+            spread = Max(spread, Length(Vec2(ship->root->Position()) - centre));
+    }
+    Vec2 across(1, 0);
+    if (count[0] > 0 && count[1] > 0) {
+        const Vec2 between = sum[1] / static_cast<float>(count[1]) - sum[0] / static_cast<float>(count[0]);
+        if (Length(between) > 1) across = Normalized(Vec2(-between.y, between.x));
+    }
+    const float sweep = cfg.yaw * std::sin(0.05f * static_cast<float>(tNow)) * DegToRad;
+    const Vec2 from(across.x * std::cos(sweep) - across.y * std::sin(sweep),
+                    across.x * std::sin(sweep) + across.y * std::cos(sweep));
+    const float distance = Clamp(cfg.dist + 1.6f * spread, cfg.dist, 2500.0f);
+    const float pitch = cfg.pitch * DegToRad;
+    const float height = cfg.height + distance * std::sin(pitch);
+    const Vec2 ahead = centre - from * (cfg.ahead * 0.1f * distance);
+    const Vec3 eye(centre + from * distance * std::cos(pitch), SeaZ - height);
+    const Vec3 look(ahead, SeaZ - 2);
+
+    const float k = camSet ? 1 - std::exp(-cfg.smooth * StepDt()) : 1;
+    camPos += (eye - camPos) * k;
+    camLook += (look - camLook) * k;
+    camSet = true;
+    SceneObject& object = cam->Object();
+    object.SetPosition(camPos);
+    object.LookAt(camLook);
+}
+
+}  // namespace Korvane::Battle::Director
