@@ -1,6 +1,7 @@
 #include "app/install.h"
 
 #include "app/game_options.h"
+#include "battle/live/live_install.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
@@ -57,6 +58,7 @@ void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
     SignIn::Install();
+    Battle::Director::Install();
 }
 
 }  // namespace
