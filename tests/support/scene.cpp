@@ -7,12 +7,21 @@
 #include "server/accounts.h"
 #include "server/realm.h"
 #include "server/world_record.h"
+#include "simulation/core/ledgers.h"
+#include "simulation/shipping/attack_rules.h"
 #include "support/baked_chart.h"
 
 namespace Korvane {
 namespace {
 
 using namespace Server;
+
+// A computer fleet that the scene sets beside the captain, by kind: "pirate", "navy" or "merchant".
+struct Foe {
+    std::string kind = "merchant";
+    float distance = 12;  // map units, abeam of the captain
+};
+JSON_RECORD(Foe, kind, distance)
 
 struct Scene {
     std::string name = "Ana Reis";
@@ -26,9 +35,10 @@ struct Scene {
     Json profile = Json::object();
     Json world = Json::object();
     Json ports = Json::object();
+    std::optional<Foe> foe;
 };
 JSON_RECORD(Scene, name, nation, port, atSea, heading, knowsAllPorts, stormWaves, captain, profile,
-            world, ports)
+            world, ports, foe)
 
 // A misspelt key would otherwise be passed over in silence.
 void Patch(Json& record, const Json& changes) {
@@ -73,6 +83,28 @@ void RaiseStorm(Weather& weather, Vec2 over, float waves) {
                               .lifeDays = 4000});
 }
 
+bool OfKind(const Captain& bot, std::string_view kind) {
+    if (kind == "pirate") return bot.isPirate;
+    if (kind == "navy") return bot.isNavy && !bot.hunter;
+    if (kind == "merchant") return !bot.isPirate && !bot.isNavy;
+    throw ParseError("The scene's foe is of an unknown kind: " + std::string(kind));
+}
+
+// One of the world's own fleets of that kind, sailing, moved to lie beside the captain: heaved to
+// on the spot, so that it is there when the game begins.
+void PlaceFoe(WorldSim& sim, const Seat& seat, const Foe& foe) {
+    for (const CaptainPtr& bot : sim.Captains) {
+        if (!IsFreeBot(*bot) || !UnderSail(*bot) || !OfKind(*bot, foe.kind)) continue;
+        const float heading = seat.fleet.Heading() * DegToRad;
+        const Vec2 beam(std::cos(heading), -std::sin(heading));
+        bot->pos = seat.fleet.Position() + beam * foe.distance;
+        bot->route.clear();
+        bot->routeIdx = 0;
+        return;
+    }
+    throw ParseError("The world has no free fleet of the scene's kind: " + foe.kind);
+}
+
 void PatchRecords(Realm& realm, AccountId account, const Scene& scene) {
     CaptainRow row = realm.store.CaptainsOf(account).front();
     Json record = ParseJson(row.record);
@@ -110,6 +142,7 @@ Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
     realm.roster.Welcome(player, [](const std::string&) {});
     Place(realm.sim, *player.seat, scene);
     player.fog.ChartKnownPorts(*player.seat);
+    if (scene.foe) PlaceFoe(realm.sim, *player.seat, *scene.foe);
     if (scene.stormWaves > 0) {
         RaiseStorm(realm.weather, player.seat->fleet.Position(), scene.stormWaves);
     }

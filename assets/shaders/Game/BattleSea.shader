@@ -22,12 +22,12 @@ vec2 Slope(vec2 world, float seconds) {
     vec2 across = vec2(-along.y, along.x);
     float rough = 0.25 + 0.75 * _Wind.z;
     vec2 slope = vec2(0.0);
-    const int Waves = 4;
+    const int Waves = 5;
     for (int i = 0; i < Waves; ++i) {
-        float k = 0.045 * pow(2.3, float(i));
-        vec2 direction = normalize(along + across * (0.6 * float(i) - 0.9));
-        float phase = dot(world, direction) * k - seconds * sqrt(9.8 * k);
-        slope += direction * cos(phase) * 0.16 * rough / (1.0 + float(i));
+        float k = 0.04 * pow(1.9, float(i));
+        vec2 direction = normalize(along + across * (1.3 * sin(2.4 * float(i) + 0.5)));
+        float phase = dot(world, direction) * k - seconds * sqrt(9.8 * k) + 1.7 * float(i);
+        slope += direction * cos(phase) * 0.11 * rough / (1.0 + 0.6 * float(i));
     }
     return slope;
 }

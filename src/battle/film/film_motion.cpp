@@ -28,6 +28,7 @@ constexpr float KickDamping = 0.07733169f;  // a sway of about 6.5 s that dies a
 constexpr float KickAngular = 0.96664613f;
 
 constexpr float WakeEveryS = 0.5f;
+constexpr float FarFramingM = 900;  // the farthest the camera stands from its ship
 
 // The frame's axes: x east, y north, z down. A heading turns about z.
 Quat HeadingTurn(double hdg) {
@@ -126,39 +127,47 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     }
 }
 
-// Both fleets in the picture, seen from abeam of the line between them, a little from above.
-// The camera director, when it comes, takes over from this framing.
+// The player's flagship in the foreground and the nearest foe beyond her, seen from abeam of the
+// line between them and a little from above; the closer they come, the closer the camera. The
+// camera director, when it comes, takes over from this framing.
 void BattleFilm::UpdateCamera() {
     if (!cam || !rec) return;
-    Vec2 sum[2]{Vec2(0), Vec2(0)};
-    int count[2]{0, 0};
+    const ShipObj* own = nullptr;
     for (const auto& ship : ships) {
-        if (!ship->root || !ship->root->Active()) continue;
-        const int side = ship->s.team == 0 ? 0 : 1;
-        sum[side] += Vec2(ship->root->Position());
-        ++count[side];
+        if (ship->s.team == 0 && ship->root && ship->root->Active()) {
+            own = ship.get();
+            break;
+        }
     }
-    if (count[0] + count[1] == 0) return;
-    const Vec2 centre = (sum[0] + sum[1]) / static_cast<float>(count[0] + count[1]);
-    float spread = 0;
+    if (!own) {
+        for (const auto& ship : ships) {
+            if (ship->root && ship->root->Active()) own = ship.get();
+        }
+    }
+    if (!own) return;
+    const Vec2 here(own->root->Position());
+    const ShipObj* foe = nullptr;
+    float nearest = Infinity;
     for (const auto& ship : ships) {
-        if (ship->root && ship->root->Active())
-            spread = Max(spread, Length(Vec2(ship->root->Position()) - centre));
+        if (ship->s.team == own->s.team || !ship->root || !ship->root->Active()) continue;
+        const float d = Length(Vec2(ship->root->Position()) - here);
+        if (d < nearest) nearest = d, foe = ship.get();
     }
-    Vec2 across(1, 0);
-    if (count[0] > 0 && count[1] > 0) {
-        const Vec2 between = sum[1] / static_cast<float>(count[1]) - sum[0] / static_cast<float>(count[0]);
-        if (Length(between) > 1) across = Normalized(Vec2(-between.y, between.x));
-    }
+    const Vec2 there = foe ? Vec2(foe->root->Position()) : here + Vec2(0, 1);
+    const Vec2 between = there - here;
+    const float separation = Length(between);
+    const Vec2 along = separation > 1 ? between / separation : Vec2(0, 1);
+    const Vec2 across(-along.y, along.x);
     const float sweep = cfg.yaw * std::sin(0.05f * static_cast<float>(tNow)) * DegToRad;
-    const Vec2 from(across.x * std::cos(sweep) - across.y * std::sin(sweep),
-                    across.x * std::sin(sweep) + across.y * std::cos(sweep));
-    const float distance = Clamp(cfg.dist + 1.6f * spread, cfg.dist, 2500.0f);
+    const Vec2 from = across * std::cos(sweep) - along * std::sin(sweep) * 0.6f;
+
+    const float close = Clamp01((cfg.closeFrom - separation) / Max(cfg.closeFrom - cfg.closeTo, 1));
+    const float distance = Lerp(Clamp(0.85f * separation, cfg.dist, FarFramingM), cfg.closeDist * 0.6f, close);
+    const Vec2 centre = here + between * 0.45f;
     const float pitch = cfg.pitch * DegToRad;
-    const float height = cfg.height + distance * std::sin(pitch);
-    const Vec2 ahead = centre - from * (cfg.ahead * 0.1f * distance);
-    const Vec3 eye(centre + from * distance * std::cos(pitch), SeaZ - height);
-    const Vec3 look(ahead, SeaZ - 2);
+    const Vec3 eye(centre + from * distance * std::cos(pitch) - along * cfg.ahead * cfg.dist,
+                   SeaZ - cfg.height - distance * std::sin(pitch));
+    const Vec3 look(centre, SeaZ - 4);
 
     const float k = camSet ? 1 - std::exp(-cfg.smooth * StepDt()) : 1;
     camPos += (eye - camPos) * k;

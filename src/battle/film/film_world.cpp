@@ -35,8 +35,7 @@ constexpr float SeaRMax = 20000;
 constexpr float SeaPow = 2.4f;
 
 MaterialPtr Flat(Color color) {
-    MaterialPtr material = Material::Create("Game/BattleFlat");
-    if (!material) material = Material::Create("Engine/Unlit");
+    MaterialPtr material = Material::Create("Engine/Unlit");
     if (material) material->SetColor(color);
     return material;
 }

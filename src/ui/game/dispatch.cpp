@@ -17,6 +17,7 @@
 #include "ui/game/sea/weather_ui.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/toast.h"
+#include "stage/battle_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/kit/settings.h"
 
@@ -66,6 +67,8 @@ void GiveTapToModalLayers() {
 
 void DrawGameScreen() {
     if (TrailerDirector::HideUi || LoginScene3D::Hide() || !GameSettings::ShowHud) return;
+    // A battle's screens, or the arena's, cover the world's.
+    if (BattleScreen::Active() || ArenaMode::Active) return;
     Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
     // TODO(render/characters): HelmView3D::DrawGUI for input events, and after DrawReward
     // TODO(tools): GodMode::DrawGUI for input events, and last, with the replay's tap flashes
