@@ -8,7 +8,6 @@
 #include "server/realm.h"
 #include "server/world_record.h"
 #include "simulation/core/ledgers.h"
-#include "simulation/shipping/attack_rules.h"
 #include "support/baked_chart.h"
 
 namespace Korvane {
@@ -19,7 +18,7 @@ using namespace Server;
 // A computer fleet that the scene sets beside the captain, by kind: "pirate", "navy" or "merchant".
 struct Foe {
     std::string kind = "merchant";
-    float distance = 12;  // map units, abeam of the captain
+    float distance = 12;  // map units, a little off the captain's bow
 };
 JSON_RECORD(Foe, kind, distance)
 
@@ -90,14 +89,14 @@ bool OfKind(const Captain& bot, std::string_view kind) {
     throw ParseError("The scene's foe is of an unknown kind: " + std::string(kind));
 }
 
-// One of the world's own fleets of that kind, sailing, moved to lie beside the captain: heaved to
-// on the spot, so that it is there when the game begins.
+// One of the world's own fleets of that kind, moved to lie off the captain's bow with no route,
+// so that it is there when the game begins.
 void PlaceFoe(WorldSim& sim, const Seat& seat, const Foe& foe) {
     for (const CaptainPtr& bot : sim.Captains) {
-        if (!IsFreeBot(*bot) || !UnderSail(*bot) || !OfKind(*bot, foe.kind)) continue;
-        const float heading = seat.fleet.Heading() * DegToRad;
-        const Vec2 beam(std::cos(heading), -std::sin(heading));
-        bot->pos = seat.fleet.Position() + beam * foe.distance;
+        if (!IsFreeBot(*bot) || bot->inBattle || !OfKind(*bot, foe.kind)) continue;
+        bot->pos = seat.fleet.Position() + HeadingVector(seat.fleet.Heading() + 20) * foe.distance;
+        bot->dockedPort.clear();
+        bot->state = CaptainState::Sailing;
         bot->route.clear();
         bot->routeIdx = 0;
         return;

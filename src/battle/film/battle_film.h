@@ -15,6 +15,7 @@
 #include "engine/render/fwd.h"
 #include "model/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
 #include "engine/scene/handle.h"
 #include "core/color.h"
 #include "core/vector.h"
@@ -90,6 +91,7 @@ public:
     static inline float CloseSailM = 50;
     static inline float CloseSailBandM = 8;
     static inline float CloseSailAlpha10 = 0.1f;
+    static inline float NearPartsM = 300;  // nearer the camera, a ship's parts are drawn apart
 
     // Motion.
     static inline bool SinkReal = true;  // a lost ship sinks over time, rather than by the film
@@ -145,6 +147,8 @@ public:
     float CrewShareOf(int id) const;
     float RigShareOf(int id) const;
     static int ModeOfSail(double sail);
+    // The opacity of a part of a ship with these bounds, as seen from `camera`.
+    static float CloseSailAlpha(const Camera* camera, const Bounds& bounds);
 
     // A film of a recording that the caller holds, outside the live session: for tests and tools.
     void PlayFor(const BattleRecording& recording, std::function<double()> clock);
@@ -163,6 +167,7 @@ private:
     void BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool full);
     void UpdateShips();
     void UpdateShip(ShipObj& ship);
+    void ShowParts(ShipObj& ship);
     void UpdateFx();
     void UpdateCamera();
     void SeaCurveUpdate();

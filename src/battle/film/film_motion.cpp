@@ -119,11 +119,27 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     if (p.mastMask != ship.shownMast) ship.shownMast |= p.mastMask;
     if (ship.visual) ship.visual->FallenMastMask = ship.shownMast & 0xF;
     if (p.exploded) ship.shownBoom = true;
+    if (ship.visual) ShowParts(ship);
 
     ship.wakeT -= StepDt();
     if (fraction <= 0 && !ship.visual && p.speed > 0.5 && ship.wakeT <= 0) {
         ship.wakeT = WakeEveryS;
         Puff(Local(p, 0, -13, 9.85f), Colors::White.WithAlpha(0.16f), 3, 7, 5, Vec3(0), 1, true);
+    }
+}
+
+// A ship near the camera shows her parts apart, so that they can fade, fall and break; a far one
+// is drawn whole, for it would cost dozens of draws.
+void BattleFilm::ShowParts(ShipObj& ship) {
+    const bool near =
+        cam && Length(cam->Object().Position() - ship.root->Position()) < NearPartsM;
+    ShipVisual& visual = *ship.visual;
+    if (visual.SeparateParts == near) return;
+    visual.SeparateParts = near;
+    if (near && CloseSailFade) {
+        visual.PartAlphaFn = [this](const Bounds& bounds) { return CloseSailAlpha(Cam(), bounds); };
+    } else {
+        visual.PartAlphaFn = nullptr;
     }
 }
 

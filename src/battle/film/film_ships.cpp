@@ -130,14 +130,6 @@ bool FullLookUsable(const FilmConfig& cfg) {
            Shader::Find("Game/Wake");
 }
 
-float CloseSailAlpha(const Camera* camera, const Bounds& bounds) {
-    if (!BattleFilm::CloseSailFade || !camera) return 1;
-    const Vec3 eye = camera->Object().Position();
-    const Vec3 nearest = glm::clamp(eye, bounds.min, bounds.max);
-    const float d = Length(eye - nearest);
-    const float t = Clamp01((d - BattleFilm::CloseSailM) / Max(BattleFilm::CloseSailBandM, 0.1f));
-    return BattleFilm::CloseSailAlpha10 + (1 - BattleFilm::CloseSailAlpha10) * t * t * (3 - 2 * t);
-}
 
 }  // namespace
 
@@ -171,15 +163,12 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
                 return !SurrenderFlagOn && OutLook && IsOutCrew(id) ? Colors::White : side;
             });
         ship->visual = visual;
-        visual.SeparateParts = true;
+        visual.DetailByPixels = true;
         visual.ModeFn = [this, id] { return ModeOf(id); };
         visual.WindFn = [this] {
             return WindSample{static_cast<float>(rec->windFrom), static_cast<float>(rec->wind)};
         };
         visual.RigFn = [this, id] { return RigShareOf(id); };
-        if (CloseSailFade) {
-            visual.PartAlphaFn = [this](const Bounds& bounds) { return CloseSailAlpha(Cam(), bounds); };
-        }
 
         ShipPtr deco = BattleDeco && RecDeco ? DecoFromRec(s) : nullptr;
         if (deco && s.team == 0) TakeOwnDeco(pool, s.type);
@@ -224,6 +213,15 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
     // The battle's sound gives each ship her voice here.
     byId[id] = ship.get();
     ships.push_back(std::move(ship));
+}
+
+float BattleFilm::CloseSailAlpha(const Camera* camera, const Bounds& bounds) {
+    if (!CloseSailFade || !camera) return 1;
+    const Vec3 eye = camera->Object().Position();
+    const Vec3 nearest = glm::clamp(eye, bounds.min, bounds.max);
+    const float d = Length(eye - nearest);
+    const float t = Clamp01((d - CloseSailM) / Max(CloseSailBandM, 0.1f));
+    return CloseSailAlpha10 + (1 - CloseSailAlpha10) * t * t * (3 - 2 * t);
 }
 
 bool BattleFilm::IsOutCrew(int id) const {

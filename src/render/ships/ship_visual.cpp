@@ -223,7 +223,7 @@ void ShipVisual::ChooseDetail() {
     using Detail = ShipBody::Detail;
     const float pixels = PixelsAcross(body->root.Position(), hull.HullLenM * afloat.mSc);
     const Detail detail = SeparateParts || PartAlphaFn || fadeWas ? Detail::Parts
-                          : OnMap()                               ? ShipBody::DetailAt(pixels)
+                          : OnMap() || DetailByPixels             ? ShipBody::DetailAt(pixels)
                                                                   : Detail::Near;
     body->SetDetail(detail);
     if (detail >= Detail::Near) SyncGuns();

@@ -91,6 +91,7 @@ public:
     std::function<float(const Bounds&)> PartAlphaFn;
 
     bool SeparateParts = false;  // see ShipBody; it costs dozens of draws
+    bool DetailByPixels = false;  // a local scene whose ships may lie far off, as a battle's
     bool PartFadeSnap = false;
     float SailDamage = 0;
     int FallenMastMask = 0;  // a bit for each mast, from the bow; a build clears it
