@@ -7,20 +7,12 @@
 #include "server/accounts.h"
 #include "server/realm.h"
 #include "server/world_record.h"
-#include "simulation/core/ledgers.h"
 #include "support/baked_chart.h"
 
 namespace Korvane {
 namespace {
 
 using namespace Server;
-
-// A computer fleet that the scene sets beside the captain, by kind: "pirate", "navy" or "merchant".
-struct Foe {
-    std::string kind = "merchant";
-    float distance = 12;  // map units, a little off the captain's bow
-};
-JSON_RECORD(Foe, kind, distance)
 
 struct Scene {
     std::string name = "Ana Reis";
@@ -34,10 +26,9 @@ struct Scene {
     Json profile = Json::object();
     Json world = Json::object();
     Json ports = Json::object();
-    std::optional<Foe> foe;
 };
 JSON_RECORD(Scene, name, nation, port, atSea, heading, knowsAllPorts, stormWaves, captain, profile,
-            world, ports, foe)
+            world, ports)
 
 // A misspelt key would otherwise be passed over in silence.
 void Patch(Json& record, const Json& changes) {
@@ -82,28 +73,6 @@ void RaiseStorm(Weather& weather, Vec2 over, float waves) {
                               .lifeDays = 4000});
 }
 
-bool OfKind(const Captain& bot, std::string_view kind) {
-    if (kind == "pirate") return bot.isPirate;
-    if (kind == "navy") return bot.isNavy && !bot.hunter;
-    if (kind == "merchant") return !bot.isPirate && !bot.isNavy;
-    throw ParseError("The scene's foe is of an unknown kind: " + std::string(kind));
-}
-
-// One of the world's own fleets of that kind, moved to lie off the captain's bow with no route,
-// so that it is there when the game begins.
-void PlaceFoe(WorldSim& sim, const Seat& seat, const Foe& foe) {
-    for (const CaptainPtr& bot : sim.Captains) {
-        if (!IsFreeBot(*bot) || bot->inBattle || !OfKind(*bot, foe.kind)) continue;
-        bot->pos = seat.fleet.Position() + HeadingVector(seat.fleet.Heading() + 20) * foe.distance;
-        bot->dockedPort.clear();
-        bot->state = CaptainState::Sailing;
-        bot->route.clear();
-        bot->routeIdx = 0;
-        return;
-    }
-    throw ParseError("The world has no free fleet of the scene's kind: " + foe.kind);
-}
-
 void PatchRecords(Realm& realm, AccountId account, const Scene& scene) {
     CaptainRow row = realm.store.CaptainsOf(account).front();
     Json record = ParseJson(row.record);
@@ -141,7 +110,6 @@ Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
     realm.roster.Welcome(player, [](const std::string&) {});
     Place(realm.sim, *player.seat, scene);
     player.fog.ChartKnownPorts(*player.seat);
-    if (scene.foe) PlaceFoe(realm.sim, *player.seat, *scene.foe);
     if (scene.stormWaves > 0) {
         RaiseStorm(realm.weather, player.seat->fleet.Position(), scene.stormWaves);
     }
