@@ -46,7 +46,8 @@ double Percentile(std::vector<double> values, double share) {
 BattleRecording Fight() {
     Battle::BattleHost host(Battle::MakeScenario(GrandFleet, 7)->setup);
     BattleRecording recording;
-    for (int turn = 0; turn < Turns && !host.Over(); ++turn) recording.Append(host.NextSegment());
+    for (int turn = 0; turn < Turns && !host.Over(); ++turn)
+        recording.Append(host.NextSegment());
     return recording;
 }
 
@@ -64,9 +65,9 @@ int Run(int frames) {
         const auto started = std::chrono::steady_clock::now();
         const double cpuBefore = CpuMilliseconds();
         Scene::Update(FrameS);
-        const double updated = std::chrono::duration<double, std::milli>(
-                                   std::chrono::steady_clock::now() - started)
-                                   .count();
+        const double updated =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
         Rendering::DrawCameras();
         Rendering::EndFrame();
         Scene::EndFrame();
@@ -75,7 +76,8 @@ int Run(int frames) {
         return std::pair(updated, CpuMilliseconds() - cpuBefore);
     };
     // Shaders compile and models are built in the first frames.
-    for (int i = 0; i < 30; ++i) frame();
+    for (int i = 0; i < 30; ++i)
+        frame();
     for (int i = 0; i < frames; ++i) {
         const auto started = std::chrono::steady_clock::now();
         const auto [updated, used] = frame();
@@ -85,13 +87,12 @@ int Run(int frames) {
         cpu.push_back(used);
         scene.push_back(updated);
     }
-    std::printf("%s\n",
-                Format("ships={0} frame_ms={1:0.00} p99_ms={2:0.00} cpu_ms={3:0.00} "
-                       "update_ms={4:0.00} draws={5} rss_mb={6:0}",
-                       recording.ships.size(), Percentile(wall, 0.5), Percentile(wall, 0.99),
-                       Percentile(cpu, 0.5), Percentile(scene, 0.5), Gpu::Stats().draws,
-                       Device::ResidentMegabytes())
-                    .c_str());
+    std::printf("%s\n", Format("ships={0} frame_ms={1:0.00} p99_ms={2:0.00} cpu_ms={3:0.00} "
+                               "update_ms={4:0.00} draws={5} rss_mb={6:0}",
+                               recording.ships.size(), Percentile(wall, 0.5),
+                               Percentile(wall, 0.99), Percentile(cpu, 0.5), Percentile(scene, 0.5),
+                               Gpu::Stats().draws, Device::ResidentMegabytes())
+                            .c_str());
     Scene::Clear();
     BattleFilm::LiveRec = nullptr;
     BattleFilm::LiveClock = nullptr;

@@ -1,5 +1,7 @@
 // The open sea of a battle's film: a plane at sea level, rippled by the battle's wind, which
-// mirrors the sky and fades into the haze. It takes the battle's daylight.
+// mirrors the sky and fades into the haze. It takes the battle's daylight. The sky and the haze are
+// found for each vertex, which the curved sea's grid has in plenty near the eye; only the ripples
+// and the sun's glint are found for each pixel.
 #pragma default _Wind 0 1 0.5 0
 
 #include "world.glsl"
@@ -8,48 +10,50 @@ uniform vec4 _Wind;  // where the wind blows to, its strength 0..1
 
 VARYING vec3 vFromEye;
 VARYING vec2 vWorld;
+VARYING vec3 vSky;
+VARYING vec4 vHaze;  // its colour and amount
 
 #ifdef VERTEX
 void main() {
     vFromEye = ObjectToEye(aPosition);
     vWorld = EyeToWorld(vFromEye).xy;
+    vec3 view = normalize(vFromEye);
+    vSky = SkyAbove(vec3(view.xy, min(-view.z, -0.02)));
+    vHaze = vec4(HazeColor(vFromEye), HazeAmount(vFromEye));
     gl_Position = EyeToClip(Bend(vFromEye));
 }
 #else
-// The slope of a few long swells and short ripples, along and across the wind.
+// The slope of a long swell and a shorter chop, across each other.
 vec2 Slope(vec2 world, float seconds) {
     vec2 along = normalize(_Wind.xy + vec2(1e-4));
     vec2 across = vec2(-along.y, along.x);
     float rough = 0.25 + 0.75 * _Wind.z;
-    vec2 slope = vec2(0.0);
-    const int Waves = 5;
-    for (int i = 0; i < Waves; ++i) {
-        float k = 0.04 * pow(1.9, float(i));
-        vec2 direction = normalize(along + across * (1.3 * sin(2.4 * float(i) + 0.5)));
-        float phase = dot(world, direction) * k - seconds * sqrt(9.8 * k) + 1.7 * float(i);
-        slope += direction * cos(phase) * 0.11 * rough / (1.0 + 0.6 * float(i));
-    }
-    return slope;
+    vec2 swell = normalize(along + 0.35 * across);
+    vec2 chop = normalize(along - 0.8 * across);
+    float a = dot(world, swell) * 0.05 - seconds * 0.7;
+    float b = dot(world, chop) * 0.17 - seconds * 1.29;
+    return rough * (swell * 0.12 * cos(a) + chop * 0.07 * cos(b + 0.6 * sin(a)));
 }
 
 void main() {
-    vec2 slope = Slope(vWorld, uTime.x);
-    vec3 normal = normalize(vec3(slope, -1.0));
+    vec3 normal = normalize(vec3(Slope(vWorld, uTime.x), -1.0));
     vec3 view = normalize(vFromEye);
     vec3 mirrored = reflect(view, normal);
-    mirrored.z = min(mirrored.z, -0.02);
 
     vec3 light = Daylight();
     vec3 deep = vec3(0.030, 0.115, 0.190) * light;
-    float facing = Saturate(dot(-view, -normal));
-    float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
-    vec3 color = mix(deep, SkyAbove(mirrored), clamp(fresnel, 0.0, 0.85));
+    float facing = Saturate(-dot(view, normal));
+    float rim = 1.0 - facing;
+    float fresnel = 0.02 + 0.98 * rim * rim * rim * rim * rim;
+    vec3 color = mix(deep, vSky, min(fresnel, 0.85));
 
-    vec3 sun = LightDirection();
-    float glint = pow(Saturate(dot(mirrored, sun)), 220.0) * LightStrengths().y;
-    color += glint * light * 1.6;
+    float sun = Saturate(dot(mirrored, LightDirection()));
+    sun *= sun;
+    sun *= sun;
+    sun *= sun;
+    sun *= sun;
+    color += sun * sun * sun * LightStrengths().y * 1.6 * light;
 
-    float haze = HazeAmount(vFromEye);
-    fragColor = vec4(mix(color, HazeColor(vFromEye), haze), 1.0);
+    fragColor = vec4(mix(color, vHaze.rgb, vHaze.a), 1.0);
 }
 #endif

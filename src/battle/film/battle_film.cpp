@@ -1,7 +1,7 @@
 #include "battle/film/battle_film.h"
 
-#include "core/log.h"
 #include "core/clock.h"
+#include "core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -73,6 +73,7 @@ void BattleFilm::Frame() {
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
     UpdateFx();
     UpdateCamera();
+    FollowWithSea();
     FeedReflections();
     if (live) {
         SeaCurveUpdate();
@@ -83,9 +84,10 @@ void BattleFilm::Frame() {
                 .count();
     if (frame % TimingEvery == 0) {
         const double real = RealSeconds();
-        Log::Info("[BattleFilm] frame {0} t={1:0.0}: my code {2:0.00} ms/frame, wall {3:0.0} "
-                  "ms/frame",
-                  frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery);
+        Log::Info(
+            "[BattleFilm] frame {0} t={1:0.0}: my code {2:0.00} ms/frame, wall {3:0.0} "
+            "ms/frame",
+            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery);
         swMs = 0;
         lastReal = real;
     }
@@ -103,7 +105,8 @@ void BattleFilm::OnDestroy() {
 void BattleFilm::LiveAppended() {
     if (!rec) return;
     recVersion = rec->Version;
-    for (auto& ship : ships) ship->lostT = rec->LostTime(ship->s.id);
+    for (auto& ship : ships)
+        ship->lostT = rec->LostTime(ship->s.id);
 }
 
 Camera* BattleFilm::Cam() const {

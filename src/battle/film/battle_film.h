@@ -3,8 +3,8 @@
 //
 // The live session sets `LiveRec` and `LiveClock` and then creates an object with this component;
 // the film plays the recording at the session's clock while it grows, and never ends by itself:
-// the session destroys what the battle made when it closes. The film's frame is the scene's: x east,
-// y north, z down, with the sea at z = SeaZ.
+// the session destroys what the battle made when it closes. The film's frame is the scene's: x
+// east, y north, z down, with the sea at z = SeaZ.
 //
 // Balls, wreckage and the other effects of a battle come later; each has its step in Frame() and
 // takes what it needs from `Ships()`, `Rec()` and `NowT()`.
@@ -12,13 +12,13 @@
 
 #include "battle/film/film_config.h"
 #include "battle/recording/battle_recording.h"
+#include "core/color.h"
+#include "core/vector.h"
 #include "engine/render/fwd.h"
-#include "model/fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/handle.h"
-#include "core/color.h"
-#include "core/vector.h"
+#include "model/fwd.h"
 
 #include <functional>
 #include <map>
@@ -81,8 +81,8 @@ public:
     static inline bool TopView = false;
 
     // Ships' looks.
-    static inline bool BattleDeco = true;    // paint, pennant, flag, figurehead and skin
-    static inline bool RecDeco = true;       // as the recording has them
+    static inline bool BattleDeco = true;  // paint, pennant, flag, figurehead and skin
+    static inline bool RecDeco = true;     // as the recording has them
     static inline bool ConvoyNavyGold = true;
     static inline bool PirateFoe = false;  // the foe counts as pirates for the black sails
     static inline bool OutLook = true;     // a ship whose crew is out strikes her sails
@@ -91,7 +91,8 @@ public:
     static inline float CloseSailM = 50;
     static inline float CloseSailBandM = 8;
     static inline float CloseSailAlpha10 = 0.1f;
-    static inline float NearPartsM = 300;  // nearer the camera, a ship's parts are drawn apart
+    static inline float NearPartsM = 300;   // nearer the camera, a ship's parts are drawn apart
+    static inline float FarDetailK = 0.5f;  // a far ship is drawn as coarsely as one half as large
 
     // Motion.
     static inline bool SinkReal = true;  // a lost ship sinks over time, rather than by the film
@@ -171,6 +172,7 @@ private:
     void UpdateFx();
     void UpdateCamera();
     void SeaCurveUpdate();
+    void FollowWithSea();
     void FeedReflections();
 
     bool live = false;

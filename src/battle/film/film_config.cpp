@@ -50,7 +50,8 @@ void ReadLine(std::string_view line, FilmConfig& config) {
 }  // namespace
 
 void ReadFilmConfig(std::string_view text, FilmConfig& config) {
-    for (const std::string_view line : Split(text, '\n')) ReadLine(line, config);
+    for (const std::string_view line : Split(text, '\n'))
+        ReadLine(line, config);
 }
 
 FilmConfig LoadFilmConfig() {

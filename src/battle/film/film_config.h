@@ -7,7 +7,7 @@
 namespace Korvane::Battle::Director {
 
 struct FilmConfig {
-    float dist = 48;  // the follow camera's distance from its ship, metres
+    float dist = 48;     // the follow camera's distance from its ship, metres
     float ahead = 0.8f;  // its look-ahead point, as a share of that distance
     float pitch = 18;    // degrees
     float yaw = 14;      // the amplitude of its slow sweep, degrees
@@ -15,9 +15,9 @@ struct FilmConfig {
     float closeFrom = 260;  // between the ships, where the close framing begins and ends, metres
     float closeTo = 100;
     float closeDist = 150;
-    float smooth = 2.5f;  // per film second
-    float height = 20;    // above the water, metres
-    float director = 1;   // above 0.5: the camera director runs
+    float smooth = 2.5f;   // per film second
+    float height = 20;     // above the water, metres
+    float director = 1;    // above 0.5: the camera director runs
     float shipVisual = 1;  // above 0.5: the full ship models are shown
     float wakeRef = 6;
     float fx = 1;        // above 0.5: the effects run

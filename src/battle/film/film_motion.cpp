@@ -78,7 +78,8 @@ void BattleFilm::AddKick(ShipObj& ship, float strength) {
 }
 
 void BattleFilm::UpdateShips() {
-    for (auto& ship : ships) UpdateShip(*ship);
+    for (auto& ship : ships)
+        UpdateShip(*ship);
 }
 
 void BattleFilm::UpdateShip(ShipObj& ship) {
@@ -131,8 +132,7 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
 // A ship near the camera shows her parts apart, so that they can fade, fall and break; a far one
 // is drawn whole, for it would cost dozens of draws.
 void BattleFilm::ShowParts(ShipObj& ship) {
-    const bool near =
-        cam && Length(cam->Object().Position() - ship.root->Position()) < NearPartsM;
+    const bool near = cam && Length(cam->Object().Position() - ship.root->Position()) < NearPartsM;
     ShipVisual& visual = *ship.visual;
     if (visual.SeparateParts == near) return;
     visual.SeparateParts = near;
@@ -178,7 +178,8 @@ void BattleFilm::UpdateCamera() {
     const Vec2 from = across * std::cos(sweep) - along * std::sin(sweep) * 0.6f;
 
     const float close = Clamp01((cfg.closeFrom - separation) / Max(cfg.closeFrom - cfg.closeTo, 1));
-    const float distance = Lerp(Clamp(0.85f * separation, cfg.dist, FarFramingM), cfg.closeDist * 0.6f, close);
+    const float distance =
+        Lerp(Clamp(0.85f * separation, cfg.dist, FarFramingM), cfg.closeDist * 0.6f, close);
     const Vec2 centre = here + between * 0.45f;
     const float pitch = cfg.pitch * DegToRad;
     const Vec3 eye(centre + from * distance * std::cos(pitch) - along * cfg.ahead * cfg.dist,

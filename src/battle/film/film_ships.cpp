@@ -7,11 +7,11 @@
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "model/captain.h"
 #include "model/loadout.h"
@@ -58,8 +58,8 @@ std::map<std::string, MaterialPtr>& PlainMaterials() {
 }
 
 MaterialPtr PlainMaterial(std::string_view part, Color color, bool textured) {
-    const std::string key = Format("{0}{1}{2}{3}{4}{5}", part, color.r, color.g, color.b, color.a,
-                                   textured ? "T" : "");
+    const std::string key =
+        Format("{0}{1}{2}{3}{4}{5}", part, color.r, color.g, color.b, color.a, textured ? "T" : "");
     MaterialPtr& material = PlainMaterials()[key];
     if (material) return material;
     material = Material::Create("Game/Ship");
@@ -130,7 +130,6 @@ bool FullLookUsable(const FilmConfig& cfg) {
            Shader::Find("Game/Wake");
 }
 
-
 }  // namespace
 
 void BattleFilm::BuildShips() {
@@ -142,7 +141,8 @@ void BattleFilm::BuildShips() {
         ShipVisual::Tilt = 0;
         ShipWake::RefSpeed = cfg.wakeRef;
     }
-    for (const RecShip& s : rec->ships) BuildShip(s, pool, full);
+    for (const RecShip& s : rec->ships)
+        BuildShip(s, pool, full);
 }
 
 void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool full) {
@@ -164,6 +164,7 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
             });
         ship->visual = visual;
         visual.DetailByPixels = true;
+        visual.DetailPixelsK = FarDetailK;
         visual.ModeFn = [this, id] { return ModeOf(id); };
         visual.WindFn = [this] {
             return WindSample{static_cast<float>(rec->windFrom), static_cast<float>(rec->wind)};
@@ -189,7 +190,8 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
         if (model) {
             SceneObject& instance = model->Spawn(&root);
             ship->model = instance;
-            const bool textured = std::ranges::find(TexturedTypes, s.type) != std::end(TexturedTypes);
+            const bool textured =
+                std::ranges::find(TexturedTypes, s.type) != std::end(TexturedTypes);
             float keel = 0;
             for (MeshRenderer* renderer : instance.AllInTree<MeshRenderer>()) {
                 const Bounds local = renderer->mesh ? renderer->mesh->GetBounds() : Bounds{};
@@ -200,8 +202,8 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
                 for (const PlainPart& part : PlainParts) {
                     if (material != part.name && !object.ends_with("_" + std::string(part.name)))
                         continue;
-                    renderer->material = PlainMaterial(
-                        part.name, part.name == "flag" ? side : part.color, textured);
+                    renderer->material =
+                        PlainMaterial(part.name, part.name == "flag" ? side : part.color, textured);
                     break;
                 }
             }

@@ -23,7 +23,6 @@ namespace {
 constexpr Color ClearSky{0.62f, 0.76f, 0.90f, 1};
 constexpr Color PlainSea{0.07f, 0.30f, 0.52f, 1};
 constexpr Color BallBlack{0.08f, 0.08f, 0.09f, 1};
-constexpr float SeaSide = 40000;
 constexpr float FarPlane = 12000;
 constexpr float NearPlane = 0.5f;
 constexpr float LiveCameraDepth = 100;  // above the cameras of the world view
@@ -60,8 +59,8 @@ MeshPtr CurvedSeaMesh() {
     }
     const auto at = [](int ring, int j) { return 1 + (ring - 1) * SeaSegs + j % SeaSegs; };
     for (int j = 0; j < SeaSegs; ++j) {
-        data.indices.insert(data.indices.end(),
-                            {0u, static_cast<uint32_t>(at(1, j)), static_cast<uint32_t>(at(1, j + 1))});
+        data.indices.insert(data.indices.end(), {0u, static_cast<uint32_t>(at(1, j)),
+                                                 static_cast<uint32_t>(at(1, j + 1))});
     }
     for (int ring = 1; ring < SeaRings; ++ring) {
         for (int j = 0; j < SeaSegs; ++j) {
@@ -104,18 +103,20 @@ void BattleFilm::BuildWorld() {
     if (live) lens.depth = LiveCameraDepth;
     cam = lens;
 
+    // Both seas are the dense disc, which follows the camera: the sea's shader finds the sky and
+    // the haze at its vertices. The curved one has its own material, which bends it.
     const MaterialPtr sea = SeaMaterial(*rec);
+    const MeshPtr disc = CurvedSeaMesh();
     SceneObject& flat = SceneObject::Create("Sea");
     made.emplace_back(flat);
     flat.SetLocalPosition({0, 0, SeaZ});
-    flat.SetLocalScale({SeaSide, SeaSide, 1});
-    flat.Add<MeshRenderer>(Primitives::Quad(), sea);
+    flat.Add<MeshRenderer>(disc, sea);
     seaGo = flat;
     if (live) {
         SceneObject& curved = SceneObject::Create("SeaCurved");
         made.emplace_back(curved);
         curved.SetLocalPosition({0, 0, SeaZ});
-        curved.Add<MeshRenderer>(CurvedSeaMesh(), sea);
+        curved.Add<MeshRenderer>(disc, sea);
         curved.SetActive(false);
         seaCurved = curved;
     }
@@ -132,9 +133,13 @@ void BattleFilm::SeaCurveUpdate() {
     const bool curved = DayNight::BattleCurveR() > 0;
     if (seaGo->Active() == curved) seaGo->SetActive(!curved);
     if (seaCurved->Active() != curved) seaCurved->SetActive(curved);
-    if (curved && cam) {
-        const Vec3 eye = cam->Object().Position();
-        seaCurved->SetLocalPosition({eye.x, eye.y, SeaZ});
+}
+
+void BattleFilm::FollowWithSea() {
+    if (!cam) return;
+    const Vec3 eye = cam->Object().Position();
+    for (SceneObject* sea : {seaGo.Get(), seaCurved.Get()}) {
+        if (sea) sea->SetLocalPosition({eye.x, eye.y, SeaZ});
     }
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 using Battle::Director::BattleLive;
 
-constexpr double OkGraceS = 3;        // waiting for "arena_ok" before starting anyway
-constexpr double UnreachableS = 15;   // with no connection
+constexpr double OkGraceS = 3;       // waiting for "arena_ok" before starting anyway
+constexpr double UnreachableS = 15;  // with no connection
 constexpr double ReconnectAfterS = 1;
 
 std::string I0(double value) {
@@ -150,8 +150,8 @@ void OnBattleClosed() {
 
 std::string Fleet(const std::optional<Wire::DebriefSide>& side) {
     if (!side) return "-";
-    std::string text = Format("{0} ships: {1} afloat, {2} sunk", I0(side->start), I0(side->alive),
-                              I0(side->sunk));
+    std::string text =
+        Format("{0} ships: {1} afloat, {2} sunk", I0(side->start), I0(side->alive), I0(side->sunk));
     if (side->disabled > 0.5) text += Format(", {0} disabled", I0(side->disabled));
     if (side->escaped > 0.5) text += Format(", {0} escaped", I0(side->escaped));
     return text;

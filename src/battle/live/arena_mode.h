@@ -43,8 +43,8 @@ inline bool GlassStyle = true;
 // What the arena asks of the server link; each may be empty.
 inline std::function<bool()> Connected;
 inline std::function<bool()> Connecting;
-inline std::function<void()> Connect;       // opens an arena connection
-inline std::function<void()> Disconnect;    // closes it, and lets the sign-in resume
+inline std::function<void()> Connect;     // opens an arena connection
+inline std::function<void()> Disconnect;  // closes it, and lets the sign-in resume
 inline std::function<void(std::string)> Send;
 
 void Enter();  // what Open does

@@ -72,8 +72,8 @@ void DrawCard(const Rect& r, int i) {
     const float dp = Dp();
     const Card& c = Cards[i];
     GlassUi::Card(r, 0.92f);
-    Txt({r.x + 12 * dp, r.y + 9.6f * dp, r.width - 24 * dp, 24 * dp}, Format("{0}. {1}", i + 1, c.name),
-        18 * dp, TitleGold, Anchor::MiddleLeft, true);
+    Txt({r.x + 12 * dp, r.y + 9.6f * dp, r.width - 24 * dp, 24 * dp},
+        Format("{0}. {1}", i + 1, c.name), 18 * dp, TitleGold, Anchor::MiddleLeft, true);
     const Rect size{r.x + 12 * dp, r.y + 35.6f * dp, Min(r.width - 24 * dp, 120 * dp), 20 * dp};
     Pill(size, {0.1f, 0.16f, 0.26f, 0.9f}, Gold.WithAlpha(0.6f));
     Txt(size, c.size, 12 * dp, Amber, Anchor::MiddleCenter, true);
@@ -94,7 +94,8 @@ void DrawCard(const Rect& r, int i) {
                        {Format("Objective: {0}", c.objective), Amber, true}};
     float heights[4];
     float sum = 0;
-    for (int k = 0; k < 4; ++k) sum += heights[k] = TextH(lines[k].text, 13 * dp, width) + 3 * dp;
+    for (int k = 0; k < 4; ++k)
+        sum += heights[k] = TextH(lines[k].text, 13 * dp, width) + 3 * dp;
     const float scale = sum > room ? room / sum : 1;
     float y = ty;
     for (int k = 0; k < 4; ++k) {
@@ -143,7 +144,8 @@ void DrawSelect() {
     Txt({x0 + bw + 10 * dp, fy, 90 * dp, Bh()},
         Format("{0} / {1}", arena.page / n + 1, (CardCount + n - 1) / n), 15 * dp, Ice,
         Anchor::MiddleCenter, true);
-    if (PillBtn({x0 + bw + 110 * dp, fy, bw, Bh()}, "Next ›", 15 * dp, arena.page + n < CardCount)) {
+    if (PillBtn({x0 + bw + 110 * dp, fy, bw, Bh()}, "Next ›", 15 * dp,
+                arena.page + n < CardCount)) {
         arena.page = Min(CardCount - 1, arena.page + n);
     }
 }
@@ -157,7 +159,7 @@ void DrawDebrief() {
     const auto& res = arena.res;
     const bool drill = arena.sel == Drill;
     const bool done = res && res->accomplished;
-    const std::string title = !res ? "BATTLE NOT FINISHED"
+    const std::string title = !res    ? "BATTLE NOT FINISHED"
                               : drill ? (done ? "DRILL COMPLETE" : "SQUADRON LOST")
                                       : (done ? "MISSION ACCOMPLISHED" : "MISSION FAILED");
     const Color tone = !res ? Amber : done ? OkGreen : NoRed;
@@ -184,12 +186,11 @@ void DrawDebrief() {
             Color color;
             bool bold;
         };
-        const Line lines[]{
-            {"Objective: " + res->objective, Amber, false},
-            {"Result: " + res->outcome, tone, true},
-            {Format("Battle time {0}:{1:00}   ·   turns {2}{3}", minutes, seconds, I0(res->turns),
-                    res->enemyFled ? "   ·   the enemy fled" : ""),
-             Ice, false}};
+        const Line lines[]{{"Objective: " + res->objective, Amber, false},
+                           {"Result: " + res->outcome, tone, true},
+                           {Format("Battle time {0}:{1:00}   ·   turns {2}{3}", minutes, seconds,
+                                   I0(res->turns), res->enemyFled ? "   ·   the enemy fled" : ""),
+                            Ice, false}};
         for (const Line& line : lines) {
             const float h = TextH(line.text, 14 * dp, iw, line.bold) + 3 * dp;
             Txt({ix, e, iw, h}, line.text, 14 * dp, line.color, Anchor::UpperLeft, line.bold, true);
@@ -204,8 +205,8 @@ void DrawDebrief() {
                                      damage(res->taken)};
         const int columns = portrait ? 2 : 4;
         const float pw = portrait ? (iw - gap) / 2 : (iw - 3 * gap) / 4;
-        const float ph = Max(50 * dp, portrait ? (y1 + ch - 12 * dp - top - gap) / 2
-                                               : y1 + ch - 12 * dp - top);
+        const float ph =
+            Max(50 * dp, portrait ? (y1 + ch - 12 * dp - top - gap) / 2 : y1 + ch - 12 * dp - top);
         for (int k = 0; k < 4; ++k) {
             const Rect p{ix + (k % columns) * (pw + gap), top + (k / columns) * (ph + gap), pw, ph};
             Panel(p, {0.04f, 0.08f, 0.14f, 0.7f}, Gold.WithAlpha(0.45f), gap, false);

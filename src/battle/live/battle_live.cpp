@@ -169,11 +169,12 @@ void BattleLive::Msg(std::string_view m) {
         segSec = hello->segmentS;
         lead = hello->leadS;
         status = contact ? "Playing" : Format("Battle {0}v{0}", n);
-        Report(Format("device {0} | {1} cores {2} MHz | gpu {3} | ram {4} MB | screen {5} | "
-                      "OpenGL ES 3 | {6} ships, {7} bytes",
-                      Device::Model(), Device::ProcessorCount(), Device::ProcessorMegahertz(),
-                      GpuName ? GpuName() : "-", Device::MemoryMegabytes(),
-                      ScreenSize ? ScreenSize() : "-", hello->ships, hello->bytes));
+        Report(
+            Format("device {0} | {1} cores {2} MHz | gpu {3} | ram {4} MB | screen {5} | "
+                   "OpenGL ES 3 | {6} ships, {7} bytes",
+                   Device::Model(), Device::ProcessorCount(), Device::ProcessorMegahertz(),
+                   GpuName ? GpuName() : "-", Device::MemoryMegabytes(),
+                   ScreenSize ? ScreenSize() : "-", hello->ships, hello->bytes));
     } else if (Starts(m, "bseg|")) {
         if (auto segment = ReadLine<Wire::BattleSegment>(m)) OnSegment(*segment);
     } else if (Starts(m, "bres|")) {
@@ -208,8 +209,9 @@ void BattleLive::OnPrep(const Wire::BattlePrep& prep) {
     }
     sidesA = ParseFleets(prep.ours);
     sidesB = ParseFleets(prep.theirs);
-    BattleFilm::PirateFoe = std::ranges::any_of(
-        prep.theirs, [](const Wire::SideFleet& fleet) { return fleet.kind == Wire::SideFleet::Pirate; });
+    BattleFilm::PirateFoe = std::ranges::any_of(prep.theirs, [](const Wire::SideFleet& fleet) {
+        return fleet.kind == Wire::SideFleet::Pirate;
+    });
 }
 
 void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
@@ -230,7 +232,8 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
     // A film that exists learns of the growth from the recording's version.
 
     const double handled =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
     parseLast = handled;
     parseMax = std::max(parseMax, handled);
     bytesTotal += bytes;
@@ -307,8 +310,8 @@ void BattleLive::Update() {
     }
     if (contact && !built && !failed && closeAt < 0) {
         const bool dialog = preId >= 0 && !goRecv;
-        const double limit = dialog ? std::max(preWin, preTotal) + DialogGraceS
-                                    : (arena ? ArenaAnswerS : AnswerS);
+        const double limit =
+            dialog ? std::max(preWin, preTotal) + DialogGraceS : (arena ? ArenaAnswerS : AnswerS);
         if (t - startReal > limit) {
             return Fail(dialog  ? "no answer from the server in the dialog"
                         : arena ? "no answer from the arena server in 60 s"
@@ -316,7 +319,8 @@ void BattleLive::Update() {
         }
         return;
     }
-    if (preId >= 0 && built && !readySent && playStartReal < 0 && goRecv && t - loadAt >= LoadMin()) {
+    if (preId >= 0 && built && !readySent && playStartReal < 0 && goRecv &&
+        t - loadAt >= LoadMin()) {
         readySent = true;
         SendRecord(Wire::BattleReady{.prep = preId});
         fadeAt = t;
@@ -330,9 +334,10 @@ void BattleLive::Update() {
     }
     if (dt > HitchS) {
         playStartReal += dt - 0.05;
-        Report(Format("hitch {0:0.0} s (app paused / frozen): the playback clock is held, no "
-                      "fast-forward",
-                      dt));
+        Report(
+            Format("hitch {0:0.0} s (app paused / frozen): the playback clock is held, no "
+                   "fast-forward",
+                   dt));
     }
     tPlay = t - playStartReal;
 
@@ -482,7 +487,8 @@ std::string BattleLive::ChosenText() const {
 std::vector<PFleet> BattleLive::ParseFleets(const std::vector<Wire::SideFleet>& side) {
     std::vector<PFleet> fleets;
     for (const Wire::SideFleet& fleet : side) {
-        fleets.push_back({Remote::StripFleetNum(fleet.name), fleet.kind, fleet.culture, fleet.ships});
+        fleets.push_back(
+            {Remote::StripFleetNum(fleet.name), fleet.kind, fleet.culture, fleet.ships});
     }
     return fleets;
 }

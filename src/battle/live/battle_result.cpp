@@ -113,12 +113,13 @@ std::string BattleLive::Stats() const {
 }
 
 void BattleLive::Summary() {
-    Report(Format("SUMMARY {0}v{0} frames={1} avgFpsAll={2:0.0} maxFrameMs={3:0} slow33={4} "
-                  "slow50={5} handleMaxMs={6:0.0} marginMin={7:0.00} marginAvg={8:0.00} "
-                  "rttAvgMs={9:0} stalls={10} stallMs={11:0} bytes={12} {13}",
-                  n, frames, frames / std::max(0.001, sumDt), maxDt * 1000, slow33, slow50,
-                  parseMax, marginMin, Mean(margins), Mean(rtts), stalls, stallMs,
-                  static_cast<int64_t>(bytesTotal), Stats()));
+    Report(
+        Format("SUMMARY {0}v{0} frames={1} avgFpsAll={2:0.0} maxFrameMs={3:0} slow33={4} "
+               "slow50={5} handleMaxMs={6:0.0} marginMin={7:0.00} marginAvg={8:0.00} "
+               "rttAvgMs={9:0} stalls={10} stallMs={11:0} bytes={12} {13}",
+               n, frames, frames / std::max(0.001, sumDt), maxDt * 1000, slow33, slow50, parseMax,
+               marginMin, Mean(margins), Mean(rtts), stalls, stallMs,
+               static_cast<int64_t>(bytesTotal), Stats()));
 }
 
 }  // namespace Korvane::Battle::Director

@@ -95,12 +95,13 @@ void Take(double recWindFrom, double recWind) {
     Taken = true;
     ++Ver;
 
-    Summary = Format("{0}low {1} mid {2} high {3} /15, rain {4:0.00}{5}{6}, wind {7} {8:0.00} ({9})",
-                     Have ? "" : "no data, ", InFifteenths(Low), InFifteenths(Mid),
-                     InFifteenths(High), Rain, Snow ? " snow" : "", Storm ? " thunder" : "",
-                     RoundToInt(WindFrom), WindStr, Source);
+    Summary = Format(
+        "{0}low {1} mid {2} high {3} /15, rain {4:0.00}{5}{6}, wind {7} {8:0.00} ({9})",
+        Have ? "" : "no data, ", InFifteenths(Low), InFifteenths(Mid), InFifteenths(High), Rain,
+        Snow ? " snow" : "", Storm ? " thunder" : "", RoundToInt(WindFrom), WindStr, Source);
     if (Have) {
-        Short = Format("Clouds {0}/{1}/{2}", InFifteenths(Low), InFifteenths(Mid), InFifteenths(High));
+        Short =
+            Format("Clouds {0}/{1}/{2}", InFifteenths(Low), InFifteenths(Mid), InFifteenths(High));
         if (Rain > 0.02f) Short += Format("{0}{1:0.0}", Snow ? ", snow " : ", rain ", Rain);
         if (Storm) Short += ", thunder";
     } else {

@@ -33,8 +33,8 @@ namespace Korvane::Battle::Director {
 namespace {
 
 // Every line of a live battle that the server sends.
-constexpr std::array BattlePrefixes{"bseg|",  "bhello|", "bres|",    "bdone|",  "bnack|",
-                                    "bpre|",  "bbuy|",   "bgo|",     "bcancel|", "brejoin|"};
+constexpr std::array BattlePrefixes{"bseg|", "bhello|", "bres|", "bdone|",   "bnack|",
+                                    "bpre|", "bbuy|",   "bgo|",  "bcancel|", "brejoin|"};
 
 SceneHandOver handOver;
 

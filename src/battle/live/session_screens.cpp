@@ -70,7 +70,8 @@ std::string Ships(int count) {
 
 int TotalShips(const std::vector<PFleet>& side) {
     int total = 0;
-    for (const PFleet& fleet : side) total += fleet.ships;
+    for (const PFleet& fleet : side)
+        total += fleet.ships;
     return total;
 }
 
@@ -115,8 +116,8 @@ void Progress(const Rect& track, float frac, Color color, bool sweep, float mark
     const double t = RealNow();
     if (sweep) {
         const float block = 0.34f * inner.width;
-        const float x = inner.x + static_cast<float>(Fraction(t * 0.8)) * (inner.width + block) -
-                        block;
+        const float x =
+            inner.x + static_cast<float>(Fraction(t * 0.8)) * (inner.width + block) - block;
         const float left = Max(x, inner.x);
         const float right = Min(x + block, inner.x + inner.width);
         if (right - left >= 2) Gui::Fill({left, inner.y, right - left, inner.height}, color);
@@ -195,8 +196,8 @@ void DrawAnswers(BattleLive& s, const Rect& area, bool stacked, bool enabled, fl
     const float h = 58 * dp;
     const float gap = 10 * dp;
     const int count = static_cast<int>(answers.size());
-    const float width = stacked ? area.width
-                                : Min(maxWidth, (area.width - gap * (count - 1)) / count);
+    const float width =
+        stacked ? area.width : Min(maxWidth, (area.width - gap * (count - 1)) / count);
     const float rowWidth = width * count + gap * (count - 1);
     for (int i = 0; i < count; ++i) {
         const Rect r = stacked ? Rect{area.x, area.y + i * (h + gap), width, h}
@@ -302,7 +303,8 @@ void DrawDialogGlass(BattleLive& s) {
 }
 
 std::string Dots(std::string text) {
-    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '.' || text.back() == ' '))
+        text.pop_back();
     return text + std::string(static_cast<size_t>(static_cast<int64_t>(RealNow() * 2.5) % 4), '.');
 }
 
@@ -340,10 +342,9 @@ void DrawLoadingGlass(BattleLive& s) {
                      card.height - 32 * dp};
     Txt({inner.x, inner.y, inner.width, 32 * dp}, "Preparing the battle", 24 * dp, TitleGold,
         Anchor::MiddleCenter, true);
-    const std::string line =
-        !prepared ? s.status
-                  : (s.notice.empty() ? "" : s.notice + "  ") +
-                        "The ships are moving into battle positions";
+    const std::string line = !prepared ? s.status
+                                       : (s.notice.empty() ? "" : s.notice + "  ") +
+                                             "The ships are moving into battle positions";
     Txt({inner.x, inner.y + 40 * dp, inner.width, 24 * dp}, Dots(line), 15 * dp, Ice,
         Anchor::MiddleCenter, false);
     if (tall) {
@@ -353,13 +354,14 @@ void DrawLoadingGlass(BattleLive& s) {
         SidePanel({inner.x + w + 12 * dp, y, w, 78 * dp}, "The foe", s.sidesB, false);
     }
 
-    const float target = !s.goRecv && !s.built ? 0.12f
-                         : !s.built            ? 0.45f
-                                               : 0.75f + 0.25f * Clamp01(static_cast<float>(
-                                                                     (t - s.loadAt) / s.LoadMin()));
+    const float target =
+        !s.goRecv && !s.built ? 0.12f
+        : !s.built            ? 0.45f
+                   : 0.75f + 0.25f * Clamp01(static_cast<float>((t - s.loadAt) / s.LoadMin()));
     if (Gui::Repainting()) {
         const double real = RealNow();
-        const float dt = s.loadFrameT < 0 ? 0.016f : static_cast<float>(Min(0.1, real - s.loadFrameT));
+        const float dt =
+            s.loadFrameT < 0 ? 0.016f : static_cast<float>(Min(0.1, real - s.loadFrameT));
         s.loadFrameT = real;
         // Critically damped towards the target, and never back.
         const float omega = 2 / 0.35f;

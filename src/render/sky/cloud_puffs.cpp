@@ -106,8 +106,7 @@ void CloudPuffs::SetShared(const CloudScene& scene) {
     const float dip = scene.dip * DegToRad;
     scene.Begin(values);
     const float skyDistance = Max(scene.view.camera.farPlane * SkyDistK, 10);
-    values.Set("_WxK",
-               SkyLayer ? Vec4(1, skyDistance, std::sin(dip), std::cos(dip)) : Vec4(0));
+    values.Set("_WxK", SkyLayer ? Vec4(1, skyDistance, std::sin(dip), std::cos(dip)) : Vec4(0));
     values.Set("_WxK2", Vec4(scene.EyeHeight(), scene.coverRadius, SkyRingGrow, SkyCross));
     values.Set("_WxK3", Vec4(scene.HorizonFade(), SkyFlat));
     values.Set("_WxK4", Vec4(SkyThickK, SkyThickRain, SkyDenseWide, 0));

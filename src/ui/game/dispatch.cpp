@@ -1,6 +1,7 @@
 #include "ui/game/dispatch.h"
 
 #include "engine/gui/gui.h"
+#include "stage/battle_screen.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
 #include "ui/game/battle_reward.h"
@@ -17,7 +18,6 @@
 #include "ui/game/sea/weather_ui.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/toast.h"
-#include "stage/battle_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/kit/settings.h"
 

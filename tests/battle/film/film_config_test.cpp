@@ -1,5 +1,5 @@
-#include "battle/film/battle_film.h"
 #include "battle/film/film_config.h"
+#include "battle/film/battle_film.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ TEST(FilmConfig, TakesOnlyWhatItUnderstands) {
     const Case cases[]{
         {"fov=40", 40, 48},
         {"  fov  =  40  \r", 40, 48},
-        {"FOV=40", 55, 48},             // keys keep their case
-        {"dist=60 # closer", 55, 48},   // a comment after a value spoils it
-        {"# fov=40\n=40\nfov", 55, 48}, // a comment, no key, no value
+        {"FOV=40", 55, 48},              // keys keep their case
+        {"dist=60 # closer", 55, 48},    // a comment after a value spoils it
+        {"# fov=40\n=40\nfov", 55, 48},  // a comment, no key, no value
         {"dist=1e1", 55, 10},
         {"dist=6,5", 55, 48},  // no decimal comma
         {"dist=60\ndist=70", 55, 70},

@@ -22,7 +22,9 @@ protected:
         BattleLive::Now = [this] { return clock; };
         BattleLive::RemoteSend = [this](std::string line) { Sent(std::move(line)); };
         BattleLive::BattleReady = [] { return true; };
-        BattleLive::ContactNo = [](const Captain& captain) { return captain.name == "Lost" ? -1 : 42; };
+        BattleLive::ContactNo = [](const Captain& captain) {
+            return captain.name == "Lost" ? -1 : 42;
+        };
         BattleLive::Toast = [this](std::string_view text) { toasts.emplace_back(text); };
         BattleLive::BuildScene = [this](BattleLive&) { ++builds; };
         BattleLive::RestoreScene = [this](BattleLive&) { ++restores; };
@@ -60,9 +62,10 @@ protected:
         std::string frames;
         for (int t = k == 1 ? 0 : 30 * (k - 1) + 1; t <= 30 * k; ++t) {
             if (!frames.empty()) frames += ',';
-            frames += Format("[{0}, [[{0}, 0, 90, 3, 1, 100, 80, 50, 4, 4, 2, 2, 0], "
-                             "[{0}, 300, 270, 3, 1, {1}, 80, 50, 4, 4, 2, 2, 0]]]",
-                             t, foeHull);
+            frames += Format(
+                "[{0}, [[{0}, 0, 90, 3, 1, 100, 80, 50, 4, 4, 2, 2, 0], "
+                "[{0}, 300, 270, 3, 1, {1}, 80, 50, 4, 4, 2, 2, 0]]]",
+                t, foeHull);
         }
         const std::string ships =
             k == 1 ? R"("ships": [{"id": 1, "team": 0, "hullMax": 100, "crewMax": 80},
@@ -107,15 +110,15 @@ TEST_F(LiveSession, FailuresBeforeTheBattleCloseWithTheirToast) {
         {"far", {"bnack|far"}, 0.1, "Too far away"},
         {"no foe", {"bnack|nofoe"}, 0.1, "Target lost"},
         {"bare refusal", {"bnack|"}, 0.1, "Cannot start battle"},
-        {"done before any segment", {"bhello|4|30|2|2|100", "bdone|"}, 0.1,
-         "Cannot start battle"},
+        {"done before any segment", {"bhello|4|30|2|2|100", "bdone|"}, 0.1, "Cannot start battle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sent.clear();
         toasts.clear();
         Attack();
-        for (const std::string& line : c.lines) Say(line);
+        for (const std::string& line : c.lines)
+            Say(line);
         if (c.wait > 1) {
             Run(c.wait - 0.4);
             EXPECT_TRUE(BattleLive::Active()) << "not yet";
@@ -200,7 +203,8 @@ TEST_F(LiveSession, AnAcceptedPayOffAvoidsTheBattle) {
 TEST_F(LiveSession, EachTurnClosesOnceFiveSecondsBeforeItsEnd) {
     Attack();
     Say("bhello|4|30|2|2|100");
-    for (int k = 1; k <= 4; ++k) Say(Segment(k));
+    for (int k = 1; k <= 4; ++k)
+        Say(Segment(k));
     std::vector<std::pair<int, double>> closes;
     for (int frame = 0; frame < 1300; ++frame) {
         const size_t before = sent.size();
@@ -300,9 +304,11 @@ TEST(LiveResult, IsJudgedFromTheLastFrame) {
          "The enemy is out of the fight: 2 sunk"},
         {"enemy beaten", "100,80|0.3,80|50,5", "", "Victory",
          "The enemy is out of the fight: 1 sunk, 1 with a broken crew (can no longer fight)"},
-        {"ours lost", "0.4,80|100,80|100,80", "", "Defeat", "Your side is out of the fight: 1 sunk"},
+        {"ours lost", "0.4,80|100,80|100,80", "", "Defeat",
+         "Your side is out of the fight: 1 sunk"},
         {"both out", "0.4,80|0.4,80|0.1,80", "", "Draw", "Both fleets are out of the fight"},
-        {"time over", "100,80|100,80|0.1,80", "", "Draw", "Time is over: both sides can still fight"},
+        {"time over", "100,80|100,80|0.1,80", "", "Draw",
+         "Time is over: both sides can still fight"},
         {"fled", "100,80|100,80|100,2", R"(, "ctl": {"t": 1, "fled": 1})", "Victory — Enemy Fled",
          "You stopped the pursuit: the enemy fleet broke off the fight. Enemy losses: 1 crippled"},
     };
@@ -318,7 +324,8 @@ TEST(LiveResult, IsJudgedFromTheLastFrame) {
         BattleLive session;
         session.rec.Append(R"({"ships": [{"id": 1, "team": 0, "crewMax": 80},
             {"id": 2, "team": 1, "crewMax": 80}, {"id": 3, "team": 2, "crewMax": 80}],
-            "frames": [[1, [)" + poses + "]]]" + c.ctl + "}");
+            "frames": [[1, [)" +
+                           poses + "]]]" + c.ctl + "}");
         session.MakeResult();
         EXPECT_EQ(session.resHead, c.head);
         EXPECT_EQ(session.resWhy, c.why);
