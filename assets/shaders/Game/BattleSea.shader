@@ -30,9 +30,12 @@ vec2 Slope(vec2 world, float seconds) {
     float rough = 0.25 + 0.75 * _Wind.z;
     vec2 swell = normalize(along + 0.35 * across);
     vec2 chop = normalize(along - 0.8 * across);
+    vec2 cross = normalize(across + 0.3 * along);
     float a = dot(world, swell) * 0.05 - seconds * 0.7;
     float b = dot(world, chop) * 0.17 - seconds * 1.29;
-    return rough * (swell * 0.12 * cos(a) + chop * 0.07 * cos(b + 0.6 * sin(a)));
+    float c = dot(world, cross) * 0.41 - seconds * 2.0;
+    return rough * (swell * 0.10 * cos(a) + chop * 0.07 * cos(b + 0.6 * sin(a)) +
+                    cross * 0.05 * cos(c + 1.3 * sin(b)));
 }
 
 void main() {
@@ -41,13 +44,14 @@ void main() {
     vec3 mirrored = reflect(view, normal);
 
     vec3 light = Daylight();
-    vec3 deep = vec3(0.030, 0.115, 0.190) * light;
+    vec3 deep = vec3(0.045, 0.17, 0.28) * light + 0.12 * vSky;
     float facing = Saturate(-dot(view, normal));
     float rim = 1.0 - facing;
     float fresnel = 0.02 + 0.98 * rim * rim * rim * rim * rim;
     vec3 color = mix(deep, vSky, min(fresnel, 0.85));
 
     float sun = Saturate(dot(mirrored, LightDirection()));
+    sun *= sun;
     sun *= sun;
     sun *= sun;
     sun *= sun;
