@@ -32,8 +32,7 @@ TEST_F(WeatherSnapshot, TakesTheLayersAndTheRecordedWind) {
     EXPECT_FLOAT_EQ(BattleWeather::WindStr, 0.6f);
     EXPECT_FALSE(BattleWeather::Storm);
     // 10.5 and 7.5 fifteenths round to the even neighbour.
-    EXPECT_EQ(BattleWeather::Summary,
-              "low 11 mid 10 high 8 /15, rain 0.50, wind 270 0.60 (test)");
+    EXPECT_EQ(BattleWeather::Summary, "low 11 mid 10 high 8 /15, rain 0.50, wind 270 0.60 (test)");
     EXPECT_EQ(BattleWeather::Short, "Clouds 11/10/8, rain 0.5");
 }
 
