@@ -59,46 +59,63 @@ bool BattleLive::TryContact(const Captain& attacker, const Captain& defender,
     const Captain& foe = playerIsAttacker ? defender : attacker;
     const int64_t number = ContactNo ? ContactNo(foe) : -1;
     if (number < 0) return false;
-    auto session = std::make_unique<BattleLive>();
-    session->send = RemoteSend;
-    session->contact = true;
-    session->startReal = now();
-    session->status = "Preparing the battle...";
-    session->foeName = foe.name;
-    Open(std::move(session));
-    I->SendRecord(Wire::BattleAttack{.contact = number, .playerAttacks = playerIsAttacker});
-    return true;
+    try {
+        auto session = std::make_unique<BattleLive>();
+        session->send = RemoteSend;
+        session->contact = true;
+        session->startReal = now();
+        session->status = "Preparing the battle...";
+        session->foeName = foe.name;
+        Open(std::move(session));
+        I->SendRecord(Wire::BattleAttack{.contact = number, .playerAttacks = playerIsAttacker});
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warn("BattleLive.TryContact: {0}", error.what());
+        I.reset();
+        return false;
+    }
 }
 
 bool BattleLive::BeginArena(Send sendFn, int scenario, std::function<void()> closed) {
     if (!sendFn || I) return false;
     LastFail.clear();
     BattleFilm::TopView = false;
-    auto session = std::make_unique<BattleLive>();
-    session->send = std::move(sendFn);
-    session->contact = true;
-    session->arena = true;
-    session->arenaSid = scenario;
-    session->onClose = std::move(closed);
-    session->startReal = now();
-    session->status = "Preparing the battle...";
-    Open(std::move(session));
-    I->SendRecord(Wire::ArenaStart{.scenario = scenario});
-    return true;
+    try {
+        auto session = std::make_unique<BattleLive>();
+        session->send = std::move(sendFn);
+        session->contact = true;
+        session->arena = true;
+        session->arenaSid = scenario;
+        session->onClose = std::move(closed);
+        session->startReal = now();
+        session->status = "Preparing the battle...";
+        Open(std::move(session));
+        I->SendRecord(Wire::ArenaStart{.scenario = scenario});
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warn("BattleLive.BeginArena: {0}", error.what());
+        I.reset();
+        return false;
+    }
 }
 
 void BattleLive::Rejoin(const Wire::BattleRejoin& line) {
     if (I) return;
-    auto session = std::make_unique<BattleLive>();
-    session->send = RemoteSend;
-    session->contact = true;
-    session->startReal = now();
-    session->status = "Returning to the battle...";
-    if (RejoinJumpLive && line.playedS >= 0) {
-        session->rejoinAnchor = session->startReal - line.playedS;
-        session->rejoinUntil = -1;
+    try {
+        auto session = std::make_unique<BattleLive>();
+        session->send = RemoteSend;
+        session->contact = true;
+        session->startReal = now();
+        session->status = "Returning to the battle...";
+        if (RejoinJumpLive && line.playedS >= 0) {
+            session->rejoinAnchor = session->startReal - line.playedS;
+            session->rejoinUntil = -1;
+        }
+        Open(std::move(session));
+    } catch (const std::exception& error) {
+        Log::Warn("BattleLive.Rejoin: {0}", error.what());
+        I.reset();
     }
-    Open(std::move(session));
 }
 
 void BattleLive::Begin(Send sendFn, int count) {
@@ -277,6 +294,15 @@ void BattleLive::Fail(std::string_view why) {
     failed = true;
     if (arena && LastFail.empty()) LastFail = why;
     const bool wasBuilt = built;
+    if (Legacy2DFallback) {
+        // The local battle screen takes over a battle that never began.
+        const std::function<void()> fallback = wasBuilt ? nullptr : OpenLocal;
+        Report(Format("contact battle: {0}{1}", why,
+                      fallback ? " -> the 2D screen opens" : " -> back to the map"));
+        Close();
+        if (fallback) fallback();
+        return;
+    }
     Report(Format("contact battle: {0} -> cancelled, no 2D fallback", why));
     const std::string text = FailText(why);
     Close();
@@ -412,6 +438,10 @@ void BattleLive::FrameStats(double dt) {
         nextStat = t + 0.5;
         CalcStats();
     }
+}
+
+void BattleLive::OnPause(bool paused) {
+    if (I) I->Report(paused ? "app paused" : "app resumed");
 }
 
 // ---- Answers and orders ----

@@ -64,7 +64,7 @@ public:
     static inline bool EndWaitSink = false;
     static inline bool GlassPrep = true;
     static inline bool PrepWindow = true;
-    static inline bool Legacy2DFallback = false;
+    static inline bool Legacy2DFallback = false;  // a battle that never began opens OpenLocal
 
     // ---- What the session asks of the game; each may be empty ----
 
@@ -82,6 +82,8 @@ public:
     // Turns the world view into the battle's and back (see hand_over.h).
     static inline std::function<void(BattleLive&)> BuildScene;
     static inline std::function<void(BattleLive&)> RestoreScene;
+    // The local battle screen, for a battle that the server could not begin.
+    static inline std::function<void()> OpenLocal;
     // Whether a ship of the film is still going down.
     static inline std::function<bool()> FilmSinking;
 
@@ -98,6 +100,8 @@ public:
     static bool BeginArena(Send sendFn, int scenario, std::function<void()> closed);
     static void AbortArena(std::string_view why);
     static void Begin(Send sendFn, int n);
+    // The game was put in the background, or came back.
+    static void OnPause(bool paused);
     // Every battle line of the server. Without a session only a rejoin is acted on.
     static void OnMsg(std::string_view m);
 

@@ -61,6 +61,8 @@ class LiveDriver final : public Component {
         arenaLayer = std::make_unique<GuiLayer>(ArenaMode::Depth, ArenaMode::Draw);
     }
 
+    void OnPause(bool paused) override { BattleLive::OnPause(paused); }
+
     void Update() override {
         BattleLive::Reap();
         if (BattleLive::I) BattleLive::I->Update();
