@@ -28,7 +28,8 @@ constexpr float KickDamping = 0.07733169f;  // a sway of about 6.5 s that dies a
 constexpr float KickAngular = 0.96664613f;
 
 constexpr float WakeEveryS = 0.5f;
-constexpr float FarFramingM = 900;  // the farthest the camera stands from its ship
+constexpr float ShoulderAngle = 28;  // degrees off the line from the flagship to the foe
+constexpr float AbeamAngle = 90;
 
 // The frame's axes: x east, y north, z down. A heading turns about z.
 Quat HeadingTurn(double hdg) {
@@ -143,9 +144,9 @@ void BattleFilm::ShowParts(ShipObj& ship) {
     }
 }
 
-// The player's flagship in the foreground and the nearest foe beyond her, seen from abeam of the
-// line between them and a little from above; the closer they come, the closer the camera. The
-// camera director, when it comes, takes over from this framing.
+// The player's flagship in the foreground and the nearest foe beyond her, seen over her shoulder
+// and a little from above; as they close, from abeam of both. The camera director, when it comes,
+// takes over from this framing.
 void BattleFilm::UpdateCamera() {
     if (!cam || !rec) return;
     const ShipObj* own = nullptr;
@@ -175,15 +176,15 @@ void BattleFilm::UpdateCamera() {
     const Vec2 along = separation > 1 ? between / separation : Vec2(0, 1);
     const Vec2 across(-along.y, along.x);
     const float sweep = cfg.yaw * std::sin(0.05f * static_cast<float>(tNow)) * DegToRad;
-    const Vec2 from = across * std::cos(sweep) - along * std::sin(sweep) * 0.6f;
-
+    // Over the flagship's shoulder, towards the foe; as they close, out to abeam of both.
     const float close = Clamp01((cfg.closeFrom - separation) / Max(cfg.closeFrom - cfg.closeTo, 1));
-    const float distance =
-        Lerp(Clamp(0.85f * separation, cfg.dist, FarFramingM), cfg.closeDist * 0.6f, close);
-    const Vec2 centre = here + between * 0.45f;
+    const float side = Lerp(ShoulderAngle, AbeamAngle, close) * DegToRad + sweep;
+    const Vec2 from = -along * std::cos(side) + across * std::sin(side);
+    const float distance = Lerp(cfg.closeDist, Max(cfg.closeDist, 0.9f * separation), close);
+    const Vec2 centre = here + between * Lerp(0.25f, 0.5f, close);
     const float pitch = cfg.pitch * DegToRad;
-    const Vec3 eye(centre + from * distance * std::cos(pitch) - along * cfg.ahead * cfg.dist,
-                   SeaZ - cfg.height - distance * std::sin(pitch));
+    const Vec3 eye(here + between * (0.5f * close) + from * distance * std::cos(pitch),
+                   SeaZ - cfg.height - distance * std::sin(pitch) * 0.6f);
     const Vec3 look(centre, SeaZ - 4);
 
     const float k = camSet ? 1 - std::exp(-cfg.smooth * StepDt()) : 1;
