@@ -75,7 +75,7 @@ void Launch(int sid) {
     arena.res.reset();
     arena.failText.clear();
     arena.msg.clear();
-    arena.launchT = BattleLive::Now ? BattleLive::Now() : 0;
+    arena.launchT = BattleLive::Seconds();
     arena.st = St::Launch;
     if (!Connected || !Connect) {
         arena.msg = "No connection object.";

@@ -89,6 +89,9 @@ public:
 
     // ---- Entries ----
 
+    // The session's clock: `Now`, or real seconds since the first call.
+    static double Seconds() { return now(); }
+
     static bool Active() { return I != nullptr; }
     static bool CanOrder();
     static bool IsArena() { return I && I->arena; }

@@ -13,7 +13,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/time.h"
 #include "online/contacts.h"
 #include "online/remote.h"
 #include "online/remote_world.h"
@@ -67,7 +66,7 @@ class LiveDriver final : public Component {
         BattleLive::Reap();
         if (BattleLive::I) BattleLive::I->Update();
         BattleLive::Reap();
-        ArenaMode::Update(BattleLive::Now ? BattleLive::Now() : Time::UnscaledNow());
+        ArenaMode::Update(BattleLive::Seconds());
         ::Korvane::BattleLive::Active = BattleLive::Active();
         BattleWeather::Active = WeatherView::BattleSnap && WeatherView::On &&
                                 BattleWeather::Taken && BattleFilm::LiveInstance;

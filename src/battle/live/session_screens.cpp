@@ -12,7 +12,6 @@
 #include "engine/platform/screen.h"
 #include "ui/kit/glass.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace Korvane::Battle::Director {
@@ -46,12 +45,6 @@ const Kind& KindOf(std::string_view wire) {
         if (kind.wire == wire) return kind;
     }
     return Merchants;
-}
-
-double RealNow() {
-    using namespace std::chrono;
-    static const auto start = steady_clock::now();
-    return duration<double>(steady_clock::now() - start).count();
 }
 
 float Width() {
@@ -113,7 +106,7 @@ void Progress(const Rect& track, float frac, Color color, bool sweep, float mark
         Pill({inner.x + inner.width - width, inner.y, width, inner.height}, MarkFill, MarkFill,
              false);
     }
-    const double t = RealNow();
+    const double t = BattleLive::Seconds();
     if (sweep) {
         const float block = 0.34f * inner.width;
         const float x =
@@ -222,7 +215,7 @@ float AnswersHeight(const BattleLive& s, bool stacked) {
 
 void DrawPrepGlass(BattleLive& s) {
     const float dp = Dp();
-    const double t = BattleLive::Now ? BattleLive::Now() : RealNow();
+    const double t = BattleLive::Seconds();
     Backdrop(1);
     const Rect safe = SafeBounds();
     const Rect r{safe.x + 14 * dp, safe.y + 14 * dp, safe.width - 28 * dp, safe.height - 28 * dp};
@@ -283,7 +276,7 @@ void DrawPrepGlass(BattleLive& s) {
 
 void DrawDialogGlass(BattleLive& s) {
     const float dp = Dp();
-    const double t = BattleLive::Now ? BattleLive::Now() : RealNow();
+    const double t = BattleLive::Seconds();
     Backdrop(0.66f);
     const float width = Min(560 * dp, Width() - 32 * dp);
     const float answersH = AnswersHeight(s, true);
@@ -305,7 +298,7 @@ void DrawDialogGlass(BattleLive& s) {
 std::string Dots(std::string text) {
     while (!text.empty() && (text.back() == '.' || text.back() == ' '))
         text.pop_back();
-    return text + std::string(static_cast<size_t>(static_cast<int64_t>(RealNow() * 2.5) % 4), '.');
+    return text + std::string(static_cast<size_t>(static_cast<int64_t>(BattleLive::Seconds() * 2.5) % 4), '.');
 }
 
 void SidePanel(const Rect& r, std::string_view title, const std::vector<PFleet>& side, bool own) {
@@ -330,7 +323,7 @@ void SidePanel(const Rect& r, std::string_view title, const std::vector<PFleet>&
 
 void DrawLoadingGlass(BattleLive& s) {
     const float dp = Dp();
-    const double t = BattleLive::Now ? BattleLive::Now() : RealNow();
+    const double t = BattleLive::Seconds();
     Backdrop(1);
     const bool prepared = s.preId >= 0;
     const bool tall = prepared && (!s.sidesA.empty() || !s.sidesB.empty());
@@ -359,7 +352,7 @@ void DrawLoadingGlass(BattleLive& s) {
         : !s.built            ? 0.45f
                    : 0.75f + 0.25f * Clamp01(static_cast<float>((t - s.loadAt) / s.LoadMin()));
     if (Gui::Repainting()) {
-        const double real = RealNow();
+        const double real = BattleLive::Seconds();
         const float dt =
             s.loadFrameT < 0 ? 0.016f : static_cast<float>(Min(0.1, real - s.loadFrameT));
         s.loadFrameT = real;
@@ -377,7 +370,7 @@ void DrawLoadingGlass(BattleLive& s) {
 }
 
 void DrawOverlay(BattleLive& s) {
-    const double t = BattleLive::Now ? BattleLive::Now() : RealNow();
+    const double t = BattleLive::Seconds();
     const float u = Clamp(Height() / 720, 1.0f, 3.0f);
     const float dp = Dp();
     if (Gui::Repainting()) {
@@ -422,7 +415,7 @@ void DrawSessionScreens() {
     BattleLive* session = BattleLive::I.get();
     if (!session) return;
     BattleLive& s = *session;
-    const double t = BattleLive::Now ? BattleLive::Now() : RealNow();
+    const double t = BattleLive::Seconds();
     if (s.contact && s.preId >= 0 && !s.goRecv && !s.built) {
         if (BattleLive::PrepWindow && s.preTotal > 0) {
             DrawPrepGlass(s);
