@@ -63,6 +63,7 @@ public:
     static inline bool EndNoIdle = true;
     static inline bool EndWaitSink = false;
     static inline bool GlassPrep = true;
+    static inline bool MuBattleGlass = true;  // the UI preset lets the battle's screens be glass
     static inline bool PrepWindow = true;
     static inline bool Legacy2DFallback = false;  // a battle that never began opens OpenLocal
 

@@ -130,7 +130,7 @@ void FollowSettings() {
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
         BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
-        BattleLive::GlassPrep = preset.menuUnify.battleGlass;
+        BattleLive::MuBattleGlass = preset.menuUnify.battleGlass;
     });
 }
 

@@ -369,6 +369,10 @@ void DrawLoadingGlass(BattleLive& s) {
     Progress(bar, s.loadShown, BarAmber, !prepared && !s.built, 0);
 }
 
+bool GlassOn() {
+    return BattleLive::GlassPrep && BattleLive::MuBattleGlass;
+}
+
 void DrawOverlay(BattleLive& s) {
     const double t = BattleLive::Seconds();
     const float u = Clamp(Height() / 720, 1.0f, 3.0f);
@@ -411,23 +415,33 @@ void DrawOverlay(BattleLive& s) {
 
 }  // namespace
 
+std::string_view KindText(std::string_view kind) {
+    return KindOf(kind).label;
+}
+
+Color KindCol(std::string_view kind) {
+    return KindOf(kind).color;
+}
+
 void DrawSessionScreens() {
     BattleLive* session = BattleLive::I.get();
     if (!session) return;
     BattleLive& s = *session;
     const double t = BattleLive::Seconds();
+    const bool glass = GlassOn();
+    const auto loading = [&] { glass ? DrawLoadingGlass(s) : DrawLoadingClassic(s); };
     if (s.contact && s.preId >= 0 && !s.goRecv && !s.built) {
         if (BattleLive::PrepWindow && s.preTotal > 0) {
-            DrawPrepGlass(s);
+            glass ? DrawPrepGlass(s) : DrawPrepClassic(s);
         } else {
-            DrawDialogGlass(s);
+            glass ? DrawDialogGlass(s) : DrawDialogClassic(s);
         }
         Gui::ConsumePointer();
     } else if (s.contact && s.preId >= 0 && (!s.built || s.playStartReal < 0)) {
-        DrawLoadingGlass(s);
+        loading();
         Gui::ConsumePointer();
     } else if (s.contact && s.preId < 0 && !s.built) {
-        if (t - s.startReal >= 0.6) DrawLoadingGlass(s);
+        if (t - s.startReal >= 0.6) loading();
         Gui::ConsumePointer();
     } else {
         DrawOverlay(s);
