@@ -60,6 +60,8 @@ void Update(double now);
 // The selection and the debrief, in the GUI pass.
 inline constexpr int Depth = -1500;
 void Draw();
+// The same in the plain look, in arena_screens_plain.cpp.
+void DrawPlain();
 
 std::string Fleet(const std::optional<Wire::DebriefSide>& side);
 

@@ -248,7 +248,9 @@ void DrawDebrief() {
 void Draw() {
     if (!Active || Battle::Director::BattleLive::Active()) return;
     if (Gui::Repainting()) Gui::Fill({0, 0, W(), H()}, Ground);
-    if (arena.st == St::Debrief) {
+    if (!GlassStyle) {
+        DrawPlain();
+    } else if (arena.st == St::Debrief) {
         DrawDebrief();
     } else {
         DrawSelect();
