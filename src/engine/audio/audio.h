@@ -33,6 +33,15 @@ struct StartOptions {
 void Start(const StartOptions& options = {});
 // Stops every source, writes the recording, and closes the device.
 void Stop();
+// Sound for as long as it lives. Sources must be gone before it ends.
+class Session {
+public:
+    explicit Session(const StartOptions& options) { Start(options); }
+    ~Session() { Stop(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+};
+
 // OpenAL runs: sources play, on a device or into memory.
 bool Running();
 // Nothing can be heard.
