@@ -271,7 +271,9 @@ Buffer Gull(int variant) {
                                    : call.peak + (call.end - call.peak) * Smooth(2 * g - 1);
             pitch += 38 * std::sin(TwoPi * 6.5f * t);
             phase += pitch * TwoPi / Rate;
-            value = (1 - 0.18f * static_cast<float>(j)) * std::pow(std::sin(Pi * g), 0.8f) *
+            // At g = 1 the float sine dips just below zero, whose power is not a number.
+            const float arch = std::pow(std::max(0.0f, std::sin(Pi * g)), 0.8f);
+            value = (1 - 0.18f * static_cast<float>(j)) * arch *
                     (std::sin(phase) + 0.5f * std::sin(2 * phase) + 0.22f * std::sin(3 * phase) +
                      0.05f * noise.Nz());
             break;
