@@ -113,8 +113,9 @@ void Player::Update() {
             wantMood = m;
             wantSince = now;
         }
+        // Until a track plays, one is due: also when a mood found none, so that it tries again.
         const bool due = (m != curMood && !curMood.empty() && now - wantSince >= 1.5) ||
-                         (curMood.empty() && now - wantSince >= 1.0) || NeedNext();
+                         (cur < 0 && now - wantSince >= 1.0) || NeedNext();
         if (!busy) {
             if (due && now >= retryAt) {
                 StartRoutine(*this, Advance(wantMood));
