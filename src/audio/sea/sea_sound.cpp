@@ -4,9 +4,13 @@
 #include "audio/music/music_player.h"
 #include "audio/sea/recipes.h"
 #include "core/files.h"
+#include "core/tasks.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+
+#include <algorithm>
+#include <map>
 
 namespace Korvane::SeaAudio {
 namespace {
@@ -16,21 +20,12 @@ constexpr int LoopPriority = 40;
 constexpr int ShantyPriority = 60;
 constexpr int OneShotPriority = 90;
 
-ClipPtr Mk(std::string_view name, const Synth::Buffer& buffer) {
-    return Audio::Clip::FromSamples(std::string(name), buffer, Rate);
-}
-
 // A packaged sample that stands in for a synthesised clip; none is no error.
 ClipPtr Res(std::string_view name) {
     const auto bytes = TryReadFile(AssetsFolder() / "SeaSfx" / (std::string(name) + ".ogg"));
     return bytes ? Audio::Clip::FromVorbis(std::string(name), *bytes) : nullptr;
 }
 
-Synth::Buffer Creak0() { return SeaSfx::Creak(0); }
-Synth::Buffer Creak1() { return SeaSfx::Creak(1); }
-Synth::Buffer Creak2() { return SeaSfx::Creak(2); }
-Synth::Buffer Gull0() { return SeaSfx::Gull(0); }
-Synth::Buffer Gull1() { return SeaSfx::Gull(1); }
 
 }  // namespace
 
@@ -85,78 +80,123 @@ std::unique_ptr<Audio::Source> Sound::MakeSrc(bool loop, int priority) {
     return source;
 }
 
-ClipPtr Sound::LoadOrMake(std::string_view name, Synth::Buffer (*recipe)()) {
-    if (ClipPtr packaged = Res(name)) return packaged;
-    return Mk(name, recipe());
+namespace {
+
+struct Recipe {
+    std::string_view name;
+    Synth::Buffer (*make)();
+    bool packaged;  // a packaged sample of the name may stand in for it
+};
+
+using SeaSfx::Calibre;
+
+// What each step of the build makes, in order: the effects first, then the music.
+const std::vector<std::vector<Recipe>> Steps = {
+    {{"sea_loop", SeaSfx::SeaLoop, true}},
+    {{"wind_loop", SeaSfx::WindLoop, true}},
+    {{"bell", SeaSfx::Bell, true}},
+    {{"gull0", [] { return SeaSfx::Gull(0); }, true}, {"gull1", [] { return SeaSfx::Gull(1); }, true}},
+    {{"creak0", [] { return SeaSfx::Creak(0); }, true},
+     {"creak1", [] { return SeaSfx::Creak(1); }, true},
+     {"creak2", [] { return SeaSfx::Creak(2); }, true}},
+    {{"flap", SeaSfx::Flap, true}},
+    // The guns and their echo are always our own.
+    {{"cannon_heavy0", [] { return SeaSfx::Cannon(Calibre::Heavy, 0); }, false},
+     {"cannon_heavy1", [] { return SeaSfx::Cannon(Calibre::Heavy, 1); }, false}},
+    {{"cannon_med", [] { return SeaSfx::Cannon(Calibre::Medium, 0); }, false},
+     {"cannon_light", [] { return SeaSfx::Cannon(Calibre::Light, 0); }, false},
+     {"wave_echo", SeaSfx::WaveEcho, false}},
+    {{"oar_loop", SeaSfx::OarLoop, true},
+     {"pulley", SeaSfx::Pulley, true},
+     {"anchor", SeaSfx::Anchor, true}},
+    {{"hit", SeaSfx::Hit, true}, {"splash", SeaSfx::Splash, true}},
+    {{"lute_theme", [] { return Synth::LuteTheme()->Build(); }, false}},
+    {{"battle_drums", [] { return Synth::BattleDrums()->Build(); }, false}},
+    {{"shanty0", [] { return Synth::Shanty(0)->Build(); }, false}},
+    {{"shanty1", [] { return Synth::Shanty(1)->Build(); }, false}},
+};
+constexpr int EffectSteps = 10;
+
+}  // namespace
+
+ClipPtr& Sound::Slot(std::string_view name) {
+    static const std::map<std::string_view, ClipPtr& (*)(Sound&), std::less<>> slots = {
+        {"sea_loop", [](Sound& s) -> ClipPtr& { return s.seaClip; }},
+        {"wind_loop", [](Sound& s) -> ClipPtr& { return s.windClip; }},
+        {"bell", [](Sound& s) -> ClipPtr& { return s.bellClip; }},
+        {"gull0", [](Sound& s) -> ClipPtr& { return s.gullClips[0]; }},
+        {"gull1", [](Sound& s) -> ClipPtr& { return s.gullClips[1]; }},
+        {"creak0", [](Sound& s) -> ClipPtr& { return s.creakClips[0]; }},
+        {"creak1", [](Sound& s) -> ClipPtr& { return s.creakClips[1]; }},
+        {"creak2", [](Sound& s) -> ClipPtr& { return s.creakClips[2]; }},
+        {"flap", [](Sound& s) -> ClipPtr& { return s.flapClip; }},
+        {"cannon_heavy0", [](Sound& s) -> ClipPtr& { return s.cannonClips[0]; }},
+        {"cannon_heavy1", [](Sound& s) -> ClipPtr& { return s.cannonClips[1]; }},
+        {"cannon_med", [](Sound& s) -> ClipPtr& { return s.cannonClips[2]; }},
+        {"cannon_light", [](Sound& s) -> ClipPtr& { return s.cannonClips[3]; }},
+        {"wave_echo", [](Sound& s) -> ClipPtr& { return s.waveEchoClip; }},
+        {"oar_loop", [](Sound& s) -> ClipPtr& { return s.oarClip; }},
+        {"pulley", [](Sound& s) -> ClipPtr& { return s.pulleyClip; }},
+        {"anchor", [](Sound& s) -> ClipPtr& { return s.anchorClip; }},
+        {"hit", [](Sound& s) -> ClipPtr& { return s.hitClip; }},
+        {"splash", [](Sound& s) -> ClipPtr& { return s.splashClip; }},
+        {"lute_theme", [](Sound& s) -> ClipPtr& { return s.luteClip; }},
+        {"battle_drums", [](Sound& s) -> ClipPtr& { return s.battleDrumClip; }},
+        {"shanty0", [](Sound& s) -> ClipPtr& { return s.shantyClips[0]; }},
+        {"shanty1", [](Sound& s) -> ClipPtr& { return s.shantyClips[1]; }},
+    };
+    return slots.at(name)(*this);
 }
 
-// One group of clips a frame, so that start-up never stalls; the music takes many frames.
+// One group of clips at a time, in order. The synthesis runs on a worker, so that a frame of the
+// game pays only for handing the finished samples to the mixer.
 bool Sound::BuildStep(int step) {
-    using SeaSfx::Calibre;
-    switch (step) {
-    case 0: seaClip = LoadOrMake("sea_loop", SeaSfx::SeaLoop); break;
-    case 1: windClip = LoadOrMake("wind_loop", SeaSfx::WindLoop); break;
-    case 2: bellClip = LoadOrMake("bell", SeaSfx::Bell); break;
-    case 3:
-        gullClips = {LoadOrMake("gull0", Gull0), LoadOrMake("gull1", Gull1)};
-        break;
-    case 4:
-        creakClips = {LoadOrMake("creak0", Creak0), LoadOrMake("creak1", Creak1),
-                      LoadOrMake("creak2", Creak2)};
-        break;
-    case 5: flapClip = LoadOrMake("flap", SeaSfx::Flap); break;
-    case 6:
-        // The guns are always our own.
-        cannonClips[0] = Mk("cannon_heavy0", SeaSfx::Cannon(Calibre::Heavy, 0));
-        cannonClips[1] = Mk("cannon_heavy1", SeaSfx::Cannon(Calibre::Heavy, 1));
-        break;
-    case 7:
-        cannonClips[2] = Mk("cannon_med", SeaSfx::Cannon(Calibre::Medium, 0));
-        cannonClips[3] = Mk("cannon_light", SeaSfx::Cannon(Calibre::Light, 0));
-        waveEchoClip = Mk("wave_echo", SeaSfx::WaveEcho());
-        break;
-    case 8:
-        oarClip = LoadOrMake("oar_loop", SeaSfx::OarLoop);
-        pulleyClip = LoadOrMake("pulley", SeaSfx::Pulley);
-        anchorClip = LoadOrMake("anchor", SeaSfx::Anchor);
-        break;
-    case 9:
-        hitClip = LoadOrMake("hit", SeaSfx::Hit);
-        splashClip = LoadOrMake("splash", SeaSfx::Splash);
-        seaSrc->SetClip(seaClip);
-        windSrc->SetClip(windClip);
-        oarSrc->SetClip(oarClip);
-        seaSrc->Play();
-        windSrc->Play();
-        ready = true;
-        return MusicOn;
-    case 10:
-    case 11:
-    case 12:
-    case 13: {
-        // Each tune runs to its end over many frames before the next begins.
-        if (!tune_) {
-            tune_ = step == 10   ? Synth::LuteTheme()
-                    : step == 11 ? Synth::BattleDrums()
-                                 : Synth::Shanty(step - 12);
+    if (step < static_cast<int>(Steps.size())) {
+        if (!making_.Active()) {
+            std::vector<Recipe> todo;
+            for (const Recipe& recipe : Steps[step]) {
+                ClipPtr packaged = recipe.packaged ? Res(recipe.name) : nullptr;
+                if (packaged) {
+                    Slot(recipe.name) = std::move(packaged);
+                } else {
+                    todo.push_back(recipe);
+                }
+            }
+            making_ = TaskPool::Shared().Run([todo] {
+                std::vector<Made> made;
+                for (const Recipe& recipe : todo) {
+                    made.push_back({recipe.name, Audio::Clip::ToPcm16(recipe.make())});
+                }
+                return made;
+            });
         }
-        if (!tune_->Step()) return true;
-        const Synth::Buffer made = tune_->Take();
-        tune_.reset();
-        if (step == 10) luteClip = Mk("lute_theme", made);
-        if (step == 11) battleDrumClip = Mk("battle_drums", made);
-        if (step >= 12) shantyClips[step - 12] = Mk(step == 12 ? "shanty0" : "shanty1", made);
-        break;
+        // A clip a frame: handing one to the mixer takes up to half a millisecond.
+        if (made_.empty()) {
+            if (!making_.Done()) return true;
+            made_ = making_.Take();
+            std::reverse(made_.begin(), made_.end());
+        }
+        const Made next = std::move(made_.back());
+        made_.pop_back();
+        Slot(next.name) = Audio::Clip::FromPcm16(std::string(next.name), next.pcm, Rate);
+        if (!made_.empty()) return true;
+        ++buildStep_;
+        if (step + 1 < EffectSteps) return true;
+        if (step + 1 == EffectSteps) {
+            seaSrc->SetClip(seaClip);
+            windSrc->SetClip(windClip);
+            oarSrc->SetClip(oarClip);
+            seaSrc->Play();
+            windSrc->Play();
+            ready = true;
+            return MusicOn;
+        }
+        return true;
     }
-    case 14:
-        luteSrc->SetClip(luteClip);
-        drumSrc->SetClip(battleDrumClip);
-        musicReady = true;
-        return false;
-    default: return false;
-    }
-    ++buildStep_;
-    return true;
+    luteSrc->SetClip(luteClip);
+    drumSrc->SetClip(battleDrumClip);
+    musicReady = true;
+    return false;
 }
 
 void Sound::One(const ClipPtr& clip, float v, float pitch, float pan, bool longer) {

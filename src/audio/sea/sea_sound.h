@@ -4,6 +4,7 @@
 #include "audio/sea/sea_audio.h"
 #include "audio/synth/tunes.h"
 #include "core/random.h"
+#include "core/tasks.h"
 #include "core/vector.h"
 #include "engine/audio/listener.h"
 #include "engine/audio/source.h"
@@ -50,7 +51,7 @@ private:
 
     // The clip build routine's step `step`; false when it is over.
     bool BuildStep(int step);
-    ClipPtr LoadOrMake(std::string_view name, Synth::Buffer (*recipe)());
+    ClipPtr& Slot(std::string_view name);
     std::unique_ptr<Audio::Source> MakeSrc(bool loop, int priority);
 
     // The frame.
@@ -76,8 +77,13 @@ private:
     int shotI = 0, longI = 0;
 
     // The build.
+    struct Made {
+        std::string_view name;
+        std::vector<std::int16_t> pcm;
+    };
     int buildStep_ = 0;
-    std::unique_ptr<Synth::Tune> tune_;
+    Task<std::vector<Made>> making_;
+    std::vector<Made> made_;  // made, and waiting to go to the mixer, the last first
 
     Random rnd{20261120};
 

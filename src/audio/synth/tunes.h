@@ -3,8 +3,8 @@
 // squeeze-box and a stamped beat. The game plays them as they stand; the bake makes its longer
 // tracks of them.
 //
-// Each is built a slice at a time, so that a game can spread the work over frames: call Step()
-// once a frame until it says that the tune is done, then Take() it. All run at 22,050 Hz.
+// Each is built a slice at a time: call Step() until it says that the tune is done, then Take()
+// it, or Build() it at once. All run at 22,050 Hz.
 #pragma once
 
 #include "audio/synth/kit.h"

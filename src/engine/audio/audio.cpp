@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -25,7 +27,6 @@ struct Board {
     ALCcontext* context = nullptr;
     Output output = Output::Device;
     bool loopback = false;
-    bool floatBuffers = false;
     int rate = 44100;
     LPALCRENDERSAMPLESSOFT render = nullptr;
     Path recordingPath;
@@ -94,7 +95,23 @@ bool OpenLoopback(int rate) {
     return board.context != nullptr;
 }
 
+// Whether this machine has a sound server or card at all: asking OpenAL on one without fills the
+// console with the sound libraries' complaints.
+bool SoundHardware() {
+    std::error_code ignored;
+    if (std::getenv("PULSE_SERVER")) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const Path folder(runtime);
+        if (std::filesystem::exists(folder / "pulse" / "native", ignored) ||
+            std::filesystem::exists(folder / "pipewire-0", ignored)) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/snd/controlC0", ignored);
+}
+
 bool OpenDevice() {
+    if (!SoundHardware()) return false;
     board.device = alcOpenDevice(nullptr);
     if (!board.device) return false;
     board.context = alcCreateContext(board.device, nullptr);
@@ -146,10 +163,6 @@ int Generation() {
     return generation;
 }
 
-bool FloatBuffers() {
-    return board.floatBuffers;
-}
-
 void Start(const StartOptions& options) {
     if (Running()) return;
     board.output = options.output;
@@ -157,7 +170,12 @@ void Start(const StartOptions& options) {
     board.recordingPath = options.recording;
     board.recording.clear();
     bool opened = false;
-    if (options.output == Output::Device && options.recording.empty()) {
+    const bool wantsDevice = options.output == Output::Device && options.recording.empty();
+    if (!wantsDevice || !SoundHardware()) {
+        // The loopback device needs no backend: keep OpenAL from looking for sound servers.
+        setenv("ALSOFT_DRIVERS", "null", 0);
+    }
+    if (wantsDevice) {
         opened = OpenDevice();
         if (!opened) {
             Close();
@@ -171,7 +189,6 @@ void Start(const StartOptions& options) {
     }
     alcMakeContextCurrent(board.context);
     alDistanceModel(AL_NONE);  // our own curves set the gains
-    board.floatBuffers = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
     board.paused = false;
     ++generation;
     alListenerf(AL_GAIN, 1);

@@ -68,26 +68,30 @@ bool PagesIntact(const std::string& file) {
 }  // namespace
 
 ClipPtr Clip::FromSamples(std::string name, std::span<const float> samples, int rate) {
+    const std::vector<std::int16_t> pcm = ToPcm16(samples);
+    return FromPcm16(std::move(name), pcm, rate);
+}
+
+ClipPtr Clip::FromPcm16(std::string name, std::span<const std::int16_t> samples, int rate) {
     std::shared_ptr<Clip> clip(new Clip());
     clip->name_ = std::move(name);
     clip->frames_ = static_cast<std::int64_t>(samples.size());
     clip->rate_ = rate;
     if (Running() && !samples.empty()) {
         alGenBuffers(1, &clip->buffer_);
-        const auto bytes = static_cast<ALsizei>(samples.size());
-        if (FloatBuffers()) {
-            alBufferData(clip->buffer_, AL_FORMAT_MONO_FLOAT32, samples.data(),
-                         bytes * static_cast<ALsizei>(sizeof(float)), rate);
-        } else {
-            std::vector<std::int16_t> shorts(samples.size());
-            std::transform(samples.begin(), samples.end(), shorts.begin(), [](float sample) {
-                return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
-            });
-            alBufferData(clip->buffer_, AL_FORMAT_MONO16, shorts.data(), bytes * 2, rate);
-        }
+        alBufferData(clip->buffer_, AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * 2), rate);
         clip->generation_ = Generation();
     }
     return clip;
+}
+
+std::vector<std::int16_t> Clip::ToPcm16(std::span<const float> samples) {
+    std::vector<std::int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
+    });
+    return pcm;
 }
 
 ClipPtr Clip::FromVorbis(std::string name, std::string bytes) {

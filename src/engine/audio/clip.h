@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Korvane::Audio {
 
@@ -16,6 +17,10 @@ class Clip {
 public:
     // One channel of samples at `rate`, full scale ±1.
     static ClipPtr FromSamples(std::string name, std::span<const float> samples, int rate);
+    // The same, already in 16 bits, which the mixer takes fastest: convert on a worker with
+    // ToPcm16 and hand over on the main thread.
+    static ClipPtr FromPcm16(std::string name, std::span<const std::int16_t> samples, int rate);
+    static std::vector<std::int16_t> ToPcm16(std::span<const float> samples);
     // Decodes the whole file once to prove it sound; null when it is not Ogg Vorbis or is damaged.
     static ClipPtr FromVorbis(std::string name, std::string bytes);
 

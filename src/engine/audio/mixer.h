@@ -62,6 +62,5 @@ void PumpStream(Source::State& state);
 double SteadyNow();
 // Changes with every Start, so that a clip of an earlier device is not deleted in a later one.
 int Generation();
-bool FloatBuffers();
 
 }  // namespace Korvane::Audio

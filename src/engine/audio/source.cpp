@@ -258,6 +258,7 @@ void Source::Play(double delaySeconds, float offsetSeconds) {
     }
     alSourcef(state_->id, AL_SEC_OFFSET, std::clamp(offsetSeconds, 0.0f, state_->clip->Length()));
     if (delaySeconds > 0 || Paused()) {
+        const std::lock_guard guard(StreamLock());
         state_->startAt = SteadyNow() + std::max(delaySeconds, 0.0);
         state_->startOffset = offsetSeconds;
         if (Paused()) state_->heldByPause = true;
@@ -267,11 +268,11 @@ void Source::Play(double delaySeconds, float offsetSeconds) {
 }
 
 void Source::Stop() {
+    const std::lock_guard guard(StreamLock());  // the mixer's thread reads the flags
     state_->startAt = -1;
     state_->paused = false;
     state_->heldByPause = false;
     if (!state_->id) return;
-    const std::lock_guard guard(StreamLock());
     if (state_->decoder) {
         Unqueue(*state_);
         state_->streaming = false;

@@ -1,0 +1,91 @@
+// The sea's sound in a scene: its clips built over frames, and the harbour heard on arrival.
+#include "audio/sea/sea_audio.h"
+
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "simulation/core/human_state.h"
+#include "support/content_host.h"
+#include "support/temp_profile.h"
+#include "support/test_world.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace Korvane {
+namespace {
+
+// The mix's power at one frequency, by Goertzel's recurrence over the left channel.
+double PowerAt(const std::vector<float>& mix, double hz) {
+    const double w = 2 * std::numbers::pi * hz / Audio::MixRate();
+    double s1 = 0, s2 = 0;
+    for (size_t i = 0; i < mix.size(); i += 2) {
+        const double s = mix[i] + 2 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
+}
+
+class SeaSound : public testing::Test {
+protected:
+    void SetUp() override { Audio::Start({.output = Audio::Output::Manual}); }
+    void TearDown() override {
+        Scene::Clear();
+        Audio::Stop();
+        SeaAudio::On = SeaAudio::MusicOn = true;
+        WorldSim::I = nullptr;
+    }
+    static bool Frames(const std::function<bool()>& done) {
+        return RunUntil([] { Scene::Update(1.0 / 60); }, done);
+    }
+    TempProfile profile_;
+};
+
+TEST_F(SeaSound, BuildsItsEffectsThenItsMusic) {
+    SeaAudio::Boot();
+    ASSERT_TRUE(Scene::Find("SeaAudio"));
+    EXPECT_FALSE(SeaAudio::Ready());
+    ASSERT_TRUE(Frames(SeaAudio::Ready));
+    EXPECT_FALSE(SeaAudio::MusicReady()) << "the music comes after";
+    ASSERT_TRUE(Frames(SeaAudio::MusicReady));
+}
+
+TEST_F(SeaSound, WithoutMusicStopsAtTheEffects) {
+    SeaAudio::MusicOn = false;
+    SeaAudio::Boot();
+    ASSERT_TRUE(Frames(SeaAudio::Ready));
+    for (int i = 0; i < 600; ++i) {
+        Scene::Update(1.0 / 60);
+    }
+    EXPECT_FALSE(SeaAudio::MusicReady());
+}
+
+TEST_F(SeaSound, SwitchedOffMakesNothing) {
+    SeaAudio::On = false;
+    SeaAudio::Boot();
+    EXPECT_FALSE(Scene::Find("SeaAudio"));
+    SeaAudio::PlayCannon(1, 24);  // and every entry point returns at once
+    SeaAudio::PlayHit(1);
+    EXPECT_FALSE(SeaAudio::Ready());
+}
+
+TEST_F(SeaSound, ABellRingsOnArrivalInPort) {
+    TestWorld world;
+    Seat& seat = world.AddHuman();  // lies in Lisbon
+    WorldSim::I = &world.sim;
+    world.sim.Player = seat.captain;
+    HumanOf(seat).nationChosen = false;  // not yet in the world
+    SeaAudio::MusicOn = false;
+    SeaAudio::Boot();
+    ASSERT_TRUE(Frames(SeaAudio::Ready));
+    HumanOf(seat).nationChosen = true;  // now he is in the world, docked
+    Scene::Update(1.0 / 60);
+    const std::vector<float> arrival = Audio::Render(Audio::MixRate() / 2);
+    // The bell's fundamental at 660 Hz stands far above its neighbourhood.
+    EXPECT_GT(PowerAt(arrival, 660), 50 * PowerAt(arrival, 560));
+}
+
+}  // namespace
+}  // namespace Korvane
