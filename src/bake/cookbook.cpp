@@ -11,7 +11,7 @@ std::vector<Recipe> Cookbook(const SourceFolders& folders) {
         LandRecipe(folders),  NavGridRecipe(folders), PortsRecipe(folders), RingsRecipe(folders),
         LanesRecipe(),        WaveMapsRecipe(),       CoastFieldRecipe(),   GeoGridsRecipe(folders),
         ChartRecipe(folders), ContentRecipe(folders), StarsRecipe(folders), ShipsRecipe(folders),
-        ShipTexturesRecipe(), RipplesRecipe(), MusicRecipe(),
+        ShipTexturesRecipe(), RipplesRecipe(),        MusicRecipe(),
     };
 }
 

@@ -66,7 +66,8 @@ void MakeMusic(const Job& job) {
     const std::vector<Piece> pieces = Pieces();
     job.ForEach(static_cast<int>(pieces.size()), [&](int i) {
         const Piece& piece = pieces[i];
-        job.Write("music/" + piece.id + ".ogg", EncodeVorbis(piece.render(), Rate, Quality, piece.title));
+        job.Write("music/" + piece.id + ".ogg",
+                  EncodeVorbis(piece.render(), Rate, Quality, piece.title));
     });
     Json tracks = Json::array();
     for (const Piece& piece : pieces) {

@@ -11,11 +11,10 @@ constexpr std::string_view Music = "/music/";
 
 // A name and port, nothing that could lead elsewhere or break out of the url.
 bool PlainHost(std::string_view host) {
-    return !host.empty() && host.size() <= 255 &&
-           std::all_of(host.begin(), host.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                      c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-           });
+    return !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
 }
 
 Net::WebReply Manifest(const Net::WebRequest& request, const Path& folder) {
@@ -24,8 +23,8 @@ Net::WebReply Manifest(const Net::WebRequest& request, const Path& folder) {
     if (!text) return Net::WebReply::NotFound();
     Json manifest = ParseJson(*text);
     for (Json& track : manifest["tracks"]) {
-        track["url"] = "https://" + request.host + std::string(Music) +
-                       track["url"].get<std::string>();
+        track["url"] =
+            "https://" + request.host + std::string(Music) + track["url"].get<std::string>();
     }
     return {.contentType = "application/json", .body = JsonText(manifest)};
 }

@@ -33,8 +33,8 @@ struct Recipe {
     const char* name;
     std::function<Buffer()> make;
     size_t length;
-    float peak;     // what the recipe normalises to; 0 for a bed brought to an RMS instead
-    double rmsDb;   // its loudness, in dBFS
+    float peak;    // what the recipe normalises to; 0 for a bed brought to an RMS instead
+    double rmsDb;  // its loudness, in dBFS
 };
 
 // The beds' loudness is their recipe's RMS of 0.16 (−15.9 dBFS), a little less for the clipping
@@ -55,8 +55,10 @@ const Recipe Recipes[] = {
     {"anchor", SeaSfx::Anchor, 57329, 0.85f, -18.7},
     {"hit", SeaSfx::Hit, 15435, 0.9f, -21.1},
     {"splash", SeaSfx::Splash, 24255, 0.85f, -18.4},
-    {"cannon_heavy0", [] { return SeaSfx::Cannon(SeaSfx::Calibre::Heavy, 0); }, 48510, 0.95f, -18.2},
-    {"cannon_heavy1", [] { return SeaSfx::Cannon(SeaSfx::Calibre::Heavy, 1); }, 48510, 0.95f, -16.5},
+    {"cannon_heavy0", [] { return SeaSfx::Cannon(SeaSfx::Calibre::Heavy, 0); }, 48510, 0.95f,
+     -18.2},
+    {"cannon_heavy1", [] { return SeaSfx::Cannon(SeaSfx::Calibre::Heavy, 1); }, 48510, 0.95f,
+     -16.5},
     {"cannon_med", [] { return SeaSfx::Cannon(SeaSfx::Calibre::Medium, 0); }, 28664, 0.92f, -18.1},
     {"cannon_light", [] { return SeaSfx::Cannon(SeaSfx::Calibre::Light, 0); }, 16537, 0.92f, -19.1},
     {"wave_echo", SeaSfx::WaveEcho, 30870, 0.7f, -18.5},
@@ -87,7 +89,8 @@ TEST(SeaClips, EachHasItsLengthPeakAndLoudness) {
 
 TEST(SeaClips, BedsLoopWithoutASeam) {
     using Make = Buffer (*)();
-    const std::pair<const char*, Make> beds[] = {{"sea", SeaSfx::SeaLoop}, {"wind", SeaSfx::WindLoop}};
+    const std::pair<const char*, Make> beds[] = {{"sea", SeaSfx::SeaLoop},
+                                                 {"wind", SeaSfx::WindLoop}};
     for (const auto& [name, make] : beds) {
         SCOPED_TRACE(name);
         const Buffer clip = make();

@@ -1,8 +1,8 @@
 // The soundtrack: its manifest and levels, and the tracks fetched from our own server, cached, and
 // played from the cache on the next start.
+#include "audio/hull_pitch.h"
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_audio.h"
-#include "audio/hull_pitch.h"
 
 #include "core/format.h"
 #include "engine/audio/audio.h"
@@ -91,12 +91,16 @@ TEST(SoundLevels, LoadClampAndStepAsTheSettingsSay) {
         float to;  // -1 for muted
     };
     const Step steps[] = {
-        {SeaAudio::SetMasterVol, SeaAudio::Cycle, SeaAudio::Muted, SeaAudio::MasterVol, 0.85f, 0.35f},
+        {SeaAudio::SetMasterVol, SeaAudio::Cycle, SeaAudio::Muted, SeaAudio::MasterVol, 0.85f,
+         0.35f},
         {SeaAudio::SetMasterVol, SeaAudio::Cycle, SeaAudio::Muted, SeaAudio::MasterVol, 0.5f, -1},
         {SeaAudio::SetMasterVol, SeaAudio::Cycle, SeaAudio::Muted, SeaAudio::MasterVol, 0.9f, 0.7f},
-        {SeaAudio::SetMusicVol, SeaAudio::CycleMusic, SeaAudio::MusicMuted, SeaAudio::MusicVol, 0.8f, 0.25f},
-        {MusicPlayer::SetVolume, MusicPlayer::Cycle, MusicPlayer::Muted, MusicPlayer::Volume, 0.8f, 0.35f},
-        {MusicPlayer::SetVolume, MusicPlayer::Cycle, MusicPlayer::Muted, MusicPlayer::Volume, 0.25f, -1},
+        {SeaAudio::SetMusicVol, SeaAudio::CycleMusic, SeaAudio::MusicMuted, SeaAudio::MusicVol,
+         0.8f, 0.25f},
+        {MusicPlayer::SetVolume, MusicPlayer::Cycle, MusicPlayer::Muted, MusicPlayer::Volume, 0.8f,
+         0.35f},
+        {MusicPlayer::SetVolume, MusicPlayer::Cycle, MusicPlayer::Muted, MusicPlayer::Volume, 0.25f,
+         -1},
     };
     for (const Step& step : steps) {
         SeaAudio::SetMuted(false);
@@ -119,10 +123,9 @@ TEST(SoundLevels, LoadClampAndStepAsTheSettingsSay) {
 
 TEST(HullPitch, BigHullsSoundLower) {
     const std::pair<const char*, float> hulls[] = {
-        {"galleon", 0.75f},        {"war_galleon", 0.75f}, {"Carrack", 0.75f},
-        {"galleass", 0.8f},        {"galley", 0.92f},      {"fluyt", 0.92f},
-        {"FUSTA", 1.22f},          {"sloop", 1.22f},       {"caravel", 1.05f},
-        {"galleon_caravel", 0.75f}, {"frigate", 1.0f},     {"", 1.0f},
+        {"galleon", 0.75f}, {"war_galleon", 0.75f},     {"Carrack", 0.75f}, {"galleass", 0.8f},
+        {"galley", 0.92f},  {"fluyt", 0.92f},           {"FUSTA", 1.22f},   {"sloop", 1.22f},
+        {"caravel", 1.05f}, {"galleon_caravel", 0.75f}, {"frigate", 1.0f},  {"", 1.0f},
     };
     for (const auto& [cls, pitch] : hulls) {
         EXPECT_FLOAT_EQ(BattleAudio::HullPitch(cls), pitch) << cls;

@@ -1,10 +1,10 @@
 // The manifest of the soundtrack, and its tracks cached on disk.
+#include "audio/music/music_component.h"
 #include "core/json.h"
 #include "core/log.h"
 #include "engine/audio/clip.h"
 #include "engine/scene/time.h"
 #include "online/default_host.h"
-#include "audio/music/music_component.h"
 
 #include <chrono>
 #include <filesystem>
@@ -125,55 +125,54 @@ Routine Player::LoadManifest() {
 
 bool Loader::Step() {
     switch (stage_) {
-    case Stage::Start:
-        if (path_.empty()) {
-            stage_ = Stage::Over;  // a track without a file name never plays
-            return true;
-        }
-        if (Exists(path_)) {
+        case Stage::Start:
+            if (path_.empty()) {
+                stage_ = Stage::Over;  // a track without a file name never plays
+                return true;
+            }
+            if (Exists(path_)) {
+                StartDecoding();
+                return false;
+            }
+            RemoveQuietly(Path(path_).concat(".tmp"));
+            transfer_.emplace(Net::HttpRequest{
+                .url = track_.url, .timeoutSeconds = 120, .saveTo = Path(path_).concat(".tmp")});
+            stage_ = Stage::Downloading;
+            return false;
+        case Stage::Downloading: {
+            if (!transfer_->Done()) return false;
+            const Net::HttpResponse& response = transfer_->Response();
+            const Path tmp = Path(path_).concat(".tmp");
+            const bool ok = response.Ok() && response.status == 200;
+            transfer_.reset();
+            if (ok) {
+                std::error_code error;
+                std::filesystem::remove(path_, error);
+                std::filesystem::rename(tmp, path_, error);
+                if (error) RemoveQuietly(tmp);
+            } else {
+                RemoveQuietly(tmp);
+            }
+            if (!Exists(path_)) {
+                Log::Info("[Music] {0} could not be downloaded, and is skipped for now", track_.id);
+                failed_ = true;
+                stage_ = Stage::Over;
+                return true;
+            }
             StartDecoding();
             return false;
         }
-        RemoveQuietly(Path(path_).concat(".tmp"));
-        transfer_.emplace(Net::HttpRequest{.url = track_.url,
-                                           .timeoutSeconds = 120,
-                                           .saveTo = Path(path_).concat(".tmp")});
-        stage_ = Stage::Downloading;
-        return false;
-    case Stage::Downloading: {
-        if (!transfer_->Done()) return false;
-        const Net::HttpResponse& response = transfer_->Response();
-        const Path tmp = Path(path_).concat(".tmp");
-        const bool ok = response.Ok() && response.status == 200;
-        transfer_.reset();
-        if (ok) {
-            std::error_code error;
-            std::filesystem::remove(path_, error);
-            std::filesystem::rename(tmp, path_, error);
-            if (error) RemoveQuietly(tmp);
-        } else {
-            RemoveQuietly(tmp);
-        }
-        if (!Exists(path_)) {
-            Log::Info("[Music] {0} could not be downloaded, and is skipped for now", track_.id);
-            failed_ = true;
+        case Stage::Decoding:
+            if (!decoding_.Done()) return false;
+            clip_ = decoding_.Take();
+            if (!clip_) {
+                Log::Info("[Music] {0} is damaged: it is deleted and skipped", track_.id);
+                RemoveQuietly(path_);
+                failed_ = true;
+            }
             stage_ = Stage::Over;
             return true;
-        }
-        StartDecoding();
-        return false;
-    }
-    case Stage::Decoding:
-        if (!decoding_.Done()) return false;
-        clip_ = decoding_.Take();
-        if (!clip_) {
-            Log::Info("[Music] {0} is damaged: it is deleted and skipped", track_.id);
-            RemoveQuietly(path_);
-            failed_ = true;
-        }
-        stage_ = Stage::Over;
-        return true;
-    case Stage::Over: return true;
+        case Stage::Over: return true;
     }
     return true;
 }

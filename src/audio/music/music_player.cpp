@@ -145,8 +145,8 @@ void Player::Crossfade(float dt) {
     for (int i = 0; i < 2; ++i) {
         Audio::Source& source = *src[i];
         const float target = i == cur ? 1.0f : 0.0f;
-        lev[i] = std::abs(target - lev[i]) <= step ? target
-                                                   : lev[i] + (target > lev[i] ? step : -step);
+        lev[i] =
+            std::abs(target - lev[i]) <= step ? target : lev[i] + (target > lev[i] ? step : -step);
         source.SetVolume(duck * smMaster * std::sin(lev[i] * 3.14159265f / 2));  // equal power
         if (i != cur && lev[i] <= 0.001f && source.IsPlaying()) {
             source.Stop();

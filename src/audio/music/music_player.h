@@ -31,7 +31,6 @@ struct Track {
     std::string url;
 };
 
-
 // The tracks of a manifest's text that may play, in its order; none for text that is not one.
 std::vector<Track> Parse(std::string_view text);
 // The id with all but ASCII letters, digits, "_" and "-" removed.

@@ -31,21 +31,91 @@ struct Gun {
 
 Gun GunOf(Calibre calibre, int variant) {
     switch (calibre) {
-    case Calibre::Heavy:
-        return {48510, 11025, 5500 + variant, 300, 0.35f, 60, 160, 166, 55, 180, 90, 1.4f, 2000,
-                0.95f, {35, 82, 165, 305, 550, 920}, {0.42f, 0.36f, 0.3f, 0.24f, 0.19f, 0.15f},
-                {1400, 1150, 850, 600, 420, 240}, 0.9f, 3, 0.5f, 7 + variant, 380, 70, 1.5f, 0.06f,
-                1.6f, 0.42f};
-    case Calibre::Medium:
-        return {static_cast<int>(1.3f * Rate), 6615, 5510, 140, 0.25f, 110, 50, 50, 35, 900, 200,
-                1.25f, 1200, 0.92f, {32, 95, 210, 420}, {0.5f, 0.42f, 0.3f, 0.2f},
-                {1700, 1200, 800, 450}, 1.1f, 2.5f, 0.3f, 8, 260, 90, 2.6f, 0.04f, 2, 0.3f};
-    case Calibre::Light:
-        break;
+        case Calibre::Heavy:
+            return {48510,
+                    11025,
+                    5500 + variant,
+                    300,
+                    0.35f,
+                    60,
+                    160,
+                    166,
+                    55,
+                    180,
+                    90,
+                    1.4f,
+                    2000,
+                    0.95f,
+                    {35, 82, 165, 305, 550, 920},
+                    {0.42f, 0.36f, 0.3f, 0.24f, 0.19f, 0.15f},
+                    {1400, 1150, 850, 600, 420, 240},
+                    0.9f,
+                    3,
+                    0.5f,
+                    7 + variant,
+                    380,
+                    70,
+                    1.5f,
+                    0.06f,
+                    1.6f,
+                    0.42f};
+        case Calibre::Medium:
+            return {static_cast<int>(1.3f * Rate),
+                    6615,
+                    5510,
+                    140,
+                    0.25f,
+                    110,
+                    50,
+                    50,
+                    35,
+                    900,
+                    200,
+                    1.25f,
+                    1200,
+                    0.92f,
+                    {32, 95, 210, 420},
+                    {0.5f, 0.42f, 0.3f, 0.2f},
+                    {1700, 1200, 800, 450},
+                    1.1f,
+                    2.5f,
+                    0.3f,
+                    8,
+                    260,
+                    90,
+                    2.6f,
+                    0.04f,
+                    2,
+                    0.3f};
+        case Calibre::Light: break;
     }
-    return {16537, 3969, 5520, 220, 0.2f, 180, 80, 70, 60, 900, 200, 1.25f, 1200, 0.92f,
-            {24, 61, 130}, {0.45f, 0.3f, 0.18f}, {2600, 1700, 1000}, 1.4f, 1.5f, 0.1f, 9, 700,
-            200, 5, 0.03f, 2.5f, 0.12f};
+    return {16537,
+            3969,
+            5520,
+            220,
+            0.2f,
+            180,
+            80,
+            70,
+            60,
+            900,
+            200,
+            1.25f,
+            1200,
+            0.92f,
+            {24, 61, 130},
+            {0.45f, 0.3f, 0.18f},
+            {2600, 1700, 1000},
+            1.4f,
+            1.5f,
+            0.1f,
+            9,
+            700,
+            200,
+            5,
+            0.03f,
+            2.5f,
+            0.12f};
 }
 
 Buffer Blast(const Gun& gun, Calibre calibre, float tone) {
@@ -106,8 +176,8 @@ Buffer Cannon(Calibre calibre, int variant) {
     const float tone = variant == 1 ? TwoPi * 1.07f : TwoPi;
     const Buffer blast = Blast(gun, calibre, tone);
     Buffer out(static_cast<size_t>(gun.length));
-    Synth::Sea.WaveReflect(blast, gun.blast, out, gun.delays, gun.gains, gun.corners,
-                           gun.wobbleHz, gun.wobbleMs, gun.wobblePhase);
+    Synth::Sea.WaveReflect(blast, gun.blast, out, gun.delays, gun.gains, gun.corners, gun.wobbleHz,
+                           gun.wobbleMs, gun.wobblePhase);
     const Buffer rumble = Synth::Sea.Thunder(gun.length, gun.rumbleSeed, gun.fc0, gun.fc1,
                                              gun.rumbleDecay, gun.t0, gun.rollHz, gun.rumbleAmp);
     for (int i = 0; i < gun.length; ++i) {

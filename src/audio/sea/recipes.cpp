@@ -127,7 +127,8 @@ Buffer OarLoop() {
         for (float a = 0.12f; a < 1.05f;) {
             const float b = (a - 0.12f) / 0.93f;
             const float pitch = 240 + 70 * b + 40 * noise.Rf();
-            Sea.Ping(out, s0 + Samples(a), pitch, 90, 0.03f + 0.22f * std::sin(Pi * b), 0.05f, true);
+            Sea.Ping(out, s0 + Samples(a), pitch, 90, 0.03f + 0.22f * std::sin(Pi * b), 0.05f,
+                     true);
             a += (0.7f + 0.6f * noise.Rf()) / 24;
         }
         // The swish of the blade through the water.
@@ -149,7 +150,8 @@ Buffer OarLoop() {
         OnePole runoff{0.2f};
         for (int j = 0; j < 19845; ++j) {
             const float s = runoff(noise.Nz());
-            AddWrapped(out, s0 + 24255 + j, std::sin(Pi * static_cast<float>(j) / 19845) * s * 0.07f);
+            AddWrapped(out, s0 + 24255 + j,
+                       std::sin(Pi * static_cast<float>(j) / 19845) * s * 0.07f);
         }
     }
     Synth::NormPeak(out, 0.85f);
@@ -162,7 +164,8 @@ Buffer Creak(int variant) {
         float f;
         float seconds;
     };
-    constexpr std::array<Timber, 3> Timbers = {{{6101, 150, 1.1f}, {6102, 235, 1.4f}, {6103, 340, 0.9f}}};
+    constexpr std::array<Timber, 3> Timbers = {
+        {{6101, 150, 1.1f}, {6102, 235, 1.4f}, {6103, 340, 0.9f}}};
     const Timber& timber = Timbers[std::clamp(variant, 0, 2)];
     constexpr int Grain = 1764;
     Noise noise(timber.seed);
@@ -304,7 +307,8 @@ Buffer Pulley() {
             const float a = static_cast<float>(j) / 1984;
             const float pitch = 1750 + 90 * fi + 150 * u2 + 420 * a + 35 * std::sin(40 * a);
             phase += pitch * TwoPi / Rate;
-            out[start + j] += std::sin(Pi * a) * (std::sin(phase) + 0.35f * std::sin(2 * phase)) * 0.22f;
+            out[start + j] +=
+                std::sin(Pi * a) * (std::sin(phase) + 0.35f * std::sin(2 * phase)) * 0.22f;
         }
         Sea.Burst(out, start + 441, 0.14f, 14, 0.22f, 0.3f, false, noise, false);
     }
@@ -319,7 +323,8 @@ Buffer Pulley() {
     // The rope's hiss.
     OnePole rope{0.12f};
     for (int i = 0; i < 26460; ++i) {
-        AddIn(out, 17640 + i, rope(noise.Nz()) * std::sin(Pi * static_cast<float>(i) / 26460) * 0.9f);
+        AddIn(out, 17640 + i,
+              rope(noise.Nz()) * std::sin(Pi * static_cast<float>(i) / 26460) * 0.9f);
     }
     // The stop.
     Sea.Burst(out, 29767, 0.4f, 10, 0.5f, 0.1f, false, noise, false);

@@ -7,9 +7,9 @@
 
 namespace Korvane::SeaSfx {
 
-Synth::Buffer SeaLoop();   // 264600, a loop
-Synth::Buffer WindLoop();  // 132300, a loop
-Synth::Buffer OarLoop();   // 105840, a loop
+Synth::Buffer SeaLoop();           // 264600, a loop
+Synth::Buffer WindLoop();          // 132300, a loop
+Synth::Buffer OarLoop();           // 105840, a loop
 Synth::Buffer Creak(int variant);  // 0 to 2
 Synth::Buffer Flap();
 Synth::Buffer Bell();

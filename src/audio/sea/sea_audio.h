@@ -19,8 +19,8 @@ inline constexpr std::string_view PrefMusicMute = "kor_music_mute";
 
 // ---- Switches, for the developer's tools ----
 
-inline bool On = true;        // without it no object is made and no sound plays
-inline bool MusicOn = true;   // the lute, the drums and the shanties are built and played
+inline bool On = true;           // without it no object is made and no sound plays
+inline bool MusicOn = true;      // the lute, the drums and the shanties are built and played
 inline bool AutoBattle = false;  // the guns, hits and splashes follow the film's volleys
 inline float AmbientBedMul = 0.35f;
 inline float GullVolMul = 0.28f;

@@ -242,8 +242,8 @@ void Sound::InWorld(float dt, double now) {
         if (stirring && Creaks && (!battle || BattleAudio::Light) && now >= nextCreak) {
             nextCreak = now + Rnd(5, 12);
             const ClipPtr& creak = creakClips[rnd.Next(3)];
-            const float v = hullVk * (battle ? 0.7f : 1.0f) *
-                            (0.25f + 0.35f * Clamp01(A + 0.3f + 0.5f * W));
+            const float v =
+                hullVk * (battle ? 0.7f : 1.0f) * (0.25f + 0.35f * Clamp01(A + 0.3f + 0.5f * W));
             const float pitch = Rnd(0.92f, 1.08f) * hullK;
             One(creak, v, pitch, Rnd(-0.3f, 0.3f), false);
         }
@@ -311,14 +311,14 @@ void Sound::PlayDue(double now) {
         const Pend due = pend_[i];
         pend_.erase(pend_.begin() + static_cast<std::ptrdiff_t>(i));
         switch (due.kind) {
-        case Event::Hit: PlayHit(due.v); break;
-        case Event::Splash: PlaySplash(due.v); break;
-        case Event::WaveEcho: {
-            const float pitch = Rnd(0.8f, 0.95f);
-            One(waveEchoClip, Clamp01(0.55f * due.v), pitch, Rnd(-0.3f, 0.3f), false);
-            break;
-        }
-        case Event::Anchor: One(anchorClip, due.v, Rnd(0.95f, 1.05f), 0, true); break;
+            case Event::Hit: PlayHit(due.v); break;
+            case Event::Splash: PlaySplash(due.v); break;
+            case Event::WaveEcho: {
+                const float pitch = Rnd(0.8f, 0.95f);
+                One(waveEchoClip, Clamp01(0.55f * due.v), pitch, Rnd(-0.3f, 0.3f), false);
+                break;
+            }
+            case Event::Anchor: One(anchorClip, due.v, Rnd(0.95f, 1.05f), 0, true); break;
         }
     }
 }

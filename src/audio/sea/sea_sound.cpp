@@ -26,7 +26,6 @@ ClipPtr Res(std::string_view name) {
     return bytes ? Audio::Clip::FromVorbis(std::string(name), *bytes) : nullptr;
 }
 
-
 }  // namespace
 
 void Boot() {
@@ -95,7 +94,8 @@ const std::vector<std::vector<Recipe>> Steps = {
     {{"sea_loop", SeaSfx::SeaLoop, true}},
     {{"wind_loop", SeaSfx::WindLoop, true}},
     {{"bell", SeaSfx::Bell, true}},
-    {{"gull0", [] { return SeaSfx::Gull(0); }, true}, {"gull1", [] { return SeaSfx::Gull(1); }, true}},
+    {{"gull0", [] { return SeaSfx::Gull(0); }, true},
+     {"gull1", [] { return SeaSfx::Gull(1); }, true}},
     {{"creak0", [] { return SeaSfx::Creak(0); }, true},
      {"creak1", [] { return SeaSfx::Creak(1); }, true},
      {"creak2", [] { return SeaSfx::Creak(2); }, true}},

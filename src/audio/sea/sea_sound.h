@@ -100,8 +100,8 @@ private:
     float hullK = 1, hullWk = 1, hullVk = 1;
     bool oaredFlag = false;
     bool wasDocked = false, wasCine = false;
-    double nextCreak = 0, nextGull = 0, flapCool = 0, bellCool = 0, pulleyCool = 0,
-           anchorCool = 0, nextShanty = 0;
+    double nextCreak = 0, nextGull = 0, flapCool = 0, bellCool = 0, pulleyCool = 0, anchorCool = 0,
+           nextShanty = 0;
     int lastMode = -1;
     float oarV = 0, oarP = 1, oarT = 0;
     float luteV = 0, drumV = 0, shantyV = 0;

@@ -24,7 +24,7 @@ class Noise {
 public:
     explicit Noise(std::int64_t seed) : random_(seed) {}
     float Rf() { return random_.NextFloat(); }  // uniform in [0, 1)
-    float Nz() { return 2 * Rf() - 1; }          // uniform in [-1, 1)
+    float Nz() { return 2 * Rf() - 1; }         // uniform in [-1, 1)
 
 private:
     Random random_;

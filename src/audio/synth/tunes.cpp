@@ -33,8 +33,18 @@ struct MelodyNote {
     int thirds;  // of a second
 };
 constexpr std::array<MelodyNote, 12> Melody = {{
-    {440, 6}, {523.25f, 3}, {587.33f, 3}, {523.25f, 6}, {440, 3}, {392, 3},
-    {392, 4}, {493.88f, 4}, {587.33f, 4}, {523.25f, 3}, {440, 6}, {0, 3},
+    {440, 6},
+    {523.25f, 3},
+    {587.33f, 3},
+    {523.25f, 6},
+    {440, 3},
+    {392, 3},
+    {392, 4},
+    {493.88f, 4},
+    {587.33f, 4},
+    {523.25f, 3},
+    {440, 6},
+    {0, 3},
 }};
 
 constexpr int Plucks = 48;
@@ -90,8 +100,8 @@ private:
             const float nB = noise_.Nz();
             s += 0.3f * (nA - s);
             const float breath = (nB - s) * 0.02f;
-            const float tone =
-                0.22f * (std::sin(phase) + 0.14f * std::sin(2 * phase) + 0.05f * std::sin(3 * phase));
+            const float tone = 0.22f * (std::sin(phase) + 0.14f * std::sin(2 * phase) +
+                                        0.05f * std::sin(3 * phase));
             out_[start + i] += attack * release * (tone + breath);
         }
     }
@@ -165,8 +175,9 @@ private:
         for (int i = 0; i < DrumsLength; ++i) {
             const float t = static_cast<float>(i) / Rate;
             const float level = 0.12f + 0.2f * (0.5f + 0.5f * std::sin(TwoPi * t / 6 - 1.2f));
-            out_[i] += level * (std::sin(TwoPi * 73.42f * t) + 0.5f * std::sin(TwoPi * 110 * t + 0.8f) +
-                                0.25f * std::sin(TwoPi * 146.83f * t));
+            out_[i] +=
+                level * (std::sin(TwoPi * 73.42f * t) + 0.5f * std::sin(TwoPi * 110 * t + 0.8f) +
+                         0.25f * std::sin(TwoPi * 146.83f * t));
         }
     }
 
@@ -220,9 +231,9 @@ void WarDrum(Buffer& d, int s0, float amp, bool low, Noise& source) {
     for (int i = 0; i < 15435; ++i) {
         const float tau = static_cast<float>(i) / Rate;
         phase += (f0 + f1 * std::exp(-26 * tau)) * TwoPi / Rate;
-        d[Wrap(s0 + i, size)] +=
-            (std::exp(-k * tau) * std::sin(phase) + 0.3f * std::exp(-14 * tau) * std::sin(2.02f * phase)) *
-            amp;
+        d[Wrap(s0 + i, size)] += (std::exp(-k * tau) * std::sin(phase) +
+                                  0.3f * std::exp(-14 * tau) * std::sin(2.02f * phase)) *
+                                 amp;
     }
     Sea.Burst(d, s0, 0.03f, 110, 0.45f * amp, 0.4f, true, source, true);  // the skin's slap
 }

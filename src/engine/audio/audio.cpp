@@ -81,14 +81,20 @@ void MixerLoop() {
 bool OpenLoopback(int rate) {
     const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
         alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    board.render =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    board.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !board.render) return false;
     board.device = open(nullptr);
     if (!board.device) return false;
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,    rate,
-                                 ALC_HRTF_SOFT,            ALC_FALSE,        0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 rate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
     board.context = alcCreateContext(board.device, attributes);
     board.loopback = true;
     board.rate = rate;
@@ -224,8 +230,8 @@ bool Running() {
 }
 
 bool Silent() {
-    return !Running() || (board.loopback && board.recordingPath.empty() &&
-                          board.output != Output::Manual);
+    return !Running() ||
+           (board.loopback && board.recordingPath.empty() && board.output != Output::Manual);
 }
 
 std::vector<float> Render(int frames) {
@@ -313,8 +319,8 @@ void ApplyGain(Source::State& state) {
     if (!state.id) return;
     float gain = state.volume * (state.ignoreListener ? 1.0f : board.listenerVolume);
     if (state.curve) {
-        gain *= std::clamp(state.curve(glm::distance(state.position, board.listenerPosition)),
-                           0.0f, 1.0f);
+        gain *= std::clamp(state.curve(glm::distance(state.position, board.listenerPosition)), 0.0f,
+                           1.0f);
     }
     alSourcef(state.id, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
 }

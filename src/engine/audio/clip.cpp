@@ -55,8 +55,8 @@ bool PagesIntact(const std::string& file) {
         const size_t size = HeaderSize + segments + body;
         if (file.size() - at < size) return false;
         std::vector<unsigned char> page(bytes + at, bytes + at + size);
-        const std::uint32_t stored = page[22] | (page[23] << 8) | (page[24] << 16) |
-                                     (std::uint32_t(page[25]) << 24);
+        const std::uint32_t stored =
+            page[22] | (page[23] << 8) | (page[24] << 16) | (std::uint32_t(page[25]) << 24);
         std::fill(page.begin() + 22, page.begin() + 26, 0);
         if (OggCrc(page.data(), page.size()) != stored) return false;
         at += size;

@@ -28,8 +28,8 @@ struct Source::State {
     Vec3 velocity{0};
     double startAt = -1;  // the steady clock's time of a delayed start; -1 for none
     float startOffset = 0;
-    bool paused = false;        // by Pause
-    bool heldByPause = false;   // by the global pause, and playing on when it ends
+    bool paused = false;       // by Pause
+    bool heldByPause = false;  // by the global pause, and playing on when it ends
 
     // A streamed clip's decoding, which the mixer's thread carries on under StreamLock.
     stb_vorbis* decoder = nullptr;

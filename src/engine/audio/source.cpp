@@ -61,8 +61,8 @@ void StartStream(State& state, float offset) {
         alGenBuffers(StreamBuffers, state.buffers);
     }
     Unqueue(state);
-    const auto frame = static_cast<std::int64_t>(
-        std::clamp(offset, 0.0f, state.clip->Length()) * state.clip->Rate());
+    const auto frame = static_cast<std::int64_t>(std::clamp(offset, 0.0f, state.clip->Length()) *
+                                                 state.clip->Rate());
     if (frame > 0) {
         stb_vorbis_seek(state.decoder, static_cast<unsigned>(frame));
     } else {
@@ -221,8 +221,7 @@ void Source::SetPan(float pan) {
     state_->pan = std::clamp(pan, -1.0f, 1.0f);
     if (!state_->id || state_->curve) return;
     // On a circle about the ears, so that the level stays the same across the stage.
-    alSource3f(state_->id, AL_POSITION, state_->pan, 0,
-               -std::sqrt(1 - state_->pan * state_->pan));
+    alSource3f(state_->id, AL_POSITION, state_->pan, 0, -std::sqrt(1 - state_->pan * state_->pan));
 }
 
 void Source::SetIgnoreListenerVolume(bool ignore) {
@@ -319,9 +318,9 @@ float Source::Time() const {
         ALint offset = 0;
         alGetSourcei(state_->id, AL_SAMPLE_OFFSET, &offset);
         const double frames = double(state_->framesDone + offset);
-        return static_cast<float>(std::fmod(frames, double(std::max<std::int64_t>(
-                                                        state_->clip->Frames(), 1))) /
-                                  state_->clip->Rate());
+        return static_cast<float>(
+            std::fmod(frames, double(std::max<std::int64_t>(state_->clip->Frames(), 1))) /
+            state_->clip->Rate());
     }
     ALfloat seconds = 0;
     alGetSourcef(state_->id, AL_SEC_OFFSET, &seconds);

@@ -32,7 +32,8 @@ void WriteWav(const Path& file, std::span<const float> interleaved, int rate, in
     Put(bytes, dataBytes, 4);
     bytes.reserve(bytes.size() + dataBytes);
     for (const float sample : interleaved) {
-        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
+        const auto value =
+            static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
         Put(bytes, static_cast<std::uint16_t>(value), 2);
     }
     WriteFileAtomic(file, bytes);
