@@ -159,6 +159,7 @@ bool Loader::Step() {
                 stage_ = Stage::Over;
                 return true;
             }
+            downloaded_ = true;
             StartDecoding();
             return false;
         }

@@ -212,6 +212,7 @@ Routine Player::Advance(std::string mood) {
     }
     ClipPtr clip;
     std::optional<Track> track;
+    std::string fetched = "loaded ahead";
     if (pendClip && pendMood == mood) {
         clip = std::exchange(pendClip, nullptr);
         track = std::exchange(pendTrack, std::nullopt);
@@ -233,6 +234,7 @@ Routine Player::Advance(std::string mood) {
         }
         if (loader.Failed()) failUntil[track->id] = Time::UnscaledNow() + 600;
         clip = loader.Clip();
+        if (clip) fetched = loader.Downloaded() ? "downloaded" : "from the cache";
         if (!clip) {
             retryAt = Time::UnscaledNow() + 2;
             busy = false;
@@ -254,7 +256,7 @@ Routine Player::Advance(std::string mood) {
     curMood = mood;
     lastId[mood] = track->id;
     lastTrack = track->id;
-    Log::Info("[Music] {0} plays for the {1}", track->id, mood);
+    Log::Info("[Music] {0} plays for the {1}, {2}", track->id, mood, fetched);
     busy = false;
 }
 
