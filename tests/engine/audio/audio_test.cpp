@@ -91,6 +91,24 @@ TEST_F(Loopback, VolumeListenerAndPanShapeTheMix) {
     EXPECT_GT(left.left, 10 * left.right);
 }
 
+TEST_F(Loopback, APlacedSourceFollowsItsDistanceCurve) {
+    Source near, placed;
+    near.SetClip(Tone(2));
+    placed.SetClip(Tone(2));
+    placed.SetSpatial([](float distance) { return 1 / (1 + distance); });
+    SetListener(Vec3(10, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1));
+    near.Play();
+    const double full = Settled().Both();
+    near.Stop();
+    placed.SetPosition(Vec3(13, 0, 0));  // 3 units off: a quarter
+    placed.Play();
+    const Levels off = Settled();
+    EXPECT_NEAR(off.Both() / full, 0.25, 0.05);
+    placed.SetPosition(Vec3(10, 1000, 0));
+    Update();
+    EXPECT_LT(Settled().Both() / full, 0.01);
+}
+
 TEST_F(Loopback, AOneShotEndsAndALoopGoesOn) {
     Source once, looped;
     once.SetClip(Tone(0.1f));
