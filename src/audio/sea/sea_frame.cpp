@@ -247,7 +247,11 @@ void Sound::InWorld(float dt, double now) {
             const float pitch = Rnd(0.92f, 1.08f) * hullK;
             One(creak, v, pitch, Rnd(-0.3f, 0.3f), false);
         }
-        if (now >= nextCreak + 20) nextCreak = now + Rnd(3, 6);
+        const bool creaking = std::ranges::any_of(shots, [this](const auto& shot) {
+            return shot->IsPlaying() &&
+                   std::ranges::find(creakClips, shot->Clip()) != creakClips.end();
+        });
+        if (!creaking && now >= nextCreak + 20) nextCreak = now + Rnd(3, 6);
     }
 
     // A sail flaps on a sharp turn.
