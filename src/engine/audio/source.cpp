@@ -46,6 +46,22 @@ void CloseStream(State& state) {
     state.streaming = false;
 }
 
+// Stops it and rewinds it to its start. Under StreamLock.
+void Halt(State& state) {
+    state.startAt = -1;
+    state.paused = false;
+    state.heldByPause = false;
+    if (!state.id) return;
+    if (state.decoder) {
+        Unqueue(state);
+        state.streaming = false;
+        state.framesDone = 0;
+    } else {
+        alSourceStop(state.id);
+        alSourceRewind(state.id);
+    }
+}
+
 // Starts a streamed clip at `offset` seconds. Under StreamLock.
 void StartStream(State& state, float offset) {
     if (!state.decoder) {
@@ -90,15 +106,7 @@ bool TakeVoice(State& state) {
     }
     if (playing < MaxVoices) return true;
     if (least->priority < state.priority) return false;
-    least->startAt = -1;
-    least->heldByPause = false;
-    if (least->decoder) {
-        Unqueue(*least);
-        least->streaming = false;
-        least->framesDone = 0;
-    } else {
-        alSourceStop(least->id);
-    }
+    Halt(*least);
     return true;
 }
 
@@ -268,18 +276,7 @@ void Source::Play(double delaySeconds, float offsetSeconds) {
 
 void Source::Stop() {
     const std::lock_guard guard(StreamLock());  // the mixer's thread reads the flags
-    state_->startAt = -1;
-    state_->paused = false;
-    state_->heldByPause = false;
-    if (!state_->id) return;
-    if (state_->decoder) {
-        Unqueue(*state_);
-        state_->streaming = false;
-        state_->framesDone = 0;
-    } else {
-        alSourceStop(state_->id);
-        alSourceRewind(state_->id);
-    }
+    Halt(*state_);
 }
 
 void Source::Pause() {
