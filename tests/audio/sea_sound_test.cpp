@@ -2,7 +2,9 @@
 #include "audio/sea/sea_audio.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/listener.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "simulation/core/human_state.h"
 #include "support/content_host.h"
 #include "support/temp_profile.h"
@@ -69,6 +71,30 @@ TEST_F(SeaSound, SwitchedOffMakesNothing) {
     SeaAudio::PlayCannon(1, 24);  // and every entry point returns at once
     SeaAudio::PlayHit(1);
     EXPECT_FALSE(SeaAudio::Ready());
+}
+
+TEST_F(SeaSound, ItsOwnEarsStepAsideForACamerasAndComeBackWhenItGoes) {
+    SeaAudio::Boot();
+    ASSERT_TRUE(Frames(SeaAudio::Ready));
+    const auto heard = [] {
+        Audio::Listener* ears = Audio::Listener::Other(nullptr);
+        return ears ? ears->Object().name : "";
+    };
+    const auto seconds = [](double count) {
+        for (int i = 0; i < count * 60; ++i) {
+            Scene::Update(1.0 / 60);
+        }
+    };
+    seconds(1.1);
+    EXPECT_EQ(heard(), "SeaAudio");
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.Add<Audio::Listener>();
+    seconds(1.1);
+    EXPECT_EQ(heard(), "Camera");
+    EXPECT_EQ(Audio::Listener::Other(camera.Get<Audio::Listener>()), nullptr) << "never two";
+    camera.Destroy();
+    seconds(1.1);
+    EXPECT_EQ(heard(), "SeaAudio");
 }
 
 TEST_F(SeaSound, ABellRingsOnArrivalInPort) {
