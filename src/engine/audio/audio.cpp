@@ -229,11 +229,6 @@ bool Running() {
     return board.context != nullptr;
 }
 
-bool Silent() {
-    return !Running() ||
-           (board.loopback && board.recordingPath.empty() && board.output != Output::Manual);
-}
-
 std::vector<float> Render(int frames) {
     if (!Running() || board.output != Output::Manual) {
         throw std::logic_error("Audio::Render needs Output::Manual");
@@ -270,10 +265,6 @@ void SetListener(Vec3 position, Vec3 forward, Vec3 up, Vec3 velocity) {
     alListener3f(AL_POSITION, position.x, position.y, -position.z);
     alListener3f(AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
     alListenerfv(AL_ORIENTATION, orientation);
-}
-
-Vec3 ListenerPosition() {
-    return board.listenerPosition;
 }
 
 void SetPaused(bool paused) {

@@ -44,8 +44,6 @@ public:
 
 // OpenAL runs: sources play, on a device or into memory.
 bool Running();
-// Nothing can be heard.
-bool Silent();
 
 // Renders `frames` stereo frames of the mix (Output::Manual only), interleaved left and right.
 std::vector<float> Render(int frames);
@@ -57,7 +55,6 @@ float ListenerVolume();
 
 // Where the ears are, for 3D sources: in the world's frame, with the direction they face and up.
 void SetListener(Vec3 position, Vec3 forward, Vec3 up, Vec3 velocity = Vec3(0));
-Vec3 ListenerPosition();
 
 // Pauses every playing source, and plays them on from where they were.
 void SetPaused(bool paused);

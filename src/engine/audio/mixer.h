@@ -27,7 +27,6 @@ struct Source::State {
     Vec3 position{0};
     Vec3 velocity{0};
     double startAt = -1;  // the steady clock's time of a delayed start; -1 for none
-    float startOffset = 0;
     bool paused = false;       // by Pause
     bool heldByPause = false;  // by the global pause, and playing on when it ends
 

@@ -205,10 +205,6 @@ void Source::SetPriority(int priority) {
     state_->priority = std::clamp(priority, 0, 256);
 }
 
-int Source::Priority() const {
-    return state_->priority;
-}
-
 void Source::SetVolume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     if (volume == state_->volume) return;
@@ -267,7 +263,6 @@ void Source::Play(double delaySeconds, float offsetSeconds) {
     if (delaySeconds > 0 || Paused()) {
         const std::lock_guard guard(StreamLock());
         state_->startAt = SteadyNow() + std::max(delaySeconds, 0.0);
-        state_->startOffset = offsetSeconds;
         if (Paused()) state_->heldByPause = true;
     } else {
         alSourcePlay(state_->id);

@@ -27,7 +27,6 @@ public:
     void SetLoop(bool loop);
     // 0 matters most, 256 least; it decides who gives way when too many play.
     void SetPriority(int priority);
-    int Priority() const;
     void SetVolume(float volume);
     float Volume() const;
     void SetPitch(float pitch);
