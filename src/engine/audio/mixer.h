@@ -26,7 +26,7 @@ struct Source::State {
     DistanceCurve curve;  // set for a source placed in the world
     Vec3 position{0};
     Vec3 velocity{0};
-    double startAt = -1;  // the steady clock's time of a delayed start; -1 for none
+    double startAt = -1;       // the steady clock's time of a delayed start; -1 for none
     bool paused = false;       // by Pause
     bool heldByPause = false;  // by the global pause, and playing on when it ends
 
