@@ -49,24 +49,24 @@ private:
 class Player;
 inline Player* I = nullptr;
 
+// Times are the unscaled clock's, in seconds, so that a paused or hurried game keeps its music.
 class Player : public Component {
 public:
-    // Unscaled seconds; moved on by tests.
-    std::vector<Track> tracks;
-    std::map<std::string, double, std::less<>> failUntil;
-    Path dir;
+    std::vector<Track> tracks;  // those of the manifest that may play, in its order
+    std::map<std::string, double, std::less<>> failUntil;  // by track id: passed over until then
+    Path dir;  // the cache folder; empty when it could not be made
     int manifestTries = 0;
     double nextManifest = 0;
-    bool busy = false;
+    bool busy = false;  // a fetch of the manifest or a change of track runs
     bool audible = false;
-    std::vector<double> shots;
+    std::vector<double> shots;  // when the guns fired lately
     std::string curMood;
     std::string lastTrack;
 
+private:
     Path FilePath(const Track& track) const;
     void Parse(std::string_view text);
 
-private:
     void OnCreate() override;
     void OnDestroy() override;
     void Update() override;
