@@ -97,7 +97,7 @@ TEST_F(SeaSound, ItsOwnEarsStepAsideForACamerasAndComeBackWhenItGoes) {
     EXPECT_EQ(heard(), "SeaAudio");
 }
 
-TEST_F(SeaSound, ABellRingsOnArrivalInPort) {
+TEST_F(SeaSound, ABellRingsOnArrivalInPortButNotTwiceWithinTwentySeconds) {
     TestWorld world;
     Seat& seat = world.AddHuman();  // lies in Lisbon
     WorldSim::I = &world.sim;
@@ -106,11 +106,34 @@ TEST_F(SeaSound, ABellRingsOnArrivalInPort) {
     SeaAudio::MusicOn = false;
     SeaAudio::Boot();
     ASSERT_TRUE(Frames(SeaAudio::Ready));
+    const auto seconds = [](double count) {
+        for (int i = 0; i < count * 60; ++i) {
+            Scene::Update(1.0 / 60);
+        }
+    };
+    // The bell's fundamental at 660 Hz stands far above its neighbourhood.
+    const auto bellRings = [] {
+        const std::vector<float> mix = Audio::Render(Audio::MixRate() / 2);
+        return PowerAt(mix, 660) > 50 * PowerAt(mix, 560);
+    };
+    const auto arrive = [&] {
+        world.PutToSea(seat, seat.captain->pos + Vec2(1, 0));
+        seconds(0.1);
+        world.Dock(*seat.captain, "lisboa");
+        Scene::Update(1.0 / 60);
+    };
+
     HumanOf(seat).nationChosen = true;  // now he is in the world, docked
     Scene::Update(1.0 / 60);
-    const std::vector<float> arrival = Audio::Render(Audio::MixRate() / 2);
-    // The bell's fundamental at 660 Hz stands far above its neighbourhood.
-    EXPECT_GT(PowerAt(arrival, 660), 50 * PowerAt(arrival, 560));
+    EXPECT_TRUE(bellRings());
+    Audio::Render(Audio::MixRate() * 5);  // it rings out
+    seconds(2);                           // and the anchor goes down
+
+    arrive();
+    EXPECT_FALSE(bellRings()) << "a second arrival within 20 s";
+    seconds(20);
+    arrive();
+    EXPECT_TRUE(bellRings());
 }
 
 }  // namespace
