@@ -3,6 +3,7 @@
 #include "audio/hull_pitch.h"
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_audio.h"
+#include "bake/vorbis.h"
 
 #include "core/format.h"
 #include "engine/audio/audio.h"
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <numbers>
 
 namespace Korvane {
 namespace {
@@ -135,17 +138,18 @@ TEST(HullPitch, BigHullsSoundLower) {
 // Our own server's web routes on loopback, counting what is asked of them.
 class MusicHost {
 public:
-    MusicHost() {
+    // Serves the music of `assets`/music: the baked tracks unless told otherwise.
+    explicit MusicHost(Path assets = AssetsFolder()) {
         Net::WebServerOptions options{.certificateFile = keys_ / "host.crt",
                                       .keyFile = keys_ / "host.key"};
         Net::CreateCertificate(options.certificateFile, options.keyFile);
         Net::SetTrustedCertificate(options.certificateFile);
-        options.route = [this](const Net::WebRequest& request) {
+        options.route = [this, assets](const Net::WebRequest& request) {
             {
                 const std::lock_guard lock(gate_);
                 asked_.push_back(request.path);
             }
-            return Server::AnswerRequest(request, AssetsFolder(), 1);
+            return Server::AnswerRequest(request, assets, 1);
         };
         server_.emplace(options);
         DefaultHost::Address = Format("127.0.0.1:{0}", server_->Port());
@@ -251,6 +255,72 @@ TEST_F(Soundtrack, WhenTheManifestCannotBeFetchedTheCachedOneServes) {
     ASSERT_TRUE(PlaysSoon());
     EXPECT_EQ(host_.Asked("/music/manifest.json"), 1) << "the list came from the cache";
     DefaultHost::Address = port;
+}
+
+// A steady tone as the only track, so that the mix's level is the music's gain.
+class SteadyTrack : public testing::Test {
+protected:
+    SteadyTrack() {
+        std::vector<float> tone(22050 * 40);
+        for (size_t i = 0; i < tone.size(); ++i) {
+            tone[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 440 * float(i) / 22050);
+        }
+        WriteFileAtomic(assets_ / "music" / "tone.ogg",
+                        Bake::EncodeVorbis(tone, 22050, 0.4f, "Tone"));
+        WriteFileAtomic(
+            assets_ / "music" / "manifest.json",
+            R"({"version": 1, "tracks": [{"id": "tone", "mood": "world", "url": "tone.ogg"}]})");
+        host_.emplace(assets_.Root());
+        Audio::Start({.output = Audio::Output::Manual});
+        MusicPlayer::Boot();
+    }
+    ~SteadyTrack() override {
+        Scene::Clear();
+        Audio::Stop();
+        host_.reset();
+        MusicPlayer::ForgetLevels();
+    }
+
+    // The mix's level over the next `seconds`, running the frames as it goes.
+    static double Level(double seconds) {
+        double sum = 0;
+        int count = 0;
+        for (int frame = 0; frame < seconds * 20; ++frame) {
+            Scene::Update(0.05);
+            for (const float x : Audio::Render(Audio::MixRate() / 20)) {
+                sum += double(x) * x;
+                ++count;
+            }
+        }
+        return std::sqrt(sum / count);
+    }
+
+    TempProfile profile_;
+    TempFolder assets_;
+    std::optional<MusicHost> host_;
+};
+
+TEST_F(SteadyTrack, HeavyFireDucksTheMusicAndItRecovers) {
+    ASSERT_TRUE(RunUntil([] { Level(0.05); }, [] { return MusicPlayer::Playing(); }));
+    Level(3);  // the fade in is over
+    const double full = Level(0.5);
+    ASSERT_GT(full, 0.01);
+    for (int shot = 0; shot < 6; ++shot) {
+        MusicPlayer::NoteFire();
+    }
+    Level(1.5);  // five of the ducking's time constants
+    EXPECT_NEAR(Level(0.5) / full, MusicPlayer::DuckGain, 0.05);
+    Level(10);  // the shots leave the window, and the music comes back
+    EXPECT_NEAR(Level(0.5) / full, 1, 0.05);
+}
+
+TEST_F(SteadyTrack, MutingGlidesItToSilence) {
+    ASSERT_TRUE(RunUntil([] { Level(0.05); }, [] { return MusicPlayer::Playing(); }));
+    Level(3);
+    MusicPlayer::SetMuted(true);
+    Level(1);
+    EXPECT_LT(Level(0.5), 1e-4);
+    EXPECT_FALSE(MusicPlayer::Playing()) << "so the sea's own music may play";
 }
 
 }  // namespace
