@@ -127,7 +127,8 @@ TEST_F(SeaSound, ABellRingsOnArrivalInPortButNotTwiceWithinTwentySeconds) {
     Scene::Update(1.0 / 60);
     EXPECT_TRUE(bellRings());
     Audio::Render(Audio::MixRate() * 5);  // it rings out
-    seconds(2);                           // and the anchor goes down
+    seconds(2);                           // the anchor goes down, at a random pitch that may
+    Audio::Render(Audio::MixRate() * 3);  // clank near the bell's, so let it run out too
 
     arrive();
     EXPECT_FALSE(bellRings()) << "a second arrival within 20 s";
