@@ -14,7 +14,6 @@
 
 #include "world.glsl"
 
-uniform float _Studio;  // 1 in the viewer, which has a light of its own and no curve or haze
 
 VARYING vec4 vPaint;    // w: opacity
 VARYING vec4 vNormal;   // w: how much light comes through from behind
@@ -140,16 +139,15 @@ void main() {
     fromEye += normal * swollen;
     float coverage = rope > 0.0 ? 0.9 * rope / (rope + swollen) : 1.0;
 
-    float world = 1.0 - _Studio;
-    vec4 veil = Veil(fromEye) * world;
+    vec4 veil = Veil(fromEye);
     float lamps = 0.5 * LampLight(_LampAstern, position) + 0.45 * LampLight(_LampOnDeck, position);
     vPaint = vec4(paint.rgb, _Alpha * coverage);
-    vNormal = vec4(normal * max(_ShipSmoothN, _Studio), slot == 0 ? _Cloth : 0.0);
-    vFromEye = vec4(fromEye, mix(0.62, LightStrengths().y * CloudShadow(EyeToWorld(fromEye).xy), world));
-    vTint = mix(vec3(1.0), Daylight(), world) * (1.0 - veil.a);
-    vAdded = veil.rgb + Flame * (paint.rgb * lamps + paint.a) * (_ShipNight * world * (1.0 - veil.a));
+    vNormal = vec4(normal * _ShipSmoothN, slot == 0 ? _Cloth : 0.0);
+    vFromEye = vec4(fromEye, LightStrengths().y * CloudShadow(EyeToWorld(fromEye).xy));
+    vTint = Daylight() * (1.0 - veil.a);
+    vAdded = veil.rgb + Flame * (paint.rgb * lamps + paint.a) * (_ShipNight * (1.0 - veil.a));
     vUv = vec4(aUv0.xy, isSail, aUv0.w);
-    gl_Position = EyeToClip(mix(fromEye, Bend(fromEye), world));
+    gl_Position = EyeToClip(Bend(fromEye));
 }
 
 #else
@@ -202,12 +200,11 @@ void main() {
 
     vec3 face = FaceNormal(vFromEye.xyz);
     vec3 normal = normalize(vNormal.xyz * sign(dot(vNormal.xyz, face)) + face * 0.02);
-    vec3 studioLight = normalize(0.55 * uCameraRight - 0.6 * uCameraForward + 0.6 * SkyUp);
-    vec3 light = mix(LightDirection(), studioLight, _Studio);
+    vec3 light = LightDirection();
     float facing = dot(normal, light);
 
     // The sky lights what looks up, the sea what looks down, and cloth glows from behind.
-    float ambient = mix(LightStrengths().x, 0.56 - 0.14 * vNormal.w, _Studio) * (1.3 - 0.2 * normal.z + 0.15 * vNormal.w);
+    float ambient = LightStrengths().x * (1.3 - 0.2 * normal.z + 0.15 * vNormal.w);
     float direct = max(facing, 0.0) + vNormal.w * (0.22 * (1.0 - abs(facing)) + 0.62 * max(-facing, 0.0));
     float glint = Saturate(dot(normal, normalize(light - normalize(vFromEye.xyz))));
     glint *= glint;
