@@ -14,6 +14,7 @@
 
 #include "world.glsl"
 
+uniform float _Studio;  // 1 in the viewer, which stands far from the world: no curve, haze or fog
 
 VARYING vec4 vPaint;    // w: opacity
 VARYING vec4 vNormal;   // w: how much light comes through from behind
@@ -139,15 +140,16 @@ void main() {
     fromEye += normal * swollen;
     float coverage = rope > 0.0 ? 0.9 * rope / (rope + swollen) : 1.0;
 
-    vec4 veil = Veil(fromEye);
+    float world = 1.0 - _Studio;
+    vec4 veil = Veil(fromEye) * world;
     float lamps = 0.5 * LampLight(_LampAstern, position) + 0.45 * LampLight(_LampOnDeck, position);
     vPaint = vec4(paint.rgb, _Alpha * coverage);
-    vNormal = vec4(normal * _ShipSmoothN, slot == 0 ? _Cloth : 0.0);
-    vFromEye = vec4(fromEye, LightStrengths().y * CloudShadow(EyeToWorld(fromEye).xy));
+    vNormal = vec4(normal * max(_ShipSmoothN, _Studio), slot == 0 ? _Cloth : 0.0);
+    vFromEye = vec4(fromEye, LightStrengths().y * mix(1.0, CloudShadow(EyeToWorld(fromEye).xy), world));
     vTint = Daylight() * (1.0 - veil.a);
-    vAdded = veil.rgb + Flame * (paint.rgb * lamps + paint.a) * (_ShipNight * (1.0 - veil.a));
+    vAdded = veil.rgb + Flame * (paint.rgb * lamps + paint.a) * (_ShipNight * world * (1.0 - veil.a));
     vUv = vec4(aUv0.xy, isSail, aUv0.w);
-    gl_Position = EyeToClip(Bend(fromEye));
+    gl_Position = EyeToClip(mix(fromEye, Bend(fromEye), world));
 }
 
 #else

@@ -114,6 +114,8 @@ void Render(const View& view) {
     eye.SetExactPosition(Far + Vec3d(toEye * (stage.radius * 1.25f / Max(view.zoom, 0.3f))));
     eye.SetRotation(LookRotation(-toEye, SkyDirection));
 
+    // Far from the world, its curve and its fog of the unknown sea would veil the model.
+    ShaderGlobals().Set("_Studio", 1.0f);
     stage.cam->Render();
     Status = Format("ok r={0:0} rp=builtin", stage.radius);
 }
@@ -139,6 +141,7 @@ void Tick() {
         Status = std::string("err ") + failure.what();
         Log::Warn("[ShipViewer] {0}", failure.what());
     }
+    ShaderGlobals().Set("_Studio", 0.0f);
 }
 
 void Close() {

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/maths.h"
+#include "core/scope.h"
 #include "model/captain.h"
 #include "model/crew.h"
 #include "model/loadout.h"
@@ -11,6 +12,7 @@
 #include "ui/game/layout.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/palette.h"
+#include "ui/game/ships/ship_sheet.h"
 #include "ui/game/text.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
@@ -149,6 +151,7 @@ void DropManageCrew() {
 }
 
 void DrawManageCrew() {
+    const ScopedValue unit(kCap, ShipWindowK());
     if (!NationChosen() || !HasIndex(Me().ships, mcIdx)) return DropManageCrew();
     const int index = mcIdx;
     const ShipPtr ship = Me().ships[index];

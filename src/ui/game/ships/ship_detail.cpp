@@ -50,6 +50,7 @@ constexpr Color FrameGold{1, 0.85f, 0.4f, 0.8f};
 constexpr Color HintGold{1, 0.85f, 0.4f};
 constexpr Color OrderAmber{0.55f, 0.4f, 0.1f, 0.98f};
 constexpr float RowK = 9;
+constexpr float LeastTextK = 24;  // the figures' column under the picture
 
 constexpr std::array<std::string_view, 4> InsuranceNames = {"None", "Standard", "Improved",
                                                             "Premium"};
@@ -200,8 +201,17 @@ Rows CutRows(Rect& body, const Subject& subject, const PortData& port) {
         rows.reason = CutBottom(body, Min(13 * FixK(), 0.22f * body.height) / FixK());
         return rows;
     }
-    if (Buyable(subject) || yard.page == YardPage::OwnShip) rows.second = CutBottom(body, RowK);
-    if (OffersReplace(subject) || OffersSwap(port)) rows.third = CutBottom(body, RowK);
+    const bool second = Buyable(subject) || yard.page == YardPage::OwnShip;
+    const bool third = OffersReplace(subject) || OffersSwap(port);
+    if (second && third && Landscape()) {
+        // Three rows would leave the cards too low to read on a wide screen.
+        Rect row = CutBottom(body, RowK);
+        rows.second = CutLeft(row, (row.width - Gap()) / 2 / FixK());
+        rows.third = row;
+        return rows;
+    }
+    if (second) rows.second = CutBottom(body, RowK);
+    if (third) rows.third = CutBottom(body, RowK);
     return rows;
 }
 
@@ -361,6 +371,13 @@ void DrawCards(const Rect& area, const Subject& subject) {
         icon = {picture.Center().x - side / 2, picture.y + g, side, side};
         text = Rect::FromEdges(picture.x + g, icon.Bottom() + g, picture.Right() - g,
                                picture.Bottom() - g);
+        // A low card keeps its figures legible beside the picture instead of below it.
+        if (text.height < LeastTextK * k) {
+            const float beside = Min(picture.height - 2 * g, 0.34f * width);
+            icon = {picture.x + g, picture.y + g, beside, beside};
+            text = Rect::FromEdges(icon.Right() + g, icon.y, picture.Right() - g,
+                                   picture.Bottom() - g);
+        }
     }
     CardBox(picture, WarmBody(), WarmEdge());
     CardBox(sheet, WarmBody(), WarmEdge());

@@ -2,9 +2,11 @@
 
 #include "core/format.h"
 #include "core/maths.h"
+#include "core/scope.h"
 #include "core/text.h"
 #include "engine/gui/paint.h"
 #include "engine/gui/scopes.h"
+#include "engine/platform/screen.h"
 #include "model/capacities.h"
 #include "model/captain.h"
 #include "model/command.h"
@@ -257,6 +259,10 @@ bool InFleet(const Ship* ship) {
 
 }  // namespace
 
+float ShipWindowK() {
+    return Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
+}
+
 Color PenCol(float penalty) {
     return penalty <= 0.001f ? cOk : penalty < 0.1f ? cWarnY : cBadR;
 }
@@ -415,6 +421,7 @@ void CloseShipSpecs() {
 }
 
 void DrawShipSpecs() {
+    const ScopedValue unit(kCap, ShipWindowK());
     const ShipClass* shipClass = Eco::Ship(spec.cls);
     if (!NationChosen() || !shipClass) return DropShipSpecs();
     const ShipPtr own = spec.ship;

@@ -22,6 +22,10 @@ namespace Korvane::GameUI {
 
 inline bool ShipSpecsUi = true;
 
+// The unit of the ship windows that cover the whole screen, small enough on a low screen for their
+// rows to fit, as the port's windows are.
+float ShipWindowK();
+
 struct SheetSection {
     std::string heading;  // empty for none
     std::string body;
