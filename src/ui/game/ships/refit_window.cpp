@@ -36,24 +36,26 @@ constexpr float ButtonsK = 8;
 constexpr float TurnDegPerS = 15;
 
 // The values that the steppers hold, taken from the ship.
-struct RefitSteps {
-    std::string key;
-    int crew = 0;
-    int guns = 0;
-    int calI = 0;
-    int prevGuns = 0;
-    int prevCal = 0;
-    int side = 0;
-    int bow = 0;
-    int stern = 0;
-    float prov = 0;
-    float az = 30;
-    bool touched = false;
+std::string rfKey;  // of the ship's state that they were taken from
+int rfCrew = 0;     // berths
+int rfGuns = 0;
+int rfCalI = 0;  // into Tables::Guns, lightest first
+int rfPrevGuns = 0;
+int rfPrevCal = 0;
+int rfSide = 0;  // to a broadside
+int rfBow = 0;
+int rfStern = 0;
+float rfProv = 0;  // days
+float rfAz = 30;   // of the turning preview, in degrees
+bool rfTouched = false;
 
-    int LayoutCode() const { return side * 10000 + bow * 100 + stern; }
-    int Total() const { return bow + 2 * side + stern; }
-};
-RefitSteps rf;
+int LayoutCode() {
+    return rfSide * 10000 + rfBow * 100 + rfStern;
+}
+
+int LayoutTotal() {
+    return rfBow + 2 * rfSide + rfStern;
+}
 
 int GunIndex(std::string_view id) {
     const auto& guns = Tables::Guns();
@@ -72,23 +74,23 @@ std::string KeyOf(int index, const Ship& ship) {
 
 void RfInit(const Ship& ship, const std::string& key) {
     const Loadout& arm = ship.Arm();
-    rf.key = key;
-    rf.crew = CrewCapOf(ship);
-    rf.prov = ProvDaysOf(ship);
-    rf.guns = arm.GunCount();
-    rf.side = arm.count[Sector::Port];
-    rf.bow = arm.count[Sector::Bow];
-    rf.stern = arm.count[Sector::Stern];
-    rf.touched = false;
+    rfKey = key;
+    rfCrew = CrewCapOf(ship);
+    rfProv = ProvDaysOf(ship);
+    rfGuns = arm.GunCount();
+    rfSide = arm.count[Sector::Port];
+    rfBow = arm.count[Sector::Bow];
+    rfStern = arm.count[Sector::Stern];
+    rfTouched = false;
     const std::string main = MainCaliber(ship);
-    rf.calI = GunIndex(main.empty() ? DefaultCaliber(ship.cls) : main);
-    rf.prevCal = rf.calI;
-    rf.prevGuns = rf.LayoutCode();
+    rfCalI = GunIndex(main.empty() ? DefaultCaliber(ship.cls) : main);
+    rfPrevCal = rfCalI;
+    rfPrevGuns = LayoutCode();
 }
 
 // Returns 1 for the right button, -1 for the left.
-int Stepper(const Rect& r, std::string_view label, std::string_view value, bool canMinus,
-            bool canPlus, std::string_view minusText, std::string_view plusText) {
+int Stepper(const Rect& r, std::string_view label, std::string_view value, bool canM, bool canP,
+            std::string_view mt, std::string_view pt) {
     const float k = FixK();
     CardBox(r, WarmBody(), WarmEdge());
     const float d = Min(11 * k, 0.2f * r.width);
@@ -98,13 +100,13 @@ int Stepper(const Rect& r, std::string_view label, std::string_view value, bool 
     const float width = r.width - 2 * d - 4 * k;
     BoldLine({r.x + k, r.y + k, width, 0.4f * inner}, label, 3, StepGold);
     BoldLine({r.x + k, r.y + k + 0.4f * inner, width, 0.6f * inner}, value, 3.4f, Colors::White);
-    if (Button(minus, minusText, 5, mBlue, canMinus)) return -1;
-    if (Button(plus, plusText, 5, mBlue, canPlus)) return 1;
+    if (Button(minus, mt, 5, mBlue, canM)) return -1;
+    if (Button(plus, pt, 5, mBlue, canP)) return 1;
     return 0;
 }
 
-int StepperCol(const Rect& r, std::string_view label, std::string_view value, bool canMinus,
-               bool canPlus) {
+int StepperCol(const Rect& r, std::string_view label, std::string_view value, bool canM,
+               bool canP) {
     const float k = FixK();
     CardBox(r, WarmBody(), WarmEdge());
     const float p = 0.8f * k;
@@ -114,8 +116,8 @@ int StepperCol(const Rect& r, std::string_view label, std::string_view value, bo
     const float width = (r.width - 3 * p) / 2;
     const float height = (r.height - 3 * p) / 2;
     const float top = r.Bottom() - p - height;
-    if (Button({r.x + p, top, width, height}, "-", 5, mBlue, canMinus)) return -1;
-    if (Button({r.x + 2 * p + width, top, width, height}, "+", 5, mBlue, canPlus)) return 1;
+    if (Button({r.x + p, top, width, height}, "-", 5, mBlue, canM)) return -1;
+    if (Button({r.x + 2 * p + width, top, width, height}, "+", 5, mBlue, canP)) return 1;
     return 0;
 }
 
@@ -139,7 +141,7 @@ std::string LayTxt(const Capacities& caps, int side, int bow, int stern) {
 
 void PresetRow(const Rect& row, const Ship& ship, const Capacities& caps) {
     const std::vector presets = GunPresetsOf(ship.cls);
-    const GunLayout now{rf.side, rf.bow, rf.stern};
+    const GunLayout now{rfSide, rfBow, rfStern};
     int current = -1, left = -1, right = -1;
     for (int i = 0; i < Count(presets); ++i) {
         if (static_cast<const GunLayout&>(presets[i]) == now) current = i;
@@ -149,22 +151,22 @@ void PresetRow(const Rect& row, const Ship& ship, const Capacities& caps) {
         right = current + 1 < Count(presets) ? current + 1 : -1;
     } else {
         for (int i = 0; i < Count(presets); ++i) {
-            if (presets[i].Total() < rf.Total()) left = i;
-            if (presets[i].Total() > rf.Total() && right < 0) right = i;
+            if (presets[i].Total() < LayoutTotal()) left = i;
+            if (presets[i].Total() > LayoutTotal() && right < 0) right = i;
         }
     }
     const int present = ship.Arm().GunCount();
     std::string label = "Armament Preset";
-    if (rf.touched && rf.Total() != present) label += Format(" · was {0}", present);
+    if (rfTouched && LayoutTotal() != present) label += Format(" · was {0}", present);
     const std::string value = (current >= 0 ? presets[current].name : std::string("Custom")) +
-                              " · " + LayTxt(caps, rf.side, rf.bow, rf.stern);
+                              " · " + LayTxt(caps, rfSide, rfBow, rfStern);
     const int step = Stepper(row, label, value, left >= 0, right >= 0, "-", "+");
     if (step == 0) return;
     const GunPreset& next = presets[step < 0 ? left : right];
-    rf.side = next.side;
-    rf.bow = next.bow;
-    rf.stern = next.stern;
-    rf.touched = true;
+    rfSide = next.side;
+    rfBow = next.bow;
+    rfStern = next.stern;
+    rfTouched = true;
 }
 
 void SectorRow(const Rect& row, const Capacities& caps) {
@@ -175,9 +177,9 @@ void SectorRow(const Rect& row, const Capacities& caps) {
         bool twice;
     };
     std::vector<Column> columns;
-    if (caps.side > 0) columns.push_back({"Broadside", &rf.side, caps.side, true});
-    if (caps.bow > 0) columns.push_back({"Bow", &rf.bow, caps.bow, false});
-    if (caps.stern > 0) columns.push_back({"Stern", &rf.stern, caps.stern, false});
+    if (caps.side > 0) columns.push_back({"Broadside", &rfSide, caps.side, true});
+    if (caps.bow > 0) columns.push_back({"Bow", &rfBow, caps.bow, false});
+    if (caps.stern > 0) columns.push_back({"Stern", &rfStern, caps.stern, false});
     const float width = (row.width - Gap() * (Count(columns) - 1)) / Count(columns);
     for (int i = 0; i < Count(columns); ++i) {
         const Column& column = columns[i];
@@ -188,7 +190,7 @@ void SectorRow(const Rect& row, const Capacities& caps) {
             StepperCol(cell, column.label, value, *column.value > 0, *column.value < column.cap);
         if (step != 0) {
             *column.value = Clamp(*column.value + step, 0, column.cap);
-            rf.touched = true;
+            rfTouched = true;
         }
     }
 }
@@ -208,57 +210,55 @@ struct Outcome {
 
 void CalibreRow(const Rect& row, const Ship& ship) {
     const auto& guns = Tables::Guns();
-    rf.calI = Clamp(rf.calI, 0, Count(guns) - 1);
+    rfCalI = Clamp(rfCalI, 0, Count(guns) - 1);
     const ShipSpec* hull = Tables::Ship(ship.cls);
     const int top = hull ? Tables::GunTier(hull->maxGun) : 0;
-    const bool armed = rf.guns >= 1;
-    const GunSpec& gun = guns[rf.calI];
+    const bool armed = rfGuns >= 1;
+    const GunSpec& gun = guns[rfCalI];
     std::string value = "None";
     if (armed) {
         value = Format("{0} · {1:0.#} lb", gun.name, gun.shotLb);
         if (ship.Arm().GunCount() > 0 && gun.id != MainCaliber(ship)) value += " (new)";
     }
-    rf.calI +=
-        Stepper(row, "Caliber", value, armed && rf.calI > 0, armed && rf.calI < top, "<", ">");
+    rfCalI += Stepper(row, "Caliber", value, armed && rfCalI > 0, armed && rfCalI < top, "<", ">");
 }
 
 void CrewRow(const Rect& row, const Ship& ship, Outcome& out) {
     const ShipClass* shipClass = Eco::Ship(ship.cls);
-    if (rf.LayoutCode() != rf.prevGuns || rf.calI != rf.prevCal) {
-        rf.prevGuns = rf.LayoutCode();
-        rf.prevCal = rf.calI;
-        rf.crew = Max(rf.crew, out.minCrew);
+    if (LayoutCode() != rfPrevGuns || rfCalI != rfPrevCal) {
+        rfPrevGuns = LayoutCode();
+        rfPrevCal = rfCalI;
+        rfCrew = Max(rfCrew, out.minCrew);
     }
     const int present = CrewCapOf(ship);
-    std::string value = Format("{0} berths", rf.crew);
-    if (rf.crew != present) value += Format(" (was {0})", present);
+    std::string value = Format("{0} berths", rfCrew);
+    if (rfCrew != present) value += Format(" (was {0})", present);
     value += Format(" · min {0}, max {1}", out.minCrew, out.maxCrew);
-    const int step = Stepper(row, "Crew Quarters", value, out.minCrew < rf.crew,
-                             rf.crew < out.maxCrew, "-", "+");
+    const int step =
+        Stepper(row, "Crew Quarters", value, out.minCrew < rfCrew, rfCrew < out.maxCrew, "-", "+");
     if (step == 0) return;
-    rf.crew += step * (shipClass && shipClass->crew >= 100 ? 10 : 5);
-    rf.crew = rf.crew < out.minCrew ? out.minCrew : Min(rf.crew, out.maxCrew);
+    rfCrew += step * (shipClass && shipClass->crew >= 100 ? 10 : 5);
+    rfCrew = rfCrew < out.minCrew ? out.minCrew : Min(rfCrew, out.maxCrew);
 }
 
 void ProvisionsRow(const Rect& row, const Ship& ship) {
     const float present = ProvDaysOf(ship);
-    std::string value = Format("{0:0} days", rf.prov);
-    if (std::abs(rf.prov - present) >= 0.5f) value += Format(" (was {0:0})", present);
+    std::string value = Format("{0:0} days", rfProv);
+    if (std::abs(rfProv - present) >= 0.5f) value += Format(" (was {0:0})", present);
     const int step =
-        Stepper(row, "Provisions Hold", value, rf.prov > 15.01f, rf.prov < 199.99f, "-", "+");
-    if (step != 0) rf.prov = Clamp(rf.prov + step * 15.0f, ProvDaysMin, ProvDaysMax);
+        Stepper(row, "Provisions Hold", value, rfProv > 15.01f, rfProv < 199.99f, "-", "+");
+    if (step != 0) rfProv = Clamp(rfProv + step * 15.0f, ProvDaysMin, ProvDaysMax);
 }
 
 // The armament code and calibre that the steppers ask for.
 void Armament(const Ship& ship, Outcome& out) {
     const Loadout& arm = ship.Arm();
-    const bool asNow = rf.bow == arm.count[Sector::Bow] && rf.side == arm.count[Sector::Port] &&
-                       rf.side == arm.count[Sector::Starboard] &&
-                       rf.stern == arm.count[Sector::Stern];
-    out.gunsPct =
-        !rf.touched || asNow ? GunsPctOf(ship) : EncodeSectorGuns(rf.side, rf.bow, rf.stern);
-    const std::string& id = Tables::Guns()[Clamp(rf.calI, 0, Count(Tables::Guns()) - 1)].id;
-    out.calId = rf.guns < 1 || id == MainCaliber(ship) ? "" : id;
+    const bool asNow = rfBow == arm.count[Sector::Bow] && rfSide == arm.count[Sector::Port] &&
+                       rfSide == arm.count[Sector::Starboard] &&
+                       rfStern == arm.count[Sector::Stern];
+    out.gunsPct = !rfTouched || asNow ? GunsPctOf(ship) : EncodeSectorGuns(rfSide, rfBow, rfStern);
+    const std::string& id = Tables::Guns()[Clamp(rfCalI, 0, Count(Tables::Guns()) - 1)].id;
+    out.calId = rfGuns < 1 || id == MainCaliber(ship) ? "" : id;
     out.minCrew = MinCrewForRefit(ship, Me(), out.gunsPct, out.calId);
     out.maxCrew = MaxCrewForRefit(ship, Me(), out.gunsPct, out.calId);
 }
@@ -270,8 +270,8 @@ struct InfoRow {
 
 std::vector<InfoRow> Consider(const Ship& ship, Outcome& out) {
     const Captain& me = Me();
-    out.newCrewCap = rf.crew == CrewCapOf(ship) ? 0 : rf.crew;
-    out.newProvDays = std::abs(rf.prov - ProvDaysOf(ship)) <= 0.01f ? 0 : rf.prov;
+    out.newCrewCap = rfCrew == CrewCapOf(ship) ? 0 : rfCrew;
+    out.newProvDays = std::abs(rfProv - ProvDaysOf(ship)) <= 0.01f ? 0 : rfProv;
     out.copy = ship;
     ApplyRefit(out.copy, {out.newCrewCap, out.newProvDays, out.gunsPct, out.calId}, me);
     const Ship& copy = out.copy;
@@ -340,8 +340,8 @@ std::vector<InfoRow> Consider(const Ship& ship, Outcome& out) {
 }
 
 void DrawPreview(const Rect& area, const Ship& ship, const Outcome& out) {
-    ShipViewer::Request(ship.cls, rf.az, 25, 1, &out.copy.Arm(), 1);
-    rf.az += TurnDegPerS * Time::UnscaledDelta();
+    ShipViewer::Request(ship.cls, rfAz, 25, 1, &out.copy.Arm(), 1);
+    rfAz += TurnDegPerS * Time::UnscaledDelta();
     const TexturePtr picture = ShipViewer::Tex();
     if (picture && ShipViewer::Status.starts_with("ok")) {
         Gui::PictureFitted(area, picture);
@@ -370,7 +370,7 @@ void DrawInfo(const Rect& card, const Ship& ship, const Outcome& out,
 void DrawButtons(Rect row, int index, const Ship& ship, const Outcome& out) {
     const float k = FixK();
     const Rect reset = CutLeft(row, (row.width - Gap()) * 0.32f / k);
-    if (Button(reset, "Reset", 4.2f, gSteel)) RfInit(ship, rf.key);
+    if (Button(reset, "Reset", 4.2f, gSteel)) RfInit(ship, rfKey);
     if (out.cost < 1) {
         Button(row, "No changes", 4.2f, gGreen, false);
         return;
@@ -383,30 +383,30 @@ void DrawButtons(Rect row, int index, const Ship& ship, const Outcome& out) {
             Actions::RefitShip(index, out.newCrewCap, out.newProvDays, out.gunsPct, out.calId)) {
         return Say(*refusal);
     }
-    rf.key.clear();
+    rfKey.clear();
     Say("Refit ordered.");
 }
 
 }  // namespace
 
 void ForgetRefit() {
-    rf.key.clear();
+    rfKey.clear();
 }
 
 void DrawRefitWindow() {
-    const int index = yard.index;
+    const int index = yard.ySelIdx;
     if (!HasIndex(Me().ships, index) || !Eco::Ship(Me().ships[index]->cls)) {
-        yard.page = YardPage::Tabs;
+        yard.ySelKind = YardPage::Tabs;
         return;
     }
     const ShipPtr held = Me().ships[index];
     const Ship& ship = *held;
     Rect body = FullScreen("Refit · " + ship.name, [] {
-        yard.page = YardPage::OwnShip;
+        yard.ySelKind = YardPage::OwnShip;
         ShipViewer::Close();
     });
-    if (yard.page != YardPage::Refit) return;
-    if (const std::string key = KeyOf(index, ship); key != rf.key) RfInit(ship, key);
+    if (yard.ySelKind != YardPage::Refit) return;
+    if (const std::string key = KeyOf(index, ship); key != rfKey) RfInit(ship, key);
 
     const float k = FixK();
     const Capacities caps{SideCapOf(ship.cls), BowCapOf(ship.cls), SternCapOf(ship.cls)};
@@ -434,7 +434,7 @@ void DrawRefitWindow() {
     PresetRow(rowAt(0, rh), ship, caps);
     int next = 1;
     if (caps.Any()) SectorRow(rowAt(next++, 1.3f * rh), caps);
-    rf.guns = rf.touched ? rf.Total() : ship.Arm().GunCount();
+    rfGuns = rfTouched ? LayoutTotal() : ship.Arm().GunCount();
     CalibreRow(rowAt(next++, rh), ship);
     Outcome out;
     Armament(ship, out);

@@ -116,7 +116,7 @@ void AskSellReserve(int index, const Ship& ship) {
                        Eco::Label(ship.cls), price),
                 [index] {
                     Do(Actions::SellReserveShip(index));
-                    yard.page = YardPage::Tabs;
+                    yard.ySelKind = YardPage::Tabs;
                 });
 }
 
@@ -157,8 +157,8 @@ void DrawTile(const Rect& cell, const ReserveTile& tile, bool capital, bool sell
     if (!HitRect(picture)) return;
     if (here && ready) {
         if (!sellMode) return OpenReserveTake(tile.index, ship.cls, ship.name);
-        yard.page = YardPage::ReserveShip;
-        yard.index = tile.index;
+        yard.ySelKind = YardPage::ReserveShip;
+        yard.ySelIdx = tile.index;
     } else if (here) {
         Say(ship.name + Format(" arrives in {0}.", Days(left)));
     } else {
@@ -194,7 +194,7 @@ void AskReplace(int index, const std::string& cls, bool dismiss, const std::stri
     TryAskYesNo("Replace the ship?", text, [=] {
         Do(store ? Actions::ReplaceShipStoreAt(index, cls, dismiss)
                  : Actions::ReplaceShipAt(index, cls, dismiss));
-        yard.page = YardPage::Tabs;
+        yard.ySelKind = YardPage::Tabs;
     });
 }
 
@@ -213,7 +213,7 @@ void PickShip(int index, const PortData& port, const ShipClass& shipClass, bool 
                            "hold first.\nGo to the market to sell goods?",
                            needs.freeHold),
                     [] {
-                        yard.page = YardPage::Tabs;
+                        yard.ySelKind = YardPage::Tabs;
                         bld = Bld::Market;
                     });
         return;
@@ -237,7 +237,7 @@ void PickShip(int index, const PortData& port, const ShipClass& shipClass, bool 
                shipClass.name, shipClass.price, ship.name) +
         (freight > 0 ? Format(" (freight {0})", freight) : "") +
         Format(".\nYou pay {0}.", terms.storeCost) + dismissal;
-    yard.options.clear();
+    yard.yOpts.clear();
     const bool canStore = me.gold >= terms.storeCost;
     YAdd(
         "Store " + ship.name + " in the reserve",
@@ -261,7 +261,7 @@ void PickShip(int index, const PortData& port, const ShipClass& shipClass, bool 
 // Runs a fleet change, after the choice has closed itself.
 std::function<void()> Then(std::function<Refusal()> change) {
     return [change = std::move(change)] {
-        yard.page = YardPage::Tabs;
+        yard.ySelKind = YardPage::Tabs;
         Do(change());
     };
 }
@@ -298,11 +298,11 @@ void DrawReserveTab(const Rect& area, const PortData& port) {
 }
 
 void DrawReplacePick(const PortData& port) {
-    const ShipClass* shipClass = Eco::Ship(yard.cls);
-    if (!shipClass) return void(yard.page = YardPage::Tabs);
-    Rect body =
-        FullScreen("Replace a ship · " + shipClass->name, [] { yard.page = YardPage::ForSale; });
-    if (yard.page != YardPage::ReplacePick) return;
+    const ShipClass* shipClass = Eco::Ship(yard.ySel);
+    if (!shipClass) return void(yard.ySelKind = YardPage::Tabs);
+    Rect body = FullScreen("Replace a ship · " + shipClass->name,
+                           [] { yard.ySelKind = YardPage::ForSale; });
+    if (yard.ySelKind != YardPage::ReplacePick) return;
     const bool store = YardSwapUi && ReserveOk();
     const Captain& me = Me();
     const std::string head =
@@ -355,7 +355,7 @@ void OpenClaimChoice(YardPage back) {
     const bool room = FleetRoom(me);
     const bool reserve = ReserveOk();
     constexpr std::string_view NoReserve = "The reserve is not available on this server.";
-    yard.options.clear();
+    yard.yOpts.clear();
     YAdd("Collect into the fleet",
          room ? "The new ship joins your fleet without crew: hire sailors at the tavern."
               : FleetFullMsg(me) + ".",
@@ -382,9 +382,9 @@ void OpenSwapWithReserve(int shipIdx, YardPage back) {
     Captain& me = Me();
     if (!port || !HasIndex(me.ships, shipIdx)) return;
     const std::string fleetName = me.ships[shipIdx]->name;
-    yard.options.clear();
+    yard.yOpts.clear();
     const auto& entries = ReserveAt(me, port->id);
-    for (int j = 0; j < Count(entries) && Count(yard.options) < 6; ++j) {
+    for (int j = 0; j < Count(entries) && Count(yard.yOpts) < 6; ++j) {
         const ResEntry& entry = entries[j];
         if (!IsReady(Sim(), entry)) continue;
         const std::string cls = entry.ship->cls;
@@ -393,7 +393,7 @@ void OpenSwapWithReserve(int shipIdx, YardPage back) {
                  " stays here in the reserve." + (entry.ship->royal ? " Crown gift." : ""),
              true, Then([=] { return Actions::ReserveSwapAt(j, shipIdx, cls); }), YardPage::Tabs);
     }
-    if (yard.options.empty()) return Say("There are no ready ships in the reserve here.");
+    if (yard.yOpts.empty()) return Say("There are no ready ships in the reserve here.");
     OpenChoice("Swap " + fleetName,
                "Choose a ship of the reserve of " + port->name + " to take the place of " +
                    fleetName + (shipIdx == 0 ? " (your flagship)." : "."),
@@ -416,7 +416,7 @@ void OpenReserveTake(int entry, std::string_view cls, std::string_view name) {
                     [=] { Do(Actions::ReserveToFleetAt(entry, id)); });
         return;
     }
-    yard.options.clear();
+    yard.yOpts.clear();
     YAdd("Add to the fleet",
          room ? nm + " joins your fleet without crew: hire sailors at the tavern."
               : FleetFullMsg(me) + ". Swap it with one of your ships instead.",

@@ -78,11 +78,11 @@ std::string FleetLines(const Captain& me) {
 }
 
 std::optional<Subject> SaleSubject(const PortData& port) {
-    Subject subject{yard.cls, Eco::Ship(yard.cls)};
+    Subject subject{yard.ySel, Eco::Ship(yard.ySel)};
     if (!subject.shipClass) return std::nullopt;
     const ShipClass& shipClass = *subject.shipClass;
     const std::string tier = Eco::TierLabel(shipClass.shipTier);
-    subject.preview = IsPreviewShip(yard.cls);
+    subject.preview = IsPreviewShip(yard.ySel);
     if (!subject.preview && ShipyardShowLocked) {
         subject.lock = ShipyardLockInfo(Sim(), port, State(Sim(), port), shipClass);
     }
@@ -109,11 +109,11 @@ std::optional<Subject> SaleSubject(const PortData& port) {
 
 std::optional<Subject> OwnSubject() {
     const Captain& me = Me();
-    if (!HasIndex(me.ships, yard.index)) return std::nullopt;
-    const ShipPtr ship = me.ships[yard.index];
+    if (!HasIndex(me.ships, yard.ySelIdx)) return std::nullopt;
+    const ShipPtr ship = me.ships[yard.ySelIdx];
     Subject subject{ship->cls, Eco::Ship(ship->cls), ship};
     if (!subject.shipClass) return std::nullopt;
-    subject.title = ship->name + (yard.index == 0 ? " (flagship)" : "");
+    subject.title = ship->name + (yard.ySelIdx == 0 ? " (flagship)" : "");
     subject.text = Format(
         "{0}\nHull {1:0}%\nCrew {2}/{3}\nSpeed x{4:0.00}\nHold {5}\nInsurance: "
         "{6}\nSells for {7}",
@@ -125,8 +125,8 @@ std::optional<Subject> OwnSubject() {
 
 std::optional<Subject> WreckSubject() {
     const Captain& me = Me();
-    if (!HasIndex(me.wrecks, yard.index)) return std::nullopt;
-    const ShipPtr wreck = me.wrecks[yard.index];
+    if (!HasIndex(me.wrecks, yard.ySelIdx)) return std::nullopt;
+    const ShipPtr wreck = me.wrecks[yard.ySelIdx];
     Subject subject{wreck->cls, Eco::Ship(wreck->cls), wreck};
     if (!subject.shipClass) return std::nullopt;
     subject.title = wreck->name + " (wreck)";
@@ -139,8 +139,8 @@ std::optional<Subject> WreckSubject() {
 
 std::optional<Subject> ReserveSubject(const PortData& port) {
     const auto& entries = ReserveAt(Me(), port.id);
-    if (!HasIndex(entries, yard.index) || !entries[yard.index].ship) return std::nullopt;
-    const ResEntry& entry = entries[yard.index];
+    if (!HasIndex(entries, yard.ySelIdx) || !entries[yard.ySelIdx].ship) return std::nullopt;
+    const ResEntry& entry = entries[yard.ySelIdx];
     const ShipPtr ship = entry.ship;
     Subject subject{ship->cls, Eco::Ship(ship->cls), ship};
     if (!subject.shipClass) return std::nullopt;
@@ -161,7 +161,7 @@ std::optional<Subject> ReserveSubject(const PortData& port) {
 }
 
 std::optional<Subject> SubjectOf(const PortData& port) {
-    switch (yard.page) {
+    switch (yard.ySelKind) {
         case YardPage::ForSale: return SaleSubject(port);
         case YardPage::OwnShip: return OwnSubject();
         case YardPage::Wreck: return WreckSubject();
@@ -171,7 +171,7 @@ std::optional<Subject> SubjectOf(const PortData& port) {
 }
 
 bool Buyable(const Subject& subject) {
-    return yard.page == YardPage::ForSale && !subject.preview && !subject.lock;
+    return yard.ySelKind == YardPage::ForSale && !subject.preview && !subject.lock;
 }
 
 bool OffersReplace(const Subject& subject) {
@@ -182,7 +182,7 @@ bool OffersReplace(const Subject& subject) {
 }
 
 bool OffersSwap(const PortData& port) {
-    return yard.page == YardPage::OwnShip && YardSwapUi && ReserveOk() && NationCap(port) &&
+    return yard.ySelKind == YardPage::OwnShip && YardSwapUi && ReserveOk() && NationCap(port) &&
            ReserveReady(Sim(), Me(), port.id) > 0;
 }
 
@@ -201,7 +201,7 @@ Rows CutRows(Rect& body, const Subject& subject, const PortData& port) {
         rows.reason = CutBottom(body, Min(13 * FixK(), 0.22f * body.height) / FixK());
         return rows;
     }
-    const bool second = Buyable(subject) || yard.page == YardPage::OwnShip;
+    const bool second = Buyable(subject) || yard.ySelKind == YardPage::OwnShip;
     const bool third = OffersReplace(subject) || OffersSwap(port);
     if (second && third && Landscape()) {
         // Three rows would leave the cards too low to read on a wide screen.
@@ -240,10 +240,10 @@ void DrawSaleButtons(const Rows& rows, const Subject& subject, const PortData& p
     if (LeadBlocks(me)) buyText += Format(" · Lead {0:0}", LeadForFleet(Count(me.ships) + 1));
     if (Button(buy, buyText, 4.2f, gGreen, me.gold >= price && FleetRoom(me))) {
         if (ShipNamePromptUi) {
-            yard.nameBuf.clear();
-            yard.nameFocus = false;
-            yard.cls = cls;
-            yard.page = YardPage::Naming;
+            yard.yNameBuf.clear();
+            yard.yNameFocus = false;
+            yard.ySel = cls;
+            yard.ySelKind = YardPage::Naming;
             return;
         }
         return Do(Actions::BuyShip(cls));
@@ -260,9 +260,9 @@ void DrawSaleButtons(const Rows& rows, const Subject& subject, const PortData& p
     if (left < 0) {
         if (Button(rows.second, Format("Order a new ship (choose profile) · {0}", cost), 3.8f,
                    OrderAmber, me.gold >= cost)) {
-            yard.page = YardPage::Order;
-            yard.cls = cls;
-            yard.armedProfile = -1;
+            yard.ySelKind = YardPage::Order;
+            yard.ySel = cls;
+            yard.yOrdSel = -1;
             return;
         }
     } else if (left > 0) {
@@ -279,20 +279,20 @@ void DrawSaleButtons(const Rows& rows, const Subject& subject, const PortData& p
         const std::string text = YardSwapUi && ReserveOk()
                                      ? "Replace a ship (sell or store one of yours)"
                                      : "Replace a ship (sell one of yours)";
-        if (Button(rows.third, text, 3.8f, gGreen)) yard.page = YardPage::ReplacePick;
+        if (Button(rows.third, text, 3.8f, gGreen)) yard.ySelKind = YardPage::ReplacePick;
         return;
     }
     const int diff = price - ShipSellPrice(*me.ships.front());
     if (Button(rows.third, Format("Replace flagship (sell yours) {0}", diff), 3.8f, gGreen,
                me.gold >= diff)) {
         Do(Actions::ReplaceShip(cls));
-        yard.page = YardPage::Tabs;
+        yard.ySelKind = YardPage::Tabs;
     }
 }
 
 void DrawOwnButtons(const Rows& rows, const PortData& port) {
     Captain& me = Me();
-    const int index = yard.index;
+    const int index = yard.ySelIdx;
     const Ship& ship = *me.ships[index];
     Rect second = rows.second;
     const Rect crew =
@@ -300,7 +300,7 @@ void DrawOwnButtons(const Rows& rows, const PortData& port) {
     if (Button(crew, "Manage Crew", 4.2f, gSteel)) return OpenManageCrew(index, nullptr);
     if (!ShipDesignerOn && Button(second, "Refit", 4.2f, mGold)) {
         ForgetRefit();
-        yard.page = YardPage::Refit;
+        yard.ySelKind = YardPage::Refit;
         return;
     }
     if (OffersSwap(port) &&
@@ -313,7 +313,7 @@ void DrawOwnButtons(const Rows& rows, const PortData& port) {
     const Rect sell = CutLeft(base, (base.width - Gap()) / 2 / FixK());
     if (Button(sell, Format("Sell {0}", ShipSellPrice(ship)), 4.2f, gRed, Count(me.ships) > 1)) {
         Do(Actions::SellShip(index));
-        yard.page = YardPage::Tabs;
+        yard.ySelKind = YardPage::Tabs;
         return;
     }
     if (Button(base, "Insure: " + std::string(InsuranceName(ship.ins)), 4.2f, mBlue)) {
@@ -325,15 +325,15 @@ void DrawWreckButton(const Rows& rows, const Subject& subject) {
     const Captain& me = Me();
     if (Button(rows.base, Format("Raise {0}", subject.price) + LeadTag(me), 4.2f, gGreen,
                me.gold >= subject.price && FleetRoom(me))) {
-        Do(Actions::RaiseWreck(yard.index));
-        yard.page = YardPage::Tabs;
+        Do(Actions::RaiseWreck(yard.ySelIdx));
+        yard.ySelKind = YardPage::Tabs;
     }
 }
 
 void DrawReserveButtons(const Rows& rows, const Subject& subject) {
     Rect base = rows.base;
     const Rect take = CutLeft(base, (base.width - Gap()) / 2 / FixK());
-    const int index = yard.index;
+    const int index = yard.ySelIdx;
     if (Button(take, "Transfer to Fleet", 4.2f, mBlue, subject.arrived)) {
         return OpenReserveTake(index, subject.cls, subject.ship->name);
     }
@@ -345,7 +345,7 @@ void DrawReserveButtons(const Rows& rows, const Subject& subject) {
                            Eco::Label(subject.cls), subject.price),
                     [index] {
                         Do(Actions::SellReserveShip(index));
-                        yard.page = YardPage::Tabs;
+                        yard.ySelKind = YardPage::Tabs;
                     });
     }
 }
@@ -385,7 +385,7 @@ void DrawCards(const Rect& area, const Subject& subject) {
     Frame(icon, FrameGold, Max(U(), 1));
     if (HitRect(icon)) {
         const bool ownOrReserve =
-            yard.page == YardPage::OwnShip || yard.page == YardPage::ReserveShip;
+            yard.ySelKind == YardPage::OwnShip || yard.ySelKind == YardPage::ReserveShip;
         OpenShipView(subject.cls, ownOrReserve ? subject.ship : nullptr);
     }
     Rect words = text;
@@ -393,27 +393,27 @@ void DrawCards(const Rect& area, const Subject& subject) {
     Paragraph(words, subject.text, 3.8f, Colors::White, Anchor::UpperLeft, true);
 
     const Rect inner = sheet.Inset(g);
-    DragScroll(inner, yard.cardScroll, yard.cardScrollMax, yard.cardDrag);
-    const Ship* own = yard.page == YardPage::OwnShip || yard.page == YardPage::ReserveShip
+    ShCardScroll(inner);
+    const Ship* own = yard.ySelKind == YardPage::OwnShip || yard.ySelKind == YardPage::ReserveShip
                           ? subject.ship.get()
                           : nullptr;
     const CommandKind kind =
-        yard.page == YardPage::OwnShip ? CommandKind::OwnFleet : CommandKind::Candidate;
+        yard.ySelKind == YardPage::OwnShip ? CommandKind::OwnFleet : CommandKind::Candidate;
     float used = 0;
     {
-        const Gui::Group group(inner, Vec2(0, yard.cardScroll));
+        const Gui::Group group(inner, Vec2(0, yard.shScroll));
         // A wreck commands nothing.
-        const float block = yard.page == YardPage::Wreck
+        const float block = yard.ySelKind == YardPage::Wreck
                                 ? 0
                                 : DrawCommandBlock({0, 0, inner.width, inner.height}, subject.cls,
                                                    *subject.shipClass, own, kind);
         used = block + DrawSheet({0, block, inner.width, Max(inner.height - block, 1)},
                                  ShipSheet(subject.cls, *subject.shipClass, own));
     }
-    yard.cardScrollMax = Max(used - inner.height, 0);
-    if (yard.cardScrollMax > 0) {
+    yard.shScrollMax = Max(used - inner.height, 0);
+    if (yard.shScrollMax > 0) {
         Text({inner.x, inner.Bottom() - 3 * k, inner.width, 3 * k},
-             yard.cardScroll < yard.cardScrollMax - 1 ? "▼ drag to scroll" : "▲ drag to scroll",
+             yard.shScroll < yard.shScrollMax - 1 ? "▼ drag to scroll" : "▲ drag to scroll",
              Units(2.4f * k), HintGold.WithAlpha(0.9f), Anchor::MiddleRight);
     }
 }
@@ -422,22 +422,22 @@ void DrawCards(const Rect& area, const Subject& subject) {
 
 void DrawShipDetail(const PortData& port) {
     EnsureYard(Sim(), State(Sim(), port));
-    const YardPage page = yard.page;
+    const YardPage page = yard.ySelKind;
     const std::optional subject = SubjectOf(port);
     Rect body = FullScreen(subject && !subject->title.empty() ? subject->title : "Ship",
-                           [] { yard.page = YardPage::Tabs; });
-    if (!subject || yard.page != page) return void(yard.page = YardPage::Tabs);
+                           [] { yard.ySelKind = YardPage::Tabs; });
+    if (!subject || yard.ySelKind != page) return void(yard.ySelKind = YardPage::Tabs);
 
     const float k = FixK();
     if (ShipSpecsUi) {
         const bool shown = page == YardPage::OwnShip || page == YardPage::ReserveShip;
         ShipBriefBox(CutTop(body, Min(13 * k, 0.2f * body.height) / k), subject->cls,
                      shown ? subject->ship : nullptr);
-        if (yard.page != page) return;
+        if (yard.ySelKind != page) return;
     }
     const Rows rows = CutRows(body, *subject, port);
     DrawCards(body, *subject);
-    if (yard.page != page || !viewShip.empty()) return;
+    if (yard.ySelKind != page || !viewShip.empty()) return;
     switch (page) {
         case YardPage::ForSale: return DrawSaleButtons(rows, *subject, port);
         case YardPage::OwnShip: return DrawOwnButtons(rows, port);

@@ -48,7 +48,7 @@ constexpr std::array<Profile, 3> Profiles{{
 
 void ProfileCard(const Rect& card, int index, const ShipClass& shipClass, int cost) {
     const float k = FixK();
-    const bool armed = yard.armedProfile == index;
+    const bool armed = yard.yOrdSel == index;
     CardBox(card, mTile, armed ? ArmedEdge : IdleEdge);
     const auto& floor = ShipGrade::Floor[index];
     const float buttonW = Min(0.34f * card.width, 38 * k);
@@ -64,33 +64,32 @@ void ProfileCard(const Rect& card, int index, const ShipClass& shipClass, int co
                 enough)) {
         return;
     }
-    if (!armed) return void(yard.armedProfile = index);
-    yard.armedProfile = -1;
+    if (!armed) return void(yard.yOrdSel = index);
+    yard.yOrdSel = -1;
     const char letter = ShipGrade::Profiles[index];
     if (const Refusal refusal = Actions::OrderShip(shipClass.id, std::string(1, letter))) {
         return Say(*refusal);
     }
     Say(Format("Ordered: the {0} will be ready in {1} days at this shipyard.", shipClass.name,
                OrderDays(shipClass.id)));
-    yard.page = YardPage::Tabs;
+    yard.ySelKind = YardPage::Tabs;
 }
 
-void OptionCard(const Rect& card, const YardOption& option, bool& taken) {
+void OptionCard(const Rect& card, const YOpt& option, bool& taken) {
     const float k = FixK();
-    CardBox(card, mTile, option.enabled ? gEdgeOn : OffEdge);
+    CardBox(card, mTile, option.on ? gEdgeOn : OffEdge);
     Rect inner = card.Inset(1.4f * k, 0.84f * k);
     const float titleH = 0.42f * card.height;
     const Rect title = CutTop(inner, titleH / k, 0);
-    Text(title, option.title, Units(Min(4.2f * k, 0.8f * titleH)),
-         option.enabled ? Colors::White : Color{0.7f, 0.7f, 0.75f}, Anchor::MiddleLeft, true);
-    Paragraph(inner, option.detail, 3.2f,
-              option.enabled ? Color{0.85f, 0.9f, 1} : Color{1, 0.7f, 0.6f});
+    Text(title, option.t, Units(Min(4.2f * k, 0.8f * titleH)),
+         option.on ? Colors::White : Color{0.7f, 0.7f, 0.75f}, Anchor::MiddleLeft, true);
+    Paragraph(inner, option.d, 3.2f, option.on ? Color{0.85f, 0.9f, 1} : Color{1, 0.7f, 0.6f});
     if (taken || !HitRect(card)) return;
-    if (!option.enabled) return Say(option.detail);
+    if (!option.on) return Say(option.d);
     taken = true;
     // The action may open a page of its own, so it runs last, from a copy.
-    const YardOption chosen = option;
-    yard.page = chosen.next;
+    const YOpt chosen = option;
+    yard.ySelKind = chosen.next;
     if (chosen.act) chosen.act();
 }
 
@@ -101,35 +100,35 @@ bool HasOnScreenKeyboard() {
 void NameField(const Rect& field) {
     const float k = FixK();
     Fill(field, {0.02f, 0.05f, 0.1f, 0.7f});
-    if (yard.nameFocus) {
+    if (yard.yNameFocus) {
         Frame(field, {1, 0.85f, 0.4f, 0.95f}, Max(1.5f * U(), 1));
     } else {
         Frame(field, {0.9f, 0.8f, 0.55f, 0.55f}, Max(U(), 1));
     }
     const Rect line = field.Inset(1.5f * k, 0);
-    if (yard.nameBuf.empty() && !yard.nameFocus) {
+    if (yard.yNameBuf.empty() && !yard.yNameFocus) {
         Text(line, "Ship name (optional) — tap to write…", Units(4.6f * k), HintBlueGrey,
              Anchor::MiddleLeft, true);
     } else {
         const bool caret =
-            yard.nameFocus && !HasOnScreenKeyboard() && std::fmod(Time::UnscaledNow(), 1.0) < 0.5;
-        Text(line, caret ? yard.nameBuf + "|" : yard.nameBuf, Units(4.6f * k), Colors::White,
+            yard.yNameFocus && !HasOnScreenKeyboard() && std::fmod(Time::UnscaledNow(), 1.0) < 0.5;
+        Text(line, caret ? yard.yNameBuf + "|" : yard.yNameBuf, Units(4.6f * k), Colors::White,
              Anchor::MiddleLeft, true);
     }
     if (HitRect(field)) {
-        yard.nameFocus = true;
-    } else if (TapPending() && yard.nameFocus) {
-        yard.nameFocus = false;
+        yard.yNameFocus = true;
+    } else if (TapPending() && yard.yNameFocus) {
+        yard.yNameFocus = false;
     }
 }
 
 }  // namespace
 
 void DrawOrderWindow(const PortData& port) {
-    const ShipClass* shipClass = Eco::Ship(yard.cls);
-    if (!shipClass) return void(yard.page = YardPage::Tabs);
-    Rect body = FullScreen("Order · " + shipClass->name, [] { yard.page = YardPage::ForSale; });
-    if (yard.page != YardPage::Order) return;
+    const ShipClass* shipClass = Eco::Ship(yard.ySel);
+    if (!shipClass) return void(yard.ySelKind = YardPage::Tabs);
+    Rect body = FullScreen("Order · " + shipClass->name, [] { yard.ySelKind = YardPage::ForSale; });
+    if (yard.ySelKind != YardPage::Order) return;
     const int rank = YardRank(port);
     const int cost = OrderCost(port, shipClass->id);
     const auto& odds = ShipGrade::Odds[rank];
@@ -146,27 +145,27 @@ void DrawOrderWindow(const PortData& port) {
 }
 
 void DrawChoiceWindow() {
-    const YardPage back = yard.optionsBack;
-    Rect body = FullScreen(yard.optionsTitle.empty() ? "Choose" : yard.optionsTitle,
-                           [back] { yard.page = back; });
-    if (yard.page != YardPage::Choice) return;
-    if (yard.options.empty()) return void(yard.page = back);
-    Paragraph(CutTop(body, 9), yard.optionsHead, 3.4f, HeadGold);
-    const int n = Count(yard.options);
+    const YardPage back = yard.yOptBack;
+    Rect body = FullScreen(yard.yOptTitle.empty() ? "Choose" : yard.yOptTitle,
+                           [back] { yard.ySelKind = back; });
+    if (yard.ySelKind != YardPage::Choice) return;
+    if (yard.yOpts.empty()) return void(yard.ySelKind = back);
+    Paragraph(CutTop(body, 9), yard.yOptHead, 3.4f, HeadGold);
+    const int n = Count(yard.yOpts);
     const float cardH = Min(17 * FixK(), (body.height - Gap() * (n - 1)) / n);
     // A card's action may refill the list.
-    const std::vector options = yard.options;
+    const std::vector options = yard.yOpts;
     bool taken = false;
-    for (const YardOption& option : options)
+    for (const YOpt& option : options)
         OptionCard(CutTop(body, cardH / FixK()), option, taken);
 }
 
 void DrawNameShipWindow() {
-    const ShipClass* shipClass = Eco::Ship(yard.cls);
-    if (!shipClass) return void(yard.page = YardPage::Tabs);
-    Rect body =
-        FullScreen("Name your ship · " + shipClass->name, [] { yard.page = YardPage::ForSale; });
-    if (yard.page != YardPage::Naming) return;
+    const ShipClass* shipClass = Eco::Ship(yard.ySel);
+    if (!shipClass) return void(yard.ySelKind = YardPage::Tabs);
+    Rect body = FullScreen("Name your ship · " + shipClass->name,
+                           [] { yard.ySelKind = YardPage::ForSale; });
+    if (yard.ySelKind != YardPage::Naming) return;
     const float k = FixK();
     const Captain& me = Me();
 
@@ -193,7 +192,7 @@ void DrawNameShipWindow() {
                     : FleetFullMsg(me) + ".";
         Line(CutBottom(body, 4.4f), why, 3.4f, WarnRed, Anchor::MiddleCenter);
     }
-    const std::string clean = CleanShipName(yard.nameBuf);
+    const std::string clean = CleanShipName(yard.yNameBuf);
     const bool named = TextLength(clean) >= 2;
     const Rect left = CutLeft(buttons, (buttons.width - Gap()) / 2 / k);
     const std::string cls = shipClass->id;
@@ -206,15 +205,15 @@ void DrawNameShipWindow() {
 }
 
 void YnTick() {
-    if (yard.page != YardPage::Naming || bld != Bld::Yard) {
-        yard.nameFocus = false;
+    if (yard.ySelKind != YardPage::Naming || bld != Bld::Yard) {
+        yard.yNameFocus = false;
         return;
     }
-    if (!yard.nameFocus) return;
-    std::string typed = yard.nameBuf;
+    if (!yard.yNameFocus) return;
+    std::string typed = yard.yNameBuf;
     Input::EditLine(typed, MaxShipNameLength, NameRefused);
-    yard.nameBuf = std::move(typed);
-    if (Input::Pressed(Key::Enter) || Input::Pressed(Key::Escape)) yard.nameFocus = false;
+    yard.yNameBuf = std::move(typed);
+    if (Input::Pressed(Key::Enter) || Input::Pressed(Key::Escape)) yard.yNameFocus = false;
 }
 
 }  // namespace Korvane::GameUI

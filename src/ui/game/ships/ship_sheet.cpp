@@ -39,15 +39,12 @@ constexpr Color HeadingGold{1, 0.88f, 0.5f};
 constexpr Color SheetText{0.85f, 0.9f, 1};
 constexpr Color Amber{1, 0.85f, 0.4f};
 
-struct SpecView {
-    std::string cls;
-    ShipPtr ship;
-    std::function<void()> back;
-    float scroll = 0;
-    float scrollMax = 0;
-    bool drag = false;
-};
-SpecView spec;
+std::string specCls;
+ShipPtr specShip;  // null for the class alone
+std::function<void()> specBack;
+float specScroll = 0;  // pixels
+float specScrollMax = 0;
+bool specDrag = false;
 
 struct CommandRow {
     std::string text;
@@ -238,9 +235,9 @@ void DrawHint(const Rect& body, float scroll, float most) {
 }
 
 std::string SpecSummary(const ShipClass& shipClass, const Ship* own) {
-    const std::string label = Eco::Label(spec.cls);
+    const std::string label = Eco::Label(specCls);
     const std::string tier = Eco::TierLabel(shipClass.shipTier);
-    const int guns = Max(SpecGuns(spec.cls, own), 0);
+    const int guns = Max(SpecGuns(specCls, own), 0);
     if (own) {
         return Format(
             "{0}\n{1}\nHull {2:0}%\nCrew {3}/{4}\nGuns {5}\nHold {6}\nSpeed "
@@ -400,31 +397,31 @@ void ShipBriefBox(const Rect& area, std::string_view cls, const ShipPtr& own) {
 
 void OpenShipSpecs(std::string_view cls, ShipPtr own, std::function<void()> back) {
     if (!ShipSpecsUi || !HasWorld() || cls.empty() || !Eco::Ship(cls)) return;
-    spec.cls = std::string(cls);
-    spec.ship = std::move(own);
-    spec.back = std::move(back);
-    spec.scroll = 0;
+    specCls = std::string(cls);
+    specShip = std::move(own);
+    specBack = std::move(back);
+    specScroll = 0;
     specOn = true;
 }
 
 void DropShipSpecs() {
     specOn = false;
-    spec.back = nullptr;
-    spec.ship = nullptr;
+    specBack = nullptr;
+    specShip = nullptr;
 }
 
 void CloseShipSpecs() {
     if (!HasWorld() || !specOn) return;
-    const std::function back = std::move(spec.back);
+    const std::function back = std::move(specBack);
     DropShipSpecs();
     if (back) back();
 }
 
 void DrawShipSpecs() {
     const ScopedValue unit(kCap, ShipWindowK());
-    const ShipClass* shipClass = Eco::Ship(spec.cls);
+    const ShipClass* shipClass = Eco::Ship(specCls);
     if (!NationChosen() || !shipClass) return DropShipSpecs();
-    const ShipPtr own = spec.ship;
+    const ShipPtr own = specShip;
     const std::string title = "Ship Characteristics · " +
                               (own && !own->name.empty() ? own->name + " · " : std::string()) +
                               shipClass->name;
@@ -457,27 +454,27 @@ void DrawShipSpecs() {
         text = Rect::FromEdges(summary.x + d, icon.Bottom() + d, summary.Right() - d,
                                summary.Bottom() - d);
     }
-    Gui::PictureFitted(icon, ShipIcons::Get(Eco::IconId(spec.cls)));
+    Gui::PictureFitted(icon, ShipIcons::Get(Eco::IconId(specCls)));
     Frame(icon, Amber.WithAlpha(0.8f), Max(U(), 1));
     const std::string figures = SpecSummary(*shipClass, own.get());
     TextWrap(text, figures, FitWrap(figures, text.width, text.height, 3.8f * k, true),
              Colors::White, Anchor::UpperLeft, true);
 
     const Rect inner = content.Inset(d);
-    DragScroll(inner, spec.scroll, spec.scrollMax, spec.drag);
+    DragScroll(inner, specScroll, specScrollMax, specDrag);
     float used = 0;
     {
-        const Gui::Group group(inner, Vec2(0, spec.scroll));
+        const Gui::Group group(inner, Vec2(0, specScroll));
         const CommandKind kind =
             InFleet(own.get()) ? CommandKind::OwnFleet : CommandKind::Candidate;
-        const float block = DrawCommandBlock({0, 0, inner.width, inner.height}, spec.cls,
-                                             *shipClass, own.get(), kind);
+        const float block = DrawCommandBlock({0, 0, inner.width, inner.height}, specCls, *shipClass,
+                                             own.get(), kind);
         const float sheet = DrawSheet({0, block, inner.width, Max(inner.height - block, 1)},
-                                      ShipSheet(spec.cls, *shipClass, own.get()));
+                                      ShipSheet(specCls, *shipClass, own.get()));
         used = block + sheet;
     }
-    spec.scrollMax = Max(used - inner.height, 0);
-    DrawHint(inner, spec.scroll, spec.scrollMax);
+    specScrollMax = Max(used - inner.height, 0);
+    DrawHint(inner, specScroll, specScrollMax);
 }
 
 }  // namespace Korvane::GameUI

@@ -29,14 +29,11 @@ constexpr float LeastZoom = 0.5f;
 constexpr float MostZoom = 2.5f;
 constexpr float ZoomStep = 0.25f;
 
-struct ViewerState {
-    ShipPtr own;  // whose guns are shown, and whose brief
-    float az = 25;
-    float el = 22;
-    float zoom = 1;
-    bool drag = false;
-};
-ViewerState view;
+ShipPtr viewOwn;  // whose guns are shown, and whose brief
+float vAz = 25;   // degrees
+float vEl = 22;
+float vZoom = 1;
+bool vDrag = false;  // the press began on the picture
 
 const ItemDef* ItemOf(std::string_view subject) {
     if (!subject.starts_with(ItemPrefix)) return nullptr;
@@ -50,18 +47,18 @@ const ItemDef* ItemOf(std::string_view subject) {
 // A press that began on the picture turns it, wherever it goes.
 void Rotate(const Rect& picture) {
     const auto pointers = Input::Touches().empty() ? Input::Pointers() : Input::Touches();
-    if (pointers.empty()) return void(view.drag = false);
+    if (pointers.empty()) return void(vDrag = false);
     const Pointer& first = pointers.front();
-    if (first.began) view.drag = picture.Contains(G(first.start));
-    if (!view.drag) return;
+    if (first.began) vDrag = picture.Contains(G(first.start));
+    if (!vDrag) return;
     // The pointer's y runs up, the screen's down.
-    view.az -= 0.45f * first.delta.x;
-    view.el = Clamp(view.el + 0.35f * first.delta.y, LeastElevation, MostElevation);
+    vAz -= 0.45f * first.delta.x;
+    vEl = Clamp(vEl + 0.35f * first.delta.y, LeastElevation, MostElevation);
 }
 
 void DrawPicture(const Rect& area) {
-    const Loadout* arm = view.own ? &view.own->Arm() : nullptr;
-    ShipViewer::Request(viewShip, view.az, view.el, view.zoom, arm, 1);
+    const Loadout* arm = viewOwn ? &viewOwn->Arm() : nullptr;
+    ShipViewer::Request(viewShip, vAz, vEl, vZoom, arm, 1);
     const TexturePtr picture = ShipViewer::Tex();
     if (picture && ShipViewer::Status.starts_with("ok")) {
         Gui::PictureFitted(area, picture);
@@ -81,11 +78,11 @@ void DrawFigures(Rect row, const ShipClass* shipClass, const ItemDef* item) {
                          shipClass->speed, shipClass->hold, shipClass->crew);
     }
     BoldLine(row, figures, 3, FiguresBlue);
-    if (Button(minus, "-", 5, mBlue, view.zoom > LeastZoom)) {
-        view.zoom = Max(view.zoom - ZoomStep, LeastZoom);
+    if (Button(minus, "-", 5, mBlue, vZoom > LeastZoom)) {
+        vZoom = Max(vZoom - ZoomStep, LeastZoom);
     }
-    if (Button(plus, "+", 5, mBlue, view.zoom < MostZoom)) {
-        view.zoom = Min(view.zoom + ZoomStep, MostZoom);
+    if (Button(plus, "+", 5, mBlue, vZoom < MostZoom)) {
+        vZoom = Min(vZoom + ZoomStep, MostZoom);
     }
 }
 
@@ -93,12 +90,15 @@ void DrawFigures(Rect row, const ShipClass* shipClass, const ItemDef* item) {
 
 void OpenShipView(std::string_view cls, const ShipPtr& own) {
     viewShip = std::string(cls);
-    view = {own};
+    viewOwn = own;
+    vAz = 25;
+    vEl = 22;
+    vZoom = 1;
 }
 
 void CloseShipView() {
     viewShip.clear();
-    view.own = nullptr;
+    viewOwn = nullptr;
     ShipViewer::Close();
 }
 
@@ -113,7 +113,7 @@ void DrawShipViewWindow() {
     const bool brief = ShipSpecsUi && shipClass && !viewShip.starts_with(ItemPrefix);
     if (brief) {
         const Rect box = CutBottom(body, Min(13 * FixK(), 0.25f * body.height) / FixK());
-        ShipBriefBox(box, viewShip, view.own);
+        ShipBriefBox(box, viewShip, viewOwn);
     }
     Rotate(body);
     DrawPicture(body);

@@ -1,5 +1,5 @@
-// The pages of the shipyard, each drawn in place of the yard's tabs while `yard.page` names it, and
-// the operations that several of them share.
+// The pages of the shipyard, each drawn in place of the yard's tabs while `yard.ySelKind` names it,
+// and the operations that several of them share.
 #pragma once
 
 #include "core/rect.h"
@@ -30,6 +30,8 @@ void DrawReserveTab(const Rect& area, const PortData& port);
 // Buys a ship and gives it the name, unless that is shorter than two letters. A refusal keeps the
 // naming page open.
 void BuyNamed(std::string_view cls, std::string_view name);
+// Drags the lower card of a ship's page.
+void ShCardScroll(const Rect& area);
 // The typing of the naming page, in every frame.
 void YnTick();
 

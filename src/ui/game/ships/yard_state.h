@@ -26,32 +26,32 @@ enum class YardPage {
 };
 
 // One card of the choice page. Taking it opens `next`, then runs `act`.
-struct YardOption {
-    std::string title;
-    std::string detail;
-    bool enabled = true;
+struct YOpt {
+    std::string t;  // title
+    std::string d;  // detail, also the toast of a disabled card
+    bool on = true;
     YardPage next = YardPage::Tabs;
     std::function<void()> act;
 };
 
 struct YardView {
-    YardPage page = YardPage::Tabs;
-    int index = 0;       // of the own ship, the wreck or the reserve entry
-    std::string cls;     // of the class for sale, to order or to name
-    std::string portId;  // where the selection was made; another port drops it
-    int armedProfile = -1;
+    YardPage ySelKind = YardPage::Tabs;
+    int ySelIdx = 0;       // of the own ship, the wreck or the reserve entry
+    std::string ySel;      // the class for sale, to order or to name
+    std::string ySelPort;  // where the selection was made; another port drops it
+    int yOrdSel = -1;      // the profile armed on the order page
 
-    std::vector<YardOption> options;
-    std::string optionsTitle;
-    std::string optionsHead;
-    YardPage optionsBack = YardPage::Tabs;
+    std::vector<YOpt> yOpts;
+    std::string yOptTitle;
+    std::string yOptHead;
+    YardPage yOptBack = YardPage::Tabs;
 
-    std::string nameBuf;
-    bool nameFocus = false;
+    std::string yNameBuf;
+    bool yNameFocus = false;
 
-    float cardScroll = 0;  // of the lower card of a ship's page
-    float cardScrollMax = 0;
-    bool cardDrag = false;
+    float shScroll = 0;  // of the lower card of a ship's page
+    float shScrollMax = 0;
+    bool shDrag = false;
 };
 
 inline YardView yard;
@@ -68,12 +68,12 @@ inline bool ReplaceAnyUi = true;   // a ship for sale may replace any ship of th
 inline Hook<void(const Rect&)> DrawPaintTab;
 inline Hook<void(const Rect&)> DrawCustomShipTab;
 // Whether each is in use, and closing it.
-inline Hook<bool()> PaintInUse;
-inline Hook<bool()> DesignerInUse;
+inline Hook<bool()> PdUsed;
+inline Hook<bool()> SdUsed;
 inline Hook<void()> PdClose;
 inline Hook<void()> SdClose;
 
-// Appends a card to the choice page; callers clear `yard.options` first.
+// Appends a card to the choice page; callers clear `yard.yOpts` first.
 void YAdd(std::string title, std::string detail, bool enabled, std::function<void()> act,
           YardPage next);
 // Shows the choice page over the options.

@@ -70,8 +70,8 @@ std::string TabName(Tab tab) {
 }
 
 void CloseDocks() {
-    if (PaintInUse()) PdClose();
-    if (DesignerInUse()) SdClose();
+    if (PdUsed()) PdClose();
+    if (SdUsed()) SdClose();
 }
 
 // Gives the tab that shows.
@@ -86,19 +86,24 @@ Tab CutYardTabs(Rect& body) {
     const int tapped = TabRow(body, names, bTab, RowH * k, Units(4 * k), used);
     CutTop(body, used / k, 0);
     if (tapped >= 0) {
-        if (tabs[bTab] == Tab::Paint && tabs[tapped] != Tab::Paint && PaintInUse()) PdClose();
-        if (tabs[bTab] == Tab::Custom && tabs[tapped] != Tab::Custom && DesignerInUse()) SdClose();
+        if (tabs[bTab] == Tab::Paint && tabs[tapped] != Tab::Paint && PdUsed()) PdClose();
+        if (tabs[bTab] == Tab::Custom && tabs[tapped] != Tab::Custom && SdUsed()) SdClose();
         bTab = tapped;
         bPage = 0;
     }
     return tabs[bTab];
 }
 
+// The server's discount on refits at this yard.
+int YardDiscPct() {
+    return Remote::State().portLock.yardDiscountPercent;
+}
+
 void DrawHeader(const Rect& row) {
     const Captain& me = Me();
     std::string text = Format("Gold {0}   ", me.gold) + FleetHdr(me);
-    const int discount = Remote::On ? Remote::State().portLock.yardDiscountPercent : 0;
-    if (discount > 0) text += Format("   Refit -{0}% (Royal Shipyard)", discount);
+    if (const int discount = YardDiscPct(); Remote::On && discount > 0)
+        text += Format("   Refit -{0}% (Royal Shipyard)", discount);
     BoldLine(row.Portion(0, 0, 0.45f, 1), text, 3.2f, StatusBlue);
 
     const int cost = RepairCost(me);
@@ -243,8 +248,8 @@ void SaleTile(const Rect& cell, const PortData& port, const PortState& state,
                 Me().gold < shipClass->price ? ShortRed : Colors::White, gEdge);
     }
     if (HitRect(cell)) {
-        yard.page = YardPage::ForSale;
-        yard.cls = id;
+        yard.ySelKind = YardPage::ForSale;
+        yard.ySel = id;
     }
 }
 
@@ -277,8 +282,8 @@ void FleetTile(const Rect& cell, const FleetCell& entry) {
                 Colors::White, gEdgeOn);
     }
     if (HitRect(cell)) {
-        yard.page = entry.wreck ? YardPage::Wreck : YardPage::OwnShip;
-        yard.index = entry.index;
+        yard.ySelKind = entry.wreck ? YardPage::Wreck : YardPage::OwnShip;
+        yard.ySelIdx = entry.index;
     }
 }
 
@@ -329,19 +334,19 @@ void DrawTabs(const PortData& port, PortState& state) {
 
 void YAdd(std::string title, std::string detail, bool enabled, std::function<void()> act,
           YardPage next) {
-    yard.options.push_back({std::move(title), std::move(detail), enabled, next, std::move(act)});
+    yard.yOpts.push_back({std::move(title), std::move(detail), enabled, next, std::move(act)});
 }
 
 void OpenChoice(std::string title, std::string head, YardPage back) {
-    yard.optionsTitle = std::move(title);
-    yard.optionsHead = std::move(head);
-    yard.optionsBack = back;
-    yard.page = YardPage::Choice;
+    yard.yOptTitle = std::move(title);
+    yard.yOptHead = std::move(head);
+    yard.yOptBack = back;
+    yard.ySelKind = YardPage::Choice;
 }
 
 void ResetYard() {
-    yard.page = YardPage::Tabs;
-    yard.nameFocus = false;
+    yard.ySelKind = YardPage::Tabs;
+    yard.yNameFocus = false;
 }
 
 std::string ResPortName(std::string_view portId) {
@@ -355,12 +360,12 @@ void DrawYardWindow() {
     if (!port) return;
     PortState& state = State(Sim(), *port);
     EnsureYard(Sim(), state);
-    if (yard.portId != port->id) {
-        yard.portId = port->id;
-        yard.page = YardPage::Tabs;
+    if (yard.ySelPort != port->id) {
+        yard.ySelPort = port->id;
+        yard.ySelKind = YardPage::Tabs;
         return DrawTabs(*port, state);
     }
-    switch (yard.page) {
+    switch (yard.ySelKind) {
         case YardPage::Order: return DrawOrderWindow(*port);
         case YardPage::ReplacePick: return DrawReplacePick(*port);
         case YardPage::Refit: return ShipDesignerOn ? DrawShipDetail(*port) : DrawRefitWindow();
@@ -371,13 +376,17 @@ void DrawYardWindow() {
     }
 }
 
+void ShCardScroll(const Rect& area) {
+    DragScroll(area, yard.shScroll, yard.shScrollMax, yard.shDrag);
+}
+
 void BuyNamed(std::string_view cls, std::string_view name) {
     const int before = Count(Me().ships);
     if (const Refusal refusal = Actions::BuyShip(cls)) return Say(*refusal);
     const std::string clean = CleanShipName(name);
     if (TextLength(clean) >= 2) Do(Actions::RenameShip(before, clean));
-    yard.page = YardPage::ForSale;
-    yard.nameFocus = false;
+    yard.ySelKind = YardPage::ForSale;
+    yard.yNameFocus = false;
 }
 
 }  // namespace Korvane::GameUI

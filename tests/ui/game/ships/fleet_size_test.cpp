@@ -1,7 +1,7 @@
+#include "ui/game/ships/fleet_size.h"
 #include "model/captain.h"
 #include "model/person.h"
 #include "model/ship.h"
-#include "ui/game/ships/fleet_size.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +50,11 @@ TEST_P(FleetSize, LeadershipAndCaptainsDecideTheRoom) {
     EXPECT_EQ(FleetFullMsg(captain), c.full);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FleetSize, testing::ValuesIn(Cases),
-                         [](const auto& info) {
-                             std::string name(info.param.name);
-                             std::ranges::replace(name, ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, FleetSize, testing::ValuesIn(Cases), [](const auto& info) {
+    std::string name(info.param.name);
+    std::ranges::replace(name, ' ', '_');
+    return name;
+});
 
 TEST(FleetSize, OnlyThePreviewClassesAreForALook) {
     EXPECT_TRUE(IsPreviewShip("frigate_early"));

@@ -6,8 +6,8 @@
 #include "render/ships/ship_viewer.h"
 #include "ui/game/port/port_rig.h"
 #include "ui/game/ships/ship_view_window.h"
-#include "ui/game/ways_out.h"
 #include "ui/game/view_state.h"
+#include "ui/game/ways_out.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ struct Refused {
     std::string_view sentence;
 };
 
-const std::string FullReserve = Format(
-    R"("captains": [], "reserve": {{"lisboa": [{0}, {0}, {0}, {0}, {0}]}})",
-    R"({"ship": {"cls": "sloop", "name": "Laid up"}})");
+const std::string FullReserve =
+    Format(R"("captains": [], "reserve": {{"lisboa": [{0}, {0}, {0}, {0}, {0}]}})",
+           R"({"ship": {"cls": "sloop", "name": "Laid up"}})");
 
 const Refused Refusals[] = {
     {"no_gold", 80, TwoCaptains, "tap Fluyt\ntap Replace a ship\ntap Esperanca *",
@@ -92,7 +92,7 @@ struct Visit {
 
 constexpr Visit Visits[] = {
     {"for_sale", "", "Preview ships"},
-    {"sale", "tap Caravel", "Order a new ship"},
+    {"sale", "tap Caravel", "Your order is ready: collect it"},
     {"naming", "tap Caravel|tap Buy 4500", "Buy · random name"},
     {"fleet", "tap Your fleet", "Raise"},
     {"own_ship", "tap Your fleet|tap Esperanca", "Manage Crew"},
@@ -100,7 +100,6 @@ constexpr Visit Visits[] = {
     {"crew", "tap Your fleet|tap Esperanca|tap Manage Crew", "Damage Control"},
     {"refit", "tap Your fleet|tap Esperanca|tap Refit", "Crew Quarters"},
     {"wreck", "tap Your fleet|tap Andorinha", "Raising costs"},
-    {"order", "tap Sloop|tap Order a new ship", "Exploration"},
     {"claim", "tap ★ Order ready", "Collect into the fleet"},
     {"reserve", "tap Reserve", "Reserve of Lisbon"},
     {"replace", "tap Caravel|tap Replace a ship", "Choose the ship to replace"},
@@ -133,7 +132,7 @@ TEST_P(YardPages, EachIsLegibleAndGoesBack) {
         Wait(4);  // the toasts
         EXPECT_EQ(LayoutFaults(Format("yard_{0}", visit.name)), "") << visit.name;
     }
-    OpenShipView("galleon", Me().ships.front());
+    OpenShipView("galleon");
     EXPECT_TRUE(Play("wait drag to rotate"));
     // The rig has no views of the world, whose update renders the viewer.
     for (int frame = 0; frame < 3; ++frame) {
