@@ -50,6 +50,7 @@ constexpr Color FrameGold{1, 0.85f, 0.4f, 0.8f};
 constexpr Color HintGold{1, 0.85f, 0.4f};
 constexpr Color OrderAmber{0.55f, 0.4f, 0.1f, 0.98f};
 constexpr float RowK = 9;
+constexpr float HintK = 3;        // the strip of the scroll hint
 constexpr float LeastTextK = 24;  // the figures' column under the picture
 
 constexpr std::array<std::string_view, 4> InsuranceNames = {"None", "Standard", "Improved",
@@ -399,9 +400,13 @@ void DrawCards(const Rect& area, const Subject& subject) {
                           : nullptr;
     const CommandKind kind =
         yard.ySelKind == YardPage::OwnShip ? CommandKind::OwnFleet : CommandKind::Candidate;
+    // Content that overflows leaves the strip of the hint free.
+    const Rect clip = yard.shScrollMax > 0
+                          ? Rect{inner.x, inner.y, inner.width, inner.height - HintK * k}
+                          : inner;
     float used = 0;
     {
-        const Gui::Group group(inner, Vec2(0, yard.shScroll));
+        const Gui::Group group(clip, Vec2(0, yard.shScroll));
         // A wreck commands nothing.
         const float block = yard.ySelKind == YardPage::Wreck
                                 ? 0
@@ -410,9 +415,9 @@ void DrawCards(const Rect& area, const Subject& subject) {
         used = block + DrawSheet({0, block, inner.width, Max(inner.height - block, 1)},
                                  ShipSheet(subject.cls, *subject.shipClass, own));
     }
-    yard.shScrollMax = Max(used - inner.height, 0);
+    yard.shScrollMax = used > inner.height ? used - (inner.height - HintK * k) : 0;
     if (yard.shScrollMax > 0) {
-        Text({inner.x, inner.Bottom() - 3 * k, inner.width, 3 * k},
+        Text({inner.x, inner.Bottom() - HintK * k, inner.width, HintK * k},
              yard.shScroll < yard.shScrollMax - 1 ? "▼ drag to scroll" : "▲ drag to scroll",
              Units(2.4f * k), HintGold.WithAlpha(0.9f), Anchor::MiddleRight);
     }

@@ -38,6 +38,7 @@ namespace {
 constexpr Color HeadingGold{1, 0.88f, 0.5f};
 constexpr Color SheetText{0.85f, 0.9f, 1};
 constexpr Color Amber{1, 0.85f, 0.4f};
+constexpr float HintK = 3;  // the strip of the scroll hint
 
 std::string specCls;
 ShipPtr specShip;  // null for the class alone
@@ -229,7 +230,7 @@ std::string Handling(float maneuver) {
 void DrawHint(const Rect& body, float scroll, float most) {
     if (most <= 0) return;
     const float k = FixK();
-    const Rect strip{body.x, body.Bottom() - 3 * k, body.width, 3 * k};
+    const Rect strip{body.x, body.Bottom() - HintK * k, body.width, HintK * k};
     Text(strip, scroll < most - 1 ? "▼ drag to scroll" : "▲ drag to scroll", Units(2.4f * k),
          Amber.WithAlpha(0.9f), Anchor::MiddleRight);
 }
@@ -462,9 +463,12 @@ void DrawShipSpecs() {
 
     const Rect inner = content.Inset(d);
     DragScroll(inner, specScroll, specScrollMax, specDrag);
+    // Content that overflows leaves the strip of the hint free.
+    const Rect clip =
+        specScrollMax > 0 ? Rect{inner.x, inner.y, inner.width, inner.height - HintK * k} : inner;
     float used = 0;
     {
-        const Gui::Group group(inner, Vec2(0, specScroll));
+        const Gui::Group group(clip, Vec2(0, specScroll));
         const CommandKind kind =
             InFleet(own.get()) ? CommandKind::OwnFleet : CommandKind::Candidate;
         const float block = DrawCommandBlock({0, 0, inner.width, inner.height}, specCls, *shipClass,
@@ -473,7 +477,7 @@ void DrawShipSpecs() {
                                       ShipSheet(specCls, *shipClass, own.get()));
         used = block + sheet;
     }
-    specScrollMax = Max(used - inner.height, 0);
+    specScrollMax = used > inner.height ? used - (inner.height - HintK * k) : 0;
     DrawHint(inner, specScroll, specScrollMax);
 }
 
