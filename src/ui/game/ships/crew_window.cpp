@@ -151,7 +151,7 @@ void DropManageCrew() {
 }
 
 void DrawManageCrew() {
-    const ScopedValue unit(kCap, ShipWindowK());
+    const ShipWindowScope scope;
     if (!NationChosen() || !HasIndex(Me().ships, mcIdx)) return DropManageCrew();
     const int index = mcIdx;
     const ShipPtr ship = Me().ships[index];

@@ -27,6 +27,7 @@
 #include "ui/game/view_state.h"
 #include "ui/game/widgets.h"
 #include "ui/game/window.h"
+#include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
 
 #include <algorithm>
@@ -257,9 +258,10 @@ bool InFleet(const Ship* ship) {
 
 }  // namespace
 
-float ShipWindowK() {
-    return Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
-}
+ShipWindowScope::ShipWindowScope()
+    : unit(kCap, Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f)),
+      glass(HudStyle::GlassAlpha, 1),
+      accent(HudStyle::Accent, Colors::Clear) {}
 
 Color PenCol(float penalty) {
     return penalty <= 0.001f ? cOk : penalty < 0.1f ? cWarnY : cBadR;
@@ -419,7 +421,7 @@ void CloseShipSpecs() {
 }
 
 void DrawShipSpecs() {
-    const ScopedValue unit(kCap, ShipWindowK());
+    const ShipWindowScope scope;
     const ShipClass* shipClass = Eco::Ship(specCls);
     if (!NationChosen() || !shipClass) return DropShipSpecs();
     const ShipPtr own = specShip;

@@ -5,6 +5,7 @@
 
 #include "core/color.h"
 #include "core/rect.h"
+#include "core/scope.h"
 #include "model/fwd.h"
 
 #include <functional>
@@ -22,9 +23,18 @@ namespace Korvane::GameUI {
 
 inline bool ShipSpecsUi = true;
 
-// The unit of the ship windows that cover the whole screen, small enough on a low screen for their
-// rows to fit, as the port's windows are.
-float ShipWindowK();
+// Held while a ship window that covers the whole screen is drawn: its unit is small enough on a low
+// screen for its rows to fit, as the port's windows are, and the theme that its frame leaves for
+// the content is put back afterwards.
+class ShipWindowScope {
+public:
+    ShipWindowScope();
+
+private:
+    ScopedValue<float> unit;
+    ScopedValue<float> glass;
+    ScopedValue<Color> accent;
+};
 
 struct SheetSection {
     std::string heading;  // empty for none
