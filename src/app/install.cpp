@@ -25,6 +25,7 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/yard_install.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -60,6 +61,7 @@ void InstallViews(const GameOptions& options) {
 void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallYard();
     SignIn::Install();
 }
 
