@@ -51,7 +51,7 @@ void BattleFilm::Boot() {
     cfg = LoadFilmConfig();
     BuildWorld();
     BuildShips();
-    recVersion = rec ? rec->Version : -1;
+    LiveAppended();
     lastReal = RealSeconds();
     Log::Info("[BattleFilm] {0} ships, {1} frames", ships.size(), rec ? rec->times.size() : 0);
     // The HUD and the compass attach here when they come, as children of the film's object.

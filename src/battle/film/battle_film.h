@@ -18,6 +18,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/handle.h"
+#include "stage/battle_audio.h"
 #include "model/fwd.h"
 
 #include <functional>
@@ -121,6 +122,8 @@ public:
 
     // The recording grew: ships learn when they are lost.
     void LiveAppended();
+    // Every volley of the recording, for the world's sound.
+    const std::vector<BattleAudio::HeardVolley>& Heard() const { return heard; }
 
     // A puff at `p`; a flat one lies on the water.
     void Puff(Vec3 p, Color colour, float s0, float s1, float life, Vec3 vel, float a0, bool flat);
@@ -202,6 +205,7 @@ private:
     Vec3 camLook{0};
     bool camSet = false;
     int recVersion = -1;
+    std::vector<BattleAudio::HeardVolley> heard;
 };
 
 }  // namespace Korvane::Battle::Director

@@ -45,8 +45,8 @@ TextStyle Text(float size) {
     return {.size = RoundToInt(size * U()), .wrap = true};
 }
 TextStyle Button() {
-    return {.size = RoundToInt(17 * U()), .bold = true, .anchor = Anchor::MiddleCenter,
-            .wrap = true};
+    return {
+        .size = RoundToInt(17 * U()), .bold = true, .anchor = Anchor::MiddleCenter, .wrap = true};
 }
 
 void Frame(const Rect& r) {
@@ -109,7 +109,8 @@ void DrawSelect() {
     const float back = Min(260 * u, 0.4f * W());
     const float e = 2 * m + back;
     TextStyle title = Title();
-    while (title.size >= 13 && Gui::TextSize("Tactical Battle Arena", title).x > Max(40.0f, W() - 2 * e))
+    while (title.size >= 13 &&
+           Gui::TextSize("Tactical Battle Arena", title).x > Max(40.0f, W() - 2 * e))
         title.size -= 2;
     Gui::Label({e, m, Max(40.0f, W() - 2 * e), Max(Dp48(), 40 * u)}, "Tactical Battle Arena", title,
                Colors::White);
@@ -164,11 +165,12 @@ void DrawDebrief() {
     const bool portrait = Portrait();
     const auto& res = arena.res;
     const bool done = res && res->accomplished;
-    const std::string title = !res ? "BATTLE NOT FINISHED"
+    const std::string title = !res   ? "BATTLE NOT FINISHED"
                               : done ? "MISSION ACCOMPLISHED"
                                      : "MISSION FAILED";
-    const Color tone = !res ? Color{1, 0.85f, 0.4f, 1} : done ? Color{0.45f, 1, 0.5f, 1}
-                                                            : Color{1, 0.45f, 0.4f, 1};
+    const Color tone = !res   ? Color{1, 0.85f, 0.4f, 1}
+                       : done ? Color{0.45f, 1, 0.5f, 1}
+                              : Color{1, 0.45f, 0.4f, 1};
     Gui::Label({m, m, W() - 2 * m, 44 * u}, title, Title(), tone);
     const std::string name =
         res ? res->name : std::string(Cards[Clamp(arena.sel, 1, CardCount) - 1].name);
@@ -197,16 +199,17 @@ void DrawDebrief() {
             return Format("{0}\nhull {1} · rigging {2} · crew {3}", head, RoundToInt(d.hull),
                           RoundToInt(d.rig), RoundToInt(d.crew));
         };
-        const std::string blocks[]{"Your fleet\n" + Fleet(res->sides[0]),
-                                   "Enemy fleet\n" + Fleet(res->sides[1]),
-                                   damage("Damage dealt", res->dealt),
-                                   damage("Damage taken", res->taken)};
+        const std::string blocks[]{
+            "Your fleet\n" + Fleet(res->sides[0]), "Enemy fleet\n" + Fleet(res->sides[1]),
+            damage("Damage dealt", res->dealt), damage("Damage taken", res->taken)};
         if (portrait) {
-            for (const std::string& block : blocks) y = Para(x, y, w, yMax, "", block, Text(14), Body);
+            for (const std::string& block : blocks)
+                y = Para(x, y, w, yMax, "", block, Text(14), Body);
         } else {
             const float half = (w - 12 * u) / 2;
             const float left = Para(x, y, half, yMax, "", blocks[0], Text(14), Body);
-            const float right = Para(x + half + 12 * u, y, half, yMax, "", blocks[1], Text(14), Body);
+            const float right =
+                Para(x + half + 12 * u, y, half, yMax, "", blocks[1], Text(14), Body);
             y = Max(left, right) + 4 * u;
             Para(x, y, half, yMax, "", blocks[2], Text(14), Body);
             Para(x + half + 12 * u, y, half, yMax, "", blocks[3], Text(14), Body);

@@ -45,6 +45,7 @@ void SceneHandOver::Build(BattleLive& session) {
         camera->SetEnabled(false);
     }
 
+    BattleAudio::Light = true;
     oldLooks = BattleFilm::LooksNow();
     BattleFilm::LiveRec = &session.rec;
     BattleFilm::LiveClock = [] { return BattleLive::I ? BattleLive::I->tPlay : 0.0; };
@@ -66,6 +67,7 @@ void SceneHandOver::Restore() {
     for (const Handle<Camera>& camera : hidCams) {
         if (camera) camera->SetEnabled(true);
     }
+    BattleAudio::Light = false;
     if (built) BattleFilm::RestoreLooks(oldLooks);
     BattleFilm::LiveRec = nullptr;
     BattleFilm::LiveClock = nullptr;

@@ -20,6 +20,7 @@
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
+#include "stage/battle_audio.h"
 #include "stage/battle_screen.h"
 #include "stage/battle_weather.h"
 #include "ui/game/toast.h"
@@ -112,6 +113,17 @@ void ConnectArena() {
     };
 }
 
+// The world's sound hears the film's clock and its volleys.
+void ConnectSound() {
+    BattleAudio::FilmClock.Connect([]() -> std::optional<double> {
+        if (!BattleFilm::LiveInstance) return std::nullopt;
+        return BattleFilm::LiveInstance->NowT();
+    });
+    BattleAudio::FilmVolleys.Connect([]() -> const std::vector<BattleAudio::HeardVolley>* {
+        return BattleFilm::LiveInstance ? &BattleFilm::LiveInstance->Heard() : nullptr;
+    });
+}
+
 void ConnectWeather() {
     BattleWeather::Cam.Connect(
         [] { return BattleFilm::LiveInstance ? BattleFilm::LiveInstance->Cam() : nullptr; });
@@ -154,6 +166,7 @@ void Install() {
     ConnectSession();
     ConnectArena();
     ConnectWeather();
+    ConnectSound();
     FollowSettings();
     ListenToTheServer();
 

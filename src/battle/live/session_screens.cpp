@@ -298,7 +298,9 @@ void DrawDialogGlass(BattleLive& s) {
 std::string Dots(std::string text) {
     while (!text.empty() && (text.back() == '.' || text.back() == ' '))
         text.pop_back();
-    return text + std::string(static_cast<size_t>(static_cast<int64_t>(BattleLive::Seconds() * 2.5) % 4), '.');
+    return text +
+           std::string(static_cast<size_t>(static_cast<int64_t>(BattleLive::Seconds() * 2.5) % 4),
+                       '.');
 }
 
 void SidePanel(const Rect& r, std::string_view title, const std::vector<PFleet>& side, bool own) {

@@ -143,7 +143,8 @@ void DrawPrepClassic(BattleLive& s) {
         Gui::Fill(bar, Track);
         Gui::Fill({bar.x + bar.width * (1 - mark), bar.y, bar.width * mark, bar.height}, Mark);
         const float left = Clamp01(static_cast<float>((s.preEnd - t) / s.preTotal));
-        Gui::Fill({bar.x, bar.y, bar.width * left, bar.height}, t < dialogueEnd ? BarAmber : BarBlue);
+        Gui::Fill({bar.x, bar.y, bar.width * left, bar.height},
+                  t < dialogueEnd ? BarAmber : BarBlue);
     }
     Frame(bar);
     Gui::Label(bar, Format("{0} s", CeilToInt(Max(0.0, s.preEnd - t))),
@@ -185,9 +186,9 @@ void DrawPrepClassic(BattleLive& s) {
     const float width = portrait ? r.width : Min(360 * u, (r.width - 8 * u * (count - 1)) / count);
     const float row = width * count + 8 * u * (count - 1);
     for (int i = 0; i < count; ++i) {
-        const Rect button = portrait ? Rect{r.x, top + i * 54 * u, r.width, 46 * u}
-                                     : Rect{r.x + (r.width - row) / 2 + i * (width + 8 * u), top,
-                                            width, 46 * u};
+        const Rect button =
+            portrait ? Rect{r.x, top + i * 54 * u, r.width, 46 * u}
+                     : Rect{r.x + (r.width - row) / 2 + i * (width + 8 * u), top, width, 46 * u};
         if (AnswerButton(s, button, answers[i], enabled)) return;
     }
 }
@@ -227,12 +228,10 @@ void DrawDialogClassic(BattleLive& s) {
 
 void DrawLoadingClassic(BattleLive& s) {
     if (Gui::Repainting()) Gui::Fill({0, 0, W(), H()}, Ground);
-    const std::string text =
-        s.preId < 0 ? s.status
-                    : (s.notice.empty() ? "" : s.notice + "\n\n") +
-                          "The ships are moving into battle positions...";
-    Gui::Label({0, 0, W(), H()}, text, Style(16, false, Anchor::MiddleCenter, true),
-               Colors::White);
+    const std::string text = s.preId < 0 ? s.status
+                                         : (s.notice.empty() ? "" : s.notice + "\n\n") +
+                                               "The ships are moving into battle positions...";
+    Gui::Label({0, 0, W(), H()}, text, Style(16, false, Anchor::MiddleCenter, true), Colors::White);
 }
 
 }  // namespace Korvane::Battle::Director

@@ -47,7 +47,7 @@ inline bool MuReturnCaller = true;  // the Hub returns to the screen that opened
 inline bool MuHelmCards = true;
 inline bool MuBattleGlass = true;
 
-// These hold until the player has chosen.
+// The sound's levels, until the player has chosen his own.
 inline float SfxVolume = 1;
 inline float MusicVolume = 0.35f;
 inline float ShantiesVolume = 0.55f;
@@ -66,7 +66,7 @@ inline std::string UiApplied;
 // The battle's film follows its decorations and surrender flags, and the session its turn's fuse.
 // The film's misses, sinking, powder and magazine blasts, smoke splitting and drone camera, and the
 // HUD's order arrow and direct orders, follow as they are built.
-// TODO(audio): the battle's mixing rules and multi-barrel blasts, and the three volumes above.
+// TODO(audio): the battle's mixing rules and multi-barrel blasts.
 // TODO(render/characters): the captain's 3D preview: its size, frame rate, lens, framing, drag,
 // spin, breath and cloak.
 // TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
