@@ -145,6 +145,17 @@ TEST_F(LiveSession, AStreamDryForTwentySecondsClosesWithoutAToast) {
     EXPECT_EQ(sent.back(), "bend");
 }
 
+TEST_F(LiveSession, OnlySegmentOneBuildsTheBattle) {
+    Attack();
+    Say("bhello|3|30|2|2|100");
+    Say(Segment(2));
+    EXPECT_EQ(builds, 0);
+    Say(Segment(1));
+    EXPECT_EQ(builds, 1);
+    Say(Segment(1));
+    EXPECT_EQ(builds, 1) << "once";
+}
+
 TEST_F(LiveSession, ARefusalWithAReasonShowsItBeforeClosing) {
     Attack();
     Say("bpre|3|1|10|0|0|0|30|30|;|;");
