@@ -71,15 +71,16 @@ class LiveDriver final : public Component {
         ::Korvane::BattleLive::Active = BattleLive::Active();
         BattleWeather::Active = WeatherView::BattleSnap && WeatherView::On &&
                                 BattleWeather::Taken && BattleFilm::LiveInstance;
-        if (WorldSim::I && !gatewaySet) {
+        // Each new world of the client gets the door, the first after a sign-in too.
+        if (WorldSim::I && WorldSim::I != gatewayFor) {
             WorldSim::I->shipping->gateway = std::make_unique<LiveGateway>();
-            gatewaySet = true;
+            gatewayFor = WorldSim::I;
         }
     }
 
     std::unique_ptr<GuiLayer> sessionLayer;
     std::unique_ptr<GuiLayer> arenaLayer;
-    bool gatewaySet = false;
+    const WorldSim* gatewayFor = nullptr;
 };
 
 void ConnectSession() {
