@@ -72,15 +72,13 @@ class LiveDriver final : public Component {
         BattleWeather::Active = WeatherView::BattleSnap && WeatherView::On &&
                                 BattleWeather::Taken && BattleFilm::LiveInstance;
         // Each new world of the client gets the door, the first after a sign-in too.
-        if (WorldSim::I && WorldSim::I != gatewayFor) {
+        if (WorldSim::I && !dynamic_cast<LiveGateway*>(WorldSim::I->shipping->gateway.get())) {
             WorldSim::I->shipping->gateway = std::make_unique<LiveGateway>();
-            gatewayFor = WorldSim::I;
         }
     }
 
     std::unique_ptr<GuiLayer> sessionLayer;
     std::unique_ptr<GuiLayer> arenaLayer;
-    const WorldSim* gatewayFor = nullptr;
 };
 
 void ConnectSession() {
