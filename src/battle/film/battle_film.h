@@ -18,8 +18,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/handle.h"
-#include "stage/battle_audio.h"
 #include "model/fwd.h"
+#include "stage/battle_audio.h"
 
 #include <functional>
 #include <map>
