@@ -85,6 +85,18 @@ void Launch(int sid) {
     if (!Connected()) Connect();
 }
 
+void ChooseAnother() {
+    arena.msg.clear();
+    arena.st = St::Select;
+    arena.page = arena.sel - 1;
+}
+
+void DebriefButton(int index) {
+    if (index == 0) return Launch(arena.sel);
+    if (index == 1) return ChooseAnother();
+    Leave();
+}
+
 void Update(double now) {
     if (!Active) return;
     if (Connected && !Connected()) arenaOk = false;

@@ -50,6 +50,10 @@ inline std::function<void(std::string)> Send;
 void Enter();  // what Open does
 void Leave();
 void Launch(int sid);
+// Back to the choice, on the page of the scenario just played.
+void ChooseAnother();
+// The debrief's three buttons, by their place: replay, choose another, leave.
+void DebriefButton(int index);
 // Lines beginning with "arena_".
 void OnMsg(std::string_view m);
 std::string Reason(std::string_view code);

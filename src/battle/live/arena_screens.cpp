@@ -230,16 +230,7 @@ void DrawDebrief() {
         const Rect r = portrait ? Rect{m, bt + k * (Bh() + gap), cw, Bh()}
                                 : Rect{m + k * (bw + 10 * dp), bt, bw, Bh()};
         if (!PillBtn(r, labels[k], 15 * dp, true, fills[k])) continue;
-        if (k == 0) {
-            Launch(arena.sel);
-        } else if (k == 1) {
-            arena.msg.clear();
-            arena.st = St::Select;
-            arena.page = arena.sel - 1;
-        } else {
-            Leave();
-        }
-        return;
+        return DebriefButton(k);
     }
 }
 

@@ -227,16 +227,7 @@ void DrawDebrief() {
         const Rect r = portrait ? Rect{m, b + k * (Dp48() + 8 * u), W() - 2 * m, Dp48()}
                                 : Rect{m + k * (bw + 10 * u), b, bw, Dp48()};
         if (!Btn(r, labels[k], fills[k], true)) continue;
-        if (k == 0) {
-            Launch(arena.sel);
-        } else if (k == 1) {
-            arena.msg.clear();
-            arena.st = St::Select;
-            arena.page = arena.sel - 1;
-        } else {
-            Leave();
-        }
-        return;
+        return DebriefButton(k);
     }
 }
 

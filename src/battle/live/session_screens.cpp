@@ -140,9 +140,8 @@ void SideCard(const Rect& r, std::string_view title, const std::vector<PFleet>& 
         Txt({head.x, top, head.width, rowH}, "-", 15 * dp, Colors::White, Anchor::UpperLeft);
         return;
     }
-    const int rows = Max(1, FloorToInt((r.y + r.height - top - 12 * dp) / rowH));
-    const int count = static_cast<int>(side.size());
-    const int shown = count > rows ? rows - 1 : count;
+    const auto [shown, more] =
+        FitFleets(static_cast<int>(side.size()), r.y + r.height - top - 12 * dp, rowH);
     for (int i = 0; i < shown; ++i) {
         const PFleet& fleet = side[i];
         const float y = top + i * rowH;
@@ -158,27 +157,11 @@ void SideCard(const Rect& r, std::string_view title, const std::vector<PFleet>& 
         Txt({pill.x + pill.width + 8 * dp, pill.y, head.width - pill.width - 8 * dp, pill.height},
             about, 13 * dp, Ice, Anchor::MiddleLeft, false);
     }
-    if (count > rows) {
+    if (more > 0) {
         const float y = top + shown * rowH;
-        Txt({head.x, y, head.width, rowH}, Format("+{0} more fleets", count - rows + 1), 14 * dp,
-            Ice, Anchor::MiddleLeft, false);
+        Txt({head.x, y, head.width, rowH}, Format("+{0} more fleets", more), 14 * dp, Ice,
+            Anchor::MiddleLeft, false);
     }
-}
-
-struct Answer {
-    std::string text;
-    int code;
-};
-
-std::vector<Answer> Answers(const BattleLive& s) {
-    if (s.preRole == Wire::BattlePrep::Attacks) return {{"Attack", 1}, {"Cancel", 3}};
-    std::vector<Answer> answers;
-    if (s.preOffer) {
-        const std::string price = s.preCost < 1 ? "free" : Format("{0} gold", s.preCost);
-        answers.push_back({Format("Pay off  ({0}% chance, {1})", s.prePct, price), 2});
-    }
-    answers.push_back({"Fight", 1});
-    return answers;
 }
 
 // Stacked, or in one centred row. The answer that fights is tinted.
@@ -416,6 +399,23 @@ void DrawOverlay(BattleLive& s) {
 }
 
 }  // namespace
+
+std::vector<Answer> Answers(const BattleLive& s) {
+    if (s.preRole == Wire::BattlePrep::Attacks) return {{"Attack", 1}, {"Cancel", 3}};
+    std::vector<Answer> answers;
+    if (s.preOffer) {
+        const std::string price = s.preCost < 1 ? "free" : Format("{0} gold", s.preCost);
+        answers.push_back({Format("Pay off  ({0}% chance, {1})", s.prePct, price), 2});
+    }
+    answers.push_back({"Fight", 1});
+    return answers;
+}
+
+FleetRows FitFleets(int fleets, float space, float rowHeight) {
+    const int rows = Max(1, FloorToInt(space / rowHeight));
+    if (fleets <= rows) return {fleets, 0};
+    return {rows - 1, fleets - rows + 1};
+}
 
 std::string_view KindText(std::string_view kind) {
     return KindOf(kind).label;

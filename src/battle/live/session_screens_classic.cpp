@@ -69,9 +69,8 @@ void DrawSide(const Rect& r, std::string_view title, const std::vector<PFleet>& 
         Gui::Label({r.x + 8 * u, top, r.width - 16 * u, row}, "-", Style(15), Colors::White);
         return;
     }
-    const int rows = Max(1, FloorToInt((r.y + r.height - top - 8 * u) / row));
-    const int count = static_cast<int>(side.size());
-    const int shown = count > rows ? rows - 1 : count;
+    const auto [shown, more] =
+        FitFleets(static_cast<int>(side.size()), r.y + r.height - top - 8 * u, row);
     for (int i = 0; i < shown; ++i) {
         const PFleet& fleet = side[i];
         const float y = top + i * row;
@@ -86,26 +85,10 @@ void DrawSide(const Rect& r, std::string_view title, const std::vector<PFleet>& 
                    std::string(KindText(fleet.kind)) + "  |  " + culture + Ships(fleet.ships),
                    Style(12), Soft);
     }
-    if (count > rows) {
+    if (more > 0) {
         Gui::Label({r.x + 8 * u, top + shown * row, r.width - 16 * u, row},
-                   Format("+{0} more fleets", count - rows + 1), Style(12), Soft);
+                   Format("+{0} more fleets", more), Style(12), Soft);
     }
-}
-
-struct Answer {
-    std::string text;
-    int code;
-};
-
-std::vector<Answer> Answers(const BattleLive& s) {
-    if (s.preRole == Wire::BattlePrep::Attacks) return {{"Attack", 1}, {"Cancel", 3}};
-    std::vector<Answer> answers;
-    if (s.preOffer) {
-        const std::string price = s.preCost < 1 ? "free" : Format("{0} gold", s.preCost);
-        answers.push_back({Format("Pay off  ({0}% chance, {1})", s.prePct, price), 2});
-    }
-    answers.push_back({"Fight", 1});
-    return answers;
 }
 
 bool AnswerButton(BattleLive& s, const Rect& r, const Answer& answer, bool enabled) {

@@ -1,4 +1,5 @@
 #include "battle/live/battle_live.h"
+#include "battle/live/session_screens.h"
 
 #include "core/format.h"
 #include "core/text.h"
@@ -341,6 +342,16 @@ TEST(LiveResult, IsJudgedFromTheLastFrame) {
         EXPECT_EQ(session.resHead, c.head);
         EXPECT_EQ(session.resWhy, c.why);
     }
+}
+
+TEST(LiveScreens, ASideTooLongForItsBoxCountsTheRest) {
+    const FleetRows seven = FitFleets(7, 3 * 52, 52);
+    EXPECT_EQ(seven.shown, 2);
+    EXPECT_EQ(seven.more, 5);
+    const FleetRows three = FitFleets(3, 3 * 52, 52);
+    EXPECT_EQ(three.shown, 3);
+    EXPECT_EQ(three.more, 0);
+    EXPECT_EQ(KindText("trader"), "Merchants");
 }
 
 }  // namespace
