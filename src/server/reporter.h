@@ -22,6 +22,9 @@ public:
     // Call once a step, after the world's tick.
     void Report(const Roster& roster, std::int64_t step);
 
+    // What the players were last shown.
+    const Sightings& Shown() const { return sightings; }
+
 private:
     void ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans);
     void SendChangedLines(Player& player);

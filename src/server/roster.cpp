@@ -115,7 +115,8 @@ void Roster::Part(Player& player) {
 void Roster::TendAbsent() {
     std::erase_if(players, [this](const auto& entry) {
         Player& player = *entry.second;
-        if (player.client) return false;
+        // His battle goes on without him, and its result must find him.
+        if (player.client || player.captain->inBattle) return false;
         if (player.seat && !SailOn(player)) Unseat(player);
         return !player.seat && !player.unsaved && !player.savedAfloat;
     });

@@ -44,6 +44,10 @@ void Saver::Mark(const PortData& port) {
     ports.insert(port.index);
 }
 
+void Saver::Put(std::string key, std::string record) {
+    put[std::move(key)] = std::move(record);
+}
+
 void Saver::MarkEverything() {
     for (const PortData& port : sim.ports) {
         Mark(port);
@@ -73,7 +77,7 @@ void Saver::MarkWhatIsDue() {
 void Saver::Begin() {
     MarkWhatIsDue();
     const auto isUnsaved = [](const auto& entry) { return entry.second->unsaved; };
-    if (ports.empty() && !failing && !CountersRanOn() &&
+    if (ports.empty() && put.empty() && !failing && !CountersRanOn() &&
         std::ranges::none_of(roster.All(), isUnsaved)) {
         return;
     }
@@ -99,6 +103,8 @@ void Saver::Finish() {
         } catch (const StorageError& storage) {
             if (!std::exchange(failing, true))
                 Log::Error("[Server] cannot save: {0}", storage.what());
+            // Kept for the next try, unless a newer record of the key has come meanwhile.
+            put.insert(batch.put.begin(), batch.put.end());
             return;
         }
     }
@@ -107,7 +113,9 @@ void Saver::Finish() {
 }
 
 Saver::Batch Saver::Take() {
-    Batch batch{.chat = chat.Unsaved(), .counters = {sim.idSeq, weather.stormSeq}};
+    Batch batch{.chat = chat.Unsaved(),
+                .counters = {sim.idSeq, weather.stormSeq},
+                .put = std::exchange(put, {})};
     const CaravanIndex caravans(sim);
     for (const auto& [id, player] : roster.All()) {
         if (player->unsaved)
@@ -133,6 +141,9 @@ void Saver::Write(const Batch& batch) {
             store.UpdateCaptain(row);
         }
         for (const auto& [key, record] : batch.records) {
+            store.PutWorldRecord(key, record);
+        }
+        for (const auto& [key, record] : batch.put) {
             store.PutWorldRecord(key, record);
         }
         ChatRoom::Write(store, batch.chat);

@@ -1,0 +1,771 @@
+#include "server/live_battles.h"
+
+#include "battle/host/ending.h"
+#include "battle/host/setup_record.h"
+#include "core/clock.h"
+#include "core/format.h"
+#include "core/json.h"
+#include "core/log.h"
+#include "core/random.h"
+#include "core/text.h"
+#include "protocol/arena_lines.h"
+#include "protocol/notice_lines.h"
+#include "server/player.h"
+#include "server/roster.h"
+#include "server/saver.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/shipping/encounter_results.h"
+#include "simulation/shipping/player_attack.h"
+#include "simulation/shipping/settling_gateway.h"
+
+#include <thread>
+
+namespace Korvane::Server {
+
+using Battle::BattleHost;
+using Battle::BattleSetup;
+
+namespace {
+
+constexpr std::string_view IndexKey = "battles";
+constexpr std::string_view RecordPrefix = "battle/";
+constexpr int RecordVersion = 1;
+
+// Of the client's reports: enough to see how a battle went, too little to fill the log.
+constexpr size_t MostMetricChars = 400;
+constexpr int MostMetricLines = 60;  // in a battle
+
+std::string RecordKey(std::int64_t id) {
+    return std::string(RecordPrefix) + std::to_string(id);
+}
+
+// The fleets of one side as the preparation lists them.
+std::string KindOf(const Captain& captain) {
+    if (!captain.isBot) return std::string(Wire::SideFleet::Player);
+    if (captain.isPirate) return std::string(Wire::SideFleet::Pirate);
+    if (captain.isNavy) return std::string(Wire::SideFleet::Navy);
+    return "merchant";
+}
+
+std::vector<Wire::SideFleet> SideOf(const CaptainPtr& main, const std::vector<CaptainPtr>& allies) {
+    std::vector<Wire::SideFleet> side;
+    const auto add = [&](const Captain& fleet) {
+        side.push_back({fleet.name, KindOf(fleet), fleet.culture, Count(fleet.ships)});
+    };
+    add(*main);
+    for (const CaptainPtr& ally : allies)
+        add(*ally);
+    return side;
+}
+
+// What a refusal of the rules means to the client.
+Wire::BattleRefused RefusalOf(std::string_view sentence) {
+    if (sentence == "A battle is already going on.")
+        return {std::string(Wire::BattleRefused::Busy)};
+    if (sentence == "No target.") return {std::string(Wire::BattleRefused::NoFoe)};
+    if (sentence == "The target is too far away.") return {std::string(Wire::BattleRefused::Far)};
+    return {std::string(sentence), true};
+}
+
+Wire::DebriefSide SideTally(const Battle::BattleRun& run, int team) {
+    const Battle::ShipTally tally = Battle::Tally(run, team);
+    return {static_cast<double>(tally.start), static_cast<double>(tally.alive),
+            static_cast<double>(tally.sunk), static_cast<double>(tally.disabled),
+            static_cast<double>(tally.escaped)};
+}
+
+// What the ships of a team have lost, in ships' worths of hull, rigging and crew.
+Wire::DebriefDamage Losses(const Battle::BattleRun& run, const BattleSetup& setup, int team) {
+    Wire::DebriefDamage lost;
+    size_t index = 0;
+    for (const Battle::FleetSetup& fleet : setup.fleets) {
+        for (const Battle::ShipSetup& ship : fleet.ships) {
+            const Battle::BMShip& fought = run.ships[index++];
+            if (fought.team != team) continue;
+            lost.hull += Max(ship.hull - Max(fought.HullFrac(), 0.0), 0.0);
+            lost.rig += 1 - fought.RigRatio();
+            lost.crew +=
+                fought.crewMax > 0 ? Max(ship.crew - fought.crew, 0.f) / fought.crewMax : 0;
+        }
+    }
+    const auto tenths = [](double value) { return std::round(value * 100) / 100; };
+    return {tenths(lost.hull), tenths(lost.rig), tenths(lost.crew)};
+}
+
+}  // namespace
+
+// One turn, or for the drill all of them, fought on a worker.
+struct LiveBattles::Turn {
+    std::vector<std::string> segments;
+    double ms = 0;
+};
+
+struct LiveBattles::Battle {
+    enum class Phase { Preparing, Running };
+
+    std::int64_t id = 0;
+    Phase phase = Phase::Preparing;
+
+    // A battle of the world.
+    Encounter meeting;
+    BattleDone done;
+    std::unique_ptr<Korvane::Battle::EncounterBattle> encounter;
+    Player* human = nullptr;  // stays while he is away
+    bool attacks = false;
+    bool left = false;  // his client has closed the battle
+
+    // A battle of the arena.
+    std::optional<Korvane::Battle::Scenario> scenario;
+    int scenarioNumber = 0;
+    Net::ConnectionId connection = 0;
+    std::string address;
+    std::function<void(std::string)> arenaSend;
+    double arenaUntil = 0;
+
+    // The preparation.
+    int prep = 0;
+    double windowEnd = 0;
+    double prepEnd = 0;
+    bool answered = false;
+    bool offer = false;
+    float share = 0;
+    int chance = 0;
+    std::int64_t price = 0;
+
+    // The fight.
+    BattleSetup setup;
+    std::unique_ptr<BattleHost> host;  // a worker's while `turn` runs
+    std::string setupText;
+    Task<Turn> turn;
+    int started = 0;  // segments whose turn has begun
+    std::vector<std::string> segments;
+    std::vector<std::pair<int, std::string>> orders;  // from which turn each acts
+    std::vector<std::string> waiting;                 // for the next turn
+    double origin = -1;                               // real time of play time 0
+    bool readySeen = false;
+    std::optional<Wire::BattleTurnClose> act;  // that waits for its answer
+    std::set<int> answered_acts;
+    double lastTurnMs = 0;
+    int metricLines = 0;
+};
+
+LiveBattles::LiveBattles(WorldSim& world, Roster& players, Store& storage, Saver& saving,
+                         TaskPool& turns)
+    : sim(world), roster(players), store(storage), saver(saving), pool(turns), settling(world) {}
+
+LiveBattles::~LiveBattles() {
+    WaitForTurns();
+}
+
+void LiveBattles::WaitForTurns() {
+    for (const auto& battle : battles) {
+        while (battle->turn.Active() && !battle->turn.Done()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+}
+
+double LiveBattles::Now() const {
+    return sim.clock.RealSeconds();
+}
+
+std::int64_t LiveBattles::NewId() {
+    return ++lastId;
+}
+
+Player* LiveBattles::PlayerOf(const Captain& captain) const {
+    for (const auto& [id, player] : roster.All()) {
+        if (player->captain.get() == &captain) return player.get();
+    }
+    return nullptr;
+}
+
+LiveBattles::Battle* LiveBattles::Of(const Player& player) const {
+    for (const auto& battle : battles) {
+        if (battle->human == &player) return battle.get();
+    }
+    return nullptr;
+}
+
+LiveBattles::Battle* LiveBattles::OfConnection(Net::ConnectionId connection) const {
+    for (const auto& battle : battles) {
+        if (battle->scenario && battle->connection == connection) return battle.get();
+    }
+    return nullptr;
+}
+
+bool LiveBattles::InBattle(const Player& player) const {
+    return Of(player) != nullptr;
+}
+
+// ---- Beginning ----
+
+Refusal LiveBattles::Begin(const Encounter& encounter, BattleDone done) {
+    if (encounter.attacker->inBattle || encounter.defender->inBattle) {
+        return "A battle is already going on.";
+    }
+    Player* human = PlayerOf(*encounter.defender);
+    // No one would sail it, so it is settled as the world settles any other.
+    if (!human || !human->client || Of(*human)) return settling.Begin(encounter, std::move(done));
+    auto battle = std::make_unique<Battle>();
+    battle->id = NewId();
+    battle->meeting = encounter;
+    battle->done = std::move(done);
+    battle->human = human;
+    battle->attacks = false;
+    const Captain& pirate = *encounter.attacker;
+    const Captain& victim = *encounter.defender;
+    if (pirate.isPirate && !victim.ships.empty()) {
+        battle->share = Korvane::Battle::Aftermath::RansomOffer(victim.Sk(Skill::Diplomacy),
+                                                                victim.Sk(Skill::Haggling));
+        battle->chance =
+            RoundToInt(100 * Korvane::Battle::Aftermath::RansomChance(
+                                 victim.Sk(Skill::Diplomacy), victim.Sk(Skill::Cunning),
+                                 pirate.Sk(Skill::Cunning), battle->share));
+        battle->price = std::min(BattleBridge::CargoValue(victim, battle->share), victim.gold);
+        battle->offer = true;
+    }
+    SetInBattle(encounter, true);
+    Battle& started = *battles.emplace_back(std::move(battle));
+    // He did not ask for it, so his client learns of it as of a battle that it must join.
+    human->Send(Wire::BattleRejoin{started.id, 0, Wire::BattleRejoin::Fresh});
+    Prepare(started);
+    return std::nullopt;
+}
+
+void LiveBattles::Attack(Player& player, const Wire::BattleAttack& line, const Captain* foe) {
+    if (!player.seat || Of(player)) return player.Send(RefusalOf("A battle is already going on."));
+    if (!line.playerAttacks) return player.Send(Wire::BattleRefused{"not your attack", false});
+    auto planned = PlanAttack(sim, *player.captain, const_cast<Captain*>(foe));
+    if (const auto* refusal = std::get_if<std::string>(&planned)) {
+        return player.Send(RefusalOf(*refusal));
+    }
+    auto battle = std::make_unique<Battle>();
+    battle->id = NewId();
+    battle->meeting = std::get<Encounter>(planned);
+    battle->done = ApplyWhenDone(sim, battle->meeting);
+    battle->human = &player;
+    battle->attacks = true;
+    SetInBattle(battle->meeting, true);
+    Prepare(*battles.emplace_back(std::move(battle)));
+}
+
+Wire::BattlePrep LiveBattles::PrepLine(const Battle& battle) const {
+    const Encounter& meeting = battle.meeting;
+    auto ours = SideOf(meeting.defender, meeting.defAllies);
+    auto theirs = SideOf(meeting.attacker, meeting.attAllies);
+    if (battle.attacks) std::swap(ours, theirs);
+    const double now = Now();
+    return {.id = battle.prep,
+            .role = battle.attacks ? Wire::BattlePrep::Attacks : Wire::BattlePrep::Attacked,
+            .window = Max(battle.windowEnd - now, 0.0),
+            .offer = battle.offer,
+            .chance = battle.chance,
+            .price = battle.price,
+            .total = BattlePace::PrepareS,
+            .left = Max(battle.prepEnd - now, 0.0),
+            .ours = std::move(ours),
+            .theirs = std::move(theirs)};
+}
+
+void LiveBattles::Prepare(Battle& battle) {
+    const Player& human = *battle.human;
+    battle.prep = static_cast<int>(battle.id);
+    battle.windowEnd = Now() + BattlePace::WindowS;
+    battle.prepEnd = Now() + BattlePace::PrepareS;
+    const Korvane::Battle::Doctrine doctrine{
+        static_cast<Korvane::Battle::DoctrineStance>(Clamp(human.profile.stance, 0, 3)),
+        static_cast<Korvane::Battle::DoctrineForm>(Clamp(human.profile.form, 0, 2)),
+        static_cast<Korvane::Battle::FireStyle>(Clamp(human.profile.fire, 0, 2))};
+    battle.encounter = std::make_unique<Korvane::Battle::EncounterBattle>(sim.clock, battle.meeting,
+                                                                          *human.captain, doctrine);
+    human.Send(PrepLine(battle));
+}
+
+void LiveBattles::Choose(Battle& battle, const Wire::BattleChoice& choice) {
+    if (battle.phase != Battle::Phase::Preparing || choice.prep != battle.prep || battle.answered ||
+        Now() > battle.windowEnd) {
+        return;
+    }
+    battle.answered = true;
+    if (choice.choice != Wire::BattleChoice::PayOff || !battle.offer) return;
+    Random luck(static_cast<std::int64_t>(battle.meeting.seed));
+    if (!luck.Chance(battle.chance / 100.0)) {
+        battle.offer = false;
+        return battle.human->Send(Wire::BattleBuy{false});
+    }
+    battle.human->Send(Wire::BattleBuy{true});
+    SetInBattle(battle.meeting, false);
+    TakeInResult(sim, battle.encounter->PaidOff(battle.share), battle.done);
+    battle.human->MarkChanged();
+    Remove(battle);
+}
+
+void LiveBattles::Cancel(Battle& battle, std::string_view reason) {
+    SetInBattle(battle.meeting, false);
+    battle.human->Send(Wire::BattleCancel{std::string(reason)});
+    Remove(battle);
+}
+
+void LiveBattles::Go(Battle& battle) {
+    battle.phase = Battle::Phase::Running;
+    if (battle.attacks) {
+        PayForAttack(sim, *battle.meeting.attacker, *battle.meeting.defender);
+        battle.human->MarkChanged();
+    }
+    battle.setupText = Korvane::Battle::SetupText(battle.encounter->Setup());
+    // Fought from its record, so that a battle fought again after a restart is this one.
+    battle.setup = Korvane::Battle::SetupFromText(battle.setupText);
+    battle.host = std::make_unique<BattleHost>(battle.setup);
+    battle.origin = Now() + BattlePace::LoadS + BattlePace::LeadS;
+    Save(battle);
+    SaveIndex();
+    battle.human->Send(Wire::BattleGo{battle.prep});
+    Send(battle, Wire::Write(Wire::BattleHello{
+                     .segments = battle.setup.turnLimit,
+                     .segmentS = BattlePace::TurnS,
+                     .leadS = BattlePace::LeadS,
+                     .ships = static_cast<int>(battle.host->Run().ships.size())}));
+    StartTurn(battle);
+}
+
+// ---- The player's lines ----
+
+bool LiveBattles::Take(Player& player, const Wire::Fields& line) {
+    Battle* battle = Of(player);
+    if (line[0] == Wire::BattleOrder::Key) {
+        if (!Wire::Read<Wire::BattleOrder>(line)) {
+            player.Send(Wire::Toast{"That order could not be read, and nothing of it was taken."});
+        } else if (battle && battle->phase == Battle::Phase::Running) {
+            Order(*battle, std::string(line.Span(0)));
+        }
+        return true;
+    }
+    if (const auto choice = Wire::Read<Wire::BattleChoice>(line)) {
+        if (battle) Choose(*battle, *choice);
+        return true;
+    }
+    if (const auto ready = Wire::Read<Wire::BattleReady>(line)) {
+        if (battle && ready->prep == battle->prep && !std::exchange(battle->readySeen, true)) {
+            battle->origin = Now() + BattlePace::LeadS;
+        }
+        return true;
+    }
+    if (const auto close = Wire::Read<Wire::BattleTurnClose>(line)) {
+        if (battle) CloseTurn(*battle, *close);
+        return true;
+    }
+    if (Wire::Read<Wire::BattleEnd>(line)) {
+        if (!battle) return true;
+        if (battle->phase == Battle::Phase::Preparing && battle->attacks) {
+            Cancel(*battle, Wire::BattleCancel::Cancel);
+        } else {
+            battle->left = true;
+        }
+        return true;
+    }
+    if (line[0] == Wire::BattleMetrics::Key) {
+        if (battle) Metrics(*battle, line.Span(1));
+        return true;
+    }
+    return false;
+}
+
+void LiveBattles::Order(Battle& battle, const std::string& line) {
+    // It acts from the turn after the one being fought, or about to be.
+    battle.orders.emplace_back(battle.started + 1, line);
+    battle.waiting.push_back(line);
+    Save(battle);
+}
+
+void LiveBattles::CloseTurn(Battle& battle, const Wire::BattleTurnClose& close) {
+    if (battle.phase != Battle::Phase::Running || battle.answered_acts.contains(close.segment)) {
+        return;
+    }
+    const int received = static_cast<int>(battle.segments.size());
+    if (close.segment > received || close.segment < received - 1) return;
+    battle.answered_acts.insert(close.segment);
+    if (close.segment < battle.started) {
+        // The server did not wait for him, and the next segment is on its way or there.
+        if (close.segment < received) {
+            battle.human->Send(
+                Wire::BattleTurnAnswer{close.segment, close.tick, battle.lastTurnMs});
+        } else {
+            battle.act = close;
+        }
+        return;
+    }
+    battle.act = close;
+    if (!battle.turn.Active() && !battle.host->Over()) StartTurn(battle);
+}
+
+void LiveBattles::Metrics(Battle& battle, std::string_view text) {
+    if (++battle.metricLines > MostMetricLines) return;
+    Log::Info("[Battle {0}] {1}", battle.id, Left(RepairedUtf8(text), MostMetricChars));
+}
+
+void LiveBattles::Rejoin(Player& player) {
+    if (Of(player)) returning.push_back(&player);
+}
+
+void LiveBattles::GiveBack(Player& player) {
+    Battle* battle = Of(player);
+    if (!battle) return;
+    battle->left = false;
+    if (battle->phase == Battle::Phase::Preparing) {
+        player.Send(Wire::BattleRejoin{battle->id, 0, Wire::BattleRejoin::Fresh});
+        return player.Send(PrepLine(*battle));
+    }
+    const double played = battle->origin < 0 ? -1 : Max(Now() - battle->origin, 0.0);
+    player.Send(Wire::BattleRejoin{battle->id, Korvane::Count(battle->segments), played});
+    SendStream(*battle, player);
+}
+
+void LiveBattles::SendStream(const Battle& battle, Player& player) const {
+    player.Send(Wire::BattleHello{.segments = battle.setup.turnLimit,
+                                  .segmentS = BattlePace::TurnS,
+                                  .leadS = BattlePace::LeadS,
+                                  .ships = static_cast<int>(battle.host->Run().ships.size())});
+    for (int k = 0; const std::string& segment : battle.segments) {
+        player.Send(Wire::BattleSegment{++k, segment});
+    }
+}
+
+void LiveBattles::Send(const Battle& battle, const std::string& line) const {
+    if (battle.scenario) return battle.arenaSend(line);
+    if (battle.human && !battle.left && battle.human->client) battle.human->client->send(line);
+}
+
+// ---- The fight ----
+
+void LiveBattles::Update() {
+    settling.Update();
+    // Those who have come back are given their battle once their first block has gone.
+    for (Player* player : std::exchange(returning, {})) {
+        const bool stillHere = std::ranges::any_of(
+            roster.All(), [&](const auto& entry) { return entry.second.get() == player; });
+        if (!stillHere || !player->client) continue;
+        if (player->client->snapshots == 0) {
+            returning.push_back(player);
+        } else {
+            GiveBack(*player);
+        }
+    }
+    const double now = Now();
+    for (size_t i = 0; i < battles.size();) {
+        Battle& battle = *battles[i];
+        const size_t before = battles.size();
+        Pace(battle, now);
+        if (battles.size() == before) ++i;
+    }
+}
+
+void LiveBattles::Pace(Battle& battle, double now) {
+    if (battle.phase == Battle::Phase::Preparing) {
+        if (now >= battle.prepEnd) Go(battle);
+        return;
+    }
+    if (battle.scenario && now > battle.arenaUntil) {
+        battle.arenaSend(Wire::Write(Wire::ArenaError{"time"}));
+        return Remove(battle);
+    }
+    if (battle.turn.Done()) {
+        Arrived(battle, battle.turn.Take());
+        if (battle.host->Over() && !battle.turn.Active()) return End(battle);
+    }
+    if (battle.turn.Active() || battle.host->Over()) return;
+    // The client closes the turn a little before the segment ends; a silent one is not waited for.
+    const int received = static_cast<int>(battle.segments.size());
+    const double due =
+        battle.origin + BattlePace::TurnS * received - BattlePace::CloseS + BattlePace::GraceS;
+    if (battle.origin >= 0 && now >= due) StartTurn(battle);
+}
+
+void LiveBattles::StartTurn(Battle& battle) {
+    ++battle.started;
+    if (!battle.scenario) Save(battle);
+    const bool whole = battle.scenario && battle.scenarioNumber == Korvane::Battle::ScenarioCount;
+    battle.turn =
+        pool.Run([host = battle.host.get(), orders = std::exchange(battle.waiting, {}), whole]() {
+            const Stopwatch fighting;
+            Turn turn;
+            for (const std::string& order : orders) {
+                if (const Refusal refusal = host->Order(order)) {
+                    Log::Info("[Battle] an order was refused: {0}", *refusal);
+                }
+            }
+            do {
+                turn.segments.push_back(host->NextSegment());
+            } while (whole && !host->Over());
+            turn.ms = fighting.Milliseconds();
+            return turn;
+        });
+}
+
+void LiveBattles::Arrived(Battle& battle, Turn turn) {
+    battle.lastTurnMs = turn.ms;
+    const bool first = battle.segments.empty();
+    for (std::string& segment : turn.segments) {
+        battle.segments.push_back(std::move(segment));
+        Send(battle, Wire::Write(Wire::BattleSegment{Korvane::Count(battle.segments),
+                                                     battle.segments.back()}));
+    }
+    battle.started = Korvane::Count(battle.segments);
+    if (first && battle.scenario) battle.origin = Now() + BattlePace::LeadS;
+    if (battle.act && battle.act->segment < Korvane::Count(battle.segments)) {
+        Send(battle,
+             Wire::Write(Wire::BattleTurnAnswer{battle.act->segment, battle.act->tick, turn.ms}));
+        battle.act.reset();
+    }
+}
+
+void LiveBattles::End(Battle& battle) {
+    Send(battle, Wire::Write(Wire::BattleDone()));
+    if (battle.scenario) {
+        const auto& run = battle.host->Run();
+        const bool accomplished = battle.scenario->accomplished(run);
+        const Wire::ArenaDebrief debrief{
+            .accomplished = accomplished,
+            .name = std::string(battle.scenario->name),
+            .durationS = run.time,
+            .objective = std::string(battle.scenario->objective),
+            .outcome = accomplished ? "Objective accomplished." : "Objective not accomplished.",
+            .turns = run.turn,
+            .enemyFled = battle.host->EnemyFled(),
+            .sides = {SideTally(run, Korvane::Battle::PlayerTeam),
+                      SideTally(run, Korvane::Battle::EnemyTeam)},
+            .dealt = Losses(run, battle.setup, Korvane::Battle::EnemyTeam),
+            .taken = Losses(run, battle.setup, Korvane::Battle::PlayerTeam)};
+        battle.arenaSend(Wire::Write(Wire::ArenaResult{debrief}));
+        return Remove(battle);
+    }
+    // Applied in the step that drops the battle's record, so that a restart applies it again
+    // only if this step was never saved.
+    SetInBattle(battle.meeting, false);
+    TakeInResult(sim, battle.encounter->Finish(*battle.host), battle.done);
+    battle.human->MarkChanged();
+    saver.Put(RecordKey(battle.id), "");
+    Remove(battle);
+    SaveIndex();
+}
+
+void LiveBattles::Remove(Battle& battle) {
+    if (battle.turn.Active()) battle.turn.Take();
+    std::erase_if(battles, [&](const auto& held) { return held.get() == &battle; });
+}
+
+// ---- Saving and restoring ----
+
+void LiveBattles::Save(Battle& battle) {
+    if (battle.scenario || battle.phase != Battle::Phase::Running) return;
+    const Encounter& meeting = battle.meeting;
+    const auto who = [this](const CaptainPtr& captain) -> Json {
+        if (const Player* player = PlayerOf(*captain)) {
+            return {{"account", player->account}, {"captain", player->id}};
+        }
+        return {{"bot", captain->id}};
+    };
+    Json allies[2] = {Json::array(), Json::array()};
+    for (const CaptainPtr& ally : meeting.attAllies)
+        allies[0].push_back(who(ally));
+    for (const CaptainPtr& ally : meeting.defAllies)
+        allies[1].push_back(who(ally));
+    Json orders = Json::array();
+    for (const auto& [turn, line] : battle.orders)
+        orders.push_back({turn, line});
+    const Json record = {{"version", RecordVersion},
+                         {"id", battle.id},
+                         {"attacks", battle.attacks},
+                         {"prep", battle.prep},
+                         {"seed", meeting.seed},
+                         {"caughtClose", meeting.caughtClose},
+                         {"attacker", who(meeting.attacker)},
+                         {"defender", who(meeting.defender)},
+                         {"attAllies", std::move(allies[0])},
+                         {"defAllies", std::move(allies[1])},
+                         {"setup", battle.setupText},
+                         {"turns", battle.started},
+                         {"orders", std::move(orders)}};
+    saver.Put(RecordKey(battle.id), JsonText(record));
+}
+
+void LiveBattles::SaveIndex() {
+    Json ids = Json::array();
+    for (const auto& battle : battles) {
+        if (!battle->scenario && battle->phase == Battle::Phase::Running) ids.push_back(battle->id);
+    }
+    saver.Put(std::string(IndexKey), JsonText({{"last", lastId}, {"live", std::move(ids)}}));
+}
+
+void LiveBattles::Restore() {
+    const std::optional<std::string> index = store.WorldRecord(IndexKey);
+    if (!index) return;
+    const Json list = ParseJson(*index);
+    lastId = list.value("last", std::int64_t{0});
+    for (const Json& id : list.at("live")) {
+        const std::optional<std::string> text =
+            store.WorldRecord(RecordKey(id.get<std::int64_t>()));
+        if (!text || text->empty()) continue;
+        try {
+            const Json record = ParseJson(*text);
+            if (record.at("version").get<int>() != RecordVersion)
+                throw ParseError("a later version");
+            Player* human = nullptr;
+            const auto find = [&](const Json& who) -> CaptainPtr {
+                if (who.contains("bot")) {
+                    const auto bot = std::ranges::find(sim.Captains, who["bot"].get<std::string>(),
+                                                       [](const CaptainPtr& c) { return c->id; });
+                    if (bot == sim.Captains.end()) throw ParseError("a fleet is gone");
+                    return *bot;
+                }
+                const auto account = who.at("account").get<AccountId>();
+                const auto captain = who.at("captain").get<CaptainId>();
+                for (const CaptainRow& row : store.CaptainsOf(account)) {
+                    if (row.id != captain) continue;
+                    Player* player = roster.Load(account, row.slot);
+                    if (!player) break;
+                    human = human ? human : player;
+                    return player->captain;
+                }
+                throw ParseError("a captain is gone");
+            };
+            auto battle = std::make_unique<Battle>();
+            battle->id = record.at("id").get<std::int64_t>();
+            battle->attacks = record.at("attacks").get<bool>();
+            battle->prep = record.at("prep").get<int>();
+            Encounter& meeting = battle->meeting;
+            meeting.seed = record.at("seed").get<std::uint64_t>();
+            meeting.caughtClose = record.at("caughtClose").get<bool>();
+            // The human whose battle it is comes first: the attacker when he attacked.
+            if (battle->attacks) {
+                meeting.attacker = find(record.at("attacker"));
+                meeting.defender = find(record.at("defender"));
+            } else {
+                meeting.defender = find(record.at("defender"));
+                meeting.attacker = find(record.at("attacker"));
+            }
+            for (const Json& ally : record.at("attAllies"))
+                meeting.attAllies.push_back(find(ally));
+            for (const Json& ally : record.at("defAllies"))
+                meeting.defAllies.push_back(find(ally));
+            if (!human) throw ParseError("no player");
+            battle->human = human;
+            battle->done = ApplyWhenDone(sim, meeting);
+            Prepare(*battle);
+            battle->phase = Battle::Phase::Running;
+            battle->setupText = record.at("setup").get<std::string>();
+            battle->setup = Korvane::Battle::SetupFromText(battle->setupText);
+            battle->host = std::make_unique<BattleHost>(battle->setup);
+            for (const Json& order : record.at("orders")) {
+                battle->orders.emplace_back(order.at(0).get<int>(), order.at(1).get<std::string>());
+            }
+            // Fought again turn by turn with the same orders, which gives the same segments.
+            const int turns = record.at("turns").get<int>();
+            for (int turn = 1; turn <= turns && !battle->host->Over(); ++turn) {
+                for (const auto& [from, line] : battle->orders) {
+                    if (from == turn) (void)battle->host->Order(line);
+                }
+                battle->segments.push_back(battle->host->NextSegment());
+            }
+            for (const auto& [from, line] : battle->orders) {
+                if (from > turns) battle->waiting.push_back(line);
+            }
+            battle->started = Korvane::Count(battle->segments);
+            // He is given time to come back before the next turn is fought without him.
+            battle->origin = Now() - BattlePace::TurnS * (battle->started - 1);
+            SetInBattle(meeting, true);
+            Log::Info("[Server] the battle {0} goes on from turn {1}", battle->id, battle->started);
+            battles.push_back(std::move(battle));
+        } catch (const std::exception& error) {
+            Log::Error("[Server] the battle {0} cannot go on: {1}", id.dump(), error.what());
+        }
+    }
+}
+
+// ---- The arena ----
+
+std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connection,
+                                                        std::string address, int scenario,
+                                                        std::function<void(std::string)> send) {
+    if (!arena.open) return Wire::ArenaError::Off;
+    if (OfConnection(connection)) return Wire::ArenaError::Busy;
+    const auto fromThere = [&](const auto& battle) {
+        return battle->scenario && battle->address == address;
+    };
+    if (std::ranges::any_of(battles, fromThere)) return Wire::ArenaError::IpBusy;
+    const auto inArena =
+        std::ranges::count_if(battles, [](const auto& b) { return b->scenario.has_value(); });
+    if (inArena >= arena.mostBattles) return Wire::ArenaError::Full;
+    const std::uint64_t seed = 1 + static_cast<std::uint64_t>(NewId()) * 7919;
+    auto made = Korvane::Battle::MakeScenario(scenario, seed);
+    if (!made) return Wire::ArenaError::BadScenario;
+    if (scenario == Korvane::Battle::ScenarioCount) {
+        Korvane::Battle::ManDrill(made->setup, Wire::ReadList(arena.drillSquadron, '\n'));
+    }
+    auto battle = std::make_unique<Battle>();
+    battle->id = lastId;
+    battle->phase = Battle::Phase::Running;
+    battle->scenario = std::move(made);
+    battle->scenarioNumber = scenario;
+    battle->connection = connection;
+    battle->address = std::move(address);
+    battle->arenaSend = std::move(send);
+    battle->arenaUntil = Now() + BattlePace::ArenaLimitS;
+    battle->setup = battle->scenario->setup;
+    battle->host = std::make_unique<BattleHost>(battle->setup);
+    Battle& started = *battles.emplace_back(std::move(battle));
+    const bool whole = scenario == Korvane::Battle::ScenarioCount;
+    if (!whole) {
+        started.arenaSend(Wire::Write(
+            Wire::BattleHello{.segments = started.setup.turnLimit,
+                              .segmentS = BattlePace::TurnS,
+                              .leadS = BattlePace::LeadS,
+                              .ships = static_cast<int>(started.host->Run().ships.size())}));
+    }
+    StartTurn(started);
+    if (whole) {
+        // The drill takes no orders, so it is fought at once and sent whole.
+        Turn turn = started.turn.Take();
+        started.arenaSend(Wire::Write(
+            Wire::BattleHello{.segments = Korvane::Count(turn.segments),
+                              .segmentS = BattlePace::TurnS,
+                              .leadS = BattlePace::LeadS,
+                              .ships = static_cast<int>(started.host->Run().ships.size())}));
+        Arrived(started, std::move(turn));
+        End(started);
+    }
+    return std::nullopt;
+}
+
+bool LiveBattles::TakeArena(Net::ConnectionId connection, const Wire::Fields& line) {
+    Battle* battle = OfConnection(connection);
+    const bool ours = line[0] == Wire::BattleOrder::Key || line[0] == Wire::BattleTurnClose::Key ||
+                      line[0] == Wire::BattleEnd::Key || line[0] == Wire::BattleMetrics::Key ||
+                      line[0] == Wire::BattleReady::Key || line[0] == Wire::BattleChoice::Key;
+    if (!ours) return false;
+    if (!battle) return true;
+    if (line[0] == Wire::BattleOrder::Key) {
+        if (Wire::Read<Wire::BattleOrder>(line) &&
+            battle->scenarioNumber != Korvane::Battle::ScenarioCount) {
+            Order(*battle, std::string(line.Span(0)));
+        }
+    } else if (const auto close = Wire::Read<Wire::BattleTurnClose>(line)) {
+        if (battle->segments.size() == static_cast<size_t>(close->segment) &&
+            !battle->answered_acts.contains(close->segment)) {
+            battle->answered_acts.insert(close->segment);
+            battle->act = *close;
+            if (!battle->turn.Active() && !battle->host->Over()) StartTurn(*battle);
+        }
+    } else if (Wire::Read<Wire::BattleEnd>(line)) {
+        Remove(*battle);
+    } else if (line[0] == Wire::BattleMetrics::Key) {
+        Metrics(*battle, line.Span(1));
+    }
+    return true;
+}
+
+void LiveBattles::ArenaClosed(Net::ConnectionId connection) {
+    if (Battle* battle = OfConnection(connection)) Remove(*battle);
+}
+
+}  // namespace Korvane::Server
