@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "protocol/arena_lines.h"
 #include "protocol/notice_lines.h"
+#include "server/captain_record.h"
 #include "server/player.h"
 #include "server/roster.h"
 #include "server/saver.h"
@@ -382,8 +383,9 @@ void LiveBattles::CloseTurn(Battle& battle, const Wire::BattleTurnClose& close) 
     if (battle.phase != Battle::Phase::Running || battle.answered_acts.contains(close.segment)) {
         return;
     }
+    // After a rejoin the client closes the turns that it has seen again, and each is answered.
     const int received = static_cast<int>(battle.segments.size());
-    if (close.segment > received || close.segment < received - 1) return;
+    if (close.segment > received) return;
     battle.answered_acts.insert(close.segment);
     if (close.segment < battle.started) {
         // The server did not wait for him, and the next segment is on its way or there.
@@ -412,6 +414,7 @@ void LiveBattles::GiveBack(Player& player) {
     Battle* battle = Of(player);
     if (!battle) return;
     battle->left = false;
+    battle->answered_acts.clear();
     if (battle->phase == Battle::Phase::Preparing) {
         player.Send(Wire::BattleRejoin{battle->id, 0, Wire::BattleRejoin::Fresh});
         return player.Send(PrepLine(*battle));
@@ -563,7 +566,7 @@ void LiveBattles::Save(Battle& battle) {
         if (const Player* player = PlayerOf(*captain)) {
             return {{"account", player->account}, {"captain", player->id}};
         }
-        return {{"bot", captain->id}};
+        return {{"bot", captain->id}, {"fleet", FleetText(*captain)}};
     };
     Json allies[2] = {Json::array(), Json::array()};
     for (const CaptainPtr& ally : meeting.attAllies)
@@ -613,10 +616,13 @@ void LiveBattles::Restore() {
             Player* human = nullptr;
             const auto find = [&](const Json& who) -> CaptainPtr {
                 if (who.contains("bot")) {
+                    // The world's fleets are made afresh at a start, so it comes back as it was.
                     const auto bot = std::ranges::find(sim.Captains, who["bot"].get<std::string>(),
                                                        [](const CaptainPtr& c) { return c->id; });
-                    if (bot == sim.Captains.end()) throw ParseError("a fleet is gone");
-                    return *bot;
+                    if (bot != sim.Captains.end()) return *bot;
+                    CaptainPtr fleet = FleetFromText(who.at("fleet").get<std::string>());
+                    sim.Captains.push_back(fleet);
+                    return fleet;
                 }
                 const auto account = who.at("account").get<AccountId>();
                 const auto captain = who.at("captain").get<CaptainId>();

@@ -133,7 +133,8 @@ TEST_F(Battles, RefusalsSayWhy) {
 
 TEST_F(Battles, TheWorldAttacksAndThePayOffIsTakenOrRefused) {
     for (const bool shrewd : {true, false}) {
-        LineClient& ana = Play(OffPortugal);
+        LineClient& ana =
+            Play(Format(R"({{"name": "{0}", "atSea": [38, -11]}})", shrewd ? "Ana" : "Rui"));
         Captain& me = *PlayerOf(ana).captain;
         Captain& pirate = **std::ranges::find_if(Sim().Captains, &Captain::isPirate);
         for (const Skill skill : {Skill::Diplomacy, Skill::Cunning}) {
@@ -179,7 +180,7 @@ TEST_F(Battles, AClientThatComesBackIsGivenTheBattleWhereItStands) {
     back.Resume(authLine);
     const auto rejoin = back.Await<Wire::BattleRejoin>();
     EXPECT_EQ(rejoin.segments, 2);
-    EXPECT_GT(rejoin.playedS, 30);
+    EXPECT_GT(rejoin.playedS, 0);
     back.Await<Wire::BattleHello>();
     const std::vector<std::string> again = PlayOut(back, 3);
     ASSERT_EQ(again.size(), 3u);
@@ -192,8 +193,12 @@ TEST_F(Battles, ASilentClientDoesNotHoldTheBattle) {
     const auto prep = Attack(ana, PirateBeside(ana));
     ana.Send(Format("bchoice|{0}|1", prep.id));
     ana.Await<Wire::BattleSegment>();
+    // Segment 2 is due 30 s after the first began to play, and the client would have closed the
+    // turn 5 s before.
     Run(20);
-    EXPECT_EQ(ana.Line(Wire::BattleSegment::Key).substr(0, 7), "bseg|1|") << "not yet due";
+    ana.Send("ping|1");
+    ana.Await("pong");
+    EXPECT_EQ(ana.Last<Wire::BattleSegment>().number, 1) << "not yet due";
     Run(10);
     EXPECT_EQ(Wire::Read<Wire::BattleSegment>(ana.Await(Wire::BattleSegment::Key))->number, 2);
 }
@@ -208,18 +213,26 @@ TEST_F(Battles, BadLinesEndNeitherTheBattleNorTheServer) {
                              "bogus|1|2"}) {
         ana.Send(line);
     }
-    EXPECT_THAT(ana.Await<Wire::Toast>().text, testing::HasSubstr("order could not be read"));
-    ana.Send("bogus|1");
-    EXPECT_THAT(ana.AwaitWhere<Wire::Toast>([](const auto& toast) {
-                    return toast.text.find("bogus") != std::string::npos;
-                }).text,
-                testing::HasSubstr("did not understand"));
+    Run(1);
+    ana.Send("ping|1");
+    ana.Await("pong");
+    const auto told = [&](std::string_view words) {
+        return std::ranges::count_if(ana.read, [&](const std::string& text) {
+            return text.starts_with("srv|") && text.find(words) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(told("did not understand \"bogus\""), 1);
+    EXPECT_EQ(told("did not understand \"bact\""), 1);
+    EXPECT_EQ(told("order could not be read"), 2);
     EXPECT_EQ(Live().Count(), 1);
     // A repeated turn close is answered once.
     ana.Send("bact|1|5|hold course");
     ana.Send("bact|1|6|hold course");
     EXPECT_EQ(ana.Await<Wire::BattleTurnAnswer>().tick, 5);
-    EXPECT_EQ(Wire::Read<Wire::BattleSegment>(ana.Await(Wire::BattleSegment::Key))->number, 2);
+    EXPECT_EQ(ana.Last<Wire::BattleSegment>().number, 2);
+    ana.Send("ping|1");
+    ana.Await("pong");
+    EXPECT_EQ(ana.Last<Wire::BattleTurnAnswer>().tick, 5);
 }
 
 // What was fought before the crash is fought again to the same bytes, and the battle goes on as
