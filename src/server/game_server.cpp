@@ -1,8 +1,8 @@
 #include "server/game_server.h"
 
+#include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
-#include "core/format.h"
 #include "protocol/arena_lines.h"
 #include "protocol/battle_lines.h"
 #include "protocol/notice_lines.h"
@@ -103,7 +103,8 @@ bool OpenArena(Connection& connection, const Wire::ArenaHello& hello) {
 
 // Answered as an unknown action is, so that a client that speaks a line wrong hears of it.
 void SayUnread(const Connection& connection, const Wire::Fields& line) {
-    connection.Send(Wire::Toast{Format("The server did not understand \"{0}\".", Left(line[0], 24))});
+    connection.Send(
+        Wire::Toast{Format("The server did not understand \"{0}\".", Left(line[0], 24))});
 }
 
 }  // namespace
@@ -149,10 +150,15 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
             return;
         }
         if (connection.account && HandleGameLine(connection, line)) return;
-        if (const auto hello = Wire::Read<Wire::ArenaHello>(line); hello && OpenArena(connection, *hello)) {
+        if (const auto hello = Wire::Read<Wire::ArenaHello>(line);
+            hello && OpenArena(connection, *hello)) {
             return;
         }
-        if (!HandleSessionLine(connection, line)) return SayUnread(connection, line);
+        if (!HandleSessionLine(connection, line)) {
+            // Before sign-in nothing is answered, so that a stranger cannot make the server talk.
+            if (connection.account) SayUnread(connection, line);
+            return;
+        }
         if (!connection.lines.Spend(now, SessionLineCost)) Close(connection);
     } catch (const ParseError&) {
         // A garbled line is ignored.

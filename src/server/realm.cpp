@@ -1,8 +1,8 @@
 #include "server/realm.h"
 
+#include "core/tasks.h"
 #include "navigation/chart.h"
 #include "navigation/seat.h"
-#include "core/tasks.h"
 #include "server/heavy_weather.h"
 #include "server/pace.h"
 #include "server/port_growth.h"
@@ -50,7 +50,8 @@ Realm::Realm(const RealmOptions& options)
 }
 
 Captain* Realm::FleetNumbered(std::int64_t number) {
-    if (Player* human = roster.WithNumber(number)) return human->seat ? human->captain.get() : nullptr;
+    if (Player* human = roster.WithNumber(number))
+        return human->seat ? human->captain.get() : nullptr;
     if (number <= 0 || number >= Wire::FirstHumanContact) return nullptr;
     return const_cast<Captain*>(reporter.Shown().Numbered(static_cast<int>(number)));
 }

@@ -74,7 +74,8 @@ std::vector<const Sightings::FleetAtSea*> Sightings::SeenBy(const Captain& viewe
 }
 
 const Captain* Sightings::Numbered(int number) const {
-    const auto found = std::ranges::find(fleets, number, [](const auto& fleet) { return fleet.row.number; });
+    const auto found =
+        std::ranges::find(fleets, number, [](const auto& fleet) { return fleet.row.number; });
     return found == fleets.end() ? nullptr : found->captain;
 }
 

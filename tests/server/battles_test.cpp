@@ -35,7 +35,8 @@ protected:
         pirate->ships[0]->crew = 8;
         Run(1.5);
         client.Await<Wire::Snapshot>();
-        const auto contacts = client.Last<Wire::Snapshot>().contacts.value_or(std::vector<Wire::ContactRow>());
+        const auto contacts =
+            client.Last<Wire::Snapshot>().contacts.value_or(std::vector<Wire::ContactRow>());
         for (const Wire::ContactRow& row : contacts) {
             if (row.name == pirate->name) return row.number;
         }
@@ -208,9 +209,9 @@ TEST_F(Battles, BadLinesEndNeitherTheBattleNorTheServer) {
     const auto prep = Attack(ana, PirateBeside(ana));
     ana.Send(Format("bchoice|{0}|1", prep.id));
     ana.Await<Wire::BattleSegment>();
-    for (const char* line : {"bc_cmd|112|201", "bc_cmd|goto|nan|1|1", "bact|7|1|hold course",
-                             "bact|x", "bchoice|999|2", "bready|-5", "bmet|" /* nothing */,
-                             "bogus|1|2"}) {
+    for (const char* line :
+         {"bc_cmd|112|201", "bc_cmd|goto|nan|1|1", "bact|7|1|hold course", "bact|x",
+          "bchoice|999|2", "bready|-5", "bmet|" /* nothing */, "bogus|1|2"}) {
         ana.Send(line);
     }
     Run(1);

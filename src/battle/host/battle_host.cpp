@@ -1,6 +1,7 @@
 #include "battle/host/battle_host.h"
 
 #include "battle/engine/damage/damage.h"
+#include "battle/host/doctrine_edge.h"
 #include "battle/host/ending.h"
 #include "battle/host/segment_writer.h"
 #include "core/parse.h"
@@ -50,6 +51,7 @@ void BattleHost::PlanTurn() {
     model.PlanTurn();
     for (BMShip& ship : run.ships)
         ship.pressTac = model.FleetOf(ship).tac == Tactic::Press;
+    Handicap(run);
 }
 
 std::string BattleHost::NextSegment() {

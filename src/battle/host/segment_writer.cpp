@@ -1,10 +1,14 @@
 #include "battle/host/segment_writer.h"
 
 #include "battle/engine/maneuver/maneuver.h"
+#include "battle/host/doctrine_edge.h"
 #include "core/json.h"
 
 namespace Korvane::Battle {
 namespace {
+
+// Seconds into a turn before the player sees what the enemy's fleets have been ordered.
+constexpr double EnemyRevealS = 10;
 
 constexpr int Unset = -1;
 constexpr int ExplodedBit = 16;
@@ -137,17 +141,6 @@ Json PathEntry(const HitRecord& hit) {
 }
 
 // A fleet under the computer admiral has no doctrine, so this is the one that it seems to follow.
-Doctrine DoctrineOf(const MV2Fleet& fleet) {
-    if (IsCommanded(fleet))
-        return {fleet.docStance, fleet.docForm, static_cast<FireStyle>(fleet.docFire)};
-    Doctrine seen;
-    if (fleet.rng == FleetRange::Far) seen.stance = DoctrineStance::Passive;
-    if (fleet.tac == Tactic::Press) seen.stance = DoctrineStance::Aggressive;
-    if (fleet.tac == Tactic::Retreat) seen.stance = DoctrineStance::Retreat;
-    if (fleet.form != Formation::FColumn) seen.form = DoctrineForm::TurnTogether;
-    return seen;
-}
-
 int Flagship(const BattleRun& run, const MV2Fleet& fleet) {
     for (const int id : fleet.column) {
         if (run.Ship(id)->InBattle()) return id;
@@ -167,22 +160,14 @@ Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet) {
                   {"ma", fleet.manActive ? 1 : 0},
                   {"mp", fleet.manProg < 0 ? Unset : RoundToInt(100 * fleet.manProg)},
                   {"ex", fleet.exe},
-                  {"dv", Json::array({doctrine.form, doctrine.fire, doctrine.stance})}};
+                  {"dv", Json::array({doctrine.form, doctrine.fire, doctrine.stance})},
+                  {"rev", IsCommanded(fleet) ? 0.0 : EnemyRevealS}};
     if (fleet.gotoLive) {
         entry["go"] =
             Json::array({Rounded(fleet.gotoX, 1), Rounded(fleet.gotoY, 1),
                          Rounded(fleet.gotoHdg.value_or(Unset), 0), fleet.gotoArr ? 1 : 0});
     }
     return entry;
-}
-
-// The first fleet of the team that has ships left, or else its main fleet.
-const MV2Fleet& LeadingFleet(const BattleRun& run, int team) {
-    for (const MV2Fleet& fleet : run.v2->fleets) {
-        const bool leads = team == PlayerTeam ? IsCommanded(fleet) : fleet.team == team;
-        if (leads && !fleet.ships.empty()) return fleet;
-    }
-    return run.v2->Fleet(team, 0);
 }
 
 Json Fleets(const BattleRun& run) {
@@ -194,11 +179,26 @@ Json Fleets(const BattleRun& run) {
     return fleets;
 }
 
+// Each one-off manoeuvre, whether it may be ordered, and why not.
+Json Options(const MV2Fleet& own) {
+    Json options = Json::array();
+    for (int code = static_cast<int>(FleetManeuver::WeatherGage);
+         code <= static_cast<int>(FleetManeuver::HeaveTo); ++code) {
+        const bool free = !own.manActive && !own.ships.empty();
+        options.push_back({code, free ? 1 : 0,
+                           free                ? ""
+                           : own.ships.empty() ? "No ships"
+                                               : "A manoeuvre is under way"});
+    }
+    return options;
+}
+
 // The orders are given as they were sent, since the player's panel sends them back.
 Json Control(const BattleRun& run, double time, const PlayerOrders& orders,
              SegmentWriter::Status status) {
     const MV2Fleet& own = LeadingFleet(run, PlayerTeam);
     const Doctrine enemy = DoctrineOf(LeadingFleet(run, EnemyTeam));
+    const auto [stance, form, fire] = PlayersEdge(run);
     return {{"t", Rounded(time)},
             {"tactic", CodeOf(orders.tactic, Tactic::None)},
             {"man4", CodeOf(orders.maneuver, FleetManeuver::None)},
@@ -209,7 +209,9 @@ Json Control(const BattleRun& run, double time, const PlayerOrders& orders,
             {"aiTactic", own.tac},
             {"eflag", Json::array({enemy.stance, enemy.form, enemy.fire})},
             {"canStop", status.canStop ? 1 : 0},
-            {"fled", status.fled ? 1 : 0}};
+            {"fled", status.fled ? 1 : 0},
+            {"knb", Json::array({stance, form, fire})},
+            {"opts", Options(own)}};
 }
 
 }  // namespace
