@@ -25,6 +25,8 @@ namespace Korvane::Server {
 
 using Battle::BattleHost;
 using Battle::BattleSetup;
+using Battle::EnemyTeam;
+using Battle::PlayerTeam;
 
 namespace {
 
@@ -97,8 +99,17 @@ Wire::DebriefDamage Losses(const Battle::BattleRun& run, const BattleSetup& setu
 
 // One turn, or for the drill all of them, fought on a worker.
 struct LiveBattles::Turn {
-    std::vector<std::string> segments;
+    std::array<std::vector<std::string>, 2> segments;  // as each side sees them
     double ms = 0;
+};
+
+// One who sails a side: the player whose battle it is, or the human of the other side.
+struct LiveBattles::Seat {
+    Player* player = nullptr;  // stays while he is away
+    bool left = false;         // his client has closed the battle
+    std::vector<std::string> segments;
+    std::set<int> closed;                      // the turns that he has closed since he last came
+    std::optional<Wire::BattleTurnClose> act;  // that waits for its answer
 };
 
 struct LiveBattles::Battle {
@@ -111,9 +122,10 @@ struct LiveBattles::Battle {
     Encounter meeting;
     BattleDone done;
     std::unique_ptr<Korvane::Battle::EncounterBattle> encounter;
-    Player* human = nullptr;  // stays while he is away
+    // By team; the second only in a battle between two humans. An arena battle has the first
+    // without a player.
+    std::array<Seat, 2> seats;
     bool attacks = false;
-    bool left = false;  // his client has closed the battle
 
     // A battle of the arena.
     std::optional<Korvane::Battle::Scenario> scenario;
@@ -139,13 +151,11 @@ struct LiveBattles::Battle {
     std::string setupText;
     Task<Turn> turn;
     int started = 0;  // segments whose turn has begun
-    std::vector<std::string> segments;
-    std::vector<std::pair<int, std::string>> orders;  // from which turn each acts
-    std::vector<std::string> waiting;                 // for the next turn
-    double origin = -1;                               // real time of play time 0
+    // From which turn each order acts, and whose.
+    std::vector<std::tuple<int, int, std::string>> orders;
+    std::vector<std::pair<int, std::string>> waiting;  // for the next turn, with its team
+    double origin = -1;                                // real time of play time 0
     bool readySeen = false;
-    std::optional<Wire::BattleTurnClose> act;  // that waits for its answer
-    std::set<int> answered_acts;
     double lastTurnMs = 0;
     int metricLines = 0;
 };
@@ -183,7 +193,9 @@ Player* LiveBattles::PlayerOf(const Captain& captain) const {
 
 LiveBattles::Battle* LiveBattles::Of(const Player& player) const {
     for (const auto& battle : battles) {
-        if (battle->human == &player) return battle.get();
+        for (const Seat& seat : battle->seats) {
+            if (seat.player == &player) return battle.get();
+        }
     }
     return nullptr;
 }
@@ -212,7 +224,7 @@ Refusal LiveBattles::Begin(const Encounter& encounter, BattleDone done) {
     battle->id = NewId();
     battle->meeting = encounter;
     battle->done = std::move(done);
-    battle->human = human;
+    battle->seats[0].player = human;
     battle->attacks = false;
     const Captain& pirate = *encounter.attacker;
     const Captain& victim = *encounter.defender;
@@ -245,22 +257,27 @@ void LiveBattles::Attack(Player& player, const Wire::BattleAttack& line, const C
     battle->id = NewId();
     battle->meeting = std::get<Encounter>(planned);
     battle->done = ApplyWhenDone(sim, battle->meeting);
-    battle->human = &player;
+    battle->seats[0].player = &player;
     battle->attacks = true;
+    // Another human sails his own side when he is here to.
+    Player* other = PlayerOf(*battle->meeting.defender);
+    if (other && other->client && !Of(*other)) battle->seats[1].player = other;
     SetInBattle(battle->meeting, true);
     Prepare(*battles.emplace_back(std::move(battle)));
 }
 
-Wire::BattlePrep LiveBattles::PrepLine(const Battle& battle) const {
+Wire::BattlePrep LiveBattles::PrepLine(const Battle& battle, int team) const {
     const Encounter& meeting = battle.meeting;
     auto ours = SideOf(meeting.defender, meeting.defAllies);
     auto theirs = SideOf(meeting.attacker, meeting.attAllies);
-    if (battle.attacks) std::swap(ours, theirs);
+    // The player's own side is the attacker's when he attacked; the other human is attacked.
+    const bool attacks = battle.attacks && team == PlayerTeam;
+    if (attacks) std::swap(ours, theirs);
     const double now = Now();
     return {.id = battle.prep,
-            .role = battle.attacks ? Wire::BattlePrep::Attacks : Wire::BattlePrep::Attacked,
+            .role = attacks ? Wire::BattlePrep::Attacks : Wire::BattlePrep::Attacked,
             .window = Max(battle.windowEnd - now, 0.0),
-            .offer = battle.offer,
+            .offer = battle.offer && team == PlayerTeam,
             .chance = battle.chance,
             .price = battle.price,
             .total = BattlePace::PrepareS,
@@ -269,18 +286,32 @@ Wire::BattlePrep LiveBattles::PrepLine(const Battle& battle) const {
             .theirs = std::move(theirs)};
 }
 
+Korvane::Battle::Doctrine LiveBattles::DoctrineOf(const Player& human) {
+    return {static_cast<Korvane::Battle::DoctrineStance>(Clamp(human.profile.stance, 0, 3)),
+            static_cast<Korvane::Battle::DoctrineForm>(Clamp(human.profile.form, 0, 2)),
+            static_cast<Korvane::Battle::FireStyle>(Clamp(human.profile.fire, 0, 2))};
+}
+
+Wire::BattleHello LiveBattles::HelloOf(const Battle& battle) {
+    return {.segments = battle.setup.turnLimit,
+            .segmentS = BattlePace::TurnS,
+            .leadS = BattlePace::LeadS,
+            .ships = static_cast<int>(battle.host->Run().ships.size())};
+}
+
 void LiveBattles::Prepare(Battle& battle) {
-    const Player& human = *battle.human;
+    const Player& human = *battle.seats[0].player;
     battle.prep = static_cast<int>(battle.id);
     battle.windowEnd = Now() + BattlePace::WindowS;
     battle.prepEnd = Now() + BattlePace::PrepareS;
-    const Korvane::Battle::Doctrine doctrine{
-        static_cast<Korvane::Battle::DoctrineStance>(Clamp(human.profile.stance, 0, 3)),
-        static_cast<Korvane::Battle::DoctrineForm>(Clamp(human.profile.form, 0, 2)),
-        static_cast<Korvane::Battle::FireStyle>(Clamp(human.profile.fire, 0, 2))};
-    battle.encounter = std::make_unique<Korvane::Battle::EncounterBattle>(sim.clock, battle.meeting,
-                                                                          *human.captain, doctrine);
-    human.Send(PrepLine(battle));
+    battle.encounter = std::make_unique<Korvane::Battle::EncounterBattle>(
+        sim.clock, battle.meeting, *human.captain, DoctrineOf(human));
+    human.Send(PrepLine(battle, PlayerTeam));
+    if (const Player* foe = battle.seats[EnemyTeam].player) {
+        // He did not ask for it either.
+        foe->Send(Wire::BattleRejoin{battle.id, 0, Wire::BattleRejoin::Fresh});
+        foe->Send(PrepLine(battle, EnemyTeam));
+    }
 }
 
 void LiveBattles::Choose(Battle& battle, const Wire::BattleChoice& choice) {
@@ -293,18 +324,20 @@ void LiveBattles::Choose(Battle& battle, const Wire::BattleChoice& choice) {
     Random luck(static_cast<std::int64_t>(battle.meeting.seed));
     if (!luck.Chance(battle.chance / 100.0)) {
         battle.offer = false;
-        return battle.human->Send(Wire::BattleBuy{false});
+        return battle.seats[0].player->Send(Wire::BattleBuy{false});
     }
-    battle.human->Send(Wire::BattleBuy{true});
+    battle.seats[0].player->Send(Wire::BattleBuy{true});
     SetInBattle(battle.meeting, false);
     TakeInResult(sim, battle.encounter->PaidOff(battle.share), battle.done);
-    battle.human->MarkChanged();
+    battle.seats[0].player->MarkChanged();
     Remove(battle);
 }
 
 void LiveBattles::Cancel(Battle& battle, std::string_view reason) {
     SetInBattle(battle.meeting, false);
-    battle.human->Send(Wire::BattleCancel{std::string(reason)});
+    for (const Seat& seat : battle.seats) {
+        if (seat.player) seat.player->Send(Wire::BattleCancel{std::string(reason)});
+    }
     Remove(battle);
 }
 
@@ -312,21 +345,26 @@ void LiveBattles::Go(Battle& battle) {
     battle.phase = Battle::Phase::Running;
     if (battle.attacks) {
         PayForAttack(sim, *battle.meeting.attacker, *battle.meeting.defender);
-        battle.human->MarkChanged();
+        battle.seats[0].player->MarkChanged();
     }
-    battle.setupText = Korvane::Battle::SetupText(battle.encounter->Setup());
+    BattleSetup setup = battle.encounter->Setup();
+    if (const Player* foe = battle.seats[EnemyTeam].player) {
+        setup.humanFoe = true;
+        setup.foeDoctrine = DoctrineOf(*foe);
+    }
+    battle.setupText = Korvane::Battle::SetupText(setup);
     // Fought from its record, so that a battle fought again after a restart is this one.
     battle.setup = Korvane::Battle::SetupFromText(battle.setupText);
     battle.host = std::make_unique<BattleHost>(battle.setup);
     battle.origin = Now() + BattlePace::LoadS + BattlePace::LeadS;
     Save(battle);
     SaveIndex();
-    battle.human->Send(Wire::BattleGo{battle.prep});
-    Send(battle, Wire::Write(Wire::BattleHello{
-                     .segments = battle.setup.turnLimit,
-                     .segmentS = BattlePace::TurnS,
-                     .leadS = BattlePace::LeadS,
-                     .ships = static_cast<int>(battle.host->Run().ships.size())}));
+    for (int team : {PlayerTeam, EnemyTeam}) {
+        if (const Player* human = battle.seats[team].player) {
+            human->Send(Wire::BattleGo{battle.prep});
+            Send(battle, Wire::Write(HelloOf(battle)), team);
+        }
+    }
     StartTurn(battle);
 }
 
@@ -334,34 +372,37 @@ void LiveBattles::Go(Battle& battle) {
 
 bool LiveBattles::Take(Player& player, const Wire::Fields& line) {
     Battle* battle = Of(player);
+    const int team = battle && battle->seats[EnemyTeam].player == &player ? EnemyTeam : PlayerTeam;
     if (line[0] == Wire::BattleOrder::Key) {
         if (!Wire::Read<Wire::BattleOrder>(line)) {
             player.Send(Wire::Toast{"That order could not be read, and nothing of it was taken."});
         } else if (battle && battle->phase == Battle::Phase::Running) {
-            Order(*battle, std::string(line.Span(0)));
+            Order(*battle, std::string(line.Span(0)), team);
         }
         return true;
     }
     if (const auto choice = Wire::Read<Wire::BattleChoice>(line)) {
-        if (battle) Choose(*battle, *choice);
+        if (battle && team == PlayerTeam) Choose(*battle, *choice);
         return true;
     }
     if (const auto ready = Wire::Read<Wire::BattleReady>(line)) {
-        if (battle && ready->prep == battle->prep && !std::exchange(battle->readySeen, true)) {
+        if (battle && team == PlayerTeam && ready->prep == battle->prep &&
+            !std::exchange(battle->readySeen, true)) {
             battle->origin = Now() + BattlePace::LeadS;
         }
         return true;
     }
     if (const auto close = Wire::Read<Wire::BattleTurnClose>(line)) {
-        if (battle) CloseTurn(*battle, *close);
+        if (battle) CloseTurn(*battle, *close, team);
         return true;
     }
     if (Wire::Read<Wire::BattleEnd>(line)) {
         if (!battle) return true;
-        if (battle->phase == Battle::Phase::Preparing && battle->attacks) {
+        // Only the attacker may call it off; the attacked has it fought without him.
+        if (battle->phase == Battle::Phase::Preparing && battle->attacks && team == PlayerTeam) {
             Cancel(*battle, Wire::BattleCancel::Cancel);
         } else {
-            battle->left = true;
+            battle->seats[team].left = true;
         }
         return true;
     }
@@ -372,33 +413,37 @@ bool LiveBattles::Take(Player& player, const Wire::Fields& line) {
     return false;
 }
 
-void LiveBattles::Order(Battle& battle, const std::string& line) {
+void LiveBattles::Order(Battle& battle, const std::string& line, int team) {
     // It acts from the turn after the one being fought, or about to be.
-    battle.orders.emplace_back(battle.started + 1, line);
-    battle.waiting.push_back(line);
+    battle.orders.emplace_back(battle.started + 1, team, line);
+    battle.waiting.emplace_back(team, line);
     Save(battle);
 }
 
-void LiveBattles::CloseTurn(Battle& battle, const Wire::BattleTurnClose& close) {
-    if (battle.phase != Battle::Phase::Running || battle.answered_acts.contains(close.segment)) {
-        return;
-    }
+void LiveBattles::CloseTurn(Battle& battle, const Wire::BattleTurnClose& close, int team) {
+    Seat& seat = battle.seats[team];
+    if (battle.phase != Battle::Phase::Running || seat.closed.contains(close.segment)) return;
     // After a rejoin the client closes the turns that it has seen again, and each is answered.
-    const int received = static_cast<int>(battle.segments.size());
+    const int received = Korvane::Count(seat.segments);
     if (close.segment > received) return;
-    battle.answered_acts.insert(close.segment);
+    seat.closed.insert(close.segment);
     if (close.segment < battle.started) {
         // The server did not wait for him, and the next segment is on its way or there.
         if (close.segment < received) {
-            battle.human->Send(
-                Wire::BattleTurnAnswer{close.segment, close.tick, battle.lastTurnMs});
+            Send(battle,
+                 Wire::Write(Wire::BattleTurnAnswer{close.segment, close.tick, battle.lastTurnMs}),
+                 team);
         } else {
-            battle.act = close;
+            seat.act = close;
         }
         return;
     }
-    battle.act = close;
-    if (!battle.turn.Active() && !battle.host->Over()) StartTurn(battle);
+    seat.act = close;
+    // In a battle between two, the turn waits for both, or for its time.
+    const Seat& other = battle.seats[1 - team];
+    const bool waits = other.player && other.player->client && !other.left &&
+                       !other.closed.contains(close.segment);
+    if (!waits && !battle.turn.Active() && !battle.host->Over()) StartTurn(battle);
 }
 
 void LiveBattles::Metrics(Battle& battle, std::string_view text) {
@@ -413,30 +458,26 @@ void LiveBattles::Rejoin(Player& player) {
 void LiveBattles::GiveBack(Player& player) {
     Battle* battle = Of(player);
     if (!battle) return;
-    battle->left = false;
-    battle->answered_acts.clear();
+    const int team = battle->seats[EnemyTeam].player == &player ? EnemyTeam : PlayerTeam;
+    Seat& seat = battle->seats[team];
+    seat.left = false;
+    seat.closed.clear();
     if (battle->phase == Battle::Phase::Preparing) {
         player.Send(Wire::BattleRejoin{battle->id, 0, Wire::BattleRejoin::Fresh});
-        return player.Send(PrepLine(*battle));
+        return player.Send(PrepLine(*battle, team));
     }
     const double played = battle->origin < 0 ? -1 : Max(Now() - battle->origin, 0.0);
-    player.Send(Wire::BattleRejoin{battle->id, Korvane::Count(battle->segments), played});
-    SendStream(*battle, player);
-}
-
-void LiveBattles::SendStream(const Battle& battle, Player& player) const {
-    player.Send(Wire::BattleHello{.segments = battle.setup.turnLimit,
-                                  .segmentS = BattlePace::TurnS,
-                                  .leadS = BattlePace::LeadS,
-                                  .ships = static_cast<int>(battle.host->Run().ships.size())});
-    for (int k = 0; const std::string& segment : battle.segments) {
+    player.Send(Wire::BattleRejoin{battle->id, Korvane::Count(seat.segments), played});
+    player.Send(HelloOf(*battle));
+    for (int k = 0; const std::string& segment : seat.segments) {
         player.Send(Wire::BattleSegment{++k, segment});
     }
 }
 
-void LiveBattles::Send(const Battle& battle, const std::string& line) const {
+void LiveBattles::Send(const Battle& battle, const std::string& line, int team) const {
     if (battle.scenario) return battle.arenaSend(line);
-    if (battle.human && !battle.left && battle.human->client) battle.human->client->send(line);
+    const Seat& seat = battle.seats[team];
+    if (seat.player && !seat.left && seat.player->client) seat.player->client->send(line);
 }
 
 // ---- The fight ----
@@ -478,7 +519,7 @@ void LiveBattles::Pace(Battle& battle, double now) {
     }
     if (battle.turn.Active() || battle.host->Over()) return;
     // The client closes the turn a little before the segment ends; a silent one is not waited for.
-    const int received = static_cast<int>(battle.segments.size());
+    const int received = static_cast<int>(battle.seats[0].segments.size());
     const double due =
         battle.origin + BattlePace::TurnS * received - BattlePace::CloseS + BattlePace::GraceS;
     if (battle.origin >= 0 && now >= due) StartTurn(battle);
@@ -492,13 +533,14 @@ void LiveBattles::StartTurn(Battle& battle) {
         pool.Run([host = battle.host.get(), orders = std::exchange(battle.waiting, {}), whole]() {
             const Stopwatch fighting;
             Turn turn;
-            for (const std::string& order : orders) {
-                if (const Refusal refusal = host->Order(order)) {
+            for (const auto& [team, order] : orders) {
+                if (const Refusal refusal = host->Order(order, team)) {
                     Log::Info("[Battle] an order was refused: {0}", *refusal);
                 }
             }
             do {
-                turn.segments.push_back(host->NextSegment());
+                turn.segments[PlayerTeam].push_back(host->NextSegment());
+                if (host->Setup().humanFoe) turn.segments[EnemyTeam].push_back(host->FoeSegment());
             } while (whole && !host->Over());
             turn.ms = fighting.Milliseconds();
             return turn;
@@ -507,23 +549,30 @@ void LiveBattles::StartTurn(Battle& battle) {
 
 void LiveBattles::Arrived(Battle& battle, Turn turn) {
     battle.lastTurnMs = turn.ms;
-    const bool first = battle.segments.empty();
-    for (std::string& segment : turn.segments) {
-        battle.segments.push_back(std::move(segment));
-        Send(battle, Wire::Write(Wire::BattleSegment{Korvane::Count(battle.segments),
-                                                     battle.segments.back()}));
+    const bool first = battle.seats[0].segments.empty();
+    for (int team : {PlayerTeam, EnemyTeam}) {
+        Seat& seat = battle.seats[team];
+        for (std::string& segment : turn.segments[team]) {
+            seat.segments.push_back(std::move(segment));
+            Send(battle,
+                 Wire::Write(
+                     Wire::BattleSegment{Korvane::Count(seat.segments), seat.segments.back()}),
+                 team);
+        }
+        if (seat.act && seat.act->segment < Korvane::Count(seat.segments)) {
+            Send(battle,
+                 Wire::Write(Wire::BattleTurnAnswer{seat.act->segment, seat.act->tick, turn.ms}),
+                 team);
+            seat.act.reset();
+        }
     }
-    battle.started = Korvane::Count(battle.segments);
+    battle.started = Korvane::Count(battle.seats[0].segments);
     if (first && battle.scenario) battle.origin = Now() + BattlePace::LeadS;
-    if (battle.act && battle.act->segment < Korvane::Count(battle.segments)) {
-        Send(battle,
-             Wire::Write(Wire::BattleTurnAnswer{battle.act->segment, battle.act->tick, turn.ms}));
-        battle.act.reset();
-    }
 }
 
 void LiveBattles::End(Battle& battle) {
-    Send(battle, Wire::Write(Wire::BattleDone()));
+    for (int team : {PlayerTeam, EnemyTeam})
+        Send(battle, Wire::Write(Wire::BattleDone()), team);
     if (battle.scenario) {
         const auto& run = battle.host->Run();
         const bool accomplished = battle.scenario->accomplished(run);
@@ -546,7 +595,9 @@ void LiveBattles::End(Battle& battle) {
     // only if this step was never saved.
     SetInBattle(battle.meeting, false);
     TakeInResult(sim, battle.encounter->Finish(*battle.host), battle.done);
-    battle.human->MarkChanged();
+    for (const Seat& seat : battle.seats) {
+        if (seat.player) seat.player->MarkChanged();
+    }
     saver.Put(RecordKey(battle.id), "");
     Remove(battle);
     SaveIndex();
@@ -574,8 +625,8 @@ void LiveBattles::Save(Battle& battle) {
     for (const CaptainPtr& ally : meeting.defAllies)
         allies[1].push_back(who(ally));
     Json orders = Json::array();
-    for (const auto& [turn, line] : battle.orders)
-        orders.push_back({turn, line});
+    for (const auto& [turn, team, line] : battle.orders)
+        orders.push_back({turn, line, team});
     const Json record = {{"version", RecordVersion},
                          {"id", battle.id},
                          {"attacks", battle.attacks},
@@ -655,7 +706,7 @@ void LiveBattles::Restore() {
             for (const Json& ally : record.at("defAllies"))
                 meeting.defAllies.push_back(find(ally));
             if (!human) throw ParseError("no player");
-            battle->human = human;
+            battle->seats[0].player = human;
             battle->done = ApplyWhenDone(sim, meeting);
             Prepare(*battle);
             battle->phase = Battle::Phase::Running;
@@ -663,20 +714,27 @@ void LiveBattles::Restore() {
             battle->setup = Korvane::Battle::SetupFromText(battle->setupText);
             battle->host = std::make_unique<BattleHost>(battle->setup);
             for (const Json& order : record.at("orders")) {
-                battle->orders.emplace_back(order.at(0).get<int>(), order.at(1).get<std::string>());
+                battle->orders.emplace_back(order.at(0).get<int>(),
+                                            order.size() > 2 ? order[2].get<int>() : PlayerTeam,
+                                            order.at(1).get<std::string>());
             }
+            if (battle->setup.humanFoe)
+                battle->seats[EnemyTeam].player = PlayerOf(*meeting.defender);
             // Fought again turn by turn with the same orders, which gives the same segments.
             const int turns = record.at("turns").get<int>();
             for (int turn = 1; turn <= turns && !battle->host->Over(); ++turn) {
-                for (const auto& [from, line] : battle->orders) {
-                    if (from == turn) (void)battle->host->Order(line);
+                for (const auto& [from, team, line] : battle->orders) {
+                    if (from == turn) (void)battle->host->Order(line, team);
                 }
-                battle->segments.push_back(battle->host->NextSegment());
+                battle->seats[0].segments.push_back(battle->host->NextSegment());
+                if (battle->setup.humanFoe) {
+                    battle->seats[EnemyTeam].segments.push_back(battle->host->FoeSegment());
+                }
             }
-            for (const auto& [from, line] : battle->orders) {
-                if (from > turns) battle->waiting.push_back(line);
+            for (const auto& [from, team, line] : battle->orders) {
+                if (from > turns) battle->waiting.emplace_back(team, line);
             }
-            battle->started = Korvane::Count(battle->segments);
+            battle->started = Korvane::Count(battle->seats[0].segments);
             // He is given time to come back before the next turn is fought without him.
             battle->origin = Now() - BattlePace::TurnS * (battle->started - 1);
             SetInBattle(meeting, true);
@@ -733,7 +791,7 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
         // The drill takes no orders, so it is fought at once and sent whole.
         Turn turn = started.turn.Take();
         started.arenaSend(Wire::Write(
-            Wire::BattleHello{.segments = Korvane::Count(turn.segments),
+            Wire::BattleHello{.segments = Korvane::Count(turn.segments[PlayerTeam]),
                               .segmentS = BattlePace::TurnS,
                               .leadS = BattlePace::LeadS,
                               .ships = static_cast<int>(started.host->Run().ships.size())}));
@@ -756,10 +814,10 @@ bool LiveBattles::TakeArena(Net::ConnectionId connection, const Wire::Fields& li
             Order(*battle, std::string(line.Span(0)));
         }
     } else if (const auto close = Wire::Read<Wire::BattleTurnClose>(line)) {
-        if (battle->segments.size() == static_cast<size_t>(close->segment) &&
-            !battle->answered_acts.contains(close->segment)) {
-            battle->answered_acts.insert(close->segment);
-            battle->act = *close;
+        if (battle->seats[0].segments.size() == static_cast<size_t>(close->segment) &&
+            !battle->seats[0].closed.contains(close->segment)) {
+            battle->seats[0].closed.insert(close->segment);
+            battle->seats[0].act = *close;
             if (!battle->turn.Active() && !battle->host->Over()) StartTurn(*battle);
         }
     } else if (Wire::Read<Wire::BattleEnd>(line)) {

@@ -83,6 +83,7 @@ public:
 
 private:
     struct Battle;
+    struct Seat;
     struct Turn;
 
     Battle* Of(const Player& player) const;
@@ -93,8 +94,8 @@ private:
     void Go(Battle& battle);
     void Cancel(Battle& battle, std::string_view reason);
     void Choose(Battle& battle, const Wire::BattleChoice& choice);
-    void CloseTurn(Battle& battle, const Wire::BattleTurnClose& close);
-    void Order(Battle& battle, const std::string& line);
+    void CloseTurn(Battle& battle, const Wire::BattleTurnClose& close, int team);
+    void Order(Battle& battle, const std::string& line, int team = Korvane::Battle::PlayerTeam);
     void Pace(Battle& battle, double now);
     void StartTurn(Battle& battle);
     void Arrived(Battle& battle, Turn turn);
@@ -102,9 +103,12 @@ private:
     void Remove(Battle& battle);
     void Metrics(Battle& battle, std::string_view text);
 
-    void Send(const Battle& battle, const std::string& line) const;
-    void SendStream(const Battle& battle, Player& player) const;
-    Wire::BattlePrep PrepLine(const Battle& battle) const;
+    // To the human of that team, or to the arena's client.
+    void Send(const Battle& battle, const std::string& line,
+              int team = Korvane::Battle::PlayerTeam) const;
+    Wire::BattlePrep PrepLine(const Battle& battle, int team) const;
+    static Wire::BattleHello HelloOf(const Battle& battle);
+    static Korvane::Battle::Doctrine DoctrineOf(const Player& human);
     void Save(Battle& battle);
     void SaveIndex();
     Player* PlayerOf(const Captain& captain) const;

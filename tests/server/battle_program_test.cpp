@@ -51,6 +51,7 @@ TEST(Program, ALiveBattleGoesOnAfterAKill) {
     ana.Send(Format("battack|{0}|1|2", HumanInSight(ana)));
     const auto prep = ana.Await<Wire::BattlePrep>();
     ana.Send(Format("bchoice|{0}|1", prep.id));
+    rui.Send("bend");  // He leaves his side to be fought without him.
     ana.Send("bc_cmd|doc|2|1|0");
     const std::string first = Segment(ana, 1);
     ana.Send("bact|1|11|hold course");

@@ -8,6 +8,7 @@
 #include "protocol/notice_lines.h"
 #include "protocol/snapshot_line.h"
 #include "server/server_fixture.h"
+#include "simulation/core/war.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/player_attack.h"
 
@@ -284,6 +285,73 @@ TEST_F(Battles, ABattleOutlivesACrash) {
     Run(3);
     EXPECT_EQ(last.Line(Wire::BattleRejoin::Key), "");
     EXPECT_FALSE(PlayerOf(last).captain->inBattle);
+}
+
+// Each sees his own side as team 0, and commands it.
+TEST_F(Battles, TwoHumansFightEachOther) {
+    Play(R"({"name": "Rui Sousa", "nation": "spanish", "atSea": [38, -11.02]})");
+    const std::string ruisAuth = authLine;
+    LineClient& ana = Play(R"({"name": "Ana Reis", "atSea": [38, -11]})");
+    LineClient& rui = Connect();
+    rui.Resume(ruisAuth);
+    Captain& anasCaptain = *PlayerOf(ana).captain;
+    Captain& ruisCaptain = *PlayerOf(rui).captain;
+    anasCaptain.warNation = "portuguese";
+    ruisCaptain.warNation = "spanish";
+    DeclareWar(Sim(), "portuguese", "spanish");
+    Run(1.5);
+
+    ana.Send(Format("battack|{0}|1|2", PlayerOf(rui).Number()));
+    ana.Send("ping|1");
+    ana.Await("pong");
+    Run(0.2);
+    ana.Send("ping|2");
+    ana.Await("pong");
+    ASSERT_EQ(ana.Line(Wire::BattleRefused::Key), "");
+    const auto prep = ana.Line(Wire::BattlePrep::Key).empty() ? ana.Await<Wire::BattlePrep>()
+                                                              : ana.Last<Wire::BattlePrep>();
+    EXPECT_EQ(rui.Await<Wire::BattleRejoin>().playedS, Wire::BattleRejoin::Fresh);
+    const auto his = rui.Await<Wire::BattlePrep>();
+    EXPECT_EQ(his.role, Wire::BattlePrep::Attacked);
+    EXPECT_FALSE(his.offer);
+    EXPECT_EQ(his.ours.at(0).name, ruisCaptain.name);
+    EXPECT_EQ(his.theirs.at(0).name, anasCaptain.name);
+    ana.Send(Format("bchoice|{0}|1", prep.id));
+    EXPECT_EQ(rui.Await<Wire::BattleGo>().prep, prep.id);
+    rui.Send("bc_cmd|doc|2|1|2");
+
+    const auto teamsOf = [](const std::string& segment) {
+        std::vector<int> teams;
+        const Json json = ParseJson(segment);
+        for (const Json& ship : json["ships"])
+            teams.push_back(ship["team"]);
+        return teams;
+    };
+    const std::string anasFirst = ana.Await<Wire::BattleSegment>().json;
+    const std::string ruisFirst = rui.Await<Wire::BattleSegment>().json;
+    const std::vector<int> anaSees = teamsOf(anasFirst);
+    ASSERT_FALSE(anaSees.empty());
+    std::vector<int> ruiSees = teamsOf(ruisFirst);
+    for (int& team : ruiSees)
+        team = 1 - team;
+    EXPECT_EQ(ruiSees, anaSees);
+    EXPECT_EQ(anaSees.front(), 0);
+
+    // The turn waits for both to close it.
+    ana.Send("bact|1|1|hold course");
+    rui.Send("ping|1");
+    rui.Await("pong");
+    EXPECT_EQ(Live().Count(), 1);
+    rui.Send("bact|1|2|hold course");
+    EXPECT_EQ(rui.Await<Wire::BattleTurnAnswer>().tick, 2);
+    EXPECT_EQ(ana.Await<Wire::BattleTurnAnswer>().tick, 1);
+    const Json ruisSecond = ParseJson(rui.Last<Wire::BattleSegment>().json);
+    EXPECT_EQ(rui.Last<Wire::BattleSegment>().number, 2);
+    // His doctrine, as he ordered it: form 1, fire 2, stance 2.
+    EXPECT_EQ(ruisSecond["finfo"][0]["t"], 0);
+    EXPECT_EQ(ruisSecond["finfo"][0]["dv"], Json::array({1, 2, 2}));
+    const Json anasSecond = ParseJson(ana.Last<Wire::BattleSegment>().json);
+    EXPECT_EQ(anasSecond["ctl"]["eflag"], Json::array({2, 1, 2}));
 }
 
 class Arena : public Battles {

@@ -32,8 +32,9 @@ std::array<int, 3> Edge(const Doctrine& own, const Doctrine& foe) {
             Beats(code(own.fire), code(foe.fire), {code(Concentrate), code(Free), code(Focus)})};
 }
 
-Doctrine DoctrineOf(const MV2Fleet& fleet) {
-    if (IsCommanded(fleet))
+// A fleet under the computer admiral has no doctrine, so this is the one that it seems to follow.
+Doctrine DoctrineOf(const MV2Fleet& fleet, const Humans& humans) {
+    if (humans[fleet.team] && IsCommanded(fleet, fleet.team))
         return {fleet.docStance, fleet.docForm, static_cast<FireStyle>(fleet.docFire)};
     Doctrine seen;
     if (fleet.rng == FleetRange::Far) seen.stance = DoctrineStance::Passive;
@@ -43,28 +44,33 @@ Doctrine DoctrineOf(const MV2Fleet& fleet) {
     return seen;
 }
 
-const MV2Fleet& LeadingFleet(const BattleRun& run, int team) {
+const MV2Fleet& LeadingFleet(const BattleRun& run, int team, const Humans& humans) {
     for (const MV2Fleet& fleet : run.v2->fleets) {
-        const bool leads = team == PlayerTeam ? IsCommanded(fleet) : fleet.team == team;
+        const bool leads = humans[team] ? IsCommanded(fleet, team) : fleet.team == team;
         if (leads && !fleet.ships.empty()) return fleet;
     }
     return run.v2->Fleet(team, 0);
 }
 
-std::array<int, 3> PlayersEdge(const BattleRun& run) {
-    const MV2Fleet& own = LeadingFleet(run, PlayerTeam);
-    if (!own.docOn) return {};
-    return Edge(DoctrineOf(own), DoctrineOf(LeadingFleet(run, EnemyTeam)));
+std::array<int, 3> EdgeOf(const BattleRun& run, int team, const Humans& humans) {
+    const MV2Fleet& own = LeadingFleet(run, team, humans);
+    if (!humans[team] || !own.docOn) return {};
+    const MV2Fleet& foe = LeadingFleet(run, 1 - team, humans);
+    return Edge(DoctrineOf(own, humans), DoctrineOf(foe, humans));
 }
 
-void Handicap(BattleRun& run) {
-    const std::array<int, 3> edge = PlayersEdge(run);
+void Handicap(BattleRun& run, const Humans& humans) {
+    const std::array<std::array<int, 3>, 2> edges{EdgeOf(run, PlayerTeam, humans),
+                                                  EdgeOf(run, EnemyTeam, humans)};
+    // A side is at a disadvantage where its own edge is lost, or the other side's is won.
+    const auto lacks = [&](int team, int part) {
+        return edges[team][part] < 0 || edges[1 - team][part] > 0;
+    };
     for (BMShip& ship : run.ships) {
-        const int side = ship.team == PlayerTeam ? 1 : -1;
-        const auto [stance, form, fire] = std::array{edge[0] * side, edge[1] * side, edge[2] * side};
-        ship.knbRel = stance < 0 ? KnbRelPen : 1;
-        ship.knbSpd = form < 0 ? KnbSpdPen : 1;
-        ship.knbAcc = fire < 0 ? KnbAccPen : 1;
+        const int team = ship.team == PlayerTeam ? PlayerTeam : EnemyTeam;
+        ship.knbRel = lacks(team, 0) ? KnbRelPen : 1;
+        ship.knbSpd = lacks(team, 1) ? KnbSpdPen : 1;
+        ship.knbAcc = lacks(team, 2) ? KnbAccPen : 1;
     }
 }
 

@@ -21,20 +21,25 @@ constexpr double KnbSpdPen = 0.88;
 constexpr double KnbRelPen = 1.15;
 constexpr double KnbAccPen = 1.15;
 
+// Which teams a human commands: the first always, the second in a battle between two.
+using Humans = std::array<bool, 2>;
+constexpr Humans OneHuman{true, false};
+
 // Stance, formation and fire: 1 where `own` has the edge, -1 where `foe` has it, 0 where even.
 std::array<int, 3> Edge(const Doctrine& own, const Doctrine& foe);
 
-// The doctrine that a fleet shows: its own for the player's, what its orders look like for the
+// The doctrine that a fleet shows: its own for a human's, what its orders look like for the
 // computer's.
-Doctrine DoctrineOf(const MV2Fleet& fleet);
-// The first fleet of the team that has ships left, or else its main fleet.
-const MV2Fleet& LeadingFleet(const BattleRun& run, int team);
+Doctrine DoctrineOf(const MV2Fleet& fleet, const Humans& humans);
+// The first fleet of the team that has ships left and, when a human commands the team, that he
+// commands; or else its main fleet.
+const MV2Fleet& LeadingFleet(const BattleRun& run, int team, const Humans& humans);
 
-// The edge of the player's leading fleet over the enemy's. It rests, as his doctrine does, while
+// The edge of a human's leading fleet over the other side's. It rests, as his doctrine does, while
 // he gives his fleets orders of their own.
-std::array<int, 3> PlayersEdge(const BattleRun& run);
+std::array<int, 3> EdgeOf(const BattleRun& run, int team, const Humans& humans);
 
-// Handicaps each ship of the side that the edge goes against.
-void Handicap(BattleRun& run);
+// Handicaps each ship of the side that an edge goes against.
+void Handicap(BattleRun& run, const Humans& humans);
 
 }  // namespace Korvane::Battle

@@ -140,7 +140,6 @@ Json PathEntry(const HitRecord& hit) {
     return Json::array({hit.shot, std::move(steps)});
 }
 
-// A fleet under the computer admiral has no doctrine, so this is the one that it seems to follow.
 int Flagship(const BattleRun& run, const MV2Fleet& fleet) {
     for (const int id : fleet.column) {
         if (run.Ship(id)->InBattle()) return id;
@@ -148,9 +147,14 @@ int Flagship(const BattleRun& run, const MV2Fleet& fleet) {
     return NoShip;
 }
 
-Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet) {
-    const Doctrine doctrine = DoctrineOf(fleet);
-    Json entry = {{"t", fleet.team},
+// Each side sees itself as team 0.
+int TeamSeenBy(int team, int view) {
+    return view == PlayerTeam ? team : team == view ? PlayerTeam : EnemyTeam;
+}
+
+Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet, int view, const Humans& humans) {
+    const Doctrine doctrine = DoctrineOf(fleet, humans);
+    Json entry = {{"t", TeamSeenBy(fleet.team, view)},
                   {"f", fleet.fi},
                   {"role", std::string(1, static_cast<char>(fleet.role))},
                   {"flag", Flagship(run, fleet)},
@@ -161,7 +165,7 @@ Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet) {
                   {"mp", fleet.manProg < 0 ? Unset : RoundToInt(100 * fleet.manProg)},
                   {"ex", fleet.exe},
                   {"dv", Json::array({doctrine.form, doctrine.fire, doctrine.stance})},
-                  {"rev", IsCommanded(fleet) ? 0.0 : EnemyRevealS}};
+                  {"rev", fleet.team == view ? 0.0 : EnemyRevealS}};
     if (fleet.gotoLive) {
         entry["go"] =
             Json::array({Rounded(fleet.gotoX, 1), Rounded(fleet.gotoY, 1),
@@ -170,11 +174,11 @@ Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet) {
     return entry;
 }
 
-Json Fleets(const BattleRun& run) {
-    const MV2Fleet& commanded = LeadingFleet(run, PlayerTeam);
-    Json fleets = Json::array({FleetEntry(run, commanded)});
+Json Fleets(const BattleRun& run, int view, const Humans& humans) {
+    const MV2Fleet& commanded = LeadingFleet(run, view, humans);
+    Json fleets = Json::array({FleetEntry(run, commanded, view, humans)});
     for (const MV2Fleet& fleet : run.v2->fleets) {
-        if (&fleet != &commanded) fleets.push_back(FleetEntry(run, fleet));
+        if (&fleet != &commanded) fleets.push_back(FleetEntry(run, fleet, view, humans));
     }
     return fleets;
 }
@@ -195,10 +199,10 @@ Json Options(const MV2Fleet& own) {
 
 // The orders are given as they were sent, since the player's panel sends them back.
 Json Control(const BattleRun& run, double time, const PlayerOrders& orders,
-             SegmentWriter::Status status) {
-    const MV2Fleet& own = LeadingFleet(run, PlayerTeam);
-    const Doctrine enemy = DoctrineOf(LeadingFleet(run, EnemyTeam));
-    const auto [stance, form, fire] = PlayersEdge(run);
+             SegmentWriter::Status status, int view, const Humans& humans) {
+    const MV2Fleet& own = LeadingFleet(run, view, humans);
+    const Doctrine enemy = DoctrineOf(LeadingFleet(run, 1 - view, humans), humans);
+    const auto [stance, form, fire] = EdgeOf(run, view, humans);
     return {{"t", Rounded(time)},
             {"tactic", CodeOf(orders.tactic, Tactic::None)},
             {"man4", CodeOf(orders.maneuver, FleetManeuver::None)},
@@ -217,7 +221,9 @@ Json Control(const BattleRun& run, double time, const PlayerOrders& orders,
 }  // namespace
 
 SegmentWriter::SegmentWriter(const BattleRun& battle, const BattleSetup& setup)
-    : run(battle), segment(std::make_unique<Json>(JsonObjectFor(SegmentKeys))) {
+    : run(battle),
+      humans{true, setup.humanFoe},
+      segment(std::make_unique<Json>(JsonObjectFor(SegmentKeys))) {
     if (run.turn == 0) {
         (*segment)["meta"] = Meta(run, setup);
         (*segment)["ships"] = Ships(run, setup);
@@ -257,10 +263,15 @@ void SegmentWriter::AddVolley(const VolleyEv& volley) {
                      volley.chain ? AmmoKind::Chain : AmmoKind::Round, Rounded(volley.flightS)}));
 }
 
-std::string SegmentWriter::Finish(const PlayerOrders& orders, Status status) {
-    (*segment)["ctl"] = Control(run, startTime, orders, status);
-    (*segment)["finfo"] = Fleets(run);
-    return JsonText(*segment);
+std::string SegmentWriter::Finish(const PlayerOrders& orders, Status status, int view) {
+    (*segment)["ctl"] = Control(run, startTime, orders, status, view, humans);
+    (*segment)["finfo"] = Fleets(run, view, humans);
+    if (view == PlayerTeam || !segment->contains("ships")) return JsonText(*segment);
+    Json seen = *segment;
+    for (Json& ship : seen["ships"]) {
+        ship["team"] = TeamSeenBy(ship["team"].get<int>(), view);
+    }
+    return JsonText(seen);
 }
 
 }  // namespace Korvane::Battle

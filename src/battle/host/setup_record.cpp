@@ -90,6 +90,11 @@ std::string SetupText(const BattleSetup& setup) {
                       {static_cast<int>(doctrine.stance), static_cast<int>(doctrine.form),
                        static_cast<int>(doctrine.fire)}},
                      {"admSkill", setup.admSkill},
+                     {"humanFoe", setup.humanFoe},
+                     {"foeDoctrine",
+                      {static_cast<int>(setup.foeDoctrine.stance),
+                       static_cast<int>(setup.foeDoctrine.form),
+                       static_cast<int>(setup.foeDoctrine.fire)}},
                      {"fleets", std::move(fleets)}});
 }
 
@@ -104,6 +109,12 @@ BattleSetup SetupFromText(std::string_view text) try {
         .doctrine = {static_cast<DoctrineStance>(doctrine[0]),
                      static_cast<DoctrineForm>(doctrine[1]), static_cast<FireStyle>(doctrine[2])},
         .admSkill = json.at("admSkill").get<double>()};
+    if (json.value("humanFoe", false)) {
+        const auto foe = json.at("foeDoctrine").get<std::array<int, 3>>();
+        setup.humanFoe = true;
+        setup.foeDoctrine = {static_cast<DoctrineStance>(foe[0]), static_cast<DoctrineForm>(foe[1]),
+                             static_cast<FireStyle>(foe[2])};
+    }
     for (const Json& fleet : json.at("fleets")) {
         setup.fleets.push_back(FleetFrom(fleet));
     }
