@@ -11,8 +11,8 @@
 
 #include <condition_variable>
 #include <exception>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <utility>
@@ -79,7 +79,7 @@ private:
     const Roster& roster;
     ChatRoom& chat;
 
-    std::set<int> ports;                // by index
+    std::set<int> ports;  // by index
     std::map<std::string, std::string> put;
     double roundBegan;                  // real seconds
     int nextPort;                       // in this round of all the ports

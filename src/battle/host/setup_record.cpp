@@ -82,20 +82,20 @@ std::string SetupText(const BattleSetup& setup) {
         fleets.push_back(FleetJson(fleet));
     }
     const Doctrine& doctrine = setup.doctrine;
-    return JsonText({{"seed", setup.seed},
-                     {"windFrom", setup.windFromDeg},
-                     {"wind", setup.windStrength},
-                     {"turnLimit", setup.turnLimit},
-                     {"doctrine",
-                      {static_cast<int>(doctrine.stance), static_cast<int>(doctrine.form),
-                       static_cast<int>(doctrine.fire)}},
-                     {"admSkill", setup.admSkill},
-                     {"humanFoe", setup.humanFoe},
-                     {"foeDoctrine",
-                      {static_cast<int>(setup.foeDoctrine.stance),
-                       static_cast<int>(setup.foeDoctrine.form),
-                       static_cast<int>(setup.foeDoctrine.fire)}},
-                     {"fleets", std::move(fleets)}});
+    return JsonText(
+        {{"seed", setup.seed},
+         {"windFrom", setup.windFromDeg},
+         {"wind", setup.windStrength},
+         {"turnLimit", setup.turnLimit},
+         {"doctrine",
+          {static_cast<int>(doctrine.stance), static_cast<int>(doctrine.form),
+           static_cast<int>(doctrine.fire)}},
+         {"admSkill", setup.admSkill},
+         {"humanFoe", setup.humanFoe},
+         {"foeDoctrine",
+          {static_cast<int>(setup.foeDoctrine.stance), static_cast<int>(setup.foeDoctrine.form),
+           static_cast<int>(setup.foeDoctrine.fire)}},
+         {"fleets", std::move(fleets)}});
 }
 
 BattleSetup SetupFromText(std::string_view text) try {

@@ -1,8 +1,8 @@
 // A human's attack on another fleet, and the price of attacking a peaceful one.
 #pragma once
 
-#include "core/vector.h"
 #include "battle/resolver/battle_bridge.h"
+#include "core/vector.h"
 #include "model/refusal.h"
 
 #include <variant>
