@@ -1,16 +1,12 @@
-#include "server/live_battles.h"
+#include "server/live_battle.h"
 
-#include "battle/host/ending.h"
 #include "battle/host/setup_record.h"
 #include "core/clock.h"
 #include "core/format.h"
-#include "core/json.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/text.h"
-#include "protocol/arena_lines.h"
 #include "protocol/notice_lines.h"
-#include "server/captain_record.h"
 #include "server/player.h"
 #include "server/roster.h"
 #include "server/saver.h"
@@ -23,24 +19,11 @@
 
 namespace Korvane::Server {
 
-using Battle::BattleHost;
-using Battle::BattleSetup;
-using Battle::EnemyTeam;
-using Battle::PlayerTeam;
-
 namespace {
-
-constexpr std::string_view IndexKey = "battles";
-constexpr std::string_view RecordPrefix = "battle/";
-constexpr int RecordVersion = 1;
 
 // Of the client's reports: enough to see how a battle went, too little to fill the log.
 constexpr size_t MostMetricChars = 400;
 constexpr int MostMetricLines = 60;  // in a battle
-
-std::string RecordKey(std::int64_t id) {
-    return std::string(RecordPrefix) + std::to_string(id);
-}
 
 // The fleets of one side as the preparation lists them.
 std::string KindOf(const Captain& captain) {
@@ -70,95 +53,7 @@ Wire::BattleRefused RefusalOf(std::string_view sentence) {
     return {std::string(sentence), true};
 }
 
-Wire::DebriefSide SideTally(const Battle::BattleRun& run, int team) {
-    const Battle::ShipTally tally = Battle::Tally(run, team);
-    return {static_cast<double>(tally.start), static_cast<double>(tally.alive),
-            static_cast<double>(tally.sunk), static_cast<double>(tally.disabled),
-            static_cast<double>(tally.escaped)};
-}
-
-// What the ships of a team have lost, in ships' worths of hull, rigging and crew.
-Wire::DebriefDamage Losses(const Battle::BattleRun& run, const BattleSetup& setup, int team) {
-    Wire::DebriefDamage lost;
-    size_t index = 0;
-    for (const Battle::FleetSetup& fleet : setup.fleets) {
-        for (const Battle::ShipSetup& ship : fleet.ships) {
-            const Battle::BMShip& fought = run.ships[index++];
-            if (fought.team != team) continue;
-            lost.hull += Max(ship.hull - Max(fought.HullFrac(), 0.0), 0.0);
-            lost.rig += 1 - fought.RigRatio();
-            lost.crew +=
-                fought.crewMax > 0 ? Max(ship.crew - fought.crew, 0.f) / fought.crewMax : 0;
-        }
-    }
-    const auto tenths = [](double value) { return std::round(value * 100) / 100; };
-    return {tenths(lost.hull), tenths(lost.rig), tenths(lost.crew)};
-}
-
 }  // namespace
-
-// One turn, or for the drill all of them, fought on a worker.
-struct LiveBattles::Turn {
-    std::array<std::vector<std::string>, 2> segments;  // as each side sees them
-    double ms = 0;
-};
-
-// One who sails a side: the player whose battle it is, or the human of the other side.
-struct LiveBattles::Seat {
-    Player* player = nullptr;  // stays while he is away
-    bool left = false;         // his client has closed the battle
-    std::vector<std::string> segments;
-    std::set<int> closed;                      // the turns that he has closed since he last came
-    std::optional<Wire::BattleTurnClose> act;  // that waits for its answer
-};
-
-struct LiveBattles::Battle {
-    enum class Phase { Preparing, Running };
-
-    std::int64_t id = 0;
-    Phase phase = Phase::Preparing;
-
-    // A battle of the world.
-    Encounter meeting;
-    BattleDone done;
-    std::unique_ptr<Korvane::Battle::EncounterBattle> encounter;
-    // By team; the second only in a battle between two humans. An arena battle has the first
-    // without a player.
-    std::array<Seat, 2> seats;
-    bool attacks = false;
-
-    // A battle of the arena.
-    std::optional<Korvane::Battle::Scenario> scenario;
-    int scenarioNumber = 0;
-    Net::ConnectionId connection = 0;
-    std::string address;
-    std::function<void(std::string)> arenaSend;
-    double arenaUntil = 0;
-
-    // The preparation.
-    int prep = 0;
-    double windowEnd = 0;
-    double prepEnd = 0;
-    bool answered = false;
-    bool offer = false;
-    float share = 0;
-    int chance = 0;
-    std::int64_t price = 0;
-
-    // The fight.
-    BattleSetup setup;
-    std::unique_ptr<BattleHost> host;  // a worker's while `turn` runs
-    std::string setupText;
-    Task<Turn> turn;
-    int started = 0;  // segments whose turn has begun
-    // From which turn each order acts, and whose.
-    std::vector<std::tuple<int, int, std::string>> orders;
-    std::vector<std::pair<int, std::string>> waiting;  // for the next turn, with its team
-    double origin = -1;                                // real time of play time 0
-    bool readySeen = false;
-    double lastTurnMs = 0;
-    int metricLines = 0;
-};
 
 LiveBattles::LiveBattles(WorldSim& world, Roster& players, Store& storage, Saver& saving,
                          TaskPool& turns)
@@ -574,21 +469,7 @@ void LiveBattles::End(Battle& battle) {
     for (int team : {PlayerTeam, EnemyTeam})
         Send(battle, Wire::Write(Wire::BattleDone()), team);
     if (battle.scenario) {
-        const auto& run = battle.host->Run();
-        const bool accomplished = battle.scenario->accomplished(run);
-        const Wire::ArenaDebrief debrief{
-            .accomplished = accomplished,
-            .name = std::string(battle.scenario->name),
-            .durationS = run.time,
-            .objective = std::string(battle.scenario->objective),
-            .outcome = accomplished ? "Objective accomplished." : "Objective not accomplished.",
-            .turns = run.turn,
-            .enemyFled = battle.host->EnemyFled(),
-            .sides = {SideTally(run, Korvane::Battle::PlayerTeam),
-                      SideTally(run, Korvane::Battle::EnemyTeam)},
-            .dealt = Losses(run, battle.setup, Korvane::Battle::EnemyTeam),
-            .taken = Losses(run, battle.setup, Korvane::Battle::PlayerTeam)};
-        battle.arenaSend(Wire::Write(Wire::ArenaResult{debrief}));
+        battle.arenaSend(Wire::Write(Wire::ArenaResult{DebriefOf(battle)}));
         return Remove(battle);
     }
     // Applied in the step that drops the battle's record, so that a restart applies it again
@@ -598,7 +479,7 @@ void LiveBattles::End(Battle& battle) {
     for (const Seat& seat : battle.seats) {
         if (seat.player) seat.player->MarkChanged();
     }
-    saver.Put(RecordKey(battle.id), "");
+    saver.Put(BattleRecordKey(battle.id), "");
     Remove(battle);
     SaveIndex();
 }
@@ -606,230 +487,6 @@ void LiveBattles::End(Battle& battle) {
 void LiveBattles::Remove(Battle& battle) {
     if (battle.turn.Active()) battle.turn.Take();
     std::erase_if(battles, [&](const auto& held) { return held.get() == &battle; });
-}
-
-// ---- Saving and restoring ----
-
-void LiveBattles::Save(Battle& battle) {
-    if (battle.scenario || battle.phase != Battle::Phase::Running) return;
-    const Encounter& meeting = battle.meeting;
-    const auto who = [this](const CaptainPtr& captain) -> Json {
-        if (const Player* player = PlayerOf(*captain)) {
-            return {{"account", player->account}, {"captain", player->id}};
-        }
-        return {{"bot", captain->id}, {"fleet", FleetText(*captain)}};
-    };
-    Json allies[2] = {Json::array(), Json::array()};
-    for (const CaptainPtr& ally : meeting.attAllies)
-        allies[0].push_back(who(ally));
-    for (const CaptainPtr& ally : meeting.defAllies)
-        allies[1].push_back(who(ally));
-    Json orders = Json::array();
-    for (const auto& [turn, team, line] : battle.orders)
-        orders.push_back({turn, line, team});
-    const Json record = {{"version", RecordVersion},
-                         {"id", battle.id},
-                         {"attacks", battle.attacks},
-                         {"prep", battle.prep},
-                         {"seed", meeting.seed},
-                         {"caughtClose", meeting.caughtClose},
-                         {"attacker", who(meeting.attacker)},
-                         {"defender", who(meeting.defender)},
-                         {"attAllies", std::move(allies[0])},
-                         {"defAllies", std::move(allies[1])},
-                         {"setup", battle.setupText},
-                         {"turns", battle.started},
-                         {"orders", std::move(orders)}};
-    saver.Put(RecordKey(battle.id), JsonText(record));
-}
-
-void LiveBattles::SaveIndex() {
-    Json ids = Json::array();
-    for (const auto& battle : battles) {
-        if (!battle->scenario && battle->phase == Battle::Phase::Running) ids.push_back(battle->id);
-    }
-    saver.Put(std::string(IndexKey), JsonText({{"last", lastId}, {"live", std::move(ids)}}));
-}
-
-void LiveBattles::Restore() {
-    const std::optional<std::string> index = store.WorldRecord(IndexKey);
-    if (!index) return;
-    const Json list = ParseJson(*index);
-    lastId = list.value("last", std::int64_t{0});
-    for (const Json& id : list.at("live")) {
-        const std::optional<std::string> text =
-            store.WorldRecord(RecordKey(id.get<std::int64_t>()));
-        if (!text || text->empty()) continue;
-        try {
-            const Json record = ParseJson(*text);
-            if (record.at("version").get<int>() != RecordVersion)
-                throw ParseError("a later version");
-            Player* human = nullptr;
-            const auto find = [&](const Json& who) -> CaptainPtr {
-                if (who.contains("bot")) {
-                    // The world's fleets are made afresh at a start, so it comes back as it was.
-                    const auto bot = std::ranges::find(sim.Captains, who["bot"].get<std::string>(),
-                                                       [](const CaptainPtr& c) { return c->id; });
-                    if (bot != sim.Captains.end()) return *bot;
-                    CaptainPtr fleet = FleetFromText(who.at("fleet").get<std::string>());
-                    sim.Captains.push_back(fleet);
-                    return fleet;
-                }
-                const auto account = who.at("account").get<AccountId>();
-                const auto captain = who.at("captain").get<CaptainId>();
-                for (const CaptainRow& row : store.CaptainsOf(account)) {
-                    if (row.id != captain) continue;
-                    Player* player = roster.Load(account, row.slot);
-                    if (!player) break;
-                    human = human ? human : player;
-                    return player->captain;
-                }
-                throw ParseError("a captain is gone");
-            };
-            auto battle = std::make_unique<Battle>();
-            battle->id = record.at("id").get<std::int64_t>();
-            battle->attacks = record.at("attacks").get<bool>();
-            battle->prep = record.at("prep").get<int>();
-            Encounter& meeting = battle->meeting;
-            meeting.seed = record.at("seed").get<std::uint64_t>();
-            meeting.caughtClose = record.at("caughtClose").get<bool>();
-            // The human whose battle it is comes first: the attacker when he attacked.
-            if (battle->attacks) {
-                meeting.attacker = find(record.at("attacker"));
-                meeting.defender = find(record.at("defender"));
-            } else {
-                meeting.defender = find(record.at("defender"));
-                meeting.attacker = find(record.at("attacker"));
-            }
-            for (const Json& ally : record.at("attAllies"))
-                meeting.attAllies.push_back(find(ally));
-            for (const Json& ally : record.at("defAllies"))
-                meeting.defAllies.push_back(find(ally));
-            if (!human) throw ParseError("no player");
-            battle->seats[0].player = human;
-            battle->done = ApplyWhenDone(sim, meeting);
-            Prepare(*battle);
-            battle->phase = Battle::Phase::Running;
-            battle->setupText = record.at("setup").get<std::string>();
-            battle->setup = Korvane::Battle::SetupFromText(battle->setupText);
-            battle->host = std::make_unique<BattleHost>(battle->setup);
-            for (const Json& order : record.at("orders")) {
-                battle->orders.emplace_back(order.at(0).get<int>(),
-                                            order.size() > 2 ? order[2].get<int>() : PlayerTeam,
-                                            order.at(1).get<std::string>());
-            }
-            if (battle->setup.humanFoe)
-                battle->seats[EnemyTeam].player = PlayerOf(*meeting.defender);
-            // Fought again turn by turn with the same orders, which gives the same segments.
-            const int turns = record.at("turns").get<int>();
-            for (int turn = 1; turn <= turns && !battle->host->Over(); ++turn) {
-                for (const auto& [from, team, line] : battle->orders) {
-                    if (from == turn) (void)battle->host->Order(line, team);
-                }
-                battle->seats[0].segments.push_back(battle->host->NextSegment());
-                if (battle->setup.humanFoe) {
-                    battle->seats[EnemyTeam].segments.push_back(battle->host->FoeSegment());
-                }
-            }
-            for (const auto& [from, team, line] : battle->orders) {
-                if (from > turns) battle->waiting.emplace_back(team, line);
-            }
-            battle->started = Korvane::Count(battle->seats[0].segments);
-            // He is given time to come back before the next turn is fought without him.
-            battle->origin = Now() - BattlePace::TurnS * (battle->started - 1);
-            SetInBattle(meeting, true);
-            Log::Info("[Server] the battle {0} goes on from turn {1}", battle->id, battle->started);
-            battles.push_back(std::move(battle));
-        } catch (const std::exception& error) {
-            Log::Error("[Server] the battle {0} cannot go on: {1}", id.dump(), error.what());
-        }
-    }
-}
-
-// ---- The arena ----
-
-std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connection,
-                                                        std::string address, int scenario,
-                                                        std::function<void(std::string)> send) {
-    if (!arena.open) return Wire::ArenaError::Off;
-    if (OfConnection(connection)) return Wire::ArenaError::Busy;
-    const auto fromThere = [&](const auto& battle) {
-        return battle->scenario && battle->address == address;
-    };
-    if (std::ranges::any_of(battles, fromThere)) return Wire::ArenaError::IpBusy;
-    const auto inArena =
-        std::ranges::count_if(battles, [](const auto& b) { return b->scenario.has_value(); });
-    if (inArena >= arena.mostBattles) return Wire::ArenaError::Full;
-    const std::uint64_t seed = 1 + static_cast<std::uint64_t>(NewId()) * 7919;
-    auto made = Korvane::Battle::MakeScenario(scenario, seed);
-    if (!made) return Wire::ArenaError::BadScenario;
-    if (scenario == Korvane::Battle::ScenarioCount) {
-        Korvane::Battle::ManDrill(made->setup, Wire::ReadList(arena.drillSquadron, '\n'));
-    }
-    auto battle = std::make_unique<Battle>();
-    battle->id = lastId;
-    battle->phase = Battle::Phase::Running;
-    battle->scenario = std::move(made);
-    battle->scenarioNumber = scenario;
-    battle->connection = connection;
-    battle->address = std::move(address);
-    battle->arenaSend = std::move(send);
-    battle->arenaUntil = Now() + BattlePace::ArenaLimitS;
-    battle->setup = battle->scenario->setup;
-    battle->host = std::make_unique<BattleHost>(battle->setup);
-    Battle& started = *battles.emplace_back(std::move(battle));
-    const bool whole = scenario == Korvane::Battle::ScenarioCount;
-    if (!whole) {
-        started.arenaSend(Wire::Write(
-            Wire::BattleHello{.segments = started.setup.turnLimit,
-                              .segmentS = BattlePace::TurnS,
-                              .leadS = BattlePace::LeadS,
-                              .ships = static_cast<int>(started.host->Run().ships.size())}));
-    }
-    StartTurn(started);
-    if (whole) {
-        // The drill takes no orders, so it is fought at once and sent whole.
-        Turn turn = started.turn.Take();
-        started.arenaSend(Wire::Write(
-            Wire::BattleHello{.segments = Korvane::Count(turn.segments[PlayerTeam]),
-                              .segmentS = BattlePace::TurnS,
-                              .leadS = BattlePace::LeadS,
-                              .ships = static_cast<int>(started.host->Run().ships.size())}));
-        Arrived(started, std::move(turn));
-        End(started);
-    }
-    return std::nullopt;
-}
-
-bool LiveBattles::TakeArena(Net::ConnectionId connection, const Wire::Fields& line) {
-    Battle* battle = OfConnection(connection);
-    const bool ours = line[0] == Wire::BattleOrder::Key || line[0] == Wire::BattleTurnClose::Key ||
-                      line[0] == Wire::BattleEnd::Key || line[0] == Wire::BattleMetrics::Key ||
-                      line[0] == Wire::BattleReady::Key || line[0] == Wire::BattleChoice::Key;
-    if (!ours) return false;
-    if (!battle) return true;
-    if (line[0] == Wire::BattleOrder::Key) {
-        if (Wire::Read<Wire::BattleOrder>(line) &&
-            battle->scenarioNumber != Korvane::Battle::ScenarioCount) {
-            Order(*battle, std::string(line.Span(0)));
-        }
-    } else if (const auto close = Wire::Read<Wire::BattleTurnClose>(line)) {
-        if (battle->seats[0].segments.size() == static_cast<size_t>(close->segment) &&
-            !battle->seats[0].closed.contains(close->segment)) {
-            battle->seats[0].closed.insert(close->segment);
-            battle->seats[0].act = *close;
-            if (!battle->turn.Active() && !battle->host->Over()) StartTurn(*battle);
-        }
-    } else if (Wire::Read<Wire::BattleEnd>(line)) {
-        Remove(*battle);
-    } else if (line[0] == Wire::BattleMetrics::Key) {
-        Metrics(*battle, line.Span(1));
-    }
-    return true;
-}
-
-void LiveBattles::ArenaClosed(Net::ConnectionId connection) {
-    if (Battle* battle = OfConnection(connection)) Remove(*battle);
 }
 
 }  // namespace Korvane::Server

@@ -12,6 +12,7 @@
 #include "battle/host/scenarios.h"
 #include "core/tasks.h"
 #include "net/web_server.h"
+#include "protocol/arena_lines.h"
 #include "protocol/battle_lines.h"
 #include "server/store.h"
 #include "simulation/shipping/settling_gateway.h"
@@ -108,6 +109,7 @@ private:
               int team = Korvane::Battle::PlayerTeam) const;
     Wire::BattlePrep PrepLine(const Battle& battle, int team) const;
     static Wire::BattleHello HelloOf(const Battle& battle);
+    static Wire::ArenaDebrief DebriefOf(const Battle& battle);
     static Korvane::Battle::Doctrine DoctrineOf(const Player& human);
     void Save(Battle& battle);
     void SaveIndex();
