@@ -144,6 +144,8 @@ Refusal LiveBattles::Begin(const Encounter& encounter, BattleDone done) {
 void LiveBattles::Attack(Player& player, const Wire::BattleAttack& line, const Captain* foe) {
     if (!player.seat || Of(player)) return player.Send(RefusalOf("A battle is already going on."));
     if (!line.playerAttacks) return player.Send(Wire::BattleRefused{"not your attack", false});
+    // A fleet already in a battle is in no other.
+    if (foe && foe->inBattle) return player.Send(RefusalOf("A battle is already going on."));
     auto planned = PlanAttack(sim, *player.captain, const_cast<Captain*>(foe));
     if (const auto* refusal = std::get_if<std::string>(&planned)) {
         return player.Send(RefusalOf(*refusal));

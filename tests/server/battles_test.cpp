@@ -131,6 +131,14 @@ TEST_F(Battles, RefusalsSayWhy) {
     Run(1);
     Attack(ana, pirate);
     EXPECT_EQ(refusal(Format("battack|{0}|1|2", pirate)), "bnack|busy");
+
+    // Nor may another attack a fleet that is already fighting.
+    LineClient& rui = Connect();
+    rui.StartCaptain("Rui Sousa");
+    PlayerOf(rui).captain->pos = PlayerOf(ana).captain->pos;
+    PlayerOf(rui).captain->dockedPort.clear();
+    rui.Send(Format("battack|{0}|1|2", pirate));
+    EXPECT_EQ(rui.Await(Wire::BattleRefused::Key), "bnack|busy");
 }
 
 TEST_F(Battles, TheWorldAttacksAndThePayOffIsTakenOrRefused) {
