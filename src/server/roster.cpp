@@ -86,6 +86,8 @@ Player* Roster::Load(AccountId account, int slot) {
 void Roster::Delete(AccountId account, int slot) {
     const std::optional<CaptainRow> row = RowIn(account, slot);
     if (!row) return;
+    // One whose battle is being fought stays until it ends, and its result has found him.
+    if (const auto* held = Find(players, row->id); held && (*held)->captain->inBattle) return;
     store.DeleteCaptain(row->id);
     const auto loaded = players.extract(row->id);
     if (!loaded) return;

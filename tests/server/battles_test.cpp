@@ -186,6 +186,15 @@ TEST_F(Battles, AClientThatComesBackIsGivenTheBattleWhereItStands) {
     Drop(ana);
     Run(5);
 
+    // Meanwhile he cannot delete the captain whose battle runs.
+    LineClient& slots = Connect();
+    slots.SignIn(authLine);
+    const std::string slotsBefore = slots.Line("chars");
+    slots.Send("del|1");
+    EXPECT_EQ(slots.Await("chars"), slotsBefore);
+    EXPECT_NE(slotsBefore, "chars|-;-;-");
+    Drop(slots);
+
     LineClient& back = Connect();
     back.Resume(authLine);
     const auto rejoin = back.Await<Wire::BattleRejoin>();
