@@ -27,6 +27,7 @@ struct LiveBattles::Seat {
     std::vector<std::string> segments;
     std::set<int> closed;                      // the turns that he has closed since he last came
     std::optional<Wire::BattleTurnClose> act;  // that waits for its answer
+    bool heard = false;                        // his client has spoken of the battle
 };
 
 struct LiveBattles::Battle {
@@ -72,6 +73,8 @@ struct LiveBattles::Battle {
     std::vector<std::tuple<int, int, std::string>> orders;
     std::vector<std::pair<int, std::string>> waiting;  // for the next turn, with its team
     double origin = -1;                                // real time of play time 0
+    double goAt = 0;
+    bool fightOut = false;  // no one plays it, so what is left is fought at once
     bool readySeen = false;
     double lastTurnMs = 0;
     int metricLines = 0;

@@ -21,6 +21,15 @@ namespace Korvane::Server {
 
 namespace {
 
+bool IsBattleLine(const Wire::Fields& line) {
+    for (const std::string_view key :
+         {Wire::BattleOrder::Key, Wire::BattleChoice::Key, Wire::BattleReady::Key,
+          Wire::BattleTurnClose::Key, Wire::BattleEnd::Key, Wire::BattleMetrics::Key}) {
+        if (line[0] == key) return true;
+    }
+    return false;
+}
+
 // Of the client's reports: enough to see how a battle went, too little to fill the log.
 constexpr size_t MostMetricChars = 400;
 constexpr int MostMetricLines = 60;  // in a battle
@@ -254,6 +263,7 @@ void LiveBattles::Go(Battle& battle) {
     battle.setup = Korvane::Battle::SetupFromText(battle.setupText);
     battle.host = std::make_unique<BattleHost>(battle.setup);
     battle.origin = Now() + BattlePace::LoadS + BattlePace::LeadS;
+    battle.goAt = Now();
     Save(battle);
     SaveIndex();
     for (int team : {PlayerTeam, EnemyTeam}) {
@@ -270,6 +280,7 @@ void LiveBattles::Go(Battle& battle) {
 bool LiveBattles::Take(Player& player, const Wire::Fields& line) {
     Battle* battle = Of(player);
     const int team = battle && battle->seats[EnemyTeam].player == &player ? EnemyTeam : PlayerTeam;
+    if (battle && IsBattleLine(line)) battle->seats[team].heard = true;
     if (line[0] == Wire::BattleOrder::Key) {
         if (!Wire::Read<Wire::BattleOrder>(line)) {
             player.Send(Wire::Toast{"That order could not be read, and nothing of it was taken."});
@@ -415,6 +426,11 @@ void LiveBattles::Pace(Battle& battle, double now) {
         if (battle.host->Over() && !battle.turn.Active()) return End(battle);
     }
     if (battle.turn.Active() || battle.host->Over()) return;
+    if (!battle.scenario && !battle.seats[PlayerTeam].heard &&
+        now > battle.goAt + BattlePace::SilentS) {
+        battle.fightOut = true;
+        return StartTurn(battle);
+    }
     // The client closes the turn a little before the segment ends; a silent one is not waited for.
     const int received = static_cast<int>(battle.seats[0].segments.size());
     const double due =
@@ -425,7 +441,8 @@ void LiveBattles::Pace(Battle& battle, double now) {
 void LiveBattles::StartTurn(Battle& battle) {
     ++battle.started;
     if (!battle.scenario) Save(battle);
-    const bool whole = battle.scenario && battle.scenarioNumber == Korvane::Battle::ScenarioCount;
+    const bool whole = battle.fightOut ||
+                       (battle.scenario && battle.scenarioNumber == Korvane::Battle::ScenarioCount);
     battle.turn =
         pool.Run([host = battle.host.get(), orders = std::exchange(battle.waiting, {}), whole]() {
             const Stopwatch fighting;

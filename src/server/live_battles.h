@@ -37,6 +37,9 @@ struct BattlePace {
     static constexpr double PrepareS = 15;  // of the whole preparation
     static constexpr double LoadS = 1;      // the client loads at least this long
     static constexpr double ArenaLimitS = 1800;  // of an arena battle, from its start
+    // After the start, with no word from the player's client: one that cannot show battles, or
+    // has gone. The client itself gives up on a silent server as soon.
+    static constexpr double SilentS = 25;
 };
 
 // The arena's limits. One battle for each address, and a few at once.

@@ -222,6 +222,18 @@ TEST_F(Battles, ASilentClientDoesNotHoldTheBattle) {
     EXPECT_EQ(Wire::Read<Wire::BattleSegment>(ana.Await(Wire::BattleSegment::Key))->number, 2);
 }
 
+// A client that cannot show battles, or has gone, is not made to wait out forty turns.
+TEST_F(Battles, OneThatNobodyPlaysIsFoughtOutAtOnce) {
+    LineClient& ana = Play(OffPortugal);
+    Run(1);
+    DebugBattle(Sim(), *PlayerOf(ana).captain);
+    ana.Await<Wire::BattleGo>();
+    const double began = clock.Seconds();
+    ana.Await<Wire::BattleReward>();
+    EXPECT_LT(clock.Seconds() - began, 30) << "25 s of silence, and the turns at once";
+    EXPECT_FALSE(PlayerOf(ana).captain->inBattle);
+}
+
 TEST_F(Battles, BadLinesEndNeitherTheBattleNorTheServer) {
     LineClient& ana = Play(OffPortugal);
     const auto prep = Attack(ana, PirateBeside(ana));
