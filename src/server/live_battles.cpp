@@ -111,10 +111,6 @@ LiveBattles::Battle* LiveBattles::OfConnection(Net::ConnectionId connection) con
     return nullptr;
 }
 
-bool LiveBattles::InBattle(const Player& player) const {
-    return Of(player) != nullptr;
-}
-
 // ---- Beginning ----
 
 Refusal LiveBattles::Begin(const Encounter& encounter, BattleDone done) {

@@ -68,7 +68,6 @@ public:
     void Rejoin(Player& player);
     // Sends him where his battle stands.
     void GiveBack(Player& player);
-    bool InBattle(const Player& player) const;
 
     // An arena connection's "arena_start", and its other battle lines. The code of an ArenaError,
     // or none when the battle starts.
@@ -82,14 +81,14 @@ public:
     void Restore();
 
     int Count() const { return static_cast<int>(battles.size()); }
-    // Waits for every turn in flight; for the end of a test or of the run.
-    void WaitForTurns();
 
 private:
     struct Battle;
     struct Seat;
     struct Turn;
 
+    // Waits for every turn in flight, for the end of the run.
+    void WaitForTurns();
     Battle* Of(const Player& player) const;
     Battle* OfConnection(Net::ConnectionId connection) const;
     std::int64_t NewId();
