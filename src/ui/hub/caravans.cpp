@@ -34,11 +34,14 @@ std::optional<RosterCapRow> CaptainOfCaravanShip(int caravan, int s) {
 }  // namespace
 
 void OpenCarMgr(std::optional<std::string> caravanId) {
-    Back back = ReturnHere();
-    if (!back) back = [] { OpenInfoNow(TabCaravans, -1, false); };
-    CloseAll();
-    if (caravanId) return OpenCaravanMgr(*caravanId, std::move(back));
-    OpenCaravanList(std::move(back));
+    const bool there = caravanId ? OpenCaravanMgr.Connected() : OpenCaravanList.Connected();
+    HandOver(
+        there,
+        [&](Back back) {
+            if (caravanId) return OpenCaravanMgr(*caravanId, std::move(back));
+            OpenCaravanList(std::move(back));
+        },
+        [] { OpenInfoNow(TabCaravans, -1, false); });
 }
 
 void ITabCaravans(const Rect& body) {

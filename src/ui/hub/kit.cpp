@@ -35,6 +35,8 @@ struct Pointer {
     Vec2 up{0};
     bool dragged = false;
     bool consumed = false;
+    // The press came while the Hub was closed: the tap that opened it is not one on it.
+    bool beforeOpening = true;
 };
 Pointer pointer;
 
@@ -46,6 +48,7 @@ std::optional<OpenList> list;
 
 std::string toast;
 double toastUntil = 0;
+float kScale = 1;
 
 TextStyle Style(float px, bool bold, bool wrap, Anchor anchor = Anchor::UpperLeft) {
     return {.size = RoundToInt(px), .bold = bold, .anchor = anchor, .wrap = wrap};
@@ -64,7 +67,15 @@ float FittedTitle(std::string_view title, float width, float k) {
 float K() {
     const float w = float(Screen::Width());
     const float h = float(Screen::Height());
-    return std::min(std::min(w, h) / 60, std::max(w, h) / 100);
+    return kScale * std::min(std::min(w, h) / 60, std::max(w, h) / 100);
+}
+
+KScale::KScale(float factor) : outer(kScale) {
+    kScale *= factor;
+}
+
+KScale::~KScale() {
+    kScale = outer;
 }
 
 float U() {
@@ -122,7 +133,7 @@ void TileBox(const Rect& area, const Color& body, const Color& edge, float th) {
 bool Tap(const Rect& area) {
     const GuiEvent event = Gui::Event();
     if (event.type != GuiEvent::Type::Release || pointer.consumed || pointer.dragged ||
-        ExitAskOpen) {
+        pointer.beforeOpening || ExitAskOpen) {
         return false;
     }
     if (list && !list->view.Contains(pointer.up)) return false;
@@ -355,7 +366,7 @@ void TrackPointer() {
     const GuiEvent event = Gui::Event();
     switch (event.type) {
         case GuiEvent::Type::Press:
-            pointer = {.down = event.position};
+            pointer = {.down = event.position, .beforeOpening = !Open};
             hub.sldId = -1;
             break;
         case GuiEvent::Type::Drag:

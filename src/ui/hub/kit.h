@@ -44,6 +44,18 @@ inline constexpr Color BadgeRed{0.85f, 0.15f, 0.15f, 1};
 
 // The Hub's unit: a 60th of the short side of the screen, or a 100th of the long one if less.
 float K();
+// Shrinks K() while it lives, for a page whose parts cannot all fit at the usual size.
+class KScale {
+public:
+    explicit KScale(float factor);
+    ~KScale();
+    KScale(const KScale&) = delete;
+    KScale& operator=(const KScale&) = delete;
+
+private:
+    float outer;
+};
+
 // The game screen's unit, by which text sizes are bounded below.
 float U();
 Color InfoColor();

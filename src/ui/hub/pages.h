@@ -6,6 +6,8 @@
 #include "model/fwd.h"
 #include "ui/hub/kit.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,12 @@ std::string TopSkills(const Skills& skills, int count);
 
 // Cards and words of the ship page that other pages use.
 std::string GunLine(const Loadout& arm);
+// Closes the Hub, and opens a window of the game screen that brings the player back here; does
+// nothing while no such window is there.
+void HandOver(bool windowThere, const std::function<void(std::function<void()>)>& open,
+              std::function<void()> fallback);
+// Three lines of a class's figures, or of the ship's own where `own` is given.
+std::string BriefOf(const std::string& cls, const Ship* own);
 // Closes the Hub and opens a ship's characteristics; with `own` also the ship itself.
 void OpenSpecsOf(const ShipPtr& ship, bool own);
 // Closes the Hub and opens the caravan manager, on one caravan or on the list.

@@ -162,7 +162,7 @@ void ICardCapOv(const Rect& body, std::string_view id) {
                           }));
         if (Eco::Ship(ship->cls)) {
             cards.push_back(E("Ship Characteristics",
-                              ShipBrief(ship->cls, own ? ship.get() : nullptr) + "\nTap: Details",
+                              BriefOf(ship->cls, own ? ship.get() : nullptr) + "\nTap: Details",
                               nullptr, [ship, own] { OpenSpecsOf(ship, own); }));
         }
     } else {

@@ -129,14 +129,27 @@ void AddMakeFlagship(std::vector<ICardE>& cards, int idx, const Ship& ship) {
           nullptr, tap));
 }
 
+}  // namespace
+
 // Closes the Hub, and opens a window of the game screen that brings the player back here.
-void HandOver(const std::function<void(Back)>& open, Back fallback) {
+void HandOver(bool windowThere, const std::function<void(Back)>& open, Back fallback) {
+    if (!windowThere || !GameUI::HasWorld()) return;
     Back back = ReturnHere();
     CloseAll();
     open(back ? std::move(back) : std::move(fallback));
 }
 
-}  // namespace
+std::string BriefOf(const std::string& cls, const Ship* own) {
+    if (ShipBrief.Connected()) return ShipBrief(cls, own);
+    const ShipClass* shipClass = Eco::Ship(cls);
+    if (!shipClass) return {};
+    const std::string hull = own ? Format("Hull {0}%", RoundToInt(own->hull * 100)) : "Hull ?";
+    const int crew = own ? own->crew : shipClass->crew;
+    const std::string guns = own ? std::to_string(own->Arm().GunCount()) : "?";
+    return Format("{0} · {1}\n{2} · Crew {3}\nGuns {4} · Hold {5} · Speed x{6:0.00}",
+                  Eco::Label(cls), Eco::TierLabel(Eco::TierOf(cls)), hull, crew, guns,
+                  shipClass->hold, shipClass->speed);
+}
 
 std::string GunLine(const Loadout& arm) {
     std::string line;
@@ -151,6 +164,7 @@ std::string GunLine(const Loadout& arm) {
 void OpenSpecsOf(const ShipPtr& ship, bool own) {
     if (!ship || !Eco::Ship(ship->cls)) return;
     HandOver(
+        OpenShipSpecs.Connected(),
         [&](Back back) { OpenShipSpecs(ship->cls, own ? ship.get() : nullptr, std::move(back)); },
         [] { OpenMenuNow(); });
 }
@@ -227,9 +241,10 @@ void ITabShip(const Rect& body) {
     if (Eco::Ship(ship.cls) && !ship.wrecked) {
         const ShipPtr shown = choice->ship;
         cards.push_back(
-            E("Ship Characteristics", ShipBrief(ship.cls, &ship) + "\nTap: Details", nullptr,
+            E("Ship Characteristics", BriefOf(ship.cls, &ship) + "\nTap: Details", nullptr,
               [shown, sid] {
                   HandOver(
+                      OpenShipSpecs.Connected(),
                       [&](Back back) { OpenShipSpecs(shown->cls, shown.get(), std::move(back)); },
                       [sid] {
                           OpenInfoNow(TabShip, -1, false);
@@ -249,7 +264,8 @@ void ITabShip(const Rect& body) {
                    least, shortHanded ? " (short!)" : ""),
             nullptr,
             [idx] {
-                HandOver([idx](Back back) { OpenManageCrew(idx, std::move(back)); },
+                HandOver(OpenManageCrew.Connected(),
+                         [idx](Back back) { OpenManageCrew(idx, std::move(back)); },
                          [idx] { OpenInfoNow(TabShip, idx, false); });
             },
             shortHanded ? std::optional(iWarn) : std::nullopt));

@@ -114,8 +114,12 @@ void Preview(const Rect& box, float k) {
     TileBox(box, iTile, iEdge, std::max(1.0f, 0.2f * k));
     const TexturePtr texture = ward.preview ? AvatarPreview3D::Texture() : nullptr;
     if (!texture) {
-        IEmptyNote(box.Inset(1.6f * k),
-                   "The 3D preview is not available here. You can still pick and equip items.");
+        constexpr std::string_view Note =
+            "The 3D preview is not available here. You can still pick and equip items.";
+        const Rect inner = box.Inset(1.6f * k);
+        float px = 3.8f * k;
+        while (px > 2 * k && HK(Note, px, inner.width) > inner.height) px -= 0.2f * k;
+        TK(Note, Anchor::UpperLeft, false, true, inner, px, {0.75f, 0.8f, 0.9f, 1});
         return;
     }
     const GuiEvent event = Gui::Event();
@@ -231,6 +235,9 @@ void WardKeep() {
 }
 
 void IWardrobe(const Rect& area) {
+    // Two rows of pills, a row of cards and the bar: on a low screen all of it shrinks to fit.
+    const float needK = 2 * 8 + 6 + CardHK + 9 + 4 * 1.6f;
+    const KScale fit(std::clamp(area.height / (needK * K()), 0.5f, 1.0f));
     const float k = K(), gap = 1.6f * k;
     ward.frame = Time::FrameCount();
     if (!ward.preview && !ward.failed) {

@@ -7,6 +7,7 @@
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
 #include "support/game_screen.h"
+#include "ui/game/sea/hud_layout.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/fleet.h"
 #include "ui/hub/kit.h"
@@ -205,6 +206,13 @@ TEST_F(HubAtSea, EveryTileOpensItsPageAndBackComesHome) {
     Links::Opener = nullptr;
     engine.Tap(BackControl());
     EXPECT_FALSE(Open);
+}
+
+TEST_F(HubAtSea, TheCompassOpensTheHome) {
+    engine.Frame(10);
+    engine.Tap(GameUI::CompassCtr());
+    EXPECT_TRUE(Open);
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home));
 }
 
 TEST_F(HubAtSea, WhileTheQuitQuestionIsUpNothingElseTakesATap) {
