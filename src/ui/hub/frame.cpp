@@ -54,13 +54,6 @@ std::string Where() {
     return port ? "in " + PortName(P().dockedPort) : "at sea";
 }
 
-std::string_view BoardName(QBoard board) {
-    static constexpr std::array<std::string_view, 6> Names{
-        "Tavern", "Trade Guild", "Military Guild", "Explorers' Guild", "Bank", "Crown"};
-    const size_t index = size_t(board);
-    return index < Names.size() ? Names[index] : "Crown";
-}
-
 void TitleBand(const Rect& band, bool divider) {
     if (!Gui::Repainting()) return;
     if (GameUI::StyledHud) return HudStyle::Header(band, divider);
@@ -222,8 +215,7 @@ std::string CardTitle(const NavFrame& frame) {
     switch (frame.w) {
         case W::Quest: {
             for (const QJobPtr& job : P().jobs) {
-                if (job && job->id == id)
-                    return std::string(BoardName(job->board)) + " · " + job->title;
+                if (job && job->id == id) return BoardName(job->board) + " · " + job->title;
             }
             return "Quest";
         }

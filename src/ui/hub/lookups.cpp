@@ -1,6 +1,7 @@
 #include "ui/hub/lookups.h"
 
 #include "core/format.h"
+#include "core/maths.h"
 #include "core/parse.h"
 #include "model/access.h"
 #include "model/captain.h"
@@ -8,10 +9,13 @@
 #include "model/goods.h"
 #include "model/person.h"
 #include "model/provisions.h"
+#include "model/quest_records.h"
+#include "model/quest_text.h"
 #include "model/ship.h"
 #include "model/ship_classes.h"
 #include "model/tables.h"
 #include "online/remote.h"
+#include "quests/jobs.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/caravan.h"
 #include "simulation/player/crown_law.h"
@@ -175,6 +179,41 @@ bool FleetAlert() {
 
 bool CrownAlert() {
     return !HuntingNations(GameUI::Sim(), P()).empty();
+}
+
+std::string BoardName(QBoard board) {
+    static constexpr std::array<std::string_view, 6> Names{
+        "Tavern", "Trade Guild", "Military Guild", "Explorers' Guild", "Bank", "Crown"};
+    const size_t index = size_t(board);
+    return index < Names.size() ? std::string(Names[index]) : QText::NewRegion();
+}
+
+std::string JobLine(const QJob& job) {
+    std::string line;
+    if (job.kind >= 0 && job.kind <= 2) {
+        line = Format("To {0} · reward {1} gold · standing +{2}", PortName(job.to), job.gold,
+                      job.standing);
+    } else if (job.kind >= 10 && job.kind <= 12) {
+        line = Format("{0} {1} (you carry {2}) · to {3}", job.qty, GoodName(job.good),
+                      P().Cargo(job.good), PortName(job.to));
+        if (!job.hint.empty()) line += " · sold in " + job.hint;
+    } else if (job.kind == 31) {
+        line = "Show a discovery card of rank " + QText::Rank(job.cardRank) +
+               " or higher at the palace";
+    } else if (job.kind >= 20 && job.kind <= 29) {
+        line = Format("{0}/{1} · {2}", job.got, job.qty, job.region);
+    } else if (const QStep* step = job.Cur()) {
+        if (job.steps.size() >= 2)
+            line = Format("Step {0}/{1}: ", job.step + 1, int(job.steps.size()));
+        line += step->text;
+    } else {
+        line = "Found: hand it in";
+    }
+    if (const float left = Quests::DaysLeft(GameUI::Sim(), job); left >= 0) {
+        line += Format("\n{0} days left · failure: standing -5", CeilToInt(left));
+    }
+    if (job.board == QBoard::Bank) line += "\nThe reward goes to your debt";
+    return line;
 }
 
 std::string GunStats(const GunSpec& gun) {

@@ -20,6 +20,7 @@
 namespace Korvane {
 
 struct GunSpec;
+enum class QBoard;
 struct QJob;
 struct Skills;
 
@@ -58,6 +59,11 @@ std::string NationLabel(std::string_view nation);
 bool FleetAlert();
 // A crown hunts the player.
 bool CrownAlert();
+
+// A board's name for the player: "Tavern", "Trade Guild"...
+std::string BoardName(QBoard board);
+// One to three lines on a quest job the player has taken.
+std::string JobLine(const QJob& job);
 
 std::string GunStats(const GunSpec& gun);
 std::string CrewMaxText(const Ship& ship, const ShipClass* cls);

@@ -264,9 +264,10 @@ void ITabShip(const Rect& body) {
                    least, shortHanded ? " (short!)" : ""),
             nullptr,
             [idx] {
-                HandOver(OpenManageCrew.Connected(),
-                         [idx](Back back) { OpenManageCrew(idx, std::move(back)); },
-                         [idx] { OpenInfoNow(TabShip, idx, false); });
+                HandOver(
+                    OpenManageCrew.Connected(),
+                    [idx](Back back) { OpenManageCrew(idx, std::move(back)); },
+                    [idx] { OpenInfoNow(TabShip, idx, false); });
             },
             shortHanded ? std::optional(iWarn) : std::nullopt));
     }

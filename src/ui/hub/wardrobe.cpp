@@ -118,7 +118,8 @@ void Preview(const Rect& box, float k) {
             "The 3D preview is not available here. You can still pick and equip items.";
         const Rect inner = box.Inset(1.6f * k);
         float px = 3.8f * k;
-        while (px > 2 * k && HK(Note, px, inner.width) > inner.height) px -= 0.2f * k;
+        while (px > 2 * k && HK(Note, px, inner.width) > inner.height)
+            px -= 0.2f * k;
         TK(Note, Anchor::UpperLeft, false, true, inner, px, {0.75f, 0.8f, 0.9f, 1});
         return;
     }

@@ -1,8 +1,10 @@
 #include "ui/hub/hub.h"
 #include "engine/platform/links.h"
 #include "model/captain.h"
+#include "model/loadout.h"
 #include "model/person.h"
 #include "model/ship.h"
+#include "model/tables.h"
 #include "navigation/seat.h"
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
@@ -12,6 +14,8 @@
 #include "ui/hub/fleet.h"
 #include "ui/hub/kit.h"
 #include "ui/hub/lookups.h"
+#include "ui/hub/pages.h"
+#include "ui/hub/skills.h"
 #include "ui/kit/settings.h"
 
 #include <gmock/gmock.h>
@@ -185,6 +189,45 @@ TEST_F(HubAtSea, IdsNameWhatIsThereAndNothingElse) {
     EXPECT_EQ(CapInfo("m7").name, "?");
     EXPECT_EQ(NationLabel("dutch"), "Netherlands");
     EXPECT_EQ(NationLabel("nobody"), "local authorities");
+}
+
+TEST(HubWords, SkillsGunsAndJobsReadAsTheCardsSayThem) {
+    EXPECT_EQ(SkLv(44.99995f), 45);
+    EXPECT_EQ(SkLv(44.9f), 44);
+    EXPECT_EQ(Pc(0.125f), "12%");
+    EXPECT_EQ(Pc(0.135f), "14%");
+
+    Skills skills;
+    skills.v[Skill::Gunnery] = 55;
+    skills.v[Skill::Rowing] = 55;
+    EXPECT_EQ(TopSkills(skills, 2), "Gunnery 55 · Rowing 55");
+    EXPECT_EQ(KeySkills(skills), "Leadership 10 · Navigation 10\nGunnery 55 · Rowing 55");
+
+    struct Spec {
+        float cap;
+        int group, level;
+    };
+    for (const Spec& c :
+         {Spec{100, -1, -1}, Spec{Skills::Encode(0, 1 << int(Skill::Navigation)), 1, 0},
+          Spec{Skills::Encode(5, 1 << int(Skill::Repair)), 3, 2}, Spec{65536 * 2, -1, 1}}) {
+        Skills specialist;
+        specialist.cap = c.cap;
+        int level = 9;
+        EXPECT_EQ(SpecOfCap(specialist, level), c.group) << c.cap;
+        EXPECT_EQ(level, c.level) << c.cap;
+    }
+
+    GunSpec gun{};
+    gun.shotLb = 12;
+    gun.penCm = 9.46f;
+    gun.reloadS = 40;
+    gun.maxRange = 3;
+    EXPECT_EQ(GunStats(gun), "12 lb shot · penetration 9.5 cm · reload 40 s · long range");
+    Loadout arm;
+    EXPECT_EQ(GunLine(arm), "No guns");
+    arm.count[Sector::Port] = 3;
+    arm.count[Sector::Starboard] = 3;
+    EXPECT_EQ(GunLine(arm), "Port 3 · Starboard 3");
 }
 
 TEST_F(HubAtSea, EveryTileOpensItsPageAndBackComesHome) {
