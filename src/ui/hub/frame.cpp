@@ -15,7 +15,9 @@
 #include "model/skills.h"
 #include "render/ships/ship_viewer.h"
 #include "simulation/core/world_sim.h"
+#include "ui/game/resets.h"
 #include "ui/game/view_state.h"
+#include "ui/game/ways_out.h"
 #include "ui/hub/exit.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/lookups.h"
@@ -24,6 +26,7 @@
 #include "ui/kit/glass_icons.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
+#include "ui/kit/settings.h"
 
 namespace Korvane::Hub {
 namespace {
@@ -106,6 +109,75 @@ std::optional<float> HeaderV2(const std::string& title, const Insets& in, float 
     const Rect band{0, in.top + bar, w, bandH};
     TitleBand(band, true);
     TK(title, Anchor::UpperLeft, true, true, {left, band.y + 0.8f * k, bandW, bandH}, size, iHead);
+    return band.Bottom();
+}
+
+// The header without the stack: Back, and on the right the way out of the Hub that fits where the
+// player is.
+std::optional<float> ClassicHeader(const std::string& title, const Insets& in, float k) {
+    const float w = float(Screen::Width());
+    const float bar = 12 * k, b = bar - 3 * k, top = in.top + 1.5f * k;
+    const float left = std::max(2 * k, 2 * k + in.left);
+    const float right = std::max(2 * k, 2 * k + in.right);
+    const Rect back{left, top, HudStyle::Glass ? b : 16 * k, b};
+    if (HudStyle::Glass ? RoundBtn(back, GlassUi::IcoBack(), GlassUi::Cream)
+                        : Btn(back, "<", BackBlue, 6 * k)) {
+        BackPressed();
+        return std::nullopt;
+    }
+    const float rw = HudStyle::Glass ? b : 20 * k;
+    const Rect exit{w - right - rw, top, rw, b};
+    const auto leave = [] {
+        if (Top().w == W::View3D) ShipViewer::Close();
+    };
+    bool control = true;
+    if (!GameUI::Docked()) {
+        if (LeaveBtn(exit)) {
+            leave();
+            const W second = hub.stack.size() >= 2 ? hub.stack[1].w : W::Home;
+            const int tab = InfoTabOf(Top().w);
+            const bool retCaller = hub.retCaller;
+            CloseAll();
+            GameUI::ExitAtSea([second, tab, retCaller] {
+                if (TileMenu) {
+                    Open = true;
+                    hub.retCaller = retCaller;
+                    IRoot(second);
+                    hub.iPage = 0;
+                } else {
+                    OpenInfoNow(std::max(tab, 0), -1, false);
+                }
+            });
+            return std::nullopt;
+        }
+    } else if (GameUI::bld != GameUI::Bld::None) {
+        if (ExitBtn(exit)) {
+            leave();
+            CloseAll();
+            GameUI::PortExitToCity();
+            return std::nullopt;
+        }
+    } else if (GameSettings::MuReturnCaller) {
+        if (ExitBtn(exit)) {
+            leave();
+            CloseAll();
+            return std::nullopt;
+        }
+    } else {
+        control = false;
+    }
+    const float titleX = back.Right() + 2 * k;
+    const float titleW = w - titleX - right - (control ? 2 * k + rw : 0);
+    const float size = TitleK * k;
+    if (WK(title, size, true) <= titleW) {
+        TK(title, Anchor::MiddleLeft, true, false, {titleX, top, titleW, b}, size, iHead);
+        return in.top + bar;
+    }
+    const float bandW = w - left - right;
+    const Rect band{0, in.top + bar, w, 1.6f * k + HK(title, size, bandW, true)};
+    TitleBand(band, true);
+    TK(title, Anchor::UpperLeft, true, true, {left, band.y + 0.8f * k, bandW, band.height}, size,
+       iHead);
     return band.Bottom();
 }
 
@@ -300,7 +372,7 @@ void InfoDraw() {
                                   ? std::string(TileNames[size_t(SecOf(top.w))]) + " · " + P().name
                                   : CardTitle(top);
     TitleBand({0, 0, w, 12 * k + in.top}, false);
-    const auto headerBottom = HeaderV2(title, in, k);
+    const auto headerBottom = NavStackV2 ? HeaderV2(title, in, k) : ClassicHeader(title, in, k);
     if (!headerBottom) return;
 
     const float left = std::max(2 * k, 2 * k + in.left);

@@ -136,20 +136,45 @@ void Preview(const Rect& box, float k) {
        {box.x, box.Bottom() - 3.6f * k - 0.4f * k, box.width, 3.6f * k}, 2.8f * k, iDim);
 }
 
-// Gives the bottom of the pills.
-float Tabs(const Rect& area, float k) {
+// The most pills to a row that still hold the widest label.
+int PillsPerRow(float width, float k) {
     const float gap = 1.6f * k, px = TabK * k;
     float widest = 0;
     for (const std::string_view name : WardTabs)
         widest = std::max(widest, WK(name, px, true));
-    int perRow = 1;
     for (int rows = 1; rows <= int(WardTabs.size()); ++rows) {
         const int n = (int(WardTabs.size()) + rows - 1) / rows;
-        if (widest + gap <= (area.width - gap * float(n - 1)) / float(n)) {
-            perRow = n;
-            break;
-        }
+        if (widest + gap <= (width - gap * float(n - 1)) / float(n)) return n;
     }
+    return 1;
+}
+
+bool Wide(const Rect& area) {
+    return area.width >= 1.1f * area.height;
+}
+
+// The pills, a row of cards and the bar must fit beside or under the preview: on a low screen the
+// whole wardrobe shrinks.
+float FitScale(const Rect& area) {
+    float scale = 1;
+    for (int pass = 0; pass < 2; ++pass) {
+        const float k = K() * scale, gap = 1.6f * k;
+        const float previewW = std::min(0.38f * area.width, 0.8f * area.height);
+        const float width = Wide(area) ? area.width - previewW - gap : area.width;
+        const float height = Wide(area) ? area.height : 0.6f * area.height - gap;
+        const int perRow = PillsPerRow(width, k);
+        const int rows = (int(WardTabs.size()) + perRow - 1) / perRow;
+        // Under the pills: a summary of up to two lines, a row of cards, and the bar.
+        const float needK = float(rows) * 8 + 2 * 6.8f + CardHK + 9 + 4 * 1.6f;
+        scale = std::clamp(height / (needK * K()), 0.4f, 1.0f);
+    }
+    return scale;
+}
+
+// Gives the bottom of the pills.
+float Tabs(const Rect& area, float k) {
+    const float gap = 1.6f * k, px = TabK * k;
+    const int perRow = PillsPerRow(area.width, k);
     const float pillW = (area.width - gap * float(perRow - 1)) / float(perRow);
     float bottom = area.y;
     for (int j = 0; j < int(WardTabs.size()); ++j) {
@@ -236,9 +261,7 @@ void WardKeep() {
 }
 
 void IWardrobe(const Rect& area) {
-    // Two rows of pills, a row of cards and the bar: on a low screen all of it shrinks to fit.
-    const float needK = 2 * 8 + 6 + CardHK + 9 + 4 * 1.6f;
-    const KScale fit(std::clamp(area.height / (needK * K()), 0.5f, 1.0f));
+    const KScale fit(FitScale(area));
     const float k = K(), gap = 1.6f * k;
     ward.frame = Time::FrameCount();
     if (!ward.preview && !ward.failed) {
@@ -246,7 +269,7 @@ void IWardrobe(const Rect& area) {
         ward.failed = !ward.preview;
     }
     Rect box, rest;
-    if (area.width >= 1.1f * area.height) {
+    if (Wide(area)) {
         const float w = std::min(0.38f * area.width, 0.8f * area.height);
         box = {area.x, area.y, w, area.height};
         rest = Rect::FromEdges(box.Right() + gap, area.y, area.Right(), area.Bottom());
