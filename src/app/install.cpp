@@ -55,9 +55,9 @@ void InstallViews(const GameOptions& options) {
 }
 
 void InstallScreens() {
+    Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();
-    Hub::Install();
     SignIn::Install();
 }
 

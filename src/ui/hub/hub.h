@@ -140,7 +140,7 @@ void OpenCapOvNow(std::string_view id);
 void BackPressed();
 void ClosePressed();
 
-// Connects the hooks of stage/hub.h and adds the Hub's two layers.
+// Connects the hooks of stage/hub.h; `Ensure` then makes the Hub's scene object with its layers.
 void Install();
 
 }  // namespace Korvane::Hub

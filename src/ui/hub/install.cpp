@@ -1,5 +1,7 @@
 // The Hub's two layers, and the open hooks of stage/hub.h.
 #include "engine/gui/gui.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
 #include "ui/hub/exit.h"
@@ -16,6 +18,7 @@ constexpr int AskDepth = -32010;  // over everything, the harbour's fade too
 
 void HubPass() {
     WardKeep();
+    if (std::exchange(TrailerDirector::CloseHubReq, false)) CloseAll();
     if (TrailerDirector::BlockUi || LoginScene3D::Hide()) return;
     if (!Ready()) {
         Open = false;
@@ -27,11 +30,36 @@ void HubPass() {
     Gui::ConsumePointer();  // the world under the Hub stands still
 }
 
+// The Hub's scene object, made once and kept for the run: its two layers, and the wardrobe's
+// preview, which it advances after the frame's updates and lets go of at its end.
+class HubObject final : public Component {
+public:
+    static inline HubObject* I = nullptr;
+
+private:
+    void OnCreate() override { I = this; }
+    void LateUpdate() override { WardTick(); }
+    void OnDisable() override {
+        WardDispose();
+        hub.wardSub = false;
+    }
+    void OnDestroy() override {
+        WardDispose();
+        if (I == this) I = nullptr;
+    }
+
+    GuiLayer layer{HubDepth, HubPass};
+    GuiLayer askLayer{AskDepth, DrawExitAsk};
+};
+
+void Make() {
+    if (!HubObject::I) SceneObject::Create("Hub").Add<HubObject>();
+}
+
 }  // namespace
 
 void Install() {
-    Gui::AddLayer(HubDepth, HubPass);
-    Gui::AddLayer(AskDepth, DrawExitAsk);
+    Ensure.Connect(Make);
     OpenMenu.Connect(OpenMenuNow);
     OpenInfo.Connect(OpenInfoNow);
     OpenSec.Connect(OpenSecNow);

@@ -252,6 +252,10 @@ void WardDispose() {
     ward.dragging = false;
 }
 
+void WardTick() {
+    if (ward.preview) AvatarPreview3D::Tick(-1);
+}
+
 void WardKeep() {
     if (ward.preview && (!Open || Time::FrameCount() - ward.frame > StaleFrames)) {
         WardDispose();

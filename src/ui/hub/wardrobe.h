@@ -13,6 +13,8 @@ void IWardrobe(const Rect& area);
 void WardDispose();
 // Drops a preview that the Hub has stopped drawing. In every GUI event.
 void WardKeep();
+// Turns the preview on by a frame, after the frame's updates.
+void WardTick();
 
 std::string_view DressItemOf(Dress dress);
 std::string_view DressUseOf(Dress dress);

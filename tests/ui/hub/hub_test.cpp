@@ -34,6 +34,7 @@ class HubAtSea : public testing::Test, protected GameScreenRig {
 protected:
     HubAtSea() {
         Hub::Install();
+        Hub::Ensure();
         EnterWorld();
         CloseAll();
         hub = {};
