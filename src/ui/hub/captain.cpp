@@ -5,8 +5,10 @@
 #include "core/parse.h"
 #include "model/access.h"
 #include "model/avatar_catalog.h"
+#include "model/capacities.h"
 #include "model/career.h"
 #include "model/command.h"
+#include "model/crew.h"
 #include "model/items.h"
 #include "model/person.h"
 #include "model/ship.h"
@@ -159,6 +161,32 @@ void PersonCards(std::vector<ICardE>& cards, std::string_view id, const Skills& 
     title = CapInfo(id).service;
 }
 
+// The profile as four cards, for a Hub without the captain card.
+void CompactProfile(const Rect& page) {
+    const Captain& me = P();
+    std::vector<ICardE> cards;
+    std::string fame = Remote::FameText(me, false);
+    cards.push_back(E(me.name,
+                      NationLabel(me.culture) + " · " + Remote::CareerName(me) + "\nF" +
+                          fame.substr(std::min<size_t>(1, fame.size())) + " · " +
+                          Career::NobleName(me.noble),
+                      PortraitOfPlayer(), [] { Push(W::Me); }));
+    cards.push_back(StandingCard(me));
+    cards.push_back(E("Skills", TopSkills(me.skills, 2), nullptr, [] { Push(W::Cap, "p"); }));
+    if (!me.ships.empty()) {
+        const Ship& ship = *me.ships.front();
+        cards.push_back(E(ship.name,
+                          Format("Flagship · {0}\nHull {1}% · crew {2}/{3} · load {4}",
+                                 Eco::Label(ship.cls), RoundToInt(ship.hull * 100), ship.crew,
+                                 CrewCapOf(ship), ShipLoadText(me, ship, Remote::HoldUsed(me))),
+                          ShipTex(ship), [] { GoShip("f0"); }));
+    }
+    IPage(page,
+          Format("Gold {0} · {1}", me.gold,
+                 me.dockedPort.empty() ? "at sea" : "in " + PortName(me.dockedPort)),
+          cards);
+}
+
 }  // namespace
 
 std::string CapName(std::string_view id) {
@@ -201,6 +229,7 @@ void ITabCaptain(const Rect& body) {
         page = Rect::FromEdges(body.x, profile.Bottom() + 1.6f * k, body.Right(), body.Bottom());
         if (hub.wardSub) return IWardrobe(page);
     }
+    if (!CapCards) return CompactProfile(page);
     ICardCaptain(page, "p");
 }
 

@@ -197,6 +197,42 @@ std::optional<std::optional<int>> BadgeOf(W root) {
     return std::nullopt;
 }
 
+// The row of information tabs that stands in for the tiles while they are off; gives the tab
+// tapped, or -1.
+int InfoTabRow(const Rect& area, int selected, float& usedHeight) {
+    const float k = K(), g = 1.6f * k, px = TabK * k, tabH = 7 * k;
+    const int count = InfoTabCount;
+    float widest = 0;
+    for (const std::string_view name : InfoTabs)
+        widest = std::max(widest, WK(name, px, true));
+    int rows = 1, perRow = count;
+    const auto cellW = [&] { return (area.width - g * float(perRow - 1)) / float(perRow); };
+    while (perRow >= 2 && cellW() < widest + g && rows < count) {
+        ++rows;
+        perRow = (count + rows - 1) / rows;
+    }
+    const float w = cellW();
+    int tapped = -1;
+    for (int i = 0; i < count; ++i) {
+        const Rect tab{area.x + float(i % perRow) * (w + g),
+                       area.y + float(i / perRow) * (tabH + g), w, tabH};
+        const std::string_view label = InfoTabs[size_t(i)];
+        bool hit = false;
+        if (HudStyle::Glass) {
+            if (Gui::Repainting()) GlassUi::DrawTab(tab, label, i == selected, px);
+            hit = Tap(tab);
+        } else {
+            hit = Btn(tab, label, i == selected ? iGold : iBlue, px);
+        }
+        if (i == TabFleet && FleetAlert()) Badge(tab, k, std::nullopt);
+        if (i == TabQuests && !P().jobs.empty()) Badge(tab, k, int(P().jobs.size()));
+        if (i == TabMore && CrownAlert()) Badge(tab, k, std::nullopt);
+        if (hit && tapped < 0) tapped = i;
+    }
+    usedHeight = float((count + perRow - 1) / perRow) * (tabH + g);
+    return tapped;
+}
+
 void ITileHome(const Rect& area) {
     const float k = K();
     const float g = 3 * k, labelPx = TabK * k, tileH = 7 * k;
@@ -357,6 +393,7 @@ void InfoDraw() {
     Normalise();
     const NavFrame top = Top();
     const size_t frames = hub.stack.size();
+    const bool tabRow = !TileMenu && frames == 1 && InfoTabOf(top.w) >= 0;
     const bool home = TileMenu && frames == 1 && top.w == W::Home;
     const bool sectionTitle = TileMenu && (NavStackV2 || frames == 2) && SecOf(top.w) >= 0;
 
@@ -367,18 +404,29 @@ void InfoDraw() {
             Fill(Screen::Bounds(), Backdrop);
         }
     }
-    const std::string title = home ? P().name + " · " + Where()
-                              : sectionTitle
-                                  ? std::string(TileNames[size_t(SecOf(top.w))]) + " · " + P().name
-                                  : CardTitle(top);
+    const std::string title =
+        tabRow         ? std::string(InfoTabs[size_t(InfoTabOf(top.w))]) + " · " + P().name
+        : home         ? P().name + " · " + Where()
+        : sectionTitle ? std::string(TileNames[size_t(SecOf(top.w))]) + " · " + P().name
+                       : CardTitle(top);
     TitleBand({0, 0, w, 12 * k + in.top}, false);
     const auto headerBottom = NavStackV2 ? HeaderV2(title, in, k) : ClassicHeader(title, in, k);
     if (!headerBottom) return;
 
     const float left = std::max(2 * k, 2 * k + in.left);
     const float right = std::max(2 * k, 2 * k + in.right);
-    const Rect body =
-        Rect::FromEdges(left, *headerBottom + 2 * k, w - right, h - in.bottom - 2 * k);
+    Rect body = Rect::FromEdges(left, *headerBottom + 2 * k, w - right, h - in.bottom - 2 * k);
+    if (tabRow) {
+        float used = 0;
+        const int tapped = InfoTabRow(body, InfoTabOf(top.w), used);
+        if (tapped >= 0 && tapped != InfoTabOf(top.w)) {
+            Root(InfoRoots[size_t(tapped)]);
+            hub.iPage = 0;
+            ClearScroll();
+            return;
+        }
+        body = Rect::FromEdges(body.x, body.y + used, body.Right(), body.Bottom());
+    }
     Dispatch(top, body);
     DrawToast(body, k);
 }

@@ -1,20 +1,72 @@
 // The Hub's two layers, and the open hooks of stage/hub.h.
 #include "engine/gui/gui.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "map/camera/fleet_camera.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
+#include "ui/game/pointer.h"
+#include "ui/game/sea/hud_layout.h"
+#include "ui/game/view_state.h"
 #include "ui/hub/exit.h"
 #include "ui/hub/frame.h"
 #include "ui/hub/hub.h"
+#include "ui/hub/icons.h"
 #include "ui/hub/kit.h"
+#include "ui/hub/lookups.h"
 #include "ui/hub/wardrobe.h"
+#include "ui/kit/metrics.h"
 
 namespace Korvane::Hub {
 namespace {
 
 constexpr int HubDepth = -20;     // over the game screen, under its dialogs
 constexpr int AskDepth = -32010;  // over everything, the harbour's fade too
+
+// The corner button, which may stand in for the game screen's own ways into the Hub. With these
+// two off, as they are, it never shows.
+bool ShowButton = false;  // in port, and at sea in the deck view
+bool ShowAtSea = false;
+
+bool BtnVisible() {
+    if (GameUI::Docked()) return ShowButton && !GameUI::BuildingOpen;
+    return ShowAtSea || (ShowButton && FleetCamera::Cine);
+}
+
+Rect ButtonRect() {
+    const float u = U();
+    const Rect safe = SafeBounds();
+    const float left = std::max(10 * u, safe.x + 10 * u);
+    const float top = std::max(safe.y + 44 * u, GameUI::G(GameUI::MiniUp()).Bottom() + 56 * u);
+    return {left, top, 48 * u, 48 * u};
+}
+
+void CornerButton() {
+    if (!BtnVisible()) return;
+    const float u = U();
+    const Rect button = ButtonRect();
+    Fill(button.Inset(-2 * u), {0, 0, 0, 0.35f});
+    Img(button, TabIcon(0, false));
+    if (FleetAlert() || CrownAlert()) {
+        const Rect badge{button.x + 48 * u - 14 * u, button.y - 2 * u, 16 * u, 16 * u};
+        Fill(badge, BadgeRed);
+        Frame(badge, Colors::White, 1);
+    }
+    if (Tap(button)) {
+        Open = true;
+        hub.retCaller = false;
+        Root(W::Char);
+        hub.iPage = 0;
+    }
+}
+
+bool CoversPoint(Vec2 up) {
+    if (!Ready()) return false;
+    if (Open) return true;
+    if (!BtnVisible()) return false;
+    return ButtonRect().Contains({up.x, float(Screen::Height()) - up.y});
+}
 
 void HubPass() {
     WardKeep();
@@ -25,7 +77,7 @@ void HubPass() {
         return;
     }
     TrackPointer();
-    if (!Open) return;
+    if (!Open) return CornerButton();
     InfoDraw();
     Gui::ConsumePointer();  // the world under the Hub stands still
 }
@@ -71,7 +123,7 @@ void Install() {
     OpenCargo.Connect([](bool returnToCaller) { OpenInfoNow(TabCargo, -1, returnToCaller); });
     OpenCapOv.Connect(OpenCapOvNow);
     CloseMenu.Connect(CloseAll);
-    Covers.Connect([](Vec2) { return Ready() && Open; });
+    Covers.Connect(CoversPoint);
     LpTab.Connect([] { return Open && !hub.stack.empty() ? SecOf(hub.stack.back().w) : -1; });
     LpOpen.Connect([](int section) {
         if (!Ready() || !(InfoUi && TileMenu)) return;

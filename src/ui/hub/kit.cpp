@@ -133,7 +133,7 @@ void TileBox(const Rect& area, const Color& body, const Color& edge, float th) {
 bool Tap(const Rect& area) {
     const GuiEvent event = Gui::Event();
     if (event.type != GuiEvent::Type::Release || pointer.consumed || pointer.dragged ||
-        pointer.beforeOpening || ExitAskOpen) {
+        (Open && pointer.beforeOpening) || ExitAskOpen) {
         return false;
     }
     if (list && !list->view.Contains(pointer.up)) return false;

@@ -14,6 +14,9 @@
 
 namespace Korvane::Hub {
 
+// The captain's pages are cards; without them the profile is a short list.
+inline bool CapCards = true;
+
 // The captain.
 void ITabCaptain(const Rect& body);
 void ICardCaptain(const Rect& body, std::string_view id);

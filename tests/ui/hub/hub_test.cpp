@@ -1,4 +1,5 @@
 #include "ui/hub/hub.h"
+#include "core/scope.h"
 #include "engine/platform/links.h"
 #include "model/captain.h"
 #include "model/loadout.h"
@@ -250,6 +251,20 @@ TEST_F(HubAtSea, EveryTileOpensItsPageAndBackComesHome) {
     Links::Opener = nullptr;
     engine.Tap(BackControl());
     EXPECT_FALSE(Open);
+}
+
+TEST_F(HubAtSea, WithoutTheTilesARowOfTabsLeadsToThePages) {
+    const ScopedValue tabs(TileMenu, false);
+    OpenSecNow(SecSettings, -1, false);
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::More));
+    OpenInfoNow(TabFleet, -1, false);
+    engine.Frame();
+    EXPECT_TRUE(Shows("Fleet · " + GameUI::Me().name));
+    ASSERT_TRUE(engine.Tap("Cargo"));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Cargo));
+    Push(W::Good, "salt");
+    engine.Tap(BackControl());
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Cargo));
 }
 
 TEST_F(HubAtSea, TheCompassOpensTheHome) {
