@@ -267,6 +267,33 @@ TEST_F(HubAtSea, WithoutTheTilesARowOfTabsLeadsToThePages) {
     EXPECT_THAT(Kinds(), testing::ElementsAre(W::Cargo));
 }
 
+TEST_F(HubAtSea, TheWardrobesBarSaysWhatCanBeDoneWithTheItemTriedOn) {
+    GameUI::Me().gold = 5000;
+    OpenSecNow(SecCaptain, -1, false);
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Wardrobe"));
+    EXPECT_TRUE(Shows("Select an item to equip or buy it."));
+    struct Case {
+        std::string tab, item, action;
+    };
+    std::string tab = "Look";
+    for (const Case& c :
+         {Case{"Look", "Admiral's Sideburns", "Reach Rank 6"},
+          Case{"Look", "Sailor's Beard", "Not sold yet"}, Case{"Look", "Clean-shaven", "Equipped"},
+          Case{"Hat", "Cavalier Hat", "Buy · 2,500 g"},
+          Case{"Hat", "Admiral's Bicorne", "Reach Rank 7"},
+          Case{"Color", "Black & Gold", "Need 15,000 g"},
+          Case{"Color", "Ivory & Gold", "Premium Store - Coming Soon"}}) {
+        ASSERT_TRUE(engine.Tap(c.tab)) << c.tab;
+        // Another tab forgets the item tried on.
+        if (std::exchange(tab, c.tab) != c.tab) {
+            EXPECT_TRUE(Shows("Select an item to equip or buy it.")) << c.tab;
+        }
+        ASSERT_TRUE(TapOnSomePage(c.item)) << c.item;
+        EXPECT_TRUE(Shows(c.action)) << c.item;
+    }
+}
+
 TEST_F(HubAtSea, TheCompassOpensTheHome) {
     engine.Frame(10);
     engine.Tap(GameUI::CompassCtr());
