@@ -25,6 +25,7 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/yard_install.h"
 #include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
 
@@ -62,6 +63,7 @@ void InstallScreens() {
     Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallYard();
     SignIn::Install();
 }
 

@@ -52,8 +52,6 @@ std::string GunLine(const Loadout& arm);
 // nothing while no such window is there.
 void HandOver(bool windowThere, const std::function<void(std::function<void()>)>& open,
               std::function<void()> fallback);
-// Three lines of a class's figures, or of the ship's own where `own` is given.
-std::string BriefOf(const std::string& cls, const Ship* own);
 // Closes the Hub and opens a ship's characteristics; with `own` also the ship itself.
 void OpenSpecsOf(const ShipPtr& ship, bool own);
 // Closes the Hub and opens the caravan manager, on one caravan or on the list.

@@ -7,6 +7,7 @@
 #include "model/ship_classes.h"
 #include "online/remote.h"
 #include "stage/hub_windows.h"
+#include "ui/game/ships/ship_sheet.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/icons.h"
 #include "ui/hub/lookups.h"
@@ -161,9 +162,10 @@ void ICardCapOv(const Rect& body, std::string_view id) {
                               OpenSpecsOf(ship, false);
                           }));
         if (Eco::Ship(ship->cls)) {
-            cards.push_back(E("Ship Characteristics",
-                              BriefOf(ship->cls, own ? ship.get() : nullptr) + "\nTap: Details",
-                              nullptr, [ship, own] { OpenSpecsOf(ship, own); }));
+            cards.push_back(
+                E("Ship Characteristics",
+                  GameUI::ShipBrief(ship->cls, own ? ship.get() : nullptr) + "\nTap: Details",
+                  nullptr, [ship, own] { OpenSpecsOf(ship, own); }));
         }
     } else {
         cards.push_back(E("No ship", "Reserve: not in command of a ship"));

@@ -16,6 +16,8 @@
 #include "protocol/command_lines.h"
 #include "stage/helm_view.h"
 #include "stage/hub_windows.h"
+#include "ui/game/ships/crew_window.h"
+#include "ui/game/ships/ship_sheet.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/lookups.h"
@@ -139,18 +141,6 @@ void HandOver(bool windowThere, const std::function<void(Back)>& open, Back fall
     open(back ? std::move(back) : std::move(fallback));
 }
 
-std::string BriefOf(const std::string& cls, const Ship* own) {
-    if (ShipBrief.Connected()) return ShipBrief(cls, own);
-    const ShipClass* shipClass = Eco::Ship(cls);
-    if (!shipClass) return {};
-    const std::string hull = own ? Format("Hull {0}%", RoundToInt(own->hull * 100)) : "Hull ?";
-    const int crew = own ? own->crew : shipClass->crew;
-    const std::string guns = own ? std::to_string(own->Arm().GunCount()) : "?";
-    return Format("{0} · {1}\n{2} · Crew {3}\nGuns {4} · Hold {5} · Speed x{6:0.00}",
-                  Eco::Label(cls), Eco::TierLabel(Eco::TierOf(cls)), hull, crew, guns,
-                  shipClass->hold, shipClass->speed);
-}
-
 std::string GunLine(const Loadout& arm) {
     std::string line;
     for (size_t side = 0; side < SectorNames.size(); ++side) {
@@ -164,8 +154,8 @@ std::string GunLine(const Loadout& arm) {
 void OpenSpecsOf(const ShipPtr& ship, bool own) {
     if (!ship || !Eco::Ship(ship->cls)) return;
     HandOver(
-        OpenShipSpecs.Connected(),
-        [&](Back back) { OpenShipSpecs(ship->cls, own ? ship.get() : nullptr, std::move(back)); },
+        true,
+        [&](Back back) { GameUI::OpenShipSpecs(ship->cls, own ? ship : nullptr, std::move(back)); },
         [] { OpenMenuNow(); });
 }
 
@@ -241,11 +231,11 @@ void ITabShip(const Rect& body) {
     if (Eco::Ship(ship.cls) && !ship.wrecked) {
         const ShipPtr shown = choice->ship;
         cards.push_back(
-            E("Ship Characteristics", BriefOf(ship.cls, &ship) + "\nTap: Details", nullptr,
-              [shown, sid] {
+            E("Ship Characteristics", GameUI::ShipBrief(ship.cls, &ship) + "\nTap: Details",
+              nullptr, [shown, sid] {
                   HandOver(
-                      OpenShipSpecs.Connected(),
-                      [&](Back back) { OpenShipSpecs(shown->cls, shown.get(), std::move(back)); },
+                      true,
+                      [&](Back back) { GameUI::OpenShipSpecs(shown->cls, shown, std::move(back)); },
                       [sid] {
                           OpenInfoNow(TabShip, -1, false);
                           hub.shipSel = sid;
@@ -265,8 +255,7 @@ void ITabShip(const Rect& body) {
             nullptr,
             [idx] {
                 HandOver(
-                    OpenManageCrew.Connected(),
-                    [idx](Back back) { OpenManageCrew(idx, std::move(back)); },
+                    true, [idx](Back back) { GameUI::OpenManageCrew(idx, std::move(back)); },
                     [idx] { OpenInfoNow(TabShip, idx, false); });
             },
             shortHanded ? std::optional(iWarn) : std::nullopt));
