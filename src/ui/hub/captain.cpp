@@ -34,10 +34,6 @@ constexpr std::string_view Gone = "This captain is no longer in your service.";
 constexpr Color HuntedEdge{1, 0.4f, 0.3f, 0.9f};
 constexpr Color HuntedBody{0.3f, 0.12f, 0.12f, 0.97f};
 
-std::string Plural(int n, std::string_view word) {
-    return Format("{0} {1}{2}", n, word, n < 2 ? "" : "s");
-}
-
 std::string Standing(float rep) {
     return Format("{0:+0;-0;0}", rep);
 }
@@ -132,7 +128,7 @@ void PersonCards(std::vector<ICardE>& cards, std::string_view id, const Skills& 
 
     const float lead = skills.v[Skill::Leadership];
     const std::string leads =
-        Format("Leadership {0}: could lead {1}", SkLv(lead), Plural(FleetCap(lead), "ship"));
+        Format("Leadership {0}: could lead {1}", SkLv(lead), Counted(FleetCap(lead), "ship"));
     const Captain& me = P();
     if (kind == 'c') {
         if (n + 1 < int(me.ships.size())) {
@@ -150,7 +146,7 @@ void PersonCards(std::vector<ICardE>& cards, std::string_view id, const Skills& 
             const Captain& caravan = *caravans[size_t(n)];
             const bool armada = caravan.escortOf.lock().get() == &me;
             cards.push_back(E("Command: caravan '" + caravan.name + "'",
-                              Plural(int(caravan.ships.size()), "ship") + " · " +
+                              Counted(int(caravan.ships.size()), "ship") + " · " +
                                   (armada ? "[IN ARMADA]" : "[TRADE]") + "\n" + leads,
                               caravan.ships.empty() ? nullptr : ShipTex(*caravan.ships.front()),
                               [n] { Push(W::Caravan, std::to_string(n)); }));

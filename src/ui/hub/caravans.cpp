@@ -22,10 +22,6 @@ namespace {
 constexpr Color ArmadaEdge{0.9f, 0.75f, 0.3f, 0.95f};
 constexpr Color PendingEdge{1, 0.72f, 0.4f, 0.95f};
 
-std::string Plural(int n, std::string_view word) {
-    return Format("{0} {1}{2}", n, word, n == 1 ? "" : "s");
-}
-
 // Who commands ship `s` of a caravan, as the roster has him.
 std::optional<RosterCapRow> CaptainOfCaravanShip(int caravan, int s) {
     return RosterRow(Format("j{0}_{1}", caravan, s));
@@ -58,7 +54,7 @@ void ITabCaravans(const Rect& body) {
             caravans, [](const CaptainPtr& caravan) { return !CarPendText(*caravan).empty(); }));
         cards.push_back(E(
             "Caravan Manager",
-            Plural(int(caravans.size()), "caravan") +
+            Counted(int(caravans.size()), "caravan") +
                 (pending >= 1 ? Format(" · waiting for the capital: {0}", pending) : "") +
                 "\nCreate, equip and command your caravans",
             nullptr, [] { OpenCarMgr(std::nullopt); },
@@ -95,7 +91,7 @@ void ICardCaravan(const Rect& body, std::string_view id) {
     }
     const size_t role = size_t(caravan->carRole);
     IPage(body,
-          Plural(int(caravan->ships.size()), "ship") + " · " +
+          Counted(int(caravan->ships.size()), "ship") + " · " +
               std::string(role < CarRoleNames.size() ? CarRoleNames[role] : "Trade") + " · " +
               LocOf(*caravan),
           cards);

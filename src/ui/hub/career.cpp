@@ -19,8 +19,6 @@ namespace {
 constexpr Color TradeGreen{0.35f, 0.75f, 0.45f, 1};
 constexpr Color CombatRed{0.85f, 0.35f, 0.30f, 1};
 constexpr Color ExploreBlue{0.35f, 0.60f, 0.95f, 1};
-constexpr std::array<std::string_view, 4> SkillGroups{"Trade & Cunning", "Seamanship", "Combat",
-                                                      "Ship & Crew"};
 constexpr float PlainCapBelow = 60;
 
 struct BarPart {

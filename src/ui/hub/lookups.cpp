@@ -134,6 +134,10 @@ CapDetails CapInfo(std::string_view id) {
     return details;
 }
 
+std::string Counted(int n, std::string_view word) {
+    return Format("{0} {1}{2}", n, word, n == 1 ? "" : "s");
+}
+
 std::string PortName(std::string_view id) {
     const PortData* port = id.empty() ? nullptr : Port(GameUI::Sim(), id);
     return port ? port->name : "?";

@@ -12,6 +12,7 @@
 #include "engine/render/fwd.h"
 #include "model/fwd.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct QJob;
 struct Skills;
 
 namespace Hub {
+
+// The sides of a ship's guns, in the order of a loadout.
+inline constexpr std::array<std::string_view, 4> SectorNames{"Bow", "Port", "Starboard", "Stern"};
 
 Captain& P();
 std::vector<CaptainPtr> MyCaravans();
@@ -45,6 +49,9 @@ struct CapDetails {
     const Skills* skills = nullptr;  // none for an id that names nobody
 };
 CapDetails CapInfo(std::string_view id);
+
+// "1 ship", "2 ships", "0 ships".
+std::string Counted(int n, std::string_view word);
 
 std::string PortName(std::string_view id);
 std::string GoodName(std::string_view id);

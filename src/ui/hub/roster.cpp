@@ -47,10 +47,6 @@ TexturePtr RosterPic(const RosterCapRow& row) {
     return Portrait(Seed(row.name), false);
 }
 
-std::string Plural(int n, std::string_view word) {
-    return Format("{0} {1}{2}", n, word, n == 1 ? "" : "s");
-}
-
 }  // namespace
 
 std::string LocOf(const Captain& captain) {
@@ -143,7 +139,7 @@ void ITabRoster(const Rect& body) {
         if (!CarsGot())
             cards.push_back(E("Caravan captains", std::string(NotSent), nullptr, {}, iWarn));
     }
-    IPage(body, Plural(int(rows.size()), "captain") + " in your service", cards);
+    IPage(body, Counted(int(rows.size()), "captain") + " in your service", cards);
 }
 
 void ICardCapOv(const Rect& body, std::string_view id) {
@@ -187,8 +183,8 @@ void ICardCapOv(const Rect& body, std::string_view id) {
                               CarTitle(caravan.get()) + "\nTap: create, equip and command", nullptr,
                               [id = caravan->id] { OpenCarMgr(id); }));
             cards.push_back(E("Caravan: " + CarTitle(caravan.get()),
-                              Plural(int(caravan->ships.size()), "ship") + " · " + LocOf(*caravan) +
-                                  "\nTap: ships and captains",
+                              Counted(int(caravan->ships.size()), "ship") + " · " +
+                                  LocOf(*caravan) + "\nTap: ships and captains",
                               caravan->ships.empty() ? nullptr : ShipTex(*caravan->ships.front()),
                               [car = row->car] { OpenW(W::Caravan, std::to_string(car)); }));
         }

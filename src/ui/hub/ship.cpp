@@ -28,7 +28,6 @@ namespace Korvane::Hub {
 namespace {
 
 constexpr double FlagAskSeconds = 4;
-constexpr std::array<std::string_view, 4> SectorNames{"Bow", "Port", "Starboard", "Stern"};
 
 bool MakeFlagship(Captain& me, int idx) {
     if (HelmView3D::MakeFlagshipFromHub.Connected())

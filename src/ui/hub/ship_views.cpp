@@ -26,7 +26,6 @@ namespace Korvane::Hub {
 namespace {
 
 constexpr float TurnDegreesPerSecond = 20;
-constexpr std::array<std::string_view, 4> SectorNames{"Bow", "Port", "Starboard", "Stern"};
 constexpr std::array<std::string_view, 4> InsuranceNames{"none", "Standard", "Improved", "Premium"};
 constexpr std::string_view StandardSetNote =
     "Online the server does not send the guns yet: this is the standard set of the class.";

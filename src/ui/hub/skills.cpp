@@ -26,8 +26,6 @@ constexpr float SpecialistCode = 1000;
 constexpr float AtPeak = 0.001f;
 constexpr int SpecLevelShift = 65536;
 
-constexpr std::array<std::string_view, 4> SkillGroups{"Trade & Cunning", "Seamanship", "Combat",
-                                                      "Ship & Crew"};
 constexpr std::array<std::string_view, Skills::Count> SkillHints{
     "Men learn to follow a captain who has brought them home. Command more ships than you are "
     "used to, and the sea teaches faster.",
@@ -61,18 +59,14 @@ bool IsPlayer(std::string_view id) {
     return id == "p";
 }
 
-std::string Plural(int n, std::string_view word) {
-    return Format("{0} {1}{2}", n, word, n >= 2 ? "s" : "");
-}
-
 std::string LeadershipEffect(std::string_view id, float v, float b) {
     const Captain& me = P();
     const float lead = IsPlayer(id) ? Remote::LeadPts(me) : v;
     std::string text =
-        "• Fleet: up to " + Plural(FleetCap(lead), "ship") +
+        "• Fleet: up to " + Counted(FleetCap(lead), "ship") +
         " under one command (Leadership 45 → 2, 60 → 3, 70 → 4, 80 → 5).\n• "
         "Armada: up to " +
-        Plural(ArmadaCap(lead), "fleet") + " (90 → 2, 100 → 3, 110 → 4).\n• Crew wages -" +
+        Counted(ArmadaCap(lead), "fleet") + " (90 → 2, 100 → 3, 110 → 4).\n• Crew wages -" +
         Pc(0.2f * b) +
         ".\n• Large ships and every extra ship ask for Leadership: below the need the "
         "fleet is slower and the wages climb.";

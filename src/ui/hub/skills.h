@@ -3,10 +3,15 @@
 
 #include "model/skills.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace Korvane::Hub {
+
+// The specialists' groups of skills, as the pages name them.
+inline constexpr std::array<std::string_view, 4> SkillGroups{"Trade & Cunning", "Seamanship",
+                                                             "Combat", "Ship & Crew"};
 
 int SkLv(float value);
 // 0.125 reads "12%".
