@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "protocol/notice_lines.h"
 #include "server/player.h"
+#include "server/preferences.h"
 #include "server/roster.h"
 #include "server/saver.h"
 #include "simulation/core/world_sim.h"
@@ -188,12 +189,6 @@ Wire::BattlePrep LiveBattles::PrepLine(const Battle& battle, int team) const {
             .theirs = std::move(theirs)};
 }
 
-Korvane::Battle::Doctrine LiveBattles::DoctrineOf(const Player& human) {
-    return {static_cast<Korvane::Battle::DoctrineStance>(Clamp(human.profile.stance, 0, 3)),
-            static_cast<Korvane::Battle::DoctrineForm>(Clamp(human.profile.form, 0, 2)),
-            static_cast<Korvane::Battle::FireStyle>(Clamp(human.profile.fire, 0, 2))};
-}
-
 Wire::BattleHello LiveBattles::HelloOf(const Battle& battle) {
     return {.segments = battle.setup.turnLimit,
             .segmentS = BattlePace::TurnS,
@@ -207,7 +202,7 @@ void LiveBattles::Prepare(Battle& battle) {
     battle.windowEnd = Now() + BattlePace::WindowS;
     battle.prepEnd = Now() + BattlePace::PrepareS;
     battle.encounter = std::make_unique<Korvane::Battle::EncounterBattle>(
-        sim.clock, battle.meeting, *human.captain, DoctrineOf(human));
+        sim.clock, battle.meeting, *human.captain, StartingDoctrine(human.profile));
     human.Send(PrepLine(battle, PlayerTeam));
     if (const Player* foe = battle.seats[EnemyTeam].player) {
         // He did not ask for it either.
@@ -252,7 +247,7 @@ void LiveBattles::Go(Battle& battle) {
     BattleSetup setup = battle.encounter->Setup();
     if (const Player* foe = battle.seats[EnemyTeam].player) {
         setup.humanFoe = true;
-        setup.foeDoctrine = DoctrineOf(*foe);
+        setup.foeDoctrine = StartingDoctrine(foe->profile);
     }
     battle.setupText = Korvane::Battle::SetupText(setup);
     // Fought from its record, so that a battle fought again after a restart is this one.

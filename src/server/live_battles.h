@@ -112,7 +112,6 @@ private:
     Wire::BattlePrep PrepLine(const Battle& battle, int team) const;
     static Wire::BattleHello HelloOf(const Battle& battle);
     static Wire::ArenaDebrief DebriefOf(const Battle& battle);
-    static Korvane::Battle::Doctrine DoctrineOf(const Player& human);
     void Save(Battle& battle);
     void SaveIndex();
     Player* PlayerOf(const Captain& captain) const;
