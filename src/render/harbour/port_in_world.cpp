@@ -11,6 +11,7 @@
 #include "render/harbour/port_poses.h"
 #include "render/sky/night_lights.h"
 #include "render/towns/port_town.h"
+#include "render/towns/towns.h"
 #include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
@@ -149,7 +150,7 @@ void Install() {
     hooks.CamHook.Connect(CamHook);
     hooks.AfterCurve.Connect(AfterCurve);
     BuiltTown.Connect(PortTown::Built);
-    NightLights::TownShown.Connect(PortTown::Shown);
+    NightLights::TownShown.Connect(Towns::Shown);
 }
 
 void Tick() {
