@@ -117,7 +117,7 @@ std::optional<Site> SiteOf(const PortData& port) {
     }
     const auto set = PortDevelopment::SetFor(port.type, PortDevelopment::LevelOf(port));
     site.elements.assign(set.begin(), set.end());
-    site.grade = PortTier::Grade(port);
+    site.grading = {PortTier::Grade(port), PortTier::Prosperity(port), PortTier::Flag(port)};
     site.lod1 = Lod1On && !Lod1Port.empty() && Lod1Port == port.id;
     site.lamps = NightLights::On;
     site.ground = GroundPatch(site.land, GroundHalf, GroundCells, Geo::Ground);
@@ -260,7 +260,9 @@ Drawn CreateSkeleton(const Site& site) {
         }
     }
 
-    const float hK = grid.blockK * (site.grade == 3 ? 1.06f : site.grade == 2 ? 1.03f : 1);
+    const float hK = grid.blockK * (site.grading.grade == 3   ? 1.06f
+                                    : site.grading.grade == 2 ? 1.03f
+                                                              : 1);
     if (kind == 1) {
         k.Ware(3 * Sk::Pitch, 0.95f);
         k.Tower(-3 * Sk::Pitch, 0.9f);
@@ -380,6 +382,15 @@ Drawn CreateSkeleton(const Site& site) {
         ++standing;
     }
 
+    facts.slots = std::move(k.slots);
+    facts.lod1 = k.lod1;
+    facts.centre = k.W(0, Main);
+    facts.inland = k.ty;
+    facts.su = su;
+    facts.cs = cs;
+    facts.kind = kind;
+    if (facts.lod1) BuildLod1(k.mb, k.ground, facts, muslim, hash, site.grading);
+
     // Everything about the town's own point.
     drawn.mesh = k.mb.Data();
     for (Vec3& point : drawn.mesh.positions)
@@ -389,13 +400,6 @@ Drawn CreateSkeleton(const Site& site) {
         for (NightLights::Lamp& lamp : drawn.lamps)
             lamp.p -= Vec3(site.land, 0);
     }
-    facts.slots = std::move(k.slots);
-    facts.lod1 = k.lod1;
-    facts.centre = k.W(0, Main);
-    facts.inland = k.ty;
-    facts.su = su;
-    facts.cs = cs;
-    facts.kind = kind;
     drawn.tris = Count(drawn.mesh.indices) / 3;
     drawn.note =
         Format("{0} kind={1} tris={2} skipped={3} road=0", p.id, kind, drawn.tris, k.skipped);

@@ -6,6 +6,7 @@
 
 #include "model/port_data.h"
 #include "render/sky/lamp.h"
+#include "render/towns/close_up.h"
 #include "render/towns/town_kit.h"
 #include "render/towns/towns.h"
 
@@ -26,7 +27,7 @@ struct Site {
     Vec2 dockW{0};
     std::optional<SeaWay> sea;
     std::vector<PortElem> elements;
-    int grade = 1;
+    Grading grading;
     int kind = 0;
     bool lod1 = false;
     bool lamps = true;

@@ -17,16 +17,18 @@
 #include "map/map_plane.h"
 #include "map/ship_scale.h"
 #include "map/terrain/biome.h"
+#include "model/access.h"
 #include "model/geo_math.h"
 #include "model/port_data.h"
 #include "render/harbour/port_tier.h"
 #include "render/sky/night_lights.h"
-#include "render/towns/port_town.h"
+#include "render/towns/close_up.h"
 #include "render/towns/town_skeleton.h"
 #include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
 #include "ui/kit/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -205,10 +207,8 @@ void Show(Record& record, const Camera& camera) {
     const bool view =
         FleetCamera::Cine || !camera.orthographic || camera.orthoHalfHeight <= FarOrtho;
     const bool known = port && Fog::Seen(port->Town());
-    // The docked port's own town stands in its place, close up.
-    const bool standIn = port && PortTown::Shown(*port);
-    record.shown = record.mesh && Mat() && view && (known || UnknownTowns) && !standIn &&
-                   !BattleScreen::Active();
+    record.shown =
+        record.mesh && Mat() && view && (known || UnknownTowns) && !BattleScreen::Active();
     if (record.mesh && !record.holder && !record.lamps.empty()) HangLamps(record);
     const Vec3 origin(FleetCamera::Nearest(record.land), SeaLevelZ);
     if (record.holder) {
@@ -327,9 +327,39 @@ void Rebuild(std::string_view id) {
 }
 
 bool Shown(const PortData& port) {
-    if (PortTown::Shown(port)) return true;
     const Record* record = Find(port.id);
     return record && record->shown && record->holder;
+}
+
+std::optional<PortInWorld::TownPlan> PlanOf(const PortData& port) {
+    const Facts* facts = FactsOf(port.id);
+    if (!facts) return std::nullopt;
+    PortInWorld::TownPlan plan{.centre = facts->centre, .inland = facts->inland, .unit = facts->su};
+    for (const SlotRec& slot : facts->slots) {
+        plan.slots.push_back({slot.e, slot.c, slot.ty, slot.s});
+        plan.extent = Max(plan.extent, Distance(slot.c, facts->centre) + slot.s);
+    }
+    return plan;
+}
+
+std::optional<Props> BuildProps(std::string_view id, PortElem e) {
+    const Record* record = Find(id);
+    const PortData* port = record ? PortOf(*record) : nullptr;
+    if (!port || !record->facts || !record->facts->lod1) return std::nullopt;
+    const auto slot = std::ranges::find(record->facts->slots, e, &SlotRec::e);
+    if (slot == record->facts->slots.end()) return std::nullopt;
+    const Grading grading{PortTier::Grade(*port), PortTier::Prosperity(*port),
+                          PortTier::Flag(*port)};
+    MeshData props = PropsOf(*record->facts, e, Geo::Ground(slot->c),
+                             Access::IsMuslim(port->culture), StableHash(id), grading);
+    if (props.positions.empty()) return std::nullopt;
+    return Props{Mesh::Create(std::move(props), "props " + std::string(id)), slot->c};
+}
+
+void DrawProps(const Props& props) {
+    if (!props.mesh || !Mat()) return;
+    DrawMesh(props.mesh, MatKnown() ? MatKnown() : Mat(),
+             Placement(Vec3d(Vec3(FleetCamera::Nearest(props.at), SeaLevelZ))));
 }
 
 int Kind(const PortData& port) {

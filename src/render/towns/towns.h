@@ -7,6 +7,8 @@
 #pragma once
 
 #include "core/vector.h"
+#include "engine/render/fwd.h"
+#include "render/harbour/port_poses.h"
 #include "render/towns/city_style.h"
 #include "render/towns/street_style.h"
 #include "stage/port_elem.h"
@@ -88,6 +90,16 @@ std::optional<std::pair<Vec2, Vec2>> JettyOf(std::string_view id);
 void Rebuild(std::string_view id);
 // Whether the town is drawn this frame, with its own lamps.
 bool Shown(const PortData& port);
+// The ground plan of a built town, for the cameras of the port view.
+std::optional<PortInWorld::TownPlan> PlanOf(const PortData& port);
+
+// The clutter before a place of a town built close up, drawn each frame while it is in view.
+struct Props {
+    MeshPtr mesh;
+    Vec2 at{0};
+};
+std::optional<Props> BuildProps(std::string_view id, PortElem e);
+void DrawProps(const Props& props);
 
 // 0 town, 1 city, 2 regional capital held by no nation, 3 capital.
 int Kind(const PortData& port);
