@@ -72,6 +72,19 @@ float Sk::Foot(Vec2 c, float radius) const {
     return lowest - TuckUnder * s;
 }
 
+bool Sk::Near(Vec2 c, float rU) const {
+    if (Land(c)) return true;
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * Pi / 4;
+        if (Land(c + Vec2(std::cos(a), std::sin(a)) * (s * rU))) return true;
+    }
+    return false;
+}
+
+void Sk::Top(Vec2 c, float h) {
+    if (tops) tops->push_back({c, h});
+}
+
 void Sk::Rec(PortElem e, Vec2 c, bool magistrate) {
     if (e != PortElem::None) slots.push_back({e, c, tx, ty, s, magistrate});
 }
@@ -172,6 +185,49 @@ void Sk::BoxAt(Vec2 c, float w, float d, float h, Color wall, Color top, MB::Roo
               .overhang = ov * s});
 }
 
+void Sk::BxR(Vec2 c, float w, float d, float h, float r, Color wall, Color top, MB::Roof kindOfRoof,
+             float rhU, float lift) {
+    const float saved = std::exchange(rot, r);
+    BoxAt(c, w, d, h, wall, top, kindOfRoof, rhU, lift);
+    rot = saved;
+}
+
+void Sk::Dm(Vec2 c, float r, float h0, Color color, int n) {
+    mb.Dome(c, s * r, Foot(c, s * r) + s * h0, color, n);
+}
+
+void Sk::Spire(Vec2 c, float r, float h0, float h1, Color color, int n) {
+    Cy(c, n, r, h0, 0, h1, color, Pi / n);
+}
+
+void Sk::Battl(Vec2 c, float w, float d, float h, Color color) {
+    const int nx = Max(2, RoundToInt(w / 0.2f));
+    const int ny = Max(2, RoundToInt(d / 0.2f));
+    for (int i = 0; i < nx; ++i) {
+        const float lx = (i + 0.5f) * w / nx - w / 2;
+        for (const float side : {-1.0f, 1.0f}) {
+            BoxAt(c + tx * (s * lx) + ty * (s * side * d / 2), 0.07f, 0.06f, 0.08f, color, color,
+                  MB::Roof::Flat, 0, h);
+        }
+    }
+    for (int j = 0; j < ny; ++j) {
+        const float ly = (j + 0.5f) * d / ny - d / 2;
+        for (const float side : {-1.0f, 1.0f}) {
+            BoxAt(c + tx * (s * side * w / 2) + ty * (s * ly), 0.06f, 0.07f, 0.08f, color, color,
+                  MB::Roof::Flat, 0, h);
+        }
+    }
+}
+
+void Sk::Banner(Vec2 c, float h0, float len, Color color) {
+    Cy(c, 3, 0.018f, h0, 0.018f, h0 + len, MB::Col(0.18f, 0.15f, 0.12f));
+    const float ground = G(c);
+    const Vec2 tip = c + tx * (s * len / 2);
+    const auto at = [&](Vec2 p, float h) { return MB::P(p, ground + s * h); };
+    mb.Tri(at(c, h0 + len), at(tip, h0 + len - 0.04f), at(tip, 0.62f * len + h0), color);
+    mb.Tri(at(c, h0 + len), at(tip, 0.62f * len + h0), at(c, 0.62f * len + h0 - 0.02f), color);
+}
+
 void Sk::Cy(Vec2 c, int n, float r0, float h0, float r1, float h1, Color color, float rotAdd) {
     const float ground = Foot(c, s * r0);
     mb.Frustum(c, n, {s * r0, ground + s * h0}, {s * r1, ground + s * h1}, rot + rotAdd, color);
@@ -195,6 +251,21 @@ void Sk::Strip(Vec2 a, Vec2 b, Vec2 half, float h, Color color) {
     const auto at = [&](Vec2 p) { return MB::P(p, G(p) + h); };
     mb.Tri(at(a - half), at(b - half), at(b + half), color);
     mb.Tri(at(a - half), at(b + half), at(a + half), color);
+}
+
+void Sk::Rib(std::span<const Vec2> points, float wu, float h, Color color) {
+    for (int i = 1; i < Count(points); ++i) {
+        const Vec2 a = W(points[i - 1].x, points[i - 1].y);
+        const Vec2 b = W(points[i].x, points[i].y);
+        const float length = Distance(a, b);
+        if (length < 0.0001f) continue;
+        const int n = Max(static_cast<int>(std::ceil(length / (1.2f * s))), 1);
+        const Vec2 half = Vec2(-(b - a).y, (b - a).x) * (wu / 2 / length);
+        for (int j = 0; j < n; ++j) {
+            Strip(a + (b - a) * (static_cast<float>(j) / n),
+                  a + (b - a) * (static_cast<float>(j + 1) / n), half, h, color);
+        }
+    }
 }
 
 void Sk::RibX(float x0, float x1, float ly, float wu, float h, Color color) {

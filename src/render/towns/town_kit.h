@@ -75,21 +75,30 @@ public:
     bool lighthouseDone = false;
     std::vector<SlotRec> slots;
     bool lod1 = false;
+    // The tops of the grand buildings, for the banners on their roofs; none are kept without it.
+    std::optional<std::vector<Vec3>> tops;
 
     // From the town's frame to the map, following the shore.
     Vec2 W(float lx, float ly) const;
     float Off(float lx) const;
     // Measures how far the shore lies from the frame's line, for each street along it.
     void FitShore();
+    // A straight shore along the frame's line.
+    void Flat() { off.fill(0); }
 
     static bool Land(Vec2 point) { return LandB(point, Margin); }
     bool Ok(float lx, float ly) const { return Land(W(lx, ly)); }
     Vec2 Rel(Vec2 c, float dx, float dy) const { return c + tx * (s * dx) + ty * (s * dy); }
+    // The point is land, or some land lies `rU` units round it.
+    bool Near(Vec2 c, float rU) const;
     // The ground under a point, and the lowest under a footprint, so that nothing floats.
     float G(Vec2 point) const { return ground.At(point); }
     float Foot(Vec2 c, float radius) const;
 
     // `hU` in town units over the ground; `need` is the darkness the lamp waits for.
+    void Rec2(PortElem e, Vec2 c, bool magistrate) { Rec(e, c, magistrate); }
+    // `h` in town units over the ground.
+    void Top(Vec2 c, float h);
     void L(NightLights::Kind kind, Vec2 at, float hU, float need = 0, float strK = 1,
            float radK = 1);
     void Windows(Vec2 c, float w, float d, float hU, bool always = false);
@@ -97,12 +106,24 @@ public:
     // A house of MB in town units, turned with the frame.
     void BoxAt(Vec2 c, float w, float d, float h, Color wall, Color top, MB::Roof kind, float rhU,
                float lift = 0);
+    // Turned by the angle `r` rather than with the frame.
+    void BxR(Vec2 c, float w, float d, float h, float r, Color wall, Color top, MB::Roof kind,
+             float rhU, float lift = 0);
     void Cy(Vec2 c, int n, float r0, float h0, float r1, float h1, Color color, float rotAdd = 0);
+    void Dm(Vec2 c, float r, float h0, Color color, int n);
+    // A cone turned by half a side.
+    void Spire(Vec2 c, float r, float h0, float h1, Color color, int n);
+    // Merlons round a w by d rectangle at height h.
+    void Battl(Vec2 c, float w, float d, float h, Color color);
+    // A pole and a pennant, from `h0` up, in town units.
+    void Banner(Vec2 c, float h0, float len, Color color);
     // Flat on the ground: widths in town units, the height in map units.
     void Patch(Vec2 c, float w, float d, float h, Color color);
     void Square(float lx, float ly, float w, float d, float h, Color color);
 
     // Streets: widths and heights in map units.
+    // Through points of the town's frame.
+    void Rib(std::span<const Vec2> points, float wu, float h, Color color);
     void RibX(float x0, float x1, float ly, float wu, float h, Color color);
     void RibY(float lx, float y0, float y1, float wu, float h, Color color);
     void SegWall(Vec2 a, Vec2 b, float thick, float hgt);

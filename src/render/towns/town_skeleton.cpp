@@ -10,6 +10,7 @@
 #include "render/harbour/port_development.h"
 #include "render/harbour/port_tier.h"
 #include "render/sky/night_lights.h"
+#include "render/towns/roads.h"
 #include "render/towns/shrines.h"
 
 #include <algorithm>
@@ -215,11 +216,12 @@ Drawn CreateSkeleton(const Site& site) {
         magistrate = Has(set, PortElem::Palace);
         std::erase(set, PortElem::Palace);
     }
-    const bool inland = site.rule && !site.atShore;
+    const bool inland =
+        site.rule ? !site.atShore : InlandSplit && RoadPossible(k.W(0, Main), site.dockW);
     std::optional<int> marketHole;
     for (int j = 0; j < Min(Count(tmpl.baseOrder), 5); ++j) {
         const PortElem e = tmpl.baseOrder[j];
-        const bool leftOut = inland && e == PortElem::Pier;
+        const bool leftOut = inland && (site.rule ? e == PortElem::Pier : PortTier::HarborElem(e));
         k.Slot(Has(set, e) && !leftOut ? e : PortElem::None, (j - 2) * Sk::Pitch, 1.0f, muslim);
         if (e == PortElem::Market) marketHole = j - 2;
     }
@@ -236,6 +238,15 @@ Drawn CreateSkeleton(const Site& site) {
         }
     }
 
+    Vec2 dockW = site.dockW;
+    std::optional<Station> station;
+    if (inland && site.rule) {
+        station = HarborStation(k, site.shB, site.shU, kind, muslim);
+    } else if (inland) {
+        dockW = HarborOutpost(k, site.land, dockW, kind, Has(set, PortElem::Yard), muslim, cQuay,
+                              kind == 0 ? 0.8f : 1.2f);
+    }
+
     if (marketHole) k.Square(*marketHole * Sk::Pitch, 2.63f, 1.2f, 1.1f, 0.09f, cPlaza);
     if (palaceHole) k.Square(*palaceHole * UpperPitch, 4.27f, 1.7f, 1.1f, 0.09f, cPlaza);
 
@@ -244,9 +255,12 @@ Drawn CreateSkeleton(const Site& site) {
     const Vec2 tip = k.W(pierCol, -grid.pier);
     facts.jettyTip = tip;
     facts.seaDir = seaDir;
-    if (inland) {
-        // The shore's own harbour is not drawn for a town that stands back from it.
+    if (station) {
+        facts.hasJetty = station->jetty;
+        facts.jettyTip = station->tip;
         facts.seaDir = site.shU;
+    } else if (inland) {
+        // Its harbour stands by the dock, at the road's end.
     } else if (!LandB(tip, 0)) {
         k.BoxAt(k.W(pierCol, (0.2f - grid.pier) / 2), 0.45f, grid.pier + 0.2f, 0.12f, k.wood,
                 k.woodL, MB::Roof::Flat, 0, 0.05f);
@@ -391,6 +405,8 @@ Drawn CreateSkeleton(const Site& site) {
     facts.kind = kind;
     if (facts.lod1) BuildLod1(k.mb, k.ground, facts, muslim, hash, site.grading);
 
+    const int road = site.rule ? 0 : Road(k, k.W(0, Main), dockW, 0.8f, cSide);
+
     // Everything about the town's own point.
     drawn.mesh = k.mb.Data();
     for (Vec3& point : drawn.mesh.positions)
@@ -401,8 +417,8 @@ Drawn CreateSkeleton(const Site& site) {
             lamp.p -= Vec3(site.land, 0);
     }
     drawn.tris = Count(drawn.mesh.indices) / 3;
-    drawn.note =
-        Format("{0} kind={1} tris={2} skipped={3} road=0", p.id, kind, drawn.tris, k.skipped);
+    drawn.note = Format("{0} kind={1} tris={2} skipped={3} road={4}", p.id, kind, drawn.tris,
+                        k.skipped, road);
     return drawn;
 }
 

@@ -58,6 +58,8 @@ inline float CineSkyline = 0.35f;
 inline bool Lod1On = true;
 inline std::string Lod1Port;  // the port whose town is built close up; empty for none
 inline bool RegionalPalace = false;
+// A town far from its dock across land keeps its harbour by the dock, joined by a road.
+inline bool InlandSplit = true;
 inline bool UnknownTowns = true;  // towns of ports not yet discovered are built and shown too
 inline std::array<float, 4> KindScale{0.75f, 0.9f, 1, 1.1f};
 inline float FarOrtho = 420;  // the map view shows towns up to this half-height
