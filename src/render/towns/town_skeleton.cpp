@@ -10,6 +10,7 @@
 #include "render/harbour/port_development.h"
 #include "render/harbour/port_tier.h"
 #include "render/sky/night_lights.h"
+#include "render/towns/organic_town.h"
 #include "render/towns/roads.h"
 #include "render/towns/shrines.h"
 
@@ -94,6 +95,24 @@ std::optional<int> LastIndexOf(std::span<const PortElem> order, PortElem e) {
         if (order[j] == e) last = j;
     }
     return last;
+}
+
+// What both plans end with: the close-up buildings, and everything about the town's own point.
+void Finish(Sk& k, const Site& site, bool muslim, std::uint32_t hash, Facts& facts, Drawn& drawn) {
+    facts.slots = std::move(k.slots);
+    facts.lod1 = k.lod1;
+    facts.su = k.s;
+    facts.kind = site.kind;
+    if (facts.lod1) BuildLod1(k.mb, k.ground, facts, muslim, hash, site.grading);
+    drawn.mesh = k.mb.Data();
+    for (Vec3& point : drawn.mesh.positions)
+        point -= Vec3(site.land, 0);
+    if (k.lamps) {
+        drawn.lamps = std::move(*k.lamps);
+        for (NightLights::Lamp& lamp : drawn.lamps)
+            lamp.p -= Vec3(site.land, 0);
+    }
+    drawn.tris = Count(drawn.mesh.indices) / 3;
 }
 
 }  // namespace
@@ -196,6 +215,17 @@ Drawn CreateSkeleton(const Site& site) {
     const Color cQuay = SurfCol(streets.quay), cMain = SurfCol(streets.main),
                 cSide = SurfCol(streets.side), cPlaza = SurfCol(streets.plaza);
 
+    Drawn drawn;
+    Facts& facts = drawn.facts;
+    facts.cs = cs;
+    if (Organic) {
+        const std::string note = BuildOrganic(k, site, {cu, muslim, indian, sea, jp, euro},
+                                              {cQuay, cMain, cSide, cPlaza}, facts);
+        Finish(k, site, muslim, hash, facts, drawn);
+        drawn.note = Format("{0} tris={1} skipped={2}", note, drawn.tris, k.skipped);
+        return drawn;
+    }
+
     // Streets.
     k.RibX(-grid.LowerHalf() - 0.4f, grid.LowerHalf() + 0.4f, 0.3f, kind == 0 ? 0.8f : 1.2f, 0.1f,
            cQuay);
@@ -250,8 +280,6 @@ Drawn CreateSkeleton(const Site& site) {
     if (marketHole) k.Square(*marketHole * Sk::Pitch, 2.63f, 1.2f, 1.1f, 0.09f, cPlaza);
     if (palaceHole) k.Square(*palaceHole * UpperPitch, 4.27f, 1.7f, 1.1f, 0.09f, cPlaza);
 
-    Drawn drawn;
-    Facts& facts = drawn.facts;
     const Vec2 tip = k.W(pierCol, -grid.pier);
     facts.jettyTip = tip;
     facts.seaDir = seaDir;
@@ -396,27 +424,10 @@ Drawn CreateSkeleton(const Site& site) {
         ++standing;
     }
 
-    facts.slots = std::move(k.slots);
-    facts.lod1 = k.lod1;
     facts.centre = k.W(0, Main);
     facts.inland = k.ty;
-    facts.su = su;
-    facts.cs = cs;
-    facts.kind = kind;
-    if (facts.lod1) BuildLod1(k.mb, k.ground, facts, muslim, hash, site.grading);
-
     const int road = site.rule ? 0 : Road(k, k.W(0, Main), dockW, 0.8f, cSide);
-
-    // Everything about the town's own point.
-    drawn.mesh = k.mb.Data();
-    for (Vec3& point : drawn.mesh.positions)
-        point -= Vec3(site.land, 0);
-    if (k.lamps) {
-        drawn.lamps = std::move(*k.lamps);
-        for (NightLights::Lamp& lamp : drawn.lamps)
-            lamp.p -= Vec3(site.land, 0);
-    }
-    drawn.tris = Count(drawn.mesh.indices) / 3;
+    Finish(k, site, muslim, hash, facts, drawn);
     drawn.note = Format("{0} kind={1} tris={2} skipped={3} road={4}", p.id, kind, drawn.tris,
                         k.skipped, road);
     return drawn;

@@ -53,7 +53,21 @@ protected:
     Image field;
 };
 
-TEST_F(StraightCoast, TheTownFacesTheSeaWithItsPlacesOnLandAndItsJettyInTheWater) {
+// Both plans, the organic and the grid.
+class EachPlan : public StraightCoast, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        StraightCoast::SetUp();
+        Organic = GetParam();
+    }
+    void TearDown() override {
+        Organic = true;
+        StraightCoast::TearDown();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Plans, EachPlan, ::testing::Bool());
+
+TEST_P(EachPlan, TheTownFacesTheSeaWithItsPlacesOnLandAndItsJettyInTheWater) {
     const Drawn town = CreateSkeleton(SiteAt(PortType::City, "spanish"));
     EXPECT_GT(town.tris, 300);
     EXPECT_NEAR(town.facts.inland.y, 1, 1e-4f);
@@ -72,7 +86,7 @@ TEST_F(StraightCoast, TheTownFacesTheSeaWithItsPlacesOnLandAndItsJettyInTheWater
     EXPECT_GT(town.lamps.size(), 10u);
 }
 
-TEST_F(StraightCoast, ARebuiltTownIsTheSame) {
+TEST_P(EachPlan, ARebuiltTownIsTheSame) {
     const Site site = SiteAt(PortType::Capital, "italian");
     const Drawn first = CreateSkeleton(site);
     const Drawn second = CreateSkeleton(site);
@@ -81,7 +95,7 @@ TEST_F(StraightCoast, ARebuiltTownIsTheSame) {
     EXPECT_EQ(first.lamps.size(), second.lamps.size());
 }
 
-TEST_F(StraightCoast, ARegionalCapitalShowsAMagistrateInThePalacesPlace) {
+TEST_P(EachPlan, ARegionalCapitalShowsAMagistrateInThePalacesPlace) {
     Site site = SiteAt(PortType::Capital, "spanish", "");
     site.kind = 2;
     const Drawn town = CreateSkeleton(site);
@@ -97,7 +111,7 @@ TEST_F(StraightCoast, ARegionalCapitalShowsAMagistrateInThePalacesPlace) {
     EXPECT_FALSE(own->magistrate);
 }
 
-TEST_F(StraightCoast, NothingIsDrawnInTheSeaButTheJetty) {
+TEST_P(EachPlan, NothingIsDrawnInTheSeaButTheJetty) {
     const Drawn town = CreateSkeleton(SiteAt(PortType::Capital, "ottoman"));
     const Site site = SiteAt(PortType::Capital, "ottoman");
     int wet = 0;
@@ -107,6 +121,25 @@ TEST_F(StraightCoast, NothingIsDrawnInTheSeaButTheJetty) {
         if (at.y < CoastY - 2) ++wet;
     }
     EXPECT_LT(wet, 60);
+}
+
+TEST_P(EachPlan, ATownBackFromTheShoreHasItsHarbourOnTheShore) {
+    Site site = SiteAt(PortType::City, "spanish");
+    site.port.y = CoastY + 30;
+    site.land = FindLand(site.port.Town());
+    site.sea = SeaDir(site.land);
+    site.atShore = false;
+    const Drawn town = CreateSkeleton(site);
+    EXPECT_TRUE(town.facts.hasJetty);
+    EXPECT_FALSE(LandB(town.facts.jettyTip, 0));
+    EXPECT_LT(Distance(town.facts.jettyTip, site.shB), 6);
+    const auto pier = std::ranges::find(town.facts.slots, PortElem::Pier, &SlotRec::e);
+    ASSERT_NE(pier, town.facts.slots.end());
+    EXPECT_LT(Distance(pier->c, site.shB), 3);
+    EXPECT_GT(Distance(town.facts.centre, site.shB), 15);
+    if (GetParam()) {
+        EXPECT_NE(town.note.find("continental"), std::string::npos);
+    }
 }
 
 TEST_F(StraightCoast, WindowLampsCountColumnsAndFloors) {
