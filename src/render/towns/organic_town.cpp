@@ -5,6 +5,7 @@
 #include "render/harbour/port_tier.h"
 #include "render/towns/roads.h"
 #include "render/towns/shrines.h"
+#include "render/towns/signatures.h"
 #include "render/towns/special_buildings.h"
 #include "render/towns/town_skeleton.h"
 
@@ -229,8 +230,8 @@ void Layout::Continental() {
         k.Turret(-xw, y);
         k.Turret(xw, y);
     }
-    const Station station =
-        HarborStationB(k, site.shB, site.shU, kind, cu.muslim, Has(PortElem::Yard), col.quay);
+    const Station station = HarborStationB(k, site.shB, site.shU, kind, cu.muslim,
+                                           Has(PortElem::Yard), sig == Sig::Seville, col.quay);
     tip = station.tip;
     jetty = station.jetty;
     if (Has(PortElem::Tavern)) Place(PortElem::Tavern, Up(-2.3f, 1.5f), 0.65f);
@@ -449,19 +450,33 @@ void Layout::Grandees() {
 }
 
 void Layout::Worship() {
-    // The landmark sets of the great cities stand here once they are built; until then no
-    // signature is chosen, and every town has its own place of worship.
+    const SigSites sites{.shrine = shrineSpot,
+                         .crest = crest,
+                         .pc = pc,
+                         .bastion = bastion,
+                         .front = {4.7f * g, Arc(4.7f * g) + 0.05f},
+                         .flankR = Up(6.4f, 3),
+                         .torii = {0, cont ? yO + 1.3f : 2.15f},
+                         .g = g};
+    std::vector<Reserved> kept;
+    const bool doneShrine = Signature(k, sig, cont, sites, kept);
+    for (const Reserved& circle : kept)
+        Res(circle.c, circle.r);
     Res(shrineSpot, sig == Sig::None ? 1.4f : 2.0f);
     Vec2 c = W(shrineSpot);
-    if (!Sk::Land(c)) c = k.W(shrineSpot.x, shrineSpot.y - 1.6f);
-    if (!Sk::Land(c)) {
-        ++k.skipped;
+    if (!doneShrine) {
+        if (!Sk::Land(c)) c = k.W(shrineSpot.x, shrineSpot.y - 1.6f);
+        if (!Sk::Land(c)) {
+            ++k.skipped;
+            return;
+        }
+        const float scale = su * 0.26f * (kind >= 2 ? 1.18f : 1) * (1 + 0.1f * density) *
+                            (CinematicSeaView ? CineShrineK : 1);
+        Shrine(k.mb, c, k.Foot(c, 6 * scale), k.rot, cu.name, scale, Min(kind, 2),
+               {cu.euro, cu.muslim, cu.indian, cu.sea});
+    } else if (!Sk::Land(c)) {
         return;
     }
-    const float scale = su * 0.26f * (kind >= 2 ? 1.18f : 1) * (1 + 0.1f * density) *
-                        (CinematicSeaView ? CineShrineK : 1);
-    Shrine(k.mb, c, k.Foot(c, 6 * scale), k.rot, cu.name, scale, Min(kind, 2),
-           {cu.euro, cu.muslim, cu.indian, cu.sea});
     if (!k.lamps) return;
     if (k.asian && !cu.jp) {
         for (const float side : {-0.35f, 0.35f})

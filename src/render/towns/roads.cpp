@@ -1,5 +1,7 @@
 #include "render/towns/roads.h"
 
+#include "render/towns/signatures.h"
+
 #include <cmath>
 #include <utility>
 
@@ -139,12 +141,14 @@ Station HarborStation(Sk& k, Vec2 b, Vec2 u, int kind, bool muslim) {
     return Jetty(k, kind, JettyLength(kind));
 }
 
-Station HarborStationB(Sk& k, Vec2 b, Vec2 u, int kind, bool muslim, bool yard, Color cQuay) {
+Station HarborStationB(Sk& k, Vec2 b, Vec2 u, int kind, bool muslim, bool yard, bool oro,
+                       Color cQuay) {
     const SubSk sub(k, b, u, true);
     k.FitShore();
     k.RibX(-2.3f, 1.8f, 0.3f, kind == 0 ? 0.8f : 1.1f, 0.1f, cQuay);
     k.Slot(PortElem::Pier, 0, 1, muslim);
     if (yard) k.Slot(PortElem::Yard, -1.55f, 1, muslim);
+    if (oro) TorreDelOro(k, k.W(1.5f, 0.55f));
     return Jetty(k, kind, JettyLength(kind));
 }
 

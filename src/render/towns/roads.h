@@ -19,8 +19,9 @@ struct Station {
 };
 // A pier and its jetty at the shore point `b`, facing the sea along `u`.
 Station HarborStation(Sk& k, Vec2 b, Vec2 u, int kind, bool muslim);
-// The same with a quay, and a yard when the town has one.
-Station HarborStationB(Sk& k, Vec2 b, Vec2 u, int kind, bool muslim, bool yard, Color cQuay);
+// The same with a quay, a yard when the town has one, and Seville's gold tower by the pier.
+Station HarborStationB(Sk& k, Vec2 b, Vec2 u, int kind, bool muslim, bool yard, bool oro,
+                       Color cQuay);
 // A fortified harbour near the dock; where the town's road ends.
 Vec2 HarborOutpost(Sk& k, Vec2 anchor, Vec2 dock, int kind, bool yard, bool muslim, Color cQuay,
                    float wq);

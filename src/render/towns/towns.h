@@ -62,8 +62,8 @@ inline bool RegionalPalace = false;
 inline bool InlandSplit = true;
 inline bool UnknownTowns = true;  // towns of ports not yet discovered are built and shown too
 inline std::array<float, 4> KindScale{0.75f, 0.9f, 1, 1.1f};
-inline bool Organic = true;      // towns grow along curved streets; off, they are laid on a grid
-inline bool Signatures = false;  // the landmark sets of the great cities, which are not built yet
+inline bool Organic = true;     // towns grow along curved streets; off, they are laid on a grid
+inline bool Signatures = true;  // the great cities show the landmarks they are known by
 inline float CineShrineK = 1.12f;
 inline float CineGlowK = 1;
 inline float FarOrtho = 420;  // the map view shows towns up to this half-height
