@@ -1,5 +1,6 @@
 // What building one town costs: reading its site on the main thread, then drawing it, which the
-// game does on a pool thread. Both happen at most once a frame, for the nearest town not built.
+// game does on a pool thread. Both happen at most once a frame, for the nearest town not built,
+// and the first must fit well within a frame.
 #include "navigation/chart.h"
 #include "render/towns/town_skeleton.h"
 #include "support/baked_chart.h"
@@ -25,10 +26,12 @@ void ReadSite(benchmark::State& state, std::string_view id) {
         benchmark::DoNotOptimize(Towns::SiteOf(port));
 }
 
-void DrawTown(benchmark::State& state, std::string_view id) {
+void DrawTown(benchmark::State& state, std::string_view id, bool closeUp) {
     MapScene scene(64, 64);
     scene.Frame();
+    Towns::Lod1Port = closeUp ? std::string(id) : std::string();
     const std::optional<Towns::Site> site = Towns::SiteOf(PortNamed(id));
+    Towns::Lod1Port.clear();
     if (!site) state.SkipWithError("no land at the port");
     int tris = 0;
     for (auto _ : state) {
@@ -39,10 +42,12 @@ void DrawTown(benchmark::State& state, std::string_view id) {
 }
 
 BENCHMARK_CAPTURE(ReadSite, Lisbon, "lisboa")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawTown, Lisbon, "lisboa")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawTown, Constantinople, "constantinopla")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawTown, Genoa, "genova")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawTown, Ceuta, "ceuta")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTown, Lisbon, "lisboa", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTown, Constantinople, "constantinopla", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTown, Genoa, "genova", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTown, Ceuta, "ceuta", false)->Unit(benchmark::kMillisecond);
+// The docked port's, with the building of each of its places.
+BENCHMARK_CAPTURE(DrawTown, LisbonCloseUp, "lisboa", true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Korvane
