@@ -36,6 +36,7 @@ namespace Korvane::Towns {
 namespace {
 
 constexpr float GroundShift = 0.05f;  // a change of the ground at a town that raises it again
+constexpr float TallestH = 6;  // map units: a town lower than this beyond the horizon is not drawn
 constexpr int SeaSteps = 79;
 constexpr int SeaDirections = 24;
 
@@ -207,8 +208,9 @@ void Show(Record& record, const Camera& camera) {
     const bool view =
         FleetCamera::Cine || !camera.orthographic || camera.orthoHalfHeight <= FarOrtho;
     const bool known = port && Fog::Seen(port->Town());
-    record.shown =
-        record.mesh && Mat() && view && (known || UnknownTowns) && !BattleScreen::Active();
+    record.shown = record.mesh && Mat() && view && (known || UnknownTowns) &&
+                   !BattleScreen::Active() &&
+                   !FleetCamera::BelowHorizon(FleetCamera::Nearest(record.land), TallestH);
     if (record.mesh && !record.holder && !record.lamps.empty()) HangLamps(record);
     const Vec3 origin(FleetCamera::Nearest(record.land), SeaLevelZ);
     if (record.holder) {
