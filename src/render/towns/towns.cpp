@@ -23,6 +23,7 @@
 #include "render/harbour/port_tier.h"
 #include "render/sky/night_lights.h"
 #include "render/towns/close_up.h"
+#include "render/towns/simple_town.h"
 #include "render/towns/town_skeleton.h"
 #include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
@@ -174,9 +175,9 @@ void LazyTick(Vec2 eye) {
         Record& record = towns.records[i];
         const PortData* port = PortOf(record);
         if (!port) continue;
-        const float d = Length(GeoMath::Delta(eye, port->Town()));
+        const float d = Skeleton ? Length(GeoMath::Delta(eye, port->Town())) : 0;
         if (record.facts && d > DropDist) Drop(record);
-        const bool wanted = UnknownTowns || Fog::Seen(port->Town());
+        const bool wanted = UnknownTowns || Fog::Seen(port->Town()) || !Skeleton;
         if (!record.facts && !record.fail && wanted && d < best) {
             best = d;
             chosen = i;
@@ -193,6 +194,7 @@ void LazyTick(Vec2 eye) {
     record.ground = Geo::Ground(site->land);
     towns.pending = {chosen, towns.generation,
                      TaskPool::Shared().Run([site = std::move(*site)]() -> std::optional<Drawn> {
+                         if (!Skeleton) return CreateSimple(site);
                          return CreateSkeleton(site);
                      })};
 }
@@ -293,7 +295,7 @@ float Extent(std::string_view id) {
 
 const Facts* FactsOf(std::string_view id) {
     const Record* record = Find(id);
-    return record && record->facts ? &*record->facts : nullptr;
+    return record && record->facts && record->facts->planned ? &*record->facts : nullptr;
 }
 
 const std::vector<SlotRec>* SlotsOf(std::string_view id) {
@@ -305,7 +307,7 @@ bool Centre(std::string_view id, CentreOf& out) {
     out = {};
     const Record* record = Find(id);
     if (!record) return false;
-    if (!record->facts) {
+    if (!record->facts || !record->facts->planned) {
         if (const PortData* port = PortOf(*record)) out.c = port->Town();
         return false;
     }

@@ -48,6 +48,7 @@ struct Facts {
     Vec2 jettyTip{0};
     Vec2 seaDir{0, 1};
     float ext = 0;
+    bool planned = true;  // a simple town records no places, centre or jetty
 };
 
 inline bool BuildingAoOn = true;
@@ -62,6 +63,8 @@ inline bool RegionalPalace = false;
 inline bool InlandSplit = true;
 inline bool UnknownTowns = true;  // towns of ports not yet discovered are built and shown too
 inline std::array<float, 4> KindScale{0.75f, 0.9f, 1, 1.1f};
+// Off, every town is built at once, in the plain form, and none is dropped.
+inline bool Skeleton = true;
 inline bool Organic = true;     // towns grow along curved streets; off, they are laid on a grid
 inline bool Signatures = true;  // the great cities show the landmarks they are known by
 inline float CineShrineK = 1.12f;

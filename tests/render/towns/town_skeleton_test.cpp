@@ -1,5 +1,7 @@
 #include "render/towns/town_skeleton.h"
 
+#include "render/towns/simple_town.h"
+
 #include "engine/assets/image.h"
 #include "map/terrain/biome.h"
 
@@ -140,6 +142,23 @@ TEST_P(EachPlan, ATownBackFromTheShoreHasItsHarbourOnTheShore) {
     if (GetParam()) {
         EXPECT_NE(town.note.find("continental"), std::string::npos);
     }
+}
+
+TEST_F(StraightCoast, ASimpleTownStandsOnLandAndRecordsNoPlaces) {
+    const Site site = SiteAt(PortType::Capital, "ottoman");
+    const std::optional<Drawn> town = CreateSimple(site);
+    ASSERT_TRUE(town);
+    EXPECT_GT(town->tris, 500);
+    EXPECT_FALSE(town->facts.planned);
+    EXPECT_TRUE(town->facts.slots.empty());
+    EXPECT_EQ(CreateSimple(site)->mesh.positions, town->mesh.positions);
+    const int houses = std::stoi(town->note.substr(town->note.find("houses=") + 7));
+    EXPECT_GT(houses, 10);
+    EXPECT_LE(houses, 120);
+
+    Site wet = site;
+    wet.land = {20000, CoastY - 200};
+    EXPECT_FALSE(CreateSimple(wet));
 }
 
 TEST_F(StraightCoast, WindowLampsCountColumnsAndFloors) {
