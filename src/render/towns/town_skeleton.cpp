@@ -134,6 +134,7 @@ std::optional<Site> SiteOf(const PortData& port) {
     } else {
         const Vec2 dock = HarborPilot::On ? HarborPilot::PierOf(port) : port.Dock();
         site.dockW = site.land + Across(dock - site.land);
+        site.pierHeading = HarborPilot::TryPierDir(port);
     }
     const auto set = PortDevelopment::SetFor(port.type, PortDevelopment::LevelOf(port));
     site.elements.assign(set.begin(), set.end());
@@ -165,8 +166,8 @@ Drawn CreateSkeleton(const Site& site) {
                                             : Vec2(1, 0);
     if (site.rule && site.atShore) seaDir = site.shU;
     if (!site.rule) {
-        if (const auto heading = HarborPilot::TryPierDir(p)) {
-            seaDir = HarborPilot::DirOf(*heading, GeoMath::LatOfY(site.land.y));
+        if (site.pierHeading) {
+            seaDir = HarborPilot::DirOf(*site.pierHeading, GeoMath::LatOfY(site.land.y));
         }
     }
 

@@ -25,6 +25,7 @@ struct Site {
     Vec2 shB{0};
     Vec2 shU{0, 1};
     Vec2 dockW{0};
+    std::optional<float> pierHeading;  // without the shore rule, the pier's own
     std::optional<SeaWay> sea;
     std::vector<PortElem> elements;
     Grading grading;
