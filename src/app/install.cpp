@@ -1,6 +1,8 @@
 #include "app/install.h"
 
 #include "app/game_options.h"
+#include "audio/music/music_player.h"
+#include "audio/sea/sea_audio.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
@@ -24,6 +26,7 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/yard_install.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -52,12 +55,15 @@ void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
     Towns::Install();
+    SeaAudio::Boot();
+    MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
 }
 
 void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallYard();
     SignIn::Install();
 }
 
