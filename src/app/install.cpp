@@ -23,6 +23,7 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/caravan_ui.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -56,6 +57,7 @@ void InstallViews(const GameOptions& options) {
 void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallCaravans();
     SignIn::Install();
 }
 

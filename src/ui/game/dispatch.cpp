@@ -15,6 +15,7 @@
 #include "ui/game/sea/filter_panel.h"
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/weather_ui.h"
+#include "ui/game/ships/caravan_ui.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
@@ -29,9 +30,11 @@ bool DrawWindowOrPort() {
         DrawChat();
     } else if (panel == Panel::Net) {
         DrawNet();
+    } else if (carUiOn) {
+        // TODO(ui/game/ships): before it, and also at sea: DrawShipSpecs while specOn; after it
+        // DrawManageCrew while mcIdx >= 0
+        DrawCaravanUI();
     } else if (Docked()) {
-        // TODO(ui/game/ships): before the port, and also at sea: DrawShipSpecs while specOn,
-        // DrawCaravanUI while carUiOn, DrawManageCrew while mcIdx >= 0
         DrawPort();
     } else {
         return false;

@@ -19,6 +19,6 @@ inline Hook<void()> DrawYardFull;
 inline Hook<void()> DrawShipView;
 // Shows an item of the shop in that viewer.
 inline Hook<void(std::string_view itemId)> OpenItemView;
-inline Hook<void(CaravanScreen)> CarUiOpen;
+inline Hook<void(CaravanScreen)> OpenCaravanUi;
 
 }  // namespace Korvane::GameUI

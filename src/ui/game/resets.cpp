@@ -12,6 +12,7 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/sea/discovery_ui.h"
+#include "ui/game/ships/caravan_ui.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/view_state.h"
 #include "ui/game/ways_out.h"
@@ -22,8 +23,8 @@ namespace {
 // The crew's window and the caravan manager.
 void CloseFleetWindows() {
     mcIdx = -1;
-    carUiOn = false;
-    // TODO(ui/game/ships): clear mcBack, and CarUiReset()
+    // TODO(ui/game/ships): clear mcBack
+    CarUiReset();
 }
 
 void CloseShipSheet() {
