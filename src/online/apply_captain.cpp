@@ -3,6 +3,8 @@
 #include "model/captain.h"
 #include "online/mirror.h"
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 
@@ -40,7 +42,8 @@ void ApplyIdentity(Captain& player, Mirror& mirror) {
     // These cost nothing to set, and so overrule every frame whatever a screen may have tried on.
     player.dress = mirror.me->dress;
     player.female = mirror.me->female;
-    player.skills.v = mirror.me->skills.v;
+    const auto& levels = mirror.me->skills.v;
+    std::copy_n(levels.begin(), mirror.me->skillsGiven, player.skills.v.begin());
     if (!mirror.me->name.empty()) player.name = mirror.me->name;
 }
 

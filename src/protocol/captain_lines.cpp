@@ -41,7 +41,7 @@ std::optional<Identity> Identity::Read(const Fields& line) {
     me.dress = Dress(std::clamp(line.Int(1), 0, LastDress));
     me.female = line.Flag(2);
     me.name = line.Text(3);
-    ReadSkills(line[4], me.skills);
+    me.skillsGiven = ReadSkills(line[4], me.skills);
     me.wardrobe = ReadWardrobe(Fields(line[5], ','));
     for (std::string& item : ReadList(line[6])) {
         me.gear.insert(std::move(item));

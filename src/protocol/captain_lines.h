@@ -16,6 +16,7 @@ struct Identity {
     bool female = false;
     std::string name;
     Skills skills;             // the levels only
+    size_t skillsGiven = 0;    // the first levels that the line told; the rest are not news
     std::set<Dress> wardrobe;  // empty: not told
     IdSet gear;
     int shipCount = -1;  // -1: not told

@@ -2,16 +2,20 @@
 
 #include "protocol/joining.h"
 
+#include <cmath>
+
 namespace Korvane::Wire {
 
-void ReadSkills(std::string_view text, Skills& skills) {
-    // Far above any cap; it only keeps the arithmetic of experience from overflowing.
-    constexpr float HighestLevel = 10'000;
-    if (text.empty()) return;
+size_t ReadSkills(std::string_view text, Skills& skills) {
+    if (text.empty()) return 0;
     const Fields levels(text, ',');
-    for (size_t i = 0; i < std::min(levels.size(), skills.v.size()); ++i) {
-        skills.v[i] = std::clamp(levels.Float(i), 0.0f, HighestLevel);
+    const size_t given = std::min(levels.size(), skills.v.size());
+    for (size_t i = 0; i < given; ++i) {
+        const float level = levels.Float(i);
+        // "inf" and "nan" read as numbers, but are none.
+        skills.v[i] = std::isfinite(level) ? level : 0;
     }
+    return given;
 }
 
 std::string WriteSkills(const Skills& skills) {

@@ -8,7 +8,6 @@
 #include "quests/board_maker.h"
 #include "quests/crown_quests.h"
 #include "quests/jobs.h"
-#include "simulation/player/capitals.h"
 
 namespace Korvane::Quests {
 namespace {
@@ -119,23 +118,15 @@ QJob CrownPart(BoardMaker& maker, int step, int branch, int part) {
     return job;
 }
 
-bool Receives(const PortData& palace, const Captain& captain, const Career::StepReq& need) {
-    return need.step >= 1 && NationCap(palace) && !captain.Debtor() &&
-           captain.Fame() >= need.total && captain.Rep(Nation(&palace)) >= need.rep;
-}
-
 }  // namespace
 
+// Every branch is offered: what the court asks of a captain before a title is the palace's to say.
 void GenCrown(BoardMaker& maker, Board& board) {
-    const Career::StepReq need = Career::ReqFor(Career::NextStep(maker.captain));
-    if (!Receives(maker.here, maker.captain, need)) return;
-    const int openBranches = Career::BranchMask(maker.captain, need);
+    const int step = Career::NextStep(maker.captain);
+    if (step < 1) return;
     for (int branch = 0; branch < Count(PartMakers); ++branch) {
-        for (const int part : PartNumbers(maker.random, need.step)) {
-            // A closed branch makes its draws too, so that opening it leaves the others as they
-            // are.
-            QJob job = CrownPart(maker, need.step, branch, part);
-            if (openBranches & (1 << branch)) board.offers.push_back(std::move(job));
+        for (const int part : PartNumbers(maker.random, step)) {
+            board.offers.push_back(CrownPart(maker, step, branch, part));
         }
     }
 }

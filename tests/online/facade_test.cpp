@@ -54,6 +54,14 @@ TEST(Offline, AnActionRunsItsRule) {
     EXPECT_EQ(world.sim.Player->Cargo("salt"), 10);
 }
 
+TEST(Offline, ArmadasAreLeftToTheServer) {
+    TestWorld world;
+    world.sim.Player = world.AddHuman().captain;
+    const ScopedValue current(WorldSim::I, &world.sim);
+    EXPECT_EQ(Actions::ArmadaAttach("any caravan"), "Armadas are formed on the server.");
+    EXPECT_EQ(Actions::ArmadaDetach("any caravan"), "Armadas are formed on the server.");
+}
+
 TEST(Wording, FleetNumbersAndSeasons) {
     EXPECT_EQ(Remote::StripFleetNum("Sea Hawk #12"), "Sea Hawk");
     EXPECT_EQ(Remote::StripFleetNum("Hawk #3 #x"), "Hawk #x");

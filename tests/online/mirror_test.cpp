@@ -60,6 +60,7 @@ protected:
 };
 
 TEST_F(Mirrored, TheWorldWaitsForTheFirstSnapshotAndThenShowsEverything) {
+    player.skills.v.fill(33);
     Apply(StateWith("carrack:Aurora:0.5:60") +
           "\nme|2|1|Ana Reis|40|0|spyglass\nttl|1|4|10|20|70|9|8|spanish\ndebt|500|25\n"
           "law|spanish|french|9|-|0|0||0|0|0\nqc|j~t~goa~salt~7\nqj|j~0~0~t~x~f~t~r\ncrd|d~1~2~n\n"
@@ -76,6 +77,8 @@ TEST_F(Mirrored, TheWorldWaitsForTheFirstSnapshotAndThenShowsEverything) {
     EXPECT_EQ(std::tie(player.title, player.noble, player.debt, player.patentEnemy, player.dress),
               std::tuple(Title::Baron, 9, 500, "french", Dress::Eastern));
     EXPECT_THAT(player.wardrobe, ElementsAre(Dress::EuropeanFormal, Dress::Eastern));
+    // The line told one skill; the others keep what they were.
+    EXPECT_EQ(std::tie(player.skills.v[0], player.skills.v[1]), std::tuple(40.0f, 33.0f));
     EXPECT_EQ(Remote::HoldUsed(player), 17);
     EXPECT_EQ(Remote::AvgCost("fish"), 16);
     EXPECT_EQ(player.ships.at(0)->hull, 0.5f);

@@ -66,7 +66,7 @@ TEST_F(ServedQuests, TheFirstCrownQuestMakesAPageAcrossRestarts) {
     EXPECT_EQ(captain.gold, 6400);
     EXPECT_EQ(captain.Cargo(delivery.good), 5);
     EXPECT_EQ(page.Last<Wire::PalaceProgress>().step, 2);
-    EXPECT_TRUE(Offers(page, QBoard::Crown).empty()) << "a squire needs more fame";
+    EXPECT_EQ(Offers(page, QBoard::Crown).at(0).parent, "crown0_2");
 }
 
 TEST_F(ServedQuests, ARestartDoesNotPutATakenOfferBack) {

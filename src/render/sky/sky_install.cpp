@@ -47,6 +47,7 @@ void FollowSea(const VsSea& sea) {
     WaterRefl::LightCap = sea.waterLightCap;
     WaterRefl::LightFacing = sea.waterLightFacing;
     WaterRefl::LightOcclude = sea.waterLightOcclude;
+    WaterRefl::LightSoft = sea.waterLightSoft;
     WaterRefl::MergeShipLamps = sea.mergeShipLamps;
 
     WaterRefl::HullRefl = sea.hullWaterRefl;

@@ -82,8 +82,8 @@ void Apply(const Set& set) {
     const bool lit = LightRefl && set.lamps > 0 && set.night > 0.001f;
     const Vec2 lamps = lit ? Vec2(set.lamps, set.night * Max(LightK, 0)) : Vec2(0);
     globals.Set("_WLPar", Vec4(lamps, LightSharp, LightGain));
-    globals.Set("_WLPar2",
-                Vec4(Clamp(LightCap, 0.05f, 2), LightOcclude ? Clamp01(LightFacing) : 0, 0, 0));
+    globals.Set("_WLPar2", Vec4(Clamp(LightCap, 0.05f, 2), LightOcclude ? Clamp01(LightFacing) : 0,
+                                LightOcclude ? 1 : 0, Clamp01(LightSoft)));
     globals.Set("_WLPos", set.lp);
     globals.Set("_WLCol", set.lc);
     globals.Set("_WLDir", set.ld);

@@ -27,6 +27,7 @@ inline float LightK = 0.16f;
 inline float LightCap = 0.3f;
 inline float LightFacing = 1;
 inline bool LightOcclude = true;  // a hull hides its own lamps from the water ahead of it
+inline float LightSoft = 1;       // 0..1, how softly a lamp's streak fades
 inline int LightMax = MaxLamps;
 inline float LightSharp = 90;
 inline float LightReachM = 16;

@@ -68,6 +68,8 @@ private:
     // After the world's tick, and before the fleet sails by the helm that is set here.
     int UpdateOrder() const override { return -500; }
     void Update() override;
+    // A sped-up clock must not outlive the screen that sped it up.
+    void OnDestroy() override { Time::Scale = 1; }
 
     void FollowDocking();
     void KeepFullSail();

@@ -16,10 +16,10 @@ JSON_RECORD(VsSea, quality, realSurface, depthShoaling, autoDowngrade, resScaleO
             shoreSlope, shoreRefrW, shoreGamma, shoreFoamK, shoreTrail, shoreNoise, shoreSwashK,
             fresnelPhys, fresnelF0, fresnelBalance, fresnelCap, waterLightRefl, waterLightK,
             waterLightMax, waterLightSharp, waterLightReachM, waterLightCap, waterLightFacing,
-            waterLightOcclude, seaAntiWaffle, seaWarpK, seaGroupK, seaWarpScaleM, seaWarpNearM,
-            seaWarpFullM, seaSlopeFadeNearM, seaSlopeFadeFarM, seaSlopeFarK, seaDeepOrganic,
-            seaDeepNearM, seaDeepCrossK, seaDeepWarpK, hullWaterRefl, hullReflK, hullShadowK,
-            hullUnderK, seaLightV2, seaSlopeK, seaSssK, mergeShipLamps)
+            waterLightOcclude, waterLightSoft, seaAntiWaffle, seaWarpK, seaGroupK, seaWarpScaleM,
+            seaWarpNearM, seaWarpFullM, seaSlopeFadeNearM, seaSlopeFadeFarM, seaSlopeFarK,
+            seaDeepOrganic, seaDeepNearM, seaDeepCrossK, seaDeepWarpK, hullWaterRefl, hullReflK,
+            hullShadowK, hullUnderK, seaLightV2, seaSlopeK, seaSssK, mergeShipLamps)
 JSON_RECORD(VsHarbor, liveWater, physWaves, waterlinePivot, skyAtPort, liveClouds, depthM, shelterK,
             breakK, fetchM, windMs)
 JSON_RECORD(VsAtmosphere, dayNightAtmo, seaLightTint, seaNightMul, seaStormMul, skyZoomFix,

@@ -28,6 +28,7 @@ void LimitReflections(VsSea& sea) {
     Within(sea.fresnelCap, 0.1f, 1);
     Within(sea.waterLightMax, 0, 12);
     Within(sea.waterLightFacing, 0, 1);
+    Within(sea.waterLightSoft, 0, 1);
     AtLeast(0.05f, sea.waterLightCap);
     AtLeast(0, sea.waterLightK, sea.hullReflK, sea.hullShadowK, sea.hullUnderK);
     DefaultUnlessAbove(0, sea, &VsSea::waterLightSharp);

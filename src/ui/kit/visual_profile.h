@@ -36,6 +36,7 @@ struct VsSea {
     float waterLightCap = 0.3f;
     float waterLightFacing = 1;
     bool waterLightOcclude = true;
+    float waterLightSoft = 1;
 
     bool seaAntiWaffle = true;  // warps the waves so that they do not repeat
     float seaWarpK = 0.55f;

@@ -10,6 +10,7 @@
 #include "ui/game/text.h"
 #include "ui/game/view_state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Korvane::GameUI {
@@ -21,7 +22,7 @@ constexpr std::array Washes{ToColor({255, 170, 40, 0}), ToColor({255, 170, 40, 8
 
 struct {
     bool waveOn = false;
-    int waveMonth = 0;  // whose file was last read, or tried
+    int waveMonth = 0;  // the month of `waveTex`
     TexturePtr waveTex;
     WaveLimits limits;
 } overlay;
@@ -48,6 +49,11 @@ TexturePtr LoadMonth(int month) {
     }
 }
 
+void Release() {
+    overlay.waveTex = nullptr;
+    overlay.waveMonth = 0;
+}
+
 }  // namespace
 
 bool WavesShown() {
@@ -56,14 +62,18 @@ bool WavesShown() {
 
 void ShowWaves(bool shown) {
     overlay.waveOn = shown;
+    if (!shown) Release();
 }
 
+// A missing or damaged file is looked for, and warned about, again on every pass.
 const TexturePtr& WaveTexture() {
-    const int month = WavesShown() ? Sim().clock.SeasonMonth() : 0;
-    if (month != overlay.waveMonth) {
-        overlay.waveMonth = month;
-        overlay.waveTex = month > 0 ? LoadMonth(month) : nullptr;
-    }
+    static const TexturePtr None;
+    if (!WavesShown()) return None;
+    const int month = std::clamp(Sim().clock.SeasonMonth(), 1, 12);
+    if (overlay.waveTex && overlay.waveMonth == month) return overlay.waveTex;
+    Release();
+    overlay.waveTex = LoadMonth(month);
+    if (overlay.waveTex) overlay.waveMonth = month;
     return overlay.waveTex;
 }
 

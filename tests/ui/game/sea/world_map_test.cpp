@@ -88,7 +88,7 @@ TEST_F(MapWindow, APortsCardOpensOverItAndTakesEveryTap) {
     }
 }
 
-TEST_F(MapWindow, ADamagedWaveFileIsReportedOnce) {
+TEST_F(MapWindow, ADamagedWaveFileIsLookedForAgainOnEveryPass) {
     const Path overlay = Folders::Data() / "overlay";
     create_directories(overlay / "Maps");
     WriteFileAtomic(overlay / (WaveZonesResource(Sim().clock.SeasonMonth()) + ".bin"), "ELWZ");
@@ -96,8 +96,10 @@ TEST_F(MapWindow, ADamagedWaveFileIsReportedOnce) {
     const Log::Capture log;
     ASSERT_TRUE(engine.Tap("Waves: off"));
     engine.Frame(5);
-    EXPECT_EQ(log.CountContaining("[Waves] bad file"), 1);
+    const int warned = log.CountContaining("[Waves] bad file");
+    EXPECT_GE(warned, 5);
     EXPECT_EQ(WaveTexture(), nullptr);
+    EXPECT_EQ(log.CountContaining("[Waves] bad file"), warned + 1);
 
     Resources::SetOverlay({});
     engine.Tap("Waves: on");

@@ -1,0 +1,86 @@
+// The arena: prepared battles for a connection that has no account. It opens with ArenaHello
+// (session_lines.h), and the battle runs on the lines of battle_lines.h.
+#pragma once
+
+#include "protocol/line.h"
+
+#include <array>
+
+namespace Korvane::Wire {
+
+// ---- Client to server ----
+
+struct ArenaStart {
+    static constexpr std::string_view Key = "arena_start";
+    int scenario = 1;  // 1..6; the sixth is the drill
+    static constexpr auto Layout() { return std::tuple(&ArenaStart::scenario); }
+};
+
+// ---- Server to client ----
+
+// The connection is an arena connection.
+struct ArenaOk {
+    static constexpr std::string_view Key = "arena_ok";
+    std::string nothing;
+    static constexpr auto Layout() { return std::tuple(&ArenaOk::nothing); }
+};
+
+// The arena refuses, or aborts a battle.
+struct ArenaError {
+    static constexpr std::string_view Key = "arena_err";
+    static constexpr std::string_view Full = "full";       // every place is taken
+    static constexpr std::string_view IpBusy = "ip_busy";  // this address has a battle running
+    static constexpr std::string_view Off = "off";
+    static constexpr std::string_view Busy = "busy";  // this connection has a battle running
+    static constexpr std::string_view BadScenario = "bad_scenario";
+    std::string code;  // the whole rest of the line
+
+    static std::optional<ArenaError> Read(const Fields& line);
+    std::string Write() const;
+};
+
+// What became of one side.
+struct DebriefSide {
+    double start = 0;  // ships
+    double alive = 0;  // afloat and in the battle
+    double sunk = 0;
+    double disabled = 0;
+    double escaped = 0;
+    bool operator==(const DebriefSide&) const = default;
+};
+
+// Hull, rigging and crew, as fractions of one ship's worth.
+struct DebriefDamage {
+    double hull = 0;
+    double rig = 0;
+    double crew = 0;
+    bool operator==(const DebriefDamage&) const = default;
+};
+
+struct ArenaDebrief {
+    bool accomplished = false;
+    std::string name;
+    double durationS = 0;
+    std::string objective;
+    std::string outcome;  // how the objective ended
+    int turns = 0;
+    bool enemyFled = false;
+    std::array<DebriefSide, 2> sides;  // the player's, then the enemy's
+    DebriefDamage dealt;
+    DebriefDamage taken;
+    bool operator==(const ArenaDebrief&) const = default;
+};
+
+// The debrief of a finished arena battle, as a JSON object.
+struct ArenaResult {
+    static constexpr std::string_view Key = "arena_result";
+    // None when the JSON is not an object. A key that is missing or of the wrong kind reads as
+    // 0 or empty.
+    std::optional<ArenaDebrief> debrief;
+
+    // Nothing when the JSON does not read.
+    static std::optional<ArenaResult> Read(const Fields& line);
+    std::string Write() const;
+};
+
+}  // namespace Korvane::Wire
