@@ -170,7 +170,7 @@ void DeckCard(const Rect& card, const ShipClass& shipClass, ShipDesign& design,
                  Format("Max {0:0.#}lb · {1:0.0} / {2:0.0} t", Tables::Guns()[limit.maxTier].shotLb,
                         weight, limit.maxWeightT),
                  2.6f * k, WeightColor(share), Anchor::MiddleRight);
-    const Rect bar{inner.x, head.Bottom(), inner.width, 0.08f * inner.height};
+    const Rect bar{inner.x, head.Bottom() + 0.3f * k, inner.width, 0.06f * inner.height};
     GlassUi::Panel(bar, WeightBack, GlassUi::GoldDim, 0.4f * k, false);
     GlassUi::Bar(bar, Clamp01(share), WeightColor(share));
 

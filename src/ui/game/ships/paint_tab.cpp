@@ -1,6 +1,7 @@
 #include "ui/game/ships/paint_tab.h"
 
 #include "core/format.h"
+#include "core/scope.h"
 #include "core/text.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
@@ -18,6 +19,7 @@
 #include "render/ships/ship_paint.h"
 #include "simulation/core/world_sim.h"
 #include "ui/game/layout.h"
+#include "ui/game/names.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/ships/paint_preview.h"
 #include "ui/kit/glass.h"
@@ -187,6 +189,8 @@ void DrawControls(Rect column, Captain& player, int idx, Ship& ship) {
 
     const std::vector<std::string> tabs(PdCats.begin(), PdCats.end());
     float used = 0;
+    // In one row, whose labels shrink to fit: the swatches need the height.
+    const ScopedValue oneRow(TabRowUi, false);
     const int tapped = TabRow(column, tabs, view.pdCat, 6.4f * k, Units(3.6f * k), used);
     if (tapped >= 0 && tapped != view.pdCat) {
         view.pdCat = tapped;
@@ -269,11 +273,6 @@ void DrawPaintDock(const Rect& area) {
     DrawControls(column, player, view.pdIdx, *ship);
 }
 
-std::string PdCulName(std::string_view culture) {
-    if (culture == "pirate") return "Jolly Roger";
-    return Replace(Access::NationName(culture), "the ", "");
-}
-
 const std::vector<PdSw>& PdOptions(const Captain& captain, int cat, const Ship& ship) {
     std::vector<PdSw>& options = paintUi.pdOpts;
     options.clear();
@@ -335,16 +334,6 @@ bool PdBtn(const Rect& area, std::string_view text, float px, bool on) {
     GlassUi::Txt(area.Inset(0.3f * area.height, 0), text, px,
                  on ? GlassUi::TitleGold : Colors::White.WithAlpha(0.4f), Anchor::MiddleCenter);
     return HitRect(area) && on;
-}
-
-void PdChip(const Rect& area, const Color& color, const TexturePtr& texture) {
-    if (!Gui::Repainting()) return;
-    Gui::Fill(area.Inset(-1), Colors::Black.WithAlpha(0.6f));
-    if (texture) {
-        Gui::Picture(area, texture, color);
-    } else {
-        Gui::Fill(area, color);
-    }
 }
 
 Color PdSwCol(const Captain& captain, int cat, std::string_view value) {

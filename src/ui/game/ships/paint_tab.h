@@ -32,8 +32,6 @@ inline PaintView paintUi;
 // Call it in every frame in which the tab shows.
 void DrawPaintDock(const Rect& area);
 
-// "Jolly Roger", or the nation's name without "the ".
-std::string PdCulName(std::string_view culture);
 // The choices of a category; the ensign's are the flags that he may fly.
 const std::vector<PdSw>& PdOptions(const Captain& captain, int cat, const Ship& ship);
 
@@ -44,8 +42,6 @@ void PdReset(Captain& captain, int idx);
 
 // A pill button; true when it is enabled and tapped. A disabled one swallows its tap.
 bool PdBtn(const Rect& area, std::string_view text, float px, bool on);
-// A colour, or a picture tinted by it, in a thin dark frame.
-void PdChip(const Rect& area, const Color& color, const TexturePtr& texture);
 Color PdSwCol(const Captain& captain, int cat, std::string_view value);
 
 }  // namespace Korvane::GameUI

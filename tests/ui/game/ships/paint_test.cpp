@@ -1,0 +1,92 @@
+#include "core/scope.h"
+#include "engine/gui/gui.h"
+#include "engine/platform/screen.h"
+#include "model/captain.h"
+#include "model/ship.h"
+#include "protocol/fleet_lines.h"
+#include "ui/game/dispatch.h"
+#include "ui/game/names.h"
+#include "ui/game/port/port_rig.h"
+#include "ui/game/ships/designer.h"
+#include "ui/game/ships/paint_preview.h"
+#include "ui/game/ships/paint_tab.h"
+#include "ui/kit/metrics.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+// Until the shipyard shows its tabs, a tab is drawn over the shipyard's window, at the unit of the
+// port's windows.
+class OverTheYard {
+public:
+    explicit OverTheYard(std::function<void(const Rect&)> tab)
+        : layer(ScreenDepth - 1, [tab = std::move(tab)] {
+              if (!Gui::Repainting()) return;
+              const Rect screen = Screen::Bounds();
+              const ScopedValue rows(kCap, Min(screen.height / 80, screen.width / 72));
+              tab(Rect::FromEdges(screen.x + 16, 0.2f * screen.height, screen.Right() - 16,
+                                  screen.Bottom() - 8));
+          }) {}
+
+private:
+    GuiLayer layer;
+};
+
+TEST(PaintValues, OnlyMarkedColoursArePaints) {
+    EXPECT_EQ(PdHex("#5C3A21"), Color(0x5C / 255.0f, 0x3A / 255.0f, 0x21 / 255.0f));
+    for (const std::string_view refused : {"5C3A21", "", "#", "#GGHHII", "#5C3A2"}) {
+        EXPECT_FALSE(PdHex(refused)) << refused;
+    }
+    EXPECT_EQ(PdCulName("pirate"), "Jolly Roger");
+    EXPECT_EQ(PdCulName("ottoman"), "Ottoman Empire");
+    EXPECT_EQ(PdCulName("atlantis"), "local authorities");
+}
+
+class PaintShop : public testing::TestWithParam<Vec2i> {};
+INSTANTIATE_TEST_SUITE_P(BothWays, PaintShop, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
+
+TEST_P(PaintShop, ASwatchPaintsTheShipAndResetGivesBackItsOwnLook) {
+    PortRig port(R"({"port": "lisboa"})", GetParam());
+    ASSERT_TRUE(port.Play("tap Shipyard"));
+    const OverTheYard paint(DrawPaintDock);
+    // The mirror may replace the record at any line.
+    const auto flagship = [] { return *Me().ships.front(); };
+    ASSERT_TRUE(
+        port.Play("wait (flagship)\ntap Aged Teak\nwait Hull Paint: Aged Teak\ntap "
+                  "Sails\ntap Bleached White\ntap ★ Black Corsair"));
+    port.Settle();
+    EXPECT_EQ(flagship().hullPaint, "#5C3A21");
+    EXPECT_EQ(flagship().sailPaint, "#F4F2EB");
+    EXPECT_EQ(flagship().skinId, "black_corsair");
+    EXPECT_EQ(port.LayoutFaults("paint_shop", "★ Premium Skins (Alpha Free Preview)"), "");
+
+    ASSERT_TRUE(
+        port.Play("tap Ensign\nwait Nation Default\ntap Reset ship\nwait : back to the "
+                  "model's own look."));
+    EXPECT_TRUE(Wire::DecoEmpty(flagship()));
+    PdCloseNow();
+}
+
+class Designer : public testing::TestWithParam<Vec2i> {};
+INSTANTIATE_TEST_SUITE_P(BothWays, Designer, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
+
+TEST_P(Designer, OnlineTheOrderIsOnlyPromised) {
+    PortRig port(R"({"port": "lisboa", "captain": {"gold": 900000}})", GetParam());
+    ASSERT_TRUE(port.Play("tap Shipyard"));
+    const OverTheYard designer(DrawDesigner);
+    ASSERT_TRUE(
+        port.Play("wait Calculated Characteristics\ntap Heavy Warship\ntap 2. Gun Decks\n"
+                  "wait Lower Deck"));
+    EXPECT_EQ(designerUi.sdPreset, 3);
+    EXPECT_EQ(port.LayoutFaults("designer", "Calculated Characteristics"), "");
+    const int gold = Me().gold;
+    ASSERT_TRUE(port.Play("tap Order Custom\nwait Custom ship orders coming in next server sync"));
+    port.Settle();
+    EXPECT_EQ(Me().gold, gold);
+    SdCloseNow();
+}
+
+}  // namespace
+}  // namespace Korvane::GameUI
