@@ -3,7 +3,13 @@
 #include "engine/platform/screen.h"
 #include "model/captain.h"
 #include "model/ship.h"
+#include "navigation/ports.h"
+#include "navigation/seat.h"
+#include "online/remote.h"
 #include "protocol/fleet_lines.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/player/ship_orders.h"
+#include "support/game_screen.h"
 #include "ui/game/dispatch.h"
 #include "ui/game/names.h"
 #include "ui/game/port/port_rig.h"
@@ -85,6 +91,34 @@ TEST_P(Designer, OnlineTheOrderIsOnlyPromised) {
     ASSERT_TRUE(port.Play("tap Order Custom\nwait Custom ship orders coming in next server sync"));
     port.Settle();
     EXPECT_EQ(Me().gold, gold);
+    SdCloseNow();
+}
+
+// With the world of the simulation in charge, the order is placed at once, and is the yard's one.
+TEST(DesignerOffline, AnOrderTakesTheGoldAndThenKeepsTheYardBusy) {
+    GameScreenRig rig;
+    rig.EnterWorld();
+    const ScopedValue offline(Remote::On, false);
+    const ScopedValue seatOffline(MySeat().remote.On, false);
+    Ports::Enter(MySeat(), *Port(Sim(), "lisboa"));
+    Me().gold = 900000;
+    const OverTheYard designer(DrawDesigner);
+    ASSERT_TRUE(rig.Play("wait Calculated Characteristics\ntap Merchant"));
+    designerUi.sdCls = "caravel";
+    designerUi.sdDesign.reset();
+    ASSERT_TRUE(rig.Play("wait Order Custom Caravel"));
+    const int cost = designerUi.sdDesign->Calc("caravel").costGold;
+    ASSERT_TRUE(rig.Play("tap Order Custom Caravel\nwait Custom Caravel ordered ("));
+    ASSERT_EQ(Count(Orders(Me(), "lisboa")), 1);
+    const ResEntry& order = Orders(Me(), "lisboa").front();
+    EXPECT_EQ(order.ship->name, "Custom Caravel");
+    EXPECT_TRUE(order.ship->design);
+    EXPECT_GT(order.arrive, Now(Sim()));
+    EXPECT_EQ(Me().gold, 900000 - cost);
+
+    ASSERT_TRUE(rig.Play("tap An order is already being built at this shipyard"));
+    EXPECT_EQ(Count(Orders(Me(), "lisboa")), 1);
+    EXPECT_EQ(Me().gold, 900000 - cost);
     SdCloseNow();
 }
 
