@@ -158,6 +158,21 @@ std::string_view Trim(std::string_view text) {
     return TrimEnd(TrimStart(text));
 }
 
+std::string CollapseSpaces(std::string_view text) {
+    std::string collapsed;
+    bool spaceAfter = false;  // what has been kept
+    while (!text.empty()) {
+        const char32_t character = PopCharacter(text);
+        if (IsSpace(character)) {
+            spaceAfter = !collapsed.empty();
+            continue;
+        }
+        if (std::exchange(spaceAfter, false)) collapsed += ' ';
+        collapsed += ToUtf8(character);
+    }
+    return collapsed;
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string replaced;
     while (!from.empty()) {

@@ -45,6 +45,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // These remove ASCII white space.
 std::string_view Trim(std::string_view text);
+// Each run of white space, by Unicode's rules, becomes one plain space, and none is left at the
+// ends.
+std::string CollapseSpaces(std::string_view text);
 std::string_view TrimStart(std::string_view text);
 std::string_view TrimEnd(std::string_view text);
 

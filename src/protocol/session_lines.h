@@ -145,7 +145,7 @@ struct CaptainSlots {
 
 struct StartError {
     static constexpr std::string_view Key = "starterr";
-    // busy, port, slots_full, name_long, name_short, name_chars or name_taken
+    // busy, port, slots_full, name_long, name_short, name_chars, name_mixed or name_taken
     std::string code;
     static constexpr auto Layout() { return std::tuple(&StartError::code); }
 };

@@ -7,6 +7,7 @@
 #include "model/port_data.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
+#include "server/name_looks.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/startup.h"
 
@@ -35,6 +36,7 @@ Refusal NameFault(std::string_view name) {
     if (Count(characters) > LongestName) return "name_long";
     if (!std::ranges::all_of(characters, FitsAName)) return "name_chars";
     if (Count(characters) < ShortestName) return "name_short";
+    if (MixesScripts(name)) return "name_mixed";
     return std::nullopt;
 }
 

@@ -11,7 +11,8 @@ struct Seat;
 
 namespace Korvane::Server {
 
-// A code of Wire::StartError, unless it is 3 to 20 letters, digits, spaces, - and '.
+// A code of Wire::StartError, unless it is 3 to 20 letters, digits, spaces, - and ', and its
+// letters are of one script. Its spaces must have been collapsed.
 [[nodiscard]] Refusal NameFault(std::string_view name);
 
 // Seats him, dressed as his port demands. Null when the nation has no port to start from.

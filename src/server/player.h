@@ -8,6 +8,7 @@
 #include "navigation/fog_grid.h"
 #include "protocol/line.h"
 #include "protocol/snapshot_line.h"
+#include "server/shown.h"
 #include "server/store.h"
 
 #include <functional>
@@ -87,6 +88,12 @@ struct Client {
     std::optional<Course> route;
     std::optional<std::pair<std::int64_t, int>> weatherTiles;  // the field's step, the centre tile
     std::int64_t stateDue = 0;
+    // What this step sends him, as the reporter decided before the save.
+    struct Due {
+        bool snapshot = false;
+        bool second = false;  // the lines that change at most once a second
+        bool block = false;
+    } due;
     bool hasNews = false;  // a notice has gone out, so something has changed
     bool wantsChatHistory = false;
 };
@@ -124,6 +131,7 @@ struct Player {
     int havensTried = 0;                         // since he was last here
 
     bool unsaved = false;
+    Shown saved;               // as his lines would have shown him when he was last saved
     bool savedAfloat = false;  // see CaptainRow::afloat
     double savedAt = 0;        // real seconds
 };

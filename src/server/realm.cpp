@@ -11,6 +11,7 @@
 #include "simulation/core/human_tick.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/tick.h"
+#include "simulation/player/caravan.h"
 #include "simulation/shipping/shipping_state.h"
 
 namespace Korvane::Server {
@@ -66,10 +67,12 @@ void Realm::Step() {
         roster.TendAbsent();
     }
     // The players are told while the records are written, and nothing told is sent before it
-    // is saved.
-    saver.Begin();
+    // is saved; so whoever is about to be shown a change is saved with this step.
+    const CaravanIndex caravans(sim);
+    reporter.Plan(roster, steps, caravans);
+    saver.Begin(caravans);
     try {
-        reporter.Report(roster, steps);
+        reporter.Report(roster, steps, caravans);
     } catch (...) {
         saver.Finish();
         throw;

@@ -7,6 +7,7 @@
 #include "server/port_growth.h"
 #include "server/quest_report.h"
 #include "server/roster.h"
+#include "server/shown.h"
 #include "server/standing.h"
 #include "server/state_block.h"
 #include "server/voyage_lines.h"
@@ -28,13 +29,36 @@ void AddAndNote(Wire::Block& block, Client& client, const Record& record) {
 
 }  // namespace
 
-void Reporter::Report(const Roster& roster, std::int64_t step) {
+void Reporter::Plan(const Roster& roster, std::int64_t step, const CaravanIndex& caravans) {
+    for (const auto& [id, player] : roster.All()) {
+        if (player->client) PlanFor(*player, step, caravans);
+    }
+}
+
+void Reporter::PlanFor(Player& player, std::int64_t step, const CaravanIndex& caravans) {
+    Client& client = *player.client;
+    const auto isHisTurn = [&](int period) { return (step + player.id) % period == 0; };
+    const bool isNew = client.snapshots == 0;
+    const bool hasMoved = std::exchange(client.dock, player.seat->Current) != player.seat->Current;
+    Client::Due& due = client.due;
+    due.snapshot = isNew || isHisTurn(StepsPerSnapshot);
+    due.block = step >= client.stateDue || hasMoved || (client.hasNews && due.snapshot);
+    due.second = isNew || isHisTurn(StepsPerSecond);
+    // Most steps show him nothing but his motion, and cost only the glance.
+    if (player.unsaved) return;
+    if (due.block) {
+        player.unsaved = ShownOf(sim, player, caravans) != player.saved;
+    } else if (due.snapshot) {
+        player.unsaved = GlanceOf(sim, player) != player.saved.glance;
+    }
+}
+
+void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanIndex& caravans) {
     if (step % StepsPerSecond == 0 || levelsLine.empty()) {
         levelsLine = Wire::Write(LevelsLine(sim));
         flagsLine = Wire::Write(FlagsLine(sim));
     }
     sightings.List(sim, roster);
-    const CaravanIndex caravans(sim);
     for (const auto& [id, player] : roster.All()) {
         if (player->client) ReportTo(*player, step, caravans);
     }
@@ -42,21 +66,15 @@ void Reporter::Report(const Roster& roster, std::int64_t step) {
 
 void Reporter::ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans) {
     Client& client = *player.client;
-    const auto isHisTurn = [&](int period) { return (step + player.id) % period == 0; };
-    const bool isNew = client.snapshots == 0;
-    const bool snapshotDue = isNew || isHisTurn(StepsPerSnapshot);
-    const bool hasMoved = std::exchange(client.dock, player.seat->Current) != player.seat->Current;
-    const bool blockDue = step >= client.stateDue || hasMoved || (client.hasNews && snapshotDue);
-    const bool secondDue = isNew || isHisTurn(StepsPerSecond);
-
-    if (secondDue) SendSurroundings(player);
-    if (blockDue) {
+    const Client::Due due = std::exchange(client.due, {});
+    if (due.second) SendSurroundings(player);
+    if (due.block) {
         SendFullBlock(player, caravans);
         client.stateDue = step + StepsPerBlock;
-    } else if (secondDue) {
+    } else if (due.second) {
         SendChangedLines(player);
     }
-    if (snapshotDue) SendSnapshot(player);
+    if (due.snapshot) SendSnapshot(player);
 }
 
 void Reporter::SendSurroundings(Player& player) {

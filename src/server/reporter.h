@@ -1,6 +1,9 @@
 // Keeps each player's client up to date: a snapshot four times a second, the lines that have
 // changed once a second, and a full block after anything that he did and at least every five
 // seconds. Players take turns by their ids, so that no step has to serve them all.
+//
+// A step first plans what each client is told, so that a captain whom it would show changed since
+// he was last saved is saved with the step; then, while the saver writes, it makes the lines.
 #pragma once
 
 #include "server/sightings.h"
@@ -19,10 +22,14 @@ public:
     Reporter(WorldSim& world, Weather& worldWeather, float worldTimeScale)
         : sim(world), weather(worldWeather), timeScale(worldTimeScale) {}
 
-    // Call once a step, after the world's tick.
-    void Report(const Roster& roster, std::int64_t step);
+    // Call once a step, after the world's tick and before the saver takes its records. Marks
+    // unsaved each player who would be shown a change that is not on the disk.
+    void Plan(const Roster& roster, std::int64_t step, const CaravanIndex& caravans);
+    // Then sends what was planned. The world must not have changed since.
+    void Report(const Roster& roster, std::int64_t step, const CaravanIndex& caravans);
 
 private:
+    void PlanFor(Player& player, std::int64_t step, const CaravanIndex& caravans);
     void ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans);
     void SendChangedLines(Player& player);
     void SendFullBlock(Player& player, const CaravanIndex& caravans);

@@ -54,9 +54,11 @@ std::variant<Player*, std::string> Roster::Create(AccountId account,
     const auto slots = SlotsOf(account).slots;
     const auto free = std::ranges::find_if(slots, [](const auto& slot) { return !slot; });
     if (free == slots.end()) return "slots_full";
-    if (const Refusal fault = NameFault(Trim(wish.name))) return *fault;
-    if (store.NameTaken(Trim(wish.name))) return "name_taken";
-    Seat* seat = StartCareer(sim, wish);
+    Wire::StartCaptain tidy = wish;
+    tidy.name = CollapseSpaces(wish.name);
+    if (const Refusal fault = NameFault(tidy.name)) return *fault;
+    if (store.NameTaken(tidy.name)) return "name_taken";
+    Seat* seat = StartCareer(sim, tidy);
     if (!seat) return "port";
 
     auto player = std::make_unique<Player>(Player{.account = account, .captain = seat->captain});

@@ -4,6 +4,7 @@
 #include "server/captain_record.h"
 #include "server/chat_room.h"
 #include "server/roster.h"
+#include "server/shown.h"
 #include "server/weather.h"
 #include "server/world_record.h"
 #include "simulation/core/world_sim.h"
@@ -70,20 +71,25 @@ void Saver::MarkWhatIsDue() {
     }
 }
 
-void Saver::Begin() {
+void Saver::Begin(const CaravanIndex& caravans) {
     MarkWhatIsDue();
     const auto isUnsaved = [](const auto& entry) { return entry.second->unsaved; };
     if (ports.empty() && !failing && !CountersRanOn() &&
         std::ranges::none_of(roster.All(), isUnsaved)) {
         return;
     }
-    Batch batch = Take();
+    Batch batch = Take(caravans);
     {
         const std::lock_guard lock(mutex);
         writing = std::move(batch);
         written = false;
     }
     turn.notify_all();
+}
+
+void Saver::Commit() {
+    Begin(CaravanIndex(sim));
+    Finish();
 }
 
 void Saver::Finish() {
@@ -106,12 +112,12 @@ void Saver::Finish() {
     Done(batch);
 }
 
-Saver::Batch Saver::Take() {
+Saver::Batch Saver::Take(const CaravanIndex& caravans) {
     Batch batch{.chat = chat.Unsaved(), .counters = {sim.idSeq, weather.stormSeq}};
-    const CaravanIndex caravans(sim);
     for (const auto& [id, player] : roster.All()) {
-        if (player->unsaved)
-            batch.captains.push_back(TreeOf(*player, caravans.Of(*player->captain)));
+        if (!player->unsaved) continue;
+        batch.captains.push_back(TreeOf(*player, caravans.Of(*player->captain)));
+        batch.shown.push_back(ShownOf(sim, *player, caravans));
     }
     for (const int index : ports) {
         if (const PortState* state = sim.stateOfPort[index]) {
@@ -144,10 +150,12 @@ void Saver::Done(const Batch& batch) {
     savedCounters = batch.counters;
     ports.clear();
     chat.Saved(batch.chat);
-    for (const CaptainTree& captain : batch.captains) {
+    for (std::size_t index = 0; index < batch.captains.size(); ++index) {
+        const CaptainTree& captain = batch.captains[index];
         const auto* player = Find(roster.All(), captain.row.id);
         if (!player) continue;
         (*player)->unsaved = false;
+        (*player)->saved = batch.shown[index];
         (*player)->savedAt = sim.clock.RealSeconds();
         (*player)->savedAfloat = captain.row.afloat;
     }

@@ -17,6 +17,7 @@
 #include <utility>
 
 namespace Korvane {
+class CaravanIndex;
 class WorldSim;
 struct PortData;
 }  // namespace Korvane
@@ -39,14 +40,11 @@ public:
 
     // Takes what is marked and what is due, and starts writing it. Until Finish nothing that it
     // took may change, since Finish counts it all as saved; and the store is busy.
-    void Begin();
+    void Begin(const CaravanIndex& caravans);
     // Waits until it is written. After a failure of the store it all stays marked; any other is
     // thrown.
     void Finish();
-    void Commit() {
-        Begin();
-        Finish();
-    }
+    void Commit();
 
     // The last Commit failed.
     bool Failing() const { return failing; }
@@ -55,6 +53,7 @@ private:
     // All that one transaction writes, taken from the world.
     struct Batch {
         std::vector<CaptainTree> captains;
+        std::vector<Shown> shown;  // of each of the captains, as they were taken
         std::vector<std::pair<std::string, std::string>> records;  // of the world, by key
         ChatRoom::News chat;
         std::pair<int, int> counters;  // of ids and storms
@@ -62,7 +61,7 @@ private:
 
     void MarkWhatIsDue();
     bool CountersRanOn() const;
-    Batch Take();
+    Batch Take(const CaravanIndex& caravans);
     void Write(const Batch& batch);
     void Done(const Batch& batch);
     void WriteInTurn();

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/text.h"
+#include "server/name_looks.h"
 
 namespace Korvane::Server {
 namespace {
@@ -29,7 +30,9 @@ constexpr Database::Sql Schema = R"(
         gold     INTEGER NOT NULL,
         afloat   INTEGER NOT NULL,
         record   TEXT NOT NULL,
+        look     TEXT,
         UNIQUE (account, slot));
+    CREATE INDEX captains_by_look ON captains (look);
     CREATE TABLE world (key TEXT PRIMARY KEY, record TEXT NOT NULL);
     CREATE TABLE chat (seq INTEGER PRIMARY KEY, line TEXT NOT NULL);
     CREATE TABLE reports (
@@ -80,6 +83,7 @@ Store::Store(const Path& file) try : database(file) {
     database.RunScript(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (isNew) Transaction([this] { database.RunScript(Schema); });
+    Transaction([this] { GiveNamesTheirLooks(); });
 } catch (const StorageError& error) {
     throw StorageError(Format("Cannot use {0}: {1}. The file has been left as it was.",
                               file.string(), error.what()));
@@ -93,6 +97,25 @@ void Store::CheckFile() {
         throw StorageError("it was saved by a newer version of the game");
     }
     if (Texts(database, "PRAGMA quick_check(1)").at(0) != "ok") throw StorageError("it is damaged");
+}
+
+// A world saved before names were compared by their looks has none. Names that look alike are
+// kept as they were saved, so a look is not unique.
+void Store::GiveNamesTheirLooks() {
+    const bool hasLooks =
+        database.Number("SELECT count(*) FROM pragma_table_info('captains') WHERE name = 'look'");
+    if (!hasLooks) {
+        database.RunScript(
+            "ALTER TABLE captains ADD COLUMN look TEXT; "
+            "CREATE INDEX captains_by_look ON captains (look)");
+    }
+    std::vector<std::pair<CaptainId, std::string>> unlooked;
+    database.Run(
+        "SELECT id, name FROM captains WHERE look IS NULL", {},
+        [&](const Database::Row& row) { unlooked.emplace_back(row.Number(0), row.Text(1)); });
+    for (const auto& [id, name] : unlooked) {
+        database.Run("UPDATE captains SET look = ? WHERE id = ?", {LookOf(name), id});
+    }
 }
 
 AccountId Store::AddAccount() {
@@ -113,10 +136,10 @@ std::vector<std::string> Store::SecretHashes(AccountId account) {
 
 CaptainId Store::AddCaptain(const CaptainRow& row) {
     return database.Number(
-        "INSERT INTO captains (account, slot, name, name_key, nation, gold, afloat, record) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
-        {row.account, row.slot, row.name, ToLower(row.name), row.nation, row.gold, row.afloat,
-         row.record});
+        "INSERT INTO captains (account, slot, name, name_key, look, nation, gold, afloat, record) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        {row.account, row.slot, row.name, ToLower(row.name), LookOf(row.name), row.nation, row.gold,
+         row.afloat, row.record});
 }
 
 void Store::UpdateCaptain(const CaptainRow& row) {
@@ -146,7 +169,8 @@ std::vector<CaptainRow> Store::CaptainsAfloat() {
 }
 
 bool Store::NameTaken(std::string_view name) {
-    return database.Number("SELECT 1 FROM captains WHERE name_key = ?", {ToLower(name)}) != 0;
+    return database.Number("SELECT 1 FROM captains WHERE name_key = ? OR look = ?",
+                           {ToLower(name), LookOf(name)}) != 0;
 }
 
 std::vector<std::string> Store::NewestNames(int most) {

@@ -48,7 +48,7 @@ public:
     std::vector<CaptainRow> CaptainsOf(AccountId account);
     std::vector<CaptainRow> CaptainsAfloat();
 
-    // Whatever its case.
+    // By another that is the same whatever its case, or looks the same.
     bool NameTaken(std::string_view name);
     std::vector<std::string> NewestNames(int most);
 
@@ -63,6 +63,7 @@ public:
 
 private:
     void CheckFile();
+    void GiveNamesTheirLooks();
 
     Database database;
 };

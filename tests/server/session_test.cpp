@@ -1,9 +1,13 @@
 #include "core/format.h"
+#include "core/text.h"
 #include "model/career.h"
 #include "protocol/chat_lines.h"
 #include "protocol/linking_lines.h"
 #include "protocol/port_lines.h"
+#include "protocol/snapshot_line.h"
+#include "server/new_captain.h"
 #include "server/server_fixture.h"
+#include "simulation/core/names.h"
 
 namespace Korvane::Server {
 namespace {
@@ -83,6 +87,78 @@ TEST_F(Session, ChecksANewCaptain) {
         EXPECT_EQ(client.Await<Wire::StartError>().code, code) << wish;
     }
     EXPECT_EQ(server->realm.sim.seats.size(), 1u);
+}
+
+// As they would read in the chat beside "Victim Cap".
+TEST_F(Session, ANameThatLooksLikeAnotherIsTaken) {
+    Connect().StartCaptain("Victim Cap");
+    LineClient& client = Connect();
+    client.Register();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Victim  Cap", "name_taken"},         // two spaces
+        {" Victim\u2003Cap\t", "name_taken"},  // an em space, and blanks at the ends
+        {"VICTIM CAP", "name_taken"},
+        {"V\u0131ctim Cap", "name_taken"},  // a dotless i
+        {"Victirn Cap", "name_taken"},      // r and n for an m
+        {"Vi\u0441tim Cap", "name_mixed"},  // a Cyrillic es
+        {"Victim C\u0430p", "name_mixed"},  // a Cyrillic a
+        {"\u0412\u0456\u0441tim", "name_mixed"},
+        {"\U0001D415ictim Cap", "name_mixed"},  // a mathematical bold V
+    };
+    for (const auto& [name, code] : cases) {
+        client.Send(Format("start|portuguese||{0}|0", name));
+        EXPECT_EQ(client.Await<Wire::StartError>().code, code) << name;
+    }
+    EXPECT_EQ(server->realm.sim.seats.size(), 1u);
+}
+
+TEST_F(Session, OrdinaryNamesOfEveryNationAreTheirsAsWritten) {
+    const std::pair<std::string_view, std::string_view> captains[] = {
+        {"portuguese", "João  Gonçalves"},
+        {"spanish", "Íñigo Muñoz"},
+        {"english", "Edward O'Brien"},
+        {"french", "Hélène Lefèvre-Dupré"},
+        {"italian", "Niccolò Zeno"},
+        {"ottoman", "Kılıç Ali Paşa"},
+        {"ottoman", "\u062E\u064A\u0631 \u0627\u0644\u062F\u064A\u0646"},
+        {"swedish", "Åsa Söderström"},
+        {"swedish", "Asa Soderstrom"},
+    };
+    for (const auto& [nation, name] : captains) {
+        LineClient& client = Connect();
+        client.StartCaptain(name, nation);
+        EXPECT_EQ(client.Last<Wire::Snapshot>().status.name, CollapseSpaces(name)) << name;
+    }
+    // And those that the game suggests.
+    WorldSim& sim = server->realm.sim;
+    for (const std::string_view nation : Career::Crowns) {
+        for (int draw = 0; draw < 20; ++draw) {
+            const std::string name = SuggestName(sim, nation, draw % 2 == 1);
+            EXPECT_EQ(NameFault(name), std::nullopt) << name;
+        }
+    }
+}
+
+TEST_F(Session, NamesSavedBeforeLooksCountedAreKeptAsTheyWere) {
+    const std::string auth = Connect().StartCaptain("Victim Cap");
+    Stop();
+    {
+        // As a server that told names apart only by their case left them.
+        Database database(DatabaseFile());
+        database.RunScript("DROP INDEX captains_by_look; ALTER TABLE captains DROP COLUMN look");
+        database.Run(
+            "INSERT INTO captains (account, slot, name, name_key, nation, gold, afloat, record) "
+            "SELECT account, 2, ?1, lower(?1), nation, gold, 0, record FROM captains",
+            {"Vi\u0441tim  Cap"});
+    }
+    LineClient& owner = Connect();
+    owner.SignIn(auth);
+    EXPECT_EQ(owner.Line("chars"),
+              "chars|1:Victim Cap:portuguese:6000;2:Vi\u0441tim  Cap:portuguese:6000;-");
+    LineClient& newcomer = Connect();
+    newcomer.Register();
+    newcomer.Send("start|portuguese||V\u0131ctim Cap|0");
+    EXPECT_EQ(newcomer.Await<Wire::StartError>().code, "name_taken");
 }
 
 TEST_F(Session, AnAccountHasThreeSlots) {

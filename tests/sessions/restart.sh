@@ -1,6 +1,6 @@
 #!/bin/bash
-# Several runs of one profile: the captain and the consent outlive the first, his name stays taken, and
-# deleting him takes two taps. Usage: restart.sh ELLOWMERE_DRIVE
+# Several runs of one profile: the captain and the consent outlive the first, his name stays taken and
+# may not be imitated with a letter of another alphabet, and deleting him takes two taps. Usage: restart.sh ELLOWMERE_DRIVE
 set -euo pipefail
 
 drive=$1
@@ -54,6 +54,10 @@ $(name 'ANA REIS')
 tap Set sail
 wait This name is already in use
 shot restart_taken.png
+$(name 'Anа Reis')
+tap Set sail
+wait Name: the letters of one alphabet only
+shot restart_mixed.png
 END
 
 play <<END

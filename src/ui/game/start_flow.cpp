@@ -30,6 +30,7 @@ constexpr std::pair<std::string_view, std::string_view> StartErrors[] = {
     {"name_long", "The name is too long (20 letters at most)"},
     {"slots_full", "All 3 slots are used"},
     {"name_chars", "Name: letters, digits, spaces, - and ' only"},
+    {"name_mixed", "Name: the letters of one alphabet only"},
     {"name_short", "The name is too short (3 letters at least)"},
     {"name_taken", "This name is already in use"},
 };

@@ -1,0 +1,91 @@
+// The real program, killed at once after it has shown a change that the world made by itself: after
+// the restart the captain must be as he was shown.
+#include "protocol/fleet_lines.h"
+#include "protocol/reputation_line.h"
+#include "protocol/snapshot_line.h"
+#include "support/line_client.h"
+#include "support/scene.h"
+#include "support/server_process.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+
+namespace Korvane {
+namespace {
+
+using Wire::Snapshot;
+
+class Killed : public testing::Test {
+protected:
+    // Prepares the scene before the first start, and plays its captain.
+    LineClient& Play(const char* scene) {
+        authLine = Wire::Write(PrepareScene(server.Folder(), scene));
+        return Resume();
+    }
+
+    // Kills the server the moment that the last line has been read, starts it again, and plays
+    // the same captain.
+    LineClient& KillAndResume() {
+        server.Signal(SIGKILL);
+        return Resume();
+    }
+
+    static float HullOf(const Wire::State& state) { return state.ships.at(0).hull; }
+
+private:
+    LineClient& Resume() {
+        client.reset();
+        server.Start();
+        client.emplace(server.Host());
+        client->Resume(authLine);
+        return *client;
+    }
+
+    ServerProcess server{{"--time-scale", "10"}};
+    std::string authLine;
+    std::optional<LineClient> client;
+};
+
+TEST_F(Killed, AfterADockingHeLiesInPort) {
+    // He began in Lisbon, so his return brings no notice.
+    LineClient& ana = Play(R"({"atSea": [38.62, -9.35], "heading": 90})");
+    ana.Send("sail|lisboa");
+    ana.Send("mode|3");
+    ana.AwaitWhere<Snapshot>([](const Snapshot& snap) { return snap.status.dock == "lisboa"; });
+    EXPECT_EQ(KillAndResume().Last<Snapshot>().status.dock, "lisboa");
+}
+
+TEST_F(Killed, AfterLeavingPortHeIsAtSea) {
+    LineClient& ana = Play(R"({"port": "lisboa"})");
+    ana.Send("leave");
+    ana.AwaitWhere<Snapshot>([](const Snapshot& snap) { return snap.status.dock.empty(); });
+    EXPECT_EQ(KillAndResume().Last<Snapshot>().status.dock, "");
+}
+
+// The first damage comes with a warning, which is saved with it; what follows is shown only in
+// the blocks.
+TEST_F(Killed, AStormsDamageStaysDone) {
+    LineClient& ana = Play(R"({"atSea": [38, -20], "stormWaves": 9, "profile": {"stormRule": 2}})");
+    const float whole = HullOf(ana.Last<Wire::State>());
+    float shown = whole;
+    for (int block = 0; block < 3 || shown == whole; ++block) {
+        shown = HullOf(ana.Await<Wire::State>());
+    }
+    ASSERT_LT(shown, whole);
+    const float now = HullOf(KillAndResume().Last<Wire::State>());
+    EXPECT_LE(now, shown);
+    EXPECT_GT(now, shown - 0.01f) << "more than a step's damage between the kill and the block";
+}
+
+// A fine runs out with the world's clock, and the nation's ports open to him.
+TEST_F(Killed, APortThatOpenedStaysOpen) {
+    LineClient& ana = Play(R"({"port": "lisboa", "world": {"day": 3},
+                               "captain": {"fineUntil": {"spanish": 3.1}}})");
+    const auto closed = [](const Wire::Reputation& line) { return line.rows.at("spanish").closed; };
+    ASSERT_TRUE(closed(ana.Last<Wire::Reputation>()));
+    ana.AwaitWhere<Wire::Reputation>([&](const auto& line) { return !closed(line); });
+    EXPECT_FALSE(closed(KillAndResume().Last<Wire::Reputation>()));
+}
+
+}  // namespace
+}  // namespace Korvane
