@@ -97,16 +97,23 @@ TEST(CaravanManager, WhatTheRulesRefuseIsSaidAndChangesNothing) {
          "= 2800 (you have 1500)"},
         {Grandee(R"(, "manor": [])"), "tap Create caravan\ntap Pick\ntap Create caravan",
          "Refused: "},
+        // Rui's Leadership of 10 commands one ship; the second's "Pick" is shut.
+        {Grandee(R"(, "reserve": {"lisboa": [{"ship": {"cls": "caravel", "name": "Luz"}},
+                                             {"ship": {"cls": "sloop", "name": "Vento"}}]})"),
+         "tap Create caravan\ntap Pick\ntap Pick",
+         "Flagship captain needs Leadership 45 for 2 ships."},
     };
     for (const auto& [scene, steps, said] : cases) {
         PortRig port(scene);
         OpenCaravanUi(CaravanScreen::List);
         const int gold = Me().gold;
+        const int reserve = Count(ReserveAt(Me(), "lisboa"));
         ASSERT_TRUE(port.Play("wait Caravans 0/\n" + steps + "\nwait " + said)) << said;
         port.Settle();
         EXPECT_EQ(CaravanCount(), 0) << said;
         EXPECT_EQ(Me().gold, gold) << said;
-        EXPECT_EQ(Count(ReserveAt(Me(), "lisboa")), 1) << said;
+        EXPECT_EQ(Count(ReserveAt(Me(), "lisboa")), reserve) << said;
+        EXPECT_LE(Count(caravanUi.cdShipKeys), 1) << said;
         CarUiReset();
     }
 }
