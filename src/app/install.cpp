@@ -1,6 +1,8 @@
 #include "app/install.h"
 
 #include "app/game_options.h"
+#include "audio/music/music_player.h"
+#include "audio/sea/sea_audio.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
@@ -51,6 +53,8 @@ void InstallWorld() {
 void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
+    SeaAudio::Boot();
+    MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
 }
 

@@ -12,6 +12,9 @@ inline bool playOn = false;   // A recorded clip is being played back.
 inline bool planOn = false;   // Or planned.
 inline bool HideUi = false;   // The idle cinema or a replay hides the whole interface.
 inline bool BlockUi = false;  // Input is swallowed.
+
+// The idle cinema plays; the sea's sound swells for it.
+inline bool IdleCinematicActive = false;
 }  // namespace TrailerDirector
 
 namespace ShipShow {
