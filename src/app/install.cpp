@@ -26,6 +26,8 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
 #include "ui/game/ships/caravan_ui.h"
+#include "ui/game/ships/paint_tab.h"
+#include "ui/game/ships/yard_install.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -61,7 +63,9 @@ void InstallViews(const GameOptions& options) {
 void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallYard();
     GameUI::InstallCaravans();
+    GameUI::InstallPaintShop();
     SignIn::Install();
 }
 

@@ -17,6 +17,9 @@ constexpr double SecondsToSignIn = 30;
 constexpr double SessionLineCost = 20;
 
 constexpr std::string_view FailedLine = "The server could not do that. Nothing else was lost.";
+// The yards list the ships that are shown for a look and never sold. The client follows this
+// whenever it changes, so a player's own choice holds until the server changes its mind.
+constexpr bool PreviewShipsShown = true;
 
 void Act(Connection& connection, const Wire::Action& action) {
     if (!connection.player) {
@@ -41,7 +44,7 @@ void AnswerPing(const Connection& connection, const Wire::Ping& ping) {
     Wire::ServerLoad load = connection.server.times.Lately();
     load.online = connection.server.realm.roster.PresentCount();
     load.level = Wire::CarMgrPack;
-    load.previewShips = false;
+    load.previewShips = PreviewShipsShown;
     connection.Send(Wire::Pong{.echoedMs = ping.ms, .load = load});
 }
 

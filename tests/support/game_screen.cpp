@@ -15,6 +15,8 @@
 #include "ui/game/portrait_warning.h"
 #include "ui/game/screen.h"
 #include "ui/game/ships/caravan_ui.h"
+#include "ui/game/ships/paint_tab.h"
+#include "ui/game/ships/yard_install.h"
 #include "ui/game/toast.h"
 
 #include <iostream>
@@ -27,7 +29,9 @@ GameScreenRig::GameScreenRig(int width, int height, std::string host)
     GameUI::InstallClientWorld(BakedChart());
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallYard();
     GameUI::InstallCaravans();
+    GameUI::InstallPaintShop();
     GameUI::SkipPortraitWarning();
     engine.Frame();
 }

@@ -16,6 +16,8 @@
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/weather_ui.h"
 #include "ui/game/ships/caravan_ui.h"
+#include "ui/game/ships/crew_window.h"
+#include "ui/game/ships/ship_sheet.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
@@ -30,10 +32,12 @@ bool DrawWindowOrPort() {
         DrawChat();
     } else if (panel == Panel::Net) {
         DrawNet();
+    } else if (specOn) {
+        DrawShipSpecs();
     } else if (carUiOn) {
-        // TODO(ui/game/ships): before it, and also at sea: DrawShipSpecs while specOn; after it
-        // DrawManageCrew while mcIdx >= 0
         DrawCaravanUI();
+    } else if (mcIdx >= 0) {
+        DrawManageCrew();
     } else if (Docked()) {
         DrawPort();
     } else {

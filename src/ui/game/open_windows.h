@@ -1,6 +1,5 @@
 // The windows of the ship screens that the port's screens lead to. The ship screens stand on the
 // port's, so they connect these.
-// TODO(ui/game/ships): connect all four.
 #pragma once
 
 #include "core/hook.h"

@@ -3,12 +3,14 @@
 #include "core/format.h"
 #include "core/parse.h"
 #include "model/ship.h"
+#include "model/ship_classes.h"
 #include "model/skills.h"
 #include "online/actions.h"
 #include "simulation/core/world_sim.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/ships/caravan_screens.h"
+#include "ui/game/ships/ship_sheet.h"
 #include "ui/kit/metrics.h"
 #include "ui/kit/settings.h"
 
@@ -212,8 +214,13 @@ void CarCaptainCard(const Rect& body, const Captain& caravan, bool canEdit) {
                     cap < 1 ? std::string("?") : std::to_string(cap)),
              3.2f, pPale);
     }
-    Line(CutTop(area, 5.5f, 0), Format("Ship: {0} · {1}", ship.name, ShipNm(ship.cls)), 3.4f,
-         Colors::White);
+    if (ShipSpecsUi && Eco::Ship(ship.cls)) {
+        Line(CutTop(area, 4.4f, 0.4f), "Ship: " + ship.name, 3.4f, Colors::White);
+        ShipBriefBox(CutTop(area, 11, 0.6f), ship.cls, caravan.ships[i]);
+    } else {
+        Line(CutTop(area, 5.5f, 0), Format("Ship: {0} · {1}", ship.name, ShipNm(ship.cls)), 3.4f,
+             Colors::White);
+    }
     const int overall = person ? RoundToInt(person->skill() * 100) : captain ? captain->skill : 0;
     Line(CutTop(area, 5.5f, 0), Format("Overall skill: {0}", overall), 3.4f, Colors::White);
     if (person) {

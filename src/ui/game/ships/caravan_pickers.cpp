@@ -19,6 +19,7 @@
 #include "ui/game/names.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/ships/caravan_screens.h"
+#include "ui/game/ships/fleet_size.h"
 
 #include <algorithm>
 
@@ -31,11 +32,6 @@ constexpr double BuyWatchSeconds = 25;
 constexpr Color TakenEdge{0.3f, 0.3f, 0.35f, 0.6f};
 constexpr Color OnTheWayEdge{0.5f, 0.4f, 0.3f, 0.7f};
 constexpr int TavernSlots = 4;
-
-// Classes that the yard shows only to look at.
-bool PreviewClass(std::string_view cls) {
-    return cls == "frigate_early" || cls == "line_rate2";
-}
 
 bool InNationCapital() {
     const PortData* port = DockedPort();
@@ -130,7 +126,7 @@ void CarYardPick(const Rect& body, const Captain& player, const PortData& port) 
     std::vector<const ShipClass*> offer;
     for (const std::string& id : state.yard) {
         const ShipClass* shipClass = Eco::Ship(id);
-        if (shipClass && !PreviewClass(id)) offer.push_back(shipClass);
+        if (shipClass && !IsPreviewShip(id)) offer.push_back(shipClass);
     }
     Rect area = body;
     Header(area, "Shipyard of " + port.name +

@@ -1,6 +1,7 @@
 #include "ui/game/ships/designer.h"
 
 #include "core/format.h"
+#include "core/scope.h"
 #include "core/text.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
@@ -16,9 +17,11 @@
 #include "simulation/player/reserve.h"
 #include "simulation/player/ship_orders.h"
 #include "ui/game/page_parts.h"
+#include "ui/game/ships/fleet_size.h"
 #include "ui/game/ships/paint_preview.h"
 #include "ui/game/ships/paint_tab.h"
 #include "ui/kit/glass.h"
+#include "ui/kit/metrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +31,12 @@ namespace {
 
 constexpr float GapC = 1.4f;  // in FixK: this tab's gap
 constexpr int BalancedPreset = 2;
+constexpr float DesignerRowsK = 80;  // the controls' height, in FixK, at which they read well
 constexpr Color LockFill{0.16f, 0.08f, 0.08f, 0.9f};
 constexpr Color LockRim{0.95f, 0.58f, 0.28f, 0.95f};
 constexpr Color LockedPlate{0.22f, 0.1f, 0.08f, 0.85f};
 constexpr Color PreviewFill{0.04f, 0.07f, 0.12f, 0.86f};
 constexpr Color ErrorRed{1, 0.45f, 0.4f};
-
-// Classes that the yard shows only to look at.
-bool PreviewClass(std::string_view cls) {
-    return cls == "frigate_early" || cls == "line_rate2";
-}
 
 bool Builds(const PortData& port, int level) {
     return port.type == PortType::Capital || level >= 2;
@@ -266,6 +265,9 @@ void OrderButton(const Rect& button, Captain& player, const PortData& port,
 
 void DrawDesigner(const Rect& area) {
     if (!HasWorld()) return;
+    // The controls' rows and four deck cards must fit the height: on a low screen all shrinks.
+    const float fitted = area.height / DesignerRowsK;
+    const ScopedValue fit(kCap, kCap > 0 ? Min(kCap, fitted) : Min(FixK(), fitted));
     DesignerView& view = designerUi;
     const PortData* port = DockedPort();
     if (!port) return;
@@ -331,7 +333,7 @@ void SdRefreshHulls(const PortData& port) {
     std::vector<const ShipClass*>& hulls = designerUi.sdHulls;
     hulls.clear();
     for (const ShipClass& shipClass : Eco::Ships()) {
-        if (shipClass.unique || shipClass.variant != "m" || PreviewClass(shipClass.id)) continue;
+        if (shipClass.unique || shipClass.variant != "m" || IsPreviewShip(shipClass.id)) continue;
         if (YardRegionAllows(port, shipClass)) hulls.push_back(&shipClass);
     }
     std::ranges::stable_sort(hulls, [](const ShipClass* a, const ShipClass* b) {

@@ -21,7 +21,9 @@
 #include "ui/game/layout.h"
 #include "ui/game/names.h"
 #include "ui/game/page_parts.h"
+#include "ui/game/ships/designer.h"
 #include "ui/game/ships/paint_preview.h"
+#include "ui/game/ships/yard_state.h"
 #include "ui/kit/glass.h"
 
 #include <algorithm>
@@ -82,6 +84,9 @@ constexpr std::array<Color, 3> PdDefCol = {
     {{0.50f, 0.31f, 0.16f}, {0.85f, 0.70f, 0.25f}, {0.80f, 0.76f, 0.67f}}};
 
 constexpr int RestoreEveryFrames = 60;
+// In FixK: the skins' block, and the tabs, heading, a row of swatches and the page bar below it.
+constexpr float SkinBlockK = 19.96f;
+constexpr float ControlsK = 6.4f + 7 + 11 + 7 + 4 * GapK;
 constexpr Color SkinSelectedMix{0.32f, 0.36f, 0.42f, 0.98f};
 constexpr Color SkinRimOn{1, 0.88f, 0.45f, 1};
 constexpr Color SkinRim{0.92f, 0.75f, 0.28f, 0.82f};
@@ -117,7 +122,7 @@ void DrawSkins(Rect& column, Captain& player, int idx, const Ship& ship) {
         GlassUi::Txt(tile, caption, 2.75f * k, text, Anchor::MiddleCenter);
         if (HitRect(tile) && !selected) PdApplySkin(player, idx, skin.id);
     }
-    const float used = 4.4f * k + 0.52f * k + 2 * 6.2f * k + gap + Gap();
+    const float used = SkinBlockK * k;
     column = Rect::FromEdges(column.x, column.y + used, column.Right(),
                              Max(column.y + used + 1, column.Bottom()));
 }
@@ -173,7 +178,11 @@ std::string CurrentCaption(const std::vector<PdSw>& options, const std::string& 
 std::pair<Rect, Rect> Split(const Rect& body) {
     const float gap = Gap();
     if (Screen::Width() < Screen::Height()) {
-        const float height = Min(0.4f * body.height, 0.75f * body.width);
+        // Short of that, the controls keep room for a row of swatches and the page bar.
+        const float controls = (ShipPaint::PremiumSkinsOn ? SkinBlockK : 0) + ControlsK;
+        const float height = Max(
+            0.25f * body.height,
+            std::min({0.4f * body.height, 0.75f * body.width, body.height - controls * FixK()}));
         return {{body.x, body.y, body.width, height},
                 Rect::FromEdges(body.x, body.y + height + gap, body.Right(), body.Bottom())};
     }
@@ -185,7 +194,6 @@ std::pair<Rect, Rect> Split(const Rect& body) {
 void DrawControls(Rect column, Captain& player, int idx, Ship& ship) {
     PaintView& view = paintUi;
     const float k = FixK();
-    if (ShipPaint::PremiumSkinsOn) DrawSkins(column, player, idx, ship);
 
     const std::vector<std::string> tabs(PdCats.begin(), PdCats.end());
     float used = 0;
@@ -236,6 +244,15 @@ void DrawControls(Rect column, Captain& player, int idx, Ship& ship) {
 
 }  // namespace
 
+void InstallPaintShop() {
+    DrawPaintTab.Connect(DrawPaintDock);
+    PdUsed.Connect([] { return paintPreview.pdUsed; });
+    PdClose.Connect(PdCloseNow);
+    DrawCustomShipTab.Connect(DrawDesigner);
+    SdUsed.Connect([] { return designerUi.sdUsed; });
+    SdClose.Connect(SdCloseNow);
+}
+
 void DrawPaintDock(const Rect& area) {
     if (!HasWorld()) return;
     PaintView& view = paintUi;
@@ -268,7 +285,20 @@ void DrawPaintDock(const Rect& area) {
                  3.6f * k, GlassUi::TitleGold, Anchor::MiddleCenter);
 
     const Rect body = Rect::FromEdges(area.x, area.y + 7 * k + Gap(), area.Right(), area.Bottom());
-    const auto [preview, column] = Split(body);
+    auto [preview, column] = Split(body);
+    if (ShipPaint::PremiumSkinsOn) {
+        // On a low landscape screen the skins go under the preview, so that the swatches keep a
+        // row of their own.
+        const bool low = column.x > preview.x && column.height < (SkinBlockK + ControlsK) * k;
+        if (low) {
+            Rect block = Rect::FromEdges(preview.x, preview.Bottom() - SkinBlockK * k + Gap(),
+                                         preview.Right(), preview.Bottom());
+            preview.height -= SkinBlockK * k;
+            DrawSkins(block, player, view.pdIdx, *ship);
+        } else {
+            DrawSkins(column, player, view.pdIdx, *ship);
+        }
+    }
     PdPreview(preview, player, *ship);
     DrawControls(column, player, view.pdIdx, *ship);
 }

@@ -32,6 +32,9 @@ inline PaintView paintUi;
 // Call it in every frame in which the tab shows.
 void DrawPaintDock(const Rect& area);
 
+// Hands the shipyard its paint shop and its designer.
+void InstallPaintShop();
+
 // The choices of a category; the ensign's are the flags that he may fly.
 const std::vector<PdSw>& PdOptions(const Captain& captain, int cat, const Ship& ship);
 

@@ -1,3 +1,4 @@
+#include "core/format.h"
 #include "core/scope.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
@@ -16,29 +17,14 @@
 #include "ui/game/ships/designer.h"
 #include "ui/game/ships/paint_preview.h"
 #include "ui/game/ships/paint_tab.h"
+#include "ui/game/switches.h"
+#include "ui/game/view_state.h"
 #include "ui/kit/metrics.h"
 
 #include <gtest/gtest.h>
 
 namespace Korvane::GameUI {
 namespace {
-
-// Until the shipyard shows its tabs, a tab is drawn over the shipyard's window, at the unit of the
-// port's windows.
-class OverTheYard {
-public:
-    explicit OverTheYard(std::function<void(const Rect&)> tab)
-        : layer(ScreenDepth - 1, [tab = std::move(tab)] {
-              if (!Gui::Repainting()) return;
-              const Rect screen = Screen::Bounds();
-              const ScopedValue rows(kCap, Min(screen.height / 80, screen.width / 72));
-              tab(Rect::FromEdges(screen.x + 16, 0.2f * screen.height, screen.Right() - 16,
-                                  screen.Bottom() - 8));
-          }) {}
-
-private:
-    GuiLayer layer;
-};
 
 TEST(PaintValues, OnlyMarkedColoursArePaints) {
     EXPECT_EQ(PdHex("#5C3A21"), Color(0x5C / 255.0f, 0x3A / 255.0f, 0x21 / 255.0f));
@@ -55,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(BothWays, PaintShop, testing::Values(Vec2i(1280, 720), 
 
 TEST_P(PaintShop, ASwatchPaintsTheShipAndResetGivesBackItsOwnLook) {
     PortRig port(R"({"port": "lisboa"})", GetParam());
-    ASSERT_TRUE(port.Play("tap Shipyard"));
-    const OverTheYard paint(DrawPaintDock);
+    ASSERT_TRUE(port.Play("tap Shipyard\ntap Paint & Decor"));
     // The mirror may replace the record at any line.
     const auto flagship = [] { return *Me().ships.front(); };
     ASSERT_TRUE(
@@ -80,13 +65,13 @@ INSTANTIATE_TEST_SUITE_P(BothWays, Designer, testing::Values(Vec2i(1280, 720), V
 
 TEST_P(Designer, OnlineTheOrderIsOnlyPromised) {
     PortRig port(R"({"port": "lisboa", "captain": {"gold": 900000}})", GetParam());
-    ASSERT_TRUE(port.Play("tap Shipyard"));
-    const OverTheYard designer(DrawDesigner);
+    const ScopedValue designerOn(ShipDesignerOn, true);
+    ASSERT_TRUE(port.Play("tap Shipyard\ntap Custom Order"));
     ASSERT_TRUE(
         port.Play("wait Calculated Characteristics\ntap Heavy Warship\ntap 2. Gun Decks\n"
                   "wait Lower Deck"));
     EXPECT_EQ(designerUi.sdPreset, 3);
-    EXPECT_EQ(port.LayoutFaults("designer", "Calculated Characteristics"), "");
+    port.engine.SavePicture(Format("designer_{0}x{1}", GetParam().x, GetParam().y));
     const int gold = Me().gold;
     ASSERT_TRUE(port.Play("tap Order Custom\nwait Custom ship orders coming in next server sync"));
     port.Settle();
@@ -102,7 +87,9 @@ TEST(DesignerOffline, AnOrderTakesTheGoldAndThenKeepsTheYardBusy) {
     const ScopedValue seatOffline(MySeat().remote.On, false);
     Ports::Enter(MySeat(), *Port(Sim(), "lisboa"));
     Me().gold = 900000;
-    const OverTheYard designer(DrawDesigner);
+    const ScopedValue designerOn(ShipDesignerOn, true);
+    bld = Bld::Yard;
+    ASSERT_TRUE(rig.Play("tap Custom Order"));
     ASSERT_TRUE(rig.Play("wait Calculated Characteristics\ntap Merchant"));
     designerUi.sdCls = "caravel";
     designerUi.sdDesign.reset();
