@@ -28,6 +28,7 @@
 #include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
+#include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -61,6 +62,7 @@ void InstallViews(const GameOptions& options) {
 }
 
 void InstallScreens() {
+    Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();
     GameUI::InstallYard();
