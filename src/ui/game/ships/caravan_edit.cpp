@@ -7,6 +7,8 @@
 #include "model/skills.h"
 #include "online/actions.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/caravan.h"
+#include "stage/hub.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/ships/caravan_screens.h"
@@ -188,7 +190,7 @@ void CarEditCaptains(const Rect& area, const Captain& caravan, bool canEdit,
     }
 }
 
-void CarCaptainCard(const Rect& body, const Captain& caravan, bool canEdit) {
+void CarCaptainCard(const Rect& body, const Captain& player, const Captain& caravan, bool canEdit) {
     const int i = caravanUi.cuCardShip;
     if (!HasIndex(caravan.ships, i)) {
         caravanUi.cuSub = CarSub::None;
@@ -234,12 +236,19 @@ void CarCaptainCard(const Rect& body, const Captain& caravan, bool canEdit) {
                   pPale);
     }
 
+    const bool overview = Hub::NavStackV2 && named;
     Rect row{body.x + 2 * k, body.Bottom() - 8.5f * k, body.width - 4 * k, 7 * k};
-    const std::vector<Rect> buttons = Across(row, i == 0 ? 1 : 2);
+    const std::vector<Rect> buttons = Across(row, 1 + (i > 0 ? 1 : 0) + (overview ? 1 : 0));
     if (Button(buttons[0], "Change Captain", 3.4f, gSteel, canEdit)) AskChangeCaptain(caravan, i);
     if (i > 0 && Button(buttons[1], "Make Flagship", 3.4f, gGreen, canEdit && named)) {
         Do(Actions::CarSetFlagship(caravan.id, i));
         caravanUi.cuSub = CarSub::None;
+    }
+    if (overview && Button(buttons.back(), "Overview", 3.4f, gSteel, true)) {
+        const auto& caravans = Caravans(Sim(), player);
+        const auto at = std::ranges::find_if(
+            caravans, [&](const CaptainPtr& each) { return each.get() == &caravan; });
+        Hub::OpenCapOv(Format("j{0}_{1}", at - caravans.begin(), i));
     }
 }
 
@@ -288,7 +297,7 @@ void CarEditScreen(const Rect& body, Captain& player, const CaptainPtr& caravan)
             if (const PortData* port = DockedPort()) return CarYardPick(body, player, *port);
             ui.cuSub = CarSub::None;
             break;
-        case CarSub::CaptainCard: return CarCaptainCard(body, *caravan, canEdit);
+        case CarSub::CaptainCard: return CarCaptainCard(body, player, *caravan, canEdit);
         case CarSub::None: break;
     }
     static const std::vector<std::string> tabs{"Ships", "Captains", "Role", "Treasury", "Orders"};

@@ -16,6 +16,7 @@
 #include "simulation/player/caravan.h"
 #include "simulation/player/caravan_manning.h"
 #include "simulation/player/caravan_refit.h"
+#include "stage/hub_windows.h"
 #include "ui/game/layout.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/view_state.h"
@@ -151,6 +152,10 @@ void CarDraftReset() {
 
 void InstallCaravans() {
     OpenCaravanUi.Connect([](CaravanScreen scr) { CarUiOpen(scr, {}, nullptr); });
+    Hub::OpenCaravanList.Connect([](Back back) { OpenCaravanList(std::move(back)); });
+    Hub::OpenCaravanMgr.Connect(
+        [](std::string_view carId, Back back) { OpenCaravanMgr(carId, std::move(back)); });
+    Hub::CarPendText.Connect([](const Captain& caravan) { return CarPendText(caravan); });
 }
 
 // ---- Helpers ----

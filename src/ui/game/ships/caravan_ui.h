@@ -80,7 +80,7 @@ void CarUiReset();
 void CarDraftReset();
 void DrawCaravanUI();
 
-// Connects the Admiralty's buttons to the manager.
+// Connects the Admiralty's buttons and the Hub's caravan pages to the manager.
 void InstallCaravans();
 
 // ---- What the caravan screens share ----

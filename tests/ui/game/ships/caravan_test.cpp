@@ -4,6 +4,7 @@
 #include "model/ship.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/reserve.h"
+#include "stage/hub_windows.h"
 #include "ui/game/open_windows.h"
 #include "ui/game/port/port_rig.h"
 #include "ui/game/ships/caravan_ui.h"
@@ -116,6 +117,24 @@ TEST(CaravanManager, WhatTheRulesRefuseIsSaidAndChangesNothing) {
         EXPECT_LE(Count(caravanUi.cdShipKeys), 1) << said;
         CarUiReset();
     }
+}
+
+// Backing out of the first screen closes the manager, and takes the player back to whoever opened
+// it.
+TEST(CaravanManager, BackOutOfTheFirstScreenReturnsToTheOpener) {
+    PortRig port(Grandee());
+    int backs = 0;
+    Hub::OpenCaravanList([&] { ++backs; });
+    ASSERT_TRUE(port.Play("wait Caravans 0/\ntap Create\nwait Create caravan · Lisbon"));
+    // The header's back button: to the list, then out.
+    ASSERT_TRUE(port.Play("tap-at 58 54\nwait Caravans 0/\ntap-at 58 54\ngone Caravans 0/"));
+    EXPECT_FALSE(carUiOn);
+    EXPECT_EQ(backs, 1);
+
+    ASSERT_TRUE(port.Play("tap Palace\ntap Admiralty\ntap Manage caravans\nwait Caravans 0/"));
+    ASSERT_TRUE(port.Play("tap-at 58 54\nwait Crown Caravans"));
+    EXPECT_FALSE(carUiOn);
+    EXPECT_EQ(backs, 1);
 }
 
 }  // namespace
