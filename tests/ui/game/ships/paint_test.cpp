@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(BothWays, PaintShop, testing::Values(Vec2i(1280, 720), 
 
 TEST_P(PaintShop, ASwatchPaintsTheShipAndResetGivesBackItsOwnLook) {
     PortRig port(R"({"port": "lisboa"})", GetParam());
+    paintUi = {};
     ASSERT_TRUE(port.Play("tap Shipyard\ntap Paint & Decor"));
     // The mirror may replace the record at any line.
     const auto flagship = [] { return *Me().ships.front(); };
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(BothWays, Designer, testing::Values(Vec2i(1280, 720), V
 
 TEST_P(Designer, OnlineTheOrderIsOnlyPromised) {
     PortRig port(R"({"port": "lisboa", "captain": {"gold": 900000}})", GetParam());
+    designerUi = {};
     const ScopedValue designerOn(ShipDesignerOn, true);
     ASSERT_TRUE(port.Play("tap Shipyard\ntap Custom Order"));
     ASSERT_TRUE(
@@ -83,6 +85,7 @@ TEST_P(Designer, OnlineTheOrderIsOnlyPromised) {
 TEST(DesignerOffline, AnOrderTakesTheGoldAndThenKeepsTheYardBusy) {
     GameScreenRig rig;
     rig.EnterWorld();
+    designerUi = {};
     const ScopedValue offline(Remote::On, false);
     const ScopedValue seatOffline(MySeat().remote.On, false);
     Ports::Enter(MySeat(), *Port(Sim(), "lisboa"));
