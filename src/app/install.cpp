@@ -20,6 +20,7 @@
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
+#include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
@@ -56,6 +57,7 @@ void InstallWorld() {
 void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
+    Towns::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
