@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_audio.h"
+#include "battle/live/live_install.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
@@ -71,6 +72,7 @@ void InstallScreens() {
     GameUI::InstallCaravans();
     GameUI::InstallPaintShop();
     SignIn::Install();
+    Battle::Director::Install();
 }
 
 }  // namespace
