@@ -27,6 +27,8 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/caravan_ui.h"
+#include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
 #include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
@@ -67,6 +69,8 @@ void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
     GameUI::InstallYard();
+    GameUI::InstallCaravans();
+    GameUI::InstallPaintShop();
     SignIn::Install();
     Battle::Director::Install();
 }

@@ -16,6 +16,7 @@
 #include "ui/game/sea/filter_panel.h"
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/weather_ui.h"
+#include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/crew_window.h"
 #include "ui/game/ships/ship_sheet.h"
 #include "ui/game/start_flow.h"
@@ -34,7 +35,8 @@ bool DrawWindowOrPort() {
         DrawNet();
     } else if (specOn) {
         DrawShipSpecs();
-        // TODO(ui/game/ships): DrawCaravanUI while carUiOn, before the crew's window
+    } else if (carUiOn) {
+        DrawCaravanUI();
     } else if (mcIdx >= 0) {
         DrawManageCrew();
     } else if (Docked()) {
