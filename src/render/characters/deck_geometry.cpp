@@ -409,7 +409,8 @@ void ParseDecks(std::string_view text, Geo& g) {
         const std::string list = (*m)[3].str();
         for (auto t = std::sregex_iterator(list.begin(), list.end(), tripRx);
              t != std::sregex_iterator(); ++t) {
-            const auto parts = Split((*t)[1].str(), ',');
+            const std::string triple = (*t)[1].str();
+            const auto parts = Split(triple, ',');
             if (parts.size() < 3) continue;
             const auto y = TryParseFloat(parts[0]);
             const auto z = TryParseFloat(parts[1]);

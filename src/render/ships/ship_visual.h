@@ -67,6 +67,8 @@ public:
     int BuildStamp() const { return buildStamp; }
     const HullBody& Hull() const { return hull; }
     const ShipRig& Rig() const { return rig; }
+    // Null before her first model.
+    const ShipCrew* Crew() const { return crew.get(); }
     // The player's record of this ship, if she is his.
     ShipPtr OwnShip() const;
     bool IsFlagship() const;

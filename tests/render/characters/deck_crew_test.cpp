@@ -59,6 +59,20 @@ TEST(DeckGeometry, ReadsHelmMastsAndDecksOfTheModel) {
                      s.p.y < g.capExt.p.y + 4.5f);
 }
 
+TEST(DeckGeometry, ReadsEveryPointOfAProfile) {
+    std::string points;
+    for (int i = 0; i < 12; ++i)
+        points += Format("{0}[{1}, {2}, {3}]", i ? ", " : "", -20.188f + 3.5f * i, 5.4f - 0.1f * i,
+                         2.906f + 0.01f * i);
+    Geo g;
+    ParseDecks(
+        Format(R"({{"decks": [{{"name": "deck", "internal": false, "yzw": [{0}]}}]}})", points), g);
+    ASSERT_EQ(g.decks.size(), 1u);
+    EXPECT_EQ(g.decks[0].ys.size(), 12u);
+    EXPECT_FLOAT_EQ(g.decks[0].y0, -20.188f);
+    EXPECT_FALSE(g.decks[0].inner);
+}
+
 TEST(DeckGeometry, WithoutHelmOrSidesTheCaptainStandsAftOnTheKeel) {
     const Geo g = Built({}, std::string(Decks));
     ASSERT_TRUE(g.ok);
