@@ -1,6 +1,8 @@
 // The crew aboard the ships of a scene, and pictures of them to judge by eye. The pictures land in
 // the build folder's pictures/:
 //     test_render_characters --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "render/characters/ship_crew.h"
 #include "support/fleet_scene.h"
@@ -22,31 +24,43 @@ TEST(ShipCrew, ComesAboardWhenTheCameraIsNear) {
     EXPECT_GE(crew->Figures().figs.size(), 4u);
 }
 
+// A camera at a point of the ship's model looking at another, in the model's frame: x across, y to
+// the bow, z down.
 struct View {
     const char* name;
     const char* cls;
     float hour, waves;
-    float yaw, pitch, distance;
+    Vec3 eye, look;
 };
 
 constexpr View Views[] = {
-    {"crew_galleon", "galleon", 11, 1.2f, 40, 12, 4},
-    {"crew_caravel", "caravel", 15, 0.8f, 120, 15, 3},
-    {"crew_storm", "fluyt", 14, 7.5f, 60, 12, 4},
+    {"crew_galleon", "galleon", 11, 1.2f, {9, -22, -14}, {0, 0, -5}},
+    {"crew_caravel", "caravel", 15, 0.8f, {-7, 4, -8}, {0, -2, -3}},
+    {"crew_storm", "fluyt", 14, 7.5f, {8, -18, -11}, {0, 0, -4}},
 };
 
 TEST(DISABLED_CrewPictures, AtTheirStations) {
     FleetScene scene({}, {1280, 720});
+    const View* shown = nullptr;
+    Camera::BeforeRender.Connect([&](Camera& camera) {
+        const SceneObject* model = shown ? scene.Flagship().ModelRoot() : nullptr;
+        if (!model || !camera.isMain) return;
+        camera.Object().SetPosition(model->PointToWorld(shown->eye));
+        camera.Object().LookAt(model->PointToWorld(shown->look));
+    });
     for (const View& view : Views) {
+        shown = nullptr;
         scene.SetFleet({view.cls});
         scene.PutToSea(37, -20, 0);
         scene.SetHour(view.hour);
         scene.SetSea(view.waves, Min(0.4f + view.waves / 12, 1), 240);
         scene.Pass(2);
-        FleetCamera::SetOrbit({view.yaw, view.pitch, view.distance});
+        FleetCamera::SetOrbit({30, 20, 12});
+        shown = &view;
         scene.Frame(30);
         scene.SavePicture(view.name);
     }
+    shown = nullptr;
 }
 
 }  // namespace
