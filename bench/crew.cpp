@@ -54,9 +54,8 @@ void Frame(benchmark::State& state, bool crews) {
     }
     state.counters["ships"] =
         std::ranges::count_if(ShipVisual::All(), [](auto* ship) { return ship->ModelRoot(); });
-    state.counters["crews"] = std::ranges::count_if(ShipVisual::All(), [](auto* ship) {
-        return ship->Crew() && ship->Crew()->Shown();
-    });
+    state.counters["crews"] = std::ranges::count_if(
+        ShipVisual::All(), [](auto* ship) { return ship->Crew() && ship->Crew()->Shown(); });
     ShipCrew::Enabled = true;
 }
 

@@ -30,13 +30,15 @@ struct View {
     const char* name;
     const char* cls;
     float hour, waves;
+    int mode;  // of the sails; 0 lies still
     Vec3 eye, look;
 };
 
 constexpr View Views[] = {
-    {"crew_galleon", "galleon", 11, 1.2f, {9, -22, -14}, {0, 0, -5}},
-    {"crew_caravel", "caravel", 15, 0.8f, {-7, 4, -8}, {0, -2, -3}},
-    {"crew_storm", "fluyt", 14, 7.5f, {8, -18, -11}, {0, 0, -4}},
+    {"crew_galleon", "galleon", 11, 1.2f, 3, {9, -22, -14}, {0, 0, -5}},
+    {"crew_caravel", "caravel", 15, 0.8f, 3, {-7, 4, -8}, {0, -2, -3}},
+    {"crew_storm", "fluyt", 14, 7.5f, 3, {8, -18, -11}, {0, 0, -4}},
+    {"crew_still", "carrack", 17, 0.5f, 0, {-8, -16, -10}, {0, 2, -4}},
 };
 
 TEST(DISABLED_CrewPictures, AtTheirStations) {
@@ -54,7 +56,8 @@ TEST(DISABLED_CrewPictures, AtTheirStations) {
         scene.PutToSea(37, -20, 0);
         scene.SetHour(view.hour);
         scene.SetSea(view.waves, Min(0.4f + view.waves / 12, 1), 240);
-        scene.Pass(2);
+        scene.seat.fleet.SetMode(view.mode);
+        scene.Pass(view.mode == 0 ? 12 : 2);
         FleetCamera::SetOrbit({30, 20, 12});
         shown = &view;
         scene.Frame(30);
