@@ -14,6 +14,6 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED SPDLOG_SHARED_LIB SPDLOG_
 set(libraries_core fmt spdlog z crypto stb Threads::Threads)
 set(libraries_net ssl curl)
 set(libraries_server sqlite3 icui18n icuuc icudata)
-set(libraries_bake netcdf tinygltf)
+set(libraries_bake netcdf tinygltf vorbisenc vorbis ogg)
 set(libraries_engine/platform ${Client_LIBRARIES} GLESv2 tinygltf)
 set(libraries_engine/audio openal)

@@ -12,6 +12,12 @@ Game::Game(const GameOptions& options) {
     Folders::UseProfile(options.profile);
     Log::AlsoToFile(Folders::Data() / "ellowmere.log");
     engine_.emplace(options.window);
+    if (options.soundRecording.empty()) {
+        sound_.emplace(Audio::StartOptions{});
+    } else {
+        sound_.emplace(Audio::StartOptions{.output = Audio::Output::Loopback,
+                                           .recording = options.soundRecording});
+    }
     if (options.host.empty()) {
         server_.emplace(ProgramFolder() / "ellowmere-server", options.timeScale);
     } else {

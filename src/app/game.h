@@ -3,6 +3,7 @@
 
 #include "app/game_options.h"
 #include "app/local_server.h"
+#include "engine/audio/audio.h"
 #include "engine/loop/engine.h"
 
 #include <optional>
@@ -18,8 +19,10 @@ public:
     void Frame();
 
 private:
-    // In this order, so that the game signs out before its server stops.
+    // In this order, so that the game signs out before its server stops, and its sounds are
+    // gone before the sound card closes.
     std::optional<LocalServer> server_;
+    std::optional<Audio::Session> sound_;
     std::optional<Engine::Session> engine_;
 };
 

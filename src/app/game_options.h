@@ -22,6 +22,7 @@ struct GameOptions {
     // Only the script driver sets these.
     std::optional<double> timeScale;  // of the game's own server
     std::optional<float> hour;        // of the day that the sky shows
+    Path soundRecording;              // the mix goes to this WAV file, and not to a sound card
 };
 
 // Declares --profile, --host, --trust, --size and --fullscreen, to be read into `options`.

@@ -1,6 +1,8 @@
 #include "app/install.h"
 
 #include "app/game_options.h"
+#include "audio/music/music_player.h"
+#include "audio/sea/sea_audio.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
@@ -18,11 +20,14 @@
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
+#include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/yard_install.h"
+#include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -50,12 +55,17 @@ void InstallWorld() {
 void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
+    Towns::Install();
+    SeaAudio::Boot();
+    MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
 }
 
 void InstallScreens() {
+    Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallYard();
     SignIn::Install();
 }
 

@@ -217,7 +217,8 @@ private:
         const WebRequest request{.method = message.method_string(),
                                  .path = UrlDecoded(target[0]),
                                  .query = std::string(target.size() > 1 ? target[1] : ""),
-                                 .body = message.body()};
+                                 .body = message.body(),
+                                 .host = std::string(message[beast::http::field::host])};
         if (beast::websocket::is_upgrade(message) && request.path == board.options.websocketPath) {
             return Upgrade();
         }

@@ -29,6 +29,7 @@ struct WebRequest {
     std::string path;  // Decoded, without the query.
     std::string query;
     std::string body;
+    std::string host;  // as the client named the server, "host:port"; unchecked
 };
 
 struct WebReply {

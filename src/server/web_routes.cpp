@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "protocol/session_lines.h"
+#include "server/music_routes.h"
 
 namespace Korvane::Server {
 
@@ -14,6 +15,7 @@ Net::WebReply AnswerRequest(const Net::WebRequest& request, const Path& assets, 
     if (path == "/online") return {.body = ToText(playersOnline)};
     if (path == "/terms") return Net::FileReply(assets / "server", "terms.txt");
     if (path == "/privacy") return Net::FileReply(assets / "server", "privacy.txt");
+    if (auto music = AnswerMusic(request, assets)) return *music;
     if (path.starts_with(Content)) {
         return Net::FileReply(assets / "content", path.substr(Content.size()));
     }

@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--scene", scene, "Start with a prepared captain; see docs/server.md")
         ->excludes("--host")
         ->option_text("FILE.json");
+    commandLine.add_option("--record-sound", options.soundRecording, "Write the game's mix here")
+        ->option_text("FILE.wav");
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
         "Steps: tap TEXT | tap-if TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT\n"

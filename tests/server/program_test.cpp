@@ -77,7 +77,8 @@ TEST(Program, ServesAFirstConnection) {
     EXPECT_EQ(ana.Line("vis"), "vis|lisboa");
     EXPECT_EQ(ana.Last<Wire::Market>().quotes.size(), 64u);
     ana.Send("ping|12034");
-    EXPECT_THAT(ana.Await("pong"), MatchesRegex("pong\\|12034\\|.*\\|1\\|48\\|0"));
+    // The last field: the yards list the ships that are only to be looked at.
+    EXPECT_THAT(ana.Await("pong"), MatchesRegex("pong\\|12034\\|.*\\|1\\|48\\|1"));
 
     EXPECT_EQ(ana.Act("Buy|fish|10"), "");
     EXPECT_THAT(ana.Line("state"), StartsWith("state|900001|Ana Reis|fish:10|"));

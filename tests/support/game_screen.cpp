@@ -14,6 +14,7 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/yard_install.h"
 #include "ui/game/toast.h"
 
 #include <iostream>
@@ -26,6 +27,7 @@ GameScreenRig::GameScreenRig(int width, int height, std::string host)
     GameUI::InstallClientWorld(BakedChart());
     GameUI::Install();
     GameUI::InstallPort();
+    GameUI::InstallYard();
     GameUI::SkipPortraitWarning();
     engine.Frame();
 }

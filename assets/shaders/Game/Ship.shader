@@ -14,7 +14,7 @@
 
 #include "world.glsl"
 
-uniform float _Studio;  // 1 in the viewer, which has a light of its own and no curve or haze
+uniform float _Studio;  // 1 in the viewer, which stands far from the world: no curve, haze or fog
 
 VARYING vec4 vPaint;    // w: opacity
 VARYING vec4 vNormal;   // w: how much light comes through from behind
@@ -145,8 +145,8 @@ void main() {
     float lamps = 0.5 * LampLight(_LampAstern, position) + 0.45 * LampLight(_LampOnDeck, position);
     vPaint = vec4(paint.rgb, _Alpha * coverage);
     vNormal = vec4(normal * max(_ShipSmoothN, _Studio), slot == 0 ? _Cloth : 0.0);
-    vFromEye = vec4(fromEye, mix(0.62, LightStrengths().y * CloudShadow(EyeToWorld(fromEye).xy), world));
-    vTint = mix(vec3(1.0), Daylight(), world) * (1.0 - veil.a);
+    vFromEye = vec4(fromEye, LightStrengths().y * mix(1.0, CloudShadow(EyeToWorld(fromEye).xy), world));
+    vTint = Daylight() * (1.0 - veil.a);
     vAdded = veil.rgb + Flame * (paint.rgb * lamps + paint.a) * (_ShipNight * world * (1.0 - veil.a));
     vUv = vec4(aUv0.xy, isSail, aUv0.w);
     gl_Position = EyeToClip(mix(fromEye, Bend(fromEye), world));
@@ -202,12 +202,11 @@ void main() {
 
     vec3 face = FaceNormal(vFromEye.xyz);
     vec3 normal = normalize(vNormal.xyz * sign(dot(vNormal.xyz, face)) + face * 0.02);
-    vec3 studioLight = normalize(0.55 * uCameraRight - 0.6 * uCameraForward + 0.6 * SkyUp);
-    vec3 light = mix(LightDirection(), studioLight, _Studio);
+    vec3 light = LightDirection();
     float facing = dot(normal, light);
 
     // The sky lights what looks up, the sea what looks down, and cloth glows from behind.
-    float ambient = mix(LightStrengths().x, 0.56 - 0.14 * vNormal.w, _Studio) * (1.3 - 0.2 * normal.z + 0.15 * vNormal.w);
+    float ambient = LightStrengths().x * (1.3 - 0.2 * normal.z + 0.15 * vNormal.w);
     float direct = max(facing, 0.0) + vNormal.w * (0.22 * (1.0 - abs(facing)) + 0.62 * max(-facing, 0.0));
     float glint = Saturate(dot(normal, normalize(light - normalize(vFromEye.xyz))));
     glint *= glint;

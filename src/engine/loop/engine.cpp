@@ -1,6 +1,7 @@
 #include "engine/loop/engine.h"
 
 #include "core/clock.h"
+#include "engine/audio/audio.h"
 #include "engine/gui/pass.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
@@ -35,6 +36,7 @@ void ReportWindowChanges() {
     }
     if (std::exchange(loop.paused, Window::Minimized()) != loop.paused) {
         Scene::SetPaused(loop.paused);
+        Audio::SetPaused(loop.paused);  // a game out of sight is silent
         Preferences::Save();
     }
 }
@@ -69,6 +71,7 @@ void Frame(double seconds) {
     Window::BeginFrame();
     ReportWindowChanges();
     Scene::Update(seconds);
+    Audio::Update();
     if (!loop.paused) {
         Rendering::DrawCameras();
         Gui::RunPass();

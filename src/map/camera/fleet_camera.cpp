@@ -1,5 +1,6 @@
 #include "map/camera/fleet_camera.h"
 
+#include "engine/audio/listener.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
@@ -82,6 +83,7 @@ class Rig final : public Component {
         camera = Object().Add<Camera>();
         camera->isMain = true;
         camera->background = Haze;
+        Object().Add<Audio::Listener>();  // the world is heard from where it is seen
     }
 
     void LateUpdate() override {

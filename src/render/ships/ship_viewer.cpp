@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "model/loadout.h"
 #include "model/ship_classes.h"
+#include "render/ships/part_role.h"
 #include "render/ships/ship_guns.h"
 #include "render/ships/ship_model.h"
 #include "render/ships/ship_paint.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr std::string_view ItemPrefix = "item:";
 constexpr Vec3d Far{-90000, -90000, 0};
-constexpr int Layer = 28;  // Nothing else is on it.
 
 struct View {
     std::string cls;
@@ -45,17 +45,16 @@ struct Stage {
 std::optional<View> request;
 Stage stage;
 
+// A renderer takes the plain material of the part that its material or its node is named after;
+// any other keeps the model's own.
 SceneObject& SpawnShip(const ShipModel& ship, SceneObject& parent) {
     SceneObject& model = ship.file.Spawn(&parent);
-    auto part = ship.parts.begin();
     for (MeshRenderer* renderer : model.AllInTree<MeshRenderer>()) {
-        if (IsRope(part->node)) {
-            renderer->material = ShipPaint::RopeMat();
-        } else if (const auto role = part->role) {
+        const std::string_view material = renderer->material ? renderer->material->name : "";
+        if (const auto role = RoleOfPart(material, renderer->Object().name)) {
             renderer->material =
-                ShipPaint::Mat(*role, ShipPaint::DecoCol(*role, nullptr), {.textured = true});
+                ShipPaint::Mat(*role, ShipPaint::Cols[static_cast<int>(*role)], {.textured = true});
         }
-        ++part;
     }
     return model;
 }
@@ -67,14 +66,16 @@ void AddCamera() {
     camera.nearPlane = 0.1f;
     camera.farPlane = 400;
     camera.fieldOfView = 35;
-    camera.layerMask = LayerBit(Layer);
+    camera.depth = -50;
     camera.target = RenderTexture::Create(1024, 768);
     stage.cam = camera;
 }
 
+// The model, the camera and the picture go; the request stays for the next frame to renew.
 void TakeDown() {
     if (stage.root) stage.root->Destroy();
     stage = {};
+    Status = "-";
 }
 
 void Build(const std::string& cls) {
@@ -85,7 +86,6 @@ void Build(const std::string& cls) {
     if (!Shader::Find(ShipPaint::ShaderName)) return void(Status = "no shader");
 
     SceneObject& root = SceneObject::Create("ShipViewerRoot");
-    root.layer = Layer;
     stage.root = root;
     stage.model =
         item ? ItemModels::Make(cls.substr(ItemPrefix.size()), root, Flat) : SpawnShip(*ship, root);
@@ -96,6 +96,7 @@ void Build(const std::string& cls) {
     root.SetExactPosition(Far - Vec3d(box.Center()));
     AddCamera();
     stage.cur = cls;
+    Status = "ok";
 }
 
 void Render(const View& view) {
@@ -113,6 +114,7 @@ void Render(const View& view) {
     eye.SetExactPosition(Far + Vec3d(toEye * (stage.radius * 1.25f / Max(view.zoom, 0.3f))));
     eye.SetRotation(LookRotation(-toEye, SkyDirection));
 
+    // Far from the world, its curve and its fog of the unknown sea would veil the model.
     ShaderGlobals().Set("_Studio", 1.0f);
     stage.cam->Render();
     Status = Format("ok r={0:0} rp=builtin", stage.radius);
@@ -145,7 +147,6 @@ void Tick() {
 void Close() {
     TakeDown();
     request.reset();
-    Status = "-";
 }
 
 TexturePtr Tex() {

@@ -15,6 +15,8 @@
 #include "ui/game/sea/filter_panel.h"
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/weather_ui.h"
+#include "ui/game/ships/crew_window.h"
+#include "ui/game/ships/ship_sheet.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
@@ -29,9 +31,12 @@ bool DrawWindowOrPort() {
         DrawChat();
     } else if (panel == Panel::Net) {
         DrawNet();
+    } else if (specOn) {
+        DrawShipSpecs();
+        // TODO(ui/game/ships): DrawCaravanUI while carUiOn, before the crew's window
+    } else if (mcIdx >= 0) {
+        DrawManageCrew();
     } else if (Docked()) {
-        // TODO(ui/game/ships): before the port, and also at sea: DrawShipSpecs while specOn,
-        // DrawCaravanUI while carUiOn, DrawManageCrew while mcIdx >= 0
         DrawPort();
     } else {
         return false;

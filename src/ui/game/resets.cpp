@@ -12,6 +12,10 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/sea/discovery_ui.h"
+#include "ui/game/ships/crew_window.h"
+#include "ui/game/ships/ship_sheet.h"
+#include "ui/game/ships/ship_view_window.h"
+#include "ui/game/ships/yard_state.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/view_state.h"
 #include "ui/game/ways_out.h"
@@ -21,22 +25,21 @@ namespace {
 
 // The crew's window and the caravan manager.
 void CloseFleetWindows() {
-    mcIdx = -1;
+    DropManageCrew();
     carUiOn = false;
-    // TODO(ui/game/ships): clear mcBack, and CarUiReset()
+    // TODO(ui/game/ships): CarUiReset()
 }
 
 void CloseShipSheet() {
-    specOn = false;
-    // TODO(ui/game/ships): clear specBack and specShip
+    DropShipSpecs();
 }
 
 void ClosePortWindows() {
     ResetPortWindows();
     BuildingOpen = false;
-    viewShip.clear();
+    CloseShipView();
+    ResetYard();
     psStack.clear();
-    // TODO(ui/game/ships): close the ship viewer, and clear the shipyard's selection
     CloseFleetWindows();
 }
 

@@ -29,6 +29,7 @@
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/world_taps.h"
 #include "ui/game/sea/world_view.h"
+#include "ui/game/ships/yard_pages.h"
 #include "ui/game/shortcuts.h"
 #include "ui/game/start_flow.h"
 #include "ui/game/switches.h"
@@ -98,6 +99,7 @@ void GameScreen::Update() {
 
     ReadPointers();
     ChatTick();
+    YnTick();
     CcTick();
     ReadShortcuts();
     if (!FleetCamera::Cine || Docked()) turn = 0;
@@ -161,6 +163,7 @@ void Install() {
     AnswerTheViews();
     if (RemoteWorld::I) ListenTo(RemoteWorld::I->events);
     SceneObject::Create("GameUI").Add<GameScreen>();
+    Hub::Ensure();
 }
 
 }  // namespace Korvane::GameUI

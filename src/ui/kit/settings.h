@@ -47,7 +47,7 @@ inline bool MuReturnCaller = true;  // the Hub returns to the screen that opened
 inline bool MuHelmCards = true;
 inline bool MuBattleGlass = true;
 
-// These hold until the player has chosen.
+// The sound's levels, until the player has chosen his own.
 inline float SfxVolume = 1;
 inline float MusicVolume = 0.35f;
 inline float ShantiesVolume = 0.55f;
@@ -66,12 +66,11 @@ inline std::string UiApplied;
 // TODO(battle/film): the film's decorations, misses, sinking and surrender flags, powder blasts,
 // smoke splitting, magazine blasts and the drone camera; the 3D wind compass and order arrow.
 // TODO(battle/live): the burning fuse of the turn's timer, and direct orders.
-// TODO(audio): the battle's mixing rules and multi-barrel blasts, and the three volumes above.
+// TODO(audio): the battle's mixing rules and multi-barrel blasts.
 // TODO(render/characters): the captain's 3D preview: its size, frame rate, lens, framing, drag,
 // spin, breath and cloak.
 // TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
 // fetch and wind. Its sky and clouds are copied already, as are the menu's close buttons.
-// TODO(towns): the distance within which towns are built.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 

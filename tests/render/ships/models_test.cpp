@@ -30,7 +30,7 @@ float Filled() {
     return static_cast<float>(filled) / (picture.width * picture.height);
 }
 
-TEST(ShipViewer, ShowsEveryClassAndItemsClearOfTheWorldsNight) {
+TEST(ShipViewer, ShowsEveryClassAndItemsFarFromTheWorldsFog) {
     MapScene scene(64, 64);
     scene.SetHour(0);
     std::vector<std::string> shown = ShipShow::Fleet();

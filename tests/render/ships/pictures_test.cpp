@@ -9,6 +9,7 @@
 #include "render/ships/ship_icons.h"
 #include "render/ships/ship_viewer.h"
 #include "support/fleet_scene.h"
+#include "support/map_scene.h"
 #include "ui/kit/canvas.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +85,14 @@ TEST(DISABLED_ShipPictures, InCompany) {
 TEST(DISABLED_ShipPictures, EveryClassInTheViewer) {
     constexpr int Across = 6;
     const Vec2 cell(320, 240);
-    OffscreenEngine engine(Across * cell.x, 5 * cell.y);
+    // The viewer lights its ship with the world's sun.
+    MapScene engine(Across * cell.x, 5 * cell.y);
+    engine.SetHour(11);
     std::vector<TexturePtr> views;
     for (const ShipClass& ship : Eco::Ships()) {
         const Loadout guns = Loadout::Default(ship.id, Role::Warship);
         ShipViewer::Request(ship.id, 118, 12, 0.88f, &guns);
-        ShipViewer::Tick();
+        engine.Frame();
         views.push_back(IconTexture(ShipViewer::Tex()->ReadBack()));
     }
     ShipViewer::Close();

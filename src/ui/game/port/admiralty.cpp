@@ -11,11 +11,12 @@
 #include "simulation/player/caravan.h"
 #include "simulation/player/manor.h"
 #include "simulation/player/reserve.h"
-#include "ui/game/fleet_rules.h"
+#include "ui/game/caravans_waiting.h"
 #include "ui/game/flow_cards.h"
 #include "ui/game/open_windows.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/port/flow_screens.h"
+#include "ui/game/ships/fleet_size.h"
 #include "ui/kit/settings.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "quests/quest_state.h"
 #include "simulation/player/caravan.h"
 #include "simulation/player/reserve.h"
-#include "ui/game/fleet_rules.h"
+#include "ui/game/caravans_waiting.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/port/admiralty.h"
 #include "ui/game/port/court_cards.h"

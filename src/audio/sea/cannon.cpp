@@ -1,0 +1,197 @@
+// The guns heard near the player: a blast, its reflections from the water, and a rolling rumble.
+#include "audio/sea/recipes.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace Korvane::SeaSfx {
+namespace {
+
+using Synth::Buffer;
+using Synth::TwoPi;
+
+constexpr float Rate = 22050;
+
+struct Gun {
+    int length;
+    int blast;
+    int seed;
+    float crackDecay, crackHighPass;
+    float bodyBase, bodySweep, sweepDecay, bodyDecay;
+    float bandUpper, bandLower;  // corners of the band noise's two low-passes
+    float drive;
+    int fade;
+    float peak;
+    std::vector<float> delays, gains, corners;
+    float wobbleHz, wobbleMs, wobblePhase;
+    int rumbleSeed;
+    float fc0, fc1, rumbleDecay, t0, rollHz, rumbleAmp;
+};
+
+Gun GunOf(Calibre calibre, int variant) {
+    switch (calibre) {
+        case Calibre::Heavy:
+            return {48510,
+                    11025,
+                    5500 + variant,
+                    300,
+                    0.35f,
+                    60,
+                    160,
+                    166,
+                    55,
+                    180,
+                    90,
+                    1.4f,
+                    2000,
+                    0.95f,
+                    {35, 82, 165, 305, 550, 920},
+                    {0.42f, 0.36f, 0.3f, 0.24f, 0.19f, 0.15f},
+                    {1400, 1150, 850, 600, 420, 240},
+                    0.9f,
+                    3,
+                    0.5f,
+                    7 + variant,
+                    380,
+                    70,
+                    1.5f,
+                    0.06f,
+                    1.6f,
+                    0.42f};
+        case Calibre::Medium:
+            return {static_cast<int>(1.3f * Rate),
+                    6615,
+                    5510,
+                    140,
+                    0.25f,
+                    110,
+                    50,
+                    50,
+                    35,
+                    900,
+                    200,
+                    1.25f,
+                    1200,
+                    0.92f,
+                    {32, 95, 210, 420},
+                    {0.5f, 0.42f, 0.3f, 0.2f},
+                    {1700, 1200, 800, 450},
+                    1.1f,
+                    2.5f,
+                    0.3f,
+                    8,
+                    260,
+                    90,
+                    2.6f,
+                    0.04f,
+                    2,
+                    0.3f};
+        case Calibre::Light: break;
+    }
+    return {16537,
+            3969,
+            5520,
+            220,
+            0.2f,
+            180,
+            80,
+            70,
+            60,
+            900,
+            200,
+            1.25f,
+            1200,
+            0.92f,
+            {24, 61, 130},
+            {0.45f, 0.3f, 0.18f},
+            {2600, 1700, 1000},
+            1.4f,
+            1.5f,
+            0.1f,
+            9,
+            700,
+            200,
+            5,
+            0.03f,
+            2.5f,
+            0.12f};
+}
+
+Buffer Blast(const Gun& gun, Calibre calibre, float tone) {
+    Synth::Noise noise(gun.seed);
+    Buffer out(static_cast<size_t>(gun.blast));
+    const float upper = 1 - std::exp(-TwoPi * gun.bandUpper / Rate);
+    const float lower = 1 - std::exp(-TwoPi * gun.bandLower / Rate);
+    float s = 0, phi = 0, psi = 0, p = 0, q = 0;
+    for (int i = 0; i < gun.blast; ++i) {
+        const float t = static_cast<float>(i) / Rate;
+        const float n = noise.Nz();
+        s += gun.crackHighPass * (n - s);
+        const float crack = std::exp(-gun.crackDecay * t) * (n - s) * 1.1f;
+        float rings = 0;
+        if (calibre == Calibre::Medium) {
+            rings = 0.25f * std::sin(TwoPi * 2100 * t) * std::exp(-70 * t) +
+                    0.15f * std::sin(TwoPi * 3300 * t) * std::exp(-90 * t);
+        } else if (calibre == Calibre::Light) {
+            rings = 0.18f * std::sin(TwoPi * 3200 * t) * std::exp(-130 * t);
+        }
+        phi += tone * (gun.bodyBase + gun.bodySweep * std::exp(-gun.sweepDecay * t)) / Rate;
+        const float body = 0.9f * std::exp(-gun.bodyDecay * t) * std::sin(phi);
+
+        float low = 0;
+        if (calibre == Calibre::Heavy) {
+            // The heavy gun's boom starts 15 ms late, and its band noise only then.
+            const float late = t - 0.015f;
+            if (late >= 0) {
+                p += upper * (n - p);
+                q += lower * (n - q);
+                const float e = 1 - std::exp(-400 * late);
+                psi += tone * (25 + 31 * std::exp(-16 * late)) / Rate;
+                low = 1.25f * std::exp(-7.5f * late) * e * std::sin(psi) +
+                      14 * std::exp(-9 * late) * e * (p - q);
+            }
+        } else {
+            p += upper * (n - p);
+            q += lower * (n - q);
+            if (calibre == Calibre::Medium) {
+                psi += (40 + 30 * std::exp(-14 * t)) * TwoPi / Rate;
+                low = 7 * std::exp(-28 * t) * (p - q) + 0.6f * std::exp(-9 * t) * std::sin(psi);
+            } else {
+                low = 5 * std::exp(-45 * t) * (p - q);
+            }
+        }
+        float sample = 0.9f * Synth::Sat(gun.drive * (crack + rings + body + low));
+        const int left = gun.blast - i;
+        if (left <= gun.fade) sample *= static_cast<float>(left) / static_cast<float>(gun.fade);
+        out[i] = sample;
+    }
+    return out;
+}
+
+}  // namespace
+
+Buffer Cannon(Calibre calibre, int variant) {
+    const Gun gun = GunOf(calibre, variant);
+    const float tone = variant == 1 ? TwoPi * 1.07f : TwoPi;
+    const Buffer blast = Blast(gun, calibre, tone);
+    Buffer out(static_cast<size_t>(gun.length));
+    Synth::Sea.WaveReflect(blast, gun.blast, out, gun.delays, gun.gains, gun.corners, gun.wobbleHz,
+                           gun.wobbleMs, gun.wobblePhase);
+    const Buffer rumble = Synth::Sea.Thunder(gun.length, gun.rumbleSeed, gun.fc0, gun.fc1,
+                                             gun.rumbleDecay, gun.t0, gun.rollHz, gun.rumbleAmp);
+    for (int i = 0; i < gun.length; ++i) {
+        out[i] += rumble[i] + (i < gun.blast ? blast[i] : 0);
+    }
+    Synth::NormPeak(out, gun.peak);
+    Synth::FadeTail(out, 1837);
+    return out;
+}
+
+Buffer WaveEcho() {
+    Buffer out = Synth::Sea.Thunder(30870, 21, 520, 110, 2.6f, 0.03f, 2.2f, 0.7f);
+    Synth::FadeTail(out, 2205);
+    return out;
+}
+
+}  // namespace Korvane::SeaSfx

@@ -1,0 +1,225 @@
+// The engine's sound, rendered through the loopback device into memory.
+#include "engine/audio/audio.h"
+#include "engine/audio/clip.h"
+#include "engine/audio/source.h"
+
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <thread>
+
+namespace Korvane::Audio {
+namespace {
+
+constexpr int Rate = 22050;
+
+ClipPtr Tone(float seconds, float hz = 1000) {
+    std::vector<float> samples(static_cast<size_t>(seconds * Rate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * hz * float(i) / Rate);
+    }
+    return Clip::FromSamples("tone", samples, Rate);
+}
+
+struct Levels {
+    double left = 0, right = 0;
+    double Both() const { return std::sqrt((left * left + right * right) / 2); }
+};
+
+Levels Rms(const std::vector<float>& mix) {
+    Levels sum;
+    for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+        sum.left += double(mix[i]) * mix[i];
+        sum.right += double(mix[i + 1]) * mix[i + 1];
+    }
+    const double frames = double(mix.size() / 2);
+    return {std::sqrt(sum.left / frames), std::sqrt(sum.right / frames)};
+}
+
+// OpenAL glides to a new gain over its next mix, so let that pass before measuring.
+Levels Settled() {
+    Render(2048);
+    return Rms(Render(4410));
+}
+
+std::string BakedTrack() {
+    return ReadFile(AssetsFolder() / "music" / "open_water.ogg");
+}
+
+class Loopback : public testing::Test {
+protected:
+    void SetUp() override {
+        Start({.output = Output::Manual});
+        ASSERT_TRUE(Running());
+        SetListenerVolume(1);
+    }
+    void TearDown() override {
+        SetPaused(false);
+        MaxVoices = 32;
+        Stop();
+    }
+};
+
+TEST_F(Loopback, VolumeListenerAndPanShapeTheMix) {
+    Source plain, ignoring;
+    plain.SetClip(Tone(2));
+    ignoring.SetClip(Tone(2));
+    ignoring.SetIgnoreListenerVolume(true);
+
+    plain.Play();
+    const double full = Settled().Both();
+    EXPECT_GT(full, 0.1);
+    plain.SetVolume(0.5f);
+    EXPECT_NEAR(Settled().Both() / full, 0.5, 0.02);
+
+    plain.SetVolume(1);
+    SetListenerVolume(0.25f);
+    EXPECT_NEAR(Settled().Both() / full, 0.25, 0.02);
+    plain.Stop();
+    ignoring.Play();
+    EXPECT_NEAR(Settled().Both() / full, 1, 0.02) << "the music keeps its own level";
+    ignoring.Stop();
+
+    SetListenerVolume(1);
+    plain.SetPan(-1);
+    plain.Play();
+    const Levels left = Settled();
+    EXPECT_GT(left.left, 10 * left.right);
+}
+
+TEST_F(Loopback, APlacedSourceFollowsItsDistanceCurve) {
+    Source near, placed;
+    near.SetClip(Tone(2));
+    placed.SetClip(Tone(2));
+    placed.SetSpatial([](float distance) { return 1 / (1 + distance); });
+    SetListener(Vec3(10, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1));
+    near.Play();
+    const double full = Settled().Both();
+    near.Stop();
+    placed.SetPosition(Vec3(13, 0, 0));  // 3 units off: a quarter
+    placed.Play();
+    const Levels off = Settled();
+    EXPECT_NEAR(off.Both() / full, 0.25, 0.05);
+    placed.SetPosition(Vec3(10, 1000, 0));
+    Update();
+    EXPECT_LT(Settled().Both() / full, 0.01);
+}
+
+TEST_F(Loopback, AOneShotEndsAndALoopGoesOn) {
+    Source once, looped;
+    once.SetClip(Tone(0.1f));
+    looped.SetClip(Tone(0.1f));
+    looped.SetLoop(true);
+    once.Play();
+    looped.Play();
+    Render(4410 * 2);  // 0.2 s
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looped.IsPlaying());
+    EXPECT_GT(Rms(Render(2205)).Both(), 0.1);
+}
+
+TEST_F(Loopback, TheLeastImportantVoiceGivesWay) {
+    MaxVoices = 2;
+    Source bed, shot, shanty, idle;
+    for (Source* source : {&bed, &shot, &shanty, &idle}) {
+        source->SetClip(Tone(1));
+    }
+    bed.SetPriority(40);
+    shot.SetPriority(90);
+    shanty.SetPriority(60);
+    idle.SetPriority(200);
+    bed.Play();
+    shot.Play();
+    shanty.Play();  // takes the shot's voice
+    EXPECT_TRUE(bed.IsPlaying());
+    EXPECT_FALSE(shot.IsPlaying());
+    EXPECT_TRUE(shanty.IsPlaying());
+    idle.Play();  // finds none that matters less
+    EXPECT_FALSE(idle.IsPlaying());
+}
+
+TEST_F(Loopback, AGlobalPauseSilencesAndResumesWhereItWas) {
+    Source source;
+    source.SetClip(Tone(2));
+    source.Play();
+    Render(4410);
+    SetPaused(true);
+    EXPECT_LT(Rms(Render(4410)).Both(), 1e-4);
+    EXPECT_TRUE(source.IsPlaying()) << "it only waits";
+    const float at = source.Time();
+    SetPaused(false);
+    EXPECT_NEAR(source.Time(), at, 0.01);
+    EXPECT_GT(Rms(Render(4410)).Both(), 0.1);
+}
+
+TEST_F(Loopback, ADelayedStartWaits) {
+    Source source;
+    source.SetClip(Tone(1));
+    source.Play(0.15);
+    EXPECT_TRUE(source.IsPlaying());
+    Update();
+    EXPECT_LT(Rms(Render(2205)).Both(), 1e-4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Update();
+    EXPECT_GT(Rms(Render(2205)).Both(), 0.1);
+}
+
+TEST_F(Loopback, ACompressedTrackStreamsToItsEnd) {
+    const ClipPtr track = Clip::FromVorbis("open_water", BakedTrack());
+    ASSERT_TRUE(track);
+    EXPECT_TRUE(track->Streamed());
+    EXPECT_NEAR(track->Length(), 48, 0.1);
+    Source source;
+    source.SetClip(track);
+    source.Play(0, track->Length() - 6);
+    EXPECT_GT(Rms(Render(44100 * 3)).Both(), 0.01);  // more than its queued buffers hold
+    EXPECT_NEAR(source.Time(), track->Length() - 3, 0.3);
+    Render(44100 * 4);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_LE(source.Time(), 0.05f) << "a finished track stands at its start";
+}
+
+TEST(Vorbis, ADamagedOrCutFileIsRefused) {
+    const std::string track = BakedTrack();
+    std::string damaged = track;
+    damaged[damaged.size() / 2] ^= 0x5a;
+    EXPECT_FALSE(Clip::FromVorbis("damaged", damaged));
+    EXPECT_FALSE(Clip::FromVorbis("cut", track.substr(0, track.size() * 2 / 3)));
+    EXPECT_FALSE(Clip::FromVorbis("html", "<html>Not found</html>"));
+    EXPECT_TRUE(Clip::FromVorbis("whole", track));
+}
+
+// The mixer's own thread streams and renders while the main thread plays, seeks and stops.
+TEST(MixerThread, StreamsWhileTheMainThreadSteers) {
+    Start({.output = Output::Loopback});
+    const ClipPtr track = Clip::FromVorbis("open_water", BakedTrack());
+    ASSERT_TRUE(track);
+    {
+        Source music, tone;
+        music.SetClip(track);
+        tone.SetClip(Tone(0.2f));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        int round = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (round % 20 == 0) music.Play(0, float(round % 7));
+            if (round % 5 == 0) tone.Play();
+            music.SetVolume(float(round % 10) / 10);
+            EXPECT_GE(music.Time(), 0);
+            if (round % 30 == 29) music.Pause();
+            if (round % 30 == 3) music.UnPause();
+            Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ++round;
+        }
+        music.Stop();
+        EXPECT_GE(MixerPassMs(), 0);
+    }
+    Stop();
+}
+
+}  // namespace
+}  // namespace Korvane::Audio

@@ -1,0 +1,149 @@
+// The shipyard of a capital on the real server: what it refuses, and how its pages look at both
+// sizes. The pictures land in build/release/pictures/.
+#include "core/format.h"
+#include "model/captain.h"
+#include "model/ship.h"
+#include "render/ships/ship_viewer.h"
+#include "ui/game/port/port_rig.h"
+#include "ui/game/ships/ship_view_window.h"
+#include "ui/game/view_state.h"
+#include "ui/game/ways_out.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+// Lisbon, with two ships, a wreck and a finished order. `extra` is spliced into the captain.
+std::string Scene(int leadership, std::string_view extra) {
+    return Format(R"({{"port": "lisboa", "knowsAllPorts": true, "captain": {{
+        "gold": 1000, "skills": {{"v": [{0}, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10]}},
+        "ships": [{{"cls": "caravel", "name": "Esperanca", "hull": 0.55, "crew": 25}},
+                  {{"cls": "fluyt", "name": "Boa Sorte", "crew": 15}}],
+        "wrecks": [{{"cls": "sloop", "name": "Andorinha", "wrecked": true}}],
+        "reserve": {{"@lisboa": [{{"ship": {{"cls": "sloop", "name": "Novo"}}, "arrive": 0}}]}},
+        {1}}}}})",
+                  leadership, extra);
+}
+
+constexpr std::string_view TwoCaptains =
+    R"("captains": [{"id": "c1", "name": "Joao", "kind": "captain", "role": "captain"},
+                    {"id": "c2", "name": "Rui", "kind": "captain", "role": "captain"}])";
+
+struct Refused {
+    std::string_view name;
+    int leadership;
+    std::string_view extra;
+    std::string_view steps;  // from the yard's first tab
+    std::string_view sentence;
+};
+
+const std::string FullReserve =
+    Format(R"("captains": [], "reserve": {{"lisboa": [{0}, {0}, {0}, {0}, {0}]}})",
+           R"({"ship": {"cls": "sloop", "name": "Laid up"}})");
+
+const Refused Refusals[] = {
+    {"no_gold", 80, TwoCaptains, "tap Fluyt\ntap Replace a ship\ntap Esperanca *",
+     "Not enough gold: 3858 more needed."},
+    {"fleet_full", 44, TwoCaptains, "tap ★ Order ready\ntap Collect into the fleet",
+     "Your fleet is full (2/1) · needs Leadership 60."},
+    {"no_captain", 80, R"("captains": [])", "tap ★ Order ready\ntap Collect into the fleet",
+     "Hire a captain at the tavern."},
+    {"no_berth", 80, FullReserve, "tap Reserve\ntap Put Boa Sorte into the reserve",
+     "Refused: All reserve slots are occupied (5)."},
+};
+
+class YardRefusals : public testing::TestWithParam<Refused>, protected PortRig {
+protected:
+    YardRefusals() : PortRig(Scene(GetParam().leadership, GetParam().extra)) {}
+};
+
+TEST_P(YardRefusals, SayWhyAndChangeNothing) {
+    const Refused& refused = GetParam();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale"));
+    Settle();
+    const auto holdings = [] {
+        const Captain& me = Me();
+        std::vector<std::string> names;
+        for (const ShipPtr& ship : me.ships)
+            names.push_back(ship->name);
+        int laidUp = 0;
+        for (const auto& [key, entries] : me.reserve)
+            laidUp += Count(entries);
+        return std::tuple(me.gold, names, Count(me.wrecks), laidUp);
+    };
+    const auto before = holdings();
+
+    ASSERT_TRUE(Play(std::string(refused.steps)));
+    EXPECT_TRUE(Play("wait " + std::string(refused.sentence)));
+    Settle();
+    Wait(1);
+    EXPECT_EQ(holdings(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, YardRefusals, testing::ValuesIn(Refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Visit {
+    std::string_view name;
+    std::string_view taps;  // from the yard's first tab
+    std::string_view shows;
+};
+
+constexpr Visit Visits[] = {
+    {"for_sale", "", "Preview ships"},
+    {"sale", "tap Caravel", "Your order is ready: collect it"},
+    {"naming", "tap Caravel|tap Buy 4500", "Buy · random name"},
+    {"fleet", "tap Your fleet", "Raise"},
+    {"own_ship", "tap Your fleet|tap Esperanca", "Manage Crew"},
+    {"specs", "tap Your fleet|tap Esperanca|tap Details", "Ship Characteristics"},
+    {"crew", "tap Your fleet|tap Esperanca|tap Manage Crew", "Damage Control"},
+    {"refit", "tap Your fleet|tap Esperanca|tap Refit", "Crew Quarters"},
+    {"wreck", "tap Your fleet|tap Andorinha", "Raising costs"},
+    {"claim", "tap ★ Order ready", "Collect into the fleet"},
+    {"reserve", "tap Reserve", "Reserve of Lisbon"},
+    {"replace", "tap Caravel|tap Replace a ship", "Choose the ship to replace"},
+};
+
+class YardPages : public testing::TestWithParam<Vec2i>, protected PortRig {
+protected:
+    YardPages()
+        : PortRig(Format(R"({{"port": "lisboa", "knowsAllPorts": true, "captain": {{"gold": 60000,
+              "skills": {{"v": [80, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10]}},
+              "ships": [{{"cls": "caravel", "name": "Esperanca", "hull": 0.55, "crew": 25}},
+                        {{"cls": "fluyt", "name": "Boa Sorte", "crew": 15}}],
+              "wrecks": [{{"cls": "sloop", "name": "Andorinha", "wrecked": true}}],
+              "reserve": {{"@lisboa": [{{"ship": {{"cls": "sloop", "name": "Novo"}}, "arrive": 0}}],
+                           "lisboa": [{{"ship": {{"cls": "galleon", "name": "Regia", "royal": true}}}}]}},
+              {0}}}}})",
+                         TwoCaptains),
+                  GetParam()) {}
+};
+
+TEST_P(YardPages, EachIsLegibleAndGoesBack) {
+    for (const Visit& visit : Visits) {
+        CloseMenusAll();
+        PortExitToCity();
+        ASSERT_TRUE(Play("tap Shipyard\nwait For sale")) << visit.name;
+        std::string taps(visit.taps);
+        std::ranges::replace(taps, '|', '\n');
+        EXPECT_TRUE(Play(taps + "\nwait " + std::string(visit.shows))) << visit.name;
+        Settle();
+        Wait(4);  // the toasts
+        EXPECT_EQ(LayoutFaults(Format("yard_{0}", visit.name)), "") << visit.name;
+    }
+    OpenShipView("galleon");
+    EXPECT_TRUE(Play("wait drag to rotate"));
+    // The rig has no views of the world, whose update renders the viewer.
+    for (int frame = 0; frame < 3; ++frame) {
+        ShipViewer::Tick();
+        engine.Frame();
+    }
+    EXPECT_EQ(LayoutFaults("yard_viewer"), "");
+    EXPECT_TRUE(ShipViewer::Status.starts_with("ok")) << ShipViewer::Status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, YardPages, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
+
+}  // namespace
+}  // namespace Korvane::GameUI
