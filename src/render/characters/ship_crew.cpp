@@ -394,6 +394,7 @@ void ShipCrew::OnCam(const Camera& camera) {
 
 void ShipCrew::ForCamera(bool persp, Vec3 cp, int frame) {
     const SceneObject* model = sv->ModelRoot();
+    bool near = false;
     if (persp && active && Enabled) {
         const Vec3 p = model ? model->Position() : sv->Object().Position();
         const Vec3 d = p - cp;
@@ -404,11 +405,13 @@ void ShipCrew::ForCamera(bool persp, Vec3 cp, int frame) {
                 std::abs(model->WorldScale().y) / std::max(ShipScale::WorldModelK, 0.01f);
             r *= std::max(k, 1.0f);
         }
-        if (d2 <= r * r) nearFrame = frame;
+        near = d2 <= r * r;
+        if (near) nearFrame = frame;
     }
     MeshRenderer* renderer = mr.Get();
     if (!renderer) return;
-    const bool shown = nearFrame == frame && persp && assigned && builtModel == model && model;
+    // Just before each camera draws: so only the perspective cameras near her draw her crew.
+    const bool shown = near && assigned && model && builtModel == model;
     if (renderer->Enabled() != shown) renderer->SetEnabled(shown);
     if (!shown) return;
 
