@@ -386,10 +386,8 @@ void ShipCrew::OnCam(const Camera& camera) {
     const bool persp = !camera.orthographic;
     const Vec3 cp = camera.Object().Position();
     const int frame = Time::FrameCount();
-    // A crew may be disposed of while the pass runs, so walk a copy.
-    const std::vector<ShipCrew*> crews = live;
-    for (ShipCrew* crew : crews)
-        crew->ForCamera(persp, cp, frame);
+    for (size_t i = live.size(); i-- > 0;)
+        live[i]->ForCamera(persp, cp, frame);
 }
 
 void ShipCrew::ForCamera(bool persp, Vec3 cp, int frame) {
