@@ -21,7 +21,7 @@ std::string KeyOf(const Fetch& fetch) {
 }
 
 bool Acceptable(const Fetch& request) {
-    return SafeName(request.sub) && SafeName(request.file) && IsDataFile(request.file) &&
+    return SafeName(request.sub) && SafeFile(request.file) && IsDataFile(request.file) &&
            request.size > 0 && request.size <= MaxFile && request.sha256.size() == DigestLength;
 }
 
