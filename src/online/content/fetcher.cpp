@@ -12,10 +12,6 @@
 namespace Korvane::ContentStore {
 namespace {
 
-constexpr int OnDemandParallel = 2;
-constexpr double OnDemandTimeout = 30;
-constexpr double RetryAfter = 30;
-
 std::string KeyOf(const Fetch& fetch) {
     return fetch.sub + "/" + fetch.file;
 }
