@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_audio.h"
+#include "battle/live/live_install.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
@@ -67,6 +68,7 @@ void InstallScreens() {
     GameUI::InstallPort();
     GameUI::InstallYard();
     SignIn::Install();
+    Battle::Director::Install();
 }
 
 }  // namespace

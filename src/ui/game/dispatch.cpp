@@ -1,6 +1,7 @@
 #include "ui/game/dispatch.h"
 
 #include "engine/gui/gui.h"
+#include "stage/battle_screen.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
 #include "ui/game/battle_reward.h"
@@ -71,6 +72,8 @@ void GiveTapToModalLayers() {
 
 void DrawGameScreen() {
     if (TrailerDirector::HideUi || LoginScene3D::Hide() || !GameSettings::ShowHud) return;
+    // A battle's screens, or the arena's, cover the world's.
+    if (BattleScreen::Active() || ArenaMode::Active) return;
     Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
     // TODO(render/characters): HelmView3D::DrawGUI for input events, and after DrawReward
     // TODO(tools): GodMode::DrawGUI for input events, and last, with the replay's tap flashes
