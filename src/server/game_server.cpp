@@ -5,6 +5,7 @@
 #include "protocol/notice_lines.h"
 #include "protocol/session_lines.h"
 #include "server/helm.h"
+#include "server/page_actions.h"
 #include "server/preferences.h"
 #include "server/session.h"
 
@@ -58,7 +59,8 @@ bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
         return true;
     }
     Player* player = connection.player;
-    return player && (ObeyHelm(*player, line) || TakePreference(*player, line));
+    return player && (ObeyHelm(*player, line) || TakePreference(*player, line) ||
+                      TakeDeveloperLine(*player, line));
 }
 
 }  // namespace
