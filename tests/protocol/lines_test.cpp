@@ -1,10 +1,10 @@
 // Every line is read from literal text, since a server that we did not write must be understood.
 #include "protocol/action_lines.h"
 #include "protocol/captain_lines.h"
-#include "protocol/developer_lines.h"
 #include "protocol/caravan_line.h"
 #include "protocol/chat_lines.h"
 #include "protocol/command_lines.h"
+#include "protocol/developer_lines.h"
 #include "protocol/fleet_lines.h"
 #include "protocol/linking_lines.h"
 #include "protocol/notice_lines.h"
