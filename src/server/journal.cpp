@@ -135,7 +135,7 @@ Wire::Journal JournalPage(const std::vector<JournalNote>& notes, std::string_vie
 }
 
 Refusal SendJournalPage(Player& player, std::string_view kind, std::string_view state, int page) {
-    if (!IsKind(kind)) return "The journal keeps rumours, quests and commissions.";
+    if (!IsKind(kind)) return "The journal keeps rumors, quests and commissions.";
     if (state != Current && state != Done) return "Ask for the current entries or the done.";
     if (page < 0) return "No such page.";
     player.Send(JournalPage(player.profile.journal, kind, state, page));
@@ -144,15 +144,14 @@ Refusal SendJournalPage(Player& player, std::string_view kind, std::string_view 
 
 Refusal SaveRumor(WorldSim& sim, Player& player, int index) {
     const std::vector<Rumor>& rumors = player.captain->rumors;
-    if (!HasIndex(rumors, index)) return "No such rumour.";
+    if (!HasIndex(rumors, index)) return "No such rumor.";
     const Rumor& rumor = rumors[index];
     for (const JournalNote& note : player.profile.journal) {
-        if (note.kind == Rumour && note.text == rumor.text)
-            return "That rumour is in your journal.";
+        if (note.kind == Rumour && note.text == rumor.text) return "That rumor is in your journal.";
     }
     Keeper keeper(sim, player);
     JournalNote& note = keeper.Add(Rumour, "");
-    note.title = note.port.empty() ? "A rumour" : "A rumour in " + PortName(sim, note.port);
+    note.title = note.port.empty() ? "A rumor" : "A rumor in " + PortName(sim, note.port);
     note.text = rumor.text;
     note.source = "tavern";
     return std::nullopt;
