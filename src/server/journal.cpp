@@ -6,6 +6,7 @@
 #include "protocol/actions.h"
 #include "server/player.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/commissions.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ constexpr std::string_view CrownCommission = "crown";
 
 constexpr std::string_view CommissionNames[] = {"Trade commission", "Exploration commission",
                                                 "Military commission"};
+static_assert(std::size(CommissionNames) == QuestKinds.size());
 
 bool IsKind(std::string_view kind) {
     return kind == Rumour || kind == QuestKind || kind == Commission;
@@ -62,6 +64,10 @@ std::string ProgressOf(const CrownQuest& quest) {
     std::string text = Format("{0} of {1}", quest.got, quest.need);
     if (quest.need2 > 0) text += Format(", {0} of {1}", quest.got2, quest.need2);
     return text;
+}
+
+std::string CommissionText(const CrownQuest& quest) {
+    return QuestText(quest) + "\n" + "Progress: " + ProgressOf(quest) + ".";
 }
 
 std::string TextOf(const QJob& job) {
@@ -134,10 +140,26 @@ Wire::Journal JournalPage(const std::vector<JournalNote>& notes, std::string_vie
     return line;
 }
 
+// Progress that the world made between his actions, such as a battle won for a commission.
+void CatchUp(Player& player) {
+    const Captain& captain = *player.captain;
+    for (JournalNote& note : player.profile.journal) {
+        if (note.state != Current || note.about.empty()) continue;
+        if (note.about == CrownCommission) {
+            if (captain.quest) note.text = CommissionText(*captain.quest);
+            continue;
+        }
+        for (const QJobPtr& job : captain.jobs) {
+            if (job && job->id == note.about) note.text = TextOf(*job);
+        }
+    }
+}
+
 Refusal SendJournalPage(Player& player, std::string_view kind, std::string_view state, int page) {
     if (!IsKind(kind)) return "The journal keeps rumors, quests and commissions.";
     if (state != Current && state != Done) return "Ask for the current entries or the done.";
     if (page < 0) return "No such page.";
+    CatchUp(player);
     player.Send(JournalPage(player.profile.journal, kind, state, page));
     return std::nullopt;
 }
@@ -205,12 +227,12 @@ void NoteQuests(WorldSim& sim, Player& player, const QuestsSeen& before,
     if (!before.commission) {
         JournalNote& note = keeper.Add(Commission, CrownCommission);
         note.title = std::string(CommissionNames[Clamp(captain.quest->kind, 0, 2)]);
-        note.text = "For the crown of " + captain.quest->giver + ": " + *now + ".";
+        note.text = CommissionText(*captain.quest);
         note.source = "crown";
     } else if (!now) {
         keeper.Ended(CrownCommission, dropped);
     } else if (JournalNote* note = keeper.Following(CrownCommission)) {
-        note->text = "For the crown of " + captain.quest->giver + ": " + *now + ".";
+        note->text = CommissionText(*captain.quest);
     }
 }
 

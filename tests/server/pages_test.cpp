@@ -79,6 +79,23 @@ TEST_F(Pages, TheJournalFollowsAQuestFromItsTakingToItsDropping) {
     EXPECT_NE(ana.Act(Format("JournalDone|{0}", taken.entries.at(0).id)), "");
 }
 
+TEST_F(Pages, ACommissionShowsTheProgressThatTheWorldMadeUntilItIsAbandoned) {
+    LineClient& ana = Play(R"({"captain": {"gold": 5000000, "fameTrade": 30000, "noble": 5,
+        "titleCrown": "portuguese", "rep": {"portuguese": 70}}})");
+    ASSERT_EQ(ana.Act("palace_act|quest|0"), "");
+    const Wire::Journal taken = Journal(ana, "commission", "current");
+    ASSERT_EQ(taken.total, 1);
+    EXPECT_EQ(taken.entries.at(0).title, "Trade commission");
+    EXPECT_THAT(taken.entries.at(0).text, HasSubstr("Progress: 0 of "));
+
+    PlayerOf(ana).captain->quest->got = 7;
+    EXPECT_THAT(Journal(ana, "commission", "current").entries.at(0).text,
+                HasSubstr("Progress: 7 of "));
+    ASSERT_EQ(ana.Act("palace_act|quest_abandon"), "");
+    EXPECT_EQ(Journal(ana, "commission", "current").total, 0);
+    EXPECT_EQ(Journal(ana, "commission", "done").entries.at(0).state, "failed");
+}
+
 TEST_F(Pages, TheJournalIsPagedTwentyAtATimeTheNewestFirst) {
     LineClient& ana = Play(R"({"captain": {"rumors": [)" + [] {
         std::string rumours;
