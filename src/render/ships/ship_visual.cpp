@@ -223,8 +223,8 @@ void ShipVisual::ChooseDetail() {
     using Detail = ShipBody::Detail;
     const float pixels = PixelsAcross(body->root.Position(), hull.HullLenM * afloat.mSc);
     const Detail detail = SeparateParts || PartAlphaFn || fadeWas ? Detail::Parts
-                          : OnMap()                               ? ShipBody::DetailAt(pixels)
-                                                                  : Detail::Near;
+                          : OnMap() || DetailByPixels ? ShipBody::DetailAt(pixels * DetailPixelsK)
+                                                      : Detail::Near;
     body->SetDetail(detail);
     if (detail >= Detail::Near) SyncGuns();
     if (!mountedArm) return;
