@@ -67,12 +67,12 @@ std::string ProgressOf(const CrownQuest& quest) {
 }
 
 std::string CommissionText(const CrownQuest& quest) {
-    return QuestText(quest) + "\n" + "Progress: " + ProgressOf(quest) + ".";
+    return QuestText(quest) + " Progress: " + ProgressOf(quest) + ".";
 }
 
 std::string TextOf(const QJob& job) {
     const std::string progress = ProgressOf(job);
-    return progress.empty() ? job.text : job.text + "\n" + "Progress: " + progress + ".";
+    return progress.empty() ? job.text : job.text + " Progress: " + progress + ".";
 }
 
 class Keeper {
