@@ -9,6 +9,7 @@
 #include "stage/hub.h"
 #include "stage/port_harbor.h"
 #include "ui/kit/preset_files.h"
+#include "ui/kit/preset_limits.h"
 
 #include <optional>
 
@@ -100,7 +101,8 @@ std::string AppliedName(const std::string& name, bool forVideo) {
     return forVideo ? name + " (video)" : name;
 }
 
-void PutInForce(const VisualProfile& profile, bool forVideo) {
+void PutInForce(VisualProfile profile, bool forVideo) {
+    Limit(profile, inForce.visual);
     inForce.visual = profile;
     inForce.visualForVideo = forVideo;
     Capture = profile.capture;
@@ -109,7 +111,8 @@ void PutInForce(const VisualProfile& profile, bool forVideo) {
     VisualApplied = AppliedName(profile.name, forVideo);
 }
 
-void PutInForce(const UiPreset& preset, bool forVideo) {
+void PutInForce(UiPreset preset, bool forVideo) {
+    Limit(preset);
     inForce.ui = preset;
     inForce.uiForVideo = forVideo;
     CopyOwnSwitches(preset);
