@@ -1,4 +1,5 @@
 #include "engine/gui/paint.h"
+#include "engine/render/texture.h"
 #include "engine/gui/widgets.h"
 #include "engine/platform/screen.h"
 #include "ui/kit/canvas.h"
@@ -14,7 +15,7 @@ constexpr float SlotGap = 10;
 constexpr float EdgeMargin = 14;
 
 Image PaintMedal() {
-    const Canvas canvas = Canvas::TopDown(128).Finer(2);
+    const Canvas canvas = Canvas::TopDown(128);
     const Vec2 center(64);
     const auto colorAt = [&](Vec2 p) {
         const float rim = Max(canvas.Coverage(Shapes::Ring(p, center, 60.4f, 4)),
@@ -43,7 +44,7 @@ void AddColumn(std::vector<Rect>& medals, int slots, float x, float top, float b
 }  // namespace
 
 const TexturePtr& Medal() {
-    static const TexturePtr medal = IconTexture(PaintMedal());
+    static const TexturePtr medal = Texture::Create(PaintMedal());
     return medal;
 }
 
@@ -61,10 +62,7 @@ void DrawMedal(const Rect& area, const TexturePtr& icon, bool selected, bool on,
 
 void MedalCap(const Rect& area, std::string_view caption, bool selected, bool on) {
     const Color color = selected ? Color(1, 0.88f, 0.55f) : Colors::White.WithAlpha(0.92f);
-    // A long caption moves in from the edge of the screen.
-    const Rect safe = SafeBounds();
-    const float reach = Gui::TextSize(caption, {.size = CeilToInt(13 * Dp()), .bold = true}).x / 2;
-    const float middle = Clamp(area.Center().x, safe.x + reach, safe.Right() - reach);
+    const float middle = area.Center().x;
     Txt({middle - 60 * Dp(), area.Bottom() + Dp(), 120 * Dp(), 16 * Dp()}, caption, 12 * Dp(),
         color.Faded(on ? 1 : 0.45f), Anchor::MiddleCenter);
 }
@@ -73,8 +71,7 @@ bool MedalBtn(const Rect& area, const TexturePtr& icon, std::string_view caption
               bool on, std::optional<Color> tint) {
     DrawMedal(area, icon, selected, on, tint);
     MedalCap(area, caption, selected, on);
-    const float below = caption.empty() ? 0 : CaptionRoom * Dp();
-    return Gui::Tapped({area.x, area.y, area.width, area.height + below}, on);
+    return Gui::Tapped(area, on);
 }
 
 std::vector<Rect> Columns(int count, float topLeft, float bottomLeft, float topRight,

@@ -20,7 +20,7 @@ TEST(Metrics, UnitsFollowTheShortSide) {
     EXPECT_FLOAT_EQ(GlassUi::Dp(), 1);
 }
 
-TEST(Glass, ButtonsTakeTapsOnlyWhenOnAndAMedalAlsoOnItsCaption) {
+TEST(Glass, ButtonsTakeTapsOnlyWhenOnAndAMedalOnlyOnItsFace) {
     OffscreenEngine engine;
     std::string tapped;
     Gui::AddLayer(0, [&] {
@@ -31,6 +31,8 @@ TEST(Glass, ButtonsTakeTapsOnlyWhenOnAndAMedalAlsoOnItsCaption) {
     engine.Frame();
     for (const char* caption : {"Off", "On", "Market"})
         engine.Tap(caption);
+    EXPECT_EQ(tapped, "on ");
+    engine.Tap(Vec2(335, 45));
     EXPECT_EQ(tapped, "on medal");
 }
 
