@@ -20,12 +20,14 @@
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
+#include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
 #include "ui/game/ships/yard_install.h"
+#include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane {
@@ -53,12 +55,14 @@ void InstallWorld() {
 void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
+    Towns::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
 }
 
 void InstallScreens() {
+    Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();
     GameUI::InstallYard();

@@ -17,9 +17,26 @@ namespace {
 constexpr int LastFormation = 2;
 constexpr int LongestDecoration = 40;
 
+int RankOf(const Player& player) {
+    return Career::RankIndex(player.captain->Fame());
+}
+
+bool OfTheBody(const AvatarCatalog::ItemDef& item) {
+    return item.slot == AvatarCatalog::SSkin || item.slot == AvatarCatalog::SBeard;
+}
+
+// A skin or beard of rank comes with the rank. Clothes of rank are sold once the rank is
+// reached, as those for gold are sold to anyone, and are worn only when bought.
 bool MayWear(const Player& player, const AvatarCatalog::ItemDef& item) {
-    const int rank = Career::RankIndex(player.captain->Fame());
-    return AvatarCatalog::Unlocked(item, rank, player.profile.clothes);
+    if (item.tier == AvTier::Free) return true;
+    if (OfTheBody(item)) return item.tier == AvTier::Rank && RankOf(player) >= item.reqRank;
+    return player.profile.clothes.contains(item.Key());
+}
+
+bool OnSale(const Player& player, const AvatarCatalog::ItemDef& item) {
+    if (!AvatarCatalog::ServerSells(item)) return false;
+    return item.tier == AvTier::Gold ||
+           (item.tier == AvTier::Rank && RankOf(player) >= item.reqRank);
 }
 
 void Wear(Player& player, const Wire::AvatarWear& wish) {
@@ -32,8 +49,7 @@ void Wear(Player& player, const Wire::AvatarWear& wish) {
 void BuyClothes(Player& player, const Wire::AvatarBuy& wish) {
     const auto& items = AvatarCatalog::Items();
     const auto item = std::ranges::find_if(items, [&](const AvatarCatalog::ItemDef& offered) {
-        return offered.id == wish.item && offered.tier == AvTier::Gold &&
-               AvatarCatalog::ServerSells(offered);
+        return offered.id == wish.item && OnSale(player, offered);
     });
     if (item == items.end() || MayWear(player, *item)) return;
     const int price = AvatarCatalog::BuyPrice(*item);
@@ -75,6 +91,13 @@ void SetDoctrine(Player& player, const Wire::Doctrine& wish) {
 }
 
 }  // namespace
+
+Battle::Doctrine StartingDoctrine(const Profile& profile) {
+    const auto choice = [](int value) { return Clamp(value, 0, Wire::Doctrine::Most); };
+    return {.stance = Battle::DoctrineStance(choice(profile.stance)),
+            .form = Battle::DoctrineForm(choice(profile.form)),
+            .fire = Battle::FireStyle(choice(profile.fire))};
+}
 
 bool TakePreference(Player& player, const Wire::Fields& line) {
     const bool taken = HandleLine(player, line, Wear, BuyClothes, Decorate, SetSkin, SetFlagship,

@@ -8,10 +8,11 @@ inline bool Active = false;
 }
 
 namespace TrailerDirector {
-inline bool playOn = false;   // A recorded clip is being played back.
-inline bool planOn = false;   // Or planned.
-inline bool HideUi = false;   // The idle cinema or a replay hides the whole interface.
-inline bool BlockUi = false;  // Input is swallowed.
+inline bool playOn = false;       // A recorded clip is being played back.
+inline bool planOn = false;       // Or planned.
+inline bool HideUi = false;       // The idle cinema or a replay hides the whole interface.
+inline bool BlockUi = false;      // Input is swallowed.
+inline bool CloseHubReq = false;  // The Hub is to close at its next GUI pass.
 
 // The idle cinema plays; the sea's sound swells for it.
 inline bool IdleCinematicActive = false;

@@ -3,6 +3,10 @@
 
 #include "core/hook.h"
 #include "core/vector.h"
+#include "model/fwd.h"
+
+#include <array>
+#include <string_view>
 
 namespace Korvane::HelmView3D {
 
@@ -13,5 +17,17 @@ inline bool SailsSeeThrough = false;  // The flagship's sails would block it.
 inline Hook<void()> Enter;
 // One of the view's own controls lies at this GUI point.
 inline Hook<bool(Vec2)> Covers;
+
+// How the escorts sail in the flagship's wake; not the order of battle.
+inline constexpr std::array<std::string_view, 3> Formations{"Line ahead", "Close order",
+                                                            "Open order"};
+inline int Formation = 0;
+
+// TODO(render/characters): connect these two, which also keep the formation in the preference
+// "fleet_form" and dress the backdrop of the sign-in with the new flagship. Until then the Hub
+// changes both itself and tells the server.
+// Swaps ship `ship` with the flagship; false, changing nothing, where that cannot be done.
+inline Hook<bool(Captain& captain, int ship)> MakeFlagshipFromHub;
+inline Hook<void(int formation, bool send)> SetFormation;
 
 }  // namespace Korvane::HelmView3D

@@ -8,9 +8,11 @@
 #include "navigation/ports.h"
 #include "protocol/captain_lines.h"
 #include "protocol/caravan_line.h"
+#include "protocol/command_lines.h"
 #include "protocol/fleet_lines.h"
 #include "protocol/people_lines.h"
 #include "protocol/port_lines.h"
+#include "server/preferences.h"
 #include "server/server_fixture.h"
 #include "simulation/core/startup.h"
 #include "simulation/player/bullion.h"
@@ -287,6 +289,40 @@ TEST_F(Affairs, ClothesMustBeOwnedToBeWorn) {
     EXPECT_TRUE(wears("avtr_buy|" + sold.id, sold));
     EXPECT_TRUE(wears("avtr_buy|" + sold.id, sold));
     EXPECT_EQ(PlayerOf(ana).captain->gold, 5'000'000 - AvatarCatalog::BuyPrice(sold));
+
+    // Clothes of rank are bought once the rank is reached, and worn only then.
+    const AvatarCatalog::ItemDef& ofRank = *AvatarCatalog::Find("hat", "admiral_gold");
+    EXPECT_FALSE(wears(Format("avtr_wear|{0}|{1}", ofRank.slot, ofRank.id), ofRank));
+    EXPECT_TRUE(wears("avtr_buy|" + ofRank.id, ofRank));
+    EXPECT_EQ(PlayerOf(ana).captain->gold,
+              5'000'000 - AvatarCatalog::BuyPrice(sold) - AvatarCatalog::BuyPrice(ofRank));
+}
+
+TEST_F(Affairs, TheDoctrineChosenIsWhatBattlesStartWith) {
+    LineClient& ana = Play("{}");
+    const Battle::Doctrine before = StartingDoctrine(PlayerOf(ana).profile);
+    EXPECT_EQ(before.stance, Battle::DoctrineStance::Defensive);
+    EXPECT_EQ(before.form, Battle::DoctrineForm::LineAhead);
+    EXPECT_EQ(before.fire, Battle::FireStyle::Free);
+
+    ana.Send("bdoc|2|1|2");
+    const Wire::Doctrine echoed = ana.Await<Wire::Doctrine>();
+    EXPECT_EQ(echoed.stance, 2);
+    EXPECT_EQ(echoed.form, 1);
+    EXPECT_EQ(echoed.fire, 2);
+    const Battle::Doctrine after = StartingDoctrine(PlayerOf(ana).profile);
+    EXPECT_EQ(after.stance, Battle::DoctrineStance::Aggressive);
+    EXPECT_EQ(after.form, Battle::DoctrineForm::Breakthrough);
+    EXPECT_EQ(after.fire, Battle::FireStyle::Focus);
+}
+
+TEST_F(Affairs, ClothesOfRankAreNotSoldBelowTheRank) {
+    LineClient& ana = Play(R"({"captain": {"gold": 5000000}})");
+    const AvatarCatalog::ItemDef& ofRank = *AvatarCatalog::Find("coat", "admiral_coat");
+    ana.Send("avtr_buy|" + ofRank.id);
+    ana.Send(Format("avtr_wear|{0}|{1}", ofRank.slot, ofRank.id));
+    EXPECT_FALSE(Contains(ana.Await<Wire::Avatar>().look, ofRank.id));
+    EXPECT_EQ(PlayerOf(ana).captain->gold, 5'000'000);
 }
 
 TEST_F(Affairs, TradeRaisesAPortsLevel) {

@@ -24,11 +24,12 @@ struct Scene {
     float stormWaves = 0;
     Json captain = Json::object();
     Json profile = Json::object();
+    Json caravans = Json::array();  // whole records: {"captain": {...}, "inArmada": false}
     Json world = Json::object();
     Json ports = Json::object();
 };
 JSON_RECORD(Scene, name, nation, port, atSea, heading, knowsAllPorts, stormWaves, captain, profile,
-            world, ports)
+            caravans, world, ports)
 
 // A misspelt key would otherwise be passed over in silence.
 void Patch(Json& record, const Json& changes) {
@@ -78,6 +79,7 @@ void PatchRecords(Realm& realm, AccountId account, const Scene& scene) {
     Json record = ParseJson(row.record);
     Patch(record["captain"], scene.captain);
     Patch(record["profile"], scene.profile);
+    if (!scene.caravans.empty()) record["caravans"] = scene.caravans;
     row.record = JsonText(record);
     row.gold = record["captain"]["gold"];
     realm.store.UpdateCaptain(row);

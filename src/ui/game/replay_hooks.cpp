@@ -70,7 +70,7 @@ void LpAct(int kind) {
         case ChatTap:
             if (ChatButtonShown()) OpenChat();
             break;
-        case CompassTap: Hub::OpenHome(); break;
+        case CompassTap: Hub::OpenFromCompass(); break;
         case MinimapTap: OpenWorld(); break;
         case SailUpTap: MySeat().fleet.StepMode(1); break;
         case SailDownTap: MySeat().fleet.StepMode(-1); break;

@@ -163,6 +163,7 @@ void Install() {
     AnswerTheViews();
     if (RemoteWorld::I) ListenTo(RemoteWorld::I->events);
     SceneObject::Create("GameUI").Add<GameScreen>();
+    Hub::Ensure();
 }
 
 }  // namespace Korvane::GameUI

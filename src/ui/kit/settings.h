@@ -71,7 +71,6 @@ inline std::string UiApplied;
 // spin, breath and cloak.
 // TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
 // fetch and wind. Its sky and clouds are copied already, as are the menu's close buttons.
-// TODO(towns): the distance within which towns are built.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 

@@ -159,7 +159,7 @@ void DrawStatusLine(const Rect& area, const PortData& port) {
     BoldLine(area, text, 3.2f, StatusBlue);
     if (!Hub::InfoUi) return;
     Frame(area, gEdge, Max(0.8f * U(), 1));
-    if (HitRect(area)) Hub::OpenCargo();
+    if (HitRect(area)) Hub::OpenCargo(true);
 }
 
 void MarketMain(const PortData& port) {

@@ -172,7 +172,7 @@ void DrawPriceLevel(const Rect& area, const Offer& offer) {
 }
 
 void DrawDescription(Rect area, const GoodDef& good) {
-    if (Hub::InfoUi && Remote::IntelOn &&
+    if (Hub::InfoUi && Remote::IntelOn && Hub::OpenIntel.Connected() &&
         Button(CutBottom(area, 7), "Buyers / Sellers", 4, mBlue)) {
         Hub::OpenIntel(good.id);
     }

@@ -84,8 +84,8 @@ std::vector<InfoTile> FleetTiles() {
     const std::string crew = Format("crew {0}/{1}", Crew(me), CrewMax(me));
     const std::string hold = Format("{0}/{1}", Remote::HoldUsed(me), Hold(me));
     if (!Hub::InfoUi) return {{"Fleet", Format("{0}\nhold {1} · {2}{3}", ships, hold, crew, old)}};
-    return {{.title = "Fleet", .text = ships + "\n" + crew, .hubTab = Hub::FleetTab},
-            {.title = "Hold", .text = hold + old, .hubTab = Hub::CargoTab}};
+    return {{.title = "Fleet", .text = ships + "\n" + crew, .hubTab = Hub::TabFleet},
+            {.title = "Hold", .text = hold + old, .hubTab = Hub::TabCargo}};
 }
 
 std::optional<std::string> FleetWarning(const PortData& port) {
@@ -106,7 +106,7 @@ void AddCrownTiles(std::vector<InfoTile>& tiles) {
         tiles.push_back(
             {.title = job->title,
              .text = Format("Crown · {0} days left", CeilToInt(Quests::DaysLeft(Sim(), *job))),
-             .hubTab = Hub::QuestsTab});
+             .hubTab = Hub::TabQuests});
     }
 }
 
@@ -143,7 +143,7 @@ void DrawTile(const Rect& area, const InfoTile& tile, const PortData& port) {
     } else {
         Tile(area, tile.title, tile.text,
              tile.kind == InfoTile::Kind::Warning ? WarningEdge : gEdge);
-        if (Hub::InfoUi && tile.hubTab && HitRect(area)) Hub::OpenInfo(*tile.hubTab);
+        if (Hub::InfoUi && tile.hubTab && HitRect(area)) Hub::OpenInfo(*tile.hubTab, -1, true);
     }
 }
 

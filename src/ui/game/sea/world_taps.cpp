@@ -168,9 +168,9 @@ void WorkControl(Role tapped) {
 void GiveTapToSea() {
     if (!TapPending() || Modal() || WizardOpen) return;
     if (CompactSeaHud && TapIn(CompassHitG())) {
-        Hub::OpenHome();
+        Hub::OpenFromCompass();
     } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipCountG().Inset(-2 * U(), -10 * U()))) {
-        Hub::OpenInfo(1);
+        Hub::OpenInfo(Hub::TabFleet, -1, false);
     } else if (OnHud(TapG())) {
         return;
     } else {

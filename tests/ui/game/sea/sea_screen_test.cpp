@@ -93,22 +93,24 @@ TEST_F(SeaScreen, EveryWindowClosesAnywhereOnItsButton) {
 // The compact HUD's compass opens the Hub; the classic HUD's ship count opens its fleet page, if
 // it has information pages.
 TEST_F(SeaScreen, TheHubOpensFromTheCompassOrTheShipCount) {
-    int homes = 0;
+    int menus = 0;
     std::vector<int> tabs;
-    Hub::OpenHome.Connect([&] { ++homes; });
-    Hub::OpenInfo.Connect([&](int tab) { tabs.push_back(tab); });
+    Hub::OpenMenu.Connect([&] { ++menus; });
+    Hub::OpenInfo.Connect([&](int tab, int, bool) { tabs.push_back(tab); });
     engine.Tap(CompassCtr());
     {
         const ScopedValue classic(CompactSeaHud, false);
-        engine.Tap(ShipCountG().Center());
+        {
+            const ScopedValue noPages(Hub::InfoUi, false);
+            engine.Tap(ShipCountG().Center());
+        }
         engine.Tap(CompassCtr());
-        const ScopedValue pages(Hub::InfoUi, true);
         engine.Tap(ShipCountG().Center());
     }
-    Hub::OpenHome.Disconnect();
+    Hub::OpenMenu.Disconnect();
     Hub::OpenInfo.Disconnect();
-    EXPECT_EQ(homes, 1);
-    EXPECT_EQ(tabs, std::vector{int(Hub::FleetTab)});
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(tabs, std::vector{int(Hub::TabFleet)});
     EXPECT_EQ(panel, Panel::None);
     EXPECT_FALSE(MySeat().autopilot.Busy() || MySeat().fleet.Auto());
 }

@@ -1,0 +1,365 @@
+#include "ui/hub/hub.h"
+#include "core/scope.h"
+#include "engine/platform/links.h"
+#include "model/captain.h"
+#include "model/loadout.h"
+#include "model/person.h"
+#include "model/ship.h"
+#include "model/tables.h"
+#include "navigation/seat.h"
+#include "online/remote.h"
+#include "simulation/core/world_sim.h"
+#include "support/game_screen.h"
+#include "ui/game/sea/hud_layout.h"
+#include "ui/game/view_state.h"
+#include "ui/hub/fleet.h"
+#include "ui/hub/kit.h"
+#include "ui/hub/lookups.h"
+#include "ui/hub/pages.h"
+#include "ui/hub/skills.h"
+#include "ui/kit/settings.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Hub {
+namespace {
+
+std::vector<W> Kinds() {
+    std::vector<W> kinds;
+    for (const NavFrame& frame : hub.stack)
+        kinds.push_back(frame.w);
+    return kinds;
+}
+
+class HubAtSea : public testing::Test, protected GameScreenRig {
+protected:
+    HubAtSea() {
+        Hub::Install();
+        Hub::Ensure();
+        EnterWorld();
+        CloseAll();
+        hub = {};
+    }
+    ~HubAtSea() override {
+        CloseAll();
+        GameSettings::MuReturnCaller = true;
+        Remote::On = wasOnline;
+    }
+
+    // Where the Back control of the header lies.
+    static Vec2 BackControl() {
+        const float k = K();
+        return {2 * k + 4.5f * k, 1.5f * k + 4.5f * k};
+    }
+
+    // Turns the pages of cards until the text shows, and taps it.
+    bool TapOnSomePage(const std::string& text) {
+        hub.iPage = 0;
+        engine.Frame();
+        for (int page = 0; page < 8 && !Shows(text); ++page) {
+            ++hub.iPage;
+            engine.Frame();
+        }
+        return engine.Tap(text);
+    }
+
+    const bool wasOnline = Remote::On;
+
+    // In port, with the rules run here rather than by a server.
+    void DockOffline() {
+        Remote::On = false;
+        const PortData& port = *Port(GameUI::Sim(), "lisboa");
+        GameUI::MySeat().Current = &port;
+        GameUI::Me().dockedPort = port.id;
+        GameUI::Me().state = CaptainState::Docked;
+        engine.Frame();
+    }
+};
+
+TEST_F(HubAtSea, APushOfThePageOnTopDoesNothingAndBackRestoresThePageBelow) {
+    OpenSecNow(SecFleet, -1, false);
+    hub.iPage = 2;
+    Push(W::Cap, "c1");
+    Push(W::Cap, "c1");
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home, W::Fleet, W::Cap));
+    EXPECT_EQ(hub.iPage, 0);
+
+    Push(W::Ship, "f2");
+    Push(W::Ship, "f2");
+    Push(W::Ship);
+    EXPECT_EQ(hub.stack.size(), 4u);
+    hub.capPickShip = "f2";
+    Push(W::Ship, "f1");
+    EXPECT_EQ(hub.shipSel, "f1");
+    EXPECT_FALSE(hub.capPickShip);
+
+    ASSERT_TRUE(Pop());
+    EXPECT_EQ(hub.shipSel, "f2");
+    EXPECT_EQ(hub.capPickShip, "f2");
+    ASSERT_TRUE(Pop());
+    ASSERT_TRUE(Pop());
+    EXPECT_EQ(hub.iPage, 2);
+    EXPECT_TRUE(Pop());
+    EXPECT_FALSE(Pop());
+}
+
+TEST_F(HubAtSea, EveryOpeningStandsOnTheHome) {
+    struct Case {
+        std::function<void()> open;
+        std::vector<W> stack;
+    };
+    const std::vector<Case> cases{
+        {[] { OpenInfoNow(TabMore, -1, false); }, {W::Home}},
+        {[] { OpenInfoNow(InfoTabCount, -1, false); }, {}},
+        {[] { OpenSecNow(SecSettings, -1, false); }, {W::Home, W::Settings}},
+        {[] { OpenSecNow(SectionCount, -1, false); }, {}},
+        {[] { OpenTabNow(0); }, {W::Home, W::Char}},
+        {[] { OpenTabNow(4); }, {W::Home}},
+        {[] { OpenCapOvNow("j1_0"); }, {W::Home, W::Roster, W::CapOv}},
+        {[] { OpenInfoNow(TabShip, 2, true); }, {W::Home, W::Ship}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        CloseAll();
+        cases[i].open();
+        engine.Frame();
+        EXPECT_EQ(Kinds(), cases[i].stack) << "case " << i;
+        EXPECT_EQ(Open, !cases[i].stack.empty()) << "case " << i;
+    }
+    EXPECT_EQ(hub.shipSel, "f2");
+}
+
+TEST_F(HubAtSea, BackOnAPageThatACallerOpenedReturnsToTheCaller) {
+    OpenSecNow(SecFleet, -1, true);
+    BackPressed();
+    EXPECT_FALSE(Open);
+
+    GameSettings::MuReturnCaller = false;
+    OpenSecNow(SecFleet, -1, true);
+    BackPressed();
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home));
+    BackPressed();
+    EXPECT_FALSE(Open);
+
+    GameSettings::MuReturnCaller = true;
+    OpenCapOvNow("p");
+    BackPressed();
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home, W::Roster));
+    BackPressed();
+    EXPECT_FALSE(Open);
+}
+
+TEST_F(HubAtSea, AReturnActionRebuildsThePageAfterTheHubClosed) {
+    OpenSecNow(SecFleet, -1, false);
+    GoShip("f2");
+    hub.iPage = 1;
+    const auto back = ReturnHere();
+    CloseAll();
+    OpenMenuNow();
+    hub.shipSel = "f0";
+    CloseAll();
+
+    back();
+    EXPECT_TRUE(Open);
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home, W::Fleet, W::Ship));
+    EXPECT_EQ(hub.shipSel, "f2");
+    EXPECT_EQ(hub.iPage, 1);
+}
+
+TEST_F(HubAtSea, IdsNameWhatIsThereAndNothingElse) {
+    const Captain& me = GameUI::Me();
+    ASSERT_FALSE(me.ships.empty());
+    EXPECT_EQ(ShipOf("f0"), me.ships.front());
+    for (const char* id : {"f", "x3", "f99", "f-1", "w0", ""})
+        EXPECT_FALSE(ShipOf(id)) << id;
+
+    struct Case {
+        std::string_view id;
+        bool accepted;
+        int caravan, ship;
+    };
+    for (const Case& c :
+         {Case{"j1_0", true, 1, 0}, Case{"j12_3", true, 12, 3}, Case{"j_1", false, -1, -1},
+          Case{"j1_", false, -1, -1}, Case{"j-1_0", false, -1, -1}, Case{"j10", false, -1, -1}}) {
+        int caravan = 9, ship = 9;
+        EXPECT_EQ(ParseJ(c.id, caravan, ship), c.accepted) << c.id;
+        EXPECT_EQ(caravan, c.caravan) << c.id;
+        EXPECT_EQ(ship, c.ship) << c.id;
+    }
+    EXPECT_EQ(Seed(""), 7);
+    EXPECT_EQ(Seed("a"), 314);
+    EXPECT_EQ(CapInfo("p").service, "Commands " + me.ships.front()->name + " (flagship)");
+    EXPECT_EQ(CapInfo("m7").name, "?");
+    EXPECT_EQ(NationLabel("dutch"), "Netherlands");
+    EXPECT_EQ(NationLabel("nobody"), "local authorities");
+}
+
+TEST(HubWords, SkillsGunsAndJobsReadAsTheCardsSayThem) {
+    EXPECT_EQ(SkLv(44.99995f), 45);
+    EXPECT_EQ(SkLv(44.9f), 44);
+    EXPECT_EQ(Pc(0.125f), "12%");
+    EXPECT_EQ(Pc(0.135f), "14%");
+
+    Skills skills;
+    skills.v[Skill::Gunnery] = 55;
+    skills.v[Skill::Rowing] = 55;
+    EXPECT_EQ(TopSkills(skills, 2), "Gunnery 55 · Rowing 55");
+    EXPECT_EQ(KeySkills(skills), "Leadership 10 · Navigation 10\nGunnery 55 · Rowing 55");
+
+    struct Spec {
+        float cap;
+        int group, level;
+    };
+    for (const Spec& c :
+         {Spec{100, -1, -1}, Spec{Skills::Encode(0, 1 << int(Skill::Navigation)), 1, 0},
+          Spec{Skills::Encode(5, 1 << int(Skill::Repair)), 3, 2}, Spec{65536 * 2, -1, 1}}) {
+        Skills specialist;
+        specialist.cap = c.cap;
+        int level = 9;
+        EXPECT_EQ(SpecOfCap(specialist, level), c.group) << c.cap;
+        EXPECT_EQ(level, c.level) << c.cap;
+    }
+
+    GunSpec gun{};
+    gun.shotLb = 12;
+    gun.penCm = 9.46f;
+    gun.reloadS = 40;
+    gun.maxRange = 3;
+    EXPECT_EQ(GunStats(gun), "12 lb shot · penetration 9.5 cm · reload 40 s · long range");
+    Loadout arm;
+    EXPECT_EQ(GunLine(arm), "No guns");
+    arm.count[Sector::Port] = 3;
+    arm.count[Sector::Starboard] = 3;
+    EXPECT_EQ(GunLine(arm), "Port 3 · Starboard 3");
+}
+
+TEST_F(HubAtSea, EveryTileOpensItsPageAndBackComesHome) {
+    std::vector<std::string> opened;
+    Links::Opener = [&](const std::string& link) {
+        opened.push_back(link);
+        return true;
+    };
+    OpenMenuNow();
+    engine.Frame();
+    for (int section = 0; section < SectionCount; ++section) {
+        ASSERT_TRUE(engine.Tap(TileNames[size_t(section)])) << TileNames[size_t(section)];
+        EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home, TileRoots[size_t(section)]));
+        engine.Tap(BackControl());
+        EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home)) << TileNames[size_t(section)];
+    }
+    ASSERT_TRUE(engine.Tap("Telegram"));
+    EXPECT_EQ(opened.size(), 1u);
+    Links::Opener = nullptr;
+    engine.Tap(BackControl());
+    EXPECT_FALSE(Open);
+}
+
+TEST_F(HubAtSea, WithoutTheTilesARowOfTabsLeadsToThePages) {
+    const ScopedValue tabs(TileMenu, false);
+    OpenSecNow(SecSettings, -1, false);
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::More));
+    OpenInfoNow(TabFleet, -1, false);
+    engine.Frame();
+    EXPECT_TRUE(Shows("Fleet · " + GameUI::Me().name));
+    ASSERT_TRUE(engine.Tap("Cargo"));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Cargo));
+    Push(W::Good, "salt");
+    engine.Tap(BackControl());
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Cargo));
+}
+
+TEST_F(HubAtSea, TheWardrobesBarSaysWhatCanBeDoneWithTheItemTriedOn) {
+    GameUI::Me().gold = 5000;
+    OpenSecNow(SecCaptain, -1, false);
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Wardrobe"));
+    EXPECT_TRUE(Shows("Select an item to equip or buy it."));
+    struct Case {
+        std::string tab, item, action;
+    };
+    std::string tab = "Look";
+    for (const Case& c :
+         {Case{"Look", "Admiral's Sideburns", "Reach Rank 6"},
+          Case{"Look", "Sailor's Beard", "Not sold yet"}, Case{"Look", "Clean-shaven", "Equipped"},
+          Case{"Hat", "Cavalier Hat", "Buy · 2,500 g"},
+          Case{"Hat", "Admiral's Bicorne", "Reach Rank 7"},
+          Case{"Color", "Black & Gold", "Need 15,000 g"},
+          Case{"Color", "Ivory & Gold", "Premium Store - Coming Soon"}}) {
+        ASSERT_TRUE(engine.Tap(c.tab)) << c.tab;
+        // Another tab forgets the item tried on.
+        if (std::exchange(tab, c.tab) != c.tab) {
+            EXPECT_TRUE(Shows("Select an item to equip or buy it.")) << c.tab;
+        }
+        ASSERT_TRUE(TapOnSomePage(c.item)) << c.item;
+        EXPECT_TRUE(Shows(c.action)) << c.item;
+    }
+}
+
+TEST_F(HubAtSea, TheCompassOpensTheHome) {
+    engine.Frame(10);
+    engine.Tap(GameUI::CompassCtr());
+    EXPECT_TRUE(Open);
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home));
+}
+
+TEST_F(HubAtSea, WhileTheQuitQuestionIsUpNothingElseTakesATap) {
+    OpenMenuNow();
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Exit"));
+    EXPECT_TRUE(ExitAskOpen);
+    engine.Tap("Fleet");
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home));
+    engine.Tap(Vec2(5, 700));
+    EXPECT_TRUE(ExitAskOpen);
+    ASSERT_TRUE(engine.Tap("No"));
+    EXPECT_FALSE(ExitAskOpen);
+    EXPECT_TRUE(Open);
+}
+
+TEST_F(HubAtSea, TheDoctrineCardsStepTheOrdersOn) {
+    SetDoctrine({2, 0, 0});
+    OpenSecNow(SecFleet, -1, false);
+    engine.Frame();
+    ASSERT_TRUE(TapOnSomePage("Behavior: Aggressive"));
+    EXPECT_EQ(CurrentDoctrine().stance, 0);
+    EXPECT_TRUE(Shows("Behavior: Passive"));
+    ASSERT_TRUE(TapOnSomePage("Formation: Line Ahead"));
+    ASSERT_TRUE(TapOnSomePage("Fire style: Free"));
+    const Doctrine now = CurrentDoctrine();
+    EXPECT_EQ(now.form, 1);
+    EXPECT_EQ(now.fire, 1);
+}
+
+TEST_F(HubAtSea, TwoTapsMakeAnotherShipTheFlagship) {
+    Captain& me = GameUI::Me();
+    ASSERT_GE(me.ships.size(), 2u);
+    const ShipPtr second = me.ships[1];
+    OpenInfoNow(TabShip, 1, false);
+    engine.Frame();
+    ASSERT_TRUE(TapOnSomePage("Make flagship"));
+    EXPECT_EQ(me.ships[1], second);
+    ASSERT_TRUE(engine.Tap("Tap again to confirm"));
+    EXPECT_EQ(me.ships.front(), second);
+    EXPECT_EQ(hub.shipSel, "f0");
+    EXPECT_TRUE(Shows(second->name + " is your flagship now."));
+}
+
+TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
+    Captain& me = GameUI::Me();
+    ASSERT_GE(me.ships.size(), 2u);
+    auto newcomer = std::make_shared<Person>();
+    newcomer->id = "cap_newcomer";
+    newcomer->name = "Rui Newcomer";
+    me.manor.push_back(newcomer);
+    DockOffline();
+    OpenInfoNow(TabShip, 1, false);
+    engine.Frame();
+    EXPECT_FALSE(Shows("Rui Newcomer"));
+    const std::string title = CapOfShip(1) ? "Change captain" : "Assign a captain";
+    ASSERT_TRUE(TapOnSomePage(title));
+    ASSERT_TRUE(TapOnSomePage("Rui Newcomer"));
+    EXPECT_EQ(CapOfShip(1), newcomer);
+    EXPECT_FALSE(hub.capPickShip);
+}
+
+}  // namespace
+}  // namespace Korvane::Hub
