@@ -1,7 +1,7 @@
 #include "engine/gui/paint.h"
-#include "engine/render/texture.h"
 #include "engine/gui/widgets.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/glass.h"
 #include "ui/kit/shapes.h"
@@ -62,7 +62,10 @@ void DrawMedal(const Rect& area, const TexturePtr& icon, bool selected, bool on,
 
 void MedalCap(const Rect& area, std::string_view caption, bool selected, bool on) {
     const Color color = selected ? Color(1, 0.88f, 0.55f) : Colors::White.WithAlpha(0.92f);
-    const float middle = area.Center().x;
+    // A long caption under a medal at the edge moves in, so that an upright screen shows it whole.
+    const Rect safe = SafeBounds();
+    const float reach = Gui::TextSize(caption, {.size = CeilToInt(13 * Dp()), .bold = true}).x / 2;
+    const float middle = Clamp(area.Center().x, safe.x + reach, safe.Right() - reach);
     Txt({middle - 60 * Dp(), area.Bottom() + Dp(), 120 * Dp(), 16 * Dp()}, caption, 12 * Dp(),
         color.Faded(on ? 1 : 0.45f), Anchor::MiddleCenter);
 }
@@ -71,7 +74,9 @@ bool MedalBtn(const Rect& area, const TexturePtr& icon, std::string_view caption
               bool on, std::optional<Color> tint) {
     DrawMedal(area, icon, selected, on, tint);
     MedalCap(area, caption, selected, on);
-    return Gui::Tapped(area, on);
+    // A finger on the caption means the medal too.
+    const float below = caption.empty() ? 0 : CaptionRoom * Dp();
+    return Gui::Tapped({area.x, area.y, area.width, area.height + below}, on);
 }
 
 std::vector<Rect> Columns(int count, float topLeft, float bottomLeft, float topRight,

@@ -1,8 +1,8 @@
 #include "ui/kit/good_icons.h"
 
 #include "core/ordered_map.h"
-#include "online/content/content_store.h"
 #include "engine/render/texture.h"
+#include "online/content/content_store.h"
 #include "ui/kit/canvas.h"
 
 #include <optional>

@@ -153,8 +153,8 @@ TexturePtr Make(std::string_view kind) {
     const Layers layers = LayersOf(kind);
     const auto colorAt = [&](Vec2 p) {
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-            const bool covered = layer->covers ? layer->covers(glm::floor(p))
-                                               : Shapes::InPolygon(p, layer->corners);
+            const bool covered =
+                layer->covers ? layer->covers(glm::floor(p)) : Shapes::InPolygon(p, layer->corners);
             if (covered) return layer->color;
         }
         return Colors::Clear;

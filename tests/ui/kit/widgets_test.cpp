@@ -20,7 +20,7 @@ TEST(Metrics, UnitsFollowTheShortSide) {
     EXPECT_FLOAT_EQ(GlassUi::Dp(), 1);
 }
 
-TEST(Glass, ButtonsTakeTapsOnlyWhenOnAndAMedalOnlyOnItsFace) {
+TEST(Glass, ButtonsTakeTapsOnlyWhenOnAndAMedalAlsoOnItsCaption) {
     OffscreenEngine engine;
     std::string tapped;
     Gui::AddLayer(0, [&] {
@@ -31,8 +31,6 @@ TEST(Glass, ButtonsTakeTapsOnlyWhenOnAndAMedalOnlyOnItsFace) {
     engine.Frame();
     for (const char* caption : {"Off", "On", "Market"})
         engine.Tap(caption);
-    EXPECT_EQ(tapped, "on ");
-    engine.Tap(Vec2(335, 45));
     EXPECT_EQ(tapped, "on medal");
 }
 
