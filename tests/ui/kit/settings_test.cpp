@@ -128,10 +128,14 @@ TEST_F(Settings, ThePlayersChoiceHoldsExceptInAVideoAndIsNeverOverwritten) {
     EXPECT_EQ(UiApplied, "clean (video)");
     EXPECT_FALSE(ShowHud);
 
+    // A choice changed since the snapshot goes back to what it was then.
+    Preferences::Delete(PrefSeaQ);
+    Preferences::SetInt(PrefFleet, 0);
     RestoreSnapshot(before);
-    EXPECT_EQ(quality, 0);
+    EXPECT_EQ(quality, 2);  // nothing was stored while the followers were told
     EXPECT_TRUE(ShowHud);
     EXPECT_EQ(Preferences::GetInt(PrefSeaQ, -1), 0);
+    EXPECT_FALSE(Preferences::Has(PrefFleet));
     Install();
 }
 
