@@ -4,13 +4,20 @@
 
 #include "core/rect.h"
 #include "model/fwd.h"
+#include "protocol/report_lines.h"
 #include "ui/hub/kit.h"
+
+#include <array>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Korvane {
+struct Skills;
+}
 
 namespace Korvane::Hub {
 
@@ -38,6 +45,27 @@ void ITabRoster(const Rect& body);
 void ICardCapOv(const Rect& body, std::string_view id);
 void ITabCaravans(const Rect& body);
 void ICardCaravan(const Rect& body, std::string_view id);
+
+// Tasks: the jobs taken, the journal the server keeps, and one entry of it.
+inline constexpr std::array<std::string_view, 3> JrKinds{"rumor", "quest", "commission"};
+inline constexpr std::array<std::string_view, 3> JrKindNames{"Rumors", "Quests", "Commissions"};
+void ITabQuests(const Rect& body);
+void ITabJournal(const Rect& body);
+void ICardJournal(const Rect& body, std::string_view id);
+// The player's job of that id; none for none.
+QJobPtr JobOf(const std::optional<std::string>& id);
+const Wire::JournalEntry* JrRow(std::string_view id);
+// "Entry" for an entry the last page did not hold.
+std::string JrTitle(std::string_view id);
+// "07 Mar 14:05" in local time, whatever the device's language; empty for no time.
+std::string JrDate(std::string_view unix);
+
+// Who buys and sells a good, as the server knows it.
+void ICardIntel(const Rect& body, std::string_view good);
+void IntelRegionPicker(const Rect& list, float bh, float gap, float px, bool land);
+// Of the port the captain is in, else as the server names it, else of the nearest port.
+std::string CurRegion();
+void OpenIntelNow(std::string_view good);
 
 // ---- Shared by the pages ----
 

@@ -1,0 +1,260 @@
+// The pages that show what the server keeps: the journal and who buys and sells a good. The lines
+// are put into the facade as its readers would leave them.
+#include "core/scope.h"
+#include "engine/gui/drawn_texts.h"
+#include "model/captain.h"
+#include "model/quest_records.h"
+#include "online/journal.h"
+#include "online/remote.h"
+#include "online/trade_intel.h"
+#include "support/game_screen.h"
+#include "ui/game/view_state.h"
+#include "ui/hub/hub.h"
+#include "ui/hub/kit.h"
+#include "ui/hub/lookups.h"
+#include "ui/hub/pages.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Hub {
+namespace {
+
+class ServerPages : public testing::Test, protected GameScreenRig {
+protected:
+    ServerPages() {
+        Hub::Install();
+        Hub::Ensure();
+        EnterWorld();
+        CloseAll();
+        hub = {};
+        Toast({});  // one left by another test would cover the top of the page
+        Remote::journal = {};
+        Remote::intel = {};
+        Remote::On = true;
+    }
+    ~ServerPages() override {
+        CloseAll();
+        Remote::On = wasOnline;
+        Remote::journal = {};
+        Remote::intel = {};
+    }
+
+    void Show(W w, Id id = {}) {
+        OpenMenuNow();
+        Push(w, std::move(id));
+        engine.Frame();
+    }
+
+    static Wire::JournalEntry Entry(int64_t id, std::string state, std::string label = "",
+                                    std::string date = "") {
+        return {id,
+                "Entry " + std::to_string(id),
+                "Body",
+                std::move(state),
+                std::move(date),
+                std::move(label)};
+    }
+
+    // The page of the list shown, as the server would answer it.
+    static void Reply(int total, std::vector<Wire::JournalEntry> entries) {
+        const std::string_view kind = JrKinds[size_t(hub.jKind)];
+        Remote::journal.page = {std::string(kind), hub.jDone ? "done" : "current", hub.jPage, total,
+                                std::move(entries)};
+    }
+
+    const bool wasOnline = Remote::On;
+};
+
+TEST_F(ServerPages, TheJournalPagesOnlyPastTwentyEntriesAndAFilterStartsAtItsFirstPage) {
+    Show(W::Journal);
+    EXPECT_TRUE(Shows("Not connected."));  // no link here: the request could not go out
+    Reply(20, {Entry(1, "current")});
+    engine.Frame();
+    EXPECT_TRUE(Shows("Saved rumors · 20"));
+    EXPECT_FALSE(Shows("1/1"));
+
+    Reply(21, {Entry(1, "current")});
+    engine.Frame();
+    ASSERT_TRUE(Shows("1/2"));
+    ASSERT_TRUE(engine.Tap(">"));
+    engine.Frame();
+    EXPECT_EQ(hub.jPage, 1);
+    EXPECT_TRUE(Shows("Not connected."));  // page 2 is not the page that came
+
+    hub.iPage = 3;
+    ASSERT_TRUE(engine.Tap("Done"));
+    engine.Frame();
+    EXPECT_EQ(hub.jDone, 1);
+    EXPECT_EQ(hub.jPage, 0);
+    EXPECT_EQ(hub.iPage, 0);
+    EXPECT_EQ(hub.jReq, "rumor|done|0");
+
+    ASSERT_TRUE(engine.Tap("Commissions"));
+    engine.Frame();
+    Reply(0, {});
+    engine.Frame();
+    EXPECT_TRUE(Shows("No commissions"));
+}
+
+TEST_F(ServerPages, TheJournalAsksAgainAfterASecondAwayButNotWhileItStaysOnScreen) {
+    Show(W::Journal);
+    const double firstAsk = hub.jReqT;
+    ASSERT_FALSE(hub.jReq.empty());
+    engine.Frame();
+    EXPECT_EQ(hub.jReqT, firstAsk);
+    Remote::journal.JrSeq = 1;  // as if the request had gone out and been answered
+    hub.jDrawT -= 2;
+    hub.jReqT -= 30;
+    engine.Frame();
+    EXPECT_GT(hub.jReqT, firstAsk - 30);
+}
+
+TEST_F(ServerPages, AnEntrySaysWhoItCameFromAndOnlyACurrentRumourCanBeMarkedDone) {
+    Show(W::Journal);
+    Reply(3, {Entry(7, "current", "tavern of lisboa", "1700000000"), Entry(8, "done"),
+              Entry(9, "failed", "", "-5")});
+    engine.Frame();
+    EXPECT_TRUE(Shows("Current · Tavern of lisboa · " + JrDate("1700000000") + "\nBody"));
+    EXPECT_TRUE(Shows("Done\nBody"));
+    hub.iPage = 1;  // two cards to a page at this size
+    engine.Frame();
+    EXPECT_TRUE(Shows("Failed\nBody"));
+    hub.iPage = 0;
+    engine.Frame();
+
+    ASSERT_TRUE(engine.Tap("Entry 7"));
+    engine.Frame();
+    EXPECT_TRUE(Shows("Journal · Entry 7"));
+    EXPECT_TRUE(Shows("Mark as done"));
+    struct Case {
+        std::string id;
+        int kind;
+        bool online;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{"7", 0, true, true}, Case{"8", 0, true, false}, Case{"9", 0, true, false},
+          Case{"7", 1, true, false}, Case{"7", 2, true, false}, Case{"7", 0, false, false}}) {
+        CloseAll();
+        hub.jKind = c.kind;
+        Remote::On = c.online;
+        Show(W::JrCard, c.id);
+        EXPECT_EQ(Shows("Mark as done"), c.offered) << c.id << " kind " << c.kind;
+    }
+    Remote::On = true;
+    hub.jKind = 0;
+    Show(W::JrCard, "42");
+    EXPECT_TRUE(Shows("No such entry."));
+    EXPECT_EQ(JrTitle("42"), "Entry");
+}
+
+TEST_F(ServerPages, ADateIsShownOnlyForAPositiveCountOfSeconds) {
+    for (const char* none : {"", "0", "-1", "soon", "12x"}) {
+        EXPECT_EQ(JrDate(none), "") << none;
+    }
+    const std::string date = JrDate("86400");
+    ASSERT_EQ(date.size(), 12u);
+    EXPECT_THAT(date, testing::MatchesRegex("0[12] Jan [0-9][0-9]:[0-9][0-9]"));
+}
+
+TEST_F(ServerPages, WithoutJobsTheQuestsPageSaysWhereToGetThemAndACrownJobKeepsItsColours) {
+    GameUI::Me().jobs.clear();
+    Show(W::Quests);
+    EXPECT_TRUE(Shows("No tasks"));
+    EXPECT_TRUE(Shows("Discovery cards · " + std::to_string(GameUI::Me().cards.size())));
+
+    auto job = std::make_shared<QJob>();
+    job->id = "q1";
+    job->title = "Escort the envoy";
+    job->board = QBoard::Crown;
+    job->star = true;
+    GameUI::Me().jobs.push_back(job);
+    const AtScopeExit cleanup([] { GameUI::Me().jobs.clear(); });
+    engine.Frame();
+    EXPECT_FALSE(Shows("No tasks"));
+    ASSERT_TRUE(engine.Tap("Escort the envoy ★ x3"));
+    engine.Frame();
+    EXPECT_EQ(Top().w, W::Quest);
+    EXPECT_EQ(JobOf(Top().id), job);
+    EXPECT_FALSE(JobOf(std::nullopt));
+}
+
+// ---- Who buys and sells ----
+
+Wire::IntelEntry Port(std::string id, int lo, int hi, bool open = true, int trend = 0) {
+    return {.port = std::move(id), .lo = lo, .hi = hi, .days = 2.5f, .trend = trend, .open = open};
+}
+
+TEST_F(ServerPages, FromTheMarketTheCardAsksForBuyersAndBackReturnsToTheMarket) {
+    hub.intelMode = "sell";
+    OpenIntelNow("fish");
+    engine.Frame();
+    EXPECT_EQ(Top().w, W::Intel);
+    EXPECT_EQ(hub.intelMode, "buy");
+    EXPECT_EQ(Remote::intel.answer.good, "fish");
+    EXPECT_EQ(hub.intelReq, "fish|buy|");
+    BackPressed();
+    EXPECT_FALSE(Open);
+}
+
+TEST_F(ServerPages, APortRowShowsItsPriceBandAndOnlyAnOpenPortCanBeSailedTo) {
+    OpenIntelNow("fish");
+    engine.Frame();
+    Remote::intel.IntelErr.clear();
+    Remote::intel.answer = {.good = "fish",
+                            .entries = {Port("lisboa", 120, 120, true, 1), Port("porto", 80, 95),
+                                        Port("cadiz", 0, 0), Port("sevilla", -1, -1, true, 1)}};
+    Remote::intel.answer.entries[2].open = false;
+    engine.Frame();
+    EXPECT_TRUE(Shows("120g ▲  ·  2.5d"));
+    EXPECT_TRUE(Shows("~80-95g  ·  2.5d"));
+    const auto sails = [] {
+        return std::ranges::count_if(Gui::DrawnTexts(),
+                                     [](const DrawnText& text) { return text.text == "Sail"; });
+    };
+    EXPECT_EQ(sails(), 2);
+    ASSERT_TRUE(Shows("1/2"));  // two rows to a page at this size
+    ASSERT_TRUE(engine.Tap(">"));
+    engine.Frame();
+    EXPECT_TRUE(Shows("—  ·  2.5d"));
+    EXPECT_TRUE(Shows("? (low trade skill)  ·  2.5d"));
+    EXPECT_TRUE(Shows("Closed: no entry"));
+    EXPECT_EQ(sails(), 1);
+}
+
+TEST_F(ServerPages, HotTipsAreOfferedOnlyForBuyersOfKnownPortsAndCostGold) {
+    OpenIntelNow("fish");
+    engine.Frame();
+    Remote::intel.answer = {.good = "fish", .tipCost = 500, .canTip = true};
+    GameUI::Me().gold = 499;
+    engine.Frame();
+    EXPECT_TRUE(Shows("Buy hot tips (500g)"));
+    EXPECT_FALSE(engine.Tap("Buy hot tips (500g)") && Remote::intel.IntelBuySeq != 0);
+
+    ASSERT_TRUE(engine.Tap("Sellers"));
+    engine.Frame();
+    EXPECT_EQ(hub.intelReq, "fish|sell|");
+    Remote::intel.answer = {.good = "fish", .mode = "sell", .tipCost = 500, .canTip = true};
+    Remote::intel.IntelErr.clear();
+    engine.Frame();
+    EXPECT_FALSE(Shows("Buy hot tips (500g)"));
+    EXPECT_TRUE(Shows("No known port sells " + GoodName("fish") + " right now."));
+}
+
+TEST_F(ServerPages, TheRegionPickerHighlightsTheCurrentRegionEntryItselfWhenChosen) {
+    OpenIntelNow("fish");
+    engine.Frame();
+    const std::string region = CurRegion();
+    ASSERT_FALSE(region.empty());
+    ASSERT_TRUE(engine.Tap("Region: Auto"));
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Current region: " + region));
+    engine.Frame();
+    EXPECT_EQ(hub.intelRegion, region);
+    EXPECT_TRUE(hub.intelRegCur);
+    EXPECT_EQ(hub.intelReq, "fish|buy|" + region);
+    EXPECT_TRUE(Shows("Region: Current"));
+}
+
+}  // namespace
+}  // namespace Korvane::Hub
