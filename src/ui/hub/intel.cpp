@@ -245,10 +245,17 @@ void ICardIntel(const Rect& body, std::string_view goodId) {
     Rect buyBtn, sellBtn, regionBtn, tipBtn, list, column;
     if (land) {
         column = {body.x, body.y, std::min(30 * k, 0.3f * body.width), body.height};
+        // On a low screen the column closes its gaps so that the tips clear the pager.
+        float tipH = 10 * k;
+        float rowStep = step;
+        if (tips && 3 * step + tipH + g > body.height - bh) {
+            tipH = bh;
+            rowStep = std::max(bh, std::min(step, (body.height - 2 * bh - g) / 3));
+        }
         buyBtn = {column.x, column.y, column.width, bh};
-        sellBtn = buyBtn.Moved(0, step);
-        regionBtn = buyBtn.Moved(0, 2 * step);
-        tipBtn = {column.x, column.y + 3 * step, column.width, 10 * k};
+        sellBtn = buyBtn.Moved(0, rowStep);
+        regionBtn = buyBtn.Moved(0, 2 * rowStep);
+        tipBtn = {column.x, column.y + 3 * rowStep, column.width, tipH};
         list = Rect::FromEdges(column.Right() + 2 * g, body.y, body.Right(), body.Bottom());
     } else {
         const float half = (body.width - g) / 2;

@@ -79,9 +79,14 @@ void FilterRows(const Rect& row1, const Rect& row2, float k) {
     const auto column = [&](const Rect& row, int i) {
         return Rect{row.x + float(i) * (colW + g), row.y, colW, row.height};
     };
+    // On a narrow screen the labels shrink to their column rather than break.
+    float px = 3.4f * k;
+    for (const std::string_view name : JrKindNames) {
+        px = std::min(px, 3.4f * k * (colW - 2 * k) / std::max(1.0f, WK(name, 3.4f * k, true)));
+    }
     for (int i = 0; i < 3; ++i) {
         const bool selected = hub.jKind == i;
-        if (Btn(column(row1, i), JrKindNames[size_t(i)], selected ? iGold : iBlue, 3.4f * k) &&
+        if (Btn(column(row1, i), JrKindNames[size_t(i)], selected ? iGold : iBlue, px) &&
             !selected) {
             hub.jKind = i;
             hub.jPage = 0;
@@ -237,6 +242,9 @@ void ITabJournal(const Rect& body) {
         cards.push_back(EntryCard(entry));
     }
     if (cards.empty()) cards.push_back(EmptyCard(shown.kind));
+    // Under the two rows of a low screen the list shrinks so that one card fits whole.
+    const float oneCard = (6 + 1.6f + CardHK) * k;
+    const KScale fit(Clamp(list.height / oneCard, 0.4f, 1.0f));
     IPage(list, ListHead(shown.kind), cards);
 }
 

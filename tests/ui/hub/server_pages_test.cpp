@@ -47,12 +47,12 @@ protected:
 
     static Wire::JournalEntry Entry(int64_t id, std::string state, std::string label = "",
                                     std::string date = "") {
-        return {id,
-                "Entry " + std::to_string(id),
-                "Body",
-                std::move(state),
-                std::move(date),
-                std::move(label)};
+        return {.id = id,
+                .title = "Entry " + std::to_string(id),
+                .text = "Body",
+                .state = std::move(state),
+                .date = std::move(date),
+                .label = std::move(label)};
     }
 
     // The page of the list shown, as the server would answer it.
@@ -254,6 +254,64 @@ TEST_F(ServerPages, TheRegionPickerHighlightsTheCurrentRegionEntryItselfWhenChos
     EXPECT_TRUE(hub.intelRegCur);
     EXPECT_EQ(hub.intelReq, "fish|buy|" + region);
     EXPECT_TRUE(Shows("Region: Current"));
+}
+
+}  // namespace
+}  // namespace Korvane::Hub
+
+namespace Korvane::Hub {
+namespace {
+
+TEST(ServerPagePictures, TheJournalAndTheBuyersFitBothShapesOfScreen) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        GameScreenRig rig(size.x, size.y);
+        Hub::Install();
+        Hub::Ensure();
+        rig.EnterWorld();
+        CloseAll();
+        hub = {};
+        Toast({});
+        const bool wasOnline = std::exchange(Remote::On, true);
+        const AtScopeExit restore([wasOnline] {
+            CloseAll();
+            Remote::On = wasOnline;
+            Remote::journal = {};
+            Remote::intel = {};
+        });
+        const std::string title = "Journal · " + GameUI::Me().name;
+
+        OpenSecNow(SecJournal, -1, false);
+        rig.engine.Frame();
+        Remote::journal.page = {"rumor", "current", 0, 23, {}};
+        for (int64_t id = 1; id <= 3; ++id) {
+            Remote::journal.page.entries.push_back(
+                {.id = id,
+                 .title = "A rumour in Lisbon",
+                 .text = "A merchant seeks a carrier: 22 units of amber to Madrid, 5864 gold.",
+                 .state = id == 2 ? "done" : "current",
+                 .date = "1766000000",
+                 .label = "tavern"});
+        }
+        EXPECT_EQ(rig.LayoutFaults("hub_journal", title), "") << size.x << "x" << size.y;
+
+        OpenIntelNow("fish");
+        rig.engine.Frame();
+        Remote::intel.IntelErr.clear();
+        Remote::intel.answer = {.good = "fish", .tipCost = 500, .canTip = true};
+        for (const char* port : {"porto", "sevilla", "cadiz", "bordeaux"}) {
+            Remote::intel.answer.entries.push_back({.port = port,
+                                                    .lo = 14,
+                                                    .hi = 19,
+                                                    .profit = 120,
+                                                    .days = 3.5f,
+                                                    .trend = 1,
+                                                    .age = 2,
+                                                    .open = port != std::string("cadiz"),
+                                                    .tip = port == std::string("porto")});
+        }
+        EXPECT_EQ(rig.LayoutFaults("hub_intel", GoodName("fish") + ": Buyers & Sellers"), "")
+            << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace
