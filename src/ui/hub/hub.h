@@ -108,6 +108,9 @@ struct HubState {
     bool intelPick = false;  // the region picker is open
     int intelPickPage = 0;
     bool intelFromMarket = false;
+    int dipMode = 0;  // 1 shows the whole world
+    int dipA = -1;    // the pair chosen in the matrix
+    int dipB = -1;
     std::map<std::string, float, std::less<>> scroll;    // of each list, by its name
     std::map<std::string, float, std::less<>> contentH;  // as the list last measured it
     float vAz = 0;   // the turn of the ship in the 3D view, in degrees

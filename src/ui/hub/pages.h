@@ -67,6 +67,16 @@ void IntelRegionPicker(const Rect& list, float bh, float gap, float px, bool lan
 std::string CurRegion();
 void OpenIntelNow(std::string_view good);
 
+// How the nations stand toward each other, and one nation's card.
+void ITabDiplo(const Rect& body);
+void ICardDipNat(const Rect& body, std::string_view nat);
+// "+7", "0", "-5".
+std::string DipRel(int rel);
+// "ENG"; a nation the table lacks gives its first letters.
+std::string DipCode(std::string_view nat);
+// "No reports yet." for no pair.
+std::string DipInfo(const Wire::DiploPair* pair);
+
 // ---- Shared by the pages ----
 
 // A captain's name by id, "?" for nobody.

@@ -4,6 +4,7 @@
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
 #include "model/quest_records.h"
+#include "online/diplomacy.h"
 #include "online/journal.h"
 #include "online/remote.h"
 #include "online/trade_intel.h"
@@ -312,6 +313,118 @@ TEST(ServerPagePictures, TheJournalAndTheBuyersFitBothShapesOfScreen) {
         EXPECT_EQ(rig.LayoutFaults("hub_intel", GoodName("fish") + ": Buyers & Sellers"), "")
             << size.x << "x" << size.y;
     }
+}
+
+}  // namespace
+}  // namespace Korvane::Hub
+
+namespace Korvane::Hub {
+namespace {
+
+Wire::DiploPair Pair(std::string a, std::string b, Wire::DiploState state, int rel, int warDays = 0,
+                     std::string reason = "") {
+    return {std::move(a), std::move(b), state, rel, warDays, std::move(reason)};
+}
+
+TEST(DiplomacyWords, RelationsCodesAndReports) {
+    EXPECT_EQ(DipRel(0), "0");
+    EXPECT_EQ(DipRel(7), "+7");
+    EXPECT_EQ(DipRel(-5), "-5");
+    EXPECT_EQ(DipCode("ottoman"), "OTT");
+    EXPECT_EQ(DipCode("danish"), "DAN");
+    EXPECT_EQ(DipCode("ab"), "AB");
+    EXPECT_EQ(DipInfo(nullptr), "No reports yet.");
+    const auto war = Pair("english", "french", Wire::DiploState::War, -60, 12, "Channel raids");
+    EXPECT_EQ(DipInfo(&war), "Relations -60 · war day 12\nChannel raids");
+    const auto ally = Pair("english", "portuguese", Wire::DiploState::Ally, 40, 9);
+    EXPECT_EQ(DipInfo(&ally), "Relations +40");
+}
+
+class Diplomacy : public ServerPages {
+protected:
+    Diplomacy() {
+        using S = Wire::DiploState;
+        Remote::DiploPairs = {Pair("english", "french", S::War, -60, 12),
+                              Pair("spanish", "ottoman", S::War, -70, 40),
+                              Pair("french", "english", S::War, -50, 99),  // told twice
+                              Pair("swedish", "italian", S::War, -20, 3),
+                              Pair("spanish", "portuguese", S::Hostile, -10),
+                              Pair("french", "italian", S::Hostile, -40),
+                              Pair("portuguese", "english", S::Ally, 55)};
+        Remote::DiploEvents = {"Spain declares war on the Ottomans."};
+    }
+    ~Diplomacy() override {
+        Remote::DiploPairs.clear();
+        Remote::DiploEvents.clear();
+    }
+};
+
+TEST_F(Diplomacy, MyNationShowsTheOthersAndACardListsEveryPairOfTheNation) {
+    GameUI::Me().culture = "portuguese";
+    Show(W::Diplo);
+    EXPECT_TRUE(Shows("Your nation: " + NationLabel("portuguese")));
+    ASSERT_TRUE(Shows(NationLabel("english")));
+    EXPECT_TRUE(Shows("Relations +55"));
+
+    ASSERT_TRUE(engine.Tap(NationLabel("english")));
+    engine.Frame();
+    EXPECT_EQ(Top().w, W::DipNat);
+    EXPECT_TRUE(Shows("to your nation, +55"));
+    hub.scroll["dipnat"] = 1e4f;  // to the end of the card
+    engine.Frame();
+    EXPECT_TRUE(Shows(NationLabel("french") + " (12 d), " + NationLabel("french") + " (99 d)"));
+    EXPECT_TRUE(Shows(NationLabel("portuguese")));  // its ally
+    EXPECT_TRUE(Shows("None"));                     // hostile to no one
+    EXPECT_FALSE(Shows("Truce with"));
+}
+
+TEST_F(Diplomacy, GlobalIsAMatrixOnAWideScreenWhoseCellShowsThePair) {
+    hub.dipMode = 1;
+    Show(W::Diplo);
+    EXPECT_TRUE(Shows("Tap a cell to see the relations of a pair of nations."));
+    EXPECT_TRUE(Shows("OTT"));
+    EXPECT_FALSE(Shows("Active Wars"));
+    hub.dipA = 5;  // ottoman, against
+    hub.dipB = 2;  // spanish
+    engine.Frame();
+    EXPECT_TRUE(Shows(NationLabel("ottoman") + " - " + NationLabel("spanish")));
+    EXPECT_TRUE(Shows("Relations -70 · war day 40"));
+    EXPECT_EQ(LayoutFaults("hub_diplomacy_matrix", "Diplomacy · " + GameUI::Me().name), "");
+}
+
+TEST(DiplomacyPortrait, ListsEachPairOnceWithTheLongestWarAndTheWorstHostilityFirst) {
+    GameScreenRig rig(720, 1280);
+    Hub::Install();
+    Hub::Ensure();
+    rig.EnterWorld();
+    CloseAll();
+    hub = {};
+    Toast({});
+    const bool wasOnline = std::exchange(Remote::On, true);
+    using S = Wire::DiploState;
+    Remote::DiploPairs = {
+        Pair("english", "french", S::War, -60, 12),     Pair("spanish", "ottoman", S::War, -70, 40),
+        Pair("french", "english", S::War, -50, 99),     Pair("swedish", "italian", S::War, -20, 3),
+        Pair("spanish", "portuguese", S::Hostile, -10), Pair("french", "italian", S::Hostile, -40)};
+    const AtScopeExit restore([wasOnline] {
+        CloseAll();
+        Remote::On = wasOnline;
+        Remote::DiploPairs.clear();
+    });
+    hub.dipMode = 1;
+    OpenMenuNow();
+    Push(W::Diplo);
+    rig.engine.Frame();
+    const auto y = [](std::string_view text) {
+        const auto found = Gui::FindText(text);
+        return found ? found->area.y : -1.0f;
+    };
+    EXPECT_TRUE(rig.Shows("Active Wars"));
+    EXPECT_FALSE(rig.Shows("Relations -50 · war day 99"));  // the pair told again
+    EXPECT_LT(y("Relations -70 · war day 40"), y("Relations -60 · war day 12"));
+    EXPECT_LT(y("Relations -60 · war day 12"), y("Relations -20 · war day 3"));
+    EXPECT_LT(y("Relations -40"), y("Relations -10"));
+    EXPECT_EQ(rig.LayoutFaults("hub_diplomacy", "Diplomacy · " + GameUI::Me().name), "");
 }
 
 }  // namespace
