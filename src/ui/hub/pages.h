@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/rect.h"
+#include "core/vector.h"
 #include "model/fwd.h"
 #include "protocol/report_lines.h"
 #include "ui/hub/kit.h"
@@ -17,7 +18,10 @@
 
 namespace Korvane {
 struct Skills;
+namespace WeatherNet {
+struct StormIcon;
 }
+}  // namespace Korvane
 
 namespace Korvane::Hub {
 
@@ -76,6 +80,16 @@ std::string DipRel(int rel);
 std::string DipCode(std::string_view nat);
 // "No reports yet." for no pair.
 std::string DipInfo(const Wire::DiploPair* pair);
+
+// Wind, sea, the fleet's speed and the storms about it; and the fleet's storm orders.
+void ITabWeather(const Rect& body);
+void DrawStormRule(const Rect& card);
+// "320 km NE of your fleet\nWas moving W".
+std::string StormCardLine(const WeatherNet::StormIcon& storm, Vec2 fleet);
+std::string StormTitle(const WeatherNet::StormIcon& storm);
+// A card with a title over up to four options, two to a row, the current one lit.
+void Card2x2(const Rect& card, std::string_view title, const std::vector<std::string_view>& options,
+             int current, const std::function<void(int)>& chosen);
 
 // ---- Shared by the pages ----
 

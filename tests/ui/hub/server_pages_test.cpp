@@ -1,9 +1,12 @@
 // The pages that show what the server keeps: the journal and who buys and sells a good. The lines
 // are put into the facade as its readers would leave them.
+#include "core/format.h"
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
 #include "model/quest_records.h"
+#include "model/storm.h"
+#include "model/weather_net.h"
 #include "online/diplomacy.h"
 #include "online/journal.h"
 #include "online/remote.h"
@@ -61,6 +64,17 @@ protected:
         const std::string_view kind = JrKinds[size_t(hub.jKind)];
         Remote::journal.page = {std::string(kind), hub.jDone ? "done" : "current", hub.jPage, total,
                                 std::move(entries)};
+    }
+
+    // Turns the pages of cards until the text shows.
+    bool ShowsOnSomePage(std::string_view text) {
+        hub.iPage = 0;
+        engine.Frame();
+        for (int page = 0; page < 6 && !Shows(text); ++page) {
+            ++hub.iPage;
+            engine.Frame();
+        }
+        return Shows(text);
     }
 
     const bool wasOnline = Remote::On;
@@ -295,6 +309,14 @@ TEST(ServerPagePictures, TheJournalAndTheBuyersFitBothShapesOfScreen) {
         }
         EXPECT_EQ(rig.LayoutFaults("hub_journal", title), "") << size.x << "x" << size.y;
 
+        WeatherNet::HaveWl = true;
+        WeatherNet::Storms = {{.type = 3, .x = 12000, .y = 4000, .R = 200, .vx = 1}};
+        OpenSecNow(SecWeather, -1, false);
+        EXPECT_EQ(rig.LayoutFaults("hub_weather", "Weather · " + GameUI::Me().name), "")
+            << size.x << "x" << size.y;
+        WeatherNet::HaveWl = false;
+        WeatherNet::Storms.clear();
+
         OpenIntelNow("fish");
         rig.engine.Frame();
         Remote::intel.IntelErr.clear();
@@ -425,6 +447,77 @@ TEST(DiplomacyPortrait, ListsEachPairOnceWithTheLongestWarAndTheWorstHostilityFi
     EXPECT_LT(y("Relations -60 · war day 12"), y("Relations -20 · war day 3"));
     EXPECT_LT(y("Relations -40"), y("Relations -10"));
     EXPECT_EQ(rig.LayoutFaults("hub_diplomacy", "Diplomacy · " + GameUI::Me().name), "");
+}
+
+}  // namespace
+}  // namespace Korvane::Hub
+
+namespace Korvane::Hub {
+namespace {
+
+TEST(StormCards, DistanceBearingAndTitleOfAStorm) {
+    const Vec2 fleet{39000, 5000};
+    WeatherNet::StormIcon storm{.type = 2, .x = 1000, .y = 5000, .R = 50};
+    const std::string across = StormCardLine(storm, fleet);
+    EXPECT_THAT(across, testing::EndsWith(" km E of your fleet\nnot moving"));  // across the seam
+    EXPECT_LT(std::stoi(across), 2100);
+
+    storm.R = 5000;
+    storm.vx = -3;
+    EXPECT_EQ(StormCardLine(storm, fleet), "Your fleet is inside it\nmoving W");
+    storm.src = 1;
+    EXPECT_EQ(StormCardLine(storm, fleet), "Your fleet is inside it\nWas moving W");
+
+    struct Case {
+        int type;
+        int src;
+        float age;
+        std::string title;
+    };
+    for (const Case& c : {Case{0, 0, 0, "Gale"}, Case{7, 0, 0, "Hurricane"},
+                          Case{2, 1, 0.3f, "Storm? (rumor, 1 d ago)"},
+                          Case{3, 1, 2.5f, "Hurricane? (rumor, 2 d ago)"}}) {
+        EXPECT_EQ(StormTitle({.type = c.type, .src = c.src, .age = c.age}), c.title);
+    }
+}
+
+TEST_F(ServerPages, TheWeatherPageSaysWhatTheServerSentAndSendsTheStormOrder) {
+    const AtScopeExit restore([] {
+        WeatherNet::HaveWl = false;
+        WeatherNet::Flags = 0;
+        WeatherNet::Storms.clear();
+    });
+    Show(W::Weather);
+    EXPECT_TRUE(Shows("Not sent by the server"));
+    EXPECT_FALSE(Shows("Storm orders: by class"));
+
+    WeatherNet::HaveWl = true;
+    WeatherNet::Rain = 0.125f;
+    WeatherNet::Cloud = 0.125f;
+    WeatherNet::Flags = WeatherNet::Snowing | WeatherNet::Aground;
+    WeatherNet::R = 0.5f;
+    WeatherNet::Rule = 0;
+    engine.Frame();
+    EXPECT_TRUE(ShowsOnSomePage("Fleet: aground"));
+    EXPECT_TRUE(Shows("Waves 50% of what your weakest ship can take"));
+    hub.iPage = 0;
+    engine.Frame();
+    const auto weatherNow =
+        Gui::FindText("Weather now: waves " + Format("{0:0.0}", WeatherNet::Hs) + " m");
+    ASSERT_TRUE(weatherNow);
+    EXPECT_TRUE(std::ranges::any_of(Gui::DrawnTexts(), [](const DrawnText& text) {
+        return text.text.ends_with("\nClouds 12% · snow 12%");
+    }));
+    WeatherNet::Rain = 0.015f;
+    engine.Frame();
+    EXPECT_TRUE(std::ranges::any_of(Gui::DrawnTexts(), [](const DrawnText& text) {
+        return text.text.ends_with("\nClouds 12% · dry");
+    }));
+
+    ASSERT_TRUE(ShowsOnSomePage("Storm orders: by class"));
+    ASSERT_TRUE(engine.Tap("Push through"));
+    EXPECT_EQ(ToastNow(), "Not connected.");  // no link here
+    EXPECT_TRUE(ShowsOnSomePage("No storms known nearby"));
 }
 
 }  // namespace
