@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_audio.h"
+#include "battle/live/live_install.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
@@ -20,11 +21,14 @@
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
+#include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/caravan_ui.h"
+#include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
 #include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
@@ -54,6 +58,7 @@ void InstallWorld() {
 void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
+    Towns::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
@@ -64,7 +69,10 @@ void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
     GameUI::InstallYard();
+    GameUI::InstallCaravans();
+    GameUI::InstallPaintShop();
     SignIn::Install();
+    Battle::Director::Install();
 }
 
 }  // namespace

@@ -140,6 +140,28 @@ CaptainTree TreeOf(Player& player, const std::vector<CaptainPtr>& caravans) {
             .record = Json(record)};
 }
 
+std::string FleetText(const Captain& fleet) {
+    Json json = fleet;
+    json["isPirate"] = fleet.isPirate;
+    json["isNavy"] = fleet.isNavy;
+    json["hunter"] = fleet.hunter;
+    return JsonText(json);
+}
+
+CaptainPtr FleetFromText(std::string_view text) {
+    const Json json = ParseJson(text);
+    auto fleet = std::make_shared<Captain>();
+    try {
+        json.get_to(*fleet);
+    } catch (const Json::exception& error) {
+        throw ParseError(error.what());
+    }
+    ReadField(json, "isPirate", fleet->isPirate);
+    ReadField(json, "isNavy", fleet->isNavy);
+    ReadField(json, "hunter", fleet->hunter);
+    return fleet;
+}
+
 LoadedCaptain ReadCaptain(const CaptainRow& row) {
     Record record = FromJson<Record>(row.record);
     if (!record.captain) throw ParseError("The captain is missing");

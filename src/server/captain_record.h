@@ -31,6 +31,11 @@ struct LoadedCaptain {
 // Throws ParseError.
 LoadedCaptain ReadCaptain(const CaptainRow& row);
 
+// A fleet of the world's with what makes it a pirate, a navy or a bot, for a record that must
+// bring it back after a restart. The second throws ParseError.
+std::string FleetText(const Captain& fleet);
+CaptainPtr FleetFromText(std::string_view text);
+
 SeatRecord RecordOf(const Seat& seat);
 void RestoreSeat(Seat& seat, const SeatRecord& record);
 

@@ -1,7 +1,10 @@
 #include "server/game_server.h"
 
+#include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "protocol/arena_lines.h"
+#include "protocol/battle_lines.h"
 #include "protocol/notice_lines.h"
 #include "protocol/session_lines.h"
 #include "server/helm.h"
@@ -48,6 +51,17 @@ void AnswerPing(const Connection& connection, const Wire::Ping& ping) {
     connection.Send(Wire::Pong{.echoedMs = ping.ms, .load = load});
 }
 
+bool HandleBattleLine(Connection& connection, const Wire::Fields& line) {
+    Player* player = connection.player;
+    if (!player) return false;
+    Realm& realm = connection.server.realm;
+    if (const auto attack = Wire::Read<Wire::BattleAttack>(line)) {
+        realm.battles->Attack(*player, *attack, realm.FleetNumbered(attack->contact));
+        return true;
+    }
+    return realm.battles->Take(*player, line);
+}
+
 bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
     if (const auto action = Wire::Read<Wire::Action>(line)) {
         Act(connection, *action);
@@ -58,7 +72,42 @@ bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
         return true;
     }
     Player* player = connection.player;
-    return player && (ObeyHelm(*player, line) || TakePreference(*player, line));
+    return player && (HandleBattleLine(connection, line) || ObeyHelm(*player, line) ||
+                      TakePreference(*player, line));
+}
+
+// An arena connection plays its prepared battle and nothing else.
+bool HandleArenaLine(Connection& connection, const Wire::Fields& line) {
+    LiveBattles& battles = *connection.server.realm.battles;
+    if (const auto start = Wire::Read<Wire::ArenaStart>(line)) {
+        const auto refused = battles.StartArena(
+            connection.id, connection.address, start->scenario,
+            [&connection](std::string text) { connection.SendText(std::move(text)); });
+        if (refused) connection.Send(Wire::ArenaError{std::string(*refused)});
+        return true;
+    }
+    if (const auto ping = Wire::Read<Wire::Ping>(line)) {
+        AnswerPing(connection, *ping);
+        return true;
+    }
+    if (const auto action = Wire::Read<Wire::Action>(line)) {
+        connection.Send(Wire::Result{action->seq, std::string(Wire::Result::Denied)});
+        return true;
+    }
+    return battles.TakeArena(connection.id, line);
+}
+
+bool OpenArena(Connection& connection, const Wire::ArenaHello& hello) {
+    if (connection.account || hello.build < Wire::ClientBuild) return false;
+    connection.arena = true;
+    connection.Send(Wire::ArenaOk());
+    return true;
+}
+
+// Answered as an unknown action is, so that a client that speaks a line wrong hears of it.
+void SayUnread(const Connection& connection, const Wire::Fields& line) {
+    connection.Send(
+        Wire::Toast{Format("The server did not understand \"{0}\".", Left(line[0], 24))});
 }
 
 }  // namespace
@@ -99,12 +148,23 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
     const std::string valid = RepairedUtf8(text);
     try {
         const Wire::Fields line(valid);
-        if (connection.account && HandleGameLine(connection, line)) return;
-        if (HandleSessionLine(connection, line) && !connection.lines.Spend(now, SessionLineCost)) {
-            Close(connection);
+        if (connection.arena) {
+            if (!HandleArenaLine(connection, line)) SayUnread(connection, line);
+            return;
         }
+        if (connection.account && HandleGameLine(connection, line)) return;
+        if (const auto hello = Wire::Read<Wire::ArenaHello>(line);
+            hello && OpenArena(connection, *hello)) {
+            return;
+        }
+        if (!HandleSessionLine(connection, line)) {
+            // Before sign-in nothing is answered, so that a stranger cannot make the server talk.
+            if (connection.account) SayUnread(connection, line);
+            return;
+        }
+        if (!connection.lines.Spend(now, SessionLineCost)) Close(connection);
     } catch (const ParseError&) {
-        // A garbled line is ignored, as an unknown one is.
+        // A garbled line is ignored.
     } catch (const StorageError& error) {
         Log::Error("[Server] {0}", error.what());
         connection.Send(Wire::Toast{"The server cannot reach its saved world. Try again later."});
@@ -131,6 +191,9 @@ void GameServer::Step(double lagMs) {
     const Stopwatch stepping;
     realm.Step();
     for (auto& [id, connection] : connections) {
+        // An arena connection has no account; it may stay while its battle runs, and a while
+        // after, as a connection that has just opened may.
+        if (connection.arena && realm.battles->InArena(id)) connection.openedAt = clock.Seconds();
         if (!connection.account && clock.Seconds() > connection.openedAt + SecondsToSignIn) {
             Close(connection);
         }
@@ -181,6 +244,7 @@ void GameServer::Play(Connection& connection, Player& player) {
     connection.player = &player;
     realm.roster.Welcome(
         player, [&connection](std::string text) { connection.told.push_back(std::move(text)); });
+    realm.battles->Rejoin(player);
 }
 
 void GameServer::Close(Connection& connection) {
@@ -190,6 +254,7 @@ void GameServer::Close(Connection& connection) {
 }
 
 void GameServer::Release(Connection& connection) {
+    if (connection.arena) realm.battles->ArenaClosed(connection.id);
     LeaveCaptain(connection);
     if (const auto account = std::exchange(connection.account, std::nullopt)) {
         byAccount.erase(*account);

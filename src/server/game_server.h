@@ -32,6 +32,7 @@ struct Connection {
     Allowance lines{LineRate};
     bool closed = false;
     bool registered = false;
+    bool arena = false;  // opened for the arena, without an account: it can do nothing else
     std::optional<AccountId> account;
     Player* player = nullptr;
     // What the world tells him waits for the end of the step, when what it shows has been saved.

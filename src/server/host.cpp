@@ -14,6 +14,7 @@ namespace Korvane::Server {
 namespace {
 
 constexpr float TradersPlanningMs = 3;  // of a tick
+constexpr std::string_view DrillFile = "arena_drill.txt";
 // Further behind than this, the lost steps are given up and not made up for in a rush.
 constexpr double MostLagSeconds = 1;
 
@@ -72,6 +73,9 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
                                  std::string text) { sockets->Send(id, std::move(text)); },
                      .close = [&](Net::ConnectionId id) { sockets->Close(id); }});
     if (DevelopmentBuild) game.realm.sim.devLogFolder = options.dataFolder.string();
+    // The drill's squadron, which the arena's players may be told to expect.
+    game.realm.battles->arena.drillSquadron =
+        TryReadFile(options.dataFolder / DrillFile).value_or("");
     sockets.emplace(SocketOptions(options, playersOnline));
     listening({options.listen.host, sockets->Port()});
 

@@ -1,5 +1,6 @@
 #include "server/realm.h"
 
+#include "core/tasks.h"
 #include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "server/heavy_weather.h"
@@ -42,6 +43,18 @@ Realm::Realm(const RealmOptions& options)
     GrowPorts(sim);
     Init(sim);
     roster.LoadAfloat();
+    auto gateway = std::make_unique<LiveBattles>(
+        sim, roster, store, saver, options.battleTurns ? *options.battleTurns : TaskPool::Shared());
+    battles = gateway.get();
+    sim.shipping->gateway = std::move(gateway);
+    battles->Restore();
+}
+
+Captain* Realm::FleetNumbered(std::int64_t number) {
+    if (Player* human = roster.WithNumber(number))
+        return human->seat ? human->captain.get() : nullptr;
+    if (number <= 0 || number >= Wire::FirstHumanContact) return nullptr;
+    return const_cast<Captain*>(reporter.Shown().Numbered(static_cast<int>(number)));
 }
 
 Refusal Realm::Act(Player& player, const Wire::Action& action) {

@@ -4,6 +4,7 @@
 
 #include "protocol/actions.h"
 #include "server/chat_room.h"
+#include "server/live_battles.h"
 #include "server/reporter.h"
 #include "server/roster.h"
 #include "server/saver.h"
@@ -23,6 +24,7 @@ struct RealmOptions {
     float timeScale = 1;
     const Clock* clock = &Clock::System();
     TaskPool* routeSearches = nullptr;  // null for the shared pool
+    TaskPool* battleTurns = nullptr;    // the same
 };
 
 class Realm {
@@ -37,12 +39,16 @@ public:
     // Moves the world on, saves, and tells the players.
     void Step();
 
+    // A fleet by the number that the players see it by; null when none is at sea under it.
+    Captain* FleetNumbered(std::int64_t number);
+
     Store store;
     WorldSim sim;
     Weather weather;
     Roster roster;
     ChatRoom chat;
     Saver saver;
+    LiveBattles* battles;  // the world's gateway to battle
 
 private:
     void Advance(float seconds);

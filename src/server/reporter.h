@@ -28,6 +28,9 @@ public:
     // Then sends what was planned. The world must not have changed since.
     void Report(const Roster& roster, std::int64_t step, const CaravanIndex& caravans);
 
+    // What the players were last shown.
+    const Sightings& Shown() const { return sightings; }
+
 private:
     void PlanFor(Player& player, std::int64_t step, const CaravanIndex& caravans);
     void ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans);

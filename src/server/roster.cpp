@@ -88,6 +88,8 @@ Player* Roster::Load(AccountId account, int slot) {
 void Roster::Delete(AccountId account, int slot) {
     const std::optional<CaptainRow> row = RowIn(account, slot);
     if (!row) return;
+    // One whose battle is being fought stays until it ends, and its result has found him.
+    if (const auto* held = Find(players, row->id); held && (*held)->captain->inBattle) return;
     store.DeleteCaptain(row->id);
     const auto loaded = players.extract(row->id);
     if (!loaded) return;
@@ -117,7 +119,8 @@ void Roster::Part(Player& player) {
 void Roster::TendAbsent() {
     std::erase_if(players, [this](const auto& entry) {
         Player& player = *entry.second;
-        if (player.client) return false;
+        // His battle goes on without him, and its result must find him.
+        if (player.client || player.captain->inBattle) return false;
         if (player.seat && !SailOn(player)) Unseat(player);
         return !player.seat && !player.unsaved && !player.savedAfloat;
     });

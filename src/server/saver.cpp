@@ -45,6 +45,10 @@ void Saver::Mark(const PortData& port) {
     ports.insert(port.index);
 }
 
+void Saver::Put(std::string key, std::string record) {
+    put[std::move(key)] = std::move(record);
+}
+
 void Saver::MarkEverything() {
     for (const PortData& port : sim.ports) {
         Mark(port);
@@ -74,7 +78,7 @@ void Saver::MarkWhatIsDue() {
 void Saver::Begin(const CaravanIndex& caravans) {
     MarkWhatIsDue();
     const auto isUnsaved = [](const auto& entry) { return entry.second->unsaved; };
-    if (ports.empty() && !failing && !CountersRanOn() &&
+    if (ports.empty() && put.empty() && !failing && !CountersRanOn() &&
         std::ranges::none_of(roster.All(), isUnsaved)) {
         return;
     }
@@ -105,6 +109,8 @@ void Saver::Finish() {
         } catch (const StorageError& storage) {
             if (!std::exchange(failing, true))
                 Log::Error("[Server] cannot save: {0}", storage.what());
+            // Kept for the next try, unless a newer record of the key has come meanwhile.
+            put.insert(batch.put.begin(), batch.put.end());
             return;
         }
     }
@@ -113,7 +119,9 @@ void Saver::Finish() {
 }
 
 Saver::Batch Saver::Take(const CaravanIndex& caravans) {
-    Batch batch{.chat = chat.Unsaved(), .counters = {sim.idSeq, weather.stormSeq}};
+    Batch batch{.chat = chat.Unsaved(),
+                .counters = {sim.idSeq, weather.stormSeq},
+                .put = std::exchange(put, {})};
     for (const auto& [id, player] : roster.All()) {
         if (!player->unsaved) continue;
         batch.captains.push_back(TreeOf(*player, caravans.Of(*player->captain)));
@@ -139,6 +147,9 @@ void Saver::Write(const Batch& batch) {
             store.UpdateCaptain(row);
         }
         for (const auto& [key, record] : batch.records) {
+            store.PutWorldRecord(key, record);
+        }
+        for (const auto& [key, record] : batch.put) {
             store.PutWorldRecord(key, record);
         }
         ChatRoom::Write(store, batch.chat);

@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -49,6 +50,10 @@ public:
     // The last Commit failed.
     bool Failing() const { return failing; }
 
+    // A record of the world's table, written in the next transaction with all that the step
+    // changed; a later one of the same key replaces it. Live battles keep theirs so.
+    void Put(std::string key, std::string record);
+
 private:
     // All that one transaction writes, taken from the world.
     struct Batch {
@@ -57,6 +62,7 @@ private:
         std::vector<std::pair<std::string, std::string>> records;  // of the world, by key
         ChatRoom::News chat;
         std::pair<int, int> counters;  // of ids and storms
+        std::map<std::string, std::string> put;
     };
 
     void MarkWhatIsDue();
@@ -72,7 +78,8 @@ private:
     const Roster& roster;
     ChatRoom& chat;
 
-    std::set<int> ports;                // by index
+    std::set<int> ports;  // by index
+    std::map<std::string, std::string> put;
     double roundBegan;                  // real seconds
     int nextPort;                       // in this round of all the ports
     std::pair<int, int> savedCounters;  // of ids and storms

@@ -73,6 +73,12 @@ std::vector<const Sightings::FleetAtSea*> Sightings::SeenBy(const Captain& viewe
     return {nearest.begin(), nearest.end()};
 }
 
+const Captain* Sightings::Numbered(int number) const {
+    const auto found =
+        std::ranges::find(fleets, number, [](const auto& fleet) { return fleet.row.number; });
+    return found == fleets.end() ? nullptr : found->captain;
+}
+
 int Sightings::NumberOf(const CaptainPtr& bot) {
     int& number = botNumbers[bot];
     while (number == 0) {

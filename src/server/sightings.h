@@ -36,6 +36,9 @@ public:
     // In a crowd, only the nearest. They last until the next List.
     std::vector<const FleetAtSea*> SeenBy(const Captain& viewer) const;
 
+    // The fleet that went by that number in the last List; null for none.
+    const Captain* Numbered(int number) const;
+
 private:
     int NumberOf(const CaptainPtr& bot);
 

@@ -139,7 +139,8 @@ private:
     GameServer server{{.chart = BakedChart(),
                        .databaseFile = ":memory:",
                        .clock = &clock,
-                       .routeSearches = &TaskPool::Inline()},
+                       .routeSearches = &TaskPool::Inline(),
+                       .battleTurns = &TaskPool::Inline()},
                       {[](Net::ConnectionId, const std::string&) {},
                        [this](Net::ConnectionId id) { closed.insert(id); }}};
     Credentials account;

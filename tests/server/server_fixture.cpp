@@ -16,7 +16,8 @@ LineClient& ServerFixture::Connect(const std::string& address) {
                                     .databaseFile = DatabaseFile(),
                                     .timeScale = timeScale,
                                     .clock = &clock,
-                                    .routeSearches = &TaskPool::Inline()},
+                                    .routeSearches = &TaskPool::Inline(),
+                                    .battleTurns = &TaskPool::Inline()},
                        Outlet{[this](auto id, auto text) {
                                   if (watchSent) watchSent(text);
                                   peers[id].messages.push_back(text);

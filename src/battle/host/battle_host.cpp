@@ -1,6 +1,7 @@
 #include "battle/host/battle_host.h"
 
 #include "battle/engine/damage/damage.h"
+#include "battle/host/doctrine_edge.h"
 #include "battle/host/ending.h"
 #include "battle/host/segment_writer.h"
 #include "core/parse.h"
@@ -11,21 +12,23 @@ BattleHost::BattleHost(BattleSetup battleSetup)
     : setup(std::move(battleSetup)),
       run(setup.windFromDeg, setup.windStrength, setup.seed),
       model(setup.seed),
-      orders{setup.doctrine} {
+      orders{PlayerOrders{setup.doctrine}, PlayerOrders{setup.foeDoctrine}} {
     Deploy(setup, run, model);
     shotSpent.resize(run.ships.size());
 }
 
-Refusal BattleHost::Order(std::string_view line) {
+Refusal BattleHost::Order(std::string_view line, int team) {
     if (over) return "The battle is over";
-    PlayerOrders changed = orders;
+    if (team != PlayerTeam && !setup.humanFoe) return "No one commands that side";
+    PlayerOrders changed = orders[team];
     try {
-        changed.Take(line, run);
+        changed.Take(line, run, team);
     } catch (const ParseError& error) {
         return error.what();
     }
-    if (changed.stop && !CanStop()) return "The enemy is still fighting";
-    orders = changed;
+    // Only the player's side may let the other go.
+    if (changed.stop && (team != PlayerTeam || !CanStop())) return "The enemy is still fighting";
+    orders[team] = changed;
     return std::nullopt;
 }
 
@@ -45,11 +48,13 @@ void BattleHost::LetEnemyGo() {
 }
 
 void BattleHost::PlanTurn() {
-    if (orders.stop) LetEnemyGo();
-    orders.Apply(run);
+    if (orders[PlayerTeam].stop) LetEnemyGo();
+    orders[PlayerTeam].Apply(run, PlayerTeam);
+    if (setup.humanFoe) orders[EnemyTeam].Apply(run, EnemyTeam);
     model.PlanTurn();
     for (BMShip& ship : run.ships)
         ship.pressTac = model.FleetOf(ship).tac == Tactic::Press;
+    Handicap(run, {true, setup.humanFoe});
 }
 
 std::string BattleHost::NextSegment() {
@@ -75,7 +80,8 @@ std::string BattleHost::NextSegment() {
         writer.AddFrame(run.time + run.tuning.Step);
     }
     model.RefreshMan();
-    return writer.Finish(orders, {CanStop(), EnemyFled()});
+    if (setup.humanFoe) foeSegment = writer.Finish(orders[EnemyTeam], {}, EnemyTeam);
+    return writer.Finish(orders[PlayerTeam], {CanStop(), EnemyFled()});
 }
 
 }  // namespace Korvane::Battle

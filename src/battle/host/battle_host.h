@@ -17,11 +17,14 @@ public:
     // Each side needs a fleet. Throws as Deploy does.
     explicit BattleHost(BattleSetup battleSetup);
 
-    // A "bc_cmd" line, which acts from the next turn. A refusal changes nothing.
-    [[nodiscard]] Refusal Order(std::string_view line);
+    // A "bc_cmd" line of the human who commands `team`, which acts from the next turn. A refusal
+    // changes nothing.
+    [[nodiscard]] Refusal Order(std::string_view line, int team = PlayerTeam);
 
-    // Fights the next turn. The battle must not be over.
+    // Fights the next turn, and gives it as the player sees it. The battle must not be over.
     std::string NextSegment();
+    // The same turn as the human of the enemy's side sees it, in a battle that has one.
+    const std::string& FoeSegment() const { return foeSegment; }
     bool Over() const { return over; }
 
     // The enemy is running, and the player may let him go.
@@ -39,8 +42,9 @@ private:
     BattleSetup setup;
     BattleRun run;
     ManeuverV2 model;
-    PlayerOrders orders;
+    std::array<PlayerOrders, 2> orders;  // by team
     std::vector<ByAmmo<int>> shotSpent;
+    std::string foeSegment;
     bool over = false;
 };
 

@@ -46,6 +46,9 @@ struct BattleSetup {
     int turnLimit = 40;
     Doctrine doctrine;      // The player's.
     double admSkill = 0.5;  // The enemy admiral's, 0 to 1.
+    // Another human commands the enemy's side, with this doctrine, in place of the admiral.
+    bool humanFoe = false;
+    Doctrine foeDoctrine;
 
     // Within a team the fleets are numbered in this order, and the first is its main fleet. Ships
     // are numbered from 0 through all of them.

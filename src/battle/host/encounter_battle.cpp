@@ -169,4 +169,14 @@ BattleBridge::Result EncounterBattle::Finish(const BattleHost& host) {
     return BattleBridge::Finish(shell, members);
 }
 
+BattleBridge::Result EncounterBattle::PaidOff(float share) {
+    BFleet& payer = *members.at(DefendingTeam).fleet;
+    payer.fate = Fate::Ransomed;
+    payer.offered = true;
+    payer.offer = share;
+    shell.outcome = Outcome::Ransom;
+    shell.winnerTeam = AttackingTeam;
+    return BattleBridge::Finish(shell, members);
+}
+
 }  // namespace Korvane::Battle

@@ -21,6 +21,9 @@ public:
     // would give, with the attacker as team 0, and changes nothing in the world until it is
     // applied.
     BattleBridge::Result Finish(const BattleHost& host);
+    // Instead of Finish, when the defender has bought the battle off with that share of his cargo
+    // before it began.
+    BattleBridge::Result PaidOff(float share);
 
 private:
     void Arrange(const Encounter& encounter, const Captain& player);

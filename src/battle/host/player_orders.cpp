@@ -37,12 +37,13 @@ int FocusedFleet(int focus) {
     return focus <= FirstFleetFocus ? FirstFleetFocus - focus : Unset;
 }
 
-bool NamesAnEnemy(int focus, const BattleRun& run) {
-    if (const BMShip* ship = run.Ship(focus)) return ship->team == EnemyTeam;
-    return run.v2->Find(EnemyTeam, FocusedFleet(focus)) != nullptr;
+bool NamesAnEnemy(int focus, const BattleRun& run, int team) {
+    const int enemy = 1 - team;
+    if (const BMShip* ship = run.Ship(focus)) return ship->team == enemy;
+    return run.v2->Find(enemy, FocusedFleet(focus)) != nullptr;
 }
 
-void TakeFleetOrder(PlayerOrders& orders, const Fields& fields, const BattleRun& run) {
+void TakeFleetOrder(PlayerOrders& orders, const Fields& fields, const BattleRun& run, int team) {
     Require(fields.size() == 8, "wrong number of fields");
     const int primary = ParseInt(fields[1]);
     if (primary == Unset || primary > static_cast<int>(FleetManeuver::HeaveTo)) {
@@ -55,7 +56,7 @@ void TakeFleetOrder(PlayerOrders& orders, const Fields& fields, const BattleRun&
     orders.execution = Decode(ParseInt(fields[2]), Execution::Drift, Execution::StrictColumn,
                               Execution::Together, ExecutionOffset);
     orders.focus = ParseInt(fields[4]);
-    Require(orders.focus == PlayerOrders::NoFocus || NamesAnEnemy(orders.focus, run),
+    Require(orders.focus == PlayerOrders::NoFocus || NamesAnEnemy(orders.focus, run, team),
             "no such enemy");
     orders.range =
         Decode(ParseInt(fields[7]), FleetRange::Far, FleetRange::Boarding, FleetRange::None);
@@ -114,11 +115,11 @@ void ApplyToFleet(const PlayerOrders& orders, MV2Fleet& fleet) {
 
 }  // namespace
 
-bool IsCommanded(const MV2Fleet& fleet) {
-    return fleet.team == PlayerTeam && fleet.rawRole != FleetRole::Merchant;
+bool IsCommanded(const MV2Fleet& fleet, int team) {
+    return fleet.team == team && fleet.rawRole != FleetRole::Merchant;
 }
 
-void PlayerOrders::Take(std::string_view line, const BattleRun& run) {
+void PlayerOrders::Take(std::string_view line, const BattleRun& run, int team) {
     const Fields fields = Split(line, '|');
     Require(fields.size() >= 2 && fields[0] == "bc_cmd", "not an order");
     PlayerOrders changed = *this;
@@ -129,15 +130,15 @@ void PlayerOrders::Take(std::string_view line, const BattleRun& run) {
     } else if (fields[1] == "goto") {
         changed.move = ReadMove(fields);
     } else {
-        TakeFleetOrder(changed, fields, run);
+        TakeFleetOrder(changed, fields, run, team);
     }
     *this = changed;
 }
 
-void PlayerOrders::Apply(BattleRun& run) const {
+void PlayerOrders::Apply(BattleRun& run, int team) const {
     for (BMShip& ship : run.ships) {
         MV2Fleet& fleet = run.v2->FleetOf(ship);
-        if (!IsCommanded(fleet)) continue;
+        if (!IsCommanded(fleet, team)) continue;
         ApplyToFleet(*this, fleet);
         ship.playerFocusId = fleet.focusId;
         ship.playerFleetLock = fleet.lockFleet;

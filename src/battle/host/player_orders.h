@@ -11,12 +11,12 @@ struct MoveTarget {
 };
 
 struct PlayerOrders {
-    // Takes a "bc_cmd" line (see docs/battles.md). Throws ParseError, and changes nothing, unless
-    // it is a whole order that makes sense in this battle.
-    void Take(std::string_view line, const BattleRun& run);
+    // Takes a "bc_cmd" line (see docs/battles.md) of the human who commands `team`. Throws
+    // ParseError, and changes nothing, unless it is a whole order that makes sense in this battle.
+    void Take(std::string_view line, const BattleRun& run, int team = PlayerTeam);
 
     // Writes them into every fleet of his side that is not a convoy, and into its ships.
-    void Apply(BattleRun& run) const;
+    void Apply(BattleRun& run, int team = PlayerTeam) const;
 
     static constexpr int NoFocus = -1;
 
@@ -30,6 +30,7 @@ struct PlayerOrders {
     bool stop = false;  // He lets the enemy go.
 };
 
-bool IsCommanded(const MV2Fleet& fleet);
+// A fleet of the team that is not a convoy, which a human who commands the team commands.
+bool IsCommanded(const MV2Fleet& fleet, int team = PlayerTeam);
 
 }  // namespace Korvane::Battle

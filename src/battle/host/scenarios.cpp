@@ -2,6 +2,7 @@
 
 #include "battle/host/ending.h"
 #include "core/format.h"
+#include "core/text.h"
 #include "model/ship_classes.h"
 
 namespace Korvane::Battle {
@@ -104,7 +105,26 @@ ShipSetup FitOut(const char* cls, const Squadron& squadron, int number) {
             .skills = {.skill = skill, .skLead = skill, .gunnery = squadron.skill}};
 }
 
+constexpr size_t MostDrillShips = 10;
+
 }  // namespace
+
+void ManDrill(BattleSetup& setup, const std::vector<std::string>& classes) {
+    const Squadron& own = Cards()[ScenarioCount - 1].squadrons.front();
+    std::vector<ShipSetup> ships;
+    for (const std::string& entry : classes) {
+        const std::string cls(Trim(entry));
+        if (cls.empty() || cls.starts_with('#') || !Tables::Ship(cls)) continue;
+        ships.push_back(FitOut(cls.c_str(), own, Count(ships) + 1));
+    }
+    if (ships.empty() || ships.size() > MostDrillShips) return;
+    for (FleetSetup& fleet : setup.fleets) {
+        if (fleet.team == PlayerTeam) {
+            fleet.ships = std::move(ships);
+            return;
+        }
+    }
+}
 
 std::optional<Scenario> MakeScenario(int number, std::uint64_t seed) {
     if (number < 1 || number > ScenarioCount) return std::nullopt;

@@ -1,10 +1,14 @@
 #include "battle/host/segment_writer.h"
 
 #include "battle/engine/maneuver/maneuver.h"
+#include "battle/host/doctrine_edge.h"
 #include "core/json.h"
 
 namespace Korvane::Battle {
 namespace {
+
+// Seconds into a turn before the player sees what the enemy's fleets have been ordered.
+constexpr double EnemyRevealS = 10;
 
 constexpr int Unset = -1;
 constexpr int ExplodedBit = 16;
@@ -136,18 +140,6 @@ Json PathEntry(const HitRecord& hit) {
     return Json::array({hit.shot, std::move(steps)});
 }
 
-// A fleet under the computer admiral has no doctrine, so this is the one that it seems to follow.
-Doctrine DoctrineOf(const MV2Fleet& fleet) {
-    if (IsCommanded(fleet))
-        return {fleet.docStance, fleet.docForm, static_cast<FireStyle>(fleet.docFire)};
-    Doctrine seen;
-    if (fleet.rng == FleetRange::Far) seen.stance = DoctrineStance::Passive;
-    if (fleet.tac == Tactic::Press) seen.stance = DoctrineStance::Aggressive;
-    if (fleet.tac == Tactic::Retreat) seen.stance = DoctrineStance::Retreat;
-    if (fleet.form != Formation::FColumn) seen.form = DoctrineForm::TurnTogether;
-    return seen;
-}
-
 int Flagship(const BattleRun& run, const MV2Fleet& fleet) {
     for (const int id : fleet.column) {
         if (run.Ship(id)->InBattle()) return id;
@@ -155,9 +147,14 @@ int Flagship(const BattleRun& run, const MV2Fleet& fleet) {
     return NoShip;
 }
 
-Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet) {
-    const Doctrine doctrine = DoctrineOf(fleet);
-    Json entry = {{"t", fleet.team},
+// Each side sees itself as team 0.
+int TeamSeenBy(int team, int view) {
+    return view == PlayerTeam ? team : team == view ? PlayerTeam : EnemyTeam;
+}
+
+Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet, int view, const Humans& humans) {
+    const Doctrine doctrine = DoctrineOf(fleet, humans);
+    Json entry = {{"t", TeamSeenBy(fleet.team, view)},
                   {"f", fleet.fi},
                   {"role", std::string(1, static_cast<char>(fleet.role))},
                   {"flag", Flagship(run, fleet)},
@@ -167,7 +164,8 @@ Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet) {
                   {"ma", fleet.manActive ? 1 : 0},
                   {"mp", fleet.manProg < 0 ? Unset : RoundToInt(100 * fleet.manProg)},
                   {"ex", fleet.exe},
-                  {"dv", Json::array({doctrine.form, doctrine.fire, doctrine.stance})}};
+                  {"dv", Json::array({doctrine.form, doctrine.fire, doctrine.stance})},
+                  {"rev", fleet.team == view ? 0.0 : EnemyRevealS}};
     if (fleet.gotoLive) {
         entry["go"] =
             Json::array({Rounded(fleet.gotoX, 1), Rounded(fleet.gotoY, 1),
@@ -176,29 +174,35 @@ Json FleetEntry(const BattleRun& run, const MV2Fleet& fleet) {
     return entry;
 }
 
-// The first fleet of the team that has ships left, or else its main fleet.
-const MV2Fleet& LeadingFleet(const BattleRun& run, int team) {
+Json Fleets(const BattleRun& run, int view, const Humans& humans) {
+    const MV2Fleet& commanded = LeadingFleet(run, view, humans);
+    Json fleets = Json::array({FleetEntry(run, commanded, view, humans)});
     for (const MV2Fleet& fleet : run.v2->fleets) {
-        const bool leads = team == PlayerTeam ? IsCommanded(fleet) : fleet.team == team;
-        if (leads && !fleet.ships.empty()) return fleet;
-    }
-    return run.v2->Fleet(team, 0);
-}
-
-Json Fleets(const BattleRun& run) {
-    const MV2Fleet& commanded = LeadingFleet(run, PlayerTeam);
-    Json fleets = Json::array({FleetEntry(run, commanded)});
-    for (const MV2Fleet& fleet : run.v2->fleets) {
-        if (&fleet != &commanded) fleets.push_back(FleetEntry(run, fleet));
+        if (&fleet != &commanded) fleets.push_back(FleetEntry(run, fleet, view, humans));
     }
     return fleets;
 }
 
+// Each one-off manoeuvre, whether it may be ordered, and why not.
+Json Options(const MV2Fleet& own) {
+    Json options = Json::array();
+    for (int code = static_cast<int>(FleetManeuver::WeatherGage);
+         code <= static_cast<int>(FleetManeuver::HeaveTo); ++code) {
+        const bool free = !own.manActive && !own.ships.empty();
+        options.push_back({code, free ? 1 : 0,
+                           free                ? ""
+                           : own.ships.empty() ? "No ships"
+                                               : "A manoeuvre is under way"});
+    }
+    return options;
+}
+
 // The orders are given as they were sent, since the player's panel sends them back.
 Json Control(const BattleRun& run, double time, const PlayerOrders& orders,
-             SegmentWriter::Status status) {
-    const MV2Fleet& own = LeadingFleet(run, PlayerTeam);
-    const Doctrine enemy = DoctrineOf(LeadingFleet(run, EnemyTeam));
+             SegmentWriter::Status status, int view, const Humans& humans) {
+    const MV2Fleet& own = LeadingFleet(run, view, humans);
+    const Doctrine enemy = DoctrineOf(LeadingFleet(run, 1 - view, humans), humans);
+    const auto [stance, form, fire] = EdgeOf(run, view, humans);
     return {{"t", Rounded(time)},
             {"tactic", CodeOf(orders.tactic, Tactic::None)},
             {"man4", CodeOf(orders.maneuver, FleetManeuver::None)},
@@ -209,13 +213,17 @@ Json Control(const BattleRun& run, double time, const PlayerOrders& orders,
             {"aiTactic", own.tac},
             {"eflag", Json::array({enemy.stance, enemy.form, enemy.fire})},
             {"canStop", status.canStop ? 1 : 0},
-            {"fled", status.fled ? 1 : 0}};
+            {"fled", status.fled ? 1 : 0},
+            {"knb", Json::array({stance, form, fire})},
+            {"opts", Options(own)}};
 }
 
 }  // namespace
 
 SegmentWriter::SegmentWriter(const BattleRun& battle, const BattleSetup& setup)
-    : run(battle), segment(std::make_unique<Json>(JsonObjectFor(SegmentKeys))) {
+    : run(battle),
+      humans{true, setup.humanFoe},
+      segment(std::make_unique<Json>(JsonObjectFor(SegmentKeys))) {
     if (run.turn == 0) {
         (*segment)["meta"] = Meta(run, setup);
         (*segment)["ships"] = Ships(run, setup);
@@ -255,10 +263,15 @@ void SegmentWriter::AddVolley(const VolleyEv& volley) {
                      volley.chain ? AmmoKind::Chain : AmmoKind::Round, Rounded(volley.flightS)}));
 }
 
-std::string SegmentWriter::Finish(const PlayerOrders& orders, Status status) {
-    (*segment)["ctl"] = Control(run, startTime, orders, status);
-    (*segment)["finfo"] = Fleets(run);
-    return JsonText(*segment);
+std::string SegmentWriter::Finish(const PlayerOrders& orders, Status status, int view) {
+    (*segment)["ctl"] = Control(run, startTime, orders, status, view, humans);
+    (*segment)["finfo"] = Fleets(run, view, humans);
+    if (view == PlayerTeam || !segment->contains("ships")) return JsonText(*segment);
+    Json seen = *segment;
+    for (Json& ship : seen["ships"]) {
+        ship["team"] = TeamSeenBy(ship["team"].get<int>(), view);
+    }
+    return JsonText(seen);
 }
 
 }  // namespace Korvane::Battle

@@ -4,6 +4,8 @@
 #include "battle/engine/battle_run.h"
 #include "battle/host/player_orders.h"
 
+#include <array>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace Korvane::Battle {
@@ -22,11 +24,13 @@ public:
         bool fled = false;
     };
 
-    // Adds the fleets as the turn has left them, and gives the segment's text.
-    std::string Finish(const PlayerOrders& orders, Status status);
+    // Adds the fleets as the turn has left them, and gives the segment's text as the human who
+    // commands `view` sees it: his side as team 0, with his orders.
+    std::string Finish(const PlayerOrders& orders, Status status, int view = PlayerTeam);
 
 private:
     const BattleRun& run;
+    const std::array<bool, 2> humans;
     const double startTime = run.time;
     std::unique_ptr<nlohmann::ordered_json> segment;
     double lastVolleyTime = LongAgo;

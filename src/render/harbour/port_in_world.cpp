@@ -10,7 +10,7 @@
 #include "navigation/seat.h"
 #include "render/harbour/port_poses.h"
 #include "render/sky/night_lights.h"
-#include "render/towns/port_town.h"
+#include "render/towns/towns.h"
 #include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
@@ -39,6 +39,11 @@ struct {
     bool haveCam = false;  // the camera has been posed in this port
     Flight flight;
     std::optional<float> nearBefore;  // the camera's own near plane, while ours replaces it
+    // The clutter before the building in view, of the port and place it was made for.
+    std::optional<Towns::Props> props;
+    std::string propsPort;
+    PortElem propsFor = PortElem::None;
+    bool propsTried = false;
 } view;
 
 Flight FlightFrom(const Camera& camera) {
@@ -116,6 +121,23 @@ const PortData* TownToShow(const PortData* docked) {
     return CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
 }
 
+void ShowProps(PortElem focus) {
+    const std::string id = view.port ? view.port->id : std::string();
+    if (focus != view.propsFor || id != view.propsPort) {
+        view.props.reset();
+        view.propsTried = false;
+        view.propsFor = focus;
+        view.propsPort = id;
+    }
+    if (focus == PortElem::None) return;
+    // The town may still be on its way up.
+    if (!view.propsTried && Towns::Lod1Built(id)) {
+        view.props = Towns::BuildProps(id, focus);
+        view.propsTried = true;
+    }
+    if (view.props) Towns::DrawProps(*view.props);
+}
+
 }  // namespace
 
 View Mode() {
@@ -144,12 +166,11 @@ void GoBuilding(PortElem building, bool open) {
 
 void Install() {
     view = {};
-    PortTown::Clear();
     FleetCamera::RiderHooks& hooks = FleetCamera::HooksOf(FleetCamera::Rider::PortInWorld);
     hooks.CamHook.Connect(CamHook);
     hooks.AfterCurve.Connect(AfterCurve);
-    BuiltTown.Connect(PortTown::Built);
-    NightLights::TownShown.Connect(PortTown::Shown);
+    BuiltTown.Connect(Towns::PlanOf);
+    NightLights::TownShown.Connect(Towns::Shown);
 }
 
 void Tick() {
@@ -159,8 +180,10 @@ void Tick() {
         view.haveCam = false;
         GoShip();
     }
-    PortTown::Tick(TownToShow(port));
-    // TODO(render/towns): the street props of the building in view.
+    // The town in view is built close up, and the building in view gets its clutter.
+    const PortData* town = TownToShow(port);
+    Towns::Lod1Port = town ? town->id : "";
+    ShowProps(port && view.mode == View::Building ? view.focus : PortElem::None);
 }
 
 }  // namespace Korvane::PortInWorld

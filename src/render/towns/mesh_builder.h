@@ -58,6 +58,17 @@ public:
     void House(const HouseShape& house);
     void Dome(Vec2 centre, float radius, float baseHeight, Color color, int sides);
 
+    // Appends the triangles of another builder, each of its points moved by `move`.
+    template <class Move>
+    void Append(const MB& part, Move move) {
+        const auto first = static_cast<std::uint32_t>(data_.positions.size());
+        for (const Vec3& point : part.data_.positions)
+            data_.positions.push_back(move(point));
+        data_.colors.insert(data_.colors.end(), part.data_.colors.begin(), part.data_.colors.end());
+        for (const std::uint32_t index : part.data_.indices)
+            data_.indices.push_back(first + index);
+    }
+
     const MeshData& Data() const { return data_; }
     bool Empty() const { return data_.positions.empty(); }
     MeshPtr ToMesh(std::string name) const;

@@ -44,6 +44,8 @@ void Outlaw(WorldSim& sim, Captain& attacker, const Captain& target) {
                OutlawDays));
 }
 
+}  // namespace
+
 void PayForAttack(WorldSim& sim, Captain& attacker, const Captain& target) {
     attacker.lootedUntil = 0;
     const bool peaceful = !target.isPirate && !AtWar(sim, attacker, target);
@@ -53,15 +55,20 @@ void PayForAttack(WorldSim& sim, Captain& attacker, const Captain& target) {
     if (peaceful) Outlaw(sim, attacker, target);
 }
 
-}  // namespace
-
-Refusal PlayerAttack(WorldSim& sim, Captain& attacker, Captain* target) {
-    if (Refusal refusal = CheckAttack(sim, attacker, target)) return refusal;
+std::variant<Encounter, std::string> PlanAttack(WorldSim& sim, Captain& attacker, Captain* target) {
+    if (Refusal refusal = CheckAttack(sim, attacker, target)) return *refusal;
     Encounter encounter = Engage(sim, attacker, *target);
     encounter.defAllies = FleetsNear(sim, *target, MostAllies, [&](const Captain& fleet) {
         return !BelongsTo(fleet, attacker) &&
                (target->isPirate ? fleet.isPirate : Defends(fleet, *target));
     });
+    return encounter;
+}
+
+Refusal PlayerAttack(WorldSim& sim, Captain& attacker, Captain* target) {
+    auto planned = PlanAttack(sim, attacker, target);
+    if (auto* refusal = std::get_if<std::string>(&planned)) return *refusal;
+    const Encounter& encounter = std::get<Encounter>(planned);
     if (Refusal refusal = BeginBattle(sim, encounter, ApplyWhenDone(sim, encounter))) {
         return refusal;
     }

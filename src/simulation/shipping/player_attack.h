@@ -1,8 +1,11 @@
 // A human's attack on another fleet, and the price of attacking a peaceful one.
 #pragma once
 
+#include "battle/resolver/battle_bridge.h"
 #include "core/vector.h"
 #include "model/refusal.h"
+
+#include <variant>
 
 namespace Korvane {
 
@@ -19,6 +22,11 @@ inline bool OnlineNoLocalPenalty = true;
 
 // Hands the battle to the gateway. A refusal, the gateway's too, costs the attacker nothing.
 [[nodiscard]] Refusal PlayerAttack(WorldSim& sim, Captain& attacker, Captain* target);
+
+// The two halves of PlayerAttack for a gateway that lets the player think again: who would fight,
+// or why not, and then what the attack costs him once the battle begins.
+std::variant<Encounter, std::string> PlanAttack(WorldSim& sim, Captain& attacker, Captain* target);
+void PayForAttack(WorldSim& sim, Captain& attacker, const Captain& target);
 
 // Whether he is marked as a pirate, to whom ports are closed.
 bool PlayerOutlaw(const WorldSim& sim, const Captain& captain);

@@ -90,27 +90,30 @@ Refusal SettlingGateway::Begin(const Encounter& encounter, BattleDone done) {
 void SettlingGateway::Update() {
     for (const Pending& battle : std::exchange(pending, {})) {
         SetInBattle(battle.encounter, false);
-        const BattleBridge::Result result = BattleBridge::Fight(sim.clock, battle.encounter);
-        struct Human {
-            const BattleBridge::Member& member;
-            Before before;
-        };
-        std::vector<Human> humans;
-        for (const BattleBridge::Member& member : result.members) {
-            if (SeatOf(sim, *member.captain)) {
-                humans.push_back({member, Before(*member.captain, FoeOf(result, *member.fleet))});
-            }
+        TakeInResult(sim, BattleBridge::Fight(sim.clock, battle.encounter), battle.done);
+    }
+}
+
+void TakeInResult(WorldSim& sim, const BattleBridge::Result& result, const BattleDone& done) {
+    struct Human {
+        const BattleBridge::Member& member;
+        Before before;
+    };
+    std::vector<Human> humans;
+    for (const BattleBridge::Member& member : result.members) {
+        if (SeatOf(sim, *member.captain)) {
+            humans.push_back({member, Before(*member.captain, FoeOf(result, *member.fleet))});
         }
-        if (battle.done) battle.done(result);
-        for (const auto& [member, before] : humans) {
-            const Seat* seat = SeatOf(sim, *member.captain);
-            if (!seat) continue;
-            const BFleet& fleet = *member.fleet;
-            if (seat->notices.battle) {
-                seat->notices.battle(CardOf(result, *member.captain, fleet, before));
-            } else {
-                seat->Popup(Verdict(result, fleet), Account(result, fleet));
-            }
+    }
+    if (done) done(result);
+    for (const auto& [member, before] : humans) {
+        const Seat* seat = SeatOf(sim, *member.captain);
+        if (!seat) continue;
+        const BFleet& fleet = *member.fleet;
+        if (seat->notices.battle) {
+            seat->notices.battle(CardOf(result, *member.captain, fleet, before));
+        } else {
+            seat->Popup(Verdict(result, fleet), Account(result, fleet));
         }
     }
 }

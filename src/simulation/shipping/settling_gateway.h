@@ -25,4 +25,8 @@ private:
     std::vector<Pending> pending;
 };
 
+// Applies a finished battle's result through `done`, and tells each human in it what it brought
+// him. Any gateway may end a battle with it.
+void TakeInResult(WorldSim& sim, const BattleBridge::Result& result, const BattleDone& done);
+
 }  // namespace Korvane

@@ -58,6 +58,9 @@ TEST(BattleHost, EveryScenarioEndsAndItsRecordingHoldsAllThatHappened) {
         if (scenario == CaravanIntercept) {
             ASSERT_FALSE(host.Order("bc_cmd|112|-1|-1|-11|0|0|4"));  // Board the convoy.
         }
+        if (scenario != CaravanIntercept && scenario != Drill) {
+            ASSERT_FALSE(host.Order("bc_cmd|112|-1|-1|-1|0|0|4"));  // Close to board.
+        }
         const BattleRecording recording = FightOut(host);
         ExpectRecordingAgrees(recording, host.Run());
         for (const auto& volley : recording.volleys) {

@@ -1,0 +1,136 @@
+// The arena's battles: prepared scenarios for connections without an account.
+#include "battle/host/ending.h"
+#include "core/text.h"
+#include "protocol/arena_lines.h"
+#include "server/live_battle.h"
+
+namespace Korvane::Server {
+namespace {
+
+Wire::DebriefSide SideTally(const Battle::BattleRun& run, int team) {
+    const Battle::ShipTally tally = Battle::Tally(run, team);
+    return {static_cast<double>(tally.start), static_cast<double>(tally.alive),
+            static_cast<double>(tally.sunk), static_cast<double>(tally.disabled),
+            static_cast<double>(tally.escaped)};
+}
+
+// What the ships of a team have lost, in ships' worths of hull, rigging and crew.
+Wire::DebriefDamage Losses(const Battle::BattleRun& run, const BattleSetup& setup, int team) {
+    Wire::DebriefDamage lost;
+    size_t index = 0;
+    for (const Battle::FleetSetup& fleet : setup.fleets) {
+        for (const Battle::ShipSetup& ship : fleet.ships) {
+            const Battle::BMShip& fought = run.ships[index++];
+            if (fought.team != team) continue;
+            lost.hull += Max(ship.hull - Max(fought.HullFrac(), 0.0), 0.0);
+            lost.rig += 1 - fought.RigRatio();
+            lost.crew +=
+                fought.crewMax > 0 ? Max(ship.crew - fought.crew, 0.f) / fought.crewMax : 0;
+        }
+    }
+    const auto tenths = [](double value) { return std::round(value * 100) / 100; };
+    return {tenths(lost.hull), tenths(lost.rig), tenths(lost.crew)};
+}
+
+}  // namespace
+
+Wire::ArenaDebrief LiveBattles::DebriefOf(const Battle& battle) {
+    const auto& run = battle.host->Run();
+    const bool accomplished = battle.scenario->accomplished(run);
+    return {.accomplished = accomplished,
+            .name = std::string(battle.scenario->name),
+            .durationS = run.time,
+            .objective = std::string(battle.scenario->objective),
+            .outcome = accomplished ? "Objective accomplished." : "Objective not accomplished.",
+            .turns = run.turn,
+            .enemyFled = battle.host->EnemyFled(),
+            .sides = {SideTally(run, PlayerTeam), SideTally(run, EnemyTeam)},
+            .dealt = Losses(run, battle.setup, EnemyTeam),
+            .taken = Losses(run, battle.setup, PlayerTeam)};
+}
+
+std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connection,
+                                                        std::string address, int scenario,
+                                                        std::function<void(std::string)> send) {
+    if (!arena.open) return Wire::ArenaError::Off;
+    if (OfConnection(connection)) return Wire::ArenaError::Busy;
+    const auto fromThere = [&](const auto& battle) {
+        return battle->scenario && battle->address == address;
+    };
+    if (std::ranges::any_of(battles, fromThere)) return Wire::ArenaError::IpBusy;
+    const auto inArena =
+        std::ranges::count_if(battles, [](const auto& b) { return b->scenario.has_value(); });
+    if (inArena >= arena.mostBattles) return Wire::ArenaError::Full;
+    const std::uint64_t seed = 1 + static_cast<std::uint64_t>(NewId()) * 7919;
+    auto made = Korvane::Battle::MakeScenario(scenario, seed);
+    if (!made) return Wire::ArenaError::BadScenario;
+    if (scenario == Korvane::Battle::ScenarioCount) {
+        Korvane::Battle::ManDrill(made->setup, Wire::ReadList(arena.drillSquadron, '\n'));
+    }
+    auto battle = std::make_unique<Battle>();
+    battle->id = lastId;
+    battle->phase = Battle::Phase::Running;
+    battle->scenario = std::move(made);
+    battle->scenarioNumber = scenario;
+    battle->connection = connection;
+    battle->address = std::move(address);
+    battle->arenaSend = std::move(send);
+    battle->arenaUntil = Now() + BattlePace::ArenaLimitS;
+    battle->setup = battle->scenario->setup;
+    battle->host = std::make_unique<BattleHost>(battle->setup);
+    Battle& started = *battles.emplace_back(std::move(battle));
+    const bool whole = scenario == Korvane::Battle::ScenarioCount;
+    if (!whole) {
+        started.arenaSend(Wire::Write(
+            Wire::BattleHello{.segments = started.setup.turnLimit,
+                              .segmentS = BattlePace::TurnS,
+                              .leadS = BattlePace::LeadS,
+                              .ships = static_cast<int>(started.host->Run().ships.size())}));
+    }
+    StartTurn(started);
+    if (whole) {
+        // The drill takes no orders, so it is fought at once and sent whole.
+        Turn turn = started.turn.Take();
+        started.arenaSend(Wire::Write(
+            Wire::BattleHello{.segments = Korvane::Count(turn.segments[PlayerTeam]),
+                              .segmentS = BattlePace::TurnS,
+                              .leadS = BattlePace::LeadS,
+                              .ships = static_cast<int>(started.host->Run().ships.size())}));
+        Arrived(started, std::move(turn));
+        End(started);
+    }
+    return std::nullopt;
+}
+
+bool LiveBattles::TakeArena(Net::ConnectionId connection, const Wire::Fields& line) {
+    Battle* battle = OfConnection(connection);
+    const bool ours = line[0] == Wire::BattleOrder::Key || line[0] == Wire::BattleTurnClose::Key ||
+                      line[0] == Wire::BattleEnd::Key || line[0] == Wire::BattleMetrics::Key ||
+                      line[0] == Wire::BattleReady::Key || line[0] == Wire::BattleChoice::Key;
+    if (!ours) return false;
+    if (!battle) return true;
+    if (line[0] == Wire::BattleOrder::Key) {
+        if (Wire::Read<Wire::BattleOrder>(line) &&
+            battle->scenarioNumber != Korvane::Battle::ScenarioCount) {
+            Order(*battle, std::string(line.Span(0)));
+        }
+    } else if (const auto close = Wire::Read<Wire::BattleTurnClose>(line)) {
+        if (battle->seats[0].segments.size() == static_cast<size_t>(close->segment) &&
+            !battle->seats[0].closed.contains(close->segment)) {
+            battle->seats[0].closed.insert(close->segment);
+            battle->seats[0].act = *close;
+            if (!battle->turn.Active() && !battle->host->Over()) StartTurn(*battle);
+        }
+    } else if (Wire::Read<Wire::BattleEnd>(line)) {
+        Remove(*battle);
+    } else if (line[0] == Wire::BattleMetrics::Key) {
+        Metrics(*battle, line.Span(1));
+    }
+    return true;
+}
+
+void LiveBattles::ArenaClosed(Net::ConnectionId connection) {
+    if (Battle* battle = OfConnection(connection)) Remove(*battle);
+}
+
+}  // namespace Korvane::Server

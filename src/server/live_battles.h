@@ -1,0 +1,132 @@
+// The battles that players sail themselves. A meeting at sea with a connected human in it becomes
+// a live battle: a preparation in which he may answer, then one turn at a time, each fought on a
+// worker thread and streamed to him as a segment. docs/battles.md tells the whole course.
+//
+// Everything here runs on the world's thread but the turns. A battle's set-up, seed and orders
+// are saved with the step that takes them, and its result is applied in the step that removes
+// its record, so a restart fights it again to the same bytes and applies it once.
+#pragma once
+
+#include "battle/host/battle_host.h"
+#include "battle/host/encounter_battle.h"
+#include "battle/host/scenarios.h"
+#include "core/tasks.h"
+#include "net/web_server.h"
+#include "protocol/arena_lines.h"
+#include "protocol/battle_lines.h"
+#include "server/store.h"
+#include "simulation/shipping/settling_gateway.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace Korvane::Server {
+
+class Roster;
+class Saver;
+struct Player;
+
+// Seconds of the course of a battle.
+struct BattlePace {
+    static constexpr double TurnS = 30;     // of play in each segment
+    static constexpr double LeadS = 2;      // between a segment's arrival and its play
+    static constexpr double CloseS = 5;     // before a segment's end the client closes its turn
+    static constexpr double GraceS = 2;     // that the server waits beyond that for a silent one
+    static constexpr double WindowS = 10;   // to answer the preparation
+    static constexpr double PrepareS = 15;  // of the whole preparation
+    static constexpr double LoadS = 1;      // the client loads at least this long
+    static constexpr double ArenaLimitS = 1800;  // of an arena battle, from its start
+    // After the start, with no word from the player's client: one that cannot show battles, or
+    // has gone. The client itself gives up on a silent server as soon.
+    static constexpr double SilentS = 25;
+};
+
+// The arena's limits. One battle for each address, and a few at once.
+struct ArenaRules {
+    bool open = true;
+    int mostBattles = 16;
+    // The drill's squadron: lines of "class" or "class name", or empty for the scenario's own.
+    std::string drillSquadron;
+};
+
+class LiveBattles final : public BattleGateway {
+public:
+    LiveBattles(WorldSim& world, Roster& players, Store& storage, Saver& saver, TaskPool& turns);
+    ~LiveBattles() override;
+
+    // The world attacks a human: live when he is connected, settled at once when he is not.
+    [[nodiscard]] Refusal Begin(const Encounter& encounter, BattleDone done) override;
+    // Starts, paces and ends the battles. Called in every tick of the world.
+    void Update() override;
+
+    // His "battack". Answers with the preparation, or with a "bnack".
+    void Attack(Player& player, const Wire::BattleAttack& line, const Captain* foe);
+    // Any other battle line of his; false when it is none.
+    bool Take(Player& player, const Wire::Fields& line);
+    // He has come back: he is given his battle where it stands.
+    void Rejoin(Player& player);
+    // Sends him where his battle stands.
+    void GiveBack(Player& player);
+
+    // An arena connection's "arena_start", and its other battle lines. The code of an ArenaError,
+    // or none when the battle starts.
+    std::optional<std::string_view> StartArena(Net::ConnectionId connection, std::string address,
+                                               int scenario, std::function<void(std::string)> send);
+    bool TakeArena(Net::ConnectionId connection, const Wire::Fields& line);
+    void ArenaClosed(Net::ConnectionId connection);
+    bool InArena(Net::ConnectionId connection) const { return OfConnection(connection); }
+    ArenaRules arena;
+
+    // Fights the saved battles again to where they stood. Call once the world is loaded.
+    void Restore();
+
+    int Count() const { return static_cast<int>(battles.size()); }
+
+private:
+    struct Battle;
+    struct Seat;
+    struct Turn;
+
+    // Waits for every turn in flight, for the end of the run.
+    void WaitForTurns();
+    Battle* Of(const Player& player) const;
+    Battle* OfConnection(Net::ConnectionId connection) const;
+    std::int64_t NewId();
+
+    void Prepare(Battle& battle);
+    void Go(Battle& battle);
+    void Cancel(Battle& battle, std::string_view reason);
+    void Choose(Battle& battle, const Wire::BattleChoice& choice);
+    void CloseTurn(Battle& battle, const Wire::BattleTurnClose& close, int team);
+    void Order(Battle& battle, const std::string& line, int team = Korvane::Battle::PlayerTeam);
+    void Pace(Battle& battle, double now);
+    void StartTurn(Battle& battle);
+    void Arrived(Battle& battle, Turn turn);
+    void End(Battle& battle);
+    void Remove(Battle& battle);
+    void Metrics(Battle& battle, std::string_view text);
+
+    // To the human of that team, or to the arena's client.
+    void Send(const Battle& battle, const std::string& line,
+              int team = Korvane::Battle::PlayerTeam) const;
+    Wire::BattlePrep PrepLine(const Battle& battle, int team) const;
+    static Wire::BattleHello HelloOf(const Battle& battle);
+    static Wire::ArenaDebrief DebriefOf(const Battle& battle);
+    void Save(Battle& battle);
+    void SaveIndex();
+    Player* PlayerOf(const Captain& captain) const;
+    double Now() const;
+
+    WorldSim& sim;
+    Roster& roster;
+    Store& store;
+    Saver& saver;
+    TaskPool& pool;
+    SettlingGateway settling;
+    std::vector<Player*> returning;
+    std::vector<std::unique_ptr<Battle>> battles;
+    std::int64_t lastId = 0;
+};
+
+}  // namespace Korvane::Server

@@ -1,0 +1,139 @@
+#include "render/towns/brush.h"
+
+#include "render/towns/port_city.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace Korvane {
+namespace {
+
+int Vertices(const std::function<void(Br&)>& draw, float scale = 1) {
+    MB builder;
+    Br brush(builder, 0, 0, 0, scale);
+    draw(brush);
+    return static_cast<int>(builder.Data().positions.size());
+}
+
+bool HasColour(const MB& builder, Color wanted) {
+    return std::ranges::any_of(builder.Data().colors, [&](Color c) {
+        return std::abs(c.r - wanted.r) < 1e-4f && std::abs(c.g - wanted.g) < 1e-4f &&
+               std::abs(c.b - wanted.b) < 1e-4f;
+    });
+}
+
+TEST(Brush, OnlyUprightWallsOnTheGroundDarkenAtTheFoot) {
+    const Color wall{0.9f, 0.8f, 0.7f, 1};
+    const auto upright = [&](float foot, float top, float tag) {
+        return [=](Br& b) {
+            b.tag = tag;
+            b.FrontQ(0, 1, 0, foot, top, wall);
+        };
+    };
+    // A quad of its own is six vertices; a band of the shading is four.
+    EXPECT_EQ(Vertices(upright(0, 0.2f, 1)), 4);   // the foot band covers it
+    EXPECT_EQ(Vertices(upright(0, 1, 1)), 8);      // a band and the wall above
+    EXPECT_EQ(Vertices(upright(0.05f, 1, 1)), 6);  // it stands on something
+    EXPECT_EQ(Vertices(upright(0, 1, Br::TagRoof)), 6);
+    EXPECT_EQ(Vertices([&](Br& b) {  // a roof's slope
+                  b.Q(b.V(0, 0, 0), b.V(1, 0, 0), b.V(1, 0.5f, 0.5f), b.V(0, 0.5f, 0.5f), wall);
+              }),
+              6);
+
+    // A wall out of the water darkens at the water line, wood half as much.
+    MB builder;
+    Br brush(builder, 0, 0, 0, 1);
+    brush.contactWater = true;
+    brush.tag = Br::TagWood;
+    brush.FrontQ(0, 1, 0, 0, 2, {1, 1, 1, 1});
+    EXPECT_NEAR(builder.Data().colors.front().r, 1 - (1 - Br::CwF0) * 0.5f, 1e-4f);
+
+    MB dry;
+    Br onLand(dry, 0, 0, 0, 1);
+    onLand.contactGround = [](float, float) { return 0.01f; };  // open water: nothing to meet
+    onLand.tag = Br::TagWood;
+    onLand.FrontQ(0, 1, 0, 0.5f, 2, wall);
+    EXPECT_EQ(dry.Data().positions.size(), 6u);
+}
+
+TEST(Brush, ShapesDrawWhatTheyShould) {
+    const Color c{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(Vertices([&](Br& b) { b.Frus(0, 0, 1, 1, 0.0005f, 2, 6, c); }), 6 * 3);
+    EXPECT_EQ(Vertices([&](Br& b) { b.Frus(0, 0, 1, 1, 0.0006f, 2, 6, c); }), 6 * (6 + 3));
+    EXPECT_EQ(Vertices([&](Br& b) { b.Battle(0, 0, 1, 1, 1, 0.1f, c); }),
+              Vertices([&](Br& b) { b.Box(0, 0, 1, 1, 0.035f, 1.1f, c, c); }));
+    // A frame with an alpha of 0.5 or less is no frame.
+    EXPECT_EQ(
+        Vertices([&](Br& b) { b.Win(0, 1, 0.2f, 0.3f, 0, c, c.WithAlpha(0.4f), c, false, false); }),
+        6);
+    EXPECT_EQ(Vertices([&](Br& b) { b.Win(0, 1, 0.2f, 0.3f, 0, c, c, c, true, true); }),
+              6 + 6 + 3 + 12);
+
+    // An even number of columns has no door.
+    const CityStyle st = CityStyle::For(nullptr);
+    MB even, odd;
+    Br evenBrush(even, 0, 0, 0, 1), oddBrush(odd, 0, 0, 0, 1);
+    evenBrush.Facade(0, 1, 0, 0.5f, 1, 0.3f, 2, st, true, false, false);
+    oddBrush.Facade(0, 1, 0, 0.5f, 1, 0.3f, 3, st, true, false, false);
+    EXPECT_FALSE(HasColour(even, st.door));
+    EXPECT_TRUE(HasColour(odd, st.door));
+}
+
+TEST(PortCity, LooksPickTheirBuildingAndAVariantFliesAFlag) {
+    const CityStyle st = CityStyle::For(nullptr);
+    const auto drawn = [&](std::string_view look, int variant) {
+        MB builder;
+        Br brush(builder, 0, 0, 0, 1);
+        PortCity::Building(brush, look, st, variant, 0);
+        return builder;
+    };
+    EXPECT_EQ(drawn("Bank", 0).Data().positions, drawn("shop", 0).Data().positions);
+    EXPECT_NE(drawn("bank", 0).Data().positions, drawn("shop", 0).Data().positions);
+    EXPECT_TRUE(HasColour(drawn("shop", 7), PortCity::Gold));
+    EXPECT_FALSE(HasColour(drawn("shop", 1), PortCity::Blue));
+    EXPECT_TRUE(HasColour(drawn("shop", 2), PortCity::Blue));
+}
+
+TEST(PortCity, TownhouseSeedsChooseRoofAndChimney) {
+    const CityStyle st = CityStyle::For(nullptr);
+    const auto house = [&](int seed, int kind = 0) {
+        MB builder;
+        Br brush(builder, 0, 0, 0, 1);
+        PortCity::Townhouse(brush, -0.2f, 0.2f, -0.3f, 0.3f, 2, 0.26f, st.walls[0], st.roof, st,
+                            kind, true, seed);
+        return builder;
+    };
+    EXPECT_TRUE(HasColour(house(5), PortCity::StoneW));  // a chimney
+    EXPECT_FALSE(HasColour(house(6), PortCity::StoneW));
+    EXPECT_FALSE(HasColour(house(-3), PortCity::StoneW));  // never for a negative seed
+    EXPECT_NE(house(5).Data().positions.size(), house(6).Data().positions.size());
+    EXPECT_TRUE(HasColour(house(3, 3), st.accent));  // an odd seed's dome
+    EXPECT_FALSE(HasColour(house(4, 3), st.accent));
+}
+
+TEST(PortCity, PropsFollowTheSeedOnlyAtTheMarket) {
+    const CityStyle st = CityStyle::For(nullptr);
+    const auto props = [&](PortElem e, int seed, int grade) {
+        MB builder;
+        Br brush(builder, 0, 0, 0, 1);
+        PortCity::Lod2Props(brush, e, st, false, PortCity::Red, seed, grade);
+        return builder.Data().positions;
+    };
+    EXPECT_EQ(props(PortElem::Market, 3, 1), props(PortElem::Market, 3, 1));
+    EXPECT_NE(props(PortElem::Market, 3, 1), props(PortElem::Market, 4, 1));
+    EXPECT_EQ(props(PortElem::Market, 3, 1).size(), props(PortElem::Market, 4, 1).size());
+    EXPECT_EQ(props(PortElem::Tavern, 3, 1), props(PortElem::Tavern, 4, 1));
+    // Bunting from grade 2, and shrubs at 3.
+    EXPECT_LT(props(PortElem::Bank, 0, 1).size(), props(PortElem::Bank, 0, 2).size());
+    EXPECT_LT(props(PortElem::Bank, 0, 2).size(), props(PortElem::Bank, 0, 3).size());
+    EXPECT_TRUE(props(PortElem::Estate, 0, 1).empty());
+
+    EXPECT_EQ(Vertices([](Br& b) { PortCity::GradeDeco(b, 1, PortCity::Red); }), 0);
+    EXPECT_EQ(Vertices([](Br& b) { PortCity::Timber(b, 0, 1, 0, 0.5f, 1, 5, PortCity::Dark); }),
+              13 * 6);
+}
+
+}  // namespace
+}  // namespace Korvane

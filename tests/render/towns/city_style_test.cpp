@@ -1,0 +1,106 @@
+#include "render/towns/city_style.h"
+
+#include "render/harbour/city_template.h"
+#include "render/towns/street_style.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane {
+namespace {
+
+void ExpectColor(Color actual, Color expected) {
+    EXPECT_NEAR(actual.r, expected.r, 1e-4f);
+    EXPECT_NEAR(actual.g, expected.g, 1e-4f);
+    EXPECT_NEAR(actual.b, expected.b, 1e-4f);
+    EXPECT_NEAR(actual.a, expected.a, 1e-4f);
+}
+
+TEST(CityStyle, EachCultureKeepsItsOwnRoofsTowersAndShutters) {
+    const CityStyle none = CityStyle::For(nullptr);
+    EXPECT_EQ(none.culture, "default");
+    ExpectColor(none.walls[0], {0.9f, 0.85f, 0.72f, 1});
+    ExpectColor(none.roof2, {0.645f, 0.301f, 0.172f, 1});
+    EXPECT_EQ(none.roofKind, 0);
+
+    struct Case {
+        std::string_view culture;
+        int roofKind, towerKind;
+        float tall;
+        bool azulejo;
+    };
+    for (const Case& c : {Case{"ottoman", 3, 2, 1, false}, Case{"dutch", 0, 5, 1.25f, false},
+                          Case{"italian", 1, 5, 1, false}, Case{"portuguese", 0, 0, 1, true},
+                          Case{"Dutch", 0, 0, 1, false}}) {
+        CityTemplate style = CityTemplate::For(c.culture);
+        style.culture = c.culture;  // a culture without a template of its own keeps its name
+        const CityStyle palette = CityStyle::For(&style);
+        EXPECT_EQ(palette.roofKind, c.roofKind) << c.culture;
+        EXPECT_EQ(palette.towerKind, c.towerKind) << c.culture;
+        EXPECT_FLOAT_EQ(palette.tall, c.tall) << c.culture;
+        EXPECT_EQ(palette.azulejo, c.azulejo) << c.culture;
+    }
+    const CityTemplate& lisbon = CityTemplate::For("portuguese");
+    ExpectColor(CityStyle::For(&lisbon).roof, {0.76f, 0.3f, 0.17f, 1});
+}
+
+TEST(CityStyle, WallsRepeatInEitherDirection) {
+    const CityStyle palette = CityStyle::For(nullptr);
+    ExpectColor(palette.Wall(-1), palette.walls[4]);
+    ExpectColor(palette.Wall(7), palette.walls[2]);
+}
+
+TEST(CityStyle, WealthBrightensAndPovertyWeathers) {
+    const CityStyle before = CityStyle::For(nullptr);
+    CityStyle same = before;
+    same.Prosper(0.4f, 1);
+    ExpectColor(same.walls[0], before.walls[0]);
+    ExpectColor(same.roof, before.roof);
+
+    CityStyle rich = before;
+    rich.Prosper(1, 3);
+    ExpectColor(rich.walls[0],
+                {0.9f + 0.07f * 0.28f, 0.85f + 0.11f * 0.28f, 0.72f + 0.2f * 0.28f, 1});
+    EXPECT_NEAR(rich.roof.r, 0.75f * 1.0448f, 1e-4f);
+
+    CityStyle poor = before;
+    poor.Prosper(0, 1);
+    EXPECT_NEAR(poor.walls[0].r, 0.9f + (0.62f - 0.9f) * 0.22f, 1e-4f);
+    EXPECT_NEAR(poor.roof2.g, before.roof2.g + (0.58f - before.roof2.g) * 0.132f, 1e-4f);
+    EXPECT_NEAR(poor.trim.b, 0.88f + (0.5f - 0.88f) * 0.11f, 1e-4f);
+}
+
+TEST(StreetStyle, SurfacesFollowSizeAndClimate) {
+    using enum StreetSurf;
+    struct Case {
+        int kind;
+        std::string_view region, culture;
+        float lat;
+        StreetSurf quay, main, side, plaza;
+        bool arid, tropical;
+    };
+    for (const Case& c : {
+             Case{1, "Iberia & Atlantic", "portuguese", 38, QuayStone, Cobbles, Cobbles, Flagstone,
+                  false, false},
+             Case{1, "Caribbean & Mexico", "spanish", 30, QuayStone, Cobbles, PackedEarth, Cobbles,
+                  false, true},
+             Case{0, "", "arab", 10, Sand, Sand, Sand, Sand, true, false},
+             Case{1, "Arabia & Persian Gulf", "ottoman", 26, QuayStone, PackedEarth, Sand, Cobbles,
+                  true, false},
+             Case{2, "", "", -20, QuayStone, Flagstone, PackedEarth, Flagstone, false, true},
+             Case{0, "Northern Europe", "swedish", 59, PackedEarth, PackedEarth, DirtPath,
+                  PackedEarth, false, false},
+         }) {
+        const StreetStyle style = StreetStyle::Make(c.kind, c.region, c.culture, c.lat);
+        EXPECT_EQ(style.quay, c.quay) << c.region << c.lat;
+        EXPECT_EQ(style.main, c.main) << c.region << c.lat;
+        EXPECT_EQ(style.side, c.side) << c.region << c.lat;
+        EXPECT_EQ(style.plaza, c.plaza) << c.region << c.lat;
+        EXPECT_EQ(style.arid, c.arid) << c.region << c.lat;
+        EXPECT_EQ(style.tropical, c.tropical) << c.region << c.lat;
+    }
+    EXPECT_FLOAT_EQ(StreetStyle::For(nullptr).widthK, 1);
+    EXPECT_EQ(StreetStyle::ForKind(0).terraceMax, 3);
+}
+
+}  // namespace
+}  // namespace Korvane
