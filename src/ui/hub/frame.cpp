@@ -308,6 +308,7 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         case W::Caravans: return ITabCaravans(body);
         case W::Caravan: return ICardCaravan(body, id);
         case W::Quests: return ITabQuests(body);
+        case W::Quest: return ICardJob(body, top.id);
         case W::Journal: return ITabJournal(body);
         case W::JrCard: return ICardJournal(body, id);
         case W::Intel: return ICardIntel(body, id);

@@ -9,8 +9,10 @@
 #include "model/quest_records.h"
 #include "model/quest_text.h"
 #include "online/remote.h"
+#include "quests/jobs.h"
 #include "ui/game/sea/discovery_album.h"
 #include "ui/game/sea/discovery_ui.h"
+#include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/lookups.h"
 #include "ui/hub/pages.h"
@@ -209,6 +211,32 @@ void ITabQuests(const Rect& body) {
     cards.push_back(E(Format("Discovery cards · {0}", me.cards.size()), album + " · ranks C..SSS",
                       DiscoveryUI::IcoSpyglass(), [] { DiscoveryUI::ShowAlbum(0); }));
     IPage(body, Format("Tasks: {0} · fame {1}", me.jobs.size(), Career::TotalFame(me)), cards);
+}
+
+std::string JobText(const QJob& job) {
+    std::string text = job.text.empty() ? std::string() : job.text + "\n\n";
+    text += JobLine(job);
+    if (!job.steps.empty()) text += "\n";
+    for (int i = 0; i < int(job.steps.size()); ++i) {
+        const QStep& step = job.steps[size_t(i)];
+        text += i < job.step ? "\n✓ " : i == job.step ? "\n→ " : "\n· ";
+        if (step.kind == "port") text += Quests::PortName(GameUI::Sim(), step.port) + ": ";
+        text += step.text;
+    }
+    if (job.cardRank >= 0 && job.kind == 30) {
+        text += "\n\nReward: a discovery card " + QText::Rank(job.cardRank) + " (" +
+                QText::Cat(std::max(0, job.cardCat)) + Format(") · explore fame +{0}", job.fame);
+    }
+    if (job.star)
+        text += "\n\n★ The Crown has a special interest: the additional reward is tripled.";
+    if (job.deadline < 0) text += "\n\nNo time limit, no penalty.";
+    return text;
+}
+
+void ICardJob(const Rect& body, const Id& id) {
+    const QJobPtr job = JobOf(id);
+    if (!job) return IEmptyNote(body, "The task is over.");
+    IParagraph(body, JobText(*job), "job");
 }
 
 void ITabJournal(const Rect& body) {

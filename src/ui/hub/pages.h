@@ -18,6 +18,7 @@
 
 namespace Korvane {
 struct Skills;
+struct QJob;
 namespace WeatherNet {
 struct StormIcon;
 }
@@ -56,6 +57,9 @@ inline constexpr std::array<std::string_view, 3> JrKindNames{"Rumors", "Quests",
 void ITabQuests(const Rect& body);
 void ITabJournal(const Rect& body);
 void ICardJournal(const Rect& body, std::string_view id);
+// One job the player has taken, whole: its story, steps and rewards.
+void ICardJob(const Rect& body, const std::optional<std::string>& id);
+std::string JobText(const QJob& job);
 // The player's job of that id; none for none.
 QJobPtr JobOf(const std::optional<std::string>& id);
 const Wire::JournalEntry* JrRow(std::string_view id);

@@ -5,6 +5,7 @@
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
 #include "model/quest_records.h"
+#include "model/quest_text.h"
 #include "model/storm.h"
 #include "model/weather_net.h"
 #include "online/diplomacy.h"
@@ -192,6 +193,37 @@ TEST_F(ServerPages, WithoutJobsTheQuestsPageSaysWhereToGetThemAndACrownJobKeepsI
     EXPECT_EQ(Top().w, W::Quest);
     EXPECT_EQ(JobOf(Top().id), job);
     EXPECT_FALSE(JobOf(std::nullopt));
+    EXPECT_TRUE(Shows(JobText(*job)));
+    GameUI::Me().jobs.clear();  // handed in while the card is open
+    engine.Frame();
+    EXPECT_TRUE(Shows("The task is over."));
+}
+
+TEST_F(ServerPages, AJobCardMarksItsStepsAndSaysItsRewards) {
+    QJob job;
+    job.kind = 30;
+    job.cardRank = 2;
+    job.cardCat = -1;
+    job.fame = 15;
+    job.star = true;
+    job.deadline = -1;
+    job.step = 1;
+    job.steps = {{.kind = "port", .port = "lisboa", .text = "Load"},
+                 {.kind = "port", .port = "atlantis", .text = "Sound the bay"},
+                 {.kind = "sea", .text = "Come home"}};
+    const std::string line = JobLine(job);
+    EXPECT_EQ(JobText(job), line + "\n\n✓ " + PortName("lisboa") +
+                                ": Load\n→ atlantis: Sound the bay\n· Come home\n\nReward: a "
+                                "discovery card " +
+                                QText::Rank(2) + " (" + QText::Cat(0) +
+                                ") · explore fame +15\n\n★ The Crown has a special interest: "
+                                "the additional reward is tripled.\n\nNo time limit, no penalty.");
+    job.text = "The bay is said to hide a wreck.";
+    job.steps.clear();
+    job.star = false;
+    job.kind = 0;
+    job.deadline = 40;
+    EXPECT_EQ(JobText(job), job.text + "\n\n" + JobLine(job));
 }
 
 // ---- Who buys and sells ----
@@ -308,6 +340,20 @@ TEST(ServerPagePictures, TheJournalAndTheBuyersFitBothShapesOfScreen) {
                  .label = "tavern"});
         }
         EXPECT_EQ(rig.LayoutFaults("hub_journal", title), "") << size.x << "x" << size.y;
+
+        auto job = std::make_shared<QJob>();
+        job->id = "q1";
+        job->title = "Sound the bay of Cadiz";
+        job->board = QBoard::GuildExplore;
+        job->text = "The explorers want the bay sounded before the autumn gales.";
+        job->steps = {{.port = "lisboa", .text = "Take on a pilot"},
+                      {.port = "cadiz", .text = "Sound the bay"}};
+        GameUI::Me().jobs = {job};
+        OpenSecNow(SecQuests, -1, false);
+        Push(W::Quest, "q1");
+        EXPECT_EQ(rig.LayoutFaults("hub_quest", "Explorers' Guild · " + job->title), "")
+            << size.x << "x" << size.y;
+        GameUI::Me().jobs.clear();
 
         WeatherNet::HaveWl = true;
         WeatherNet::Storms = {{.type = 3, .x = 12000, .y = 4000, .R = 200, .vx = 1}};
