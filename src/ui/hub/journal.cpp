@@ -295,6 +295,7 @@ void ICardJournal(const Rect& body, std::string_view id) {
     std::string paragraph =
         entry->title + "\n\n" + entry->text + "\n\nState: " + Status(entry->state);
     if (!entry->label.empty()) paragraph += "\nFrom: " + Capitalised(entry->label);
+    if (!entry->port.empty()) paragraph += "\nPort: " + PortName(entry->port);
     paragraph += "\nRecorded: " + JrDate(entry->date);
     IParagraph(text, paragraph, "jr" + std::string(id));
 }

@@ -141,6 +141,12 @@ TEST_F(ServerPages, AnEntrySaysWhoItCameFromAndOnlyACurrentRumourCanBeMarkedDone
     ASSERT_TRUE(engine.Tap("Entry 7"));
     engine.Frame();
     EXPECT_TRUE(Shows("Journal · Entry 7"));
+    EXPECT_TRUE(Shows("Entry 7\n\nBody\n\nState: Current\nFrom: Tavern of lisboa\nRecorded: " +
+                      JrDate("1700000000")));
+    Remote::journal.page.entries[0].port = "lisboa";
+    engine.Frame();
+    EXPECT_TRUE(Shows("Entry 7\n\nBody\n\nState: Current\nFrom: Tavern of lisboa\nPort: " +
+                      PortName("lisboa") + "\nRecorded: " + JrDate("1700000000")));
     EXPECT_TRUE(Shows("Mark as done"));
     struct Case {
         std::string id;
