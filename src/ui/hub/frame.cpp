@@ -315,6 +315,9 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         case W::Diplo: return ITabDiplo(body);
         case W::Weather: return ITabWeather(body);
         case W::DipNat: return ICardDipNat(body, id);
+        case W::Crown:
+        case W::Nation: return WinCrown(body);
+        case W::Wind: return WinWind(body);
         case W::None: return;
         default: return IEmptyNote(body, NotYet);
     }

@@ -95,6 +95,22 @@ std::string StormTitle(const WeatherNet::StormIcon& storm);
 void Card2x2(const Rect& card, std::string_view title, const std::vector<std::string_view>& options,
              int current, const std::function<void(int)>& chosen);
 
+// The player's standing with each crown, and what the crown of his port will do for him.
+struct CrownRow {
+    std::string label;
+    bool enabled = true;
+    std::function<Refusal()> act;
+};
+void WinCrown(const Rect& body);
+// What the port he lies in offers him with that nation; nothing at sea.
+std::vector<CrownRow> CrownRows(std::string_view nation);
+// Wanted, hunted, fined or shut out; empty for none of them.
+std::string CrownStatus(std::string_view nation);
+// The wind and sea where the fleet is, and the waters it sails.
+void WinWind(const Rect& body);
+std::string WindLine();
+std::string SeaLine();
+
 // ---- Shared by the pages ----
 
 // A captain's name by id, "?" for nobody.

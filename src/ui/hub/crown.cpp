@@ -1,0 +1,204 @@
+// The player's standing with each crown and what the crown of the port he lies in will do for him;
+// and the wind and sea where his fleet is. Both are drawn afresh in every pass from the world.
+#include "core/format.h"
+#include "model/access.h"
+#include "model/captain.h"
+#include "model/port_data.h"
+#include "model/wind.h"
+#include "navigation/sea.h"
+#include "online/actions.h"
+#include "render/sky/weather_view.h"
+#include "simulation/core/war.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/core/zone_notices.h"
+#include "simulation/player/allegiance.h"
+#include "simulation/player/capitals.h"
+#include "simulation/player/crown_law.h"
+#include "simulation/player/patents.h"
+#include "simulation/shipping/crown_patrols.h"
+#include "ui/game/view_state.h"
+#include "ui/hub/hub.h"
+#include "ui/hub/lookups.h"
+#include "ui/hub/pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korvane::Hub {
+namespace {
+
+constexpr Color PatentCard{0.14f, 0.24f, 0.2f, 0.97f};
+constexpr Color HuntedCard{0.28f, 0.12f, 0.12f, 0.97f};
+constexpr Color CardColor{0.10f, 0.14f, 0.22f, 0.95f};
+constexpr Color GiveBack{0.5f, 0.25f, 0.2f, 1};
+constexpr Color ActionColor{0.45f, 0.35f, 0.12f, 1};
+constexpr Color StatusColor{1, 0.6f, 0.4f, 1};
+
+// The classic windows' unit, and their point sizes in pixels.
+float Un() {
+    return 0.32f * K();
+}
+float Pt(float size) {
+    return size * Un() * 0.75f;
+}
+
+// One line that keeps to its width, smaller if it must.
+void Line(std::string_view text, const Rect& area, float size, bool bold, const Color& color) {
+    float px = Pt(size);
+    const float w = WK(text, px, bold);
+    if (w > area.width && w > 0) px *= area.width / w;
+    TK(text, Anchor::MiddleLeft, bold, false, area, px, color);
+}
+
+std::string Signed(float rep) {
+    const int r = int(std::lround(rep));
+    return r > 0 ? "+" + std::to_string(r) : std::to_string(r);
+}
+
+}  // namespace
+
+std::vector<CrownRow> CrownRows(std::string_view nation) {
+    WorldSim& sim = GameUI::Sim();
+    const Captain& me = P();
+    const PortData* port = GameUI::DockedPort();
+    std::vector<CrownRow> rows;
+    if (!port) return rows;
+    const std::string n(nation);
+    const bool mine = n == me.culture;
+    const bool capital = port->type == PortType::Capital;
+    const bool freeElsewhere = port->free && port->owner != n;
+    if (NeedsAtonement(sim, me, n) && (port->owner == n || freeElsewhere)) {
+        const int fine = SurrenderFine(sim, me, n) * (freeElsewhere ? 3 : 2) / 2;
+        rows.push_back({"Surrender to the governor · fine " + std::to_string(fine), me.gold >= fine,
+                        [n] { return Actions::Surrender(n); }});
+    }
+    const bool letters = HasLetters(sim, me);
+    if (capital && port->owner == n && !mine) {
+        if (CanSwitchLight(me)) {
+            const int fee = SwitchFee(me);
+            rows.push_back(
+                {"Swear allegiance · fee " + std::to_string(fee) + " (fame and standing reset)",
+                 me.gold >= fee, [n] { return Actions::SwitchNation(n, SwitchPaid); }});
+        }
+        if (letters && me.switchTo == n) {
+            rows.push_back({"Deliver the letters (free allegiance)", true,
+                            [n] { return Actions::SwitchNation(n, SwitchByLetters); }});
+        }
+        if (me.title == Title::Viceroy) {
+            rows.push_back({"Betray the crown · fee " + std::to_string(ViceroyBetrayalFee),
+                            me.gold >= ViceroyBetrayalFee,
+                            [n] { return Actions::SwitchNation(n, SwitchByBetrayal); }});
+        }
+    }
+    if (capital && port->owner == me.culture && !mine && CanSwitchLight(me) &&
+        !(letters && me.switchTo == n)) {
+        rows.push_back({"Take sealed letters to " + NationLabel(n) + " (free allegiance later)",
+                        true, [n] { return Actions::TakeLetters(n); }});
+    }
+    if (capital && !port->owner.empty() && port->owner != n && !PatentActive(sim, me)) {
+        const int price = PatentPrice(me);
+        rows.push_back({"Privateer patent of " + NationLabel(port->owner) + " against " +
+                            NationLabel(n) + " · " + std::to_string(price),
+                        me.gold >= price, [n] { return Actions::BuyPatent(n); }});
+    }
+    return rows;
+}
+
+std::string CrownStatus(std::string_view nation) {
+    WorldSim& sim = GameUI::Sim();
+    const Captain& me = P();
+    const float rep = me.Rep(nation);
+    if (Access::Wanted(me, nation, sim.clock)) {
+        return "WANTED for a grave crime: " +
+               Format("{0:0.0}", Access::WantedLeftHours(me, nation, sim.clock)) +
+               " h left (standing cannot improve)";
+    }
+    if (Hunted(sim, me, nation)) return "The nation hunts you: patrols are sent after you";
+    if (Access::Fined(me, nation, sim.clock)) return "Attack penalty: its ports are closed to you";
+    if (rep < -50) return "Its ports are closed to you";
+    if (rep < -20) return "Recovers on its own up to -20";
+    return "";
+}
+
+void WinCrown(const Rect& body) {
+    WorldSim& sim = GameUI::Sim();
+    const Captain& me = P();
+    const float u = Un();
+    const float x = body.x;
+    const float w = body.width;
+    float y = BeginList("crown", body);
+    if (!me.patent.empty() && PatentActive(sim, me)) {
+        Fill({x, y, w, 96 * u}, PatentCard);
+        Line("Privateer patent of " + NationLabel(me.patent),
+             {x + 10 * u, y + 4 * u, w - 20 * u, 20 * u}, 12, true, iHead);
+        Line("You may attack ships of " + NationLabel(me.patentEnemy) + " · " +
+                 Format("{0:0.0}", PatentLeftHours(sim, me)) + " h left",
+             {x + 10 * u, y + 26 * u, w - 20 * u, 20 * u}, 11, false, Colors::White);
+        if (Btn({x + 10 * u, y + 52 * u, 180 * u, 36 * u}, "Give the patent back", GiveBack,
+                Pt(11)))
+            Do(Actions::CancelPatent());
+        y += 102 * u;
+    }
+    if (!me.switchTo.empty() && HasLetters(sim, me)) {
+        TK("You carry sealed letters to " + NationLabel(me.switchTo) +
+               ": deliver them at its capital.",
+           Anchor::UpperLeft, false, true, {x, y, w, 24 * u}, Pt(11), iHead);
+        y += 30 * u;
+    }
+    for (std::string_view n : CrownNations) {
+        const float rep = me.Rep(n);
+        const bool mine = n == me.culture;
+        const std::vector<CrownRow> rows = CrownRows(n);
+        const float h = 76 * u + 42 * u * float(rows.size());
+        Fill({x, y, w, h}, Hunted(sim, me, n) ? HuntedCard : CardColor);
+        Fill({x + 8 * u, y + 10 * u, 40 * u, 40 * u}, FlagOf(n));
+        Line(NationLabel(n) + (mine ? " (your nation)" : "") + ": " + Access::TierName(rep) +
+                 "  (" + Signed(rep) + ")",
+             {x + 58 * u, y + 4 * u, w - 66 * u, 24 * u}, 12, true, Colors::White);
+        const Rect track{x + 58 * u, y + 32 * u, w - 70 * u, 8 * u};
+        Fill(track, {0, 0, 0, 0.5f});
+        const float share = std::clamp((rep + 100) / 200, 0.0f, 1.0f);
+        if (share > 0) {
+            Fill({track.x, track.y, track.width * share, track.height},
+                 rep < 0 ? Color{0.85f, 0.3f, 0.25f, 1} : Color{0.35f, 0.75f, 0.45f, 1});
+        }
+        Fill({track.x + track.width / 2 - 1, track.y - 3 * u, 2, track.height + 6 * u},
+             {1, 1, 1, 0.5f});
+        const std::string status = CrownStatus(n);
+        if (!status.empty())
+            Line(status, {x + 58 * u, y + 46 * u, w - 66 * u, 22 * u}, 10, false, StatusColor);
+        float by = y + 74 * u;
+        for (const CrownRow& row : rows) {
+            if (Btn({x + 10 * u, by, w - 20 * u, 36 * u}, row.label, ActionColor, Pt(11),
+                    row.enabled))
+                Do(row.act());
+            by += 42 * u;
+        }
+        y += h + 6 * u;
+    }
+    TK("Surrender in a port of the nation (or a free port: dearer). Patents and allegiance are "
+       "handled in a capital. Wanted lasts 24 real hours.",
+       Anchor::UpperLeft, false, true, {x, y, w, 70 * u}, Pt(10), {1, 1, 1, 0.6f});
+    EndList("crown", y + 74 * u);
+}
+
+std::string WindLine() {
+    const WindSample wind = WeatherView::WindAt(P().pos);
+    return "Wind: " + Wind::Describe(wind.from, wind.strength);
+}
+
+std::string SeaLine() {
+    return "Sea: " + Sea::Describe(WeatherView::SeaAt(P().pos));
+}
+
+void WinWind(const Rect& body) {
+    const float u = Un();
+    const Rect wind{body.x, body.y, body.width, 26 * u};
+    Line(WindLine(), wind, 13, true, Colors::White);
+    const Rect sea{body.x, wind.y + 30 * u, body.width, 26 * u};
+    Line(SeaLine(), sea, 13, true, Colors::White);
+    TK(ZoneText(GameUI::Sim(), P().pos), Anchor::UpperLeft, false, true,
+       {body.x, sea.y + 34 * u, body.width, 60 * u}, Pt(12), {1, 1, 1, 0.8f});
+}
+
+}  // namespace Korvane::Hub

@@ -1,0 +1,158 @@
+// The nations page: what each crown offers the player in the port he lies in, and a surrender to
+// a governor that changes his standing; the wind page; both at both shapes of screen.
+#include "core/scope.h"
+#include "model/captain.h"
+#include "model/port_data.h"
+#include "navigation/seat.h"
+#include "online/remote.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/player/crown_law.h"
+#include "simulation/player/patents.h"
+#include "support/game_screen.h"
+#include "ui/game/view_state.h"
+#include "ui/hub/hub.h"
+#include "ui/hub/kit.h"
+#include "ui/hub/lookups.h"
+#include "ui/hub/pages.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Hub {
+namespace {
+
+class Crown : public testing::Test, protected GameScreenRig {
+protected:
+    Crown() {
+        Hub::Install();
+        Hub::Ensure();
+        EnterWorld();
+        CloseAll();
+        hub = {};
+        Toast({});
+        Remote::On = false;
+    }
+    ~Crown() override {
+        CloseAll();
+        Remote::On = wasOnline;
+    }
+
+    void DockAt(std::string_view id) {
+        const PortData& port = *Port(GameUI::Sim(), id);
+        GameUI::MySeat().Current = &port;
+        GameUI::Me().dockedPort = port.id;
+        GameUI::Me().state = CaptainState::Docked;
+    }
+
+    static std::vector<std::string> Labels(std::string_view nation) {
+        std::vector<std::string> labels;
+        for (const CrownRow& row : CrownRows(nation))
+            labels.push_back(row.label + (row.enabled ? "" : " [off]"));
+        return labels;
+    }
+
+    const bool wasOnline = Remote::On;
+};
+
+TEST_F(Crown, AtSeaNoCrownOffersAnythingThoughTheCardsStillSayTheStanding) {
+    GameUI::Me().rep["spanish"] = -60;
+    for (std::string_view n : {"portuguese", "spanish", "english", "swedish"})
+        EXPECT_THAT(CrownRows(n), testing::IsEmpty()) << n;
+    EXPECT_EQ(CrownStatus("spanish"), "Its ports are closed to you");
+    GameUI::Me().rep["spanish"] = -30;
+    EXPECT_EQ(CrownStatus("spanish"), "Recovers on its own up to -20");
+    EXPECT_EQ(CrownStatus("english"), "");
+}
+
+TEST_F(Crown, WhatEachCrownOffersDependsOnThePortTheTitleAndTheGold) {
+    Captain& me = GameUI::Me();
+    const auto fine = [&](std::string_view n) { return SurrenderFine(GameUI::Sim(), me, n); };
+
+    // A city of a nation that holds a grudge: its governor alone hears a plea, at the plain fine.
+    me.culture = "portuguese";
+    me.rep["spanish"] = -15;
+    DockAt("ceuta");
+    EXPECT_THAT(Labels("spanish"), testing::ElementsAre("Surrender to the governor · fine " +
+                                                        std::to_string(fine("spanish"))));
+    EXPECT_THAT(Labels("english"), testing::IsEmpty());
+
+    // One's own capital: letters and a patent of one's own crown against every other, nothing of
+    // one's own.
+    me.rep.clear();
+    me.title = Title::None;
+    DockAt("lisboa");
+    EXPECT_THAT(Labels("portuguese"), testing::IsEmpty());
+    EXPECT_THAT(Labels("english"),
+                testing::ElementsAre(
+                    "Take sealed letters to " + NationLabel("english") + " (free allegiance later)",
+                    "Privateer patent of " + NationLabel("portuguese") + " against " +
+                        NationLabel("english") + " · " + std::to_string(PatentPrice(me))));
+
+    // A foreign capital as a viceroy a coin short: betrayal is shown but cannot be done.
+    me.culture = "english";
+    me.title = Title::Viceroy;
+    me.gold = 19999;
+    const std::vector<std::string> rows = Labels("portuguese");
+    EXPECT_THAT(rows, testing::Contains("Betray the crown · fee 20000 [off]"));
+    EXPECT_THAT(rows, testing::Not(testing::Contains(testing::HasSubstr("Swear allegiance"))));
+}
+
+TEST_F(Crown, ASurrenderFromTheNationsPageRaisesTheStandingAndTheGovernorWaitsBeforeTheNext) {
+    Captain& me = GameUI::Me();
+    me.culture = "english";
+    me.rep["portuguese"] = -60;
+    me.gold = 50000;
+    DockAt("angra");
+    const int fine = SurrenderFine(GameUI::Sim(), me, "portuguese");
+    OpenMenuNow();
+    Push(W::Nation);
+    engine.Frame();
+    const std::string label = "Surrender to the governor · fine " + std::to_string(fine);
+    ASSERT_TRUE(engine.Tap(label));
+    engine.Frame();
+    EXPECT_FLOAT_EQ(me.Rep("portuguese"), -40);
+    EXPECT_EQ(me.gold, 50000 - fine);
+
+    // Still held in grudge, so offered again; the governor answers in words and takes nothing.
+    const int left = me.gold;
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Surrender to the governor · fine " +
+                           std::to_string(SurrenderFine(GameUI::Sim(), me, "portuguese"))));
+    engine.Frame();
+    EXPECT_EQ(me.gold, left);
+    ASSERT_TRUE(ToastNow());
+    EXPECT_THAT(*ToastNow(), testing::HasSubstr("will not hear you again so soon"));
+}
+
+TEST(CrownPictures, TheNationsAndWindPagesFitBothShapesOfScreen) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        GameScreenRig rig(size.x, size.y);
+        Hub::Install();
+        Hub::Ensure();
+        rig.EnterWorld();
+        CloseAll();
+        hub = {};
+        Toast({});
+        const bool wasOnline = std::exchange(Remote::On, false);
+        const AtScopeExit restore([wasOnline] {
+            CloseAll();
+            Remote::On = wasOnline;
+        });
+        Captain& me = GameUI::Me();
+        me.culture = "english";
+        me.rep["portuguese"] = -60;
+        me.gold = 900;
+        const PortData& port = *Port(GameUI::Sim(), "lisboa");
+        GameUI::MySeat().Current = &port;
+        me.dockedPort = port.id;
+        me.state = CaptainState::Docked;
+        OpenMenuNow();
+        Push(W::Nation);
+        EXPECT_EQ(rig.LayoutFaults("hub_crown", "Nation · " + me.name), "")
+            << size.x << "x" << size.y;
+        Push(W::Wind);
+        EXPECT_EQ(rig.LayoutFaults("hub_wind", "Wind and sea"), "") << size.x << "x" << size.y;
+    }
+}
+
+}  // namespace
+}  // namespace Korvane::Hub
