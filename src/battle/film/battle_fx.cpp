@@ -45,6 +45,8 @@ BattleFx::BattleFx(const BattleRecording& recording, std::vector<FxBall> ballLis
         idx[ships[i].id] = i;
     pose.assign(ships.size(), RecPose{});
     yy.assign(ships.size(), 0);
+    hdgSin.assign(ships.size(), 0);
+    hdgCos.assign(ships.size(), 1);
     visible.assign(ships.size(), true);
 
     vp.assign(4 * MAXP, Vec3(0));

@@ -171,6 +171,8 @@ private:
 
     std::vector<RecPose> pose;
     std::vector<double> yy;
+    std::vector<double> hdgSin;  // of each ship's heading this frame
+    std::vector<double> hdgCos;
     std::vector<bool> visible;
     std::vector<std::array<Vec3, 3>> heavy;
     std::vector<int> heavyC;

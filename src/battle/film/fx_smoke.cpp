@@ -9,7 +9,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Deg = std::numbers::pi / 180;
 constexpr double Near2 = 120.0 * 120.0;
 constexpr int PushPasses = 4;
 
@@ -27,24 +26,25 @@ void BattleFx::SmokeEmit(double x, double h, double z, double size, double r, do
     double y = -z;
     double s = size;
     // Where a point of ship i lies along her and across her, and back again.
+    // Where a point of ship i lies along her and across her, and back again; the squared
+    // distance comes first, so that far ships cost no more.
     const auto local = [&](int i, double& ly, double& lat) {
-        const double hd = pose[i].hdg * Deg;
         const double dx = x - pose[i].x;
         const double dy = y - pose[i].y;
-        ly = dx * std::sin(hd) + dy * std::cos(hd);
-        lat = dx * std::cos(hd) - dy * std::sin(hd);
-        return dx * dx + dy * dy;
+        const double d2 = dx * dx + dy * dy;
+        if (d2 > Near2) return d2;
+        ly = dx * hdgSin[i] + dy * hdgCos[i];
+        lat = dx * hdgCos[i] - dy * hdgSin[i];
+        return d2;
     };
     const auto place = [&](int i, double ly, double lat) {
-        const double hd = pose[i].hdg * Deg;
-        x = pose[i].x + ly * std::sin(hd) + lat * std::cos(hd);
-        y = pose[i].y + ly * std::cos(hd) - lat * std::sin(hd);
+        x = pose[i].x + ly * hdgSin[i] + lat * hdgCos[i];
+        y = pose[i].y + ly * hdgCos[i] - lat * hdgSin[i];
     };
     const auto side = [&](int i, double lat) {
         if (lat > 0) return 1.0;
         if (lat < 0) return -1.0;
-        const double hd = pose[i].hdg * Deg;
-        return wx * std::cos(hd) - wy * std::sin(hd) < 0 ? -1.0 : 1.0;
+        return wx * hdgCos[i] - wy * hdgSin[i] < 0 ? -1.0 : 1.0;
     };
     const int count = static_cast<int>(ships.size());
 

@@ -58,6 +58,8 @@ void BattleFx::Update(double t, double pixelHeight) {
     for (int i = 0; i < static_cast<int>(ships.size()); ++i) {
         ProfileOf(ships[i]);
         pose[i] = PoseOrZero(*rec, ships[i].id, t);
+        hdgSin[i] = std::sin(pose[i].hdg * Deg);
+        hdgCos[i] = std::cos(pose[i].hdg * Deg);
         const double lostAt = rec->LostTime(ships[i].id);
         const bool lost = lostAt >= 0 && t >= lostAt;
         const double e = lost ? std::clamp((t - lostAt) / SinkS, 0.0, 1.0) : 0;

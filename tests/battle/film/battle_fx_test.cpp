@@ -176,6 +176,39 @@ TEST_F(BattleFxTest, QuadsOutOfSightOrFaintAreNotWritten) {
     EXPECT_EQ(fx->Quads(), 2);
 }
 
+TEST_F(BattleFxTest, SmokeIsPushedOutOfAHullDownwind) {
+    // Ship 1 lies at the origin heading east; the wind blows from the north, so to the south,
+    // which is her starboard side.
+    const BattleRecording rec = BattleRecording::Parse(Segment(0));
+    auto fx = Layer(rec);
+    fx->Update(0, 720);
+    camera->Object().SetPosition({0, -400, BattleFx::SeaZ - 200});
+    camera->Object().LookAt({0, 0, BattleFx::SeaZ});
+    fx->Update(0, 720);
+    // Sea hugging eases a young puff on her centre line out past her half beam, downwind.
+    fx->smokeAge = 0;
+    fx->SmokeEmit(0, 2, 0, 4, 0.8, 0.8, 0.8, 0.5);
+    ASSERT_EQ(fx->Quads(), 1);
+    EXPECT_NEAR(fx->QuadCentre(0).y, -5, 1e-3) << "half beam 4, plus 0.8, plus a twentieth of 4";
+    EXPECT_NEAR(fx->QuadCentre(0).x, 0, 1e-3);
+
+    // Without it, the push out of the hull doubles the puff, lifts it towards her deck and thins
+    // it.
+    BattleFx::SmokeHugSea = false;
+    fx->SmokeEmit(0, 2, 0, 4, 0.8, 0.8, 0.8, 0.5);
+    BattleFx::SmokeHugSea = true;
+    ASSERT_EQ(fx->Quads(), 2);
+    EXPECT_NEAR(fx->QuadCentre(1).y, -(0.05 * 8 + 4 + 0.9), 1e-3);
+    EXPECT_NEAR(BattleFx::SeaZ - fx->QuadCentre(1).z, 2 + 0.35 * (0.08 * 4 + 6 + 4.5 - 2) + 0.5,
+                1e-3);
+    EXPECT_FLOAT_EQ(fx->QuadColour(1).w, 0.25f);
+
+    fx->smokeAge = 0;
+    fx->SmokeEmit(0, 2, 60, 4, 0.8, 0.8, 0.8, 0.5);  // 60 south of her, clear of any hull
+    ASSERT_EQ(fx->Quads(), 3);
+    EXPECT_NEAR(fx->QuadCentre(2).y, -60, 1e-3);
+}
+
 TEST(BattleFxAtlas, CellsFadeBeforeTheirEdgesAndNeverChange) {
     const Image atlas = BattleFx::AtlasImage();
     ASSERT_EQ(atlas.width, 256);
