@@ -4,9 +4,11 @@
 #include "model/access.h"
 #include "model/captain.h"
 #include "model/port_data.h"
+#include "model/weather_net.h"
 #include "model/wind.h"
 #include "navigation/sea.h"
 #include "online/actions.h"
+#include "online/remote.h"
 #include "render/sky/weather_view.h"
 #include "simulation/core/war.h"
 #include "simulation/core/world_sim.h"
@@ -199,6 +201,29 @@ void WinWind(const Rect& body) {
     Line(SeaLine(), sea, 13, true, Colors::White);
     TK(ZoneText(GameUI::Sim(), P().pos), Anchor::UpperLeft, false, true,
        {body.x, sea.y + 34 * u, body.width, 60 * u}, Pt(12), {1, 1, 1, 0.8f});
+}
+
+void ITabMore(const Rect& body) {
+    const Captain& me = P();
+    const PortData* port = GameUI::DockedPort();
+    std::vector<ICardE> cards;
+    const std::vector<std::string> hunting = HuntingNations(GameUI::Sim(), me);
+    std::string hunted;
+    for (const std::string& n : hunting)
+        hunted += (hunted.empty() ? "" : ", ") + NationLabel(n);
+    cards.push_back(E(
+        "Nations and the Crown",
+        CrownAlert() ? "Hunted by " + hunted : std::string("Standing, wanted, patent, allegiance"),
+        nullptr, [] { OpenW(W::Crown); },
+        CrownAlert() ? std::optional(Color{1, 0.4f, 0.3f, 0.9f}) : std::nullopt));
+    cards.push_back(
+        E("Wind and sea", WindLine() + "\n" + SeaLine(), nullptr, [] { OpenW(W::Wind); }));
+    if (Remote::On && WeatherNet::HaveWl) {
+        ICardE rule;
+        rule.draw = DrawStormRule;
+        cards.push_back(std::move(rule));
+    }
+    IPage(body, port ? "In " + PortName(me.dockedPort) : std::string("At sea"), cards);
 }
 
 }  // namespace Korvane::Hub

@@ -318,6 +318,7 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         case W::Crown:
         case W::Nation: return WinCrown(body);
         case W::Wind: return WinWind(body);
+        case W::More: return ITabMore(body);
         case W::None: return;
         default: return IEmptyNote(body, NotYet);
     }

@@ -110,6 +110,8 @@ std::string CrownStatus(std::string_view nation);
 void WinWind(const Rect& body);
 std::string WindLine();
 std::string SeaLine();
+// Links to the two pages above, and the fleet's storm orders when the server sends weather.
+void ITabMore(const Rect& body);
 
 // ---- Shared by the pages ----
 

@@ -123,6 +123,19 @@ TEST_F(Crown, ASurrenderFromTheNationsPageRaisesTheStandingAndTheGovernorWaitsBe
     EXPECT_THAT(*ToastNow(), testing::HasSubstr("will not hear you again so soon"));
 }
 
+TEST_F(Crown, WithoutTilesTheMoreTabLinksTheNationsAndTheWindPages) {
+    const bool tiles = std::exchange(TileMenu, false);
+    const AtScopeExit restore([tiles] { TileMenu = tiles; });
+    OpenMenuNow();
+    IRoot(W::More);
+    engine.Frame();
+    EXPECT_TRUE(Shows("Standing, wanted, patent, allegiance"));
+    EXPECT_FALSE(Shows("Storm orders: by class"));  // no weather from a server
+    ASSERT_TRUE(engine.Tap("Nations and the Crown"));
+    engine.Frame();
+    EXPECT_EQ(hub.stack.back().w, W::Crown);
+}
+
 TEST(CrownPictures, TheNationsAndWindPagesFitBothShapesOfScreen) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
         GameScreenRig rig(size.x, size.y);
