@@ -31,6 +31,10 @@ GuiEvent Event() {
     return event;
 }
 
+GuiEvent::Type RawType() {
+    return pass.raw;
+}
+
 bool Repainting() {
     return pass.list != nullptr;
 }

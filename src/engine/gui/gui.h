@@ -51,6 +51,8 @@ void AddLayer(int depth, std::function<void()> draw);
 void SetDepth(int depth);
 
 GuiEvent Event();
+// The current event's type, also after a layer or control has used it.
+GuiEvent::Type RawType();
 bool Repainting();
 
 // Hides the current input event from the rest of this layer and from the layers below.

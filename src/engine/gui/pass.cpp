@@ -65,6 +65,7 @@ void Dispatch(const InputEvent& event) {
                   .delta = {event.delta.x, -event.delta.y},
                   .notches = -event.notches,
                   .key = event.key};
+    pass.raw = pass.event.type;
     if (event.type == InputEvent::Type::Press) {
         OfferPress();
     } else {
@@ -79,6 +80,7 @@ void Repaint() {
     const std::span<const Pointer> pointers = Input::Pointers();
     const Vec2 pointer = pointers.empty() ? Input::MousePosition() : pointers.front().position;
     pass.event = {.type = GuiEvent::Type::Repaint, .position = TopDown(pointer)};
+    pass.raw = pass.event.type;
     for (Layer* layer : LayersBackToFront()) {
         pass.list = &layer->list;
         pass.list->Clear();

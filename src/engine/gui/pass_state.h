@@ -28,6 +28,7 @@ struct FocusState {
 
 struct PassState {
     GuiEvent event{.type = GuiEvent::Type::Consumed};  // with its position on the screen
+    GuiEvent::Type raw = GuiEvent::Type::Consumed;     // the event's type before anyone used it
     Space space;
     Layer* layer = nullptr;
     DrawList* list = nullptr;  // only while repainting

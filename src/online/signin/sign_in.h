@@ -10,7 +10,6 @@ namespace Korvane::SignIn {
 void Install();
 
 // These two do nothing before that.
-// TODO(ui/hub): "Account / Link" opens the account window.
 void OpenAccount();
 // The entry for a platform's own sign-in with Google or Apple.
 void OAuthLogin(std::string provider, std::string idToken);

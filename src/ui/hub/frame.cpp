@@ -314,6 +314,7 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         case W::Intel: return ICardIntel(body, id);
         case W::Diplo: return ITabDiplo(body);
         case W::Weather: return ITabWeather(body);
+        case W::Settings: return ITabSettings(body);
         case W::DipNat: return ICardDipNat(body, id);
         case W::Crown:
         case W::Nation: return WinCrown(body);

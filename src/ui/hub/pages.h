@@ -91,9 +91,26 @@ void DrawStormRule(const Rect& card);
 // "320 km NE of your fleet\nWas moving W".
 std::string StormCardLine(const WeatherNet::StormIcon& storm, Vec2 fleet);
 std::string StormTitle(const WeatherNet::StormIcon& storm);
-// A card with a title over up to four options, two to a row, the current one lit.
+
+// The settings page, and its cards that other pages share.
+void ITabSettings(const Rect& body);
+// A card with a title over up to four options, two to a row, the current one lit; `chosen` gets
+// the index tapped. A current index outside the options lights none.
 void Card2x2(const Rect& card, std::string_view title, const std::vector<std::string_view>& options,
              int current, const std::function<void(int)>& chosen);
+// A volume slider under its title, with a mute button. `live` follows the drag, `save` is called
+// once when the drag ends, `toggleMute` on the button. `id` names the slider while it is dragged.
+void VolCard(const Rect& card, int id, std::string_view title, float level, bool muted,
+             const std::function<void(float)>& live, const std::function<void()>& save,
+             const std::function<void()>& toggleMute);
+void DrawWxQuality(const Rect& card);
+void DrawWxShadows(const Rect& card);
+void DrawWxMap(const Rect& card);
+void DrawFleetLabelsToggle(const Rect& card);
+void DrawSfxSlider(const Rect& card);
+void DrawMusicSlider(const Rect& card);
+void DrawShantiesSlider(const Rect& card);
+void DrawAccountLink(const Rect& card);
 
 // The player's standing with each crown, and what the crown of his port will do for him.
 struct CrownRow {

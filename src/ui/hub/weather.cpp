@@ -127,27 +127,6 @@ std::string StormTitle(const WeatherNet::StormIcon& storm) {
     return title;
 }
 
-void Card2x2(const Rect& r, std::string_view title, const std::vector<std::string_view>& options,
-             int current, const std::function<void(int)>& chosen) {
-    const float k = K();
-    const float in = 1.4f * k;
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
-    const float titleH = 4.6f * k;
-    TK(title, Anchor::MiddleLeft, true, false, {r.x + in, r.y + in, r.width - 2 * in, titleH},
-       3.4f * k, Colors::White);
-    const float g = k;
-    const float top = r.y + in + titleH + g;
-    const float cellW = (r.width - 2 * in - g) / 2;
-    const float cellH = (r.Bottom() - in - top - g) / 2;
-    for (int i = 0; i < int(options.size()) && i < 4; ++i) {
-        const Rect cell{r.x + in + float(i % 2) * (cellW + g), top + float(i / 2) * (cellH + g),
-                        cellW, cellH};
-        if (Btn(cell, options[size_t(i)], i == current ? iGold : iBlue, 3 * k) && i != current) {
-            chosen(i);
-        }
-    }
-}
-
 void DrawStormRule(const Rect& r) {
     const int current = Clamp(WeatherNet::Rule, 0, 2);
     std::string lower(StormOrders[size_t(current)]);
