@@ -245,10 +245,7 @@ const Effects& Now() {
     return scene.fx;
 }
 
-namespace {
-
-// Dresses the flagship as she was remembered.
-void Dress(Captain& captain) {
+void DressFlagship(Captain& captain) {
     SavedShipState state = LoadState();
     const std::string nation = state.culture.empty() ? "portuguese" : state.culture;
     if (!Eco::Ship(state.cls)) {
@@ -284,6 +281,8 @@ void Dress(Captain& captain) {
     LoadShare = Clamp01(state.loadFrac);
     captain.culture = nation;
 }
+
+namespace {
 
 void GiveGunsBack() {
     if (!scene.gunsOn) return;
@@ -368,7 +367,7 @@ void SetUp(Seat& seat) {
     HarborPilot::Cancel();
     HarborPilot::ForgetSea();
     seat.captain->dockedPort.clear();
-    Dress(*seat.captain);
+    DressFlagship(*seat.captain);
     ShowFlagshipAt(seat, Spot);
 }
 

@@ -37,6 +37,8 @@ std::optional<SavedShipState> Snapshot(const Captain& captain);
 SavedShipState LoadState();
 // Writes only what differs from the last record written.
 void RememberShip(const Captain& captain);
+// Gives the captain the remembered flagship, as first of his ships, and her nation.
+void DressFlagship(Captain& captain);
 
 // The scene's share of a frame: the ship's motions and the eased weights of each step.
 struct Effects {
