@@ -33,6 +33,7 @@
 #include "stage/battle_screen.h"
 #include "stage/start_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane::LoginScene3D {
@@ -258,9 +259,8 @@ void DressFlagship(Captain& captain) {
     ship.name = state.name.empty() ? "Flagship" : state.name;
     float pct = state.hullPct <= 0 ? 100 : state.hullPct;
     ship.hull = Clamp(pct, 1, 100) / 100;
-    bool armed = false;
-    for (int count : state.gunCounts)
-        armed = armed || count > 0;
+    const bool whole = state.gunIds.size() >= 4 && state.gunCounts.size() >= 4;
+    const bool armed = whole && std::ranges::any_of(state.gunCounts, [](int n) { return n > 0; });
     if (armed) {
         auto arm = std::make_shared<Loadout>(Loadout::Default(ship.cls, Role::Merchant));
         for (int sector = 0; sector < 4; ++sector) {

@@ -4,9 +4,9 @@
 
 #include "core/vector.h"
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Korvane {
 
@@ -26,8 +26,9 @@ struct SavedShipState {
     std::string culture;
     float hullPct = 100;
     float loadFrac = 0;
-    std::array<std::string, 4> gunIds{};
-    std::array<int, 4> gunCounts{};
+    // By sector: bow, port, starboard, stern. Shorter lists in a stored record mean no armament.
+    std::vector<std::string> gunIds = std::vector<std::string>(4);
+    std::vector<int> gunCounts = std::vector<int>(4);
     std::string hullPaint, trimPaint, sailPaint, pennantId, flagId, figureheadId, skinId;
 };
 

@@ -109,10 +109,15 @@ TEST(SignInShip, AStoredArmamentIsKeptAndAnEmptyOneGivesTheClassItsOwn) {
     EXPECT_EQ(armed.ships[0]->arm->gunId[Sector::Port], "saker");
     EXPECT_EQ(armed.ships[0]->arm->count[Sector::Starboard], 6);
 
-    Preferences::SetString("login_ship_state", R"({"cls":"caravel","gunCounts":[0,0,0,0]})");
-    Captain plain;
-    DressFlagship(plain);
-    EXPECT_FALSE(plain.ships[0]->arm);
+    for (const char* record : {R"({"cls":"caravel","gunCounts":[0,0,0,0]})",
+                               R"({"cls":"caravel","gunIds":["saker"],"gunCounts":[6]})"}) {
+        SCOPED_TRACE(record);
+        Preferences::SetString("login_ship_state", record);
+        Captain plain;
+        DressFlagship(plain);
+        EXPECT_EQ(plain.ships[0]->cls, "caravel");
+        EXPECT_FALSE(plain.ships[0]->arm);
+    }
 }
 
 }  // namespace
