@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -51,6 +52,7 @@ void BattleFilm::Boot() {
     cfg = LoadFilmConfig();
     BuildWorld();
     BuildShips();
+    BuildEffects();
     LiveAppended();
     lastReal = RealSeconds();
     Log::Info("[BattleFilm] {0} ships, {1} frames", ships.size(), rec ? rec->times.size() : 0);
@@ -73,6 +75,7 @@ void BattleFilm::Frame() {
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
     UpdateFx();
     UpdateCamera();
+    if (effects) effects->Update(tNow, Screen::Height());
     FollowWithSea();
     FeedReflections();
     if (live) {
@@ -86,8 +89,9 @@ void BattleFilm::Frame() {
         const double real = RealSeconds();
         Log::Info(
             "[BattleFilm] frame {0} t={1:0.0}: my code {2:0.00} ms/frame, wall {3:0.0} "
-            "ms/frame",
-            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery);
+            "ms/frame, {4} effect quads",
+            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery,
+            effects ? effects->Quads() : 0);
         swMs = 0;
         lastReal = real;
     }
@@ -96,6 +100,7 @@ void BattleFilm::Frame() {
 void BattleFilm::OnDestroy() {
     if (live) DayNight::BatOff();
     if (LiveInstance == this) LiveInstance = nullptr;
+    effects.reset();
     for (Handle<SceneObject>& object : made) {
         if (object) object->Destroy();
     }
@@ -107,6 +112,20 @@ void BattleFilm::LiveAppended() {
     recVersion = rec->Version;
     for (auto& ship : ships)
         ship->lostT = rec->LostTime(ship->s.id);
+    if (effects && rec->volleys.size() != fxVolleys) {
+        fxVolleys = rec->volleys.size();
+        effects->SetBalls(FxBallsOf(*rec));
+    }
+}
+
+void BattleFilm::BuildEffects() {
+    const bool shown = std::ranges::any_of(ships, [](const auto& ship) { return ship->visual; });
+    if (!EffectsOn || !shown) return;
+    std::vector<FxShip> fxShips;
+    for (const auto& ship : ships)
+        fxShips.push_back({.id = ship->s.id, .hullMax = ship->s.hullMax, .carrier = ship->model});
+    fxVolleys = rec->volleys.size();
+    effects = std::make_unique<BattleFx>(*rec, FxBallsOf(*rec), cam.Get(), std::move(fxShips));
 }
 
 Camera* BattleFilm::Cam() const {

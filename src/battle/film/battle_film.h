@@ -6,10 +6,13 @@
 // the session destroys what the battle made when it closes. The film's frame is the scene's: x
 // east, y north, z down, with the sea at z = SeaZ.
 //
-// Balls, wreckage and the other effects of a battle come later; each has its step in Frame() and
-// takes what it needs from `Ships()`, `Rec()` and `NowT()`.
+// The smoke, flashes and sparks are drawn by the effect layer (battle_fx.h), which the film makes
+// at boot and updates after the ships and the camera have moved. Balls, wreckage and the other
+// effects write into that layer; masts and wreckage have their step in Frame() and take what they
+// need from `Ships()`, `Rec()` and `NowT()`.
 #pragma once
 
+#include "battle/film/battle_fx.h"
 #include "battle/film/film_config.h"
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
@@ -80,6 +83,7 @@ public:
     static inline bool BattleHudV2 = true;
     static inline bool WindCompass3D = true;
     static inline bool TopView = false;
+    static inline bool EffectsOn = true;  // smoke, flashes and everything else the guns do
 
     // Ships' looks.
     static inline bool BattleDeco = true;  // paint, pennant, flag, figurehead and skin
@@ -109,6 +113,8 @@ public:
     std::vector<std::unique_ptr<ShipObj>>& Ships() { return ships; }
     ShipObj* ById(int id) const;
     const FilmConfig& Config() const { return cfg; }
+    // Null while the effects are off.
+    BattleFx* Effects() const { return effects.get(); }
     bool IsLive() const { return live; }
     // A ship whose loss has begun to show is still on the water.
     bool AnySinking() const;
@@ -173,6 +179,7 @@ private:
     void UpdateShip(ShipObj& ship);
     void ShowParts(ShipObj& ship);
     void UpdateFx();
+    void BuildEffects();
     void UpdateCamera();
     void SeaCurveUpdate();
     void FollowWithSea();
@@ -206,6 +213,8 @@ private:
     bool camSet = false;
     int recVersion = -1;
     std::vector<BattleAudio::HeardVolley> heard;
+    std::unique_ptr<BattleFx> effects;
+    size_t fxVolleys = 0;
 };
 
 }  // namespace Korvane::Battle::Director

@@ -307,6 +307,14 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         case W::CapOv: return ICardCapOv(body, id);
         case W::Caravans: return ITabCaravans(body);
         case W::Caravan: return ICardCaravan(body, id);
+        case W::Quests: return ITabQuests(body);
+        case W::Quest: return ICardJob(body, top.id);
+        case W::Journal: return ITabJournal(body);
+        case W::JrCard: return ICardJournal(body, id);
+        case W::Intel: return ICardIntel(body, id);
+        case W::Diplo: return ITabDiplo(body);
+        case W::Weather: return ITabWeather(body);
+        case W::DipNat: return ICardDipNat(body, id);
         case W::None: return;
         default: return IEmptyNote(body, NotYet);
     }
@@ -322,10 +330,8 @@ std::string CardTitle(const NavFrame& frame) {
     };
     switch (frame.w) {
         case W::Quest: {
-            for (const QJobPtr& job : P().jobs) {
-                if (job && job->id == id) return BoardName(job->board) + " · " + job->title;
-            }
-            return "Quest";
+            const QJobPtr job = JobOf(frame.id);
+            return job ? BoardName(job->board) + " · " + job->title : "Quest";
         }
         case W::Caravan: return "Caravan · " + CarTitle(CarOf(id).get());
         case W::Crown: return "Nations and the Crown";
@@ -336,7 +342,7 @@ std::string CardTitle(const NavFrame& frame) {
             const ShipPtr ship = ShipOf(id);
             return ship ? ship->name + " · " + Eco::Label(ship->cls) : "Ship";
         }
-        case W::JrCard: return "Journal";
+        case W::JrCard: return "Journal · " + JrTitle(id);
         case W::Intel: return GoodName(id) + ": Buyers & Sellers";
         case W::Career: {
             const std::string who = frame.id.value_or("p");

@@ -91,7 +91,26 @@ struct HubState {
     Id capPickShip;       // the ship whose captain picker is open
     int flagAskIdx = -1;  // the ship that waits for a second tap to become the flagship
     double flagAskT = 0;  // unscaled time of the first tap
+    // The journal's filter, and the page last asked of the server.
+    int jKind = 0;  // of JrKinds
+    int jDone = 0;  // 1 lists the entries done
+    int jPage = 0;  // of the server's list
+    std::string jReq;
+    double jReqT = 0;
+    double jDrawT = -10;  // the journal is asked again after a second away
+    // The buyers and sellers of a good.
+    std::string intelMode = "buy";
+    std::string intelRegion;   // empty for the ports the captain knows
+    bool intelRegCur = false;  // chosen as the current region
+    std::string intelReq;
+    int intelPage = 0;
+    double intelDrawT = 0;
+    bool intelPick = false;  // the region picker is open
+    int intelPickPage = 0;
     bool intelFromMarket = false;
+    int dipMode = 0;  // 1 shows the whole world
+    int dipA = -1;    // the pair chosen in the matrix
+    int dipB = -1;
     std::map<std::string, float, std::less<>> scroll;    // of each list, by its name
     std::map<std::string, float, std::less<>> contentH;  // as the list last measured it
     float vAz = 0;   // the turn of the ship in the 3D view, in degrees

@@ -15,6 +15,7 @@
 #include "ui/hub/icons.h"
 #include "ui/hub/kit.h"
 #include "ui/hub/lookups.h"
+#include "ui/hub/pages.h"
 #include "ui/hub/wardrobe.h"
 #include "ui/kit/metrics.h"
 
@@ -122,6 +123,7 @@ void Install() {
         [](int ship, bool returnToCaller) { OpenInfoNow(TabShip, ship, returnToCaller); });
     OpenCargo.Connect([](bool returnToCaller) { OpenInfoNow(TabCargo, -1, returnToCaller); });
     OpenCapOv.Connect(OpenCapOvNow);
+    OpenIntel.Connect(OpenIntelNow);
     CloseMenu.Connect(CloseAll);
     Covers.Connect(CoversPoint);
     LpTab.Connect([] { return Open && !hub.stack.empty() ? SecOf(hub.stack.back().w) : -1; });

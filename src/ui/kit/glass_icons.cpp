@@ -1,5 +1,6 @@
 #include "ui/kit/glass_icons.h"
 
+#include "engine/render/texture.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/glass.h"
 #include "ui/kit/shapes.h"
@@ -13,7 +14,12 @@ using namespace Shapes;
 const Vec2 Middle(32);
 
 Canvas Grid() {
-    return Canvas::TopDown(64).Finer(2);
+    return Canvas::TopDown(64);
+}
+
+// Drawn no larger than a medal, so a plain filtered texture serves.
+TexturePtr Icon(Image image) {
+    return Texture::Create(std::move(image));
 }
 
 // Folds the right half onto the left, for a symmetrical icon.
@@ -23,19 +29,19 @@ Vec2 Mirrored(Vec2 p) {
 
 template <float (*Lines)(Vec2)>
 const TexturePtr& LineIcon() {
-    static const TexturePtr icon = IconTexture(Grid().Shape(Lines));
+    static const TexturePtr icon = Icon(Grid().Shape(Lines));
     return icon;
 }
 
 // For an icon with faint parts.
 template <float (*Opacity)(Vec2)>
 const TexturePtr& ShadedIcon() {
-    static const TexturePtr icon = IconTexture(Grid().Alpha(Opacity));
+    static const TexturePtr icon = Icon(Grid().Alpha(Opacity));
     return icon;
 }
 
 Image PaintGlass() {
-    const Canvas canvas = Grid().Finer(2);
+    const Canvas canvas = Grid();
     const auto colorAt = [&](Vec2 p) {
         const float rim = canvas.Coverage(Ring(p, Middle, 30.2f, 2));
         const float sheen = (1 - rim) * 0.1f * Clamp01(1 - p.y / 40);
@@ -178,7 +184,7 @@ float Crown(Vec2 p) {
 namespace LoginScene3D {
 
 const TexturePtr& Glass() {
-    static const TexturePtr glass = IconTexture(PaintGlass());
+    static const TexturePtr glass = Icon(PaintGlass());
     return glass;
 }
 

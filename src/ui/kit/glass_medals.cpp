@@ -1,6 +1,7 @@
 #include "engine/gui/paint.h"
 #include "engine/gui/widgets.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/glass.h"
 #include "ui/kit/shapes.h"
@@ -14,7 +15,7 @@ constexpr float SlotGap = 10;
 constexpr float EdgeMargin = 14;
 
 Image PaintMedal() {
-    const Canvas canvas = Canvas::TopDown(128).Finer(2);
+    const Canvas canvas = Canvas::TopDown(128);
     const Vec2 center(64);
     const auto colorAt = [&](Vec2 p) {
         const float rim = Max(canvas.Coverage(Shapes::Ring(p, center, 60.4f, 4)),
@@ -43,7 +44,7 @@ void AddColumn(std::vector<Rect>& medals, int slots, float x, float top, float b
 }  // namespace
 
 const TexturePtr& Medal() {
-    static const TexturePtr medal = IconTexture(PaintMedal());
+    static const TexturePtr medal = Texture::Create(PaintMedal());
     return medal;
 }
 
@@ -61,7 +62,7 @@ void DrawMedal(const Rect& area, const TexturePtr& icon, bool selected, bool on,
 
 void MedalCap(const Rect& area, std::string_view caption, bool selected, bool on) {
     const Color color = selected ? Color(1, 0.88f, 0.55f) : Colors::White.WithAlpha(0.92f);
-    // A long caption moves in from the edge of the screen.
+    // A long caption under a medal at the edge moves in, so that an upright screen shows it whole.
     const Rect safe = SafeBounds();
     const float reach = Gui::TextSize(caption, {.size = CeilToInt(13 * Dp()), .bold = true}).x / 2;
     const float middle = Clamp(area.Center().x, safe.x + reach, safe.Right() - reach);
@@ -73,6 +74,7 @@ bool MedalBtn(const Rect& area, const TexturePtr& icon, std::string_view caption
               bool on, std::optional<Color> tint) {
     DrawMedal(area, icon, selected, on, tint);
     MedalCap(area, caption, selected, on);
+    // A finger on the caption means the medal too.
     const float below = caption.empty() ? 0 : CaptionRoom * Dp();
     return Gui::Tapped({area.x, area.y, area.width, area.height + below}, on);
 }

@@ -1,7 +1,7 @@
 #include "ui/kit/good_icons.h"
 
-#include "core/log.h"
 #include "core/ordered_map.h"
+#include "engine/render/texture.h"
 #include "online/content/content_store.h"
 #include "ui/kit/canvas.h"
 
@@ -31,9 +31,8 @@ TexturePtr FromStore(std::string_view id) {
 
     auto image = Image::Decode(*bytes);
     if (image && Min(image->width, image->height) >= SmallestSide) {
-        return IconTexture(std::move(*image));
+        return Texture::Create(std::move(*image));
     }
-    Log::Warn("[GoodIcons] {0}: not a usable picture", name);
     ContentStore::Reject(name);
     return nullptr;
 }
@@ -49,7 +48,7 @@ TexturePtr Get(std::string_view id) {
         if (!ContentStore::Busy()) icon.askedAt = StoreVer();
         if (TexturePtr picture = FromStore(id)) icon = {std::move(picture), true, {}};
     }
-    if (!icon.texture) icon.texture = IconTexture(Draw(id));
+    if (!icon.texture) icon.texture = Texture::Create(Draw(id));
     return icon.texture;
 }
 

@@ -76,7 +76,7 @@ Color Bolt(Vec2 p, const Paints& paints) {
 Color Ingots(Vec2 p, const Paints& paints) {
     for (const Vec2& center : {Vec2(0, 0.25f), Vec2(0.4f, -0.35f), Vec2(-0.4f, -0.35f)}) {
         const float rise = p.y - center.y + 0.28f;
-        if (InBox(p - center, 0.41f - 0.2f * rise, 0.28f)) {
+        if (InBox(p - center, 0.4f + 0.2f * rise, 0.28f)) {
             return Shade(paints.body, 1.2f - 0.5f * rise);
         }
     }
@@ -174,7 +174,8 @@ const Look& LookOf(std::string_view id) {
 
 Image Draw(std::string_view id) {
     const Look& look = LookOf(id);
-    return Canvas::Centered(128).Paint([&](Vec2 p) { return look.painter(p, look.paints); }, 2);
+    // Each pixel is the colour at its centre.
+    return Canvas::Centered(64).Paint([&](Vec2 p) { return look.painter(p, look.paints); }, 1);
 }
 
 }  // namespace Korvane::GoodIcons

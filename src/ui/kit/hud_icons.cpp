@@ -1,6 +1,7 @@
 #include "ui/kit/hud_icons.h"
 
 #include "engine/gui/paint.h"
+#include "engine/render/texture.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/shapes.h"
 
@@ -23,10 +24,12 @@ float CompassCard(Vec2 p) {
 float Funnel(Vec2 p) {
     return Polygon(p, {{-0.86f, 0.8f},
                        {0.86f, 0.8f},
+                       {0.14f, 0.05f},
                        {0.15f, 0.05f},
                        {0.15f, -0.8f},
                        {-0.15f, -0.8f},
-                       {-0.15f, 0.05f}});
+                       {-0.15f, 0.05f},
+                       {-0.14f, 0.05f}});
 }
 
 float SpeechBubble(Vec2 p) {
@@ -61,7 +64,7 @@ float Wave(Vec2 p) {
     const float water = Intersect(Box(p, {0, 0}, {0.92f, 0.62f}), p.y - surface);
     const float ripple = Outline(p.y + 0.82f - 0.05f * std::sin(8 * p.x + 1), 0.1f);
     const float spray = Union(Disc(p, {0.74f, 0.22f}, 0.07f), Disc(p, {0.84f, 0.02f}, 0.06f));
-    return Union(Intersect(curl, -0.36f - p.y), water, Intersect(ripple, std::abs(p.x) - 0.9f),
+    return Union(Intersect(curl, -0.3f - p.y), water, Intersect(ripple, std::abs(p.x) - 0.9f),
                  spray);
 }
 
@@ -73,7 +76,9 @@ static_assert(Outlines.size() == IconKindCount);
 const TexturePtr& IconTex(IconKind kind) {
     static std::array<TexturePtr, IconKindCount> icons;
     TexturePtr& icon = icons.at(kind);
-    if (!icon) icon = IconTexture(Canvas::Centered(128).Shape(Outlines[kind]));
+    // Small and sampled finely once: each pixel is the share of 3 x 3 points inside the shape.
+    const auto inside = [kind](Vec2 p) { return Outlines[kind](p) <= 0; };
+    if (!icon) icon = Texture::Create(Canvas::Centered(64).Mask(inside));
     return icon;
 }
 

@@ -99,7 +99,8 @@ void Button(const Rect& area, const Color& color, bool enabled, bool hover) {
 void Plate(const Rect& area, float alpha, std::optional<Color> frame) {
     if (Glass) {
         GlassUi::Panel(area, GlassUi::Navy.WithAlpha(Min(alpha, GlassUi::CardA)),
-                       frame.value_or(GlassUi::Gold).WithAlpha(0.85f), 9 * Dp(), false);
+                       frame.value_or(GlassUi::Gold).WithAlpha(0.85f),
+                       Min(9 * Dp(), area.height / 2), false);
     } else {
         Draw(area, {0.11f, 0.08f, 0.06f, alpha}, frame.value_or(Bronze), 0.45f);
     }

@@ -1,6 +1,7 @@
 #include "ui/kit/item_icons.h"
 
 #include "core/ordered_map.h"
+#include "engine/render/texture.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/shapes.h"
 
@@ -17,6 +18,7 @@ using Corners = std::vector<Vec2>;
 struct Layer {
     Color color;
     Corners corners;
+    bool (*covers)(Vec2 pixel) = nullptr;  // in place of corners, by the pixel's index
 };
 
 using Layers = std::vector<Layer>;
@@ -32,13 +34,6 @@ constexpr Color LinenTrim{0.55f, 0.42f, 0.22f};
 
 Corners Block(float left, float bottom, float right, float top) {
     return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-}
-
-Corners Oval(Vec2 center, Vec2 radii) {
-    Corners corners;
-    for (int degrees = 0; degrees < 360; degrees += 10)
-        corners.push_back(center + radii * HeadingVector(degrees));
-    return corners;
 }
 
 Layers Sabre() {
@@ -108,10 +103,15 @@ Layers FormalDress() {
             {Iron, Block(22, 76, 74, 82)}};
 }
 
+bool Turban(Vec2 pixel) {
+    if (pixel.y < 66 || pixel.y > 93 || pixel.x < 28 || pixel.x > 67) return false;
+    return Square((pixel.y - 78) / 14) + Square((pixel.x - 48) / 20) < 1;
+}
+
 Layers EasternDress() {
     return {{{0.16f, 0.5f, 0.34f}, Garment({{70, 66}, {90, 54}, {82, 40}, {76, 46}, {86, 6}})},
             {{0.75f, 0.15f, 0.15f}, Belt()},
-            {Color::Hex(0xEBE6D2), Oval({48, 79}, {20, 14})}};
+            {Color::Hex(0xEBE6D2), {}, Turban}};
 }
 
 Layers CasualDress() {
@@ -153,11 +153,14 @@ TexturePtr Make(std::string_view kind) {
     const Layers layers = LayersOf(kind);
     const auto colorAt = [&](Vec2 p) {
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-            if (Shapes::InPolygon(p, layer->corners)) return layer->color;
+            const bool covered =
+                layer->covers ? layer->covers(glm::floor(p)) : Shapes::InPolygon(p, layer->corners);
+            if (covered) return layer->color;
         }
         return Colors::Clear;
     };
-    return IconTexture(Canvas::BottomUp(Side).Finer(2).Paint(colorAt, 2));
+    // A pixel takes the colour of the last shape that holds its centre.
+    return Texture::Create(Canvas::BottomUp(Side).Paint(colorAt, 1));
 }
 
 }  // namespace

@@ -50,12 +50,12 @@ Pieces Sabre() {
             {Sphere, {0, -0.8f, 0}, Vec3(0.16f), Brass}};
 }
 
-Pieces Pistol(float z) {
-    return {{Cylinder, {0.45f, 0.06f, z}, {0.09f, 0.55f, 0.09f}, Steel, 90},
-            {Cube, {-0.15f, 0, z}, {0.45f, 0.14f, 0.1f}, Wood},
-            {Cube, {-0.42f, -0.14f, z}, {0.32f, 0.12f, 0.1f}, Wood, -40},
-            {Cube, {0.02f, 0.14f, z}, {0.07f, 0.12f, 0.05f}, Dark, 25},
-            {Cube, {0, -0.08f, z}, {0.14f, 0.03f, 0.06f}, Brass}};
+Pieces Pistol() {
+    return {{Cylinder, {0.45f, 0.06f, 0}, {0.09f, 0.55f, 0.09f}, Steel, 90},
+            {Cube, {-0.15f, 0, 0}, {0.45f, 0.14f, 0.1f}, Wood},
+            {Cube, {-0.42f, -0.14f, 0}, {0.32f, 0.12f, 0.1f}, Wood, -40},
+            {Cube, {0.02f, 0.14f, 0}, {0.07f, 0.12f, 0.05f}, Dark, 25},
+            {Cube, {0, -0.08f, 0}, {0.14f, 0.03f, 0.06f}, Brass}};
 }
 
 Pieces Spyglass() {
@@ -133,7 +133,6 @@ Pieces EasternDress() {
 
 Pieces PiecesOf(std::string_view id) {
     if (id == "sabre") return Sabre();
-    if (id == "pistols") return Pistol(-0.45f) + Pistol(0.45f);
     if (id == "spyglass") return Spyglass();
     if (id == "medkit") return MedicineChest();
     if (id == "sextant") return Sextant();
@@ -143,6 +142,16 @@ Pieces PiecesOf(std::string_view id) {
     return {{Cube, Vec3(0), Vec3(1), Leather}};
 }
 
+void Add(SceneObject& parent, const Pieces& pieces, const FlatMaterial& flat) {
+    for (const Piece& piece : pieces) {
+        SceneObject& object = SceneObject::Create("Piece", &parent);
+        object.SetLocalPosition(piece.position);
+        object.SetLocalScale(piece.scale);
+        object.SetLocalRotation(Euler(0, 0, piece.turn));
+        object.Add<MeshRenderer>(piece.shape(), flat(piece.color));
+    }
+}
+
 }  // namespace
 
 SceneObject& Make(std::string_view id, SceneObject& parent, const FlatMaterial& flat) {
@@ -150,12 +159,15 @@ SceneObject& Make(std::string_view id, SceneObject& parent, const FlatMaterial& 
     SceneObject& upright = SceneObject::Create("Y", &root);
     // The sabre is shown lying on its side.
     upright.SetLocalRotation(Euler(-90, 0, id == "sabre" ? 90 : 0));
-    for (const Piece& piece : PiecesOf(id)) {
-        SceneObject& object = SceneObject::Create("Piece", &upright);
-        object.SetLocalPosition(piece.position);
-        object.SetLocalScale(piece.scale);
-        object.SetLocalRotation(Euler(0, 0, piece.turn));
-        object.Add<MeshRenderer>(piece.shape(), flat(piece.color));
+    if (id != "pistols") {
+        Add(upright, PiecesOf(id), flat);
+        return root;
+    }
+    // A brace of pistols, side by side.
+    for (const float z : {-0.45f, 0.45f}) {
+        SceneObject& pistol = SceneObject::Create("pistol", &upright);
+        pistol.SetLocalPosition({0, 0, z});
+        Add(pistol, Pistol(), flat);
     }
     return root;
 }

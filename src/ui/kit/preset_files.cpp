@@ -5,7 +5,6 @@
 #include "core/text.h"
 #include "engine/assets/resources.h"
 #include "engine/platform/device.h"
-#include "ui/kit/preset_limits.h"
 
 #include <optional>
 #include <vector>
@@ -89,10 +88,14 @@ UiPreset ToUiChapters(const Json& flat) {
 template <class Entry>
 class PresetFile {
 public:
-    // An entry of the older form is known by the key `flatMarker`.
+    // A file of the older form is known by its flat key, `flatMarker`, in quotes anywhere in the
+    // text.
     PresetFile(std::string_view name, const char* listKey, std::string_view flatMarker,
                Entry (*fromFlat)(const Json&))
-        : name_(name), listKey_(listKey), flatMarker_(flatMarker), fromFlat_(fromFlat) {}
+        : name_(name),
+          listKey_(listKey),
+          flatMarker_(Format("\"{0}\"", flatMarker)),
+          fromFlat_(fromFlat) {}
 
     std::optional<Entry> Find(std::string_view wanted) {
         if (!entries_) entries_ = Load();
@@ -123,12 +126,11 @@ private:
     std::vector<Entry> Parse(std::string_view text) const {
         std::vector<Json> list;
         ReadField(ParseJson(text), listKey_, list);
-        const bool flat =
-            std::ranges::any_of(list, [&](const Json& item) { return item.contains(flatMarker_); });
+        const bool flat = text.find(flatMarker_) != std::string_view::npos;
         std::vector<Entry> entries;
         for (const Json& item : list) {
             if (item.is_null()) continue;
-            Limit(entries.emplace_back(flat ? fromFlat_(item) : item.get<Entry>()));
+            entries.push_back(flat ? fromFlat_(item) : item.get<Entry>());
         }
         return entries;
     }

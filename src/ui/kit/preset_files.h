@@ -16,8 +16,8 @@ inline constexpr std::string_view DefaultUiName = "gameplay";
 // "mobile" on a phone or tablet, else "ultra".
 std::string_view DefaultVisualName();
 
-// By name in any case, with every value brought within its limits. An empty name is the default;
-// an unknown one gives the built-in "mobile" or "gameplay".
+// By name in any case, as the file has it: values are brought within their limits when they are
+// applied. An empty name is the default; an unknown one gives the built-in "mobile" or "gameplay".
 VisualProfile GetVisual(std::string_view profile);
 UiPreset GetUi(std::string_view preset);
 

@@ -18,11 +18,11 @@ void AtLeast(float low, Floats&... values) {
 }
 
 template <class Chapter>
-void DefaultUnlessAbove(float low, Chapter& chapter, float Chapter::*field) {
-    if (chapter.*field <= low) chapter.*field = Chapter().*field;
+void KeptUnlessAbove(float low, Chapter& chapter, const Chapter& previous, float Chapter::*field) {
+    if (chapter.*field <= low) chapter.*field = previous.*field;
 }
 
-void LimitReflections(VsSea& sea) {
+void LimitReflections(VsSea& sea, const VsSea& previous) {
     Within(sea.fresnelF0, 0, 0.2f);
     Within(sea.fresnelBalance, 0.25f, 4);
     Within(sea.fresnelCap, 0.1f, 1);
@@ -31,8 +31,8 @@ void LimitReflections(VsSea& sea) {
     Within(sea.waterLightSoft, 0, 1);
     AtLeast(0.05f, sea.waterLightCap);
     AtLeast(0, sea.waterLightK, sea.hullReflK, sea.hullShadowK, sea.hullUnderK);
-    DefaultUnlessAbove(0, sea, &VsSea::waterLightSharp);
-    DefaultUnlessAbove(0, sea, &VsSea::waterLightReachM);
+    KeptUnlessAbove(0, sea, previous, &VsSea::waterLightSharp);
+    KeptUnlessAbove(0, sea, previous, &VsSea::waterLightReachM);
 }
 
 void LimitWaves(VsSea& sea) {
@@ -49,12 +49,12 @@ void LimitWaves(VsSea& sea) {
             sea.seaSlopeFadeFarM);
 }
 
-void LimitHarbor(VsHarbor& harbor) {
-    DefaultUnlessAbove(0.3f, harbor, &VsHarbor::depthM);
-    DefaultUnlessAbove(0, harbor, &VsHarbor::breakK);
-    DefaultUnlessAbove(0, harbor, &VsHarbor::fetchM);
-    DefaultUnlessAbove(0, harbor, &VsHarbor::windMs);
-    if (harbor.shelterK < 0) harbor.shelterK = VsHarbor().shelterK;
+void LimitHarbor(VsHarbor& harbor, const VsHarbor& previous) {
+    KeptUnlessAbove(0.3f, harbor, previous, &VsHarbor::depthM);
+    KeptUnlessAbove(0, harbor, previous, &VsHarbor::breakK);
+    KeptUnlessAbove(0, harbor, previous, &VsHarbor::fetchM);
+    KeptUnlessAbove(0, harbor, previous, &VsHarbor::windMs);
+    if (harbor.shelterK < 0) harbor.shelterK = previous.shelterK;
 }
 
 void LimitBattle(VsBattle& battle) {
@@ -82,10 +82,10 @@ void LimitAvatar(UiAvatar& avatar) {
 
 }  // namespace
 
-void Limit(VisualProfile& profile) {
-    LimitReflections(profile.sea);
+void Limit(VisualProfile& profile, const VisualProfile& previous) {
+    LimitReflections(profile.sea, previous.sea);
     LimitWaves(profile.sea);
-    LimitHarbor(profile.harbor);
+    LimitHarbor(profile.harbor, previous.harbor);
     LimitBattle(profile.battle);
     VsAtmosphere& air = profile.atmosphere;
     AtLeast(0, air.dawnAzHeight, air.cloudEvolve, air.cloudLightK, profile.ships.rigDamageGain);

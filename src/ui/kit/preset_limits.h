@@ -6,8 +6,9 @@ namespace Korvane {
 struct UiPreset;
 struct VisualProfile;
 
-// A value that is out of range is clamped, or where that would make no sense, set to its default.
-void Limit(VisualProfile& profile);
+// A value that is out of range is clamped, or where that would make no sense, left as it was in
+// `previous`, the profile in force.
+void Limit(VisualProfile& profile, const VisualProfile& previous);
 void Limit(UiPreset& preset);
 
 }  // namespace Korvane

@@ -9,6 +9,7 @@
 #include "stage/hub.h"
 #include "stage/port_harbor.h"
 #include "ui/kit/preset_files.h"
+#include "ui/kit/preset_limits.h"
 
 #include <optional>
 
@@ -19,18 +20,25 @@ Snapshot inForce;
 Signal<const VisualProfile&> visualFollowers;
 Signal<const UiPreset&> uiFollowers;
 
+std::optional<int> Stored(std::string_view key) {
+    if (!Preferences::Has(key)) return std::nullopt;
+    return Preferences::GetInt(key);
+}
+
+void Store(std::string_view key, std::optional<int> value) {
+    if (value) {
+        Preferences::SetInt(key, *value);
+    } else {
+        Preferences::Delete(key);
+    }
+}
+
 // Puts a stored choice, or the lack of one, back as it was: a preset's value is for this run only.
 class KeptChoice {
 public:
-    explicit KeptChoice(std::string_view key) : key_(key) {
-        if (Preferences::Has(key)) stored_ = Preferences::GetInt(key);
-    }
+    explicit KeptChoice(std::string_view key) : key_(key), stored_(Stored(key)) {}
     ~KeptChoice() {
-        if (stored_) {
-            Preferences::SetInt(key_, *stored_);
-        } else {
-            Preferences::Delete(key_);
-        }
+        Store(key_, stored_);
         Preferences::Save();  // as a follower's setter may have done
     }
 
@@ -100,7 +108,8 @@ std::string AppliedName(const std::string& name, bool forVideo) {
     return forVideo ? name + " (video)" : name;
 }
 
-void PutInForce(const VisualProfile& profile, bool forVideo) {
+void PutInForce(VisualProfile profile, bool forVideo) {
+    Limit(profile, inForce.visual);
     inForce.visual = profile;
     inForce.visualForVideo = forVideo;
     Capture = profile.capture;
@@ -109,7 +118,8 @@ void PutInForce(const VisualProfile& profile, bool forVideo) {
     VisualApplied = AppliedName(profile.name, forVideo);
 }
 
-void PutInForce(const UiPreset& preset, bool forVideo) {
+void PutInForce(UiPreset preset, bool forVideo) {
+    Limit(preset);
     inForce.ui = preset;
     inForce.uiForVideo = forVideo;
     CopyOwnSwitches(preset);
@@ -155,12 +165,20 @@ void ApplyUI(std::string_view preset, bool isVideoCapture) {
 }
 
 Snapshot CaptureSnapshot() {
-    return inForce;
+    Snapshot snapshot = inForce;
+    snapshot.storedSeaQ = Stored(PrefSeaQ);
+    snapshot.storedFleet = Stored(PrefFleet);
+    snapshot.storedPort = Stored(PrefPort);
+    return snapshot;
 }
 
 void RestoreSnapshot(const Snapshot& snapshot) {
     PutInForce(snapshot.visual, snapshot.visualForVideo);
     PutInForce(snapshot.ui, snapshot.uiForVideo);
+    Store(PrefSeaQ, snapshot.storedSeaQ);
+    Store(PrefFleet, snapshot.storedFleet);
+    Store(PrefPort, snapshot.storedPort);
+    Preferences::Save();
 }
 
 }  // namespace Korvane::GameSettings

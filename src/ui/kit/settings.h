@@ -15,6 +15,7 @@
 #include "ui/kit/visual_profile.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,12 +84,16 @@ void Install();
 void ApplyVisual(std::string_view profile, bool isVideoCapture = false);
 void ApplyUI(std::string_view preset, bool isVideoCapture = false);
 
-// What is in force, to come back to after a video.
+// What is in force, to come back to after a video, with the player's stored choices of sea quality
+// and map labels as they were.
 struct Snapshot {
     VisualProfile visual;
     UiPreset ui;
     bool visualForVideo = false;
     bool uiForVideo = false;
+    std::optional<int> storedSeaQ;
+    std::optional<int> storedFleet;
+    std::optional<int> storedPort;
 };
 
 Snapshot CaptureSnapshot();

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "online/coin_table.h"
 #include "online/remote.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 
 namespace Korvane::StatusCoins {
 namespace {
@@ -26,7 +28,12 @@ constexpr int RingSteps = 32;
 constexpr float CoinPitch = 1.14f;
 
 Canvas Face() {
-    return Canvas::Centered(128);
+    return Canvas::Centered(64);
+}
+
+// Every picture of a coin is one of these, drawn no larger than a coin.
+TexturePtr CoinTexture(const std::function<float(Vec2)>& shapeAt) {
+    return Texture::Create(Face().Shape(shapeAt));
 }
 
 float Band(Vec2 p) {
@@ -105,7 +112,7 @@ const TexturePtr& Glyph(int gauge) {
     const auto shapeAt = [&look = Gauges[gauge]](Vec2 p) {
         return look.banned ? Subtract(look.symbol(p), Slash(p, 0.34f)) : look.symbol(p);
     };
-    if (!glyphs[gauge]) glyphs[gauge] = IconTexture(Face().Shape(shapeAt));
+    if (!glyphs[gauge]) glyphs[gauge] = CoinTexture(shapeAt);
     return glyphs[gauge];
 }
 
@@ -116,15 +123,13 @@ const TexturePtr& Arc(int steps) {
         const float beyondEnd = (HeadingOf(p) - 360.0f * steps / RingSteps) * DegToRad * BandMiddle;
         return steps == RingSteps ? Band(p) : Intersect(Band(p), beyondEnd);
     };
-    if (!arcs[steps]) arcs[steps] = IconTexture(Face().Shape(shapeAt));
+    if (!arcs[steps]) arcs[steps] = CoinTexture(shapeAt);
     return arcs[steps];
 }
 
 void DrawCoin(const Rect& area, int gauge, int value) {
-    static const TexturePtr body = IconTexture(Face().Shape([](Vec2 p) {
-        return Disc(p, {0, 0}, 0.97f);
-    }));
-    static const TexturePtr ban = IconTexture(Face().Shape([](Vec2 p) { return Slash(p, 0.17f); }));
+    static const TexturePtr body = CoinTexture([](Vec2 p) { return Disc(p, {0, 0}, 0.97f); });
+    static const TexturePtr ban = CoinTexture([](Vec2 p) { return Slash(p, 0.17f); });
 
     const Gauge& look = Gauges[gauge];
     const int steps = RoundToInt(InverseLerp(0, FleetGauges::Full, value) * RingSteps);

@@ -38,14 +38,27 @@ TEST_F(Settings, ThePackagedPresetsKeepTheRefitButton) {
     EXPECT_TRUE(GetUi("Designer").shipDesigner);
 }
 
-TEST_F(Settings, ValuesAreBroughtWithinTheirLimits) {
+TEST_F(Settings, ValuesAreBroughtWithinTheirLimitsWhenApplied) {
     UseFile("visual_settings.json", R"({"profiles": [null, {"name": "Odd",
-        "harbor": {"depthM": 0.2, "shelterK": 0, "breakK": 0}, "battle": {"smokeSplitCap": 100}}]})");
-    const VisualProfile odd = GetVisual("ODD");
-    EXPECT_EQ(odd.harbor.depthM, 6);
-    EXPECT_EQ(odd.harbor.shelterK, 0);
-    EXPECT_EQ(odd.harbor.breakK, 0.78f);
-    EXPECT_EQ(odd.battle.smokeSplitCap, 2000);
+        "harbor": {"depthM": 0.2, "shelterK": 0, "breakK": 0}, "battle": {"smokeSplitCap": 100}},
+        {"name": "Deep", "harbor": {"depthM": 9, "breakK": 0.5}}]})");
+    EXPECT_EQ(GetVisual("ODD").harbor.depthM, 0.2f);  // as the file has it
+    VsHarbor harbor;
+    int smokeCap = 0;
+    FollowVisual([&](const VisualProfile& given) {
+        harbor = given.harbor;
+        smokeCap = given.battle.smokeSplitCap;
+    });
+    ApplyVisual("odd");
+    EXPECT_EQ(harbor.depthM, 6);
+    EXPECT_EQ(harbor.shelterK, 0);
+    EXPECT_EQ(harbor.breakK, 0.78f);
+    EXPECT_EQ(smokeCap, 2000);
+    // A value out of its range leaves what is in force, not the default.
+    ApplyVisual("deep");
+    ApplyVisual("odd");
+    EXPECT_EQ(harbor.depthM, 9);
+    EXPECT_EQ(harbor.breakK, 0.5f);
 
     UseFile("ui_settings.json", R"({"presets": [{"hudLayout": {"hudScale": 3}}]})");
     ApplyUI("gameplay");
@@ -81,6 +94,11 @@ TEST_F(Settings, TheOlderFlatFilesStillRead) {
             R"({"presets": [{"mapLabelsEnabled": false, "knbFuseUi": false}]})");
     EXPECT_FALSE(GetUi("").mapLabels.enabled);
     EXPECT_FALSE(GetUi("").battleHud.knbFuseUi);
+
+    // The flat key in quotes anywhere makes the whole file the older form, chapters and all.
+    UseFile("visual_settings.json",
+            R"({"profiles": [{"name": "seaQuality", "sea": {"quality": 0}}, {"name": "x"}]})");
+    EXPECT_EQ(GetVisual("seaquality").sea.quality, 1);
 }
 
 TEST_F(Settings, ABrokenFileWarnsOnceAndTheBuiltInsServe) {
@@ -110,10 +128,14 @@ TEST_F(Settings, ThePlayersChoiceHoldsExceptInAVideoAndIsNeverOverwritten) {
     EXPECT_EQ(UiApplied, "clean (video)");
     EXPECT_FALSE(ShowHud);
 
+    // A choice changed since the snapshot goes back to what it was then.
+    Preferences::Delete(PrefSeaQ);
+    Preferences::SetInt(PrefFleet, 0);
     RestoreSnapshot(before);
-    EXPECT_EQ(quality, 0);
+    EXPECT_EQ(quality, 2);  // nothing was stored while the followers were told
     EXPECT_TRUE(ShowHud);
     EXPECT_EQ(Preferences::GetInt(PrefSeaQ, -1), 0);
+    EXPECT_FALSE(Preferences::Has(PrefFleet));
     Install();
 }
 
