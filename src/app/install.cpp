@@ -18,6 +18,7 @@
 #include "online/content/full_download.h"
 #include "online/game_link.h"
 #include "online/signin/sign_in.h"
+#include "render/characters/start_scenes.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
@@ -59,6 +60,7 @@ void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
     Towns::Install();
+    StartScenes::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;

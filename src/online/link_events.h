@@ -44,7 +44,7 @@ struct LinkEvents {
     // Ships' looks.
     Hook<void(Captain&)> restoreDecorations;
     Signal<const Ship&> decorated;
-    // TODO(render/characters): remember it for the sign-in scene.
+    // The sign-in scene remembers her.
     Signal<const Ship&> flagshipSeen;
 };
 

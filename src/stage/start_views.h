@@ -27,7 +27,6 @@ inline float Roll = 0;        // added degrees
 inline float LoadShare = -1;  // negative for her own
 
 // Sets the view up, holds it or takes it down. Call it every frame, after setting `Wanted`.
-// TODO(render/characters): connect this and CharacterCreate3D::Pin.
 inline Hook<void()> Pin;
 
 // The sign-in screen covers the world and the game screen.

@@ -121,6 +121,10 @@ void Tick(Vec2 position, float radius) {
     RefreshWhenDue(LivePace);
 }
 
+void Suspend(bool suspended) {
+    ShaderGlobals().Set("_FogOn", !suspended && fog.texture ? 1.0f : 0.0f);
+}
+
 void ApplyRemote(std::string_view payload) {
     if (Locked()) return;
     Init();

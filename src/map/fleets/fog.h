@@ -16,6 +16,10 @@ inline Hook<std::string()> AccountId;
 
 bool Seen(Vec2 point);
 
+// The start screens show the sea clear of the player's fog, and leave what he has seen alone.
+// Call it in every frame of such a screen, and once with false after it.
+void Suspend(bool suspended);
+
 // Call it in every frame with the fleet's position and how far it sees.
 void Tick(Vec2 position, float radius);
 // The server's copy. A damaged one is logged and changes nothing.

@@ -1,0 +1,124 @@
+// The flagship that the sign-in screen remembers between runs.
+#include "render/characters/start_scenes.h"
+
+#include "engine/platform/preferences.h"
+#include "model/captain.h"
+#include "model/ship.h"
+#include "stage/start_views.h"
+#include "support/temp_profile.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::LoginScene3D {
+namespace {
+
+CaptainPtr CaptainWith(std::string culture, std::string cls, std::string name) {
+    auto captain = std::make_shared<Captain>();
+    captain->culture = std::move(culture);
+    auto ship = std::make_shared<Ship>();
+    ship->cls = std::move(cls);
+    ship->name = std::move(name);
+    ship->hull = 0.6f;
+    ship->hullPaint = "tar";
+    ship->flagId = "cross";
+    captain->ships.push_back(ship);
+    return captain;
+}
+
+TEST(SignInShip, AFreshInstallShowsAPortugueseSloop) {
+    TempProfile profile;
+    Captain captain;
+    DressFlagship(captain);
+    ASSERT_EQ(captain.ships.size(), 1u);
+    EXPECT_EQ(captain.ships[0]->cls, "sloop");
+    EXPECT_EQ(captain.ships[0]->name, "Flagship");
+    EXPECT_EQ(captain.ships[0]->crew, 40);
+    EXPECT_FLOAT_EQ(captain.ships[0]->hull, 1);
+    EXPECT_EQ(captain.culture, "portuguese");
+}
+
+TEST(SignInShip, TheFlagshipComesBackAsSheWasAndIsWrittenOnlyWhenSheChanges) {
+    TempProfile profile;
+    const CaptainPtr mine = CaptainWith("english", "caravel", "Swallow");
+    RememberShip(*mine);
+    EXPECT_EQ(Preferences::GetString("login_ship_cls"), "caravel");
+    EXPECT_EQ(Preferences::GetString("login_ship_nat"), "english");
+
+    // The same ship again writes nothing: the deleted key stays away.
+    Preferences::Delete("login_ship_cls");
+    RememberShip(*mine);
+    EXPECT_FALSE(Preferences::Has("login_ship_cls"));
+
+    Captain shown;
+    DressFlagship(shown);
+    ASSERT_FALSE(shown.ships.empty());
+    const Ship& ship = *shown.ships[0];
+    EXPECT_EQ(ship.cls, "caravel");
+    EXPECT_EQ(ship.name, "Swallow");
+    EXPECT_NEAR(ship.hull, 0.6f, 1e-5f);
+    EXPECT_EQ(ship.hullPaint, "tar");
+    EXPECT_EQ(ship.flagId, "cross");
+    EXPECT_EQ(shown.culture, "english");
+}
+
+TEST(SignInShip, DamagedOrOddRecordsFallBackSafely) {
+    struct Case {
+        std::string record;
+        std::string cls;
+        float hull;
+    };
+    const Case cases[] = {
+        {R"({"cls":"caravel","hullPct":0.5})", "caravel", 0.01f},  // at least 1 %
+        {R"({"cls":"caravel","hullPct":-3})", "caravel", 1},       // none reads as whole
+        {R"({"cls":"caravel","hullPct":250})", "caravel", 1},
+        {R"({"cls":"no_such_hull","culture":"french"})", "sloop", 1},
+        {R"({"cls":)", "galleon", 1},                         // unreadable: the class key serves
+        {R"({"cls":""})", "galleon", 1},                      // no class: likewise
+        {R"({"cls":"caravel","gunIds":[1]})", "galleon", 1},  // a wrong type spoils the record
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        TempProfile profile;
+        Preferences::SetString("login_ship_state", c.record);
+        Preferences::SetString("login_ship_cls", "galleon");
+        Captain captain;
+        DressFlagship(captain);
+        ASSERT_FALSE(captain.ships.empty());
+        EXPECT_EQ(captain.ships[0]->cls, c.cls);
+        EXPECT_NEAR(captain.ships[0]->hull, c.hull, 1e-5f);
+    }
+}
+
+TEST(SignInShip, TheStoredNationStaysWithAnUnknownHull) {
+    TempProfile profile;
+    Preferences::SetString("login_ship_state", R"({"cls":"no_such_hull","culture":"french"})");
+    Captain captain;
+    DressFlagship(captain);
+    EXPECT_EQ(captain.culture, "french");
+    EXPECT_EQ(captain.ships[0]->name, "Flagship");
+}
+
+TEST(SignInShip, AStoredArmamentIsKeptAndAnEmptyOneGivesTheClassItsOwn) {
+    TempProfile profile;
+    Preferences::SetString(
+        "login_ship_state",
+        R"({"cls":"caravel","gunIds":["","saker","saker",""],"gunCounts":[0,6,6,0]})");
+    Captain armed;
+    DressFlagship(armed);
+    ASSERT_TRUE(armed.ships[0]->arm);
+    EXPECT_EQ(armed.ships[0]->arm->gunId[Sector::Port], "saker");
+    EXPECT_EQ(armed.ships[0]->arm->count[Sector::Starboard], 6);
+
+    for (const char* record : {R"({"cls":"caravel","gunCounts":[0,0,0,0]})",
+                               R"({"cls":"caravel","gunIds":["saker"],"gunCounts":[6]})"}) {
+        SCOPED_TRACE(record);
+        Preferences::SetString("login_ship_state", record);
+        Captain plain;
+        DressFlagship(plain);
+        EXPECT_EQ(plain.ships[0]->cls, "caravel");
+        EXPECT_FALSE(plain.ships[0]->arm);
+    }
+}
+
+}  // namespace
+}  // namespace Korvane::LoginScene3D
