@@ -144,7 +144,8 @@ bool BattleFilm::AnySinking() const {
 }
 
 float BattleFilm::StepDt() const {
-    return std::min(Time::UnscaledDelta(), 0.1f);
+    const float scale = live && LiveScale ? static_cast<float>(LiveScale()) : 1;
+    return std::min(Time::UnscaledDelta(), 0.1f) * scale;
 }
 
 float BattleFilm::SinkNow() const {

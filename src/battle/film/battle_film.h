@@ -77,6 +77,8 @@ public:
     // Set by the live session around the film's life.
     static inline const BattleRecording* LiveRec = nullptr;
     static inline std::function<double()> LiveClock;
+    // How fast the live battle plays; the film's simulated time runs at this rate.
+    static inline std::function<double()> LiveScale;
     static inline BattleFilm* LiveInstance = nullptr;  // while a live film runs
 
     static inline bool Done = false;
@@ -119,7 +121,7 @@ public:
     // A ship whose loss has begun to show is still on the water.
     bool AnySinking() const;
 
-    // The step of a frame for animations.
+    // The step of a frame for animations, at the rate the battle plays.
     float StepDt() const;
     // The clock of the sinking.
     float SinkNow() const;

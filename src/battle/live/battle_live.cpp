@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "model/captain.h"
 #include "online/announcer.h"
@@ -80,6 +81,7 @@ bool BattleLive::BeginArena(Send sendFn, int scenario, std::function<void()> clo
     if (!sendFn || I) return false;
     LastFail.clear();
     BattleFilm::TopView = false;
+    DrillRate = 1;
     try {
         auto session = std::make_unique<BattleLive>();
         session->send = std::move(sendFn);
@@ -236,10 +238,10 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
     const auto started = std::chrono::steady_clock::now();
     const int k = segment.number;
     const int bytes = static_cast<int>(segment.json.size());
-    try {
-        rec.Append(segment.json);
-    } catch (const std::exception& error) {
-        Log::Warn("[BattleLive] segment {0} does not read: {1}", k, error.what());
+    if (Paced() && k > 1 && built) {
+        pendK.push_back(k);
+        pendJson.push_back(segment.json);
+    } else if (!AppendSegment(k, segment.json)) {
         return;
     }
     if (k == 1) {
@@ -267,8 +269,20 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
                   k, bytes, handled, margin, Stats(), rec.times.size(), rec.volleys.size()));
 }
 
+bool BattleLive::AppendSegment(int k, const std::string& json) {
+    try {
+        rec.Append(json);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warn("[BattleLive] segment {0} does not read: {1}", k, error.what());
+        return false;
+    }
+}
+
 void BattleLive::OnDone() {
-    if (!contact || built) {
+    if (!pendK.empty()) {
+        doneHeld = true;
+    } else if (!contact || built) {
         ended = true;
         status = "All segments received";
         Summary();
@@ -358,6 +372,7 @@ void BattleLive::Update() {
         if (rejoinUntil < 0) rejoinUntil = t + 1;
         if (t < rejoinUntil) playStartReal = rejoinAnchor;
     }
+    if (DrillOn()) DrillStep(dt);
     if (dt > HitchS) {
         playStartReal += dt - 0.05;
         Report(
@@ -366,6 +381,7 @@ void BattleLive::Update() {
                    dt));
     }
     tPlay = t - playStartReal;
+    if (!pendK.empty() || doneHeld) FeedPaced();
 
     const double end = rec.Duration();
     if (tPlay > end) {
@@ -415,6 +431,71 @@ void BattleLive::EndHoldStep(double dt) {
         close = endHold > (BattleFilm::SinkReal ? BattleFilm::SinkS + 2 : 4);
     }
     if (close) Close();
+}
+
+// ---- The drill ----
+
+bool BattleLive::DrillOn() {
+    const bool film = FilmUp ? FilmUp() : BattleFilm::LiveInstance != nullptr;
+    return DrillHud && I && I->arena && I->arenaSid == DrillScenario && film;
+}
+
+bool BattleLive::Paced() const {
+    return DrillPacedFeed && DrillHud && arena && arenaSid == DrillScenario;
+}
+
+double BattleLive::PlayDur() {
+    if (!I) return 0;
+    const double recorded = I->rec.Duration();
+    if (I->Paced() && !I->ended && I->segCount >= 1)
+        return std::max(recorded, I->segSec * I->segCount);
+    return recorded;
+}
+
+void BattleLive::DrillStep(double dt) {
+    DrillRate = std::clamp(DrillRate, 0.0, 10.0);
+    // The clock runs at the drill's rate: still at 0, ten times as fast at 10.
+    playStartReal += (1 - DrillRate) * dt;
+    if (drillAudioOn && DrillRate == drillLastRate) return;
+    if (drillVol0 < 0) drillVol0 = Audio::ListenerVolume();
+    drillAudioOn = true;
+    drillLastRate = DrillRate;
+    Audio::SetPaused(DrillRate <= 0);
+    const double k = DrillRate >= 9 ? 0.3 : DrillRate >= 2.5 ? 0.55 : 1;
+    Audio::SetListenerVolume(static_cast<float>(drillVol0 * k));
+}
+
+void BattleLive::DrillReset() {
+    if (drillAudioOn) {
+        Audio::SetPaused(false);
+        if (drillVol0 >= 0) Audio::SetListenerVolume(static_cast<float>(drillVol0));
+        drillAudioOn = false;
+        drillVol0 = -1;
+    }
+    DrillRate = 1;
+    BattleFilm::TopView = false;
+}
+
+void BattleLive::FeedPaced() {
+    // Each held segment joins the recording two seconds of battle before its own start, however
+    // fast the drill's clock runs.
+    while (!pendK.empty() && tPlay >= segSec * (pendK.front() - 1) - 2) {
+        const int k = pendK.front();
+        const auto started = std::chrono::steady_clock::now();
+        AppendSegment(k, pendJson.front());
+        const double handled =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        Report(Format("fed seg {0} at t={1:0.0} handleMs={2:0.0}", k, tPlay, handled));
+        pendK.erase(pendK.begin());
+        pendJson.erase(pendJson.begin());
+    }
+    if (doneHeld && pendK.empty()) {
+        doneHeld = false;
+        ended = true;
+        status = "All segments received";
+        Summary();
+    }
 }
 
 void BattleLive::CloseTurns() {
@@ -537,7 +618,12 @@ void BattleLive::Build() {
     status = "Playing";
 }
 
+BattleLive::~BattleLive() {
+    DrillReset();
+}
+
 void BattleLive::Close() {
+    DrillReset();
     if (built && !ended) Summary();
     SendRecord(Wire::BattleEnd{});
     ended = true;

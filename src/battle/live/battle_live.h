@@ -13,6 +13,7 @@
 #include "core/color.h"
 #include "protocol/battle_lines.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +68,13 @@ public:
     static inline bool PrepWindow = true;
     static inline bool Legacy2DFallback = false;  // a battle that never began opens OpenLocal
 
+    // The drill: the arena's scenario in which the player may pause the battle, run it faster
+    // and look at it from above.
+    static constexpr int DrillScenario = 6;
+    static inline double DrillRate = 1;        // playback speed, 0 paused; clamped to 0..10
+    static inline bool DrillPacedFeed = true;  // hold segments back until shortly before use
+    static inline bool DrillHud = true;        // the HUD's drill bar is on
+
     // ---- What the session asks of the game; each may be empty ----
 
     // Real seconds since the start.
@@ -87,6 +95,8 @@ public:
     static inline std::function<void()> OpenLocal;
     // Whether a ship of the film is still going down.
     static inline std::function<bool()> FilmSinking;
+    // Whether the battle's film exists; without it, whether a live film runs.
+    static inline std::function<bool()> FilmUp;
 
     // ---- Entries ----
 
@@ -116,6 +126,22 @@ public:
     static void SendGoto(double x, double y, double hdg);
     static void SendGotoClear();
     static void SendDoctrine(int form, int fire, int stance);
+
+    // ---- Playback, for the drill's HUD and the film ----
+
+    static bool DrillOn();
+    // The film scales its simulated time by this.
+    static double SimScale() { return DrillOn() ? DrillRate : 1; }
+    static double PlayT() { return I ? I->tPlay : 0; }
+    static double PlayDur();
+    static int PlaySegs() { return I ? I->segCount : 0; }
+    static int PlaySegsTotal() { return I ? std::max(I->segCount, 1) : 1; }
+    static double PlaySegSec() { return I ? I->segSec : 30; }
+    static double PlayWindFrom() { return I ? I->rec.windFrom : 0; }
+    static double PlayWind() { return I ? I->rec.wind : 0; }
+    static bool PlayEnded() { return I && I->ended; }
+    // Segments are held back until playback nears them.
+    bool Paced() const;
 
     struct Timer {
         double remSec = 30;
@@ -202,6 +228,19 @@ public:
     bool stopPursuitSent = false;
     std::string status = "Waiting for the server...";
 
+    // The drill.
+    double drillVol0 = -1;  // the listener's volume before the drill changed it
+    double drillLastRate = 1;
+    bool drillAudioOn = false;
+    std::vector<int> pendK;  // segments held back, in arrival order
+    std::vector<std::string> pendJson;
+    bool doneHeld = false;  // the end came while segments were held back
+
+    BattleLive() = default;
+    BattleLive(const BattleLive&) = delete;
+    BattleLive& operator=(const BattleLive&) = delete;
+    ~BattleLive();
+
     // The result.
     bool resDone = false;
     std::string resHead;
@@ -266,6 +305,10 @@ private:
     bool AnswerLate() const;
     void EndHoldStep(double dt);
     void CloseTurns();
+    void DrillStep(double dt);
+    void DrillReset();
+    void FeedPaced();
+    bool AppendSegment(int k, const std::string& json);
 };
 
 }  // namespace Korvane::Battle::Director

@@ -49,6 +49,7 @@ void SceneHandOver::Build(BattleLive& session) {
     oldLooks = BattleFilm::LooksNow();
     BattleFilm::LiveRec = &session.rec;
     BattleFilm::LiveClock = [] { return BattleLive::I ? BattleLive::I->tPlay : 0.0; };
+    BattleFilm::LiveScale = [] { return BattleLive::SimScale(); };
     SceneObject& object = SceneObject::Create("BattleFilm");
     object.Add<BattleFilm>();
     film = object;
@@ -71,6 +72,7 @@ void SceneHandOver::Restore() {
     if (built) BattleFilm::RestoreLooks(oldLooks);
     BattleFilm::LiveRec = nullptr;
     BattleFilm::LiveClock = nullptr;
+    BattleFilm::LiveScale = nullptr;
     BattleFilm::LiveInstance = nullptr;
     BattleWeather::Clear();
     rootsBefore.clear();

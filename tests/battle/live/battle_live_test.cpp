@@ -3,6 +3,7 @@
 
 #include "core/format.h"
 #include "core/text.h"
+#include "engine/audio/audio.h"
 #include "model/captain.h"
 
 #include <gmock/gmock.h>
@@ -46,7 +47,11 @@ protected:
     }
 
     void Sent(std::string line) {
-        if (!line.starts_with("bmet|")) sent.push_back(std::move(line));
+        if (line.starts_with("bmet|")) {
+            reports.push_back(std::move(line));
+        } else {
+            sent.push_back(std::move(line));
+        }
     }
     void Attack() { ASSERT_TRUE(BattleLive::TryContact(me, foe, true)); }
     // Runs frames of `step` seconds until `seconds` have passed.
@@ -78,6 +83,7 @@ protected:
 
     double clock = 100;
     std::vector<std::string> sent;
+    std::vector<std::string> reports;
     std::vector<std::string> toasts;
     int builds = 0;
     int restores = 0;
@@ -303,6 +309,122 @@ TEST_F(LiveSession, ARejoinPlaysOnFromWhereTheBattleStands) {
 }
 
 // The result is judged from the last frame alone.
+// The drill: an arena battle of the drill's scenario, with its film up.
+class Drill : public LiveSession {
+protected:
+    void SetUp() override {
+        LiveSession::SetUp();
+        BattleLive::FilmUp = [this] { return filmUp; };
+        Audio::SetListenerVolume(0.8f);
+        Audio::SetPaused(false);
+    }
+    void TearDown() override {
+        LiveSession::TearDown();
+        BattleLive::FilmUp = nullptr;
+        BattleLive::DrillRate = 1;
+        Audio::SetListenerVolume(1);
+        Audio::SetPaused(false);
+    }
+    void Open(int scenario = BattleLive::DrillScenario, int segments = 4) {
+        ASSERT_TRUE(BattleLive::BeginArena([this](std::string line) { Sent(std::move(line)); },
+                                           scenario, nullptr));
+        Say(Format("bhello|{0}|30|2|2|100", segments));
+        Say(Segment(1));
+        Run(2.05);  // the lead: playback begins
+    }
+    bool Reported(std::string_view text) const {
+        return std::ranges::any_of(
+            reports, [&](const std::string& r) { return r.find(text) != std::string::npos; });
+    }
+    bool filmUp = true;
+};
+
+TEST_F(Drill, TheRateMovesTheClockAndTheSound) {
+    Open();
+    Say(Segment(2));
+    Say(Segment(3));
+    struct Step {
+        double rate;
+        double advance;  // battle seconds in 2 s of real time
+        bool paused;
+        float volume;
+    };
+    for (const Step step : {Step{0, 0, true, 0.8f}, Step{3, 6, false, 0.44f},
+                            Step{10, 20, false, 0.24f}, Step{1, 2, false, 0.8f}}) {
+        SCOPED_TRACE(step.rate);
+        BattleLive::DrillRate = step.rate;
+        Run(0.1);
+        const double before = BattleLive::I->tPlay;
+        Run(2);
+        EXPECT_NEAR(BattleLive::I->tPlay - before, step.advance, 1e-6);
+        EXPECT_EQ(Audio::Paused(), step.paused);
+        EXPECT_NEAR(Audio::ListenerVolume(), step.volume, 1e-6);
+    }
+    BattleLive::DrillRate = 25;
+    Run(0.1);
+    EXPECT_EQ(BattleLive::DrillRate, 10) << "clamped at the next step";
+
+    BattleLive::DrillRate = 0;
+    Run(0.1);
+    BattleLive::I->Close();
+    BattleLive::Reap();
+    EXPECT_FALSE(Audio::Paused()) << "the sound is given back with the session";
+    EXPECT_NEAR(Audio::ListenerVolume(), 0.8f, 1e-6);
+    EXPECT_EQ(BattleLive::DrillRate, 1);
+}
+
+TEST_F(Drill, APausedBattleClosesNoTurn) {
+    Open();
+    BattleLive::DrillRate = 0;
+    const double before = BattleLive::I->tPlay;
+    Run(60);
+    EXPECT_NEAR(BattleLive::I->tPlay, before, 1e-6);
+    EXPECT_THAT(sent, Not(Contains(HasSubstr("bact|"))));
+    EXPECT_EQ(BattleLive::I->status, "Playing") << "a pause is not a stall";
+}
+
+TEST_F(Drill, HeldSegmentsJoinTwoSecondsBeforeTheirStart) {
+    Open();
+    Say(Segment(2));
+    Say(Segment(3));
+    Say("bdone|");
+    EXPECT_EQ(BattleLive::I->rec.times.size(), 31u) << "only the first segment is in";
+    EXPECT_FALSE(BattleLive::PlayEnded());
+    EXPECT_GE(BattleLive::PlayDur(), 120) << "all announced segments count";
+
+    BattleLive::DrillRate = 10;
+    double fed3At = -1;
+    while (BattleLive::I && fed3At < 0) {
+        Run(0.05);
+        if (BattleLive::I->rec.times.size() == 91u) fed3At = BattleLive::I->tPlay;
+        ASSERT_EQ(BattleLive::I->ended, fed3At >= 0) << "ended only once both were fed";
+    }
+    EXPECT_NEAR(fed3At, 58, 0.51) << "one frame at ten times the speed is half a second";
+    EXPECT_TRUE(Reported("fed seg 2 at t=28"));
+    EXPECT_TRUE(Reported("fed seg 3 at t=58"));
+    EXPECT_TRUE(Reported("SUMMARY"));
+}
+
+TEST_F(Drill, OnlyTheDrillWithItsFilmChangesThePace) {
+    Open(3);
+    BattleLive::DrillRate = 10;
+    EXPECT_EQ(BattleLive::SimScale(), 1) << "another scenario";
+    Say(Segment(2));
+    EXPECT_EQ(BattleLive::I->rec.times.size(), 61u) << "and nothing is held back";
+    BattleLive::I->Close();
+    BattleLive::Reap();
+
+    filmUp = false;
+    Open();
+    BattleLive::DrillRate = 10;
+    EXPECT_EQ(BattleLive::SimScale(), 1) << "no film yet";
+    Say(Segment(2));
+    EXPECT_TRUE(BattleLive::I->Paced()) << "the feed holds back without the film";
+    EXPECT_EQ(BattleLive::I->pendK, std::vector<int>{2});
+    filmUp = true;
+    EXPECT_EQ(BattleLive::SimScale(), 10);
+}
+
 TEST(LiveResult, IsJudgedFromTheLastFrame) {
     struct Case {
         std::string name;
