@@ -56,7 +56,7 @@ void BattleFilm::Boot() {
     LiveAppended();
     lastReal = RealSeconds();
     Log::Info("[BattleFilm] {0} ships, {1} frames", ships.size(), rec ? rec->times.size() : 0);
-    // The HUD and the compass attach here when they come, as children of the film's object.
+    if (live && LiveBooted) LiveBooted(*this);
 }
 
 void BattleFilm::Update() {

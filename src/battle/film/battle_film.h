@@ -77,6 +77,8 @@ public:
     // Set by the live session around the film's life.
     static inline const BattleRecording* LiveRec = nullptr;
     static inline std::function<double()> LiveClock;
+    // Called at the end of a live film's boot, to attach what is drawn over the battle.
+    static inline std::function<void(BattleFilm&)> LiveBooted;
     // How fast the live battle plays; the film's simulated time runs at this rate.
     static inline std::function<double()> LiveScale;
     static inline BattleFilm* LiveInstance = nullptr;  // while a live film runs

@@ -2,6 +2,7 @@
 
 #include "battle/film/battle_film.h"
 #include "battle/live/arena_mode.h"
+#include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
 #include "battle/live/battle_weather_snapshot.h"
 #include "battle/live/hand_over.h"
@@ -92,6 +93,9 @@ void ConnectSession() {
     BattleLive::ScreenSize = [] { return Format("{0}x{1}", Screen::Width(), Screen::Height()); };
     BattleLive::BuildScene = [](BattleLive& session) { handOver.Build(session); };
     BattleLive::RestoreScene = [](BattleLive&) { handOver.Restore(); };
+    BattleFilm::LiveBooted = [](BattleFilm& film) {
+        if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
+    };
     BattleLive::FilmSinking = [] {
         return BattleFilm::LiveInstance && BattleFilm::LiveInstance->AnySinking();
     };
