@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_audio.h"
+#include "battle/live/live_install.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "engine/platform/folders.h"
@@ -24,6 +25,8 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/caravan_ui.h"
+#include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
 #include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
@@ -63,7 +66,10 @@ void InstallScreens() {
     GameUI::Install();
     GameUI::InstallPort();
     GameUI::InstallYard();
+    GameUI::InstallCaravans();
+    GameUI::InstallPaintShop();
     SignIn::Install();
+    Battle::Director::Install();
 }
 
 }  // namespace

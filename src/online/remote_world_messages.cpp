@@ -1,6 +1,6 @@
 // The messages that steer the link itself. Those that only fill the mirror are in mirror.cpp.
 //
-// TODO(battle/live): take "arena_" and the live battle's messages with dispatcher.OnPrefix.
+// The battle's and the arena's messages are taken by battle/live.
 // TODO(render/characters): take Wire::Formation with dispatcher.OnLine.
 // TODO(tools): take "god_", "promo_" and "port_ovr|" with dispatcher.OnPrefix.
 #include "online/remote_world.h"

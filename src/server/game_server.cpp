@@ -191,6 +191,9 @@ void GameServer::Step(double lagMs) {
     const Stopwatch stepping;
     realm.Step();
     for (auto& [id, connection] : connections) {
+        // An arena connection has no account; it may stay while its battle runs, and a while
+        // after, as a connection that has just opened may.
+        if (connection.arena && realm.battles->InArena(id)) connection.openedAt = clock.Seconds();
         if (!connection.account && clock.Seconds() > connection.openedAt + SecondsToSignIn) {
             Close(connection);
         }

@@ -75,6 +75,7 @@ public:
                                                int scenario, std::function<void(std::string)> send);
     bool TakeArena(Net::ConnectionId connection, const Wire::Fields& line);
     void ArenaClosed(Net::ConnectionId connection);
+    bool InArena(Net::ConnectionId connection) const { return OfConnection(connection); }
     ArenaRules arena;
 
     // Fights the saved battles again to where they stood. Call once the world is loaded.

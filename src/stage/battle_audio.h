@@ -19,7 +19,7 @@ struct HeardVolley {
     int hits = 0;
 };
 
-// TODO(battle/film): connect these while a live battle plays. Without them no battle is heard.
+// The live battle connects these. Without them no battle is heard.
 inline Hook<std::optional<double>()> FilmClock;
 inline Hook<const std::vector<HeardVolley>*()> FilmVolleys;
 

@@ -19,7 +19,7 @@ inline bool Active() {
 
 namespace ArenaMode {
 inline bool Active = false;
-// TODO(battle/live): connect this; until then the sign-in screen says that the arena is not open.
+// The sign-in screen's arena card; the live battle connects it.
 inline Hook<void()> Open;
 }  // namespace ArenaMode
 

@@ -11,6 +11,7 @@
 namespace Korvane::HelmView3D {
 
 inline bool On = false;
+inline int State = 0;  // the card it shows; the crew mans the helm at 1 and the guns at 4
 inline bool SailsSeeThrough = false;  // The flagship's sails would block it.
 
 // TODO(render/characters): connect these two. Until then a tap on the flagship is one on the sea.

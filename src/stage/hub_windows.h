@@ -14,7 +14,6 @@ namespace Korvane::Hub {
 
 using Back = std::function<void()>;
 
-// TODO(ui/game/ships): connect these three, with the caravan manager.
 inline Hook<void(Back back)> OpenCaravanList;
 // The edit screen of the caravan with that captain's id.
 inline Hook<void(std::string_view caravanId, Back back)> OpenCaravanMgr;

@@ -456,5 +456,19 @@ TEST_F(Arena, TheDrillSailsTheSquadronOfTheServersFile) {
     EXPECT_EQ(std::ranges::count_if(ships, [](const Json& ship) { return ship["team"] == 0; }), 2);
 }
 
+// The arena's client closes each turn five seconds before its segment has played, and has no
+// account to keep its connection open.
+TEST_F(Arena, ABattleIsPlayedAtTheClientsPace) {
+    LineClient& client = Open();
+    client.Send("arena_start|1");
+    client.Await<Wire::BattleHello>();
+    EXPECT_EQ(client.Await<Wire::BattleSegment>().number, 1);
+    for (int k = 1; k <= 3; ++k) {
+        Run(k == 1 ? 25 : 30);
+        client.Send(Format("bact|{0}|{1}|hold course", k, 1000 + k));
+        EXPECT_EQ(client.Await<Wire::BattleSegment>().number, k + 1);
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Server

@@ -14,6 +14,8 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/screen.h"
+#include "ui/game/ships/caravan_ui.h"
+#include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
 #include "ui/game/toast.h"
 
@@ -28,6 +30,8 @@ GameScreenRig::GameScreenRig(int width, int height, std::string host)
     GameUI::Install();
     GameUI::InstallPort();
     GameUI::InstallYard();
+    GameUI::InstallCaravans();
+    GameUI::InstallPaintShop();
     GameUI::SkipPortraitWarning();
     engine.Frame();
 }

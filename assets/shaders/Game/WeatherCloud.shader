@@ -10,13 +10,14 @@ uniform sampler2D _WxCuTex;  // four clouds: density, light, rim
 uniform vec4 _WxL;           // the inner ring's side, the layer's height, a puff's size
 uniform vec4 _WxO;           // the drift, and the distances between which puffs fade
 uniform vec4 _WxP;           // opacity, 1 for cirrus, its stretch, how much rain darkens
-uniform vec4 _WxK;           // x: 1 in the sky; zw: the sine and cosine of the horizon's dip
+uniform vec4 _WxK;           // x: 1 in the sky, y: its distance; zw: the sine and cosine of the dip
 uniform vec4 _WxK2;          // the eye's height, the weather's reach, rings' growth and overlap
 uniform vec4 _WxK3;          // the heights of fading and of haze, the most haze, flatness
 uniform vec4 _WxK4;          // how cover and rain thicken a puff, and how cover widens it
 uniform vec4 _WxCu;          // the shapes are ready, puffs grow, their lean, their life in seconds
 uniform vec4 _WxD;           // downwind, and the sky's centre on the map
 uniform vec4 _WxCh;          // picks the layer's cover
+uniform vec4 _WxNs;          // in a battle: each layer's period of the banks of cloud, and w > 0
 
 VARYING vec2 vCorner;
 VARYING vec2 vUv;
@@ -25,6 +26,19 @@ VARYING vec3 vShade;
 VARYING float vOpacity;
 
 #ifdef VERTEX
+
+float Hash(vec2 cell) {
+    return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+// 0..1, smooth across cells of one unit.
+float Banks(vec2 at) {
+    vec2 cell = floor(at);
+    vec2 f = fract(at);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(cell), Hash(cell + vec2(1.0, 0.0)), f.x),
+               mix(Hash(cell + vec2(0.0, 1.0)), Hash(cell + vec2(1.0, 1.0)), f.x), f.y);
+}
 
 // Each ring hands over to the next, and the whole fades with distance.
 float RingFade(vec2 offset, float side, float ring) {
@@ -40,6 +54,10 @@ void main() {
     vec2 offset = (fract(aUv0.xy + (_WxO.xy - _WxD.zw) / side) - 0.5) * side;
     vec4 weather = CoverAt(_WxD.zw + offset);
     float cover = dot(weather, _WxCh);
+    if (_WxNs.w > 0.0) {
+        float period = dot(_WxNs.xyz, _WxCh.xyz);
+        cover *= 0.45 + 1.1 * Banks((_WxD.zw + offset - _WxO.xy) / max(period, 1.0));
+    }
 
     float life = mix(1.0, 0.82 + 0.18 * sin(6.2831853 * (uTime.x / _WxCu.w + aColor.a)), _WxCu.y);
     float width = _WxL.z * pow(_WxK2.z, 0.62 * ring) * (0.9 + 0.9 * aColor.g) * (1.0 + 2.0 * _WxK4.z * cover * cover);

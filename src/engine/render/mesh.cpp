@@ -38,6 +38,12 @@ MeshData& Mesh::Edit() {
     return data_;
 }
 
+std::vector<Vec3>& Mesh::EditPositions() {
+    boundsStale_ = true;
+    positionsStale_ = true;
+    return data_.positions;
+}
+
 const Bounds& Mesh::GetBounds() const {
     if (!boundsFixed_ && std::exchange(boundsStale_, false)) bounds_ = Bounds::Of(data_.positions);
     return bounds_;
@@ -64,6 +70,7 @@ bool Mesh::HasWideIndices() const {
 
 bool Mesh::Bind() {
     if (deviceStale_ || !vertexArray_) Send();
+    if (std::exchange(positionsStale_, false) && valid_) SendPositions();
     glBindVertexArray(vertexArray_.Name());
     return valid_;
 }
@@ -77,6 +84,7 @@ void Mesh::Send() {
         indexBuffer_ = GlObject(GlObject::Kind::Buffer);
     }
     deviceStale_ = false;
+    positionsStale_ = false;
     valid_ = data_.Valid();
     if (!valid_) {
         Log::WarnOnce("[Mesh] \"{0}\" has indices or attributes that do not fit its vertices",
@@ -113,6 +121,13 @@ void Mesh::SendVertices(unsigned usage) {
                               reinterpret_cast<const void*>(offset));
         offset += stream.bytes.size();
     }
+}
+
+// Positions lie first in the buffer.
+void Mesh::SendPositions() {
+    const auto bytes = std::as_bytes(std::span(data_.positions));
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Name());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes.size(), bytes.data());
 }
 
 void Mesh::SendIndices(unsigned usage) {

@@ -19,6 +19,9 @@ public:
     const MeshData& Data() const { return data_; }
     // For changing the data. Ask again for each change; do not keep the reference.
     MeshData& Edit();
+    // For a mesh whose vertices move every frame while its triangles stay: the next draw sends
+    // only the positions, into the buffer that is already there. Keep their number.
+    std::vector<Vec3>& EditPositions();
 
     // Around the positions, unless SetBounds has fixed them.
     const Bounds& GetBounds() const;
@@ -38,12 +41,14 @@ private:
     void Send();
     void SendVertices(unsigned usage);
     void SendIndices(unsigned usage);
+    void SendPositions();
 
     MeshData data_;
     mutable Bounds bounds_;
     mutable bool boundsStale_ = true;
     bool boundsFixed_ = false;
     bool deviceStale_ = true;
+    bool positionsStale_ = false;
     bool valid_ = true;
     GlObject vertexArray_;
     GlObject vertexBuffer_;

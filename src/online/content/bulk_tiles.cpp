@@ -15,8 +15,6 @@ namespace Korvane::ContentStore {
 namespace {
 
 constexpr std::string_view FullKey = "content_full";
-constexpr int BulkParallel = 2;
-constexpr std::int64_t SpareBytes = 50 << 20;  // to be left free after the download
 constexpr std::size_t ScanPerFrame = 400;
 
 }  // namespace
@@ -44,8 +42,8 @@ void BulkTiles::Step() {
     if (Wanted() && !scanAt_ && error_.empty() && !PausedNow()) StartNext();
 }
 
+// Until an index has been read under the manifest in force, it is looked for on every step.
 void BulkTiles::ReadIndex() {
-    indexVersion_ = library_.Version();
     const std::optional<std::string> file = library_.Read(GeoTiles::IndexName);
     if (!file) return;
     GeoTiles::Index index;
@@ -62,6 +60,7 @@ void BulkTiles::ReadIndex() {
         total_.bytes += entry.size;
     }
     ready_ = true;
+    indexVersion_ = library_.Version();
     BeginScan();
 }
 

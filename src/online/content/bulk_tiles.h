@@ -54,7 +54,7 @@ private:
 
     OrderedMap<std::string, GeoTiles::Entry> index_;  // by file name
     bool ready_ = false;
-    std::optional<int> indexVersion_;  // the content version last read, even in vain
+    std::optional<int> indexVersion_;  // of the manifest under which the index was read
     Tally total_;
 
     TextSet haveTiles_;

@@ -16,7 +16,6 @@
 namespace Korvane::ContentStore {
 namespace {
 
-constexpr double WaitMax = 8;  // seconds that anything waits for the check
 constexpr double SaveUseSeconds = 30;
 constexpr double EvictSeconds = 10;
 

@@ -18,6 +18,12 @@ inline bool On = true;
 // Ends in "/". When empty, content comes from /content/ on the default host.
 inline std::string BaseUrl;
 
+// Seconds: the longest that anything waits for the start-up check, and the time-outs of its
+// manifest request and of each of its downloads.
+inline double WaitMax = 8;
+inline double ManifestTimeout = 8;
+inline double FileTimeout = 300;
+
 // The last four are final for the run.
 enum class Phase { NotStarted, Checking, Downloading, UpToDate, Offline, Failed, SwitchedOff };
 

@@ -16,6 +16,12 @@ namespace Korvane::ContentStore {
 // Beyond this the least recently used files are deleted.
 inline std::int64_t CacheMax = 300 << 20;
 
+// How many files are fetched on demand at once, the time-out of each in seconds, and the seconds
+// after a failure before a file is asked for again.
+inline int OnDemandParallel = 2;
+inline double OnDemandTimeout = 30;
+inline double RetryAfter = 30;
+
 struct Fetch {
     enum class State { Waiting, Running, Done, Failed, Taken };
 

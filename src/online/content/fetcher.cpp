@@ -12,16 +12,12 @@
 namespace Korvane::ContentStore {
 namespace {
 
-constexpr int OnDemandParallel = 2;
-constexpr double OnDemandTimeout = 30;
-constexpr double RetryAfter = 30;
-
 std::string KeyOf(const Fetch& fetch) {
     return fetch.sub + "/" + fetch.file;
 }
 
 bool Acceptable(const Fetch& request) {
-    return SafeName(request.sub) && SafeName(request.file) && IsDataFile(request.file) &&
+    return SafeName(request.sub) && SafeFile(request.file) && IsDataFile(request.file) &&
            request.size > 0 && request.size <= MaxFile && request.sha256.size() == DigestLength;
 }
 

@@ -9,6 +9,14 @@
 #include <algorithm>
 
 namespace Korvane::ContentStore {
+namespace {
+
+// What a download writes to before it is checked.
+bool IsTemporary(std::string_view name) {
+    return name.ends_with(".tmp");
+}
+
+}  // namespace
 
 // Throws when the folder exists but cannot be listed.
 void FileCache::AppendFiles(const Path& folder, std::vector<CachedFile>& files) {
@@ -46,10 +54,10 @@ void FileCache::CountFiles() {
     for (const auto& sub : std::filesystem::directory_iterator(folder_))
         AppendFiles(sub.path(), files);
     for (const CachedFile& file : files) {
-        if (IsDataFile(file.name)) {
-            bytes_ += file.size;
-        } else {
+        if (IsTemporary(file.name)) {
             TryDelete(file.path);  // A write that was cut short.
+        } else {
+            bytes_ += file.size;
         }
     }
 }
@@ -84,7 +92,8 @@ void FileCache::Evict(std::int64_t limit, const std::function<bool(std::string_v
     } catch (const std::filesystem::filesystem_error&) {
         return;
     }
-    std::erase_if(files, [](const CachedFile& file) { return !IsDataFile(file.name); });
+    // A download under way is left to finish.
+    std::erase_if(files, [](const CachedFile& file) { return IsTemporary(file.name); });
     bytes_ = 0;
     for (const CachedFile& file : files)
         bytes_ += file.size;

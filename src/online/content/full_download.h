@@ -12,6 +12,10 @@ namespace Korvane::ContentStore {
 // The full download is offered and run.
 inline bool FullDownloadUi = true;
 
+// Tiles that the full download fetches at once, and the bytes that it leaves free on the device.
+inline int BulkParallel = 2;
+inline std::int64_t SpareBytes = 50 << 20;
+
 // No new tile is started while this answers true: a battle is on screen.
 inline Hook<bool()> PausedNow;
 

@@ -44,7 +44,7 @@ bool IsStoreFile(std::string_view file) {
 
 // Empty when there is none.
 std::string FaultOf(const ContentFile& entry) {
-    if (!SafeName(entry.name) || !SafeName(entry.file) || IsStoreFile(entry.file)) {
+    if (!SafeName(entry.name) || !SafeFile(entry.file) || IsStoreFile(entry.file)) {
         return "bad name";
     }
     if (!IsDataFile(entry.file)) return "not a data file: " + entry.file;
@@ -104,7 +104,11 @@ bool SafeName(std::string_view name) {
         return IsLetterOrDigit(letter) || letter == '.' || letter == '_' || letter == '-';
     };
     return !name.empty() && name.size() <= LongestName && IsLetterOrDigit(name.front()) &&
-           std::ranges::all_of(name, allowed) && !Contains(name, "..");
+           std::ranges::all_of(name, allowed);
+}
+
+bool SafeFile(std::string_view file) {
+    return SafeName(file) && !Contains(file, "..");
 }
 
 bool IsDataFile(std::string_view file) {

@@ -31,7 +31,8 @@ struct ContentManifest {
 namespace ContentStore {
 
 inline constexpr int ManifestFormat = 1;
-inline constexpr std::int64_t MaxFile = 512 << 20;
+// The largest file accepted, in bytes.
+inline std::int64_t MaxFile = 512 << 20;
 inline constexpr std::size_t DigestLength = 64;
 
 // The store's own files in the cache folder, which no manifest may name.
@@ -51,8 +52,10 @@ bool SameFiles(const ContentManifest& a, const ContentManifest& b);
 // Whether this client reads the entry's group and format.
 bool Usable(const ContentFile& entry);
 
-// A single path element that can neither hide nor lead out of its folder.
+// A name that can be a single path element, and neither hides nor leads out of its folder.
 bool SafeName(std::string_view name);
+// A file name, which may besides not hold "..".
+bool SafeFile(std::string_view file);
 bool IsDataFile(std::string_view file);
 
 }  // namespace ContentStore

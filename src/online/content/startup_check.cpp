@@ -10,8 +10,6 @@
 namespace Korvane::ContentStore {
 namespace {
 
-constexpr double ManifestTimeout = 8;
-constexpr double FileTimeout = 300;
 constexpr std::int64_t LargestManifest = 16 << 20;
 
 std::string Inspect(const Path& file, const ContentFile& entry) {

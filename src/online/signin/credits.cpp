@@ -15,9 +15,8 @@ using namespace GlassUi;
 constexpr Color Plain = Colors::White.WithAlpha(0.88f);
 constexpr std::array FieldColors{TitleGold, Plain, Plain, Ice, Colors::White.WithAlpha(0.7f)};
 
-// The flat windows' unit, but no larger on a screen that is tall and narrow.
 float Unit() {
-    return Min(U(), 0.75f * Dp());
+    return U();
 }
 
 // Gives the height that it took.
@@ -52,7 +51,7 @@ std::vector<Credit> ParseCredits(std::string_view text) {
 bool CreditsPanel::Draw(const Rect& panel) {
     const float u = Unit();
     const float dp = Dp();
-    Card(panel, 0.88f);
+    Panel3(panel);
     Txt({panel.x, panel.y + 24 * u, panel.width, 70 * u}, "Credits", Max(24 * dp, 34 * u),
         TitleGold, Anchor::MiddleCenter);
     Hair(panel, panel.y + 100 * u);
@@ -60,11 +59,11 @@ bool CreditsPanel::Draw(const Rect& panel) {
     const Rect inner = panel.Inset(24 * u);
     const float backHeight = Max(48 * dp, 60 * u);
     const Rect back = Rect::Centered({inner.Center().x, inner.Bottom() - backHeight / 2},
-                                     Min(inner.width, 760 * u), backHeight);
+                                     Min(panel.width - 60, 760 * u), backHeight);
     DrawList(Rect::FromEdges(inner.x, panel.y + 110 * u, inner.Right(), back.y - 24 * u));
 
     const Rect cross{panel.Right() - 50 * dp, panel.y + 6 * dp, 44 * dp, 44 * dp};
-    return PillBtn(back, "Back", 16 * dp) || Ico3(cross, IcoClose(), "", true, NoRed);
+    return PillBtn(back, "Back", 16 * dp) || Ico3(cross, LoginScene3D::IcoNo(), "", true, NoRed);
 }
 
 void CreditsPanel::DrawList(const Rect& view) {

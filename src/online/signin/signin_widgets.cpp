@@ -54,8 +54,13 @@ void Txt3(const Rect& area, std::string_view text, float px, const Color& color)
 }
 
 void Panel3(const Rect& area) {
-    GlassUi::Panel(area, GlassUi::DeepNavy.WithAlpha(0.62f), GlassUi::Gold.WithAlpha(0.85f),
-                   10 * Dp(), false);
+    const float edge = Max(1.0f, Dp());
+    const Color frame = GlassUi::Gold.WithAlpha(0.85f);
+    Gui::Fill(area, GlassUi::DeepNavy.WithAlpha(0.62f));
+    Gui::Fill({area.x, area.y, area.width, edge}, frame);
+    Gui::Fill({area.x, area.Bottom() - edge, area.width, edge}, frame);
+    Gui::Fill({area.x, area.y, edge, area.height}, frame);
+    Gui::Fill({area.Right() - edge, area.y, edge, area.height}, frame);
 }
 
 bool Ico3(const Rect& area, const TexturePtr& icon, std::string_view caption, bool enabled,
@@ -91,8 +96,7 @@ Answer Card3(const Rect& area, std::string_view title, std::string_view sub, boo
 }
 
 bool Btn(const Rect& area, std::string_view caption, float px, const Color& color, bool enabled) {
-    const float light = !enabled ? 0.45f : Gui::Hovering(area) ? 1.15f : 1;
-    GlassUi::Panel(area, color.Shaded(light), Colors::Clear, 8 * Dp());
+    Gui::Fill(area, enabled ? color.WithAlpha(1) : color.Shaded(0.45f).WithAlpha(1));
     Gui::Label(area, caption, Fitted(caption, px, ButtonCaptionShare * area.width),
                Colors::White.WithAlpha(enabled ? 1 : 0.5f));
     return Gui::Tapped(area, enabled);

@@ -7,9 +7,7 @@
 #include "online/default_host.h"
 #include "online/remote_world.h"
 #include "online/signin/signin_widgets.h"
-#include "stage/start_views.h"
 #include "ui/kit/glass.h"
-#include "ui/kit/hud_style.h"
 
 namespace Korvane::SignIn {
 namespace {
@@ -44,26 +42,14 @@ Rect Band(float y, float width, float height) {
     return {(Screen::Width() - width) / 2, y, width, height};
 }
 
+// The dot and the text are centred together.
 void DrawServerLine(const ServerLine& line, float y) {
     const float dp = Dp();
-    const TextStyle style{.size = RoundToInt(14 * dp), .bold = true, .anchor = Anchor::MiddleRight};
-    const Rect area = Band(y, 19 * dp + Gui::TextSize(line.text, style).x, 18 * dp);
-    GlassUi::Pill({area.x, y + 3.5f * dp, 11 * dp, 11 * dp}, line.dot, Colors::Clear);
-    GlassUi::Shadowed(area, line.text, style, Colors::White);
-}
-
-// On a dark patch, since the sky behind it may be pale.
-void DrawMessage(std::string_view message, float y, float room) {
-    if (message.empty()) return;
-    const TextStyle style{.size = RoundToInt(15 * Dp()),
-                          .bold = true,
-                          .anchor = Anchor::UpperCenter,
-                          .wrap = true,
-                          .padding = Vec2(12, 5) * Dp()};
-    const float width = Min(Gui::TextSize(message, style).x + 1, room);
-    const Rect area = Band(y, width, Gui::WrappedHeight(message, style, width));
-    HudStyle::TextBack(area, 0.6f);
-    GlassUi::Shadowed(area, message, style, GlassUi::Amber);
+    const TextStyle style{.size = RoundToInt(14 * dp), .bold = true, .anchor = Anchor::MiddleLeft};
+    const float text = Gui::TextSize(line.text, style).x + 6 * dp;
+    const float x = (Screen::Width() - (11 * dp + 8 * dp + text)) / 2;
+    GlassUi::Pill({x, y + 3.5f * dp, 11 * dp, 11 * dp}, line.dot, Colors::Clear);
+    GlassUi::Shadowed({x + 19 * dp, y, text, 18 * dp}, line.text, style, Colors::White);
 }
 
 }  // namespace
@@ -73,16 +59,17 @@ std::string_view MessageOf(const RemoteWorld& link) {
     return refusal.empty() && OnDefaultHost(link) ? DefaultHost::Failure : refusal;
 }
 
-void DrawHeading(const RemoteWorld& link, float width) {
+void DrawHeading(const RemoteWorld& link) {
     const float dp = Dp();
-    // With neither a ship nor the credits to make room for, the name fills the sky.
-    const bool large = !LoginScene3D::On() && LoginScene3D::State != LoginScene3D::Step::Credits;
-    const float size = (large ? 60 : 22) * dp;
-    const float top = SafeBounds().y + (large ? 0.09f * Screen::Height() : 8 * dp);
-    const Rect name = Band(top, width, 1.27f * size);
-    Txt3(name, "Ellowmere", size, GlassUi::TitleGold);
-    DrawServerLine(ServerLineOf(link), name.Bottom() + 2 * dp);
-    DrawMessage(MessageOf(link), name.Bottom() + 30 * dp, width);
+    const float width = Screen::Width();
+    const float top = SafeBounds().y + 8 * dp;
+    Txt3({0, top, width, 28 * dp}, "Ellowmere", 22 * dp, GlassUi::TitleGold);
+    DrawServerLine(ServerLineOf(link), top + 30 * dp);
+    const std::string_view message = MessageOf(link);
+    if (!message.empty()) {
+        Txt3({0.1f * width, top + 54 * dp, 0.8f * width, 22 * dp}, message, 15 * dp,
+             GlassUi::Amber);
+    }
 }
 
 Rect DrawFooter(const RemoteWorld& link) {

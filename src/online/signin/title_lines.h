@@ -14,8 +14,8 @@ namespace SignIn {
 // Why signing in failed, or why the player's own server does not run; else empty.
 std::string_view MessageOf(const RemoteWorld& link);
 
-// The game's name, the state of the server, and the message, all within `width`.
-void DrawHeading(const RemoteWorld& link, float width);
+// The game's name, the state of the server, and the message.
+void DrawHeading(const RemoteWorld& link);
 
 // The state of the content and the version. Gives the area in which the former may be tapped,
 // which is empty when there is nothing to open.

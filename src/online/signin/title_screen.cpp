@@ -26,14 +26,23 @@ using LoginScene3D::Step;
 constexpr double LongPressSeconds = 1.5;
 // So that the tap which brought the player here does not open the content window.
 constexpr double SettleSeconds = 2;
-constexpr float EdgeMargin = 22;  // Dp; the widest caption must stay on the screen
+constexpr float EdgeMargin = 14;  // Dp, between the safe area and the icon columns
 
 float IconSide() {
     return (Landscape() ? 60 : 52) * Dp();
 }
 
-float BetweenColumns() {
-    return Screen::Width() - 2 * (2 * EdgeMargin * Dp() + IconSide());
+// The edge margin, or more where the widest caption, which hangs wider than its icon, would
+// otherwise leave the screen.
+float ColumnMargin() {
+    const TextStyle caption{.size = RoundToInt(13 * Dp()), .bold = true};
+    const float overhang = (Gui::TextSize("New account", caption).x - IconSide()) / 2;
+    return Max(EdgeMargin * Dp(), overhang + 2 * Dp());
+}
+
+// What is left between the icon columns, with a margin of `gaps` times the edge margin.
+float BetweenColumns(float gaps) {
+    return Screen::Width() - 2 * (gaps * EdgeMargin * Dp() + IconSide());
 }
 
 enum class Side { Left, Right };
@@ -42,7 +51,7 @@ enum class Side { Left, Right };
 Rect IconPlace(Side side, int row, bool message) {
     const float size = IconSide();
     const float height = Screen::Bounds().height;
-    const Rect safe = SafeBounds().Inset(EdgeMargin * Dp(), 0);
+    const Rect safe = SafeBounds().Inset(ColumnMargin(), 0);
     const float x = side == Side::Left ? safe.x : safe.Right() - size;
     if (Landscape()) return {x, (0.26f + 0.24f * row) * height - size / 2 - 8 * Dp(), size, size};
     const float step = Max(26 * Dp() + size, 0.135f * height);
@@ -50,7 +59,7 @@ Rect IconPlace(Side side, int row, bool message) {
 }
 
 float CardWidth() {
-    return Min(Landscape() ? BetweenColumns() : Screen::Width() - 24 * Dp(), 380 * Dp());
+    return Min(Landscape() ? BetweenColumns(2.2f) : Screen::Width() - 24 * Dp(), 380 * Dp());
 }
 
 Rect CardAt(float height) {
@@ -62,8 +71,8 @@ Rect CardAt(float height) {
 Rect CreditsPlace() {
     const Rect safe = SafeBounds();
     const float width =
-        Landscape() ? Min(BetweenColumns(), 640 * Dp()) : Screen::Width() - 20 * Dp();
-    return {(Screen::Width() - width) / 2, safe.y + 60 * Dp(), width, safe.height - 108 * Dp()};
+        Landscape() ? Min(BetweenColumns(2.5f), 640 * Dp()) : Screen::Width() - 20 * Dp();
+    return {(Screen::Width() - width) / 2, safe.y + 56 * Dp(), width, safe.height - 96 * Dp()};
 }
 
 // True for the tick. The cross takes the card away.
@@ -85,7 +94,7 @@ void TitleScreen::Draw() {
     if (DrawOpenWindow()) return;
     WatchLongPress();
 
-    DrawHeading(link, BetweenColumns());
+    DrawHeading(link);
     const Rect contentLine = DrawFooter(link);
     if (Busy()) {
         const float y = (Landscape() ? 0.78f : 0.58f) * Screen::Height();
@@ -164,10 +173,10 @@ void TitleScreen::DrawIcons() {
 }
 
 void TitleScreen::DrawCard() {
-    if (State == Step::Quit) {
-        if (Confirmed("Quit game?", "", true)) Engine::Quit();
-    } else if (!link.probe.updateUrl.empty()) {
+    if (!link.probe.updateUrl.empty()) {
         DrawUpdatePanel(CardAt(UpdatePanelHeight(updater, CardWidth())), updater, link.probe);
+    } else if (State == Step::Quit) {
+        if (Confirmed("Quit game?", "", true)) Engine::Quit();
     } else if (State == Step::Enter) {
         DrawEnterCard();
     } else if (State == Step::Arena) {

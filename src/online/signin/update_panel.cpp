@@ -18,9 +18,10 @@ using Phase = ApkUpdater::Phase;
 constexpr float Margin = 16;
 constexpr float NoteSize = 13;
 
-// What came of the download. It may hold a path, so it gets lines of its own.
+// Why the update failed. It may hold a path, too long for the title's line, so it gets lines of
+// its own below it.
 std::string_view NoteOf(const ApkUpdater& updater) {
-    return updater.State() == Phase::Downloading ? std::string_view() : updater.Msg();
+    return updater.State() == Phase::Failed ? updater.Msg() : std::string_view();
 }
 
 float NoteHeight(const ApkUpdater& updater, float panelWidth) {
@@ -46,12 +47,14 @@ void DrawControl(const Rect& row, ApkUpdater& updater, const ServerProbe& probe)
 }  // namespace
 
 float UpdatePanelHeight(const ApkUpdater& updater, float width) {
-    return 112 * Dp() + NoteHeight(updater, width);
+    const float note = NoteHeight(updater, width);
+    return 112 * Dp() + (note > 0 ? note + 4 * Dp() : 0);
 }
 
 void DrawUpdatePanel(const Rect& panel, ApkUpdater& updater, const ServerProbe& probe) {
     const float dp = Dp();
     const Rect inner = panel.Inset(Margin * dp, 8 * dp);
+    const Rect control{inner.x, panel.y + 56 * dp, inner.width, 48 * dp};
     std::string title = Format("New version available (build {0}, yours {1})", probe.updateBuild,
                                Wire::ClientBuild);
     if (updater.State() == Phase::Downloading)
@@ -60,9 +63,10 @@ void DrawUpdatePanel(const Rect& panel, ApkUpdater& updater, const ServerProbe& 
     Panel3(panel);
     Txt3({panel.x + 8 * dp, inner.y, panel.width - 16 * dp, 26 * dp}, title, 15 * dp,
          GlassUi::TitleGold);
-    GlassUi::Txt({inner.x, inner.y + 34 * dp, inner.width, NoteHeight(updater, panel.width)},
-                 NoteOf(updater), NoteSize * dp, GlassUi::Amber, Anchor::UpperCenter, false, true);
-    DrawControl({inner.x, inner.Bottom() - 48 * dp, inner.width, 48 * dp}, updater, probe);
+    GlassUi::Txt(
+        {inner.x, control.Bottom() + 4 * dp, inner.width, NoteHeight(updater, panel.width)},
+        NoteOf(updater), NoteSize * dp, GlassUi::Amber, Anchor::UpperCenter, false, true);
+    DrawControl(control, updater, probe);
 }
 
 }  // namespace Korvane::SignIn

@@ -7,6 +7,7 @@
 #include "map/ship_scale.h"
 #include "model/capacities.h"
 #include "model/ship_classes.h"
+#include "render/characters/ship_crew.h"
 #include "render/ships/gun_state.h"
 #include "render/ships/screen_size.h"
 #include "render/ships/ship_guns.h"
@@ -59,6 +60,9 @@ void ShipVisual::SetSmoothNormOn(bool smooth) {
     ShaderGlobals().Set("_ShipSmoothN", smooth ? 1.0f : 0.0f);
 }
 
+ShipVisual::ShipVisual() = default;
+ShipVisual::~ShipVisual() = default;
+
 void ShipVisual::OnCreate() {
     marker = Object().Get<ShipMarker>();
     wake = Object().GetOrAdd<ShipWake>();
@@ -74,6 +78,11 @@ void ShipVisual::OnEnable() {
 
 void ShipVisual::OnDisable() {
     std::erase(running, this);
+}
+
+void ShipVisual::OnDestroy() {
+    if (crew) crew->Dispose();
+    crew.reset();
 }
 
 SceneObject* ShipVisual::ModelRoot() const {
@@ -104,6 +113,7 @@ void ShipVisual::LateUpdate() {
     const bool shown = (!marker || marker->Shown()) && (!VisibleFn || VisibleFn());
     if (shown) RebuildIfChanged();
     if (body) body->root.SetActive(shown);
+    if (crew) crew->Tick(shown && body);
     wake->Active = shown && body;
     if (!wake->Active) return ride.Stop();
 
@@ -141,7 +151,8 @@ void ShipVisual::Build() {
     const auto sail = SailColorOverride ? SailColorOverride() : std::nullopt;
     body =
         std::make_unique<ShipBody>(Object(), *model, Livery{record.get(), flag, flagCulture, sail});
-    // TODO(render/characters): put her crew aboard (ShipCrew), and tick it from LateUpdate.
+    if (!crew && ShipCrew::Enabled) crew = std::make_unique<ShipCrew>(*this);
+    if (crew) crew->ModelBuilt();
 
     oared = Eco::IsOared(cls);
     lateen = Eco::IsLateen(cls);
@@ -223,8 +234,8 @@ void ShipVisual::ChooseDetail() {
     using Detail = ShipBody::Detail;
     const float pixels = PixelsAcross(body->root.Position(), hull.HullLenM * afloat.mSc);
     const Detail detail = SeparateParts || PartAlphaFn || fadeWas ? Detail::Parts
-                          : OnMap()                               ? ShipBody::DetailAt(pixels)
-                                                                  : Detail::Near;
+                          : OnMap() || DetailByPixels ? ShipBody::DetailAt(pixels * DetailPixelsK)
+                                                      : Detail::Near;
     body->SetDetail(detail);
     if (detail >= Detail::Near) SyncGuns();
     if (!mountedArm) return;

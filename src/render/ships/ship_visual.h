@@ -6,6 +6,8 @@
 // flags. A ship with `WindFn` belongs to a local scene; one without it rides the map's waves.
 #pragma once
 
+#include "model/avatar_state.h"
+#include "model/dress.h"
 #include "model/fwd.h"
 #include "model/loadout.h"
 #include "model/wind.h"
@@ -16,12 +18,16 @@
 
 namespace Korvane {
 
+class ShipCrew;
 class ShipMarker;
 class ShipSmooth;
 class ShipWake;
 
 class ShipVisual final : public Component {
 public:
+    ShipVisual();
+    ~ShipVisual() override;
+
     static constexpr Color PirateSail = Color::Hex(0x1e1e22);
     static inline bool PirateBlackSails = true;
 
@@ -61,6 +67,8 @@ public:
     int BuildStamp() const { return buildStamp; }
     const HullBody& Hull() const { return hull; }
     const ShipRig& Rig() const { return rig; }
+    // Null before her first model.
+    const ShipCrew* Crew() const { return crew.get(); }
     // The player's record of this ship, if she is his.
     ShipPtr OwnShip() const;
     bool IsFlagship() const;
@@ -87,10 +95,18 @@ public:
     std::function<float()> RigFn;  // the share of the rigging that is whole
     std::function<std::optional<Loadout>()> ArmFn;
     std::function<float()> LoadFn;
+    // What her crew on deck shows: the share of her berths that are manned, her captain's dress
+    // and look, and what they are about (ShipCrew::Act). Without them the crew asks her captain.
+    std::function<float()> CrewShareFn;
+    std::function<Dress()> CaptainDressFn;
+    std::function<std::optional<AvatarState>()> CaptainAvatarFn;
+    std::function<int()> CrewActFn;
     // The alpha of a mast or sail with that box in the world. It implies `SeparateParts`.
     std::function<float(const Bounds&)> PartAlphaFn;
 
-    bool SeparateParts = false;  // see ShipBody; it costs dozens of draws
+    bool SeparateParts = false;   // see ShipBody; it costs dozens of draws
+    bool DetailByPixels = false;  // a local scene whose ships may lie far off, as a battle's
+    float DetailPixelsK = 1;      // of the hull's pixels: below 1 it turns coarse sooner
     bool PartFadeSnap = false;
     float SailDamage = 0;
     int FallenMastMask = 0;  // a bit for each mast, from the bow; a build clears it
@@ -99,6 +115,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void LateUpdate() override;
 
     bool OnMap() const { return !WindFn; }
@@ -123,6 +140,7 @@ private:
     Handle<ShipMarker> marker;
     Handle<ShipSmooth> smooth;
     Handle<ShipWake> wake;
+    std::unique_ptr<ShipCrew> crew;
 
     // What the model was built for.
     std::string cls;

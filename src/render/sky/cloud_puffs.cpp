@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "map/map_plane.h"
+#include "render/sky/cloud_shadows.h"
 #include "render/sky/cumulus_atlas.h"
 #include "render/sky/weather_view.h"
 
@@ -28,9 +29,11 @@ constexpr float SkyFlat = 0.45f;
 constexpr float SkyDenseWide = 0.6f;
 constexpr float PhysLean = 0.22f;
 constexpr float PhysCycleS = 90;
+constexpr float BattleNoiseCells = 8;  // banks of cloud across a layer's tile
 
-// Of the lowest layer; higher ones are drawn before it.
-constexpr int SkyQueue = 2497;
+// Of the lowest layer; higher ones are drawn before it. Three after the sky's dome, and so after
+// the stars, the sun and the moon.
+constexpr int SkyQueue = 2496;
 constexpr int FieldQueue = 2952;
 
 int Rings() {
@@ -102,12 +105,22 @@ void CloudPuffs::SetShared(const CloudScene& scene) {
     const bool cumulus = CumulusReady();
     const float dip = scene.dip * DegToRad;
     scene.Begin(values);
-    values.Set("_WxK", SkyLayer ? Vec4(1, 0, std::sin(dip), std::cos(dip)) : Vec4(0));
+    const float skyDistance = Max(scene.view.camera.farPlane * SkyDistK, 10);
+    values.Set("_WxK", SkyLayer ? Vec4(1, skyDistance, std::sin(dip), std::cos(dip)) : Vec4(0));
     values.Set("_WxK2", Vec4(scene.EyeHeight(), scene.coverRadius, SkyRingGrow, SkyCross));
     values.Set("_WxK3", Vec4(scene.HorizonFade(), SkyFlat));
     values.Set("_WxK4", Vec4(SkyThickK, SkyThickRain, SkyDenseWide, 0));
     values.Set("_WxCu", Vec4(cumulus, cumulus && PhysClouds, PhysLean, PhysCycleS));
     values.Set("_WxD", Vec4(Wind::BlowsTo(scene.wind.from), scene.centre));
+    if (scene.evenCover) SetBattle(scene);
+}
+
+// A battle's cover is the same everywhere: noise breaks each layer into banks, and the world's
+// cloud shadows do not fall on the battle's puffs.
+void CloudPuffs::SetBattle(const CloudScene& scene) {
+    const Vec3 tiles = TileRadii() * (2 * scene.distanceScale / BattleNoiseCells);
+    values.Set("_WxSh", Vec4(0, 0, 0, ShadowsActive() ? 1 : 0));
+    values.Set("_WxNs", Vec4(tiles, BattleNoiseCells));
 }
 
 void CloudPuffs::DrawLayer(const CloudScene& scene, int index, Vec2 drift) {

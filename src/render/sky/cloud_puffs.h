@@ -13,6 +13,7 @@ inline bool CumulusClouds = true;  // off, a puff is a plain blob
 inline bool CuBillow = true;       // read when the cumulus shapes are first needed
 inline bool PhysClouds = true;     // puffs grow, lean with the wind and fade
 inline float SkyCamFadeK = 0;      // in layer heights: a layer fades as the camera nears it
+inline float SkyDistK = 0.45f;     // the sky lies this share of the far plane away, 10 at least
 
 // A position holds a corner and, in z, the ring. uv0 and the colour are a puff's own dice.
 MeshData BuildPuffs(int count, int seed, int rings);
@@ -41,6 +42,7 @@ private:
 
     bool CumulusReady();
     void SetShared(const CloudScene& scene);
+    void SetBattle(const CloudScene& scene);
     void DrawLayer(const CloudScene& scene, int index, Vec2 drift);
 
     std::array<Layer, LayerCount> layers;

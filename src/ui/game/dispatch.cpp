@@ -1,6 +1,7 @@
 #include "ui/game/dispatch.h"
 
 #include "engine/gui/gui.h"
+#include "stage/battle_screen.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
 #include "ui/game/battle_reward.h"
@@ -15,6 +16,7 @@
 #include "ui/game/sea/filter_panel.h"
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/weather_ui.h"
+#include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/crew_window.h"
 #include "ui/game/ships/ship_sheet.h"
 #include "ui/game/start_flow.h"
@@ -33,7 +35,8 @@ bool DrawWindowOrPort() {
         DrawNet();
     } else if (specOn) {
         DrawShipSpecs();
-        // TODO(ui/game/ships): DrawCaravanUI while carUiOn, before the crew's window
+    } else if (carUiOn) {
+        DrawCaravanUI();
     } else if (mcIdx >= 0) {
         DrawManageCrew();
     } else if (Docked()) {
@@ -71,6 +74,8 @@ void GiveTapToModalLayers() {
 
 void DrawGameScreen() {
     if (TrailerDirector::HideUi || LoginScene3D::Hide() || !GameSettings::ShowHud) return;
+    // A battle's screens, or the arena's, cover the world's.
+    if (BattleScreen::Active() || ArenaMode::Active) return;
     Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
     // TODO(render/characters): HelmView3D::DrawGUI for input events, and after DrawReward
     // TODO(tools): GodMode::DrawGUI for input events, and last, with the replay's tap flashes

@@ -1,6 +1,5 @@
 // The windows of the ship screens that the port's screens lead to. The ship screens stand on the
 // port's, so they connect these.
-// TODO(ui/game/ships): connect CarUiOpen.
 #pragma once
 
 #include "core/hook.h"
@@ -19,6 +18,6 @@ inline Hook<void()> DrawYardFull;
 inline Hook<void()> DrawShipView;
 // Shows an item of the shop in that viewer.
 inline Hook<void(std::string_view itemId)> OpenItemView;
-inline Hook<void(CaravanScreen)> CarUiOpen;
+inline Hook<void(CaravanScreen)> OpenCaravanUi;
 
 }  // namespace Korvane::GameUI

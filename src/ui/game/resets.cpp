@@ -12,6 +12,7 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/sea/discovery_ui.h"
+#include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/crew_window.h"
 #include "ui/game/ships/ship_sheet.h"
 #include "ui/game/ships/ship_view_window.h"
@@ -26,8 +27,7 @@ namespace {
 // The crew's window and the caravan manager.
 void CloseFleetWindows() {
     DropManageCrew();
-    carUiOn = false;
-    // TODO(ui/game/ships): CarUiReset()
+    CarUiReset();
 }
 
 void CloseShipSheet() {

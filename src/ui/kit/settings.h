@@ -63,9 +63,9 @@ inline std::string UiApplied;
 
 // Calls `copy` now if something has been applied, and again whenever something is.
 //
-// TODO(battle/film): the film's decorations, misses, sinking and surrender flags, powder blasts,
-// smoke splitting, magazine blasts and the drone camera; the 3D wind compass and order arrow.
-// TODO(battle/live): the burning fuse of the turn's timer, and direct orders.
+// The battle's film follows its decorations and surrender flags, and the session its turn's fuse.
+// The film's misses, sinking, powder and magazine blasts, smoke splitting and drone camera, and the
+// HUD's order arrow and direct orders, follow as they are built.
 // TODO(audio): the battle's mixing rules and multi-barrel blasts.
 // TODO(render/characters): the captain's 3D preview: its size, frame rate, lens, framing, drag,
 // spin, breath and cloak.

@@ -35,6 +35,21 @@ TEST_F(MeshTest, SubMeshesAndEditsShowWithEitherIndexWidth) {
     }
 }
 
+TEST_F(MeshTest, MovedPositionsShowWithoutResendingTheRest) {
+    MeshRenderer& renderer = AddSquare({0, 0, 0}, 1, Paint(Red));
+    renderer.mesh = Mesh::Create();
+    AppendSquare(renderer.mesh->Edit(), {-10, 0, 0});
+    DrawFrame();
+    EXPECT_EQ(At(-10, 0), Red);
+
+    for (Vec3& position : renderer.mesh->EditPositions())
+        position.x += 20;
+    DrawFrame();
+    EXPECT_EQ(At(-10, 0), Colors::Black);
+    EXPECT_EQ(At(10, 0), Red);
+    renderer.Destroy();
+}
+
 TEST_F(MeshTest, AnIndexOutOfRangeIsLoggedAndNotDrawn) {
     const Log::Capture log;
     MeshRenderer& renderer = AddSquare({0, 0, 0}, 8, Paint(Red));

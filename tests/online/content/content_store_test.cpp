@@ -247,13 +247,13 @@ TEST_F(Store, FullDownloadStopsWhenItCannotWrite) {
     EXPECT_TRUE(RunUntil([] { FullError().empty() ? Frame() : FullStart(); }, FullComplete));
 }
 
-TEST_F(Store, BadTileIndexIsReadOnlyOnce) {
+TEST_F(Store, BadTileIndexIsLookedForAgainUntilAGoodOneIsRead) {
     Offer("geo_tiles", std::string(44, 'x'), "tiles");
     Restart();
-    // Were it read again, this good one would be found.
+    EXPECT_FALSE(FullReady());
     WriteFileAtomic(Dir() / "geo_tiles.bin", GeoTiles::WriteIndex({}));
     Frame();
-    EXPECT_FALSE(FullReady());
+    EXPECT_TRUE(FullReady());
 }
 
 }  // namespace

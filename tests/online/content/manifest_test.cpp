@@ -23,6 +23,7 @@ TEST(Manifest, NamesItsFirstFault) {
         {[](auto&, auto& one) { one.file = "tiles/art.png"; }, "bad name"},
         {[](auto&, auto& one) { one.file = "art..png"; }, "bad name"},
         {[](auto&, auto& one) { one.name = "art\n"; }, "bad name"},
+        {[](auto&, auto& one) { one.name = "art..v2"; }, ""},
         {[](auto&, auto& one) { one.file = "manifest.json"; }, "bad name"},
         {[](auto&, auto& one) { one.file = "USE.txt"; }, "bad name"},
         {[](auto&, auto& one) { one.file = "art.so"; }, "not a data file: art.so"},

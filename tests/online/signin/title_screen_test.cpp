@@ -141,8 +141,10 @@ TEST_P(Title, ANewerBuildIsOfferedInPlaceOfEntering) {
     Tap("Update");
     Await("Update again");
     Inspect("update");
+    // While a newer build waits, no card is offered in its place.
     Tap("Quit");
-    EXPECT_TRUE(Shows("Quit game?"));
+    EXPECT_FALSE(Shows("Quit game?"));
+    EXPECT_TRUE(Shows("Update again"));
 }
 
 TEST_P(Title, TheFooterOpensTheContentAndAfterALongPressTheAddress) {

@@ -144,8 +144,8 @@ FCard CaravansCard(const PortData& port) {
 }
 
 void OpenCaravans(CaravanScreen screen) {
-    if (!CarUiOpen.Connected()) Say(NotInThisVersion);
-    CarUiOpen(screen);
+    if (!OpenCaravanUi.Connected()) Say(NotInThisVersion);
+    OpenCaravanUi(screen);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "battle/film/battle_film.h"
+
+#include "core/clock.h"
+#include "core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "render/ships/ship_visual.h"
+#include "render/ships/ship_wake.h"
+#include "render/sky/day_night.h"
+#include "render/sky/shown_ships.h"
+#include "render/sky/water_reflections.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+double RealSeconds() {
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return duration<double>(steady_clock::now() - start).count();
+}
+
+constexpr int TimingEvery = 100;  // frames between two lines of the film's own cost
+
+}  // namespace
+
+void BattleFilm::PlayFor(const BattleRecording& recording, std::function<double()> clockFn) {
+    rec = &recording;
+    clock = std::move(clockFn);
+    if (!booted) Boot();
+}
+
+void BattleFilm::OnCreate() {
+    if (LiveRec) {
+        live = true;
+        rec = LiveRec;
+        clock = LiveClock;
+        Boot();
+    }
+}
+
+void BattleFilm::Boot() {
+    booted = true;
+    Done = false;
+    if (live) LiveInstance = this;
+    cfg = LoadFilmConfig();
+    BuildWorld();
+    BuildShips();
+    LiveAppended();
+    lastReal = RealSeconds();
+    Log::Info("[BattleFilm] {0} ships, {1} frames", ships.size(), rec ? rec->times.size() : 0);
+    // The HUD and the compass attach here when they come, as children of the film's object.
+}
+
+void BattleFilm::Update() {
+    if (booted) Frame();
+}
+
+void BattleFilm::Frame() {
+    if (Done || !rec) return;
+    const auto started = std::chrono::steady_clock::now();
+    simU += StepDt();
+    tNow = std::max(0.0, clock ? clock() : 0.0);
+    ++frame;
+    if (rec->Version != recVersion) LiveAppended();
+
+    UpdateShips();
+    // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
+    UpdateFx();
+    UpdateCamera();
+    FollowWithSea();
+    FeedReflections();
+    if (live) {
+        SeaCurveUpdate();
+        DayNight::TickBattle(cam.Get());
+    }
+
+    swMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+    if (frame % TimingEvery == 0) {
+        const double real = RealSeconds();
+        Log::Info(
+            "[BattleFilm] frame {0} t={1:0.0}: my code {2:0.00} ms/frame, wall {3:0.0} "
+            "ms/frame",
+            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery);
+        swMs = 0;
+        lastReal = real;
+    }
+}
+
+void BattleFilm::OnDestroy() {
+    if (live) DayNight::BatOff();
+    if (LiveInstance == this) LiveInstance = nullptr;
+    for (Handle<SceneObject>& object : made) {
+        if (object) object->Destroy();
+    }
+    made.clear();
+}
+
+void BattleFilm::LiveAppended() {
+    if (!rec) return;
+    recVersion = rec->Version;
+    for (auto& ship : ships)
+        ship->lostT = rec->LostTime(ship->s.id);
+}
+
+Camera* BattleFilm::Cam() const {
+    return cam.Get();
+}
+
+ShipObj* BattleFilm::ById(int id) const {
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
+}
+
+bool BattleFilm::AnySinking() const {
+    return std::ranges::any_of(ships, [](const auto& ship) {
+        return ship->lostT >= 0 && ship->lostReal >= 0 && ship->root && ship->root->Active();
+    });
+}
+
+float BattleFilm::StepDt() const {
+    return std::min(Time::UnscaledDelta(), 0.1f);
+}
+
+float BattleFilm::SinkNow() const {
+    return static_cast<float>(Time::UnscaledNow());
+}
+
+Vec3 BattleFilm::Local(const RecPose& pose, float lx, float ly, float z) {
+    const double h = pose.hdg * std::numbers::pi / 180;
+    return {static_cast<float>(pose.x + std::cos(h) * lx + std::sin(h) * ly),
+            static_cast<float>(pose.y - std::sin(h) * lx + std::cos(h) * ly), z};
+}
+
+BattleFilm::SavedLooks BattleFilm::LooksNow() {
+    return {ShipVisual::ModelK, ShipVisual::Tilt, ShipWake::RefSpeed};
+}
+
+void BattleFilm::RestoreLooks(const SavedLooks& looks) {
+    ShipVisual::ModelK = looks.modelK;
+    ShipVisual::Tilt = looks.tilt;
+    ShipWake::RefSpeed = looks.wakeRef;
+}
+
+void BattleFilm::FeedReflections() {
+    std::vector<ShownShip> shown;
+    for (const auto& ship : ships) {
+        if (!ship->root || !ship->root->ActiveInScene() || !ship->visual) continue;
+        const ShipVisual& visual = *ship->visual;
+        SceneObject* model = visual.ModelRoot();
+        if (!model) continue;
+        shown.push_back({.object = ship->model.Get(),
+                         .model = model,
+                         .HullLenM = visual.Hull().HullLenM,
+                         .HullBeamM = visual.Hull().HullBeamM,
+                         .seed = static_cast<std::uint32_t>(ship->s.id)});
+    }
+    const Vec3 eye = cam ? cam->Object().Position() : Vec3(0);
+    WaterRefl::FeedBattle(eye, shown);
+}
+
+}  // namespace Korvane::Battle::Director

@@ -1,0 +1,211 @@
+// The film of a sea battle: the ships of a recording sailing, heeling and sinking on a sea of their
+// own, under the battle's sky.
+//
+// The live session sets `LiveRec` and `LiveClock` and then creates an object with this component;
+// the film plays the recording at the session's clock while it grows, and never ends by itself:
+// the session destroys what the battle made when it closes. The film's frame is the scene's: x
+// east, y north, z down, with the sea at z = SeaZ.
+//
+// Balls, wreckage and the other effects of a battle come later; each has its step in Frame() and
+// takes what it needs from `Ships()`, `Rec()` and `NowT()`.
+#pragma once
+
+#include "battle/film/film_config.h"
+#include "battle/recording/battle_recording.h"
+#include "core/color.h"
+#include "core/vector.h"
+#include "engine/render/fwd.h"
+#include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/handle.h"
+#include "model/fwd.h"
+#include "stage/battle_audio.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Korvane {
+class Camera;
+class ShipVisual;
+class MeshRenderer;
+}  // namespace Korvane
+
+namespace Korvane::Battle::Director {
+
+// One ship of the recording in the film.
+struct ShipObj {
+    RecShip s;
+    Handle<SceneObject> root;   // "ship NAME", at her recorded place and heading
+    Handle<SceneObject> model;  // under the root: what bobs, heels and sinks
+    Handle<ShipVisual> visual;  // null in the plain look
+    std::vector<Vec2> kicks;    // recent gun kicks: x the film time, y the strength
+    double lostT = -1;          // when the recording loses her, or -1
+    float lostReal = -1;        // the sink clock when her loss began to show, or -1
+    float baseZ = 0;            // of the model under the root
+    float wakeT = 0;
+    int shownMast = 0;
+    bool shownBoom = false;
+    float sinkK = 1;
+    float pitchK = 1;
+};
+
+// One puff of smoke or spray in the film's pool.
+struct Fx {
+    Handle<SceneObject> quad;
+    Handle<MeshRenderer> renderer;
+    double t0 = 0;
+    float life = 0;
+    float s0 = 0;
+    float s1 = 0;
+    float a0 = 0;
+    Color col;
+    Vec3 vel{0};
+    bool live = false;
+    bool flat = false;
+};
+
+class BattleFilm final : public Component {
+public:
+    static constexpr float SeaZ = 10;
+    static constexpr int FxMax = 1400;
+
+    // Set by the live session around the film's life.
+    static inline const BattleRecording* LiveRec = nullptr;
+    static inline std::function<double()> LiveClock;
+    static inline BattleFilm* LiveInstance = nullptr;  // while a live film runs
+
+    static inline bool Done = false;
+    static inline bool BattleHudV2 = true;
+    static inline bool WindCompass3D = true;
+    static inline bool TopView = false;
+
+    // Ships' looks.
+    static inline bool BattleDeco = true;  // paint, pennant, flag, figurehead and skin
+    static inline bool RecDeco = true;     // as the recording has them
+    static inline bool ConvoyNavyGold = true;
+    static inline bool PirateFoe = false;  // the foe counts as pirates for the black sails
+    static inline bool OutLook = true;     // a ship whose crew is out strikes her sails
+    static inline bool SurrenderFlagOn = true;
+    static inline bool CloseSailFade = true;
+    static inline float CloseSailM = 50;
+    static inline float CloseSailBandM = 8;
+    static inline float CloseSailAlpha10 = 0.1f;
+    static inline float NearPartsM = 300;   // nearer the camera, a ship's parts are drawn apart
+    static inline float FarDetailK = 0.5f;  // a far ship is drawn as coarsely as one half as large
+
+    // Motion.
+    static inline bool SinkReal = true;  // a lost ship sinks over time, rather than by the film
+    static inline float SinkS = 8;
+    static inline bool SalvoHeelV5 = true;
+
+    static constexpr Color SideOwn{0.15f, 0.40f, 0.95f, 1};
+    static constexpr Color SideFoe{0.90f, 0.15f, 0.12f, 1};
+
+    double NowT() const { return tNow; }
+    const BattleRecording* Rec() const { return rec; }
+    Camera* Cam() const;
+    std::vector<std::unique_ptr<ShipObj>>& Ships() { return ships; }
+    ShipObj* ById(int id) const;
+    const FilmConfig& Config() const { return cfg; }
+    bool IsLive() const { return live; }
+    // A ship whose loss has begun to show is still on the water.
+    bool AnySinking() const;
+
+    // The step of a frame for animations.
+    float StepDt() const;
+    // The clock of the sinking.
+    float SinkNow() const;
+    // A point of a ship, with x to starboard and y to the bow, in the film.
+    static Vec3 Local(const RecPose& pose, float lx, float ly, float z);
+
+    // The recording grew: ships learn when they are lost.
+    void LiveAppended();
+    // Every volley of the recording, for the world's sound.
+    const std::vector<BattleAudio::HeardVolley>& Heard() const { return heard; }
+
+    // A puff at `p`; a flat one lies on the water.
+    void Puff(Vec3 p, Color colour, float s0, float s1, float life, Vec3 vel, float a0, bool flat);
+
+    // A salvo of `strength` degrees heels her now; see HeelPulse.
+    void AddHeelPulse(int shipId, float strength);
+    void AddKick(ShipObj& ship, float strength);
+
+    // The current salvo heel and recoil rock of a ship, in degrees of roll.
+    float HeelPulse(int shipId);
+    float Kick(ShipObj& ship);
+
+    // The ship's model settings that the film changes, for whoever must put them back.
+    struct SavedLooks {
+        float modelK = 1;
+        float tilt = 0;
+        float wakeRef = 6;
+    };
+    static SavedLooks LooksNow();
+    static void RestoreLooks(const SavedLooks& looks);
+
+    // Whatever the film shows of a ship, what the look callbacks answer. Public for tests.
+    bool IsOutCrew(int id) const;
+    int ModeOf(int id) const;
+    float CrewShareOf(int id) const;
+    float RigShareOf(int id) const;
+    static int ModeOfSail(double sail);
+    // The opacity of a part of a ship with these bounds, as seen from `camera`.
+    static float CloseSailAlpha(const Camera* camera, const Bounds& bounds);
+
+    // A film of a recording that the caller holds, outside the live session: for tests and tools.
+    void PlayFor(const BattleRecording& recording, std::function<double()> clock);
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Boot();
+    void Frame();
+
+    // The fixed parts: camera, sea, ball resources and the puff pool.
+    void BuildWorld();
+    void BuildShips();
+    void BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool full);
+    void UpdateShips();
+    void UpdateShip(ShipObj& ship);
+    void ShowParts(ShipObj& ship);
+    void UpdateFx();
+    void UpdateCamera();
+    void SeaCurveUpdate();
+    void FollowWithSea();
+    void FeedReflections();
+
+    bool live = false;
+    bool booted = false;
+    const BattleRecording* rec = nullptr;
+    std::function<double()> clock;
+    FilmConfig cfg;
+    double tNow = 0;
+    int frame = 0;
+    float simU = 0;
+    std::vector<std::unique_ptr<ShipObj>> ships;
+    std::map<int, ShipObj*> byId;
+    std::map<int, std::vector<Vec2>> heelPulses;
+    std::vector<Fx> fx;
+    int fxNext = 0;
+    Handle<SceneObject> camObject;
+    Handle<Camera> cam;
+    Handle<SceneObject> seaGo;
+    Handle<SceneObject> seaCurved;
+    MaterialPtr puffMat;
+    MaterialPtr ballMat;
+    TexturePtr puffTex;
+    std::vector<Handle<SceneObject>> made;  // every object the film made, destroyed with it
+    double swMs = 0;
+    double lastReal = 0;
+    Vec3 camPos{0};
+    Vec3 camLook{0};
+    bool camSet = false;
+    int recVersion = -1;
+    std::vector<BattleAudio::HeardVolley> heard;
+};
+
+}  // namespace Korvane::Battle::Director

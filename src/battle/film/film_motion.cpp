@@ -1,0 +1,199 @@
+// How each ship of the film moves in every frame: placed where the recording has her, she bobs
+// and rolls with the sea, heels away from her own broadsides, rocks with the recoil, and sinks
+// once she is lost. And where the camera stands to watch them.
+#include "battle/film/battle_film.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "render/ships/ship_visual.h"
+
+#include <cmath>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+constexpr float WaveRollDeg = 2.5f;
+constexpr float BobM = 0.35f;
+constexpr float SinkDepthM = 26;
+constexpr float SinkPitchDeg = 8;
+constexpr float SinkRollDeg = 32;
+constexpr float FilmSinkS = 32;  // of film time, when the sinking follows the film
+
+constexpr float HeelRiseS = 0.08f;
+constexpr float HeelDecayS = 0.6f;
+constexpr float HeelKeepS = 6;
+constexpr float HeelMaxDeg = 2;
+constexpr float KickKeepS = 40;
+constexpr float KickDamping = 0.07733169f;  // a sway of about 6.5 s that dies away
+constexpr float KickAngular = 0.96664613f;
+
+constexpr float WakeEveryS = 0.5f;
+constexpr float ShoulderAngle = 28;  // degrees off the line from the flagship to the foe
+constexpr float AbeamAngle = 90;
+
+// The frame's axes: x east, y north, z down. A heading turns about z.
+Quat HeadingTurn(double hdg) {
+    return AngleAxis(static_cast<float>(hdg), {0, 0, 1});
+}
+
+}  // namespace
+
+float BattleFilm::HeelPulse(int shipId) {
+    if (!SalvoHeelV5) return 0;
+    const auto found = heelPulses.find(shipId);
+    if (found == heelPulses.end()) return 0;
+    std::vector<Vec2>& pulses = found->second;
+    float sum = 0;
+    for (size_t i = pulses.size(); i-- > 0;) {
+        const float d = static_cast<float>(tNow - pulses[i].x);
+        if (d < 0) continue;
+        if (d > HeelKeepS) {
+            pulses.erase(pulses.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        sum += pulses[i].y * (1 - std::exp(-d / HeelRiseS)) * std::exp(-d / HeelDecayS);
+    }
+    return Clamp(sum, -HeelMaxDeg, HeelMaxDeg);
+}
+
+float BattleFilm::Kick(ShipObj& ship) {
+    float sum = 0;
+    for (size_t i = ship.kicks.size(); i-- > 0;) {
+        const float d = static_cast<float>(tNow - ship.kicks[i].x);
+        if (d < 0) continue;
+        if (d > KickKeepS) {
+            ship.kicks.erase(ship.kicks.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        sum += ship.kicks[i].y * std::exp(-KickDamping * d) * std::sin(KickAngular * d);
+    }
+    return sum;
+}
+
+void BattleFilm::AddHeelPulse(int shipId, float strength) {
+    heelPulses[shipId].push_back({static_cast<float>(tNow), strength});
+}
+
+void BattleFilm::AddKick(ShipObj& ship, float strength) {
+    if (cfg.kick > 0) ship.kicks.push_back({static_cast<float>(tNow), strength * cfg.kick});
+}
+
+void BattleFilm::UpdateShips() {
+    for (auto& ship : ships)
+        UpdateShip(*ship);
+}
+
+void BattleFilm::UpdateShip(ShipObj& ship) {
+    if (!ship.root) return;
+    const int id = ship.s.id;
+    const RecPose p = rec->PoseAt(id, tNow);
+    ship.root->SetPosition({static_cast<float>(p.x), static_cast<float>(p.y), 0});
+    ship.root->SetRotation(HeadingTurn(p.hdg));
+
+    const float t = static_cast<float>(tNow);
+    const float u = std::sin(0.9f * t + 2.1f * static_cast<float>(id));
+    const float w = std::sin(0.8f * t + static_cast<float>(id));
+
+    float fraction = 0;
+    if (ship.lostT >= 0 && tNow >= ship.lostT) {
+        if (ship.lostReal < 0) ship.lostReal = SinkNow();
+        fraction = SinkReal ? (SinkNow() - ship.lostReal) / Max(SinkS * ship.sinkK, 0.1f)
+                            : static_cast<float>((tNow - ship.lostT) / FilmSinkS);
+        fraction = Clamp01(fraction);
+    } else {
+        ship.lostReal = -1;
+    }
+
+    const float roll = WaveRollDeg * w + HeelPulse(id) + cfg.kickSign * Kick(ship);
+    const float bob = BobM * u;
+    if (ship.model) {
+        ship.model->SetLocalPosition({0, 0, SinkDepthM * fraction + bob + ship.baseZ});
+        // Raising the bow is a negative turn about x; the port side going down a positive one
+        // about y.
+        const Quat pitch = AngleAxis(-SinkPitchDeg * fraction * ship.pitchK, {1, 0, 0});
+        ship.model->SetLocalRotation(pitch * AngleAxis(SinkRollDeg * fraction + roll, {0, 1, 0}));
+    }
+    const bool afloat = fraction < 1;
+    if (ship.root->Active() != afloat) ship.root->SetActive(afloat);
+
+    // Masts shot away come down with the model's own rig; their fall and the wreckage they
+    // throw are posed after the ships.
+    if (p.mastMask != ship.shownMast) ship.shownMast |= p.mastMask;
+    if (ship.visual) ship.visual->FallenMastMask = ship.shownMast & 0xF;
+    if (p.exploded) ship.shownBoom = true;
+    if (ship.visual) ShowParts(ship);
+
+    ship.wakeT -= StepDt();
+    if (fraction <= 0 && !ship.visual && p.speed > 0.5 && ship.wakeT <= 0) {
+        ship.wakeT = WakeEveryS;
+        Puff(Local(p, 0, -13, 9.85f), Colors::White.WithAlpha(0.16f), 3, 7, 5, Vec3(0), 1, true);
+    }
+}
+
+// A ship near the camera shows her parts apart, so that they can fade, fall and break; a far one
+// is drawn whole, for it would cost dozens of draws.
+void BattleFilm::ShowParts(ShipObj& ship) {
+    const bool near = cam && Length(cam->Object().Position() - ship.root->Position()) < NearPartsM;
+    ShipVisual& visual = *ship.visual;
+    if (visual.SeparateParts == near) return;
+    visual.SeparateParts = near;
+    if (near && CloseSailFade) {
+        visual.PartAlphaFn = [this](const Bounds& bounds) { return CloseSailAlpha(Cam(), bounds); };
+    } else {
+        visual.PartAlphaFn = nullptr;
+    }
+}
+
+// The player's flagship in the foreground and the nearest foe beyond her, seen over her shoulder
+// and a little from above; as they close, from abeam of both. The camera director, when it comes,
+// takes over from this framing.
+void BattleFilm::UpdateCamera() {
+    if (!cam || !rec) return;
+    const ShipObj* own = nullptr;
+    for (const auto& ship : ships) {
+        if (ship->s.team == 0 && ship->root && ship->root->Active()) {
+            own = ship.get();
+            break;
+        }
+    }
+    if (!own) {
+        for (const auto& ship : ships) {
+            if (ship->root && ship->root->Active()) own = ship.get();
+        }
+    }
+    if (!own) return;
+    const Vec2 here(own->root->Position());
+    const ShipObj* foe = nullptr;
+    float nearest = Infinity;
+    for (const auto& ship : ships) {
+        if (ship->s.team == own->s.team || !ship->root || !ship->root->Active()) continue;
+        const float d = Length(Vec2(ship->root->Position()) - here);
+        if (d < nearest) nearest = d, foe = ship.get();
+    }
+    const Vec2 there = foe ? Vec2(foe->root->Position()) : here + Vec2(0, 1);
+    const Vec2 between = there - here;
+    const float separation = Length(between);
+    const Vec2 along = separation > 1 ? between / separation : Vec2(0, 1);
+    const Vec2 across(-along.y, along.x);
+    const float sweep = cfg.yaw * std::sin(0.05f * static_cast<float>(tNow)) * DegToRad;
+    // Over the flagship's shoulder, towards the foe; as they close, out to abeam of both.
+    const float close = Clamp01((cfg.closeFrom - separation) / Max(cfg.closeFrom - cfg.closeTo, 1));
+    const float side = Lerp(ShoulderAngle, AbeamAngle, close) * DegToRad + sweep;
+    const Vec2 from = -along * std::cos(side) + across * std::sin(side);
+    const float distance = Lerp(cfg.closeDist, Max(cfg.closeDist, 0.9f * separation), close);
+    const Vec2 centre = here + between * Lerp(0.25f, 0.5f, close);
+    const float pitch = cfg.pitch * DegToRad;
+    const Vec3 eye(here + between * (0.5f * close) + from * distance * std::cos(pitch),
+                   SeaZ - cfg.height - distance * std::sin(pitch) * 0.6f);
+    const Vec3 look(centre, SeaZ - 4);
+
+    const float k = camSet ? 1 - std::exp(-cfg.smooth * StepDt()) : 1;
+    camPos += (eye - camPos) * k;
+    camLook += (look - camLook) * k;
+    camSet = true;
+    SceneObject& object = cam->Object();
+    object.SetPosition(camPos);
+    object.LookAt(camLook);
+}
+
+}  // namespace Korvane::Battle::Director

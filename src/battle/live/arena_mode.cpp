@@ -1,0 +1,172 @@
+#include "battle/live/arena_mode.h"
+
+#include "battle/live/battle_live.h"
+#include "core/format.h"
+#include "core/log.h"
+#include "core/maths.h"
+
+namespace Korvane::ArenaMode {
+namespace {
+
+using Battle::Director::BattleLive;
+
+constexpr double OkGraceS = 3;       // waiting for "arena_ok" before starting anyway
+constexpr double UnreachableS = 15;  // with no connection
+constexpr double ReconnectAfterS = 1;
+
+std::string I0(double value) {
+    return Format("{0}", RoundToInt(value));
+}
+
+}  // namespace
+
+const std::array<Card, 6> Cards{{
+    {"Convoy Defense", "10 vs 10", "2 galleons, 2 caravels, 1 xebec escorting 5 merchant fluyts",
+     "4 xebecs, 3 sloops, 3 caravels (two raider squadrons)",
+     "Wind from the north-north-east. The raiders come down from the north with the wind behind "
+     "them; the convoy keeps its own course.",
+     "Bring at least 3 of the 5 merchant fluyts through alive."},
+    {"Caravan Intercept", "5 vs 8", "3 xebecs, 2 sloops (fast raiders)",
+     "3 caravels escorting 5 merchant fluyts",
+     "Wind from the west-north-west: you hold the weather gage. The caravan crosses ahead of you "
+     "on an easterly course.",
+     "Take out at least 3 of the 5 fluyts before they escape."},
+    {"Flagship Duel", "1 vs 3", "Heavy refitted galleon with 32-lb demi-cannons",
+     "Pirate caravel, xebec and sloop",
+     "Head-on approach with a beam wind from the west. The pirates are faster and will try to "
+     "surround you.",
+     "Defeat all three raiders and keep your galleon afloat."},
+    {"Breaking the Trap", "5 vs 10", "1 galleon, 2 caravels, 2 xebecs",
+     "2 galleons, 4 caravels, 2 xebecs, 2 sloops",
+     "Two enemy squadrons block your way north and hold the wind (wind from the north, dead "
+     "ahead).",
+     "Keep at least 3 of your 5 ships afloat: fight through or escape."},
+    {"Grand Fleet Battle", "20 vs 20",
+     "4 armada galleons, 8 galleons, 4 caravels, 4 xebecs (4 squadrons)",
+     "8 galleons, 4 galleasses, 4 caravels, 4 xebecs (4 squadrons)",
+     "The fleets meet on opposite courses with a southerly wind. Your orders go to all four of "
+     "your squadrons.",
+     "Rout the enemy fleet, or take out at least 8 enemy ships and more than you lose."},
+    {"Fleet Maneuvers (Drill)", "5 vs 5 · drill",
+     "2 galleons, 2 caravels, 1 xebec in formation (the squadron is set in the server file "
+     "arena_drill.txt)",
+     "A sparring squadron of the same size",
+     "Opposite courses with a southerly wind (default). No win or loss: watch the formations. On "
+     "the battle screen: Pause, x1 / x3 / x10 speed and a Top View camera.",
+     "Practice fleet maneuvers and keep your ships afloat."},
+}};
+
+void Enter() {
+    Active = true;
+    arena.st = St::Select;
+    arena.msg.clear();
+}
+
+void Leave() {
+    Active = false;
+    arena.msg.clear();
+    arena.st = St::Select;
+    arenaOk = false;
+    if (Disconnect) Disconnect();
+}
+
+void Launch(int sid) {
+    arena.sel = sid;
+    arena.res.reset();
+    arena.failText.clear();
+    arena.msg.clear();
+    arena.launchT = BattleLive::Seconds();
+    arena.st = St::Launch;
+    if (!Connected || !Connect) {
+        arena.msg = "No connection object.";
+        arena.st = St::Select;
+        return;
+    }
+    if (!Connected()) Connect();
+}
+
+void ChooseAnother() {
+    arena.msg.clear();
+    arena.st = St::Select;
+    arena.page = arena.sel - 1;
+}
+
+void DebriefButton(int index) {
+    if (index == 0) return Launch(arena.sel);
+    if (index == 1) return ChooseAnother();
+    Leave();
+}
+
+void Update(double now) {
+    if (!Active) return;
+    if (Connected && !Connected()) arenaOk = false;
+    if (arena.st != St::Launch || !Connected) return;
+    const double t = now - arena.launchT;
+    if (Connected() && (arenaOk || t > OkGraceS)) {
+        if (BattleLive::BeginArena(Send, arena.sel, OnBattleClosed)) {
+            arena.st = St::Battle;
+        } else {
+            arena.msg = "Another battle is still open.";
+            arena.st = St::Select;
+        }
+        return;
+    }
+    if (t > UnreachableS) {
+        arena.msg = "The battle server is not reachable. Please try again.";
+        arena.st = St::Select;
+    } else if (!Connected() && !(Connecting && Connecting()) && t > ReconnectAfterS && Connect) {
+        Connect();
+    }
+}
+
+std::string Reason(std::string_view code) {
+    if (code == Wire::ArenaError::Full)
+        return "All arena slots on the server are busy. Please try again in a minute.";
+    if (code == Wire::ArenaError::IpBusy) return "You already have an arena battle running.";
+    if (code == Wire::ArenaError::Off) return "The arena is closed on this server right now.";
+    if (code == Wire::ArenaError::Busy) return "Finish your current battle first.";
+    if (code == Wire::ArenaError::BadScenario) {
+        return arena.sel == Drill ? "The Fleet Maneuvers drill is not available on this server yet."
+                                  : "Unknown scenario.";
+    }
+    return Format("The battle could not start ({0}).", code);
+}
+
+void OnMsg(std::string_view m) {
+    if (m.starts_with("arena_ok|")) {
+        arenaOk = true;
+    } else if (m.starts_with("arena_err|")) {
+        const auto error = Wire::Read<Wire::ArenaError>(m);
+        const std::string why = Reason(error ? error->code : std::string());
+        if (BattleLive::IsArena()) return BattleLive::AbortArena(why);
+        arena.msg = why;
+        if (arena.st == St::Launch) arena.st = St::Select;
+    } else if (m.starts_with("arena_result|")) {
+        const auto result = Wire::Read<Wire::ArenaResult>(m);
+        if (!result) {
+            Log::Warn("arena_result: the debrief does not read");
+            return;
+        }
+        arena.res = result->debrief;
+    }
+}
+
+void OnBattleClosed() {
+    if (arena.res) {
+        arena.failText.clear();
+    } else {
+        arena.failText = BattleLive::LastFail.empty() ? "Battle abandoned" : BattleLive::LastFail;
+    }
+    arena.st = St::Debrief;
+}
+
+std::string Fleet(const std::optional<Wire::DebriefSide>& side) {
+    if (!side) return "-";
+    std::string text =
+        Format("{0} ships: {1} afloat, {2} sunk", I0(side->start), I0(side->alive), I0(side->sunk));
+    if (side->disabled > 0.5) text += Format(", {0} disabled", I0(side->disabled));
+    if (side->escaped > 0.5) text += Format(", {0} escaped", I0(side->escaped));
+    return text;
+}
+
+}  // namespace Korvane::ArenaMode

@@ -1,0 +1,559 @@
+#include "battle/live/battle_live.h"
+
+#include "battle/film/battle_film.h"
+#include "core/format.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "engine/platform/device.h"
+#include "model/captain.h"
+#include "online/announcer.h"
+#include "protocol/arena_lines.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+constexpr double PayOffCloseS = 1.8;
+constexpr double BlockedCloseS = 3.5;
+
+bool Starts(std::string_view m, std::string_view prefix) {
+    return m.starts_with(prefix);
+}
+
+template <class Record>
+std::optional<Record> ReadLine(std::string_view m) {
+    std::optional<Record> record = Wire::Read<Record>(m);
+    if (!record) Log::Warn("[BattleLive] a line that does not read: {0}", m.substr(0, 80));
+    return record;
+}
+
+}  // namespace
+
+double BattleLive::now() {
+    if (Now) return Now();
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return duration<double>(steady_clock::now() - start).count();
+}
+
+int64_t BattleLive::Ticks() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// ---- Opening ----
+
+bool BattleLive::Open(std::unique_ptr<BattleLive> session) {
+    if (I) return false;
+    I = std::move(session);
+    return true;
+}
+
+bool BattleLive::TryContact(const Captain& attacker, const Captain& defender,
+                            bool playerIsAttacker) {
+    if (I) return false;
+    if (!BattleReady || !BattleReady()) return false;
+    const Captain& foe = playerIsAttacker ? defender : attacker;
+    const int64_t number = ContactNo ? ContactNo(foe) : -1;
+    if (number < 0) return false;
+    try {
+        auto session = std::make_unique<BattleLive>();
+        session->send = RemoteSend;
+        session->contact = true;
+        session->startReal = now();
+        session->status = "Preparing the battle...";
+        session->foeName = foe.name;
+        Open(std::move(session));
+        I->SendRecord(Wire::BattleAttack{.contact = number, .playerAttacks = playerIsAttacker});
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warn("BattleLive.TryContact: {0}", error.what());
+        I.reset();
+        return false;
+    }
+}
+
+bool BattleLive::BeginArena(Send sendFn, int scenario, std::function<void()> closed) {
+    if (!sendFn || I) return false;
+    LastFail.clear();
+    BattleFilm::TopView = false;
+    try {
+        auto session = std::make_unique<BattleLive>();
+        session->send = std::move(sendFn);
+        session->contact = true;
+        session->arena = true;
+        session->arenaSid = scenario;
+        session->onClose = std::move(closed);
+        session->startReal = now();
+        session->status = "Preparing the battle...";
+        Open(std::move(session));
+        I->SendRecord(Wire::ArenaStart{.scenario = scenario});
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warn("BattleLive.BeginArena: {0}", error.what());
+        I.reset();
+        return false;
+    }
+}
+
+void BattleLive::Rejoin(const Wire::BattleRejoin& line) {
+    if (I) return;
+    try {
+        auto session = std::make_unique<BattleLive>();
+        session->send = RemoteSend;
+        session->contact = true;
+        session->startReal = now();
+        session->status = "Returning to the battle...";
+        if (RejoinJumpLive && line.playedS >= 0) {
+            session->rejoinAnchor = session->startReal - line.playedS;
+            session->rejoinUntil = -1;
+        }
+        Open(std::move(session));
+    } catch (const std::exception& error) {
+        Log::Warn("BattleLive.Rejoin: {0}", error.what());
+        I.reset();
+    }
+}
+
+void BattleLive::Begin(Send sendFn, int count) {
+    if (I) return;
+    auto session = std::make_unique<BattleLive>();
+    session->send = std::move(sendFn);
+    session->n = count;
+    session->startReal = now();
+    Open(std::move(session));
+    I->SendLine(Format("bstart|{0}", count));
+}
+
+void BattleLive::AbortArena(std::string_view why) {
+    if (!I || !I->arena) return;
+    LastFail = why;
+    if (I->built) {
+        I->Close();
+    } else {
+        I->Fail(why);
+    }
+}
+
+// ---- Lines from the server ----
+
+void BattleLive::OnMsg(std::string_view m) {
+    if (m.size() <= 4) return;
+    if (I) return I->Msg(m);
+    if (Starts(m, "brejoin|")) {
+        if (auto line = ReadLine<Wire::BattleRejoin>(m)) Rejoin(*line);
+    }
+}
+
+void BattleLive::Msg(std::string_view m) {
+    const double t = now();
+    if (Starts(m, "bpre|")) {
+        if (auto prep = ReadLine<Wire::BattlePrep>(m)) OnPrep(*prep);
+    } else if (Starts(m, "bbuy|")) {
+        const auto buy = Wire::Read<Wire::BattleBuy>(m);
+        if (buy && buy->accepted) {
+            notice = "They accepted. The battle is avoided.";
+            choiceMade = true;
+            closeAt = t + PayOffCloseS;
+        } else {
+            notice = "They refuse! Prepare for battle.";
+            preOffer = false;
+            chosenCh = Wire::BattleChoice::Fight;
+        }
+    } else if (Starts(m, "bgo|")) {
+        const auto go = Wire::Read<Wire::BattleGo>(m);
+        if (go && go->prep && *go->prep != preId) return;
+        goRecv = true;
+        loadAt = startReal = t;
+        status = "Preparing the battle...";
+    } else if (Starts(m, "bcancel|")) {
+        const auto cancel = Wire::Read<Wire::BattleCancel>(m);
+        const std::string reason = cancel ? cancel->reason : std::string();
+        if (reason.empty() || reason == Wire::BattleCancel::Cancel || built || !contact) {
+            Close();
+        } else {
+            Blocked(reason);
+        }
+    } else if (Starts(m, "bnack|blocked|")) {
+        if (auto refused = ReadLine<Wire::BattleRefused>(m)) Blocked(refused->reason);
+    } else if (Starts(m, "bhello|")) {
+        const auto hello = ReadLine<Wire::BattleHello>(m);
+        if (!hello) return;
+        segCount = hello->segments;
+        segSec = hello->segmentS;
+        lead = hello->leadS;
+        status = contact ? "Playing" : Format("Battle {0}v{0}", n);
+        Report(
+            Format("device {0} | {1} cores {2} MHz | gpu {3} | ram {4} MB | screen {5} | "
+                   "OpenGL ES 3 | {6} ships, {7} bytes",
+                   Device::Model(), Device::ProcessorCount(), Device::ProcessorMegahertz(),
+                   GpuName ? GpuName() : "-", Device::MemoryMegabytes(),
+                   ScreenSize ? ScreenSize() : "-", hello->ships, hello->bytes));
+    } else if (Starts(m, "bseg|")) {
+        if (auto segment = ReadLine<Wire::BattleSegment>(m)) OnSegment(*segment);
+    } else if (Starts(m, "bres|")) {
+        const auto answer = ReadLine<Wire::BattleTurnAnswer>(m);
+        if (!answer) return;
+        rttLast = static_cast<double>(Ticks() - answer->tick) / 1000;
+        procLast = answer->serverMs;
+        rtts.push_back(rttLast);
+        Report(Format("act k={0} roundtripMs={1:0} serverProcMs={2:0}", answer->segment, rttLast,
+                      procLast));
+    } else if (Starts(m, "bnack|")) {
+        const auto refused = Wire::Read<Wire::BattleRefused>(m);
+        Fail(refused ? refused->reason : std::string(Wire::BattleRefused::Key));
+    } else if (Starts(m, "bdone|")) {
+        OnDone();
+    }
+}
+
+void BattleLive::OnPrep(const Wire::BattlePrep& prep) {
+    preId = prep.id;
+    preRole = prep.role;
+    preWin = prep.window;
+    preOffer = prep.offer;
+    prePct = prep.chance;
+    preCost = prep.price;
+    preAt = now();
+    status = "Decision";
+    preTotal = 0;
+    if (prep.total > 0) {
+        preTotal = prep.total;
+        preEnd = preAt + std::max(0.0, prep.left);
+    }
+    sidesA = ParseFleets(prep.ours);
+    sidesB = ParseFleets(prep.theirs);
+    BattleFilm::PirateFoe = std::ranges::any_of(prep.theirs, [](const Wire::SideFleet& fleet) {
+        return fleet.kind == Wire::SideFleet::Pirate;
+    });
+}
+
+void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
+    const double t = now();
+    const auto started = std::chrono::steady_clock::now();
+    const int k = segment.number;
+    const int bytes = static_cast<int>(segment.json.size());
+    try {
+        rec.Append(segment.json);
+    } catch (const std::exception& error) {
+        Log::Warn("[BattleLive] segment {0} does not read: {1}", k, error.what());
+        return;
+    }
+    if (k == 1) {
+        if (preId < 0) playStartReal = t + lead;
+        Build();
+    }
+    // A film that exists learns of the growth from the recording's version.
+
+    const double handled =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    parseLast = handled;
+    parseMax = std::max(parseMax, handled);
+    bytesTotal += bytes;
+    bytesLast = bytes;
+    if (k >= 1) {
+        if (static_cast<int>(arrive.size()) < k) arrive.resize(k, -1);
+        arrive[k - 1] = t;
+    }
+    const double margin = (playStartReal >= 0 ? playStartReal : t + lead) + segSec * (k - 1) - t;
+    marginLast = margin;
+    marginMin = std::min(marginMin, margin);
+    margins.push_back(margin);
+    Report(Format("seg {0} bytes={1} handleMs={2:0.0} margin={3:0.00}s {4} frames={5} volleys={6}",
+                  k, bytes, handled, margin, Stats(), rec.times.size(), rec.volleys.size()));
+}
+
+void BattleLive::OnDone() {
+    if (!contact || built) {
+        ended = true;
+        status = "All segments received";
+        Summary();
+    } else {
+        Fail("bdone before the first segment");
+    }
+}
+
+// ---- Refusals and failures ----
+
+void BattleLive::Blocked(std::string_view why) {
+    if (!contact || failed) return;
+    if (built) return Close();
+    failed = true;
+    notice = why;
+    status = why;
+    closeAt = now() + BlockedCloseS;
+    Report(Format("contact battle refused: {0}", why));
+}
+
+void BattleLive::Fail(std::string_view why) {
+    if (!contact || failed) return;
+    failed = true;
+    if (arena && LastFail.empty()) LastFail = why;
+    const bool wasBuilt = built;
+    if (Legacy2DFallback) {
+        // The local battle screen takes over a battle that never began.
+        const std::function<void()> fallback = wasBuilt ? nullptr : OpenLocal;
+        Report(Format("contact battle: {0}{1}", why,
+                      fallback ? " -> the 2D screen opens" : " -> back to the map"));
+        Close();
+        if (fallback) fallback();
+        return;
+    }
+    Report(Format("contact battle: {0} -> cancelled, no 2D fallback", why));
+    const std::string text = FailText(why);
+    Close();
+    if (!wasBuilt && Toast) {
+        try {
+            Toast(text);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+std::string BattleLive::FailText(std::string_view why) {
+    const std::string lower = ToLower(why);
+    if (lower.find(Wire::BattleRefused::Busy) != std::string::npos) return "Target is busy";
+    if (lower.find(Wire::BattleRefused::Far) != std::string::npos) return "Too far away";
+    if (lower.find(Wire::BattleRefused::NoFoe) != std::string::npos) return "Target lost";
+    return "Cannot start battle";
+}
+
+// ---- The frame ----
+
+void BattleLive::Update() {
+    const double t = now();
+    const double dt = lastFrameReal < 0 ? 0 : t - lastFrameReal;
+    lastFrameReal = t;
+    FrameStats(dt);
+
+    if (closeAt > 0 && t >= closeAt) {
+        closeAt = -1;
+        return Close();
+    }
+    if (contact && !built && !failed && closeAt < 0) {
+        const bool dialog = preId >= 0 && !goRecv;
+        const double limit =
+            dialog ? std::max(preWin, preTotal) + DialogGraceS : (arena ? ArenaAnswerS : AnswerS);
+        if (t - startReal > limit) {
+            return Fail(dialog  ? "no answer from the server in the dialog"
+                        : arena ? "no answer from the arena server in 60 s"
+                                : "no answer from the server in 25 s");
+        }
+        return;
+    }
+    if (preId >= 0 && built && !readySent && playStartReal < 0 && goRecv &&
+        t - loadAt >= LoadMin()) {
+        readySent = true;
+        SendRecord(Wire::BattleReady{.prep = preId});
+        fadeAt = t;
+        playStartReal = t + lead;
+    }
+    if (!built || playStartReal < 0) return;
+
+    if (rejoinAnchor >= 0) {
+        if (rejoinUntil < 0) rejoinUntil = t + 1;
+        if (t < rejoinUntil) playStartReal = rejoinAnchor;
+    }
+    if (dt > HitchS) {
+        playStartReal += dt - 0.05;
+        Report(
+            Format("hitch {0:0.0} s (app paused / frozen): the playback clock is held, no "
+                   "fast-forward",
+                   dt));
+    }
+    tPlay = t - playStartReal;
+
+    const double end = rec.Duration();
+    if (tPlay > end) {
+        if (!ended) {
+            ++stalls;
+            stallMs += dt * 1000;
+            status = "Waiting for data";
+        }
+        playStartReal += tPlay - end;
+        tPlay = end;
+    } else {
+        status = ended && tPlay >= end - 0.01 ? "End of the recording" : "Playing";
+    }
+
+    if (contact) {
+        if (tPlay >= end - 0.01) {
+            if (ended) {
+                waitRun = 0;
+                endHoldOn = true;
+            } else {
+                waitRun += dt;
+                if (waitRun > DryS) return Fail("the stream has stopped for 20 s");
+            }
+        } else {
+            waitRun = 0;
+            if (ended && EndNoIdle && stopPursuitSent) endHoldOn = true;
+        }
+        if (endHoldOn) {
+            EndHoldStep(dt);
+            if (!I || I.get() != this) return;
+        }
+    }
+    CloseTurns();
+}
+
+void BattleLive::EndHoldStep(double dt) {
+    endHold += dt;
+    if (EndNoIdle && !resDone) MakeResult();
+    const bool sinking = FilmSinking && BattleFilm::SinkReal && FilmSinking();
+    bool close = false;
+    if (!EndWaitSink) {
+        close = EndNoIdle ? endHold > EndBannerS : endHold > 0;
+    } else if (EndNoIdle) {
+        const double least = stopPursuitSent ? 6 : EndBannerS;
+        close = (endHold > least && !sinking) || endHold > 40;
+    } else {
+        close = endHold > (BattleFilm::SinkReal ? BattleFilm::SinkS + 2 : 4);
+    }
+    if (close) Close();
+}
+
+void BattleLive::CloseTurns() {
+    for (int k = 1; k < segCount; ++k) {
+        if (actDone.contains(k) || tPlay < segSec * k - DecisionLeadS) continue;
+        actDone.insert(k);
+        SendRecord(Wire::BattleTurnClose{.segment = k, .tick = Ticks()});
+    }
+}
+
+void BattleLive::FrameStats(double dt) {
+    ++frames;
+    sumDt += dt;
+    maxDt = std::max(maxDt, dt);
+    if (dt > 0.033) ++slow33;
+    if (dt > 0.05) ++slow50;
+    ring[static_cast<size_t>(ringN % 300)] = static_cast<float>(dt);
+    ++ringN;
+    const double t = now();
+    if (t >= nextStat) {
+        nextStat = t + 0.5;
+        CalcStats();
+    }
+}
+
+void BattleLive::OnPause(bool paused) {
+    if (I) I->Report(paused ? "app paused" : "app resumed");
+}
+
+// ---- Answers and orders ----
+
+void BattleLive::Choose(int ch) {
+    if (choiceMade) return;
+    chosenCh = ch;
+    choiceMade = true;
+    if (ch == 3) return Close();
+    SendRecord(Wire::BattleChoice{.prep = preId, .choice = ch});
+}
+
+bool BattleLive::CanOrder() {
+    return I && I->contact && I->built && !I->ended && I->send;
+}
+
+void BattleLive::SendOrders(int man, int tactic, int ammo, int focus, int range) {
+    if (!CanOrder()) return;
+    I->SendRecord(Wire::BattleOrder{.man = man,
+                                    .tactic = tactic,
+                                    .ammo = ammo,
+                                    .focus = focus,
+                                    .range = range,
+                                    .arena = I->arena});
+}
+
+void BattleLive::SendStop() {
+    if (!CanOrder()) return;
+    I->SendRecord(Wire::BattleOrder::Stop());
+    I->stopPursuitSent = true;
+}
+
+void BattleLive::SendGoto(double x, double y, double hdg) {
+    if (!CanOrder()) return;
+    I->SendRecord(Wire::BattleOrder::Goto(x, y, hdg < 0 ? -1 : hdg));
+}
+
+void BattleLive::SendGotoClear() {
+    if (CanOrder()) I->SendRecord(Wire::BattleOrder::ClearGoto());
+}
+
+void BattleLive::SendDoctrine(int form, int fire, int stance) {
+    if (CanOrder()) I->SendRecord(Wire::BattleOrder::Doctrine(form, fire, stance));
+}
+
+std::optional<BattleLive::Timer> BattleLive::TurnTimer() {
+    if (!KnbFuseUi || !I || !I->contact || !I->built || I->ended || I->playStartReal < 0)
+        return std::nullopt;
+    const double s = I->segSec > 1 ? I->segSec : 30;
+    return Timer{.remSec = std::max(0.0, s - std::fmod(std::max(0.0, I->tPlay), s)),
+                 .segDurSec = s,
+                 .decisionDurSec = std::max(1.0, s - DecisionLeadS)};
+}
+
+void BattleLive::SendLine(std::string line) const {
+    if (send) send(std::move(line));
+}
+
+// ---- Texts ----
+
+std::string BattleLive::HeadLine() const {
+    if (!notice.empty()) return notice;
+    const std::string foe = foeName.empty() ? "a fleet" : foeName;
+    if (preRole == Wire::BattlePrep::Attacks) return "You are about to attack " + foe + ".";
+    return foe + " is attacking you!";
+}
+
+std::string BattleLive::ChosenText() const {
+    if (preRole == Wire::BattlePrep::Attacks) return "Attack";
+    return chosenCh == Wire::BattleChoice::PayOff ? "Pay off" : "Fight";
+}
+
+std::vector<PFleet> BattleLive::ParseFleets(const std::vector<Wire::SideFleet>& side) {
+    std::vector<PFleet> fleets;
+    for (const Wire::SideFleet& fleet : side) {
+        fleets.push_back(
+            {Remote::StripFleetNum(fleet.name), fleet.kind, fleet.culture, fleet.ships});
+    }
+    return fleets;
+}
+
+bool BattleLive::ExitShown() const {
+    if (!contact || arena || ended) return true;
+    return playStartReal >= 0 && waitRun > ExitDryS;
+}
+
+// ---- Closing ----
+
+void BattleLive::Build() {
+    if (built) return;
+    built = true;
+    if (BuildScene) BuildScene(*this);
+    status = "Playing";
+}
+
+void BattleLive::Close() {
+    if (built && !ended) Summary();
+    SendRecord(Wire::BattleEnd{});
+    ended = true;
+    if (RestoreScene) RestoreScene(*this);
+    std::function<void()> closed = std::move(onClose);
+    onClose = nullptr;
+    // The session ends here; keep it alive until this call returns.
+    std::unique_ptr<BattleLive> self = I.get() == this ? std::move(I) : nullptr;
+    if (closed) {
+        try {
+            closed();
+        } catch (const std::exception& error) {
+            Log::Warn("BattleLive arena close: {0}", error.what());
+        }
+    }
+    if (self) Retired().push_back(std::move(self));
+}
+
+}  // namespace Korvane::Battle::Director

@@ -1,0 +1,177 @@
+#include "battle/live/live_install.h"
+
+#include "battle/film/battle_film.h"
+#include "battle/live/arena_mode.h"
+#include "battle/live/battle_live.h"
+#include "battle/live/battle_weather_snapshot.h"
+#include "battle/live/hand_over.h"
+#include "battle/live/session_screens.h"
+#include "core/format.h"
+#include "engine/gui/gui.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "online/contacts.h"
+#include "online/remote.h"
+#include "online/remote_world.h"
+#include "render/sky/weather_view.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/shipping/battle_gateway.h"
+#include "simulation/shipping/shipping_state.h"
+#include "stage/battle_audio.h"
+#include "stage/battle_screen.h"
+#include "stage/battle_weather.h"
+#include "ui/game/toast.h"
+#include "ui/kit/settings.h"
+
+#include <array>
+#include <memory>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+// Every line of a live battle that the server sends.
+constexpr std::array BattlePrefixes{"bseg|", "bhello|", "bres|", "bdone|",   "bnack|",
+                                    "bpre|", "bbuy|",   "bgo|",  "bcancel|", "brejoin|"};
+
+SceneHandOver handOver;
+
+// The world's door into a battle: the server fights it, and the film shows it.
+class LiveGateway final : public BattleGateway {
+public:
+    Refusal Begin(const Encounter& encounter, BattleDone) override {
+        if (BattleScreen::Active()) return "A battle is already going on.";
+        const Captain* player = WorldSim::I ? WorldSim::I->Player.get() : nullptr;
+        const bool playerAttacks = encounter.attacker.get() == player;
+        if (BattleLive::TryContact(*encounter.attacker, *encounter.defender, playerAttacks)) {
+            return std::nullopt;
+        }
+        return "Cannot start battle";
+    }
+};
+
+// Runs the session before the film each frame, and draws its screens and the arena's.
+class LiveDriver final : public Component {
+    int UpdateOrder() const override { return -500; }
+
+    void OnCreate() override {
+        sessionLayer = std::make_unique<GuiLayer>(SessionDepth, DrawSessionScreens);
+        arenaLayer = std::make_unique<GuiLayer>(ArenaMode::Depth, ArenaMode::Draw);
+    }
+
+    void OnPause(bool paused) override { BattleLive::OnPause(paused); }
+
+    void Update() override {
+        BattleLive::Reap();
+        if (BattleLive::I) BattleLive::I->Update();
+        BattleLive::Reap();
+        ArenaMode::Update(BattleLive::Seconds());
+        ::Korvane::BattleLive::Active = BattleLive::Active();
+        BattleWeather::Active = WeatherView::BattleSnap && WeatherView::On &&
+                                BattleWeather::Taken && BattleFilm::LiveInstance;
+        // Each new world of the client gets the door, the first after a sign-in too.
+        if (WorldSim::I && !dynamic_cast<LiveGateway*>(WorldSim::I->shipping->gateway.get())) {
+            WorldSim::I->shipping->gateway = std::make_unique<LiveGateway>();
+        }
+    }
+
+    std::unique_ptr<GuiLayer> sessionLayer;
+    std::unique_ptr<GuiLayer> arenaLayer;
+};
+
+void ConnectSession() {
+    BattleLive::RemoteSend = [](std::string line) { Remote::SendLine(std::move(line)); };
+    BattleLive::BattleReady = [] { return Remote::BattleReady(); };
+    BattleLive::ContactNo = [](const Captain& foe) -> int64_t {
+        const Contact* contact = Remote::ContactOf(foe);
+        return contact ? contact->key : -1;
+    };
+    BattleLive::Toast = [](std::string_view text) { GameUI::Say(text); };
+    BattleLive::ScreenSize = [] { return Format("{0}x{1}", Screen::Width(), Screen::Height()); };
+    BattleLive::BuildScene = [](BattleLive& session) { handOver.Build(session); };
+    BattleLive::RestoreScene = [](BattleLive&) { handOver.Restore(); };
+    BattleLive::FilmSinking = [] {
+        return BattleFilm::LiveInstance && BattleFilm::LiveInstance->AnySinking();
+    };
+}
+
+void ConnectArena() {
+    ArenaMode::Open.Connect(ArenaMode::Enter);
+    ArenaMode::Connected = [] { return RemoteWorld::I && RemoteWorld::I->Connected(); };
+    ArenaMode::Connecting = [] { return RemoteWorld::I && RemoteWorld::I->Connecting(); };
+    ArenaMode::Connect = [] {
+        if (RemoteWorld::I) RemoteWorld::I->Connect(ConnectMode::Arena);
+    };
+    ArenaMode::Disconnect = [] {
+        if (RemoteWorld::I) RemoteWorld::I->ArenaLeave();
+    };
+    ArenaMode::Send = [](std::string line) {
+        if (RemoteWorld::I) RemoteWorld::I->Cmd(std::move(line));
+    };
+}
+
+// The world's sound hears the film's clock and its volleys.
+void ConnectSound() {
+    BattleAudio::FilmClock.Connect([]() -> std::optional<double> {
+        if (!BattleFilm::LiveInstance) return std::nullopt;
+        return BattleFilm::LiveInstance->NowT();
+    });
+    BattleAudio::FilmVolleys.Connect([]() -> const std::vector<BattleAudio::HeardVolley>* {
+        return BattleFilm::LiveInstance ? &BattleFilm::LiveInstance->Heard() : nullptr;
+    });
+}
+
+void ConnectWeather() {
+    BattleWeather::Cam.Connect(
+        [] { return BattleFilm::LiveInstance ? BattleFilm::LiveInstance->Cam() : nullptr; });
+    BattleWeather::AddFrame.Connect(BattleWeather::CountFrame);
+    Camera::AfterRender.Connect([](Camera& camera) { BattleWeather::Done(camera); });
+}
+
+// The profiles' switches of the film and of the session.
+void FollowSettings() {
+    GameSettings::FollowVisual([](const VisualProfile& profile) {
+        BattleFilm::BattleDeco = profile.ships.battleDeco;
+        BattleFilm::RecDeco = profile.ships.recDeco;
+        BattleFilm::ConvoyNavyGold = profile.ships.convoyNavyGold;
+        BattleFilm::SurrenderFlagOn = profile.battle.surrenderFlag;
+    });
+    GameSettings::FollowUi([](const UiPreset& preset) {
+        BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
+        BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
+        BattleLive::MuBattleGlass = preset.menuUnify.battleGlass;
+    });
+}
+
+void ListenToTheServer() {
+    if (!RemoteWorld::I) return;
+    for (const char* prefix : BattlePrefixes) {
+        RemoteWorld::I->dispatcher.OnPrefix(prefix, [](std::string_view message) {
+            BattleLive::OnMsg(message);
+            return true;
+        });
+    }
+    RemoteWorld::I->dispatcher.OnPrefix("arena_", [](std::string_view message) {
+        ArenaMode::OnMsg(message);
+        return true;
+    });
+}
+
+}  // namespace
+
+void Install() {
+    ConnectSession();
+    ConnectArena();
+    ConnectWeather();
+    ConnectSound();
+    FollowSettings();
+    ListenToTheServer();
+
+    SceneObject& object = SceneObject::Create("BattleLive");
+    object.persistent = true;
+    object.Add<LiveDriver>();
+}
+
+}  // namespace Korvane::Battle::Director

@@ -1,0 +1,42 @@
+// The screens of a live battle, drawn over its film in the GUI pass: call for every event.
+#pragma once
+
+#include "core/color.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Korvane::Battle::Director {
+
+class BattleLive;
+
+inline constexpr int SessionDepth = -2000;  // over the battle's HUD and compass
+
+void DrawSessionScreens();
+
+// A fleet's kind as the side lists give it: "pirate", "navy", "player", "neutral", or merchants.
+std::string_view KindText(std::string_view kind);
+Color KindCol(std::string_view kind);
+
+// The answers that the preparation offers the player, in order, with the codes of Choose.
+struct Answer {
+    std::string text;
+    int code;
+};
+std::vector<Answer> Answers(const BattleLive& s);
+
+// How many of a side's fleets a box shows, each a row: with more than fit, the last row says how
+// many more there are.
+struct FleetRows {
+    int shown = 0;
+    int more = 0;  // 0, or the k of "+k more fleets"
+};
+FleetRows FitFleets(int fleets, float space, float rowHeight);
+
+// The flat look, in session_screens_classic.cpp.
+void DrawPrepClassic(BattleLive& s);
+void DrawDialogClassic(BattleLive& s);
+void DrawLoadingClassic(BattleLive& s);
+
+}  // namespace Korvane::Battle::Director

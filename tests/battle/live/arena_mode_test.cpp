@@ -1,0 +1,113 @@
+#include "battle/live/arena_mode.h"
+#include "battle/live/battle_live.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::ArenaMode {
+namespace {
+
+using Battle::Director::BattleLive;
+
+// An arena whose server link the test plays.
+class Arena : public testing::Test {
+protected:
+    void SetUp() override {
+        BattleLive::Now = [this] { return clock; };
+        Connected = [this] { return linked; };
+        Connecting = [] { return false; };
+        Connect = [this] { ++connects; };
+        Disconnect = [] {};
+        Send = [this](std::string line) { sent.push_back(std::move(line)); };
+        Enter();
+    }
+    void TearDown() override {
+        if (BattleLive::I) BattleLive::I->Close();
+        BattleLive::Reap();
+        Leave();
+        arena = {};
+        BattleLive::Now = nullptr;
+        Connected = Connecting = nullptr;
+        Connect = Disconnect = nullptr;
+        Send = nullptr;
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            clock += 0.1;
+            Update(clock);
+            if (BattleLive::I) BattleLive::I->Update();
+            BattleLive::Reap();
+        }
+    }
+
+    double clock = 10;
+    bool linked = false;
+    int connects = 0;
+    std::vector<std::string> sent;
+};
+
+TEST_F(Arena, ALaunchConnectsAndStartsTheScenario) {
+    Launch(5);
+    EXPECT_EQ(connects, 1);
+    linked = true;
+    Run(0.5);
+    EXPECT_EQ(arena.st, St::Launch) << "waiting for arena_ok";
+    OnMsg("arena_ok|");
+    Run(0.2);
+    EXPECT_EQ(arena.st, St::Battle);
+    EXPECT_EQ(sent.front(), "arena_start|5");
+    OnMsg(R"(arena_result|{"accomplished": 1, "name": "Grand Fleet Battle", "turns": 12})");
+    BattleLive::I->Close();
+    EXPECT_EQ(arena.st, St::Debrief);
+    ASSERT_TRUE(arena.res);
+    EXPECT_TRUE(arena.res->accomplished);
+    EXPECT_EQ(arena.failText, "");
+}
+
+TEST_F(Arena, AServerThatIsNotThereSendsThePlayerBack) {
+    Launch(2);
+    Run(15.2);
+    EXPECT_EQ(arena.st, St::Select);
+    EXPECT_EQ(arena.msg, "The battle server is not reachable. Please try again.");
+    EXPECT_GT(connects, 1) << "it tries again";
+}
+
+TEST_F(Arena, RefusalsAreSaidInWords) {
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"full", "All arena slots on the server are busy. Please try again in a minute."},
+        {"ip_busy", "You already have an arena battle running."},
+        {"off", "The arena is closed on this server right now."},
+        {"busy", "Finish your current battle first."},
+        {"bad_scenario", "Unknown scenario."},
+        {"odd", "The battle could not start (odd)."},
+    };
+    for (const auto& [code, sentence] : cases) {
+        Launch(1);
+        OnMsg("arena_err|" + std::string(code));
+        EXPECT_EQ(arena.st, St::Select) << code;
+        EXPECT_EQ(arena.msg, sentence);
+    }
+    arena.sel = Drill;
+    EXPECT_EQ(Reason("bad_scenario"),
+              "The Fleet Maneuvers drill is not available on this server yet.");
+}
+
+TEST_F(Arena, ABattleLeftWithoutADebriefSaysWhy) {
+    linked = true;
+    Launch(3);
+    Run(3.2);
+    ASSERT_EQ(arena.st, St::Battle) << "three seconds without arena_ok are enough";
+    OnMsg("arena_err|time");
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(arena.st, St::Debrief);
+    EXPECT_EQ(arena.failText, "The battle could not start (time).");
+
+    Launch(3);
+    Run(3.2);
+    BattleLive::I->Close();
+    EXPECT_EQ(arena.failText, "Battle abandoned");
+    EXPECT_EQ(Fleet(Wire::DebriefSide{.start = 5, .alive = 3, .sunk = 1, .escaped = 1}),
+              "5 ships: 3 afloat, 1 sunk, 1 escaped");
+}
+
+}  // namespace
+}  // namespace Korvane::ArenaMode

@@ -1,0 +1,358 @@
+#include "battle/live/battle_live.h"
+#include "battle/live/session_screens.h"
+
+#include "core/format.h"
+#include "core/text.h"
+#include "model/captain.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// A server that says only what the test has it say, on a clock that the test turns.
+class LiveSession : public testing::Test {
+protected:
+    void SetUp() override {
+        BattleLive::Now = [this] { return clock; };
+        BattleLive::RemoteSend = [this](std::string line) { Sent(std::move(line)); };
+        BattleLive::BattleReady = [] { return true; };
+        BattleLive::ContactNo = [](const Captain& captain) {
+            return captain.name == "Lost" ? -1 : 42;
+        };
+        BattleLive::Toast = [this](std::string_view text) { toasts.emplace_back(text); };
+        BattleLive::BuildScene = [this](BattleLive&) { ++builds; };
+        BattleLive::RestoreScene = [this](BattleLive&) { ++restores; };
+        foe.name = "Black Jack";
+        me.name = "Ana";
+    }
+    void TearDown() override {
+        if (BattleLive::I) BattleLive::I->Close();
+        BattleLive::Reap();
+        BattleLive::Now = nullptr;
+        BattleLive::RemoteSend = nullptr;
+        BattleLive::BattleReady = nullptr;
+        BattleLive::ContactNo = nullptr;
+        BattleLive::Toast = nullptr;
+        BattleLive::BuildScene = nullptr;
+        BattleLive::RestoreScene = nullptr;
+        BattleLive::LastFail.clear();
+    }
+
+    void Sent(std::string line) {
+        if (!line.starts_with("bmet|")) sent.push_back(std::move(line));
+    }
+    void Attack() { ASSERT_TRUE(BattleLive::TryContact(me, foe, true)); }
+    // Runs frames of `step` seconds until `seconds` have passed.
+    void Run(double seconds, double step = 0.1) {
+        for (double t = 0; t < seconds - 1e-9; t += step) {
+            clock += step;
+            if (BattleLive::I) BattleLive::I->Update();
+            BattleLive::Reap();
+        }
+    }
+    static void Say(std::string_view line) { BattleLive::OnMsg(line); }
+    // Segment k covers the battle's seconds 30 (k - 1) to 30 k: two ships, one to a side.
+    static std::string Segment(int k, double foeHull = 100) {
+        std::string frames;
+        for (int t = k == 1 ? 0 : 30 * (k - 1) + 1; t <= 30 * k; ++t) {
+            if (!frames.empty()) frames += ',';
+            frames += Format(
+                "[{0}, [[{0}, 0, 90, 3, 1, 100, 80, 50, 4, 4, 2, 2, 0], "
+                "[{0}, 300, 270, 3, 1, {1}, 80, 50, 4, 4, 2, 2, 0]]]",
+                t, foeHull);
+        }
+        const std::string ships =
+            k == 1 ? R"("ships": [{"id": 1, "team": 0, "hullMax": 100, "crewMax": 80},
+                                  {"id": 2, "team": 1, "hullMax": 100, "crewMax": 80}],)"
+                   : "";
+        const std::string json = "{" + ships + R"("frames": [)" + frames + "]}";
+        return Format("bseg|{0}|{1}|{2}", k, json.size(), json);
+    }
+
+    double clock = 100;
+    std::vector<std::string> sent;
+    std::vector<std::string> toasts;
+    int builds = 0;
+    int restores = 0;
+    Captain me;
+    Captain foe;
+};
+
+TEST_F(LiveSession, AttackAsksForTheFoeByItsNumber) {
+    Attack();
+    EXPECT_THAT(sent, ElementsAre("battack|42|1|2"));
+    EXPECT_FALSE(BattleLive::TryContact(me, foe, true)) << "one session at a time";
+    foe.name = "Lost";
+    BattleLive::I->Close();
+    BattleLive::Reap();
+    EXPECT_FALSE(BattleLive::TryContact(me, foe, true)) << "a foe the server does not know";
+}
+
+// Each way a battle fails to start ends the session, tells the server, and tells the player why.
+TEST_F(LiveSession, FailuresBeforeTheBattleCloseWithTheirToast) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> lines;
+        double wait;
+        std::string toast;
+    };
+    const std::vector<Case> cases{
+        {"no answer", {}, 25.2, "Cannot start battle"},
+        {"no segment after the go", {"bgo|"}, 25.2, "Cannot start battle"},
+        {"the dialog runs out", {"bpre|3|1|10|0|0|0|30|30|;|;"}, 50.2, "Cannot start battle"},
+        {"busy", {"bnack|busy"}, 0.1, "Target is busy"},
+        {"far", {"bnack|far"}, 0.1, "Too far away"},
+        {"no foe", {"bnack|nofoe"}, 0.1, "Target lost"},
+        {"bare refusal", {"bnack|"}, 0.1, "Cannot start battle"},
+        {"done before any segment", {"bhello|4|30|2|2|100", "bdone|"}, 0.1, "Cannot start battle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        toasts.clear();
+        Attack();
+        for (const std::string& line : c.lines)
+            Say(line);
+        if (c.wait > 1) {
+            Run(c.wait - 0.4);
+            EXPECT_TRUE(BattleLive::Active()) << "not yet";
+        }
+        Run(0.5);
+        EXPECT_FALSE(BattleLive::Active());
+        EXPECT_THAT(toasts, ElementsAre(c.toast));
+        EXPECT_EQ(sent.back(), "bend");
+    }
+}
+
+TEST_F(LiveSession, AStreamDryForTwentySecondsClosesWithoutAToast) {
+    Attack();
+    Say("bhello|3|30|2|2|100");
+    Say(Segment(1));
+    EXPECT_EQ(builds, 1);
+    Run(2 + 30 + 19.5);
+    EXPECT_TRUE(BattleLive::Active()) << "waiting for data";
+    EXPECT_EQ(BattleLive::I->status, "Waiting for data");
+    Run(1);
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(sent.back(), "bend");
+}
+
+TEST_F(LiveSession, OnlySegmentOneBuildsTheBattle) {
+    Attack();
+    Say("bhello|3|30|2|2|100");
+    Say(Segment(2));
+    EXPECT_EQ(builds, 0);
+    Say(Segment(1));
+    EXPECT_EQ(builds, 1);
+    Say(Segment(1));
+    EXPECT_EQ(builds, 1) << "once";
+}
+
+TEST_F(LiveSession, ARefusalWithAReasonShowsItBeforeClosing) {
+    Attack();
+    Say("bpre|3|1|10|0|0|0|30|30|;|;");
+    Say("bcancel|busy");
+    ASSERT_TRUE(BattleLive::Active());
+    EXPECT_EQ(BattleLive::I->HeadLine(), "busy");
+    Run(3.4);
+    EXPECT_TRUE(BattleLive::Active());
+    Run(0.2);
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_TRUE(toasts.empty());
+
+    Attack();
+    Say("bpre|3|1|10|0|0|0|30|30|;|;");
+    Say("bcancel|cancel");
+    EXPECT_FALSE(BattleLive::Active()) << "a plain cancel closes at once";
+}
+
+TEST_F(LiveSession, APreparationIsAnsweredAndTheBattleStartsAfterTheGo) {
+    Attack();
+    Say("bpre|3|0|10|1|60|500|30|30|Ana,player,portuguese,2|Black Jack #3,pirate,dutch,3");
+    BattleLive& session = *BattleLive::I;
+    EXPECT_EQ(session.HeadLine(), "Black Jack is attacking you!");
+    ASSERT_EQ(session.sidesB.size(), 1u);
+    EXPECT_EQ(session.sidesB[0].name, "Black Jack");
+    session.Choose(2);
+    session.Choose(1);
+    EXPECT_THAT(sent, Contains("bchoice|3|2"));
+    EXPECT_THAT(sent, Not(Contains("bchoice|3|1"))) << "one answer";
+    Say("bbuy|no");
+    EXPECT_EQ(session.HeadLine(), "They refuse! Prepare for battle.");
+    EXPECT_FALSE(session.preOffer);
+
+    Say("bgo|7");
+    EXPECT_FALSE(session.goRecv) << "a go for another preparation";
+    Say("bgo|3");
+    Say("bhello|4|30|2|2|100");
+    Say(Segment(1));
+    EXPECT_THAT(sent, Not(Contains("bready|3")));
+    Run(1.05);
+    EXPECT_THAT(sent, Contains("bready|3")) << "after the least loading time";
+}
+
+TEST_F(LiveSession, AnAcceptedPayOffAvoidsTheBattle) {
+    Attack();
+    Say("bpre|3|0|10|1|60|500|30|30|;|;");
+    BattleLive::I->Choose(2);
+    Say("bbuy|ok");
+    Run(1.7);
+    EXPECT_TRUE(BattleLive::Active());
+    Run(0.2);
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(builds, 0);
+}
+
+TEST_F(LiveSession, EachTurnClosesOnceFiveSecondsBeforeItsEnd) {
+    Attack();
+    Say("bhello|4|30|2|2|100");
+    for (int k = 1; k <= 4; ++k)
+        Say(Segment(k));
+    std::vector<std::pair<int, double>> closes;
+    for (int frame = 0; frame < 1300; ++frame) {
+        const size_t before = sent.size();
+        Run(0.1);
+        for (size_t i = before; i < sent.size(); ++i) {
+            if (sent[i].starts_with("bact|"))
+                closes.emplace_back(sent[i][5] - '0', BattleLive::I->tPlay);
+        }
+    }
+    ASSERT_EQ(closes.size(), 3u) << "none for the last";
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(closes[k - 1].first, k);
+        EXPECT_NEAR(closes[k - 1].second, 30 * k - 5, 0.11);
+    }
+    EXPECT_THAT(sent[sent.size() - 1], Not(HasSubstr("bact|4")));
+}
+
+TEST_F(LiveSession, TheTurnTimerCountsDownEachSegment) {
+    EXPECT_FALSE(BattleLive::TurnTimer());
+    Attack();
+    Say("bhello|4|30|2|2|100");
+    Say(Segment(1));
+    Say(Segment(2));
+    Say(Segment(3));
+    Run(72);
+    ASSERT_NEAR(BattleLive::I->tPlay, 70, 0.01);
+    const auto timer = BattleLive::TurnTimer();
+    ASSERT_TRUE(timer);
+    EXPECT_NEAR(timer->remSec, 20, 0.01);
+    EXPECT_EQ(timer->segDurSec, 30);
+    EXPECT_EQ(timer->decisionDurSec, 25);
+}
+
+TEST_F(LiveSession, AFrameOfThreeSecondsMovesTheBattleOnlyALittle) {
+    Attack();
+    Say("bhello|2|30|2|2|100");
+    Say(Segment(1));
+    Run(12);
+    const double before = BattleLive::I->tPlay;
+    Run(3, 3);
+    EXPECT_NEAR(BattleLive::I->tPlay - before, 0.05, 1e-6);
+}
+
+TEST_F(LiveSession, OrdersGoOutOnlyWhileTheBattlePlays) {
+    Attack();
+    BattleLive::SendGoto(1, 2, 3);
+    Say("bhello|2|30|2|2|100");
+    Say(Segment(1));
+    BattleLive::SendGoto(12.34, -5, -3);
+    BattleLive::SendDoctrine(1, 2, 0);
+    BattleLive::SendOrders(111, -1, 0, 2);
+    EXPECT_THAT(sent, ElementsAre("battack|42|1|2", "bc_cmd|goto|12.3|-5.0|-1", "bc_cmd|doc|0|1|2",
+                                  "bc_cmd|111|-1|0|2|0|0|-1"));
+}
+
+TEST_F(LiveSession, TheEndShowsTheResultAndCloses) {
+    Attack();
+    Say("bhello|2|30|2|2|100");
+    Say(Segment(1));
+    Say(Segment(2, 0.3));
+    Say("bdone|");
+    EXPECT_TRUE(BattleLive::I->ExitShown()) << "the player may leave once it has all";
+    Run(2 + 60);
+    ASSERT_TRUE(BattleLive::Active());
+    EXPECT_EQ(BattleLive::I->resHead, "Victory");
+    EXPECT_EQ(BattleLive::I->resWhy, "The enemy is out of the fight: 1 sunk");
+    Run(3.6);
+    EXPECT_FALSE(BattleLive::Active());
+}
+
+TEST_F(LiveSession, ARejoinPlaysOnFromWhereTheBattleStands) {
+    Say("bhello|4|30|2|2|100");
+    EXPECT_FALSE(BattleLive::Active()) << "nothing without a session";
+    Say("brejoin|9|2|40");
+    ASSERT_TRUE(BattleLive::Active());
+    EXPECT_TRUE(sent.empty()) << "the server started it";
+    Say("bhello|4|30|2|2|100");
+    Say(Segment(1));
+    Say(Segment(2));
+    Run(0.5);
+    EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01);
+    Say("brejoin|9|2|50");
+    EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01) << "a second rejoin changes nothing";
+}
+
+// The result is judged from the last frame alone.
+TEST(LiveResult, IsJudgedFromTheLastFrame) {
+    struct Case {
+        std::string name;
+        std::string frame;  // the hull and crew of ship 1 (ours), 2 and 3 (theirs)
+        std::string ctl;
+        std::string head;
+        std::string why;
+    };
+    const std::vector<Case> cases{
+        {"enemy sunk", "100,80|0.3,80|0.2,80", "", "Victory",
+         "The enemy is out of the fight: 2 sunk"},
+        {"enemy beaten", "100,80|0.3,80|50,5", "", "Victory",
+         "The enemy is out of the fight: 1 sunk, 1 with a broken crew (can no longer fight)"},
+        {"ours lost", "0.4,80|100,80|100,80", "", "Defeat",
+         "Your side is out of the fight: 1 sunk"},
+        {"both out", "0.4,80|0.4,80|0.1,80", "", "Draw", "Both fleets are out of the fight"},
+        {"time over", "100,80|100,80|0.1,80", "", "Draw",
+         "Time is over: both sides can still fight"},
+        {"fled", "100,80|100,80|100,2", R"(, "ctl": {"t": 1, "fled": 1})", "Victory — Enemy Fled",
+         "You stopped the pursuit: the enemy fleet broke off the fight. Enemy losses: 1 crippled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string poses;
+        int id = 0;
+        for (std::string_view ship : Split(c.frame, '|')) {
+            const auto parts = Split(ship, ',');
+            poses += Format("{0}[0, 0, 0, 0, 1, {1}, {2}, 1, 0, 0, 0, 0, 0]", id++ ? "," : "",
+                            parts[0], parts[1]);
+        }
+        BattleLive session;
+        session.rec.Append(R"({"ships": [{"id": 1, "team": 0, "crewMax": 80},
+            {"id": 2, "team": 1, "crewMax": 80}, {"id": 3, "team": 2, "crewMax": 80}],
+            "frames": [[1, [)" +
+                           poses + "]]]" + c.ctl + "}");
+        session.MakeResult();
+        EXPECT_EQ(session.resHead, c.head);
+        EXPECT_EQ(session.resWhy, c.why);
+    }
+}
+
+TEST(LiveScreens, ASideTooLongForItsBoxCountsTheRest) {
+    const FleetRows seven = FitFleets(7, 3 * 52, 52);
+    EXPECT_EQ(seven.shown, 2);
+    EXPECT_EQ(seven.more, 5);
+    const FleetRows three = FitFleets(3, 3 * 52, 52);
+    EXPECT_EQ(three.shown, 3);
+    EXPECT_EQ(three.more, 0);
+    EXPECT_EQ(KindText("trader"), "Merchants");
+}
+
+}  // namespace
+}  // namespace Korvane::Battle::Director

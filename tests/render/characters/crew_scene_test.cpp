@@ -1,0 +1,70 @@
+// The crew aboard the ships of a scene, and pictures of them to judge by eye. The pictures land in
+// the build folder's pictures/:
+//     test_render_characters --gtest_also_run_disabled_tests --gtest_filter='*Pictures*'
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "map/camera/fleet_camera.h"
+#include "render/characters/ship_crew.h"
+#include "support/fleet_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane {
+namespace {
+
+TEST(ShipCrew, ComesAboardWhenTheCameraIsNear) {
+    FleetScene scene({"galleon"}, {320, 180});
+    scene.Pass(1);
+    FleetCamera::SetOrbit({30, 20, 12});
+    scene.Frame(4);
+    const ShipCrew* crew = scene.Flagship().Crew();
+    ASSERT_NE(crew, nullptr);
+    EXPECT_TRUE(crew->Assigned());
+    EXPECT_TRUE(crew->Shown());
+    EXPECT_GE(crew->Figures().figs.size(), 4u);
+}
+
+// A camera at a point of the ship's model looking at another, in the model's frame: x across, y to
+// the bow, z down.
+struct View {
+    const char* name;
+    const char* cls;
+    float hour, waves;
+    int mode;  // of the sails; 0 lies still
+    Vec3 eye, look;
+};
+
+constexpr View Views[] = {
+    {"crew_galleon", "galleon", 11, 1.2f, 3, {9, -22, -14}, {0, 0, -5}},
+    {"crew_caravel", "caravel", 15, 0.8f, 3, {-7, 4, -8}, {0, -2, -3}},
+    {"crew_storm", "fluyt", 14, 7.5f, 3, {8, -18, -11}, {0, 0, -4}},
+    {"crew_still", "carrack", 17, 0.5f, 0, {-8, -16, -10}, {0, 2, -4}},
+};
+
+TEST(DISABLED_CrewPictures, AtTheirStations) {
+    FleetScene scene({}, {1280, 720});
+    const View* shown = nullptr;
+    Camera::BeforeRender.Connect([&](Camera& camera) {
+        const SceneObject* model = shown ? scene.Flagship().ModelRoot() : nullptr;
+        if (!model || !camera.isMain) return;
+        camera.Object().SetPosition(model->PointToWorld(shown->eye));
+        camera.Object().LookAt(model->PointToWorld(shown->look));
+    });
+    for (const View& view : Views) {
+        shown = nullptr;
+        scene.SetFleet({view.cls});
+        scene.PutToSea(37, -20, 0);
+        scene.SetHour(view.hour);
+        scene.SetSea(view.waves, Min(0.4f + view.waves / 12, 1), 240);
+        scene.seat.fleet.SetMode(view.mode);
+        scene.Pass(view.mode == 0 ? 12 : 2);
+        FleetCamera::SetOrbit({30, 20, 12});
+        shown = &view;
+        scene.Frame(30);
+        scene.SavePicture(view.name);
+    }
+    shown = nullptr;
+}
+
+}  // namespace
+}  // namespace Korvane
