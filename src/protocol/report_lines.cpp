@@ -13,12 +13,13 @@ constexpr size_t MostEvents = 40;
 constexpr std::string_view EventsMark = "evt:";
 
 JournalEntry ReadJournalEntry(const Fields& row) {
-    return {row.Long(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(7)};
+    return {row.Long(0), row.Text(1), row.Text(2), row.Text(3),
+            row.Text(4), row.Text(5), row.Text(7)};
 }
 
 std::string WriteJournalEntry(const JournalEntry& entry) {
-    return Row('~', entry.id, Prose(entry.title), Prose(entry.text), entry.state, entry.date, "",
-               "", entry.label);
+    return Row('~', entry.id, Prose(entry.title), Prose(entry.text), entry.state, entry.date,
+               entry.port, "", entry.label);
 }
 
 IntelEntry ReadIntelEntry(const Fields& row) {

@@ -12,8 +12,9 @@ struct JournalEntry {
     std::string title;
     std::string text;
     std::string state;  // done or failed; anything else is current
-    std::string date;
-    std::string label;
+    std::string date;   // Unix seconds
+    std::string port;   // may be empty
+    std::string label;  // where it came from
 };
 
 struct Journal {

@@ -75,7 +75,9 @@ static void from_json(const Json& json, Captain& captain) {
 
 namespace Server {
 
-JSON_RECORD(Profile, stance, form, fire, formation, stormRule, clothes, avgCost, muted)
+JSON_RECORD(JournalNote, id, kind, about, title, text, state, at, port, source)
+JSON_RECORD(Profile, stance, form, fire, formation, stormRule, clothes, avgCost, muted, journal,
+            quoted, tipsDay)
 JSON_RECORD(SeatRecord, knownPorts, lastPort, destination, heading, throttle, route, autoMode,
             offersTaken, offersDay, researchShown, logbook)
 

@@ -8,6 +8,7 @@
 #include "protocol/notice_lines.h"
 #include "protocol/session_lines.h"
 #include "server/helm.h"
+#include "server/page_actions.h"
 #include "server/preferences.h"
 #include "server/session.h"
 
@@ -73,7 +74,7 @@ bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
     }
     Player* player = connection.player;
     return player && (HandleBattleLine(connection, line) || ObeyHelm(*player, line) ||
-                      TakePreference(*player, line));
+                      TakePreference(*player, line) || TakeDeveloperLine(*player, line));
 }
 
 // An arena connection plays its prepared battle and nothing else.

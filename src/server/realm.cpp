@@ -8,6 +8,7 @@
 #include "server/port_growth.h"
 #include "server/server_actions.h"
 #include "server/standing.h"
+#include "server/trade_intel.h"
 #include "server/world_record.h"
 #include "simulation/core/human_tick.h"
 #include "simulation/core/startup.h"
@@ -66,7 +67,11 @@ Refusal Realm::Act(Player& player, const Wire::Action& action) {
     // Whatever the answer: even a refused resupply keeps the shot that it bought.
     player.MarkChanged();
     if (const PortData* port = Port(sim, player.captain->dockedPort)) saver.Mark(*port);
-    return actions.Run({sim, *player.seat}, action);
+    NoteQuote(sim, player);
+    const QuestsSeen quests = SeeQuests(*player.captain);
+    Refusal refusal = actions.Run({sim, *player.seat}, action);
+    NoteQuests(sim, player, quests, action);
+    return refusal;
 }
 
 void Realm::Step() {

@@ -57,6 +57,8 @@ void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanInde
     if (step % StepsPerSecond == 0 || levelsLine.empty()) {
         levelsLine = Wire::Write(LevelsLine(sim));
         flagsLine = Wire::Write(FlagsLine(sim));
+        diplomacy.Look(sim);
+        diplomacyLine = Wire::Write(diplomacy.Line());
     }
     sightings.List(sim, roster);
     for (const auto& [id, player] : roster.All()) {
@@ -81,6 +83,7 @@ void Reporter::SendSurroundings(Player& player) {
     player.SendIfChanged(Wire::FogOfWar{player.fog.Encoded()});
     player.SendIfChanged(Wire::PortLevels::Key, levelsLine);
     player.SendIfChanged(Wire::PortFlags::Key, flagsLine);
+    player.SendIfChanged(Wire::Diplomacy::Key, diplomacyLine);
     const std::pair tiles(weather.FieldStep(), Weather::TileIndexAt(player.seat->fleet.Position()));
     if (std::exchange(player.client->weatherTiles, tiles) != tiles) {
         player.Send(Wire::WeatherTiles{tiles.first, weather.TilesAround(tiles.second)});

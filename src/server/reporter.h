@@ -6,6 +6,7 @@
 // he was last saved is saved with the step; then, while the saver writes, it makes the lines.
 #pragma once
 
+#include "server/diplomacy.h"
 #include "server/sightings.h"
 
 namespace Korvane {
@@ -46,6 +47,8 @@ private:
     // The same for everyone.
     std::string levelsLine;
     std::string flagsLine;
+    Diplomacy diplomacy;
+    std::string diplomacyLine;
 };
 
 }  // namespace Korvane::Server

@@ -3,6 +3,7 @@
 #include "protocol/actions.h"
 #include "server/chat_room.h"
 #include "server/heavy_weather.h"
+#include "server/page_actions.h"
 #include "server/roster.h"
 #include "simulation/core/trade.h"
 
@@ -56,11 +57,8 @@ void BindServerActions(ActionDispatcher& actions, const Roster& roster, ChatRoom
     actions.Bind(Actions::StormRule, [&](const Actor& actor, int rule) {
         return SetStormRule(roster.Of(actor.seat), rule);
     });
-    // The block that follows every action carries the herald's line.
-    actions.Bind(Actions::palace_act, [](const Actor&, std::string_view word, const auto&...) {
-        return word == "info" ? Refusal() : Refusal(Wire::Result::Denied);
-    });
     BindChat(actions, roster, chat);
+    BindPageActions(actions, roster);
 }
 
 }  // namespace Korvane::Server

@@ -4,6 +4,7 @@
 #include "protocol/caravan_line.h"
 #include "protocol/chat_lines.h"
 #include "protocol/command_lines.h"
+#include "protocol/developer_lines.h"
 #include "protocol/fleet_lines.h"
 #include "protocol/linking_lines.h"
 #include "protocol/notice_lines.h"
@@ -320,12 +321,19 @@ TEST(Lines, NoticesAndReports) {
     const auto chat = Exact<ChatMessage>("chat|p|41|1700000000|900001|Ana|Baron|900002|Ahoy");
     EXPECT_EQ(std::tie(chat.seq, chat.from, chat.to), std::tuple(41, 900001, 900002));
     EXPECT_THAT(Exact<ChatMutes>("chatmute|4,5").ids, ElementsAre(4, 5));
-    EXPECT_EQ(Exact<Journal>("jr|quest|done|1|9|5~T~Text~done~May~~~trade").entries.at(0).label,
-              "trade");
+    const auto journal = Exact<Journal>("jr|quest|done|1|9|5~T~Text~done~1700000000~goa~~trade");
+    EXPECT_EQ(std::tie(journal.entries.at(0).port, journal.entries.at(0).label),
+              std::tuple("goa", "trade"));
     EXPECT_TRUE(
         Exact<Intel>("intel|salt|sell|50|1|goa~Goa~9~12~3~2.5~1~4~0~War~1").entries.at(0).tip);
     EXPECT_EQ(Exact<Diplomacy>("dip|ENG~SPA~4~-60~12~Raids|evt:War!").pairs.at(0).state,
               DiploState::War);
+}
+
+TEST(Lines, DeveloperCodes) {
+    EXPECT_EQ(Write(Promo{"FREE|GOLD\nNOW"}), "promo|FREE GOLD NOW");
+    EXPECT_EQ(Exact<PromoRefused>("promo_err|Unknown\\ncode.").text, "Unknown\ncode.");
+    EXPECT_EQ(Exact<PromoAccepted>("promo_ok|").text, "");
 }
 
 TEST(Lines, TailsKeepTheirBars) {

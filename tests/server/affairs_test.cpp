@@ -263,10 +263,7 @@ TEST_F(Affairs, CaravansShowInTheNextState) {
 
 TEST_F(Affairs, WhatIsNotServedOrMakesNoSenseIsRefused) {
     LineClient& ana = Play("{}");
-    for (const char* action : {"JournalPage|rumor|current|0", "TradeIntel|fish|buy", "Conjure",
-                               "palace_act|marque|1|0|0", "guild_act|info"}) {
-        EXPECT_EQ(ana.Act(action), "denied") << action;
-    }
+    EXPECT_EQ(ana.Act("Conjure"), "denied");
     for (const char* action : {"Buy|fish", "Buy|fish|-5", "Resupply|NaN", "SellShip|9", "Equip|7",
                                "StormRule|3", "CarCollect|nobody"}) {
         EXPECT_NE(ana.Act(action), "") << action;

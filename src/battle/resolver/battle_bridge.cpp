@@ -20,6 +20,8 @@ namespace {
 // The least hull that a ship still afloat is counted with, and that a lost one is left with.
 constexpr float LeastHull = 0.05f;
 constexpr float LeastWreckHull = 0.1f;
+// The resolver ends a battle long before this; the bound keeps a fault from looping forever.
+constexpr int MostTurnsResolved = 60;
 
 void SetWind(BattleSim& sim, const GameClock& clock, const Captain& at) {
     const WindSample wind = Wind::Now(clock, at.pos);
@@ -188,7 +190,7 @@ Result Finish(const BattleSim& sim, std::vector<Member> members) {
 Result Fight(const GameClock& clock, const Encounter& encounter) {
     BattleSim sim(encounter.seed);
     std::vector<Member> members = Deploy(sim, clock, encounter);
-    while (sim.outcome == Outcome::Ongoing) {
+    for (int call = 0; call < MostTurnsResolved && sim.outcome == Outcome::Ongoing; ++call) {
         sim.Resolve();
     }
     RecordAmmoUse(sim);
@@ -204,6 +206,9 @@ int Apply(Captain& captain, const BFleet& fleet, float crewKept, float hullAfter
         WriteBackCrew(ship, fought, crewKept);
         if (Tracks(captain)) {
             ship.Arm().ammo = fought.ammo;
+            for (int& shots : ship.Arm().ammo) {
+                shots = std::max(0, shots);
+            }
         }
         if (fought.Alive()) {
             ship.hull =

@@ -39,6 +39,8 @@ void BattleSim::Start(std::shared_ptr<BFleet> attacker, std::shared_ptr<BFleet> 
     DrawWindAngle(*defender);
     Add(attacker);
     Add(defender);
+    mainA = attacker->id;
+    mainB = defender->id;
     Pair& pair = GetPair(attacker->id, defender->id);
     pair.range = caughtClose ? MediumRange : FarRange;
     Emit({.kind = EvKind::Start,

@@ -79,6 +79,8 @@ public:
     Rng rng;
     float windDeg;  // where the wind comes from; only shown
     float windStrength = 0.6f;
+    int mainA = -1;  // the main attacker and defender, once the battle has started
+    int mainB = -1;
 
 private:
     void DrawWindAngle(BFleet& fleet);
