@@ -114,7 +114,7 @@ void BattleFilm::LiveAppended() {
         ship->lostT = rec->LostTime(ship->s.id);
     if (effects && rec->volleys.size() != fxVolleys) {
         fxVolleys = rec->volleys.size();
-        effects->SetBalls(FxBallsOf(*rec));
+        effects->SetBalls(BallsOf(*rec));
     }
 }
 
@@ -125,7 +125,7 @@ void BattleFilm::BuildEffects() {
     for (const auto& ship : ships)
         fxShips.push_back({.id = ship->s.id, .hullMax = ship->s.hullMax, .carrier = ship->model});
     fxVolleys = rec->volleys.size();
-    effects = std::make_unique<BattleFx>(*rec, FxBallsOf(*rec), cam.Get(), std::move(fxShips));
+    effects = std::make_unique<BattleFx>(*rec, BallsOf(*rec), cam.Get(), std::move(fxShips));
 }
 
 Camera* BattleFilm::Cam() const {
