@@ -27,7 +27,9 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-double Wrap180(double deg) { return std::fmod(std::fmod(deg + 540, 360) + 360, 360) - 180; }
+double Wrap180(double deg) {
+    return std::fmod(std::fmod(deg + 540, 360) + 360, 360) - 180;
+}
 
 // The same volley always gives the same balls.
 struct Draws {
@@ -138,13 +140,11 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
             for (int g : v.guns)
                 if (std::ranges::find(cand, g) == cand.end()) cand.push_back(g);
         }
-        const int style = how.salvo > 0.5 ? static_cast<int>(std::floor(how.salvo + 0.5))
-                                          : (vi % 2 == 0 ? 1 : 2);
+        const int style =
+            how.salvo > 0.5 ? static_cast<int>(std::floor(how.salvo + 0.5)) : (vi % 2 == 0 ? 1 : 2);
         if (style == 1)
-            std::ranges::stable_sort(cand, std::greater{},
-                                     [&](int m) { return ship.mounts[m].y; });
-        const double gap =
-            std::max(0.06, std::min(0.25, 1.4 / std::max<double>(1, cand.size())));
+            std::ranges::stable_sort(cand, std::greater{}, [&](int m) { return ship.mounts[m].y; });
+        const double gap = std::max(0.06, std::min(0.25, 1.4 / std::max<double>(1, cand.size())));
 
         std::map<int, const RecBall*> records;
         for (const RecBall& b : v.perBall)
@@ -204,8 +204,8 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
                 b.p1 = At(P, b.lx, b.ly, 8.5);
             } else if (missData) {
                 if (BallBuild::PhysMiss && R->HasWorldVel())
-                    path = MissTraj::Build({b.p0.x, b.p0.y, Sea - b.p0.z},
-                                           {raw(4), raw(5), raw(6)}, raw(7));
+                    path = MissTraj::Build({b.p0.x, b.p0.y, Sea - b.p0.z}, {raw(4), raw(5), raw(6)},
+                                           raw(7));
                 if (path) {
                     b.p1 = {path->points.back().x, path->points.back().y, Sea};
                     d = std::hypot(b.p1.x - b.p0.x, b.p1.y - b.p0.y);
@@ -258,13 +258,20 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
                 b.hasRn = true;
             }
             b.thick = rawN >= 11 ? raw(10) : 0;
-            if (!b.hit) b.kindSnd = 0;
-            else if (b.ric) b.kindSnd = 4;
-            else if (!named) b.kindSnd = 2;
-            else if (b.sail) b.kindSnd = 1;
-            else if (R->part.find("mast") != std::string::npos) b.kindSnd = 3;
-            else if (std::regex_search(R->part, sparRe)) b.kindSnd = 6;
-            else b.kindSnd = 2;
+            if (!b.hit)
+                b.kindSnd = 0;
+            else if (b.ric)
+                b.kindSnd = 4;
+            else if (!named)
+                b.kindSnd = 2;
+            else if (b.sail)
+                b.kindSnd = 1;
+            else if (R->part.find("mast") != std::string::npos)
+                b.kindSnd = 3;
+            else if (std::regex_search(R->part, sparRe))
+                b.kindSnd = 6;
+            else
+                b.kindSnd = 2;
             if (!v.pathLen.empty()) {
                 const auto entry = v.pathLen.find(k);
                 b.srvPath = entry == v.pathLen.end() ? 0 : entry->second;

@@ -40,12 +40,12 @@ struct DBall {
     std::vector<std::array<double, 7>> extra;  // further hull points it passed through
     bool chipsDone = false;
     int extraDone = 0;
-    double cf = 1;     // calibre against a 24-pounder's ball, 0.35 to 1.7
+    double cf = 1;       // calibre against a 24-pounder's ball, 0.35 to 1.7
     double diam = 0.13;  // metres
-    double dirx = 0;   // the barrel's line at launch, of unit length over the sea
+    double dirx = 0;     // the barrel's line at launch, of unit length over the sea
     double diry = 1;
-    double thick = 0;  // centimetres of the side it met; 0 when not known
-    int kindSnd = 0;   // 0 miss, 1 sail, 2 hull, 3 mast, 4 ricochet, 5 upper works, 6 spar
+    double thick = 0;         // centimetres of the side it met; 0 when not known
+    int kindSnd = 0;          // 0 miss, 1 sail, 2 hull, 3 mast, 4 ricochet, 5 upper works, 6 spar
     std::vector<double> trj;  // a miss that flies its real path: (x, y, height) to the water
     double trjEx = 0;
     double trjEy = 0;
@@ -53,7 +53,7 @@ struct DBall {
     double wvy = 0;
     double wvz = 0;
     double dragC = 0;
-    int srvPath = -1;  // surfaces the server says it passed; -1 when not told
+    int srvPath = -1;    // surfaces the server says it passed; -1 when not told
     bool hasRn = false;  // a ricochet's surface normal, in the world
     double rnx = 0;
     double rny = 0;
