@@ -73,6 +73,7 @@ struct TitleReq {
     int branch = 0;  // fame in one branch
     int fee = 0;
     float rep = 0;
+    float hours = 0;  // no title waits on time
 };
 
 struct NobleReq {

@@ -11,25 +11,14 @@ struct Phrase {
     const char* english;
 };
 
-struct CardRank {
-    const char* letter;
-    Color color;
-};
-
-constexpr std::array<Phrase, 4> Categories{{
-    {"География", "Geography"},
-    {"Животные", "Animals"},
-    {"Архитектура", "Architecture"},
-    {"Искусство и ценности", "Art & Treasures"},
-}};
-
-constexpr std::array<CardRank, 6> Ranks{{
-    {"C", {0.85f, 0.85f, 0.85f}},
-    {"B", {0.6f, 1, 0.65f}},
-    {"A", {0.6f, 0.85f, 1}},
-    {"S", {1, 0.8f, 0.3f}},
-    {"SS", {1, 0.45f, 0.4f}},
-    {"SSS", {1, 0.55f, 0.95f}},
+// By card rank.
+constexpr std::array<Color, 6> RankColors{{
+    {0.85f, 0.85f, 0.85f},
+    {0.6f, 1, 0.65f},
+    {0.6f, 0.85f, 1},
+    {1, 0.8f, 0.3f},
+    {1, 0.45f, 0.4f},
+    {1, 0.55f, 0.95f},
 }};
 
 template <class Row, std::size_t Size>
@@ -62,15 +51,15 @@ std::string NewRegion() {
 }
 
 std::string Cat(int category) {
-    return Say(Nearest(Categories, category));
+    return std::string(Russian ? Nearest(catRu, category) : Nearest(catEn, category));
 }
 
 std::string Rank(int rank) {
-    return Nearest(Ranks, rank).letter;
+    return std::string(Nearest(Ranks, rank));
 }
 
 Color RankColor(int rank) {
-    return Nearest(Ranks, rank).color;
+    return Nearest(RankColors, rank);
 }
 
 }  // namespace Korvane::QText

@@ -4,12 +4,21 @@
 
 #include "core/color.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace Korvane::QText {
 
-// The game sets it at start from the system's language.
+// Which of each pair is shown. The game sets it at start from the system's language.
 inline bool Russian = false;
+
+inline constexpr std::array<std::string_view, 4> catRu{"География", "Животные", "Архитектура",
+                                                       "Искусство и ценности"};
+inline constexpr std::array<std::string_view, 4> catEn{"Geography", "Animals", "Architecture",
+                                                       "Art & Treasures"};
+// The letters of card ranks 0 to 5.
+inline constexpr std::array<std::string_view, 6> Ranks{"C", "B", "A", "S", "SS", "SSS"};
 
 std::string NoWorthy();
 std::string Debtor();

@@ -25,10 +25,16 @@ const Board& Of(QBoard board) {
 void Ask(QBoard which, const PortData& port, bool force) {
     Board& board = Mine().Of(which);
     const double now = Remote::RealTime();
-    if (board.port != port.id) board = {.port = port.id};
-    if (!force && now - board.asked < SecondsBetweenRequests) return;
-    // A request that did not go out is made again at the next call.
-    if (!Actions::QuestList(which, port.id)) board.asked = now;
+    if (board.port != port.id) {
+        board.offers.clear();
+        board.code.clear();
+        board.got = false;
+    } else if (!force && now - board.asked < SecondsBetweenRequests) {
+        return;
+    }
+    board.port = port.id;
+    board.asked = now;
+    (void)Actions::QuestList(which, port.id);
 }
 
 Refusal Take(const QJob& offer) {

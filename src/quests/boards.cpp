@@ -44,16 +44,12 @@ Refusal Ask(WorldSim& sim, Seat& seat, QBoard board, std::string_view portId) {
     const PortData* port = Here(sim, *seat.captain, refusal);
     if (!port) return refusal;
     if (port->id != portId) return "You are not in that port.";
-    Fill(sim, seat, board, *port);
+    const Board& held = QuestsOf(seat).Of(board);
+    // A bank board that turned away a captain who has since borrowed would go on telling a debtor
+    // that he owes nothing.
+    const bool stale = held.code == Board::NoDebt && seat.captain->Debtor();
+    if (held.port != port->id || !held.got || stale) Fill(sim, seat, board, *port);
     return std::nullopt;
-}
-
-void RefreshBoards(WorldSim& sim, Seat& seat) {
-    if (!seat.Current) return;
-    for (int number = 0; number < BoardCount; ++number) {
-        if (QuestsOf(seat).boards[number].port != seat.Current->id) continue;
-        Fill(sim, seat, QBoard(number), *seat.Current);
-    }
 }
 
 }  // namespace Korvane::Quests

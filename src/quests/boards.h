@@ -1,5 +1,5 @@
-// The offers on a port's notice boards. A board gives the same offers all through a game day, less
-// those that the captain has already taken.
+// The offers on a port's notice boards. A board is made when it is first asked for in a port and
+// keeps its offers, less those taken, until it is asked for in another port.
 #pragma once
 
 #include "model/quest_records.h"
@@ -14,11 +14,8 @@ struct Seat;
 
 namespace Quests {
 
-// Brings the seat's board up to date for the port, which must be the one he lies in.
+// Makes the seat's board hold the offers of the port, which must be the one he lies in.
 [[nodiscard]] Refusal Ask(WorldSim& sim, Seat& seat, QBoard board, std::string_view portId);
-
-// Brings up to date every board that he has asked for in the port he lies in.
-void RefreshBoards(WorldSim& sim, Seat& seat);
 
 }  // namespace Quests
 }  // namespace Korvane

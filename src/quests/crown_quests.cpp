@@ -11,18 +11,11 @@
 #include "quests/quest_state.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
-#include "simulation/player/capitals.h"
 
 namespace Korvane::Quests {
 namespace {
 
 constexpr int TitleQuestFame = 20;
-
-Refusal NotAtPalace(const WorldSim& sim, const Captain& captain) {
-    Refusal refusal;
-    HereInCapital(sim, captain, refusal, "The palace admits only in the capital.");
-    return refusal;
-}
 
 int& FameOf(Captain& captain, int branch) {
     if (branch == int(FameKind::Trade)) return captain.fameTrade;
@@ -91,7 +84,6 @@ void Tick(WorldSim& sim, Captain& captain) {
 }
 
 Refusal Report(WorldSim& sim, Captain& captain, std::string_view parent) {
-    if (Refusal refusal = NotAtPalace(sim, captain)) return refusal;
     if (!FinishCrownIfDone(sim, captain, parent)) return "The Crown's task is not finished.";
     return std::nullopt;
 }
@@ -99,21 +91,20 @@ Refusal Report(WorldSim& sim, Captain& captain, std::string_view parent) {
 Refusal ShowCardForTitle(WorldSim& sim, Captain& captain, std::string_view jobId,
                          std::string_view cardId) {
     const QJobPtr job = JobOf(captain, jobId);
-    if (!job || job->kind != Kind::ShowCard || job->Done()) return "The court asks for no card.";
     DiscCard* card = Discovery::CardOf(captain, cardId);
-    if (Refusal fault = CardFault(card, job->cardRank)) return fault;
-    if (Refusal refusal = NotAtPalace(sim, captain)) return refusal;
+    if (Refusal fault = CardFault(card, job ? job->cardRank : 0)) return fault;
+    // A card completes only the part that asks for one.
+    if (!job || job->kind != Kind::ShowCard || job->Done()) return "The court asks for no card.";
     card->titleUsed = true;
     job->got = 1;
     FinishCrownIfDone(sim, captain, job->parent);
     return std::nullopt;
 }
 
-Refusal PresentCard(WorldSim& sim, Seat& seat, std::string_view cardId) {
+Refusal PresentCard(WorldSim& /*sim*/, Seat& seat, std::string_view cardId) {
     Captain& captain = *seat.captain;
     DiscCard* card = Discovery::CardOf(captain, cardId);
     if (Refusal fault = CardFault(card)) return fault;
-    if (Refusal refusal = NotAtPalace(sim, captain)) return refusal;
     const int rank = Clamp(card->rank, 0, Count(Career::CardGold) - 1);
     card->presented = true;
     AddGold(captain.gold, Career::CardGold[rank]);

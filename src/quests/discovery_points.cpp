@@ -2,7 +2,6 @@
 
 #include "core/log.h"
 #include "model/geo_math.h"
-#include "model/quest_text.h"
 #include "quests/discoveries_catalog.h"
 
 #include <algorithm>
@@ -82,8 +81,8 @@ Mode ModeOf(const DiscoveryDef& entry) {
 
 Point PointOf(const DiscoveryDef& entry) {
     Point point{.id = entry.id,
-                .name = QText::Russian ? entry.nameRu : entry.nameEn,
-                .text = QText::Russian || entry.cardEn.empty() ? entry.cardRu : entry.cardEn,
+                .name = entry.nameEn,
+                .text = entry.cardEn.empty() ? entry.cardRu : entry.cardEn,
                 .port = entry.port,
                 .region = entry.region,
                 .cat = int(entry.cat),

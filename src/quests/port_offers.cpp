@@ -7,6 +7,8 @@
 #include "simulation/core/distance.h"
 #include "simulation/core/shipyard_stock.h"
 
+#include <set>
+
 namespace Korvane::Quests {
 namespace {
 
@@ -126,9 +128,10 @@ QJob PirateJob(BoardMaker& maker, int band) {
 }  // namespace
 
 void GenTavern(BoardMaker& maker, Board& board) {
-    PortList neighbours = maker.openPorts;
-    std::erase_if(neighbours, [&here = maker.here](const PortData* port) {
-        return port == &here || port->region != here.region;
+    // In the order of the registry, which the draws below index.
+    const std::set<const PortData*> open(maker.openPorts.begin() + 1, maker.openPorts.end());
+    const PortList neighbours = PortsWhere(maker.sim, [&](const PortData& port) {
+        return port.region == maker.here.region && open.contains(&port);
     });
     if (neighbours.empty()) return;
     for (int number = 0; number < OffersPerBoard; ++number) {

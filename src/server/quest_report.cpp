@@ -3,7 +3,6 @@
 #include "model/career.h"
 #include "navigation/seat.h"
 #include "protocol/palace_lines.h"
-#include "quests/boards.h"
 #include "quests/quest_state.h"
 #include "simulation/core/world_sim.h"
 
@@ -11,7 +10,7 @@
 
 namespace Korvane::Server {
 
-void AddBoardsAndLadder(Wire::Block& block, WorldSim& sim, Seat& seat) {
+void AddBoardsAndLadder(Wire::Block& block, Seat& seat) {
     const QuestState& state = QuestsOf(seat);
     const Career::StepReq next = Career::ReqFor(Career::NextStep(*seat.captain));
     block.Add(Wire::PalaceProgress{.step = next.step,
@@ -21,7 +20,6 @@ void AddBoardsAndLadder(Wire::Block& block, WorldSim& sim, Seat& seat) {
                                    .mask = Career::BranchMask(*seat.captain, next),
                                    .researchShown = state.ResearchShown});
     if (!seat.Current) return;
-    Quests::RefreshBoards(sim, seat);
     for (int number = 0; number < Quests::BoardCount; ++number) {
         const Quests::Board& board = state.boards[number];
         if (board.port != seat.Current->id) continue;

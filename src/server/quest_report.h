@@ -15,7 +15,7 @@ struct Payout;
 namespace Korvane::Server {
 
 // The boards that he has asked for in this port, as they hang now, and what his next step needs.
-void AddBoardsAndLadder(Wire::Block& block, WorldSim& sim, Seat& seat);
+void AddBoardsAndLadder(Wire::Block& block, Seat& seat);
 // Each entry is sent once; from then on it is the client's to keep.
 void MoveLogbookInto(Wire::Block& block, Seat& seat);
 Wire::Sighting SightingLine(Seat& seat);

@@ -168,7 +168,7 @@ Wire::Block StateBlock(WorldSim& sim, const Player& player) {
     AddPortsKnown(block, sim, seat);
     AddShipsAshore(block, sim, *player.captain);
     AddQuests(block, *player.captain);
-    AddBoardsAndLadder(block, sim, *player.seat);
+    AddBoardsAndLadder(block, *player.seat);
     if (seat.Current) AddPort(block, sim, *player.captain, *seat.Current);
     return block;
 }

@@ -120,6 +120,25 @@ TEST_F(QuestRules, ABoardIsMadeAgainAlikeAllDayAndAnewTheNextDay) {
     EXPECT_EQ(hunt.fame, 0);
 }
 
+TEST_F(QuestRules, ABoardKeepsItsOffersUntilItIsAskedForElsewhere) {
+    const auto ids = [&] {
+        std::vector<std::string> found;
+        for (const QJob& job : Offers(QBoard::Tavern))
+            found.push_back(job.id);
+        return found;
+    };
+    sim.clock.totalDays = 40.2;
+    const std::vector<std::string> first = ids();
+    ASSERT_FALSE(first.empty());
+    sim.clock.totalDays = 41.5;
+    EXPECT_EQ(ids(), first) << "the next day, in the same port";
+
+    world.Dock(captain, "ceuta");
+    ids();
+    world.Dock(captain, "lisboa");
+    EXPECT_NE(ids(), first);
+}
+
 TEST_F(QuestRules, NoOneIsPromotedWithoutAFinishedQuest) {
     EXPECT_TRUE(Report(sim, captain, "crown0_1"));
     TakeOffer(QBoard::Crown, Offers(QBoard::Crown).at(0));
@@ -179,6 +198,9 @@ TEST_F(QuestRules, SurveysAreSightedAndACardCompletesTheExplorersPath) {
 
 TEST_F(QuestRules, TheExplorersGuildLeadsANoviceToItsHighestRank) {
     for (int jobs = 0; jobs < 100 && captain.guildRank[2] < 4; ++jobs) {
+        // A board keeps what is left of its offers until it is asked for in another port.
+        world.Dock(captain, "ceuta");
+        EXPECT_EQ(Ask(sim, seat, QBoard::GuildExplore, "ceuta"), std::nullopt);
         world.Dock(captain, "lisboa");
         sim.ServerLevel["lisboa"] = 3;
         const QJobPtr job = TakeOffer(QBoard::GuildExplore, Offers(QBoard::GuildExplore).at(0));

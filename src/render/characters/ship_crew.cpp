@@ -100,7 +100,6 @@ MaterialPtr ShipCrew::Mat() {
         made->SetColor(Color(0.9f, 0.9f, 0.9f, 1));
         made->SetTexture(Texture::Create(std::move(image), Sampling{.filter = Filter::Nearest}));
         made->Set("_UseTex", 1.0f);
-        made->Set("_StRef", 0.0f);
         return made;
     }();
     return mat;

@@ -9,6 +9,7 @@
 #include "simulation/player/caravan.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/ships/caravan_screens.h"
+#include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
 #include "ui/kit/settings.h"
 
@@ -100,6 +101,8 @@ void DrawCaravanUI() {
     }
     const ScopedValue cap(uCap, WindowUnit());
     const ScopedValue rows(kCap, WindowK());
+    // The window's backdrop sets the cards' alpha; the screens after it must not inherit that.
+    const ScopedValue glass(HudStyle::GlassAlpha, HudStyle::GlassAlpha);
     const Rect body = FullScreen(Title(caravan.get()), CarUiBackStep);
     if (!carUiOn) return;
     switch (ui.carUiScr) {
