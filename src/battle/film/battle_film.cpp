@@ -73,6 +73,7 @@ void BattleFilm::Frame() {
 
     UpdateShips();
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
+    UpdateBalls();
     UpdateFx();
     UpdateCamera();
     if (effects) effects->Update(tNow, Screen::Height());
@@ -89,9 +90,9 @@ void BattleFilm::Frame() {
         const double real = RealSeconds();
         Log::Info(
             "[BattleFilm] frame {0} t={1:0.0}: my code {2:0.00} ms/frame, wall {3:0.0} "
-            "ms/frame, {4} effect quads",
+            "ms/frame, {4} effect quads, {5} balls in flight",
             frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery,
-            effects ? effects->Quads() : 0);
+            effects ? effects->Quads() : 0, active.size());
         swMs = 0;
         lastReal = real;
     }
@@ -101,6 +102,8 @@ void BattleFilm::OnDestroy() {
     if (live) DayNight::BatOff();
     if (LiveInstance == this) LiveInstance = nullptr;
     effects.reset();
+    active.clear();
+    ballPool.clear();
     for (Handle<SceneObject>& object : made) {
         if (object) object->Destroy();
     }
@@ -112,10 +115,7 @@ void BattleFilm::LiveAppended() {
     recVersion = rec->Version;
     for (auto& ship : ships)
         ship->lostT = rec->LostTime(ship->s.id);
-    if (effects && rec->volleys.size() != fxVolleys) {
-        fxVolleys = rec->volleys.size();
-        effects->SetBalls(FxBallsOf(*rec));
-    }
+    if (rec->volleys.size() != builtVolleys) BuildFlights();
 }
 
 void BattleFilm::BuildEffects() {
@@ -124,8 +124,7 @@ void BattleFilm::BuildEffects() {
     std::vector<FxShip> fxShips;
     for (const auto& ship : ships)
         fxShips.push_back({.id = ship->s.id, .hullMax = ship->s.hullMax, .carrier = ship->model});
-    fxVolleys = rec->volleys.size();
-    effects = std::make_unique<BattleFx>(*rec, FxBallsOf(*rec), cam.Get(), std::move(fxShips));
+    effects = std::make_unique<BattleFx>(*rec, balls, cam.Get(), std::move(fxShips));
 }
 
 Camera* BattleFilm::Cam() const {

@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Korvane {
@@ -107,6 +108,7 @@ public:
     static inline bool SinkReal = true;  // a lost ship sinks over time, rather than by the film
     static inline float SinkS = 8;
     static inline bool SalvoHeelV5 = true;
+    static inline bool PoolBalls = true;  // landed balls' objects are kept for the next
 
     static constexpr Color SideOwn{0.15f, 0.40f, 0.95f, 1};
     static constexpr Color SideFoe{0.90f, 0.15f, 0.12f, 1};
@@ -183,6 +185,11 @@ private:
     void UpdateShip(ShipObj& ship);
     void ShowParts(ShipObj& ship);
     void UpdateFx();
+    // Balls: fired when their time comes, flown along their arcs or paths, landed.
+    void BuildFlights();
+    void UpdateBalls();
+    void LaunchBall(const DBall& b);
+    void LandBall(const DBall& b);
     void BuildEffects();
     void UpdateCamera();
     void SeaCurveUpdate();
@@ -218,7 +225,22 @@ private:
     int recVersion = -1;
     std::vector<BattleAudio::HeardVolley> heard;
     std::unique_ptr<BattleFx> effects;
-    size_t fxVolleys = 0;
+
+    struct Flying {
+        DBall b;
+        Handle<SceneObject> go;
+    };
+    std::vector<DBall> balls;  // every ball of the recording, by fire time
+    size_t builtVolleys = 0;
+    size_t nextBall = 0;
+    std::vector<Flying> active;
+    std::vector<Handle<SceneObject>> ballPool;
+
+public:
+    // Every ball of the film, and where those in the air are now; for tests.
+    const std::vector<DBall>& Balls() const { return balls; }
+    size_t BallsInFlight() const { return active.size(); }
+    std::optional<Vec3> BallAt(size_t i) const;
 };
 
 }  // namespace Korvane::Battle::Director

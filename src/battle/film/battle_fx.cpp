@@ -37,7 +37,7 @@ void WalkHulls(const SceneObject& object, FxShip& s, double& halfBeam, bool& any
 
 }  // namespace
 
-BattleFx::BattleFx(const BattleRecording& recording, std::vector<FxBall> ballList, Camera* camera,
+BattleFx::BattleFx(const BattleRecording& recording, std::vector<DBall> ballList, Camera* camera,
                    std::vector<FxShip> shipList)
     : rec(&recording), balls(std::move(ballList)), cam(camera), ships(std::move(shipList)) {
     SplashLog.clear();
@@ -86,7 +86,7 @@ void BattleFx::Destroy() {
     go = {};
 }
 
-void BattleFx::SetBalls(std::vector<FxBall> ballList) {
+void BattleFx::SetBalls(std::vector<DBall> ballList) {
     balls = std::move(ballList);
 }
 
@@ -99,16 +99,16 @@ int BattleFx::CountK(double basic, double k, int lo, int hi) {
     return std::clamp(static_cast<int>(std::nearbyint(basic * k)), lo, hi);
 }
 
-double BattleFx::ShotLb(const FxBall& b) {
-    return std::numbers::pi / 6 * b.d * b.d * b.d * 7200 / 0.4536;
+double BattleFx::ShotLb(const DBall& b) {
+    return std::numbers::pi / 6 * b.diam * b.diam * b.diam * 7200 / 0.4536;
 }
 
-double BattleFx::CalK(const FxBall& b) {
+double BattleFx::CalK(const DBall& b) {
     if (!CaliberFxV2) return 1;
     return std::clamp(std::pow(std::max(0.1, ShotLb(b)) / 9, 0.38), 0.55, 1.7);
 }
 
-double BattleFx::CalCountK(const FxBall& b) {
+double BattleFx::CalCountK(const DBall& b) {
     if (!CaliberFxV2) return 1;
     return std::clamp(std::pow(std::max(0.1, ShotLb(b)) / 9, 0.55), 0.45, 2.0);
 }
@@ -122,7 +122,7 @@ double BattleFx::Sstep(double x) {
     return x * x * (3 - 2 * x);
 }
 
-int BattleFx::Outcome(const FxBall& b) {
+int BattleFx::Outcome(const DBall& b) {
     return b.ric ? 2 : b.pierce ? 0 : 1;
 }
 

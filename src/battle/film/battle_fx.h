@@ -64,7 +64,7 @@ public:
     // Splashes of the film: time, x, y, height. Emptied by each new effect layer.
     static inline std::vector<std::array<double, 4>> SplashLog;
 
-    BattleFx(const BattleRecording& rec, std::vector<FxBall> balls, Camera* cam,
+    BattleFx(const BattleRecording& rec, std::vector<DBall> balls, Camera* cam,
              std::vector<FxShip> ships);
     BattleFx(const BattleFx&) = delete;
     BattleFx& operator=(const BattleFx&) = delete;
@@ -76,7 +76,7 @@ public:
     void Destroy();
 
     // The recording grew.
-    void SetBalls(std::vector<FxBall> balls);
+    void SetBalls(std::vector<DBall> balls);
 
     // One quad facing the camera at (x, h, z = -y), size its full width in world units.
     void E(double x, double h, double z, double size, double r, double g, double b, double a);
@@ -89,14 +89,14 @@ public:
 
     static double Hr(double a, double k);
     static int CountK(double basic, double k, int lo, int hi);
-    static double ShotLb(const FxBall& b);
-    static double CalK(const FxBall& b);
-    static float CalKf(const FxBall& b) { return static_cast<float>(CalK(b)); }
-    static double CalCountK(const FxBall& b);
+    static double ShotLb(const DBall& b);
+    static double CalK(const DBall& b);
+    static float CalKf(const DBall& b) { return static_cast<float>(CalK(b)); }
+    static double CalCountK(const DBall& b);
     static double Clamp(double x, double a, double b);
     static double Lerp(double a, double b, double t) { return a + (b - a) * t; }
     static double Sstep(double x);
-    static int Outcome(const FxBall& b);
+    static int Outcome(const DBall& b);
     static double NightFactor();
     static RecPose PoseOrZero(const BattleRecording& rec, int id, double t);
     static Vec3 LW(const RecPose& pose, double lx, double ly);
@@ -132,9 +132,9 @@ public:
     double smokeAge = -1;
 
 private:
-    void Muzzle(const FxBall& b, int bi, double age, double mx, double my, double mh, double dx,
+    void Muzzle(const DBall& b, int bi, double age, double mx, double my, double mh, double dx,
                 double dy, double gk, double br, double cc, double ft, int nFlame, int nPuff);
-    void MuzzleV4(const FxBall& b, int bi, double age, double mx, double my, double mh, double dx,
+    void MuzzleV4(const DBall& b, int bi, double age, double mx, double my, double mh, double dx,
                   double dy, double gk, double br, double cc);
     void SmokeBank(int bi, double a, double mx, double my, double mh, double dx, double dy,
                    double gk, int nBank);
@@ -145,7 +145,7 @@ private:
     void SortAndUpload();
 
     const BattleRecording* rec;
-    std::vector<FxBall> balls;
+    std::vector<DBall> balls;
     Camera* cam;
     std::vector<FxShip> ships;
     std::map<int, int> idx;

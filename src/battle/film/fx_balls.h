@@ -1,40 +1,99 @@
-// The balls of a recording as the battle's effects see them: one record for each ball of each
-// volley, in firing order. Whoever draws balls in flight, their impacts and what they leave adds
-// the fields of their own here, and fills them in FxBallsOf.
+// One record for every ball of every volley of a recording: where and when it leaves its gun, how
+// long it flies, where it ends, what it struck. The film, its camera and its effects share the
+// list; the effects write what they learn while drawing a ball into its own fields.
 #pragma once
 
 #include "battle/recording/battle_recording.h"
+#include "core/vector.h"
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvane::Battle::Director {
 
-struct FxBall {
+struct DBall {
     double t0 = 0;  // fired, on the battle's clock
-    double tf = 1;  // seconds in flight
-    double px = 0;  // the muzzle, with pz its height over the sea
+    double tf = 1;  // seconds in flight, always above 0
+    double px = 0;  // where it leaves the gun, with pz its height over the sea
     double py = 0;
     double pz = 0;
-    double dirx = 0;  // the line of fire, of unit length
-    double diry = 1;
-    double lx = 0;  // where it struck, in the target's frame
+    double lx = 0;  // a hit: where it struck, in the target's frame (starboard, forward, height)
     double ly = 0;
     double lz = 0;
-    double offx = 0;  // a miss: its splash from the target
+    double offx = 0;  // its end point less the target's position when it arrives
     double offy = 0;
-    double d = 0.12;  // the ball's diameter in metres
-    double cf = 0.5;  // its calibre against the heaviest gun's, 0 to 1
+    double dist = 0;  // over the sea, from the gun to the end point
+    double arc = 0;   // height of the arc over the straight line; 0 with a trajectory
+    double mx = 0;    // the gun: ship-frame position and bearing from the bow in degrees
+    double my = 0;
+    double mdeg = 0;
     int shooter = 0;
     int tgt = 0;
-    int ammo = 0;  // round, chain, grape
     bool hit = false;
+    std::string mkind = "starboard";
     bool pierce = false;
     bool ric = false;
+    bool skin = true;
     bool sail = false;
+    std::vector<std::array<double, 7>> extra;  // further hull points it passed through
     bool chipsDone = false;
+    int extraDone = 0;
+    double cf = 1;       // calibre against a 24-pounder's ball, 0.35 to 1.7
+    double diam = 0.13;  // metres
+    double dirx = 0;     // the barrel's line at launch, of unit length over the sea
+    double diry = 1;
+    double thick = 0;         // centimetres of the side it met; 0 when not known
+    int kindSnd = 0;          // 0 miss, 1 sail, 2 hull, 3 mast, 4 ricochet, 5 upper works, 6 spar
+    std::vector<double> trj;  // a miss that flies its real path: (x, y, height) to the water
+    double trjEx = 0;
+    double trjEy = 0;
+    double wvx = 0;
+    double wvy = 0;
+    double wvz = 0;
+    double dragC = 0;
+    int srvPath = -1;    // surfaces the server says it passed; -1 when not told
+    bool hasRn = false;  // a ricochet's surface normal, in the world
+    double rnx = 0;
+    double rny = 0;
+    double rnz = 0;
+    int ammo = 0;  // round, chain, grape
+    std::string part;
+    bool hasHn = false;
+    double hnx = 0;
+    double hny = 0;
+    double hnz = 0;
+    // The film's own side of the flight: ends in its frame (z down, sea at 10), its mount.
+    Vec3d p0;
+    Vec3d p1;
+    int mount = -1;
+    int snd = 0;
+
+    // The real path at flight fraction u, clamped; false (and the origin) without one.
+    bool Phys(double u, double& x, double& y, double& z) const;
+    // The real path again from the launch point, velocity and drag, after the launch point moved.
+    bool Rebuild();
 };
 
-// Every ball of the recording's volleys, ascending by fire time.
-std::vector<FxBall> FxBallsOf(const BattleRecording& rec);
+struct BallBuild {
+    static inline bool SyncServerFlight = true;
+    static inline double SyncStaggerK = 0;
+    static inline bool PhysMiss = true;
+    static inline bool ArcFromBarrel = true;
+    static inline double BallSlow = 3;
+    double salvo = 0;  // above 0.5, the firing style of every volley; else by the volley's index
+};
+
+double BallDiam(std::string_view gun);
+float FlatArc(std::string_view gun, double dh, double dzUp);
+
+// The balls of volleys `from`.. appended to `balls`, then all sorted by fire time. A volley
+// whose shooter or target is not in `ships` (all the recording's ships when empty) fires none.
+void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& balls,
+                const std::vector<int>& ships = {}, const BallBuild& how = {});
+
+// Every ball of the recording, ascending by fire time.
+std::vector<DBall> BallsOf(const BattleRecording& rec);
 
 }  // namespace Korvane::Battle::Director

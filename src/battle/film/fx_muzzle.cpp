@@ -8,7 +8,7 @@
 
 namespace Korvane::Battle::Director {
 
-void BattleFx::Muzzle(const FxBall& b, int bi, double a, double mx, double my, double mh, double dx,
+void BattleFx::Muzzle(const DBall& b, int bi, double a, double mx, double my, double mh, double dx,
                       double dy, double gk, double br, double cc, double ft, int nFlame,
                       int nPuff) {
     const double wx = windToX;
@@ -80,7 +80,7 @@ void BattleFx::Muzzle(const FxBall& b, int bi, double a, double mx, double my, d
     }
 }
 
-void BattleFx::MuzzleV4(const FxBall&, int bi, double a, double mx, double my, double mh, double dx,
+void BattleFx::MuzzleV4(const DBall&, int bi, double a, double mx, double my, double mh, double dx,
                         double dy, double gk, double br, double cc) {
     if (a > 6.5) return;
     const double wx = windToX;

@@ -23,7 +23,7 @@ void BattleFx::KeepHeavyHits(double t) {
         heavyC.assign(ships.size(), 0);
     }
     std::ranges::fill(heavyC, 0);
-    for (const FxBall& b : balls) {
+    for (const DBall& b : balls) {
         if (t < b.t0) break;
         if (!b.hit || b.sail || !b.pierce || b.ammo == 2 || t < b.t0 + b.tf) continue;
         const auto target = idx.find(b.tgt);
@@ -69,7 +69,7 @@ void BattleFx::Update(double t, double pixelHeight) {
     }
 
     for (int bi = 0; bi < static_cast<int>(balls.size()); ++bi) {
-        const FxBall& b = balls[bi];
+        const DBall& b = balls[bi];
         if (t < b.t0) break;
         const double a = t - b.t0;
         if (a > std::max(b.tf + 12, smokeLife)) continue;

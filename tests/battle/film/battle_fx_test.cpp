@@ -46,7 +46,7 @@ protected:
 
     std::unique_ptr<BattleFx> Layer(const BattleRecording& rec) {
         std::vector<FxShip> ships{{.id = 1, .hullMax = 100}, {.id = 2, .hullMax = 100}};
-        return std::make_unique<BattleFx>(rec, FxBallsOf(rec), camera, std::move(ships));
+        return std::make_unique<BattleFx>(rec, BallsOf(rec), camera, std::move(ships));
     }
 
     // Quads of the last frame, as (centre, colour, kind).

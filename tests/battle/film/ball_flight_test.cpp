@@ -1,0 +1,301 @@
+#include "battle/film/battle_film.h"
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+// Ship 1 heads east at the origin with a gun deck on each side (starboard aft, port forward and
+// aft) and a bow chaser; ship 2 lies 200 north of her, on her port beam.
+std::string Battle(const std::string& volleys, const std::string& gun = "culverin") {
+    return R"({"meta":{"windFrom":0,"wind":0.5,"turnSeconds":30,"step":1},
+      "ships":[{"id":1,"team":0,"name":"A","type":"brig","gun":")" +
+           gun + R"(","hullMax":100,"crewMax":100,"rigMax":100,
+                "mounts":[[3,-6,2,90,45,"starboard"],[-3,6,2,-90,45,"port"],
+                          [-3,-6,2,-90,45,"port"],[0,14,3,0,10,"bow"]]},
+               {"id":2,"team":1,"name":"B","type":"brig","gun":"culverin","hullMax":100,
+                "crewMax":100,"rigMax":100,"mounts":[]}],
+      "frames":[[0,[[0,0,90,0,1,100,100,100],[0,200,90,0,1,100,100,100]]],
+                [400,[[0,0,90,0,1,100,100,100],[0,200,90,0,1,100,100,100]]]],
+      "volleys":[)" +
+           volleys + "]}";
+}
+
+// A volley: time, shooter, target, balls, hits, pierced, then per-ball records, guns, flight.
+std::string Volley(double t, int shooter, int target, int balls, int hits, int pierced,
+                   const std::string& perBall = "[]", const std::string& guns = "[]",
+                   double flight = 0) {
+    return "[" + std::to_string(t) + "," + std::to_string(shooter) + "," + std::to_string(target) +
+           "," + std::to_string(balls) + "," + std::to_string(hits) + "," +
+           std::to_string(pierced) + ",0,0,0,5," + perBall + "," + guns + ",[],0,0," +
+           std::to_string(flight) + "]";
+}
+
+TEST(BallFlight, PathSampledByFractionOfFlight) {
+    DBall none;
+    double x = 1, y = 1, z = 1;
+    EXPECT_FALSE(none.Phys(0.5, x, y, z));
+    EXPECT_EQ(Vec3d(x, y, z), Vec3d(0));
+
+    DBall b;
+    b.trj = {0, 0, 5, 10, 20, 7, 30, 60, 0};
+    ASSERT_TRUE(b.Phys(-1, x, y, z));
+    EXPECT_EQ(Vec3d(x, y, z), Vec3d(0, 0, 5));
+    ASSERT_TRUE(b.Phys(2, x, y, z));
+    EXPECT_EQ(Vec3d(x, y, z), Vec3d(30, 60, 0));
+    ASSERT_TRUE(b.Phys(0.75, x, y, z));
+    EXPECT_NEAR(x, 20, 1e-9);
+    EXPECT_NEAR(z, 3.5, 1e-9);
+
+    // No drag or no height: nothing to integrate, and the old path stays.
+    for (const auto& [pz, drag] : {std::pair{4.0, 0.0}, {0.0, 1e-4}, {-1.0, 1e-4}}) {
+        DBall keep = b;
+        keep.pz = pz;
+        keep.dragC = drag;
+        keep.wvx = 300;
+        EXPECT_FALSE(keep.Rebuild()) << pz << " " << drag;
+        EXPECT_EQ(keep.trj, b.trj);
+    }
+    DBall shot;
+    shot.pz = 4;
+    shot.wvy = 300;
+    shot.wvz = 5;
+    shot.dragC = 1e-4;
+    ASSERT_TRUE(shot.Rebuild());
+    EXPECT_EQ(shot.trj.size(), 3u * 48);
+    EXPECT_EQ(shot.trjEx, shot.trj[3 * 47]);
+    EXPECT_GT(shot.trjEy, 100) << "fired north, it lands north";
+    EXPECT_NEAR(shot.trj.back(), 0, 0.5) << "on the water";
+}
+
+TEST(BallFlight, DiameterAndArcByGun) {
+    EXPECT_NEAR(BallDiam("culverin"), 0.1294, 1e-4);
+    EXPECT_NEAR(BallDiam("Saker"), std::cbrt(16.3296 / 22619.4671), 1e-12);
+    EXPECT_DOUBLE_EQ(BallDiam("bombard"), BallDiam("culverin"));
+    EXPECT_EQ(FlatArc("culverin", 1.5, 0), 0);
+    for (const double dh : {50.0, 300.0, 900.0}) {
+        const float arc = FlatArc("", dh, 0);
+        EXPECT_GE(arc, 0) << dh;
+        EXPECT_LE(arc, 1 + 0.02 * dh + 1e-4) << dh;
+    }
+    EXPECT_GT(FlatArc("culverin", 600, 0), FlatArc("culverin", 100, 0)) << "farther, higher";
+}
+
+TEST(BallFlight, VolleysBecomeBallsFromTheGunsThatBear) {
+    const BattleRecording rec = BattleRecording::Parse(
+        Battle(Volley(10, 1, 2, 6, 2, 1) + "," + Volley(20, 1, 2, 6, 0, 0) + "," +
+               Volley(30, 1, 9, 4, 0, 0) + "," + Volley(40, 2, 1, 3, 0, 0)));
+    const std::vector<DBall> balls = BallsOf(rec);
+    ASSERT_EQ(balls.size(), 15u) << "none at a ship that is not in the battle";
+    EXPECT_TRUE(std::ranges::is_sorted(balls, {}, &DBall::t0));
+    EXPECT_EQ(BallsOf(rec).front().lx, balls.front().lx) << "the same battle, the same balls";
+
+    int hits = 0, pierced = 0;
+    std::set<int> mounts;
+    for (int i = 0; i < 6; ++i) {
+        const DBall& b = balls[i];
+        hits += b.hit;
+        pierced += b.pierce;
+        EXPECT_TRUE(!b.pierce || b.hit);
+        mounts.insert(b.mount);
+        EXPECT_EQ(b.mkind, "port") << "the foe is on her port beam";
+        EXPECT_NEAR(b.dirx, 0, 1e-9);
+        EXPECT_NEAR(b.diry, 1, 1e-9) << "port of an east-going ship is north";
+        EXPECT_NEAR(b.pz, 2, 1e-9);
+        EXPECT_NEAR(b.cf, 0.1294 / 0.129, 1e-3);
+        EXPECT_GT(b.tf, 0.25);
+        if (b.hit) {
+            EXPECT_LE(std::abs(b.lx), 3);
+            EXPECT_LE(std::abs(b.ly), 10);
+            EXPECT_EQ(b.lz, 1.5);
+            EXPECT_NEAR(b.p1.z, 8.5, 1e-6);
+            EXPECT_EQ(b.kindSnd, 2);
+        } else {
+            EXPECT_EQ(b.p1.z, BattleFx::SeaZ);
+            EXPECT_EQ(b.kindSnd, 0);
+        }
+    }
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(pierced, 1);
+    EXPECT_EQ(mounts, (std::set<int>{1, 2}));
+
+    // Volley 0 ripples bow to stern, the forward gun first; volley 1 goes off at once.
+    const auto span = [&](int from, int n) {
+        double lo = 1e9, hi = -1e9;
+        for (int i = from; i < from + n; ++i)
+            lo = std::min(lo, balls[i].t0), hi = std::max(hi, balls[i].t0);
+        return std::pair{lo, hi};
+    };
+    const auto [r0, r1] = span(0, 6);
+    EXPECT_GE(r0, 10);
+    EXPECT_NEAR(r1 - r0, 0.25, 0.031) << "two guns, a quarter second apart";
+    const auto first = std::ranges::min_element(balls.begin(), balls.begin() + 6, {}, &DBall::t0);
+    EXPECT_EQ(first->mount, 1) << "the forward port gun";
+    const auto [b0, b1] = span(6, 6);
+    EXPECT_LT(b1 - b0, 0.12);
+
+    // A shooter without guns fires from her middle.
+    EXPECT_EQ(balls.back().shooter, 2);
+    EXPECT_EQ(balls.back().mount, -1);
+    EXPECT_NEAR(balls.back().pz, 2, 1e-9);
+}
+
+TEST(BallFlight, GunTablesAndServerTimes) {
+    // A dead-ahead target for broadside guns only is engaged by the first gun; a gun table that
+    // does not fit the balls is ignored; a fitting one is followed; with the server's flight time
+    // every ball leaves at the volley's time and flies that long.
+    const std::string ahead = R"({"meta":{},"ships":[{"id":1,"team":0,"name":"A","type":"brig",
+        "gun":"culverin","hullMax":100,"crewMax":100,"rigMax":100,
+        "mounts":[[3,-6,2,90,30,"starboard"],[-3,6,2,-90,30,"port"]]},
+        {"id":2,"team":1,"name":"B","type":"brig","gun":"culverin","hullMax":100,"crewMax":100,
+        "rigMax":100,"mounts":[]}],
+        "frames":[[0,[[0,0,0,0,1,100,100,100],[0,300,0,0,1,100,100,100]]],
+                  [400,[[0,0,0,0,1,100,100,100],[0,300,0,0,1,100,100,100]]]],
+        "volleys":[)" + Volley(10, 1, 2, 3, 0, 0) +
+                              "," + Volley(20, 1, 2, 2, 0, 0, "[]", "[1,7]") + "," +
+                              Volley(30, 1, 2, 2, 0, 0, "[]", "[1,1]", 1.25) + "]}";
+    const std::vector<DBall> balls = BallsOf(BattleRecording::Parse(ahead));
+    ASSERT_EQ(balls.size(), 7u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(balls[i].mount, 0) << i;
+    for (int i = 5; i < 7; ++i) {
+        EXPECT_EQ(balls[i].mount, 1);
+        EXPECT_EQ(balls[i].t0, 30);
+        EXPECT_EQ(balls[i].tf, 1.25);
+    }
+}
+
+TEST(BallFlight, RecordedBallsKeepWhatTheyStruck) {
+    // index, part, x, y, height, then vx vy vz drag for a miss or a normal for a ricochet, ...,
+    // thickness at 10 and the outcome at 13 (1 pierced, 2 ricocheted).
+    const std::string perBall =
+        R"([[0,"hull_port",1,4,2.5,0,0,0,0,0,42,0,0,1],
+            [1,"mainsail",0,2,12,0,0,0,0,0,0,0,0,0],
+            [2,"quarterdeck_rail",0,-8,4,0,0,0,0,0,0,0,0,0],
+            [3,"foremast",0,6,9,1,0,0,0,0,0,0,0,2],
+            [4,"main_yard",0,0,15,0,0,0,0,0,0,0,0,0],
+            [5,"miss",10,30,0]])";
+    const BattleRecording rec = BattleRecording::Parse(Battle(Volley(10, 1, 2, 6, 5, 1, perBall)));
+    std::vector<DBall> balls = BallsOf(rec);
+    ASSERT_EQ(balls.size(), 6u);
+    std::ranges::sort(balls, {}, [](const DBall& b) { return b.part; });
+    const auto& [miss, foremast, hull, yard, sail, rail] =
+        std::tie(balls[0], balls[1], balls[2], balls[3], balls[4], balls[5]);
+    EXPECT_FALSE(miss.hit);
+    EXPECT_EQ(miss.lx, 10);
+    EXPECT_EQ(miss.ly, 30);
+    // Ship 2 heads east: 10 to her starboard is south of her, 30 ahead is east.
+    EXPECT_NEAR(miss.p1.x, 30, 1e-3);
+    EXPECT_NEAR(miss.p1.y, 190, 1e-3);
+
+    EXPECT_TRUE(hull.hit && hull.pierce && hull.skin && !hull.sail);
+    EXPECT_EQ(hull.thick, 42);
+    EXPECT_EQ(Vec3d(hull.lx, hull.ly, hull.lz), Vec3d(1, 4, 2.5));
+    EXPECT_NEAR(hull.p1.z, 7.5, 1e-6);
+    EXPECT_EQ(hull.snd, 2);
+
+    EXPECT_TRUE(sail.sail && !sail.skin);
+    EXPECT_EQ(sail.kindSnd, 1);
+    EXPECT_EQ(rail.kindSnd, 2);
+    EXPECT_EQ(rail.snd, 5) << "upper works sound their own";
+    EXPECT_EQ(yard.kindSnd, 6);
+    EXPECT_TRUE(foremast.ric && foremast.hasRn);
+    EXPECT_EQ(foremast.kindSnd, 4);
+    // Her starboard is south in the world.
+    EXPECT_NEAR(foremast.rnx, 0, 1e-9);
+    EXPECT_NEAR(foremast.rny, -1, 1e-9);
+}
+
+class BallFilmTest : public testing::Test {
+protected:
+    void TearDown() override {
+        Scene::Clear();
+        BattleFilm::EffectsOn = true;
+    }
+    BattleFilm& Film(const BattleRecording& rec) {
+        BattleFilm::EffectsOn = false;
+        SceneObject& go = SceneObject::Create("film");
+        BattleFilm& film = go.Add<BattleFilm>();
+        film.PlayFor(rec, [this] { return now; });
+        return film;
+    }
+    void At(BattleFilm& film, double t) {
+        now = t;
+        (void)film;
+        Scene::Update(0.02f);
+    }
+    double now = 0;
+};
+
+TEST_F(BallFilmTest, BallsFlyTheirArcsAndLand) {
+    const BattleRecording rec =
+        BattleRecording::Parse(Battle(Volley(10, 1, 2, 2, 0, 0, "[]", "[]", 2) + "," +
+                                      Volley(20, 1, 2, 2, 0, 0) + "," + Volley(30, 1, 2, 2, 0, 0)));
+    BattleFilm& film = Film(rec);
+    At(film, 9);
+    EXPECT_EQ(film.BallsInFlight(), 0u);
+    At(film, 11);
+    ASSERT_EQ(film.BallsInFlight(), 2u);
+    const DBall& b = film.Balls()[0];
+    const Vec3d mid = (b.p0 + b.p1) * 0.5;
+    EXPECT_GT(b.arc, 0);
+    bool found = false;
+    for (size_t i = 0; i < 2; ++i) {
+        const Vec3 p = *film.BallAt(i);
+        if (std::abs(p.x - mid.x) < 1e-2 && std::abs(p.y - mid.y) < 1e-2) {
+            EXPECT_NEAR(p.z, mid.z - b.arc, 1e-3) << "at mid-flight, the arc's height up";
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+    At(film, 12.5);
+    EXPECT_EQ(film.BallsInFlight(), 0u);
+    // The clock jumps past the second volley's whole flight: it fires nothing, the third does.
+    At(film, 29.9);
+    EXPECT_EQ(film.BallsInFlight(), 0u);
+    At(film, 30.4);
+    EXPECT_EQ(film.BallsInFlight(), 2u);
+}
+
+TEST_F(BallFilmTest, BroadsidesRockTheShipAndChasersDoNot) {
+    // One port ball, one starboard ball (at a target to starboard), one from the bow chaser.
+    const std::string south = R"({"meta":{},"ships":[{"id":1,"team":0,"name":"A","type":"brig",
+        "gun":"culverin","hullMax":100,"crewMax":100,"rigMax":100,
+        "mounts":[[3,-6,2,90,45,"starboard"],[-3,6,2,-90,45,"port"],[0,14,3,0,10,"bow"]]},
+        {"id":2,"team":1,"name":"B","type":"brig","gun":"culverin","hullMax":100,"crewMax":100,
+         "rigMax":100,"mounts":[]},
+        {"id":3,"team":1,"name":"C","type":"brig","gun":"culverin","hullMax":100,"crewMax":100,
+         "rigMax":100,"mounts":[]}],
+        "frames":[[0,[[0,0,90,0,1,100,100,100],[0,200,90,0,1,100,100,100],
+                      [0,-200,90,0,1,100,100,100]]],
+                  [400,[[0,0,90,0,1,100,100,100],[0,200,90,0,1,100,100,100],
+                        [0,-200,90,0,1,100,100,100]]]],
+        "volleys":[)" + Volley(10, 1, 2, 1, 0, 0, "[]", "[1]") +
+                              "," + Volley(20, 1, 3, 1, 0, 0, "[]", "[0]") + "," +
+                              Volley(30, 1, 2, 1, 0, 0, "[]", "[2]") + "]}";
+    const BattleRecording rec = BattleRecording::Parse(south);
+    BattleFilm& film = Film(rec);
+    ShipObj& ship = *film.ById(1);
+    const auto kickAt = [&](double t) {
+        At(film, t);
+        return ship.kicks.empty() ? 0.0f : ship.kicks.back().y;
+    };
+    const float port = kickAt(10.05);
+    EXPECT_GT(port, 0) << "the port side fires, the port side dips";
+    const size_t kicks = ship.kicks.size();
+    const float starboard = kickAt(20.2);
+    EXPECT_NEAR(starboard, -port, 1e-6);
+    EXPECT_GT(ship.kicks.size(), kicks);
+    const size_t before = ship.kicks.size();
+    At(film, 30.2);
+    EXPECT_EQ(ship.kicks.size(), before) << "a bow chaser does not rock her";
+}
+
+}  // namespace
+}  // namespace Korvane::Battle::Director
