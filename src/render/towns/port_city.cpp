@@ -2,6 +2,10 @@
 
 #include "core/maths.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace Korvane::PortCity {
 
 void Plinth(Br& b, float x0, float y0, float x1, float y1, float depth, const CityStyle& st) {
@@ -67,34 +71,21 @@ void Houses(Br& b, const CityStyle& st, int seed) {
     }
 }
 
+namespace {
+
+using Maker = void (*)(Br&, const CityStyle&);
+
+// By building look; any other look is a shop.
+constexpr std::pair<std::string_view, Maker> Makers[] = {
+    {"market", Market},   {"pier", Pier},     {"tavern", Tavern},     {"coffee", Coffee},
+    {"yard", Yard},       {"bank", Bank},     {"guild", Guild},       {"palace", Palace},
+    {"mansion", Mansion}, {"estate", Estate}, {"carriage", Carriage}, {"magistrate", Magistrate}};
+
+}  // namespace
+
 void Building(Br& b, std::string_view look, const CityStyle& st, int variant, int /*seed*/) {
-    if (look == "market") {
-        Market(b, st);
-    } else if (look == "pier") {
-        Pier(b, st);
-    } else if (look == "tavern") {
-        Tavern(b, st);
-    } else if (look == "coffee") {
-        Coffee(b, st);
-    } else if (look == "yard") {
-        Yard(b, st);
-    } else if (look == "bank") {
-        Bank(b, st);
-    } else if (look == "guild") {
-        Guild(b, st);
-    } else if (look == "palace") {
-        Palace(b, st);
-    } else if (look == "mansion") {
-        Mansion(b, st);
-    } else if (look == "estate") {
-        Estate(b, st);
-    } else if (look == "carriage") {
-        Carriage(b, st);
-    } else if (look == "magistrate") {
-        Magistrate(b, st);
-    } else {
-        Shop(b, st);
-    }
+    const auto found = std::ranges::find(Makers, look, &std::pair<std::string_view, Maker>::first);
+    (found == std::end(Makers) ? Shop : found->second)(b, st);
     if (variant < 1) return;
     b.Cyl(0.46f, -0.3f, 0.012f, 0, 1.5f, WoodD, 4);
     const Color flag = variant == 1 ? Red : variant == 2 ? Blue : Gold;

@@ -8,7 +8,7 @@
 #include "simulation/core/world_sim.h"
 #include "simulation/player/crown_law.h"
 #include "simulation/player/patents.h"
-#include "support/game_screen.h"
+#include "support/hub_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/kit.h"
@@ -20,17 +20,9 @@
 namespace Korvane::Hub {
 namespace {
 
-class Crown : public testing::Test, protected GameScreenRig {
+class Crown : public testing::Test, protected HubScreen {
 protected:
-    Crown() {
-        Hub::Install();
-        Hub::Ensure();
-        EnterWorld();
-        CloseAll();
-        hub = {};
-        Toast({});
-        Remote::On = false;
-    }
+    Crown() { Remote::On = false; }
     ~Crown() override {
         CloseAll();
         Remote::On = wasOnline;
@@ -138,13 +130,7 @@ TEST_F(Crown, WithoutTilesTheMoreTabLinksTheNationsAndTheWindPages) {
 
 TEST(CrownPictures, TheNationsAndWindPagesFitBothShapesOfScreen) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
-        GameScreenRig rig(size.x, size.y);
-        Hub::Install();
-        Hub::Ensure();
-        rig.EnterWorld();
-        CloseAll();
-        hub = {};
-        Toast({});
+        HubScreen rig(size.x, size.y);
         const bool wasOnline = std::exchange(Remote::On, false);
         const AtScopeExit restore([wasOnline] {
             CloseAll();

@@ -9,7 +9,7 @@
 #include "navigation/seat.h"
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
-#include "support/game_screen.h"
+#include "support/hub_screen.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/fleet.h"
@@ -31,15 +31,9 @@ std::vector<W> Kinds() {
     return kinds;
 }
 
-class HubAtSea : public testing::Test, protected GameScreenRig {
+class HubAtSea : public testing::Test, protected HubScreen {
 protected:
-    HubAtSea() {
-        Hub::Install();
-        Hub::Ensure();
-        EnterWorld();
-        CloseAll();
-        hub = {};
-    }
+    HubAtSea() {}
     ~HubAtSea() override {
         CloseAll();
         GameSettings::MuReturnCaller = true;

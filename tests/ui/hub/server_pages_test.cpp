@@ -12,7 +12,7 @@
 #include "online/journal.h"
 #include "online/remote.h"
 #include "online/trade_intel.h"
-#include "support/game_screen.h"
+#include "support/hub_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/kit.h"
@@ -24,15 +24,9 @@
 namespace Korvane::Hub {
 namespace {
 
-class ServerPages : public testing::Test, protected GameScreenRig {
+class ServerPages : public testing::Test, protected HubScreen {
 protected:
     ServerPages() {
-        Hub::Install();
-        Hub::Ensure();
-        EnterWorld();
-        CloseAll();
-        hub = {};
-        Toast({});  // one left by another test would cover the top of the page
         Remote::journal = {};
         Remote::intel = {};
         Remote::On = true;
@@ -317,13 +311,7 @@ namespace {
 
 TEST(ServerPagePictures, TheJournalAndTheBuyersFitBothShapesOfScreen) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
-        GameScreenRig rig(size.x, size.y);
-        Hub::Install();
-        Hub::Ensure();
-        rig.EnterWorld();
-        CloseAll();
-        hub = {};
-        Toast({});
+        HubScreen rig(size.x, size.y);
         const bool wasOnline = std::exchange(Remote::On, true);
         const AtScopeExit restore([wasOnline] {
             CloseAll();
@@ -467,13 +455,7 @@ TEST_F(Diplomacy, GlobalIsAMatrixOnAWideScreenWhoseCellShowsThePair) {
 }
 
 TEST(DiplomacyPortrait, ListsEachPairOnceWithTheLongestWarAndTheWorstHostilityFirst) {
-    GameScreenRig rig(720, 1280);
-    Hub::Install();
-    Hub::Ensure();
-    rig.EnterWorld();
-    CloseAll();
-    hub = {};
-    Toast({});
+    HubScreen rig(720, 1280);
     const bool wasOnline = std::exchange(Remote::On, true);
     using S = Wire::DiploState;
     Remote::DiploPairs = {

@@ -10,7 +10,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "render/sky/weather_view.h"
-#include "support/game_screen.h"
+#include "support/hub_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/kit.h"
@@ -22,15 +22,9 @@
 namespace Korvane::Hub {
 namespace {
 
-class SettingsPage : public testing::Test, protected GameScreenRig {
+class SettingsPage : public testing::Test, protected HubScreen {
 protected:
     SettingsPage() {
-        Hub::Install();
-        Hub::Ensure();
-        EnterWorld();
-        CloseAll();
-        hub = {};
-        Toast({});
         SeaAudio::SetMasterVol(0.7f);
         SeaAudio::SetMuted(false);
         OpenMenuNow();
@@ -149,13 +143,7 @@ TEST_F(SettingsPage, LowWeatherQualityTurnsTheShadowsOffWhileTheirChoiceStaysOn)
 
 TEST(SettingsPagePictures, TheCardsFitBothShapesOfScreen) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
-        GameScreenRig rig(size.x, size.y);
-        Hub::Install();
-        Hub::Ensure();
-        rig.EnterWorld();
-        CloseAll();
-        hub = {};
-        Toast({});
+        HubScreen rig(size.x, size.y);
         const AtScopeExit close([] { CloseAll(); });
         OpenMenuNow();
         Push(W::Settings);
