@@ -14,6 +14,7 @@
 
 #include "battle/film/battle_fx.h"
 #include "battle/film/film_config.h"
+#include "battle/film/film_sounds.h"
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
 #include "core/vector.h"
@@ -83,6 +84,8 @@ public:
     // How fast the live battle plays; the film's simulated time runs at this rate.
     static inline std::function<double()> LiveScale;
     static inline BattleFilm* LiveInstance = nullptr;  // while a live film runs
+    // Told of every shot, flight, impact, blast and sinking while set.
+    static inline FilmSounds* Sounds = nullptr;
 
     static inline bool Done = false;
     static inline bool BattleHudV2 = true;

@@ -95,6 +95,11 @@ void BattleFilm::LaunchBall(const DBall& b) {
     active.push_back({b, go});
 
     ShipObj* shooter = ById(b.shooter);
+    if (Sounds) {
+        const int pounds = static_cast<int>(std::lround(PoundsOf(shooter)));
+        Sounds->Shot(Vec3(b.p0), pounds, b.ammo);
+        Sounds->BallStart(go, pounds, b.ammo);
+    }
     const double k = PoundsOf(shooter) / 24;
     const float sign = b.mkind == "starboard" ? -1.0f : 1.0f;
     if (shooter && Broadside(b)) {
@@ -116,6 +121,9 @@ void BattleFilm::LaunchBall(const DBall& b) {
 }
 
 void BattleFilm::LandBall(const DBall& b) {
+    if (Sounds)
+        Sounds->ImpactEx(Vec3(b.p1), b.hit ? std::max(b.kindSnd, 1) : 0, b.pierce,
+                         static_cast<int>(std::lround(PoundsOf(ById(b.shooter)))), b.ammo, b.thick);
     if (effects) return;
     const Vec3 p1(b.p1);
     const float c = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 1;
