@@ -4,6 +4,7 @@
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
+#include "battle/live/battle_overlay.h"
 #include "battle/live/battle_weather_snapshot.h"
 #include "battle/live/hand_over.h"
 #include "battle/live/session_screens.h"
@@ -22,6 +23,7 @@
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
 #include "stage/battle_audio.h"
+#include "stage/battle_overlay.h"
 #include "stage/battle_screen.h"
 #include "stage/battle_weather.h"
 #include "ui/game/toast.h"
@@ -94,8 +96,12 @@ void ConnectSession() {
     BattleLive::BuildScene = [](BattleLive& session) { handOver.Build(session); };
     BattleLive::RestoreScene = [](BattleLive&) { handOver.Restore(); };
     BattleFilm::LiveBooted = [](BattleFilm& film) {
+        if (BattleFilm::BattleHudV2) BattleOverlay::Attach(film, film.Rec());
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
     };
+    // The film frames the battle as the HUD's camera buttons say; the compass hides with the HUD.
+    ::Korvane::BattleOverlay::CamMode.Connect([] { return BattleOverlay::CamMode(); });
+    BattleCompass3D::HudShown = [] { return BattleOverlay::UiState() != 2; };
     BattleLive::FilmSinking = [] {
         return BattleFilm::LiveInstance && BattleFilm::LiveInstance->AnySinking();
     };
