@@ -48,8 +48,7 @@ public:
     static constexpr int Depth = -1900;
     static constexpr std::string_view KeyOverlay = "battle_overlay_mode";
     static constexpr std::string_view KeyCam = "battle_cam_mode";
-    static constexpr std::array<std::string_view, 4> OverlayNames{"Off", "Bars", "Numbers",
-                                                                  "Ship"};
+    static constexpr std::array<std::string_view, 4> OverlayNames{"Off", "Bars", "Numbers", "Ship"};
     static constexpr int PlayerTeam = 0;
     static constexpr bool OrdersOn = true;
     static constexpr bool GlassHud = true;      // the kit's glass look, not the brass one
@@ -142,6 +141,8 @@ public:
     static std::string EnemyFlags(const std::array<int, 3>& flag);
     // The up and down signs, the enemy's colours and the fuse are shown.
     static bool KnbFuseUi();
+    // How much of the fuse is left with `remSec` of the turn to go: none once the orders lock.
+    static float FuseShare(double remSec, double decisionSec);
 
     // ---- The drill ----
 
@@ -201,8 +202,8 @@ public:
     std::vector<Rect> badgePlaced;
     // Puts a badge of `size` above its anchor, clear of the badges placed before it, and adds it
     // to `placed`. `left`, `right` and `top` bound the safe area.
-    static Rect PlaceBadge(Vec2 anchor, Vec2 size, std::vector<Rect>& placed, float dp,
-                           float left, float right, float top);
+    static Rect PlaceBadge(Vec2 anchor, Vec2 size, std::vector<Rect>& placed, float dp, float left,
+                           float right, float top);
 
     Camera* Cam() const;
     double NowT() const;
@@ -221,9 +222,7 @@ public:
                     bool active);
     static void GlassBg(const Rect& r, bool active, float alpha, float u);
     static void BtnBg(const Rect& r, bool active, float alpha, float u);
-    static Color A(const Color& colour, float alpha) {
-        return colour.WithAlpha(colour.a * alpha);
-    }
+    static Color A(const Color& colour, float alpha) { return colour.WithAlpha(colour.a * alpha); }
 
 private:
     void OnCreate() override;

@@ -93,8 +93,7 @@ const RecFleetInfo* BattleOverlay::OwnInfo(const RecFleetSet** set) const {
 namespace {
 
 // The player's choice stands until the server reports a turn begun after it.
-int DocValue(int part, int local, double chosenT, const RecFleetInfo* own,
-             const RecFleetSet* set) {
+int DocValue(int part, int local, double chosenT, const RecFleetInfo* own, const RecFleetSet* set) {
     const int recorded = Recorded(part, own);
     if (local >= 0 && (!set || recorded < 0 || set->t0 <= chosenT)) return local;
     return recorded >= 0 ? recorded : DocDefaults[part];
@@ -171,9 +170,8 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
     }
 
     if (timer && Gui::Repainting()) {
-        const float f = static_cast<float>(
-            std::clamp((timer->remSec - LockS) / timer->decisionDurSec, 0.0, 1.0));
-        DrawFuseBar({px, bottom - 8 * u, pw, 8 * u}, f, locked, u);
+        DrawFuseBar({px, bottom - 8 * u, pw, 8 * u},
+                    FuseShare(timer->remSec, timer->decisionDurSec), locked, u);
     }
 
     if (openDd < 0) {
@@ -222,6 +220,10 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
     }
 }
 
+float BattleOverlay::FuseShare(double remSec, double decisionSec) {
+    return static_cast<float>(std::clamp((remSec - LockS) / decisionSec, 0.0, 1.0));
+}
+
 bool BattleOverlay::KnbFuseUi() {
     return BattleLive::KnbFuseUi;
 }
@@ -233,8 +235,8 @@ bool BattleOverlay::DocBtn(const Rect& r, std::string_view caption, std::string_
     if (Gui::Repainting()) {
         const float x = r.x + 10 * u;
         const float w = r.width - 16 * u;
-        const float block = (caption.empty() ? 0 : 15 * u) + 1.3f * titleSize +
-                            (subtitle.empty() ? 0 : 17 * u);
+        const float block =
+            (caption.empty() ? 0 : 15 * u) + 1.3f * titleSize + (subtitle.empty() ? 0 : 17 * u);
         float y = r.y + (r.height - block) / 2;
         if (!caption.empty()) {
             Lab({x, y, w, 15 * u}, caption, 12 * u, A(GlassUi::Amber, alpha), Anchor::MiddleLeft);

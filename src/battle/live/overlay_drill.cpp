@@ -145,8 +145,7 @@ std::string_view BattleOverlay::CompassPoint(double windFrom) {
 
 std::string BattleOverlay::TurnText(double playT, double duration, double turnSec, int turns,
                                     bool ended) {
-    const int total =
-        ended ? std::max(1, static_cast<int>(std::ceil(duration / turnSec))) : turns;
+    const int total = ended ? std::max(1, static_cast<int>(std::ceil(duration / turnSec))) : turns;
     const int current = std::min(static_cast<int>(std::floor(std::max(0.0, playT) / turnSec)) + 1,
                                  std::max(1, total));
     return Format("Turn {0} / {1}", current, total);
@@ -166,9 +165,9 @@ float BattleOverlay::WindArrowDeg() const {
     }
     f = f / Length(f);
     const double w = ((rec ? rec->windFrom : BattleLive::PlayWindFrom()) + 180) * DegToRad;
-    return static_cast<float>(std::atan2(f.y * std::sin(w) - f.x * std::cos(w),
-                                         f.x * std::sin(w) + f.y * std::cos(w)) /
-                              DegToRad);
+    return static_cast<float>(
+        std::atan2(f.y * std::sin(w) - f.x * std::cos(w), f.x * std::sin(w) + f.y * std::cos(w)) /
+        DegToRad);
 }
 
 // ---- The drill's bar ----
@@ -235,8 +234,7 @@ void BattleOverlay::DrawDrill(float left, float right) {
 
     const Rect time{part.Right() - tb, top, tb, 22 * dp};
     const double played = BattleLive::PlayT();
-    Gui::Label(time,
-               "t " + MS(played) + " / " + MS(BattleLive::PlayDur()),
+    Gui::Label(time, "t " + MS(played) + " / " + MS(BattleLive::PlayDur()),
                {.size = RoundToInt(14 * dp), .bold = true, .anchor = Anchor::LowerRight},
                GlassUi::TitleGold);
     const std::string turn = TurnText(played, BattleLive::PlayDur(), BattleLive::PlaySegSec(),
@@ -261,8 +259,8 @@ void BattleOverlay::DrawHelp(float u) {
         helpOpen = false;
         return;
     }
-    const Rect content = Rect::FromEdges(area.x, area.y + 46 * u + 10 * u, area.Right(),
-                                         area.Bottom());
+    const Rect content =
+        Rect::FromEdges(area.x, area.y + 46 * u + 10 * u, area.Right(), area.Bottom());
     const GuiEvent event = Gui::Event();
     if (Gui::PointerIn(content)) {
         if (event.type == GuiEvent::Type::Wheel) {
@@ -288,8 +286,7 @@ void BattleOverlay::DrawHelp(float u) {
             if (entry.kind == -1) {
                 y += 10 * u;
                 const float h = 29 * u + bodyH;
-                if (y + h >= helpScroll && y <= helpScroll + content.height &&
-                    Gui::Repainting()) {
+                if (y + h >= helpScroll && y <= helpScroll + content.height && Gui::Repainting()) {
                     Gui::Fill({0, y, content.width, std::max(1.0f, u)}, Gold.WithAlpha(0.6f));
                     Lab({0, y + 3 * u, wrap, 25 * u}, entry.title, 22 * u, Ivory,
                         Anchor::MiddleLeft);
@@ -319,7 +316,8 @@ void BattleOverlay::DrawHelp(float u) {
         const Rect track{content.Right() - 6 * u - 4 * u, content.y, 4 * u, content.height};
         Gui::Fill(track, {1, 1, 1, 0.1f});
         const float thumb = std::max(24 * u, content.height * content.height / helpH);
-        const float at = (content.height - thumb) * helpScroll / std::max(1.0f, helpH - content.height);
+        const float at =
+            (content.height - thumb) * helpScroll / std::max(1.0f, helpH - content.height);
         Gui::Fill({track.x, track.y + at, track.width, thumb}, Gold.WithAlpha(0.75f));
     }
 }

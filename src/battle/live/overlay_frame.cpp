@@ -175,7 +175,8 @@ std::vector<Vec2> BattleOverlay::Spline(const std::vector<Vec2>& p, int n) {
             const Vec2 d = p[std::min(count - 1, i + 2)];
             for (int j = 0; j < n; ++j) {
                 const float t = static_cast<float>(j) / static_cast<float>(n);
-                out.push_back(0.5f * (2.0f * b + (c - a) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t * t +
+                out.push_back(0.5f * (2.0f * b + (c - a) * t +
+                                      (2.0f * a - 5.0f * b + 4.0f * c - d) * t * t +
                                       (-a + 3.0f * b - 3.0f * c + d) * t * t * t));
             }
         }
@@ -209,8 +210,8 @@ Vec2 BattleOverlay::Dims(const RecShip& ship) {
         std::string_view type;
         float length;
     };
-    constexpr Base Bases[]{{"sloop", 20}, {"caravel", 26}, {"carrack", 32},
-                           {"galleon", 40}, {"fluyt", 30}};
+    constexpr Base Bases[]{
+        {"sloop", 20}, {"caravel", 26}, {"carrack", 32}, {"galleon", 40}, {"fluyt", 30}};
     float base = 28;
     for (const Base& b : Bases) {
         if (ship.type == b.type) base = b.length;
@@ -285,8 +286,8 @@ void BattleOverlay::Step() {
     const bool locked = timer && timer->remSec <= LockS;
     const float target = locked ? 1.0f : 0.0f;
     const float move = static_cast<float>(dt / LockEaseS);
-    lockAnim = lockAnim < target ? std::min(target, lockAnim + move)
-                                 : std::max(target, lockAnim - move);
+    lockAnim =
+        lockAnim < target ? std::min(target, lockAnim + move) : std::max(target, lockAnim - move);
     if (locked) openDd = -1;
 
     if (!OrdersOn || !BattleFilm::BattleHudV2 || !rec || !Cam() || DrillMode()) return;
@@ -318,10 +319,9 @@ void BattleOverlay::Step() {
     }
     if (!tDown) return;
     tDown = false;
-    const double water =
-        Shared::WaterOrderStamp.Connected() ? Shared::WaterOrderStamp() : -10.0;
-    const bool tap = !tBlocked && tMove < TapMoveU * u && now - tStartT < TapHoldS &&
-                     now - water >= AfterWaterS;
+    const double water = Shared::WaterOrderStamp.Connected() ? Shared::WaterOrderStamp() : -10.0;
+    const bool tap =
+        !tBlocked && tMove < TapMoveU * u && now - tStartT < TapHoldS && now - water >= AfterWaterS;
     if (!tap) return;
     if (openDd >= 0) {
         openDd = -1;
@@ -513,8 +513,9 @@ bool BattleOverlay::Btn(const Rect& r, std::string_view text, float alpha, float
                         bool active) {
     if (GlassHud) {
         GlassBg(r, active, alpha, u);
-        const Color ink = active ? GlassUi::Cream
-                                 : GlassUi::Ice.WithAlpha(std::clamp(0.6f * alpha + 0.4f, 0.f, 1.f));
+        const Color ink = active
+                              ? GlassUi::Cream
+                              : GlassUi::Ice.WithAlpha(std::clamp(0.6f * alpha + 0.4f, 0.f, 1.f));
         Gui::Label({r.x + 4 * u, r.y, r.width - 8 * u, r.height}, text,
                    {.size = RoundToInt(u * font), .bold = true, .anchor = Anchor::MiddleCenter},
                    ink);

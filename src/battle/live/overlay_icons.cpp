@@ -33,8 +33,7 @@ bool InHull(const Pr& p, float halfLen, float halfBeam, float x, float y) {
     if (std::abs(along) > 1) return false;
     const float across = std::abs(dx * p.by - dy * p.bx);
     const float k = 1 - along * along;
-    const float half =
-        along >= 0 ? halfBeam * std::pow(k, 0.75f) : halfBeam * (0.6f + 0.4f * k);
+    const float half = along >= 0 ? halfBeam * std::pow(k, 0.75f) : halfBeam * (0.6f + 0.4f * k);
     return across <= half;
 }
 
@@ -61,9 +60,9 @@ uint8_t Byte(float v) {
 }
 
 TexturePtr Upload(Image image, bool mipmaps) {
-    return Texture::Create(std::move(image), {.filter = mipmaps ? Filter::Trilinear
-                                                                : Filter::Bilinear,
-                                              .mipmaps = mipmaps});
+    return Texture::Create(
+        std::move(image),
+        {.filter = mipmaps ? Filter::Trilinear : Filter::Bilinear, .mipmaps = mipmaps});
 }
 
 struct Painted {
@@ -206,8 +205,8 @@ void Ib::Dashes(float ax, float ay, float bx, float by, float w, float dash, flo
 float SegD(float px, float py, float ax, float ay, float bx, float by) {
     const float dx = bx - ax;
     const float dy = by - ay;
-    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy + 1e-9f),
-                               0.0f, 1.0f);
+    const float t =
+        std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy + 1e-9f), 0.0f, 1.0f);
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
@@ -219,25 +218,25 @@ float Ell(float x, float y, float cx, float cy, float rx, float ry) {
 
 float EvalPr(const Pr& p, float x, float y) {
     switch (p.k) {
-    case Pr::Segment: return SegD(x, y, p.ax, p.ay, p.bx, p.by) <= p.r ? 1.0f : 0.0f;
-    case Pr::Disc: return std::hypot(x - p.ax, y - p.ay) <= p.r ? 1.0f : 0.0f;
-    case Pr::Triangle: {
-        const float e0 = (p.bx - p.ax) * (y - p.ay) - (p.by - p.ay) * (x - p.ax);
-        const float e1 = (p.cx - p.bx) * (y - p.by) - (p.cy - p.by) * (x - p.bx);
-        const float e2 = (p.ax - p.cx) * (y - p.cy) - (p.ay - p.cy) * (x - p.cx);
-        const bool in = (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
-        return in ? 1.0f : 0.0f;
-    }
-    case Pr::Hull:
-        if (!InHull(p, p.r, p.cx, x, y)) return 0;
-        return InHull(p, p.r - HullInset, p.cx - HullInset, x, y) ? p.fill : 1.0f;
-    case Pr::Shield: {
-        const float xn = (x - p.ax) / p.bx;
-        const float yn = (y - p.ay) / p.by;
-        if (!InShieldN(xn, yn)) return 0;
-        if (std::abs(yn / 0.8f) > 1) return 1;
-        return InShieldN(xn / 0.78f, yn / 0.8f) ? p.fill : 1.0f;
-    }
+        case Pr::Segment: return SegD(x, y, p.ax, p.ay, p.bx, p.by) <= p.r ? 1.0f : 0.0f;
+        case Pr::Disc: return std::hypot(x - p.ax, y - p.ay) <= p.r ? 1.0f : 0.0f;
+        case Pr::Triangle: {
+            const float e0 = (p.bx - p.ax) * (y - p.ay) - (p.by - p.ay) * (x - p.ax);
+            const float e1 = (p.cx - p.bx) * (y - p.by) - (p.cy - p.by) * (x - p.bx);
+            const float e2 = (p.ax - p.cx) * (y - p.cy) - (p.ay - p.cy) * (x - p.cx);
+            const bool in = (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
+            return in ? 1.0f : 0.0f;
+        }
+        case Pr::Hull:
+            if (!InHull(p, p.r, p.cx, x, y)) return 0;
+            return InHull(p, p.r - HullInset, p.cx - HullInset, x, y) ? p.fill : 1.0f;
+        case Pr::Shield: {
+            const float xn = (x - p.ax) / p.bx;
+            const float yn = (y - p.ay) / p.by;
+            if (!InShieldN(xn, yn)) return 0;
+            if (std::abs(yn / 0.8f) > 1) return 1;
+            return InShieldN(xn / 0.78f, yn / 0.8f) ? p.fill : 1.0f;
+        }
     }
     return 0;
 }
@@ -264,10 +263,10 @@ Image MakeImage64(const std::vector<Pr>& primitives) {
             float sum = 0;
             for (int a = 0; a < 3; ++a) {
                 for (int b = 0; b < 3; ++b) {
-                    const float x = (static_cast<float>(i) + (static_cast<float>(a) + 0.5f) / 3) /
-                                    Big;
-                    const float y = (static_cast<float>(j) + (static_cast<float>(b) + 0.5f) / 3) /
-                                    Big;
+                    const float x =
+                        (static_cast<float>(i) + (static_cast<float>(a) + 0.5f) / 3) / Big;
+                    const float y =
+                        (static_cast<float>(j) + (static_cast<float>(b) + 0.5f) / 3) / Big;
                     float best = 0;
                     for (const Pr* p : near)
                         best = std::max(best, EvalPr(*p, x, y));
@@ -287,10 +286,9 @@ Image MakeImage24(const std::function<float(float, float)>& shape) {
             float sum = 0;
             for (int a = 0; a < 4; ++a) {
                 for (int b = 0; b < 4; ++b) {
-                    sum += shape((static_cast<float>(j) + (static_cast<float>(b) + 0.5f) / 4) /
-                                     Small,
-                                 (static_cast<float>(i) + (static_cast<float>(a) + 0.5f) / 4) /
-                                     Small);
+                    sum +=
+                        shape((static_cast<float>(j) + (static_cast<float>(b) + 0.5f) / 4) / Small,
+                              (static_cast<float>(i) + (static_cast<float>(a) + 0.5f) / 4) / Small);
                 }
             }
             cover[i * Small + j] = sum / 16;
@@ -359,33 +357,33 @@ float ShapeRig(float x, float y) {
 std::vector<Pr> RangeIcon(int i) {
     Ib b;
     switch (i) {
-    case 0:  // Safe / Far: a long arc of shot between two ships
-        b.Ship(0.10f, 0.5f, 90, 0.6f, 0.15f);
-        b.Ship(0.90f, 0.5f, 90, 0.6f, 0.15f);
-        for (int k = 0; k < 8; ++k) {
-            const float t = 0.125f * static_cast<float>(k);
-            b.Disc(0.22f + 0.56f * t, 0.56f + 1.2f * t * (1 - t), 0.025f);
-        }
-        b.Head(0.78f, 0.56f, 0.56f, -1.2f, 0.1f, 0.11f);
-        break;
-    case 1:
-        b.Ship(0.17f, 0.5f, 90, 0.62f, 0.2f);
-        b.Ship(0.83f, 0.5f, 90, 0.62f, 0.2f);
-        b.Dbl(0.33f, 0.5f, 0.67f, 0.5f, 0.045f, 0.1f, 0.12f);
-        break;
-    case 2:
-        b.Ship(0.25f, 0.5f, 90, 0.66f, 0.2f);
-        b.Ship(0.75f, 0.5f, 90, 0.66f, 0.2f);
-        b.Dbl(0.4f, 0.5f, 0.6f, 0.5f, 0.045f, 0.085f, 0.11f);
-        break;
-    default:  // Boarding: crossed blades between the hulls
-        b.Ship(0.27f, 0.5f, 90, 0.66f, 0.21f);
-        b.Ship(0.73f, 0.5f, 90, 0.66f, 0.21f);
-        b.Seg(0.41f, 0.33f, 0.59f, 0.67f, 0.05f);
-        b.Seg(0.41f, 0.67f, 0.59f, 0.33f, 0.05f);
-        b.Seg(0.36f, 0.31f, 0.46f, 0.38f, 0.04f);
-        b.Seg(0.54f, 0.38f, 0.64f, 0.31f, 0.04f);
-        break;
+        case 0:  // Safe / Far: a long arc of shot between two ships
+            b.Ship(0.10f, 0.5f, 90, 0.6f, 0.15f);
+            b.Ship(0.90f, 0.5f, 90, 0.6f, 0.15f);
+            for (int k = 0; k < 8; ++k) {
+                const float t = 0.125f * static_cast<float>(k);
+                b.Disc(0.22f + 0.56f * t, 0.56f + 1.2f * t * (1 - t), 0.025f);
+            }
+            b.Head(0.78f, 0.56f, 0.56f, -1.2f, 0.1f, 0.11f);
+            break;
+        case 1:
+            b.Ship(0.17f, 0.5f, 90, 0.62f, 0.2f);
+            b.Ship(0.83f, 0.5f, 90, 0.62f, 0.2f);
+            b.Dbl(0.33f, 0.5f, 0.67f, 0.5f, 0.045f, 0.1f, 0.12f);
+            break;
+        case 2:
+            b.Ship(0.25f, 0.5f, 90, 0.66f, 0.2f);
+            b.Ship(0.75f, 0.5f, 90, 0.66f, 0.2f);
+            b.Dbl(0.4f, 0.5f, 0.6f, 0.5f, 0.045f, 0.085f, 0.11f);
+            break;
+        default:  // Boarding: crossed blades between the hulls
+            b.Ship(0.27f, 0.5f, 90, 0.66f, 0.21f);
+            b.Ship(0.73f, 0.5f, 90, 0.66f, 0.21f);
+            b.Seg(0.41f, 0.33f, 0.59f, 0.67f, 0.05f);
+            b.Seg(0.41f, 0.67f, 0.59f, 0.33f, 0.05f);
+            b.Seg(0.36f, 0.31f, 0.46f, 0.38f, 0.04f);
+            b.Seg(0.54f, 0.38f, 0.64f, 0.31f, 0.04f);
+            break;
     }
     return b.L;
 }
@@ -393,41 +391,42 @@ std::vector<Pr> RangeIcon(int i) {
 std::vector<Pr> TacticIcon(int i) {
     Ib b;
     switch (i) {
-    case 0:  // Line of Battle
-        for (const float y : {0.18f, 0.50f, 0.82f}) {
-            b.Ship(0.27f, y, 90, 0.22f, 0.11f);
-            b.Ship(0.73f, y, 90, 0.22f, 0.11f);
-            for (const float s : {-0.03f, 0.03f}) {
-                b.Seg(0.355f, y + s, 0.45f, y + s, 0.028f);
-                b.Seg(0.645f, y + s, 0.55f, y + s, 0.028f);
+        case 0:  // Line of Battle
+            for (const float y : {0.18f, 0.50f, 0.82f}) {
+                b.Ship(0.27f, y, 90, 0.22f, 0.11f);
+                b.Ship(0.73f, y, 90, 0.22f, 0.11f);
+                for (const float s : {-0.03f, 0.03f}) {
+                    b.Seg(0.355f, y + s, 0.45f, y + s, 0.028f);
+                    b.Seg(0.645f, y + s, 0.55f, y + s, 0.028f);
+                }
             }
-        }
-        break;
-    case 1:  // Press & Attack
-        b.Ship(0.5f, 0.82f, -90, 0.34f, 0.17f, 0);
-        for (const float x : {0.17f, 0.5f, 0.83f})
-            b.Ship(x, 0.17f, 90, 0.26f, 0.12f);
-        b.Arrow(0.19f, 0.33f, 0.41f, 0.6f, 0.04f, 0.1f, 0.11f);
-        b.Arrow(0.5f, 0.33f, 0.5f, 0.57f, 0.04f, 0.1f, 0.11f);
-        b.Arrow(0.81f, 0.33f, 0.59f, 0.6f, 0.04f, 0.1f, 0.11f);
-        break;
-    case 2:  // Screen & Escort
-        b.Ship(0.5f, 0.2f, 90, 0.34f, 0.17f);
-        b.Ship(0.15f, 0.42f, 90, 0.28f, 0.13f);
-        b.Ship(0.85f, 0.42f, 90, 0.28f, 0.13f);
-        b.Shield(0.5f, 0.68f, 0.19f, 0.2f);
-        break;
-    default:  // Fighting Retreat
-        b.Ship(0.5f, 0.09f, 90, 0.22f, 0.1f, 0);
-        for (const float s : {-1.0f, 1.0f}) {
-            const float c = 0.5f + 0.22f * s;
-            b.Ship(c, 0.58f, 90, 0.3f, 0.14f);
-            b.Seg(c, 0.40f, c, 0.29f, 0.035f);
-            b.Seg(c - 0.06f, 0.41f, c - 0.10f, 0.30f, 0.035f);
-            b.Seg(c + 0.06f, 0.41f, c + 0.10f, 0.30f, 0.035f);
-            b.Curve({c, 0.77f, c + 0.02f * s, 0.86f, c + 0.17f * s, 0.92f}, 0.045f, 0.12f, 0.14f);
-        }
-        break;
+            break;
+        case 1:  // Press & Attack
+            b.Ship(0.5f, 0.82f, -90, 0.34f, 0.17f, 0);
+            for (const float x : {0.17f, 0.5f, 0.83f})
+                b.Ship(x, 0.17f, 90, 0.26f, 0.12f);
+            b.Arrow(0.19f, 0.33f, 0.41f, 0.6f, 0.04f, 0.1f, 0.11f);
+            b.Arrow(0.5f, 0.33f, 0.5f, 0.57f, 0.04f, 0.1f, 0.11f);
+            b.Arrow(0.81f, 0.33f, 0.59f, 0.6f, 0.04f, 0.1f, 0.11f);
+            break;
+        case 2:  // Screen & Escort
+            b.Ship(0.5f, 0.2f, 90, 0.34f, 0.17f);
+            b.Ship(0.15f, 0.42f, 90, 0.28f, 0.13f);
+            b.Ship(0.85f, 0.42f, 90, 0.28f, 0.13f);
+            b.Shield(0.5f, 0.68f, 0.19f, 0.2f);
+            break;
+        default:  // Fighting Retreat
+            b.Ship(0.5f, 0.09f, 90, 0.22f, 0.1f, 0);
+            for (const float s : {-1.0f, 1.0f}) {
+                const float c = 0.5f + 0.22f * s;
+                b.Ship(c, 0.58f, 90, 0.3f, 0.14f);
+                b.Seg(c, 0.40f, c, 0.29f, 0.035f);
+                b.Seg(c - 0.06f, 0.41f, c - 0.10f, 0.30f, 0.035f);
+                b.Seg(c + 0.06f, 0.41f, c + 0.10f, 0.30f, 0.035f);
+                b.Curve({c, 0.77f, c + 0.02f * s, 0.86f, c + 0.17f * s, 0.92f}, 0.045f, 0.12f,
+                        0.14f);
+            }
+            break;
     }
     return b.L;
 }
@@ -435,43 +434,43 @@ std::vector<Pr> TacticIcon(int i) {
 std::vector<Pr> ManeuverIcon(int i) {
     Ib b;
     switch (i) {
-    case 0:  // Weather Gage: the wind down the left, a sweep round the enemy to windward
-        b.Dashes(0.09f, 0.95f, 0.09f, 0.52f, 0.04f, 0.07f, 0.05f);
-        b.Head(0.09f, 0.42f, 0, -1, 0.13f, 0.17f);
-        b.Ship(0.55f, 0.5f, 0, 0.34f, 0.17f, 0);
-        b.Ship(0.4f, 0.1f, 0, 0.22f, 0.11f);
-        b.Curve({0.54f, 0.10f, 0.84f, 0.20f, 0.90f, 0.50f, 0.78f, 0.80f, 0.52f, 0.87f}, 0.05f,
-                0.13f, 0.17f);
-        break;
-    case 1: {  // Reverse 180
-        b.Ship(0.28f, 0.2f, 90, 0.3f, 0.14f);
-        std::vector<float> path{0.28f, 0.38f, 0.28f, 0.60f};
-        for (int a = 165; a >= 15; a -= 15) {
-            path.push_back(0.5f + 0.22f * std::cos(static_cast<float>(a) * DegToRadF));
-            path.push_back(0.6f + 0.22f * std::sin(static_cast<float>(a) * DegToRadF));
+        case 0:  // Weather Gage: the wind down the left, a sweep round the enemy to windward
+            b.Dashes(0.09f, 0.95f, 0.09f, 0.52f, 0.04f, 0.07f, 0.05f);
+            b.Head(0.09f, 0.42f, 0, -1, 0.13f, 0.17f);
+            b.Ship(0.55f, 0.5f, 0, 0.34f, 0.17f, 0);
+            b.Ship(0.4f, 0.1f, 0, 0.22f, 0.11f);
+            b.Curve({0.54f, 0.10f, 0.84f, 0.20f, 0.90f, 0.50f, 0.78f, 0.80f, 0.52f, 0.87f}, 0.05f,
+                    0.13f, 0.17f);
+            break;
+        case 1: {  // Reverse 180
+            b.Ship(0.28f, 0.2f, 90, 0.3f, 0.14f);
+            std::vector<float> path{0.28f, 0.38f, 0.28f, 0.60f};
+            for (int a = 165; a >= 15; a -= 15) {
+                path.push_back(0.5f + 0.22f * std::cos(static_cast<float>(a) * DegToRadF));
+                path.push_back(0.6f + 0.22f * std::sin(static_cast<float>(a) * DegToRadF));
+            }
+            path.insert(path.end(), {0.72f, 0.6f, 0.72f, 0.14f});
+            b.Path(path, 0.07f, 0.17f, 0.22f);
+            break;
         }
-        path.insert(path.end(), {0.72f, 0.6f, 0.72f, 0.14f});
-        b.Path(path, 0.07f, 0.17f, 0.22f);
-        break;
-    }
-    case 2:  // Break / Rake: through the enemy's line of shot and round its end
-        for (int k = 0;; ++k) {
-            const float x = 0.08f + 0.07f * static_cast<float>(k);
-            if (x > 0.8f + 1e-4f) break;
-            b.Disc(x, 0.55f, 0.026f);
-        }
-        b.Ship(0.13f, 0.12f, 55, 0.22f, 0.1f);
-        b.Curve({0.2f, 0.21f, 0.31f, 0.35f, 0.43f, 0.55f, 0.53f, 0.75f, 0.7f, 0.89f, 0.88f, 0.79f,
-                 0.9f, 0.52f, 0.9f, 0.36f},
-                0.05f, 0.13f, 0.17f);
-        break;
-    default:  // Heave-To
-        b.Dashes(0.87f, 0.94f, 0.87f, 0.5f, 0.04f, 0.07f, 0.05f);
-        b.Head(0.87f, 0.4f, 0, -1, 0.13f, 0.17f);
-        b.Ship(0.1f, 0.1f, 60, 0.2f, 0.09f);
-        b.Path({0.14f, 0.22f, 0.5f, 0.42f, 0.14f, 0.6f, 0.52f, 0.78f, 0.34f, 0.93f}, 0.05f, 0.12f,
-               0.15f);
-        break;
+        case 2:  // Break / Rake: through the enemy's line of shot and round its end
+            for (int k = 0;; ++k) {
+                const float x = 0.08f + 0.07f * static_cast<float>(k);
+                if (x > 0.8f + 1e-4f) break;
+                b.Disc(x, 0.55f, 0.026f);
+            }
+            b.Ship(0.13f, 0.12f, 55, 0.22f, 0.1f);
+            b.Curve({0.2f, 0.21f, 0.31f, 0.35f, 0.43f, 0.55f, 0.53f, 0.75f, 0.7f, 0.89f, 0.88f,
+                     0.79f, 0.9f, 0.52f, 0.9f, 0.36f},
+                    0.05f, 0.13f, 0.17f);
+            break;
+        default:  // Heave-To
+            b.Dashes(0.87f, 0.94f, 0.87f, 0.5f, 0.04f, 0.07f, 0.05f);
+            b.Head(0.87f, 0.4f, 0, -1, 0.13f, 0.17f);
+            b.Ship(0.1f, 0.1f, 60, 0.2f, 0.09f);
+            b.Path({0.14f, 0.22f, 0.5f, 0.42f, 0.14f, 0.6f, 0.52f, 0.78f, 0.34f, 0.93f}, 0.05f,
+                   0.12f, 0.15f);
+            break;
     }
     return b.L;
 }
@@ -480,27 +479,27 @@ std::vector<Pr> ExecutionIcon(int i) {
     Ib b;
     b.Ship(0.5f, 0.9f, 0, 0.62f, 0.14f, 0);  // the enemy's line
     switch (i) {
-    case 0:  // Broadside Drift
-        for (const auto& [x, y] : {std::pair{0.2f, 0.2f}, {0.5f, 0.3f}, {0.8f, 0.4f}}) {
-            b.Ship(x, y, 18, 0.24f, 0.11f);
-            b.Seg(x - 0.035f, y + 0.09f, x - 0.035f, y + 0.2f, 0.03f);
-            b.Seg(x + 0.035f, y + 0.09f, x + 0.035f, y + 0.2f, 0.03f);
-        }
-        b.Arrow(0.12f, 0.07f, 0.9f, 0.3f, 0.035f, 0.1f, 0.11f);
-        break;
-    case 1:  // Line Abreast Charge
-        for (const float x : {0.17f, 0.5f, 0.83f}) {
-            b.Ship(x, 0.14f, 90, 0.26f, 0.12f);
-            b.Arrow(x, 0.32f, x, 0.66f, 0.04f, 0.11f, 0.12f);
-        }
-        break;
-    default:  // Strict Column
-        b.Curve({0.14f, 0.05f, 0.14f, 0.30f, 0.28f, 0.52f, 0.54f, 0.62f, 0.95f, 0.62f}, 0.035f,
-                0.11f, 0.12f);
-        b.Ship(0.14f, 0.12f, 90, 0.2f, 0.1f);
-        b.Ship(0.18f, 0.36f, 68, 0.2f, 0.1f);
-        b.Ship(0.46f, 0.61f, 10, 0.2f, 0.1f);
-        break;
+        case 0:  // Broadside Drift
+            for (const auto& [x, y] : {std::pair{0.2f, 0.2f}, {0.5f, 0.3f}, {0.8f, 0.4f}}) {
+                b.Ship(x, y, 18, 0.24f, 0.11f);
+                b.Seg(x - 0.035f, y + 0.09f, x - 0.035f, y + 0.2f, 0.03f);
+                b.Seg(x + 0.035f, y + 0.09f, x + 0.035f, y + 0.2f, 0.03f);
+            }
+            b.Arrow(0.12f, 0.07f, 0.9f, 0.3f, 0.035f, 0.1f, 0.11f);
+            break;
+        case 1:  // Line Abreast Charge
+            for (const float x : {0.17f, 0.5f, 0.83f}) {
+                b.Ship(x, 0.14f, 90, 0.26f, 0.12f);
+                b.Arrow(x, 0.32f, x, 0.66f, 0.04f, 0.11f, 0.12f);
+            }
+            break;
+        default:  // Strict Column
+            b.Curve({0.14f, 0.05f, 0.14f, 0.30f, 0.28f, 0.52f, 0.54f, 0.62f, 0.95f, 0.62f}, 0.035f,
+                    0.11f, 0.12f);
+            b.Ship(0.14f, 0.12f, 90, 0.2f, 0.1f);
+            b.Ship(0.18f, 0.36f, 68, 0.2f, 0.1f);
+            b.Ship(0.46f, 0.61f, 10, 0.2f, 0.1f);
+            break;
     }
     return b.L;
 }
@@ -508,26 +507,26 @@ std::vector<Pr> ExecutionIcon(int i) {
 std::vector<Pr> RoleIcon(int i) {
     Ib b;
     switch (i) {
-    case 0:  // Line
-        for (const float x : {0.17f, 0.5f, 0.83f})
-            b.Ship(x, 0.5f, 0, 0.3f, 0.17f);
-        break;
-    case 1:  // Escort
-        b.Ship(0.64f, 0.5f, 0, 0.56f, 0.26f);
-        b.Shield(0.2f, 0.5f, 0.15f, 0.3f);
-        break;
-    case 2:  // Raider
-        b.Ship(0.5f, 0.5f, 0, 0.5f, 0.22f);
-        b.Dashes(0.02f, 0.36f, 0.2f, 0.36f, 0.04f, 0.07f, 0.04f);
-        b.Dashes(0.02f, 0.64f, 0.2f, 0.64f, 0.04f, 0.07f, 0.04f);
-        b.Head(0.99f, 0.5f, 1, 0, 0.14f, 0.2f);
-        break;
-    default:  // Convoy
-        for (const float x : {0.27f, 0.73f}) {
-            for (const float y : {0.27f, 0.73f})
-                b.Ship(x, y, 0, 0.4f, 0.2f);
-        }
-        break;
+        case 0:  // Line
+            for (const float x : {0.17f, 0.5f, 0.83f})
+                b.Ship(x, 0.5f, 0, 0.3f, 0.17f);
+            break;
+        case 1:  // Escort
+            b.Ship(0.64f, 0.5f, 0, 0.56f, 0.26f);
+            b.Shield(0.2f, 0.5f, 0.15f, 0.3f);
+            break;
+        case 2:  // Raider
+            b.Ship(0.5f, 0.5f, 0, 0.5f, 0.22f);
+            b.Dashes(0.02f, 0.36f, 0.2f, 0.36f, 0.04f, 0.07f, 0.04f);
+            b.Dashes(0.02f, 0.64f, 0.2f, 0.64f, 0.04f, 0.07f, 0.04f);
+            b.Head(0.99f, 0.5f, 1, 0, 0.14f, 0.2f);
+            break;
+        default:  // Convoy
+            for (const float x : {0.27f, 0.73f}) {
+                for (const float y : {0.27f, 0.73f})
+                    b.Ship(x, y, 0, 0.4f, 0.2f);
+            }
+            break;
     }
     return b.L;
 }
@@ -536,8 +535,7 @@ std::vector<Pr> RoleIcon(int i) {
 
 void Icons64() {
     Painted& p = Cache();
-    if (p.disc && p.range[0] && p.tactic[3] && p.maneuver[3] && p.role[3] && p.execution[2])
-        return;
+    if (p.disc && p.range[0] && p.tactic[3] && p.maneuver[3] && p.role[3] && p.execution[2]) return;
     if (!p.disc) {
         Ib disc;
         disc.Disc(0.5f, 0.5f, 0.47f);

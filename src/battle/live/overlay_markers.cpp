@@ -103,8 +103,8 @@ void BattleOverlay::DrawTopMarkers(const Camera& camera, float u) {
         const Vec2 c1 = base - 6.5f * u * p;
         const Vec2 notch = a.point - 0.2f * L * d;
         const Color colour = IsSurrendered(&ship, pose) ? SurrGrey : TeamCol(ship.team);
-        for (const auto& [width, ink] : {std::pair{4.2f * u, Color{0, 0, 0, 0.8f}},
-                                         std::pair{2.2f * u, colour}}) {
+        for (const auto& [width, ink] :
+             {std::pair{4.2f * u, Color{0, 0, 0, 0.8f}}, std::pair{2.2f * u, colour}}) {
             Line(tip, c0, width, ink);
             Line(tip, c1, width, ink);
             Line(c0, notch, width, ink);
@@ -120,9 +120,8 @@ Rect BattleOverlay::PlaceBadge(Vec2 anchor, Vec2 size, std::vector<Rect>& placed
     float y = anchor.y - size.y - 10 * dp;
     for (int moves = 0; moves < 8; ++moves) {
         const Rect grown{x - 2 * dp, y - 2 * dp, size.x + 4 * dp, size.y + 4 * dp};
-        const auto under = std::ranges::find_if(placed, [&](const Rect& r) {
-            return r.Overlaps(grown);
-        });
+        const auto under =
+            std::ranges::find_if(placed, [&](const Rect& r) { return r.Overlaps(grown); });
         if (under == placed.end()) break;
         y = under->y - 2 * dp - size.y;
     }
@@ -213,23 +212,22 @@ void BattleOverlay::DrawFleetBadges(const Camera& camera) {
             const Rect pill{mid.x - (2 * I + 3 * dp) / 2, mid.y - I / 2, 2 * I + 3 * dp, I};
             GlassUi::Pill(pill, {0, 0, 0, 0.38f * (1 - a)}, FoeRim.WithAlpha(0.5f * (1 - a)),
                           false);
-            Gui::Label(pill, "?",
-                       {.size = RoundToInt(0.78f * I), .bold = true,
-                        .anchor = Anchor::MiddleCenter},
-                       {1, 0.86f, 0.55f, 1 - a});
+            Gui::Label(
+                pill, "?",
+                {.size = RoundToInt(0.78f * I), .bold = true, .anchor = Anchor::MiddleCenter},
+                {1, 0.86f, 0.55f, 1 - a});
         }
         if (revealBar) {
             const float share = hidden ? std::clamp(static_cast<float>(age / fi.rev), 0.f, 1.f) : 1;
-            GlassUi::Bar({r.x + 4 * dp, r.Bottom() - 4 * dp - 3.5f * dp, r.width - 8 * dp,
-                          3.5f * dp},
-                         share, {1, 0.70f, 0.25f, 0.95f}, -1);
+            GlassUi::Bar(
+                {r.x + 4 * dp, r.Bottom() - 4 * dp - 3.5f * dp, r.width - 8 * dp, 3.5f * dp}, share,
+                {1, 0.70f, 0.25f, 0.95f}, -1);
         }
         if (delayText) {
             const Vec2 third = slot(2);
             Gui::Label({third.x + I / 2 + 3 * dp, third.y - I / 2, 33 * dp, I},
                        Format("{0}s", RoundToInt(fi.rev)),
-                       {.size = RoundToInt(0.62f * I), .bold = true,
-                        .anchor = Anchor::MiddleLeft},
+                       {.size = RoundToInt(0.62f * I), .bold = true, .anchor = Anchor::MiddleLeft},
                        {1, 0.86f, 0.55f, 0.95f});
         }
     }

@@ -25,18 +25,22 @@ constexpr std::array RangeIds{1, 2, 3, 4};
 constexpr std::array<std::string_view, 4> RangeNames{"Safe / Far", "Median", "Close", "Boarding"};
 constexpr std::array PrimIds{101, 102, 103, 104, 201, 202, 203, 204};
 constexpr std::array<std::string_view, 8> PrimNames{
-    "Line of Battle", "Press & Attack",  "Screen & Escort", "Fighting Retreat",
-    "Weather Gage",   "Reverse 180",     "Break / Rake",    "Heave-To"};
-constexpr std::array<std::string_view, 8> PrimSubs{
-    "Default, held until changed", "Standing order",          "Standing order",
-    "Standing order",              "One-off, ends by itself", "One-off, ends by itself",
-    "One-off, ends by itself",     "Holds until cancelled"};
+    "Line of Battle", "Press & Attack", "Screen & Escort", "Fighting Retreat",
+    "Weather Gage",   "Reverse 180",    "Break / Rake",    "Heave-To"};
+constexpr std::array<std::string_view, 8> PrimSubs{"Default, held until changed",
+                                                   "Standing order",
+                                                   "Standing order",
+                                                   "Standing order",
+                                                   "One-off, ends by itself",
+                                                   "One-off, ends by itself",
+                                                   "One-off, ends by itself",
+                                                   "Holds until cancelled"};
 constexpr std::array TacIds{101, 102, 103, 104};
 constexpr std::array ExeIds{1, 2, 3};
 constexpr std::array<std::string_view, 3> ExeNames{"Broadside Drift", "Line Abreast Charge",
                                                    "Strict Column"};
-constexpr std::array<std::string_view, 3> ExeSubs{
-    "Oblique, fire on the move", "Abreast, then re-form", "Follow the leader"};
+constexpr std::array<std::string_view, 3> ExeSubs{"Oblique, fire on the move",
+                                                  "Abreast, then re-form", "Follow the leader"};
 constexpr std::array<std::string_view, 3> CapNames{"RANGE", "MANEUVER", "EXECUTION"};
 
 constexpr Color Warning{1, 0.58f, 0.48f, 1};
@@ -385,14 +389,14 @@ bool BattleOverlay::CmdBtn(const Rect& r, std::string_view caption, std::string_
     const float side = r.height - 10 * u;
     const Rect sq{r.x + 6 * u, r.y + 5 * u, side, side};
     if (Gui::Repainting()) {
-        const Color tint = GlassHud ? (active ? GlassUi::SelGold : GlassUi::TitleGold)
-                                    : (active ? Ivory : Gold);
+        const Color tint =
+            GlassHud ? (active ? GlassUi::SelGold : GlassUi::TitleGold) : (active ? Ivory : Gold);
         if (!icon) {
             DrawIcon(HudIcons::DiscTex(), sq.Center(), 0.8f * side, {1, 1, 1, 0.28f * alpha});
-            Gui::Label(sq, "A",
-                       {.size = RoundToInt(0.55f * side), .bold = true,
-                        .anchor = Anchor::MiddleCenter},
-                       A(tint, alpha));
+            Gui::Label(
+                sq, "A",
+                {.size = RoundToInt(0.55f * side), .bold = true, .anchor = Anchor::MiddleCenter},
+                A(tint, alpha));
         } else {
             DrawIcon(icon, sq.Center(), side, A(tint, alpha));
             if (aiBadge) {
@@ -403,15 +407,16 @@ bool BattleOverlay::CmdBtn(const Rect& r, std::string_view caption, std::string_
                          GlassHud ? Color{0.04f, 0.08f, 0.15f, 0.97f}
                                   : Color{0.10f, 0.07f, 0.02f, 0.97f});
                 Gui::Label({c.x - b / 2, c.y - b / 2, b, b}, "A",
-                           {.size = std::max(6, RoundToInt(0.62f * b)), .bold = true,
+                           {.size = std::max(6, RoundToInt(0.62f * b)),
+                            .bold = true,
                             .anchor = Anchor::MiddleCenter},
                            A(GlassUi::SelGold, alpha));
             }
         }
         const float x = sq.Right() + 10 * u;
         const float w = r.Right() - 6 * u - x;
-        const float block = (caption.empty() ? 0 : 15 * u) + 1.3f * titleSize +
-                            (subtitle.empty() ? 0 : 17 * u);
+        const float block =
+            (caption.empty() ? 0 : 15 * u) + 1.3f * titleSize + (subtitle.empty() ? 0 : 17 * u);
         float y = r.y + (r.height - block) / 2;
         if (!caption.empty()) {
             Lab({x, y, w, 15 * u}, caption, 12 * u, A(GlassUi::Amber, alpha), Anchor::MiddleLeft);

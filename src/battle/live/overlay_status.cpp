@@ -75,11 +75,12 @@ void BattleOverlay::DrawNumbers(Vec2 anchor, float s, const RecShip& ship, const
     const double rig = RigFrac(ship, pose);
     const double hull = HullFrac(ship, pose);
     std::string text = surrendered ? "<color=#C0C5CE><b>SURRENDERED</b></color>\n" : "";
-    text += Format("Crew <color={0}>{1}</color>  Rig <color={2}>{3}%</color>  Hull <color={4}>"
-                   "{5}%</color>\n",
-                   hue(crew), RoundToInt(pose.crew), hue(rig), Pct(rig), hue(hull), Pct(hull));
-    const double side[4]{SideFrac(ship, pose, 0), SideFrac(ship, pose, 1),
-                         SideFrac(ship, pose, 2), SideFrac(ship, pose, 3)};
+    text += Format(
+        "Crew <color={0}>{1}</color>  Rig <color={2}>{3}%</color>  Hull <color={4}>"
+        "{5}%</color>\n",
+        hue(crew), RoundToInt(pose.crew), hue(rig), Pct(rig), hue(hull), Pct(hull));
+    const double side[4]{SideFrac(ship, pose, 0), SideFrac(ship, pose, 1), SideFrac(ship, pose, 2),
+                         SideFrac(ship, pose, 3)};
     text += Format("Port <color={0}>{1}</color>  Stbd <color={2}>{3}</color>\n", hue(side[0]),
                    Pct(side[0]), hue(side[1]), Pct(side[1]));
     text += Format("Bow <color={0}>{1}</color>  Stern <color={2}>{3}</color>", hue(side[2]),
@@ -93,8 +94,7 @@ void BattleOverlay::DrawNumbers(Vec2 anchor, float s, const RecShip& ship, const
     Gui::Fill(box, {0, 0, 0, 0.55f});
     Gui::Fill({box.x, box.y, box.width, std::max(1.5f, 1.5f * s)},
               surrendered ? SurrGrey : TeamCol(ship.team));
-    Gui::Label({box.x + 3 * s, box.y + 3 * s, size.x + 4, size.y + 2}, text, style,
-               Colors::White);
+    Gui::Label({box.x + 3 * s, box.y + 3 * s, size.x + 4, size.y + 2}, text, style, Colors::White);
 }
 
 void BattleOverlay::DrawShipMode(const Camera& camera, float u, const RecShip& ship,
@@ -125,9 +125,9 @@ void BattleOverlay::DrawShipMode(const Camera& camera, float u, const RecShip& s
         SideFrac(ship, pose, 2), true, {0, 1}, eye, u);
     Bar(camera, pose, {-0.65f * b, -0.98f * l, 4.4f}, {0.65f * b, -0.98f * l, 4.4f},
         SideFrac(ship, pose, 3), true, {0, -1}, eye, u);
-    const BarOut mast = Bar(camera, pose, {0, 0.12f * l, 3.2f},
-                            {0, 0.12f * l, std::clamp(0.85f * size.x, 18.0f, 36.0f)}, rig, false,
-                            {0, 0}, eye, u);
+    const BarOut mast =
+        Bar(camera, pose, {0, 0.12f * l, 3.2f},
+            {0, 0.12f * l, std::clamp(0.85f * size.x, 18.0f, 36.0f)}, rig, false, {0, 0}, eye, u);
     const BarOut crewBar = Bar(camera, pose, {-b / 2, -0.55f * l, 3.7f}, {-b / 2, 0.55f * l, 3.7f},
                                crew, false, {0, 0}, eye, u);
     const BarOut hullBar = Bar(camera, pose, {b / 2, -0.55f * l, 3.7f}, {b / 2, 0.55f * l, 3.7f},
@@ -140,10 +140,9 @@ void BattleOverlay::DrawShipMode(const Camera& camera, float u, const RecShip& s
         DrawIcon(HudIcons::Rig(), mast.b + 0.6f * I * dir, I, {0.95f, 0.88f, 0.66f, 0.95f});
     }
     if (crewBar.drawn && hullBar.drawn) {
-        const float side =
-            std::min(std::clamp(4 * u + 2.8f * std::max(crewBar.thick, hullBar.thick), 10 * u,
-                                26 * u),
-                     0.95f * Length(hullBar.a - crewBar.a));
+        const float side = std::min(
+            std::clamp(4 * u + 2.8f * std::max(crewBar.thick, hullBar.thick), 10 * u, 26 * u),
+            0.95f * Length(hullBar.a - crewBar.a));
         if (side >= 8) {
             const Vec2 crewDir = Unit(crewBar.b - crewBar.a, {1, 0});
             const Vec2 hullDir = Unit(hullBar.b - hullBar.a, {1, 0});
@@ -163,8 +162,8 @@ BattleOverlay::BarOut BattleOverlay::Bar(const Camera& camera, const RecPose& po
     if (!a.visible || !b.visible) return {};
     const float thick = std::clamp(fovK * 0.8f / ((a.depth + b.depth) / 2), 1.6f * u, 6 * u);
     const Vec2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    const float facing = (normal.x != 0 || normal.y != 0) && Dot(eye - mid, normal) < 0 ? 0.4f
-                                                                                          : 1.0f;
+    const float facing =
+        (normal.x != 0 || normal.y != 0) && Dot(eye - mid, normal) < 0 ? 0.4f : 1.0f;
     const BarOut out{.drawn = true, .a = a.point, .b = b.point, .thick = thick};
     Line(a.point, b.point, 2 * std::max(1.0f, 0.6f * u) + thick, {0, 0, 0, 0.55f * facing});
     if (fraction < 0) {
