@@ -210,6 +210,18 @@ public:
 
     // ---- Drawing, in the GUI pass ----
 
+    // The HUD's text styles at a size in pixels: buttons, figures (with tags), labels, and
+    // wrapped paragraphs.
+    static TextStyle sBtn(float px) {
+        return {.size = Px(px), .bold = true, .anchor = Anchor::MiddleCenter, .clip = true};
+    }
+    static TextStyle sNum(float px) { return {.size = Px(px), .rich = true}; }
+    static TextStyle sLab(float px, Anchor anchor = Anchor::MiddleLeft) {
+        return {.size = Px(px), .bold = true, .anchor = anchor, .clip = true};
+    }
+    static TextStyle sTxt(float px) { return {.size = Px(px), .wrap = true, .clip = true}; }
+    static int Px(float px);
+
     static void Rc(const Rect& r, const Color& colour);
     static void Line(Vec2 a, Vec2 b, float width, const Color& colour);
     static void Lab(const Rect& r, std::string_view text, float px, const Color& colour,

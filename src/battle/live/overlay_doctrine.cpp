@@ -18,20 +18,15 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-struct Choice {
-    std::string_view name;
-    std::string_view sub;
-};
-constexpr std::array<std::array<Choice, 3>, 3> DocChoices{{
-    {{{"Line Ahead", "Wake column, the head leads"},
-      {"Breakthrough", "Two columns, in step"},
-      {"Line / Turn Together", "Column and line abreast"}}},
-    {{{"Free", "Every ship its best target"},
-      {"Concentrate", "2-3 ships per target"},
-      {"Focus", "One target for the most guns"}}},
-    {{{"Passive", "Keeps far away"},
-      {"Defensive", "Holds the piercing range"},
-      {"Aggressive", "Closes, boarders hit bow / stern"}}},
+constexpr std::array<std::array<std::string_view, 3>, 3> DocNames{{
+    {"Line Ahead", "Breakthrough", "Line / Turn Together"},
+    {"Free", "Concentrate", "Focus"},
+    {"Passive", "Defensive", "Aggressive"},
+}};
+constexpr std::array<std::array<std::string_view, 3>, 3> DocSubs{{
+    {"Wake column, the head leads", "Two columns, in step", "Column and line abreast"},
+    {"Every ship its best target", "2-3 ships per target", "One target for the most guns"},
+    {"Keeps far away", "Holds the piercing range", "Closes, boarders hit bow / stern"},
 }};
 constexpr std::array DocDefaults{2, 0, 1};
 constexpr int Formation = 0;
@@ -160,9 +155,10 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
     for (int k = 0; k < 3; ++k) {
         if (portrait && openDd >= 0 && openDd != k) continue;
         const Rect r = at[k].Moved(0, slide);
-        const Choice& shown = DocChoices[k][DocCur(k, own, set)];
+        const int shown = DocCur(k, own, set);
         Hit(r);
-        if (DocBtn(r, DocCaps[k], shown.name, shown.sub, openDd == k, u, 19 * u, alpha) &&
+        if (DocBtn(r, DocCaps[k], DocNames[k][shown], DocSubs[k][shown], openDd == k, u, 19 * u,
+                   alpha) &&
             !locked) {
             openDd = openDd == k ? -1 : k;
         }
@@ -204,8 +200,7 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
         for (int j = 0; j < 3; ++j) {
             const Rect row{card.x + 4 * u, card.y + 4 * u + static_cast<float>(j) * (rh + 4 * u),
                            bw, rh};
-            const Choice& choice = DocChoices[k][j];
-            if (DocBtn(row, "", choice.name, choice.sub, j == current, u, 20 * u, 1)) {
+            if (DocBtn(row, "", DocNames[k][j], DocSubs[k][j], j == current, u, 20 * u, 1)) {
                 openDd = -1;
                 SendDoc(k, j);
                 break;

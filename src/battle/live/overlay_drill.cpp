@@ -274,7 +274,7 @@ void BattleOverlay::DrawHelp(float u) {
     helpScroll = std::clamp(helpScroll, 0.0f, std::max(0.0f, helpH - content.height));
 
     HudIcons::Icons64();
-    const TextStyle body{.size = RoundToInt(16 * u), .wrap = true, .clip = true};
+    const TextStyle body = sTxt(static_cast<float>(RoundToInt(16 * u)));
     float y = 0;
     {
         const Gui::Group group(content, {0, helpScroll});

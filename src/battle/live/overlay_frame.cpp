@@ -440,9 +440,11 @@ void BattleOverlay::Line(Vec2 a, Vec2 b, float width, const Color& colour) {
 
 void BattleOverlay::Lab(const Rect& r, std::string_view text, float px, const Color& colour,
                         Anchor anchor) {
-    Gui::Label(r, text,
-               {.size = std::max(8, RoundToInt(px)), .bold = true, .anchor = anchor, .clip = true},
-               colour);
+    Gui::Label(r, text, sLab(static_cast<float>(std::max(8, RoundToInt(px))), anchor), colour);
+}
+
+int BattleOverlay::Px(float px) {
+    return std::max(1, RoundToInt(px));
 }
 
 void BattleOverlay::DrawIcon(const TexturePtr& icon, Vec2 centre, float size, const Color& tint) {
@@ -523,12 +525,7 @@ bool BattleOverlay::Btn(const Rect& r, std::string_view text, float alpha, float
         const float thick = active ? std::max(1.0f, 2.6f * u) : std::max(1.0f, 0.9f * u);
         Framed(r, active, alpha, thick,
                active ? Color{1, 0.82f, 0.28f, alpha} : Color{0.78f, 0.62f, 0.25f, 0.85f * alpha});
-        Gui::Label(r, text,
-                   {.size = RoundToInt(u * font),
-                    .bold = true,
-                    .anchor = Anchor::MiddleCenter,
-                    .clip = true},
-                   {1, 0.9f, 0.6f, alpha});
+        Gui::Label(r, text, sBtn(u * font), {1, 0.9f, 0.6f, alpha});
     }
     return Gui::Tapped(r);
 }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float DegToRadF = std::numbers::pi_v<float> / 180;
 constexpr int Big = 64;
-constexpr int Small = 24;  // the status glyphs
 constexpr float OwnFill = 0.38f;
 constexpr float HullInset = 0.03f;  // between a hull's outline and its inside
 
@@ -66,16 +65,16 @@ TexturePtr Upload(Image image, bool mipmaps) {
 }
 
 struct Painted {
-    std::array<TexturePtr, 4> range;
-    std::array<TexturePtr, 4> tactic;
-    std::array<TexturePtr, 4> maneuver;
-    std::array<TexturePtr, 3> execution;
-    std::array<TexturePtr, 4> role;
-    TexturePtr disc;
-    TexturePtr crew;
-    TexturePtr hull;
-    TexturePtr rig;
-    TexturePtr arrow;
+    std::array<TexturePtr, 4> icR;  // range
+    std::array<TexturePtr, 4> icT;  // standing orders
+    std::array<TexturePtr, 4> icM;  // maneuvers
+    std::array<TexturePtr, 3> icE;  // executions
+    std::array<TexturePtr, 4> icRole;
+    TexturePtr icDisc;
+    TexturePtr icCrew;
+    TexturePtr icHull;
+    TexturePtr icRig;
+    TexturePtr arrowTex;
 };
 
 Painted& Cache() {
@@ -241,7 +240,7 @@ float EvalPr(const Pr& p, float x, float y) {
     return 0;
 }
 
-Image MakeImage64(const std::vector<Pr>& primitives) {
+Image MakeIcon64(const std::vector<Pr>& primitives) {
     Image image(Big, Big);
     std::vector<const Pr*> near;
     for (int j = 0; j < Big; ++j) {
@@ -279,27 +278,27 @@ Image MakeImage64(const std::vector<Pr>& primitives) {
     return image;
 }
 
-Image MakeImage24(const std::function<float(float, float)>& shape) {
-    std::array<float, Small * Small> cover{};
-    for (int i = 0; i < Small; ++i) {
-        for (int j = 0; j < Small; ++j) {
+Image MakeIcon(const std::function<float(float, float)>& shape) {
+    std::array<float, IconN * IconN> cover{};
+    for (int i = 0; i < IconN; ++i) {
+        for (int j = 0; j < IconN; ++j) {
             float sum = 0;
             for (int a = 0; a < 4; ++a) {
                 for (int b = 0; b < 4; ++b) {
                     sum +=
-                        shape((static_cast<float>(j) + (static_cast<float>(b) + 0.5f) / 4) / Small,
-                              (static_cast<float>(i) + (static_cast<float>(a) + 0.5f) / 4) / Small);
+                        shape((static_cast<float>(j) + (static_cast<float>(b) + 0.5f) / 4) / IconN,
+                              (static_cast<float>(i) + (static_cast<float>(a) + 0.5f) / 4) / IconN);
                 }
             }
-            cover[i * Small + j] = sum / 16;
+            cover[i * IconN + j] = sum / 16;
         }
     }
     const auto at = [&](int j, int i) {
-        return j < 0 || i < 0 || j >= Small || i >= Small ? 0.0f : cover[i * Small + j];
+        return j < 0 || i < 0 || j >= IconN || i >= IconN ? 0.0f : cover[i * IconN + j];
     };
-    Image image(Small, Small);
-    for (int i = 0; i < Small; ++i) {
-        for (int j = 0; j < Small; ++j) {
+    Image image(IconN, IconN);
+    for (int i = 0; i < IconN; ++i) {
+        for (int j = 0; j < IconN; ++j) {
             // The glyph blurred and moved a texel right and a texel down: rows count upward.
             float shadow = 0;
             for (int dj = -2; dj <= 0; ++dj) {
@@ -535,59 +534,59 @@ std::vector<Pr> RoleIcon(int i) {
 
 void Icons64() {
     Painted& p = Cache();
-    if (p.disc && p.range[0] && p.tactic[3] && p.maneuver[3] && p.role[3] && p.execution[2]) return;
-    if (!p.disc) {
+    if (p.icDisc && p.icR[0] && p.icT[3] && p.icM[3] && p.icRole[3] && p.icE[2]) return;
+    if (!p.icDisc) {
         Ib disc;
         disc.Disc(0.5f, 0.5f, 0.47f);
-        p.disc = Upload(MakeImage64(disc.L), true);
+        p.icDisc = Upload(MakeIcon64(disc.L), true);
     }
     for (int i = 0; i < 4; ++i) {
-        if (!p.range[i]) p.range[i] = Upload(MakeImage64(RangeIcon(i)), true);
-        if (!p.tactic[i]) p.tactic[i] = Upload(MakeImage64(TacticIcon(i)), true);
-        if (!p.maneuver[i]) p.maneuver[i] = Upload(MakeImage64(ManeuverIcon(i)), true);
-        if (!p.role[i]) p.role[i] = Upload(MakeImage64(RoleIcon(i)), true);
-        if (i < 3 && !p.execution[i]) p.execution[i] = Upload(MakeImage64(ExecutionIcon(i)), true);
+        if (!p.icR[i]) p.icR[i] = Upload(MakeIcon64(RangeIcon(i)), true);
+        if (!p.icT[i]) p.icT[i] = Upload(MakeIcon64(TacticIcon(i)), true);
+        if (!p.icM[i]) p.icM[i] = Upload(MakeIcon64(ManeuverIcon(i)), true);
+        if (!p.icRole[i]) p.icRole[i] = Upload(MakeIcon64(RoleIcon(i)), true);
+        if (i < 3 && !p.icE[i]) p.icE[i] = Upload(MakeIcon64(ExecutionIcon(i)), true);
     }
 }
 
 void Icons() {
     Painted& p = Cache();
-    if (!p.crew) p.crew = Upload(MakeImage24(ShapeCrew), false);
-    if (!p.hull) p.hull = Upload(MakeImage24(ShapeHull), false);
-    if (!p.rig) p.rig = Upload(MakeImage24(ShapeRig), false);
+    if (!p.icCrew) p.icCrew = Upload(MakeIcon(ShapeCrew), false);
+    if (!p.icHull) p.icHull = Upload(MakeIcon(ShapeHull), false);
+    if (!p.icRig) p.icRig = Upload(MakeIcon(ShapeRig), false);
 }
 
 const TexturePtr& Range(int i) {
-    return Cache().range.at(i);
+    return Cache().icR.at(i);
 }
 const TexturePtr& Tactic(int i) {
-    return Cache().tactic.at(i);
+    return Cache().icT.at(i);
 }
 const TexturePtr& Maneuver(int i) {
-    return Cache().maneuver.at(i);
+    return Cache().icM.at(i);
 }
 const TexturePtr& Execution(int i) {
-    return Cache().execution.at(i);
+    return Cache().icE.at(i);
 }
 const TexturePtr& Role(int i) {
-    return Cache().role.at(i);
+    return Cache().icRole.at(i);
 }
 const TexturePtr& DiscTex() {
-    return Cache().disc;
+    return Cache().icDisc;
 }
 const TexturePtr& Crew() {
-    return Cache().crew;
+    return Cache().icCrew;
 }
 const TexturePtr& HullGlyph() {
-    return Cache().hull;
+    return Cache().icHull;
 }
 const TexturePtr& Rig() {
-    return Cache().rig;
+    return Cache().icRig;
 }
 const TexturePtr& Arrow() {
     Painted& p = Cache();
-    if (!p.arrow) p.arrow = Upload(ArrowImage(), false);
-    return p.arrow;
+    if (!p.arrowTex) p.arrowTex = Upload(ArrowImage(), false);
+    return p.arrowTex;
 }
 
 }  // namespace Korvane::Battle::Director::HudIcons

@@ -12,6 +12,8 @@
 
 namespace Korvane::Battle::Director::HudIcons {
 
+inline constexpr int IconN = 24;  // the pixels of a status glyph
+
 // One primitive: its kind, points and sizes, and its box grown for quick rejection.
 struct Pr {
     enum Kind { Segment, Disc, Triangle, Hull, Shield };
@@ -48,8 +50,8 @@ float Ell(float x, float y, float cx, float cy, float rx, float ry);
 float EvalPr(const Pr& p, float x, float y);
 
 // The images, for tests; the textures below are made from them.
-Image MakeImage64(const std::vector<Pr>& primitives);
-Image MakeImage24(const std::function<float(float, float)>& shape);
+Image MakeIcon64(const std::vector<Pr>& primitives);
+Image MakeIcon(const std::function<float(float, float)>& shape);
 Image ArrowImage();
 float ShapeCrew(float x, float y);
 float ShapeHull(float x, float y);

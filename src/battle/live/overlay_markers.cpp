@@ -41,15 +41,11 @@ bool OffScreen(Vec2 p, float margin) {
     return p.x < -margin || p.y < -margin || p.x > W() + margin || p.y > H() + margin;
 }
 
-TextStyle Number(float px) {
-    return {.size = std::max(1, RoundToInt(px)), .rich = true};
-}
-
 }  // namespace
 
 void BattleOverlay::DrawSurrenderedTag(Vec2 anchor, float s) {
     const std::string_view text = "<b>SURRENDERED</b>";
-    const TextStyle style = Number(std::max(9.0f, static_cast<float>(RoundToInt(9.5f * s))));
+    const TextStyle style = sNum(std::max(9.0f, static_cast<float>(RoundToInt(9.5f * s))));
     const Vec2 size = Gui::TextSize(text, style);
     const Rect box{anchor.x - (size.x + 8 * s) / 2, anchor.y - (size.y + 3 * s), size.x + 8 * s,
                    size.y + 3 * s};
@@ -269,7 +265,7 @@ void BattleOverlay::DrawTargets(const Camera& camera, float u) {
     }
     if (!anchor) return;
     const std::string_view text = "<b>TARGET FLEET</b>";
-    const TextStyle style = Number(static_cast<float>(RoundToInt(13 * u)));
+    const TextStyle style = sNum(static_cast<float>(RoundToInt(13 * u)));
     const Vec2 size = Gui::TextSize(text, style);
     const float w = size.x + 12 * u;
     const float h = size.y + 4 * u;
@@ -303,7 +299,7 @@ void BattleOverlay::DrawFocus(const Camera& camera, float u) {
         Gui::Fill({c.x - width / 2, c.y - width / 2, width, width}, ink);
     }
     const std::string_view text = "<b>FOCUS</b>";
-    const TextStyle style = Number(static_cast<float>(RoundToInt(10 * u)));
+    const TextStyle style = sNum(static_cast<float>(RoundToInt(10 * u)));
     const Vec2 size = Gui::TextSize(text, style);
     const Rect box{c.x - (size.x + 6 * u) / 2, c.y - h - size.y - 4 * u, size.x + 6 * u,
                    size.y + 2 * u};

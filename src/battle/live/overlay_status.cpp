@@ -87,7 +87,7 @@ void BattleOverlay::DrawNumbers(Vec2 anchor, float s, const RecShip& ship, const
                    Pct(side[2]), hue(side[3]), Pct(side[3]));
 
     const int rounded = RoundToInt(10 * s);
-    const TextStyle style{.size = rounded < 10 ? 9 : rounded, .rich = true};
+    const TextStyle style = sNum(rounded < 10 ? 9.0f : static_cast<float>(rounded));
     const Vec2 size = Gui::TextSize(text, style);
     const Rect box{anchor.x - (size.x + 6 * s) / 2, anchor.y - 2 * s - (size.y + 6 * s),
                    size.x + 6 * s, size.y + 6 * s};

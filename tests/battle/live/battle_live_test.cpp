@@ -373,6 +373,18 @@ TEST_F(Drill, TheRateMovesTheClockAndTheSound) {
     EXPECT_EQ(BattleLive::DrillRate, 1);
 }
 
+// The clock's start moves back as the drill runs fast, to before the session's time zero when the
+// battle began just after the game did.
+TEST_F(Drill, RunsFastRightAfterTheGameStarts) {
+    clock = 0;
+    Open();
+    BattleLive::DrillRate = 10;
+    Run(1);
+    const double before = BattleLive::I->tPlay;
+    Run(1);
+    EXPECT_NEAR(BattleLive::I->tPlay - before, 10, 1e-6);
+}
+
 TEST_F(Drill, APausedBattleClosesNoTurn) {
     Open();
     BattleLive::DrillRate = 0;

@@ -207,7 +207,7 @@ TEST_F(Hud, RetreatIsAStanceShownAsDefensive) {
 TEST_F(Hud, OrdersLockFiveSecondsBeforeTheTurnEnds) {
     double clock = 0;
     BattleOverlay::Clock = [&clock] { return clock; };
-    BattleLive::I->playStartReal = 0;
+    BattleLive::I->playing = true;
     BattleLive::I->segSec = 30;
     struct Case {
         double played;
@@ -300,12 +300,12 @@ TEST(HudIcons, PaintedShapes) {
     own.Ship(0.5f, 0.5f, 0, 0.8f, 0.4f);
     Ib hollow;
     hollow.Ship(0.5f, 0.5f, 0, 0.8f, 0.4f, 0);
-    EXPECT_EQ(MakeImage64(own.L).Pixel(32, 32)[3], 97);
-    EXPECT_EQ(MakeImage64(hollow.L).Pixel(32, 32)[3], 0);
-    EXPECT_EQ(MakeImage64(own.L).Pixel(2, 2)[3], 0) << "outside every box";
+    EXPECT_EQ(MakeIcon64(own.L).Pixel(32, 32)[3], 97);
+    EXPECT_EQ(MakeIcon64(hollow.L).Pixel(32, 32)[3], 0);
+    EXPECT_EQ(MakeIcon64(own.L).Pixel(2, 2)[3], 0) << "outside every box";
 
     // The crew glyph's shadow falls below and to the right of the bust.
-    const Image crew = MakeImage24(ShapeCrew);
+    const Image crew = MakeIcon(ShapeCrew);
     Vec2 glyph{0};
     Vec2 shade{0};
     float glyphN = 0;
@@ -368,7 +368,7 @@ TEST_F(HudOnScreen, DoctrineCardsSendTheChoice) {
 }
 
 TEST_F(HudOnScreen, ALockedPanelIgnoresTapsAndSaysSo) {
-    BattleLive::I->playStartReal = 0;
+    BattleLive::I->playing = true;
     BattleLive::I->tPlay = 25.1;
     engine->Frame(40);
     EXPECT_TRUE(Gui::FindText("ORDERS LOCKED • CALCULATING"));
