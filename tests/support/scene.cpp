@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "core/tasks.h"
 #include "model/captain.h"
+#include "navigation/course.h"
 #include "navigation/fleet.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
@@ -43,7 +44,7 @@ struct PlacedFleet {
     std::string kind = "pirate";     // or "navy", "trader"
     float bearing = 90;              // from the captain, clockwise from north
     float distance = 4;              // map units, about a kilometre each
-    std::optional<float> heading;    // the way she sails; towards the captain when not given
+    std::optional<float> heading;    // the way she sails; she circles him when not given
     std::vector<std::string> ships;  // ship classes, in place of those she was given
 };
 JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships)
@@ -120,9 +121,19 @@ CaptainPtr MakeFleet(WorldSim& sim, const std::string& kind) {
     throw ParseError("The scene has an unknown kind of fleet: " + kind);
 }
 
-// Each sails on a long straight leg, and then to the port nearest to where she began.
-std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& placed) {
+// A long straight leg, or many rounds of him at her distance.
+Course CourseOf(const PlacedFleet& how, Vec2 captain, Vec2 at) {
     constexpr float LegLength = 400;
+    constexpr int Rounds = 40, Sides = 16;
+    if (how.heading) return {at, at + LegLength * Toward(*how.heading)};
+    Course course;
+    for (int corner = 0; corner <= Rounds * Sides; ++corner)
+        course.push_back(captain + how.distance * Toward(how.bearing + corner * 360.0f / Sides));
+    return course;
+}
+
+// Each sails her course, and then to the port nearest to where she began.
+std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& placed) {
     std::vector<CaptainPtr> fleets;
     for (const Json& entry : placed) {
         Json known = PlacedFleet();
@@ -136,14 +147,13 @@ std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& plac
                 fleet->ships.push_back(NewShip(shipClass, fleet->name + "'s " + shipClass));
         }
         const Vec2 at = captain + how.distance * Toward(how.bearing);
-        const Vec2 course = how.heading ? Toward(*how.heading) : Normalized(captain - at);
         fleet->state = CaptainState::Sailing;
         fleet->dockedPort.clear();
         fleet->destPort = sim.zones.NearestPort(at)->id;
         fleet->pos = at;
-        fleet->heading = Fleet::AngleOf(course);
-        fleet->route = {at, at + LegLength * course};
+        fleet->route = CourseOf(how, captain, at);
         fleet->routeIdx = 1;
+        fleet->heading = Fleet::AngleOf(fleet->route[1] - at);
         fleet->cooldown = 0;
         fleets.push_back(fleet);
     }
