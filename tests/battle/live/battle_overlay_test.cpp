@@ -435,6 +435,35 @@ TEST_F(HudOnScreen, ModeButtonsStoreTheirChoice) {
     EXPECT_EQ(BattleOverlay::OverlayMode(), 0);
 }
 
+// Behind the doctrine panel, the game keeps the panel of range, maneuver and execution.
+TEST_F(HudOnScreen, TheThreeOrderPanelSendsItsOrders) {
+    BattleOverlay::DirectOrderV3 = false;
+    BattleOverlay::SetOverlayMode(0);
+    rec.Append(
+        R"({"ctl": {"t": 0, "aiRange": 3, "opts": [[102, 0, "Wind too light"], [103, 1]]}})");
+    engine->Frame(2);
+    EXPECT_TRUE(Gui::FindText("AI: Close")) << "what the captains chose, on Auto";
+    ASSERT_TRUE(engine->Tap("MANEUVER"));
+    // Nine rows in two columns, five and four.
+    const Rect top = Gui::FindText("Auto")->area;
+    const Rect last = Gui::FindText("Heave-To")->area;
+    EXPECT_GT(last.x, top.x + 100);
+    EXPECT_NEAR(Gui::FindText("Weather Gage")->area.y, top.y, 2) << "the second column's top";
+    ASSERT_TRUE(engine->Tap("Wind too light")) << "a locked maneuver";
+    EXPECT_THAT(sent, IsEmpty());
+    ASSERT_TRUE(engine->Tap("Fighting Retreat"));
+    ASSERT_TRUE(engine->Tap("EXECUTION"));
+    ASSERT_TRUE(engine->Tap("Strict Column"));
+    EXPECT_THAT(sent, ElementsAre("bc_cmd|114|-1|-1|-1|0|0|-1", "bc_cmd|114|203|-1|-1|0|0|-1"));
+
+    ASSERT_TRUE(engine->Tap("?"));
+    EXPECT_TRUE(Gui::FindText("Fleet Command — Legend"));
+    EXPECT_FALSE(Gui::FindText("AI: Close")) << "the legend covers the panel";
+    engine->Tap({1210, 33});  // "Close", at the title's end; the legend has a "Close" of its own
+    EXPECT_TRUE(Gui::FindText("AI: Close"));
+    BattleOverlay::DirectOrderV3 = true;
+}
+
 TEST_F(HudOnScreen, TheDrillBarRunsThePlayback) {
     BattleLive::I->arena = true;
     BattleLive::I->arenaSid = BattleLive::DrillScenario;
