@@ -308,6 +308,17 @@ TEST_F(LiveSession, ARejoinPlaysOnFromWhereTheBattleStands) {
     EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01) << "a second rejoin changes nothing";
 }
 
+// Signing in again at once: the battle has run longer than the session's clock.
+TEST_F(LiveSession, ARejoinJustAfterTheGameStartsJumpsAsFar) {
+    clock = 10;
+    Say("brejoin|9|2|40");
+    Say("bhello|4|30|2|2|100");
+    Say(Segment(1));
+    Say(Segment(2));
+    Run(0.5);
+    EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01);
+}
+
 // The result is judged from the last frame alone.
 // The drill: an arena battle of the drill's scenario, with its film up.
 class Drill : public LiveSession {
