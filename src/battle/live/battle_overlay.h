@@ -69,6 +69,10 @@ public:
 
     // Unscaled seconds, for the pointer and the animations; tests may replace it.
     static inline std::function<double()> Clock;
+    static double Unscaled();
+    // The screen's size in GUI pixels.
+    static float W();
+    static float H();
 
     // The HUD of a live film.
     static BattleOverlay* Attach(BattleFilm& film, const BattleRecording* recording);
@@ -268,6 +272,10 @@ private:
     bool CmdBtn(const Rect& r, std::string_view caption, std::string_view title,
                 std::string_view subtitle, const TexturePtr& icon, bool aiBadge, bool enabled,
                 bool active, bool warning, float u, float titleSize);
+    // A caption, title and subtitle, centred as a block down `r`.
+    static void TextColumn(const Rect& r, std::string_view caption, std::string_view title,
+                           std::string_view subtitle, bool active, const Color& subtitleInk,
+                           float u, float titleSize, float alpha);
     void DrawManeuverActive(const Rect& r, const RecFleetInfo& info, float u);
     bool StopPursuit(const Rect& r, float u, const JsonValue* ctl);
 

@@ -42,17 +42,6 @@ constexpr std::array<std::string_view, 3> EFlagFi{"Fre", "Con", "Foc"};
 
 constexpr Color Rim{0.72f, 0.56f, 0.25f, 0.65f};
 
-float W() {
-    return static_cast<float>(Screen::Width());
-}
-float H() {
-    return static_cast<float>(Screen::Height());
-}
-
-double Real() {
-    return BattleOverlay::Clock ? BattleOverlay::Clock() : Time::UnscaledNow();
-}
-
 template <size_t N>
 std::string_view Clamped(const std::array<std::string_view, N>& list, int i) {
     return list[std::clamp(i, 0, static_cast<int>(N) - 1)];
@@ -132,8 +121,8 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
     const float alpha = 1 - 0.58f * s;
     const float slide = 10 * u * s;
 
-    const bool portrait = W() < H();
-    const float bottom = H() - std::max(0.0f, Screen::SafeArea().y) - 6;
+    const bool portrait = BattleOverlay::W() < BattleOverlay::H();
+    const float bottom = BattleOverlay::H() - std::max(0.0f, Screen::SafeArea().y) - 6;
     const float end = timer ? bottom - 12 * u : bottom;
     const float bh = portrait ? 60 * u : 62 * u;
     const float pw = (portrait ? 0.94f : 0.92f) * (right - left);
@@ -228,23 +217,8 @@ bool BattleOverlay::DocBtn(const Rect& r, std::string_view caption, std::string_
                            float alpha) {
     BtnBg(r, active, 0.95f * alpha, u);
     if (Gui::Repainting()) {
-        const float x = r.x + 10 * u;
-        const float w = r.width - 16 * u;
-        const float block =
-            (caption.empty() ? 0 : 15 * u) + 1.3f * titleSize + (subtitle.empty() ? 0 : 17 * u);
-        float y = r.y + (r.height - block) / 2;
-        if (!caption.empty()) {
-            Lab({x, y, w, 15 * u}, caption, 12 * u, A(GlassUi::Amber, alpha), Anchor::MiddleLeft);
-            y += 15 * u;
-        }
-        Lab({x, y, w, 1.3f * titleSize}, title, titleSize,
-            A(active ? GlassUi::Cream : GlassUi::TitleGold, alpha), Anchor::MiddleLeft);
-        y += 1.3f * titleSize;
-        if (!subtitle.empty()) {
-            Gui::Label({x, y, w, 17 * u}, subtitle,
-                       {.size = RoundToInt(13 * u), .anchor = Anchor::MiddleLeft, .clip = true},
-                       A(GlassUi::Ice, alpha));
-        }
+        TextColumn({r.x + 10 * u, r.y, r.width - 16 * u, r.height}, caption, title, subtitle,
+                   active, GlassUi::Ice, u, titleSize, alpha);
     }
     return Gui::Tapped(r);
 }
@@ -260,7 +234,7 @@ void BattleOverlay::DrawKnbBadge(const Rect& button, int value, float alpha, flo
 
 void BattleOverlay::DrawFuseBar(const Rect& r, float fraction, bool locked, float u) {
     const float line = std::max(1.0f, u);
-    const float t = static_cast<float>(Real());
+    const float t = static_cast<float>(BattleOverlay::Unscaled());
     Gui::Fill(r, {0.11f, 0.08f, 0.06f, 0.88f});
     Gui::Fill({r.x, r.y, r.width, line}, Rim);
     Gui::Fill({r.x, r.Bottom() - line, r.width, line}, Rim);

@@ -30,13 +30,6 @@ constexpr std::array<std::string_view, 3> SpeedNames{"x1", "x3", "x10"};
 constexpr float OneRowDp = 700;  // a card this wide holds the bar in one row
 constexpr float ControlsSpanDp = 322.4f;
 
-float W() {
-    return static_cast<float>(Screen::Width());
-}
-float H() {
-    return static_cast<float>(Screen::Height());
-}
-
 // One entry of the legend: -1 a heading, 0..2 an order of that kind with its icon, 9 plain.
 struct HE {
     int kind;
@@ -178,7 +171,8 @@ void BattleOverlay::DrawDrill(float left, float right) {
     const bool oneRow = width >= OneRowDp * dp;
     const float height = (oneRow ? 60 : 112) * dp;
     const Rect card{left + ((right - left) - width) / 2,
-                    H() - std::max(0.0f, Screen::SafeArea().y) - 6 * dp - height, width, height};
+                    BattleOverlay::H() - std::max(0.0f, Screen::SafeArea().y) - 6 * dp - height,
+                    width, height};
     GlassUi::Card(card, 0.86f);
     Hit(card);
 
@@ -247,12 +241,12 @@ void BattleOverlay::DrawDrill(float left, float right) {
 // ---- The legend ----
 
 void BattleOverlay::DrawHelp(float u) {
-    const Rect screen{0, 0, W(), H()};
+    const Rect screen{0, 0, BattleOverlay::W(), BattleOverlay::H()};
     Hit(screen);
     if (Gui::Repainting()) Gui::Fill(screen, {0.02f, 0.035f, 0.06f, 0.98f});
     const Rect safe = Screen::SafeArea();  // y runs up
-    const Rect area = Rect::FromEdges(safe.x + 10 * u, H() - safe.Bottom() + 10 * u,
-                                      safe.Right() - 10 * u, H() - safe.y - 10 * u);
+    const Rect area = Rect::FromEdges(safe.x + 10 * u, BattleOverlay::H() - safe.Bottom() + 10 * u,
+                                      safe.Right() - 10 * u, BattleOverlay::H() - safe.y - 10 * u);
     Lab({area.x, area.y, area.width - 130 * u, 46 * u}, "Fleet Command — Legend", 26 * u, Gold,
         Anchor::MiddleLeft);
     if (Btn({area.Right() - 120 * u, area.y, 120 * u, 46 * u}, "Close", 0.95f, u, 20, false)) {

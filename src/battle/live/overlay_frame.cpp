@@ -42,18 +42,19 @@ void StoreMode(int& mode, std::string_view key, int value, int count) {
     Preferences::Save();
 }
 
-float W() {
+}  // namespace
+
+double BattleOverlay::Unscaled() {
+    return Clock ? Clock() : Time::UnscaledNow();
+}
+
+float BattleOverlay::W() {
     return static_cast<float>(Screen::Width());
 }
-float H() {
+
+float BattleOverlay::H() {
     return static_cast<float>(Screen::Height());
 }
-
-double Unscaled() {
-    return BattleOverlay::Clock ? BattleOverlay::Clock() : Time::UnscaledNow();
-}
-
-}  // namespace
 
 // ---- Life ----
 
@@ -279,7 +280,7 @@ int BattleOverlay::PickEnemy(Vec2 tap, float u) {
 // ---- Each frame ----
 
 void BattleOverlay::Step() {
-    const double now = Unscaled();
+    const double now = BattleOverlay::Unscaled();
     const double dt = stepT < 0 ? 0 : std::max(0.0, now - stepT);
     stepT = now;
     const auto timer = BattleLive::TurnTimer();
@@ -302,9 +303,9 @@ void BattleOverlay::Step() {
         ++fingers;
     }
     if (!at && Input::Held(MouseButton::Left)) at = Input::MousePosition();
-    const float u = std::clamp(std::min(W(), H()) / 720, 1.0f, 3.0f);
+    const float u = std::clamp(std::min(BattleOverlay::W(), BattleOverlay::H()) / 720, 1.0f, 3.0f);
     if (at) {
-        const Vec2 p{at->x, H() - at->y};
+        const Vec2 p{at->x, BattleOverlay::H() - at->y};
         if (!tDown) {
             tDown = true;
             tStart = p;
@@ -347,7 +348,7 @@ void BattleOverlay::DrawPass() {
         return;
     }
     const Camera& camera = *Cam();
-    const float u = std::clamp(std::min(W(), H()) / 720, 1.0f, 3.0f);
+    const float u = std::clamp(std::min(BattleOverlay::W(), BattleOverlay::H()) / 720, 1.0f, 3.0f);
     if (Gui::Repainting()) {
         if (OverlayMode() != 0) DrawShips(camera, u);
         if (BattleFilm::TopView && DrillMode()) DrawTopMarkers(camera, u);
@@ -363,11 +364,11 @@ void BattleOverlay::TopControls(float u) {
     Shared::HitRects.clear();
     const Rect safe = Screen::SafeArea();  // y runs up
     const float left = std::max(0.0f, safe.x) + 4;
-    const float right = std::min(W(), safe.x + safe.width) - 4;
-    const float top = std::max(2.0f, H() - (safe.y + safe.height) + 2);
-    const float a = std::clamp(H() / 720, 1.0f, 3.0f);
+    const float right = std::min(BattleOverlay::W(), safe.x + safe.width) - 4;
+    const float top = std::max(2.0f, BattleOverlay::H() - (safe.y + safe.height) + 2);
+    const float a = std::clamp(BattleOverlay::H() / 720, 1.0f, 3.0f);
     // The live session's Exit button.
-    Shared::HitRects.push_back({W() - 54 * a - 8, 0, 54 * a + 8, 22 * a + 6});
+    Shared::HitRects.push_back({BattleOverlay::W() - 54 * a - 8, 0, 54 * a + 8, 22 * a + 6});
 
     if (helpOpen && OrdersOn && BattleLive::CanOrder()) {
         DrawHelp(u);
@@ -397,7 +398,7 @@ void BattleOverlay::TopControls(float u) {
         DrawOrders(u, left, right);
     }
 
-    const float ow = std::min(112 * u, 0.38f * W());
+    const float ow = std::min(112 * u, 0.38f * BattleOverlay::W());
     float y = ui.Bottom() + 6 * u;
     for (int i = 0; i < static_cast<int>(OverlayNames.size()); ++i) {
         const Rect r{left, y, ow, 40 * u};
@@ -406,7 +407,7 @@ void BattleOverlay::TopControls(float u) {
         y += 46 * u;
     }
 
-    const float cw = std::min(172 * u, 0.5f * W());
+    const float cw = std::min(172 * u, 0.5f * BattleOverlay::W());
     y = top + 28 * a + 6 * u;
     const bool topView = BattleFilm::TopView && DrillMode();
     for (int i = 0; i < static_cast<int>(Shared::CamNames.size()); ++i) {

@@ -30,15 +30,9 @@ constexpr Color FoeRim{1, 0.62f, 0.22f, 0.95f};
 constexpr Color TargetGold{1, 0.78f, 0.22f, 0.97f};
 constexpr Color Shadow{0, 0, 0, 0.6f};
 
-float W() {
-    return static_cast<float>(Screen::Width());
-}
-float H() {
-    return static_cast<float>(Screen::Height());
-}
-
 bool OffScreen(Vec2 p, float margin) {
-    return p.x < -margin || p.y < -margin || p.x > W() + margin || p.y > H() + margin;
+    return p.x < -margin || p.y < -margin || p.x > BattleOverlay::W() + margin ||
+           p.y > BattleOverlay::H() + margin;
 }
 
 }  // namespace
@@ -56,7 +50,7 @@ void BattleOverlay::DrawSurrenderedTag(Vec2 anchor, float s) {
 }
 
 void BattleOverlay::DrawShips(const Camera& camera, float u) {
-    fovK = H() * 0.5f / std::tan(std::max(camera.fieldOfView, 5.0f) * DegToRadF / 2);
+    fovK = BattleOverlay::H() * 0.5f / std::tan(std::max(camera.fieldOfView, 5.0f) * DegToRadF / 2);
     const int mode = OverlayMode();
     const double t = NowT();
     const bool top = BattleFilm::TopView && DrillMode();
@@ -167,12 +161,12 @@ void BattleOverlay::DrawFleetBadges(const Camera& camera) {
     std::ranges::stable_sort(badgeJobs, {}, [](const BadgeJob& job) { return job.sc.y; });
 
     const float dp = GlassUi::Dp();
-    const float I = (H() > W() ? 17 : 22) * dp;
+    const float I = (BattleOverlay::H() > BattleOverlay::W() ? 17 : 22) * dp;
     const float step = I + 3 * dp;
     const Rect safe = Screen::SafeArea();  // y runs up
     const float left = std::max(0.0f, safe.x);
-    const float right = std::min(W(), safe.Right());
-    const float topInset = H() - safe.Bottom();
+    const float right = std::min(BattleOverlay::W(), safe.Right());
+    const float topInset = BattleOverlay::H() - safe.Bottom();
     for (BadgeJob& job : badgeJobs) {
         const RecFleetInfo& fi = *job.fi;
         const bool own = fi.team == PlayerTeam;
@@ -269,7 +263,7 @@ void BattleOverlay::DrawTargets(const Camera& camera, float u) {
     const Vec2 size = Gui::TextSize(text, style);
     const float w = size.x + 12 * u;
     const float h = size.y + 4 * u;
-    const float x = std::clamp(anchor->x - w / 2, 2.0f, std::max(2.0f, W() - w - 2));
+    const float x = std::clamp(anchor->x - w / 2, 2.0f, std::max(2.0f, BattleOverlay::W() - w - 2));
     const float y = std::max(2.0f, anchor->y - anchorR - h - 3 * u);
     Gui::Fill({x, y, w, h}, {0.40f, 0.27f, 0.02f, 0.93f});
     Gui::Fill({x, y, w, std::max(1.5f, 1.5f * u)}, TargetGold);

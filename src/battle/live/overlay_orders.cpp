@@ -45,15 +45,8 @@ constexpr std::array<std::string_view, 3> CapNames{"RANGE", "MANEUVER", "EXECUTI
 
 constexpr Color Warning{1, 0.58f, 0.48f, 1};
 
-float W() {
-    return static_cast<float>(Screen::Width());
-}
-float H() {
-    return static_cast<float>(Screen::Height());
-}
-
 bool Portrait() {
-    return W() < H();
+    return BattleOverlay::W() < BattleOverlay::H();
 }
 
 int CtlInt(const JsonValue* ctl, std::string_view key) {
@@ -90,10 +83,6 @@ std::string_view OptSub(int kind, int index) {
     if (kind == KindPrimary) return PrimSubs[index];
     if (kind == KindExecution) return ExeSubs[index];
     return {};
-}
-
-double Real() {
-    return BattleOverlay::Clock ? BattleOverlay::Clock() : Time::UnscaledNow();
 }
 
 }  // namespace
@@ -258,7 +247,7 @@ void BattleOverlay::DrawThreeOrders(float u, float left, float right) {
     const float bh = portrait ? 60 * u : 62 * u;
     const float pw = (portrait ? 0.94f : 0.92f) * (right - left);
     const float px = left + ((right - left) - pw) / 2;
-    const float bottom = H() - std::max(0.0f, Screen::SafeArea().y) - 6;
+    const float bottom = BattleOverlay::H() - std::max(0.0f, Screen::SafeArea().y) - 6;
     const float bw = portrait ? pw - bh - 6 * u : (pw - bh - 18 * u) / 3;
 
     // Where each kind's button stands; in portrait an open card's button takes the lowest place.
@@ -381,6 +370,27 @@ void BattleOverlay::DrawCard(int kind, const Rect& button, float u, bool portrai
     }
 }
 
+void BattleOverlay::TextColumn(const Rect& r, std::string_view caption, std::string_view title,
+                               std::string_view subtitle, bool active, const Color& subtitleInk,
+                               float u, float titleSize, float alpha) {
+    const float block =
+        (caption.empty() ? 0 : 15 * u) + 1.3f * titleSize + (subtitle.empty() ? 0 : 17 * u);
+    float y = r.y + (r.height - block) / 2;
+    if (!caption.empty()) {
+        Lab({r.x, y, r.width, 15 * u}, caption, 12 * u, A(GlassUi::Amber, alpha),
+            Anchor::MiddleLeft);
+        y += 15 * u;
+    }
+    Lab({r.x, y, r.width, 1.3f * titleSize}, title, titleSize,
+        A(active ? GlassUi::Cream : GlassUi::TitleGold, alpha), Anchor::MiddleLeft);
+    y += 1.3f * titleSize;
+    if (!subtitle.empty()) {
+        Gui::Label({r.x, y, r.width, 17 * u}, subtitle,
+                   {.size = RoundToInt(13 * u), .anchor = Anchor::MiddleLeft, .clip = true},
+                   A(subtitleInk, alpha));
+    }
+}
+
 bool BattleOverlay::CmdBtn(const Rect& r, std::string_view caption, std::string_view title,
                            std::string_view subtitle, const TexturePtr& icon, bool aiBadge,
                            bool enabled, bool active, bool warning, float u, float titleSize) {
@@ -414,28 +424,14 @@ bool BattleOverlay::CmdBtn(const Rect& r, std::string_view caption, std::string_
             }
         }
         const float x = sq.Right() + 10 * u;
-        const float w = r.Right() - 6 * u - x;
-        const float block =
-            (caption.empty() ? 0 : 15 * u) + 1.3f * titleSize + (subtitle.empty() ? 0 : 17 * u);
-        float y = r.y + (r.height - block) / 2;
-        if (!caption.empty()) {
-            Lab({x, y, w, 15 * u}, caption, 12 * u, A(GlassUi::Amber, alpha), Anchor::MiddleLeft);
-            y += 15 * u;
-        }
-        Lab({x, y, w, 1.3f * titleSize}, title, titleSize,
-            A(active ? GlassUi::Cream : GlassUi::TitleGold, alpha), Anchor::MiddleLeft);
-        y += 1.3f * titleSize;
-        if (!subtitle.empty()) {
-            Gui::Label({x, y, w, 17 * u}, subtitle,
-                       {.size = RoundToInt(13 * u), .anchor = Anchor::MiddleLeft, .clip = true},
-                       A(warning ? Warning : GlassUi::Ice, alpha));
-        }
+        TextColumn({x, r.y, r.Right() - 6 * u - x, r.height}, caption, title, subtitle, active,
+                   warning ? Warning : GlassUi::Ice, u, titleSize, alpha);
     }
     return Gui::Tapped(r, enabled);
 }
 
 void BattleOverlay::DrawManeuverActive(const Rect& r, const RecFleetInfo& info, float u) {
-    const float t = static_cast<float>(Real());
+    const float t = static_cast<float>(BattleOverlay::Unscaled());
     const float p = 0.5f + 0.5f * std::sin(4.2f * t);
     const float thick = std::max(1.5f, (1.6f + 1.4f * p) * u);
     const Color frame{1, 0.8f, 0.34f, 0.55f + 0.45f * p};
