@@ -60,6 +60,8 @@ void BattleFilm::Boot() {
     BuildEffects();
     LiveAppended();
     camera = std::make_unique<FilmCamera>(*this);
+    // The first picture may be drawn before the first frame step: it shows the director's shot.
+    UpdateCamera();
     lastReal = RealSeconds();
     Log::Info("[BattleFilm] {0} ships, {1} frames", ships.size(), rec ? rec->times.size() : 0);
     if (live && LiveBooted) LiveBooted(*this);
