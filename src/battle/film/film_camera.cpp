@@ -62,6 +62,7 @@ FilmCamera::FilmCamera(BattleFilm& owner) : film(owner) {
         director = std::make_unique<BattleCamDirector>(*film.Rec(), film.Balls(), film.IsLive());
         // The film's sea is a plane.
         director->SeaHeight = [](double, double) { return 0.0; };
+        BattleCamDirector::FpvDroneMode = film.Config().drone > 0.5f;
     }
 }
 

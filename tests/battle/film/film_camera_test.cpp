@@ -253,6 +253,25 @@ TEST_F(FilmCameraTest, ThePlayerTurnsTiltsAndZoomsAnOrbitAndGivesItBack) {
               1);
 }
 
+TEST_F(FilmCameraTest, ARecordingPlayedOutsideABattleIsTheDirectorsAndLogsItsPath) {
+    rec = BattleRecording::Parse(Battle());
+    BattleFilm& film = SceneObject::Create("film").Add<BattleFilm>();
+    film.PlayFor(rec, [this] { return now; });
+    Frames(30);
+    FilmCamera& cams = *film.Cameras();
+    const DCam c = cams.Director()->Update(now);
+    const Vec3 eye = film.Cam()->Object().Position();
+    EXPECT_LT(Length(eye - Vec3(c.px, -c.pz, BattleFilm::SeaZ - c.py)), 0.01f);
+    EXPECT_NEAR(film.Cam()->fieldOfView, c.fov, 0.01);
+    const Vec3 ahead = film.Cam()->Object().Forward();
+    const Vec3 toLook = Normalized(Vec3(c.tx, -c.tz, BattleFilm::SeaZ - c.ty) - eye);
+    EXPECT_GT(Dot(ahead, toLook), 0.9999f);
+    const std::string& log = cams.CamLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), '[');
+    EXPECT_EQ(std::ranges::count(log, '['), 30 + 1) << "one entry a frame, and one at boot";
+}
+
 TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShip) {
     drill = true;
     BattleFilm& film = Live();
