@@ -272,6 +272,70 @@ TEST_F(FilmCameraTest, ARecordingPlayedOutsideABattleIsTheDirectorsAndLogsItsPat
     EXPECT_EQ(std::ranges::count(log, '['), 30 + 1) << "one entry a frame, and one at boot";
 }
 
+// Our galleon sails east past their caravel, 150 m to port, firing broadsides every four seconds
+// from 10 s; the caravel is lost at 40 s and goes down.
+std::string Sinking() {
+    std::string volleys;
+    for (int t = 10; t <= 38; t += 4) {
+        if (!volleys.empty()) volleys += ",";
+        volleys += "[" + std::to_string(t) +
+                   R"(,1,2,4,3,1,0,0,0,3,[[0,"hull",0,2,1.5,0,0,1,1,0,8,9,0,1],)"
+                   R"([1,"hull",0,-3,1.6,0,0,1,1,0,8,9,0,1],[2,"hull",0,6,1.2,0,0,1,1,0,8,9,0,1],)"
+                   R"([3,"miss",4,10]],[0,1,2,3],[],0,0,1.2])";
+    }
+    std::string frames;
+    for (int t = 0; t <= 80; t += 2) {
+        const double hull = t >= 40 ? 0.4 : 221 - 4 * t;
+        frames += (t ? "," : "") + std::string("[") + std::to_string(t) + ",[[" +
+                  std::to_string(-200 + 4 * t) + ",0,90,4,1,990,300,100],[" +
+                  std::to_string(-120 + 3 * t) + ",150,90,3,1," + std::to_string(hull) +
+                  ",80,60]]]";
+    }
+    return R"({"meta":{"windFrom":0,"wind":0.5,"turnSeconds":30,"step":1},
+      "ships":[{"id":1,"team":0,"name":"A","type":"galleon_w","gun":"demicannon","hullMax":990,
+                "crewMax":300,"rigMax":100,"mounts":[[-5,10,2.4,-80,10,"port"],
+                [-5.5,4,2.3,-85,10,"port"],[-5.5,-2,2.3,-90,10,"port"],[-5,-8,2.4,-95,10,"port"]]},
+               {"id":2,"team":1,"name":"B","type":"caravel_p","gun":"demiculverin",
+                "hullMax":221,"crewMax":80,"rigMax":60}],
+      "frames":[)" +
+           frames + "],\"volleys\":[" + volleys + "]}";
+}
+
+TEST_F(FilmCameraTest, TheDirectorFramesTheSinkingAndNeverStandsInAHull) {
+    rec = BattleRecording::Parse(Sinking());
+    ASSERT_EQ(rec.LostTime(2), 40);
+    now = 0;
+    BattleFilm& film = SceneObject::Create("film").Add<BattleFilm>();
+    film.PlayFor(rec, [this] { return now; });
+    const BattleCamDirector& director = *film.Cameras()->Director();
+    const auto sink = std::ranges::find(director.Shots(), "sink", &DShot::type);
+    ASSERT_NE(sink, director.Shots().end());
+    Camera& cam = *film.Cam();
+    int framed = 0, sinkFrames = 0;
+    // A fifth of a second of the battle a frame.
+    for (int frame = 0; frame <= 300; ++frame) {
+        now = frame / 5.0;
+        engine.Frame();
+        const Vec3 eye = cam.Object().Position();
+        for (const int id : {1, 2}) {
+            const RecPose p = rec.PoseAt(id, now);
+            const float plane =
+                std::hypot(eye.x - static_cast<float>(p.x), eye.y - static_cast<float>(p.y));
+            // Out of the hull: clear of her sides, or above her decks and castles.
+            EXPECT_TRUE(plane > 20 || BattleFilm::SeaZ - eye.z > 9)
+                << "inside ship " << id << " at " << now << ": " << plane;
+        }
+        if (now > sink->t0 + 3 && now < sink->t1) {
+            const RecPose p = rec.PoseAt(2, now);
+            const Vec3 on = cam.WorldToScreen({p.x, p.y, BattleFilm::SeaZ - 3});
+            ++sinkFrames;
+            framed += on.z > 0 && on.x > 0 && on.x < 1280 && on.y > 0 && on.y < 720;
+        }
+    }
+    ASSERT_GT(sinkFrames, 25);
+    EXPECT_EQ(framed, sinkFrames) << "the sinking ship stays in the picture";
+}
+
 TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShip) {
     drill = true;
     BattleFilm& film = Live();
