@@ -33,14 +33,9 @@ bool AliveAt(const BattleRecording& rec, int id, double t) {
     return rec.PoseAt(id, t).hull > BattleRecording::LostHull;
 }
 
-// The active pointers of this frame: the touches that have not ended, else the held left button.
-struct Pointers {
-    int n = 0;
-    Vec2 p0{0};
-    Vec2 p1{0};
-};
+}  // namespace
 
-Pointers ReadPointers() {
+FilmCamera::Pointers FilmCamera::ReadPointers() {
     Pointers out;
     for (const Pointer& touch : Input::Touches()) {
         if (touch.ended) continue;
@@ -54,8 +49,6 @@ Pointers ReadPointers() {
     }
     return out;
 }
-
-}  // namespace
 
 FilmCamera::FilmCamera(BattleFilm& owner) : film(owner) {
     if (film.Config().director > 0.5f && film.Rec()) {

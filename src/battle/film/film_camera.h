@@ -105,6 +105,14 @@ public:
     std::optional<SideView> Side(bool enemySide, bool flagOnly) const;
 
 private:
+    // The pointers of this frame: the touches that have not ended, else the held left button.
+    struct Pointers {
+        int n = 0;
+        Vec2 p0{0};
+        Vec2 p1{0};
+    };
+    static Pointers ReadPointers();
+
     void UpdateCameraDir(bool apply);
     void UpdateCameraHud();
     void UpdateCameraTop();

@@ -2,7 +2,6 @@
 #include "battle/film/battle_film.h"
 #include "battle/film/film_camera.h"
 #include "battle/film/water_arrow.h"
-#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -17,25 +16,6 @@ namespace {
 constexpr float SeaZ = BattleFilm::SeaZ;
 constexpr float FarthestPickM = 9000;
 constexpr float IntoWindDeg = 45;
-
-struct Press {
-    int n = 0;
-    Vec2 at{0};
-};
-
-Press ReadPress() {
-    Press out;
-    for (const Pointer& touch : Input::Touches()) {
-        if (touch.ended) continue;
-        if (out.n == 0) out.at = touch.position;
-        ++out.n;
-    }
-    if (out.n == 0 && Input::Held(MouseButton::Left)) {
-        out.n = 1;
-        out.at = Input::MousePosition();
-    }
-    return out;
-}
 
 float SmoothStep(float x) {
     x = Clamp01(x);
@@ -78,25 +58,25 @@ void FilmCamera::WaterOrderUpdate() {
     const double realNow = Time::UnscaledNow();
     const bool allowed = BattleFilm::WaterOrderArrow && Link.ordersOn() && Link.uiState() == 0 &&
                          Link.canOrder() && !Link.drillOn();
-    const Press press = ReadPress();
+    const Pointers press = ReadPointers();
     const float scale =
         std::clamp(std::min(Screen::Width(), Screen::Height()) / 720.0f, 1.0f, 3.0f);
 
     if (press.n > 0) {
         if (!ordDown) {
             ordOn = false;
-            ordPend = allowed && press.n == 1 && !Link.hitUi(press.at);
-            ordStart = press.at;
+            ordPend = allowed && press.n == 1 && !Link.hitUi(press.p0);
+            ordStart = press.p0;
             ordT0 = realNow;
         }
         if (!allowed || press.n >= 2) {
             ordPend = ordOn = false;
         } else if (ordPend && !ordOn) {
             // Moved away first, it is the camera's drag; held still, it is an order.
-            if (Length(press.at - ordStart) > OrderSlopPx * scale) {
+            if (Length(press.p0 - ordStart) > OrderSlopPx * scale) {
                 ordPend = false;
             } else if (realNow - ordT0 >= OrderHoldS) {
-                if (const std::optional<Vec2> sea = PickSea(press.at)) {
+                if (const std::optional<Vec2> sea = PickSea(press.p0)) {
                     ordOn = true;
                     ordX = sea->x, ordY = sea->y;
                     ordHdg = -1;
@@ -116,7 +96,7 @@ void FilmCamera::WaterOrderUpdate() {
     }
     if (ordOn) {
         BattleFilm::WaterOrderStamp = static_cast<float>(realNow);
-        if (const std::optional<Vec2> sea = PickSea(press.at))
+        if (const std::optional<Vec2> sea = PickSea(press.p0))
             ordHdg = HeadingTo({ordX, ordY}, *sea);
     }
     ordDown = press.n > 0;
