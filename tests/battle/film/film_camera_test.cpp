@@ -232,6 +232,21 @@ TEST_F(FilmCameraTest, ThePlayerTurnsTiltsAndZoomsAnOrbitAndGivesItBack) {
     EXPECT_NEAR(cams.UserYaw(), 0, 0.01f);
     EXPECT_NEAR(cams.UserZoom(), 1, 1e-3);
 
+    // Two fingers spread from 100 to 180 pixels apart: 1.8 times closer, and no turn.
+    Synthetic::PressFinger(1, {590, 400});
+    Synthetic::PressFinger(2, {690, 400});
+    Frames(1);
+    Synthetic::MoveFinger(1, {550, 400});
+    Synthetic::MoveFinger(2, {730, 400});
+    Frames(1);
+    Synthetic::ReleaseFinger(1, {550, 400});
+    Synthetic::ReleaseFinger(2, {730, 400});
+    Frames(90);
+    EXPECT_NEAR(cams.UserZoom(), 1.8f, 1e-3);
+    EXPECT_NEAR(cams.UserYaw(), 0, 0.01f);
+    cams.ResetUserCam();
+    Frames(90);
+
     // A press that begins on the HUD moves nothing.
     Synthetic::PressMouse({600, 20});
     Frames(1);
