@@ -167,7 +167,7 @@ void DrawWindow(const Rect& r, const NavFrame& frame) {
     for (const NavFrame& step : hub.stack)
         trail += (trail.empty() ? "" : "  >  ") + Crumb(step);
     const float crumbX = (back ? 54 : 12) * u;
-    Txt(trail, Anchor::MiddleLeft, true, false,
+    Txt(trail, Anchor::MiddleLeft, false, false,
         {r.x + crumbX, r.y, std::max(0.0f, r.width - 110 * u), 44 * u}, 13, CrumbColor);
 
     if (back) {

@@ -366,8 +366,8 @@ void WinShip(const Rect& body, std::string_view id) {
     Txt(Eco::Label(ship->cls) + (ship->royal ? " · Crown ship" : "") +
             (ship->wrecked ? " · WRECK" : ""),
         Anchor::MiddleLeft, false, false, {x, y + 28 * u, textW, 20 * u}, 11, iHead);
-    const std::string load = fleet ? Format("{0}/{1}", Remote::HoldUsed(me), Hold(me))
-                                   : Format("{0}", Eco::HoldOf(ship->cls));
+    const std::string load = fleet ? ShipLoadText(me, *ship, Remote::HoldUsed(me))
+                                   : std::to_string(Eco::HoldOf(ship->cls));
     Txt(Format("Hold {0} · speed {1:0.0} · crew up to ", load, cls ? cls->speed : 0.0f) +
             CrewMaxText(*ship, cls),
         Anchor::MiddleLeft, false, false, {x, y + 50 * u, textW, 20 * u}, 10, Note);

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 
@@ -107,15 +108,29 @@ const std::array<SkyLayer, 6>& SkyLayers() {
     return layers;
 }
 
-// Lines of text under the title, as the sky number cards show them.
+// Lines of text under the title, as the sky number cards show them; a long one shrinks to fit.
 void NumberLines(const Rect& r, const std::array<std::string, 3>& lines) {
     const float k = K();
+    const float width = r.width - 2 * InsetK * k;
     for (size_t i = 0; i < lines.size(); ++i) {
+        float px = RowPxK * k;
+        if (const float w = WK(lines[i], px, true); w > width) px *= width / w;
         TK(lines[i], Anchor::MiddleLeft, true, false,
-           {r.x + InsetK * k, r.y + (5.2f + 3.9f * float(i)) * k, r.width - 2 * InsetK * k,
-            3.9f * k},
-           RowPxK * k, iDim);
+           {r.x + InsetK * k, r.y + (5.2f + 3.9f * float(i)) * k, width, 3.9f * k}, px, iDim);
     }
+}
+
+// "OpenGL ES 3.2" of "OpenGL ES 3.2 Mesa 22.3.6": the interface and its version, not the driver.
+std::string InterfaceName() {
+    const std::string full = Window::GraphicsInterface();
+    size_t end = 0;
+    while (end < full.size()) {
+        const size_t start = full.find_first_not_of(' ', end);
+        if (start == std::string::npos) break;
+        end = std::min(full.find(' ', start), full.size());
+        if (std::isdigit(static_cast<unsigned char>(full[start]))) return full.substr(0, end);
+    }
+    return full;
 }
 
 float Luminance(const Color& c) {
@@ -177,7 +192,7 @@ void DrawTimeOfDay(const Rect& r) {
         r, "Time of day (test): " +
                StateWord(hour, {{6, "dawn"}, {12, "noon"}, {18.5f, "sunset"}, {0, "midnight"}},
                          "{0:0.0}"));
-    const int lit = hour < 0 ? 0 : LitOf(hour, values);
+    const int lit = LitOf(hour, values);
     const auto isLit = [lit](int offset) {
         return [lit, offset](int i) { return i + offset == lit; };
     };
@@ -196,8 +211,7 @@ void DrawMoonTest(const Rect& r) {
     Card2x2(r,
             "Moon (test): " +
                 StateWord(phase, {{0, "new"}, {0.25f, "half"}, {0.5f, "full"}}, "{0:0.00}"),
-            {"Auto", "New", "Half", "Full"}, phase < 0 ? 0 : LitOf(phase, {-1, 0, 0.25f, 0.5f}),
-            pick);
+            {"Auto", "New", "Half", "Full"}, LitOf(phase, {-1, 0, 0.25f, 0.5f}), pick);
 }
 
 void DrawCloudTest(const Rect& r) {
@@ -205,7 +219,7 @@ void DrawCloudTest(const Rect& r) {
     const float cloud = DayNight::FixedCloud;
     CardTitleLine(
         r, "Clouds (test): " + StateWord(cloud, {{0, "clear"}, {1, "overcast"}}, "{0:0.00}"));
-    const int lit = cloud < 0 ? 0 : LitOf(cloud, values);
+    const int lit = LitOf(cloud, values);
     const int tapped =
         ButtonRow(r, RowTopK, {"Auto", "Clear", "Overcast"}, [lit](int i) { return i == lit; });
     if (tapped >= 0) DayNight::FixedCloud = values[size_t(tapped)];
@@ -317,7 +331,7 @@ void DrawSkyNum1(const Rect& r) {
         r, {Format("{0:00}:{1:00} · sun {2:0}° · light {3:0.00}", whole, minutes, DayNight::SunEl,
                    Luminance(DayNight::Light)),
             Format("haze {0:0.00} · overlay {1:0.00}", DayNight::HazeNow, GameUI::OverlayNow),
-            Format("sea q{0} · {1}", SeaWaves::Quality(), Window::GraphicsInterface())});
+            Format("sea q{0} · {1}", SeaWaves::Quality(), InterfaceName())});
 }
 
 void DrawSkyNum2(const Rect& r) {
