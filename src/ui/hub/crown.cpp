@@ -218,16 +218,8 @@ void ITabMore(const Rect& body) {
         CrownAlert() ? std::optional(Color{1, 0.4f, 0.3f, 0.9f}) : std::nullopt));
     cards.push_back(
         E("Wind and sea", WindLine() + "\n" + SeaLine(), nullptr, [] { OpenW(W::Wind); }));
-    if (Remote::On && WeatherNet::HaveWl) {
-        ICardE rule;
-        rule.draw = DrawStormRule;
-        cards.push_back(std::move(rule));
-    }
-    const auto add = [&cards](void (*draw)(const Rect&)) {
-        ICardE card;
-        card.draw = draw;
-        cards.push_back(std::move(card));
-    };
+    if (Remote::On && WeatherNet::HaveWl) cards.push_back(Drawn(DrawStormRule));
+    const auto add = [&cards](void (*draw)(const Rect&)) { cards.push_back(Drawn(draw)); };
     add(DrawWxQuality);
     if (SeaAudio::On) add(DrawSfxSlider);
     if (SeaAudio::On && MusicPlayer::Enabled) add(DrawMusicSlider);

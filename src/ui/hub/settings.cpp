@@ -220,11 +220,7 @@ void DrawAccountLink(const Rect& r) {
 
 void ITabSettings(const Rect& body) {
     std::vector<ICardE> cards;
-    const auto add = [&cards](void (*draw)(const Rect&)) {
-        ICardE card;
-        card.draw = draw;
-        cards.push_back(std::move(card));
-    };
+    const auto add = [&cards](void (*draw)(const Rect&)) { cards.push_back(Drawn(draw)); };
     add(DrawWxQuality);
     add(DrawWxShadows);
     add(DrawWxMap);

@@ -42,6 +42,7 @@ constexpr float RowTopK = 5.4f;
 constexpr float RowHK = 4.8f;
 constexpr float RowPxK = 3.2f;
 constexpr float GapK = 0.8f;
+constexpr float NextRowK = RowHK + GapK;
 
 // One row of `labels.size()` equal buttons across the card at `top` K below its top; gives the
 // index tapped, or -1.
@@ -62,8 +63,6 @@ int ButtonRow(const Rect& card, float top, const std::vector<std::string_view>& 
     return tapped;
 }
 
-constexpr float NextRowK = RowHK + GapK;
-
 bool Near(float a, float b) {
     return std::abs(a - b) < std::max(8 * FLT_MIN, 1e-6f * std::max(std::abs(a), std::abs(b)));
 }
@@ -83,10 +82,6 @@ int LitOf(float value, const std::vector<float>& values) {
     for (size_t i = 0; i < values.size(); ++i)
         if (Near(value, values[i])) return int(i);
     return -1;
-}
-
-std::vector<std::string_view> Views(const auto& names) {
-    return {names.begin(), names.end()};
 }
 
 std::string OnOff(bool on) {
@@ -122,7 +117,7 @@ void NumberLines(const Rect& r, const std::array<std::string, 3>& lines) {
 
 // "OpenGL ES 3.2" of "OpenGL ES 3.2 Mesa 22.3.6": the interface and its version, not the driver.
 std::string InterfaceName() {
-    const std::string full = Window::GraphicsInterface();
+    static const std::string full = Window::GraphicsInterface();
     size_t end = 0;
     while (end < full.size()) {
         const size_t start = full.find_first_not_of(' ', end);
@@ -135,12 +130,6 @@ std::string InterfaceName() {
 
 float Luminance(const Color& c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
-}
-
-void AddCard(std::vector<ICardE>& cards, void (*draw)(const Rect&)) {
-    ICardE card;
-    card.draw = draw;
-    cards.push_back(std::move(card));
 }
 
 }  // namespace
@@ -285,7 +274,9 @@ void DrawSeatTest(const Rect& r) {
         if (i < 2) ShipModel::SeatDesign = i == 1;
         if (i >= 2) ShipVisual::HullWaterTint = i == 3;
     };
-    Card2x2(r, "Ship seat: " + ShipVisual::SeatDiag + " · tint " + OnOff(ShipVisual::HullWaterTint),
+    Card2x2(r,
+            "Ship seat: " + ShipVisual::SeatDiag +
+                (ShipVisual::HullWaterTint ? " · tint on" : " · tint off"),
             {"Old", "New", "Tint off", "Tint on"}, ShipModel::SeatDesign ? 1 : 0, pick);
 }
 
@@ -346,7 +337,7 @@ void ITabTests(const Rect& body) {
          {DrawCurveScaleTest, DrawTimeOfDay, DrawMoonTest, DrawCloudTest, DrawWxTest1, DrawWxTest2,
           DrawThunderTest, DrawStatusCoinsTest, DrawBattleWeather, DrawSeatTest, DrawRealSeaTest,
           DrawFrameTest, DrawSkyLayers, DrawSkyLayers2, DrawSkyNum1, DrawSkyNum2}) {
-        AddCard(cards, draw);
+        cards.push_back(Drawn(draw));
     }
     IPage(body, "Test switches", cards);
 }
@@ -355,7 +346,7 @@ void AddTestCards(std::vector<ICardE>& cards) {
     for (auto* draw : {DrawTimeOfDay, DrawMoonTest, DrawCloudTest, DrawWxTest1, DrawWxTest2,
                        DrawThunderTest, DrawStatusCoinsTest, DrawSeatTest, DrawRealSeaTest,
                        DrawFrameTest, DrawSkyLayers, DrawSkyLayers2, DrawSkyNum1, DrawSkyNum2}) {
-        AddCard(cards, draw);
+        cards.push_back(Drawn(draw));
     }
 }
 
