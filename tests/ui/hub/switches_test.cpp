@@ -68,7 +68,7 @@ protected:
         return head ? head->text : std::string();
     }
 
-    // What a tap leaves as its owner's defaults: the next start sees nothing of it.
+    // Each switch is put back as its owner starts it, whatever a test tapped.
     const ScopedValue<float> hour{DayNight::FixedHour, -1.0f};
     const ScopedValue<float> moon{DayNight::FixedMoonPhase, -1.0f};
     const ScopedValue<float> cloud{DayNight::FixedCloud, -1.0f};
