@@ -15,13 +15,6 @@
 namespace Korvane::Hub {
 namespace {
 
-std::vector<W> Kinds() {
-    std::vector<W> kinds;
-    for (const NavFrame& frame : hub.stack)
-        kinds.push_back(frame.w);
-    return kinds;
-}
-
 class ClassicWindows : public testing::Test, protected HubScreen {
 protected:
     ClassicWindows() {
