@@ -9,7 +9,8 @@ namespace Korvane::SeaSfx {
 
 Synth::Buffer SeaLoop();           // 264600, a loop
 Synth::Buffer WindLoop();          // 132300, a loop
-Synth::Buffer OarLoop();           // 105840, a loop
+// 4.8 s, a loop; the sea's at 22,050 Hz from seed 5701.
+Synth::Buffer OarLoop(const Synth::Kit& kit = Synth::Sea, int seed = 5701);
 Synth::Buffer Creak(int variant);  // 0 to 2
 Synth::Buffer Flap();
 Synth::Buffer Bell();

@@ -1,5 +1,6 @@
 #include "battle/live/live_install.h"
 
+#include "audio/battle/battle_audio.h"
 #include "battle/film/battle_film.h"
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
@@ -95,6 +96,8 @@ void ConnectSession() {
     BattleLive::RestoreScene = [](BattleLive&) { handOver.Restore(); };
     BattleFilm::LiveBooted = [](BattleFilm& film) {
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
+        // The battle is heard from its camera.
+        if (Camera* camera = film.Cam()) BattleFilm::Sounds = &BattleAudio::Create(camera->Object(), &film);
     };
     BattleLive::FilmSinking = [] {
         return BattleFilm::LiveInstance && BattleFilm::LiveInstance->AnySinking();
@@ -141,6 +144,8 @@ void FollowSettings() {
         BattleFilm::RecDeco = profile.ships.recDeco;
         BattleFilm::ConvoyNavyGold = profile.ships.convoyNavyGold;
         BattleFilm::SurrenderFlagOn = profile.battle.surrenderFlag;
+        BattleAudio::MixRulesOn = profile.audio.mixRules;
+        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
     });
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;

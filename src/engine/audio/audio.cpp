@@ -32,6 +32,8 @@ struct Board {
     Path recordingPath;
     std::vector<float> recording;  // the mixer's thread writes it, and Stop reads it once joined
 
+    std::int64_t rendered = 0;  // frames that Render has made, the clock of Output::Manual
+
     std::vector<Source::State*> sources;
     float listenerVolume = 1;
     Vec3 listenerPosition{0};
@@ -75,6 +77,18 @@ void MixerLoop() {
             next = std::chrono::steady_clock::now();  // a long stall is not caught up on
         }
         std::this_thread::sleep_until(next);
+    }
+}
+
+// Starts the delayed sources whose time has come.
+void StartDue() {
+    if (board.paused) return;
+    const double now = MixNow();
+    for (Source::State* state : board.sources) {
+        if (state->startAt >= 0 && now >= state->startAt) {
+            state->startAt = -1;
+            if (state->clip && state->id && !state->clip->Streamed()) alSourcePlay(state->id);
+        }
     }
 }
 
@@ -165,6 +179,13 @@ double SteadyNow() {
         .count();
 }
 
+double MixNow() {
+    if (board.output == Output::Manual && Running()) {
+        return static_cast<double>(board.rendered) / board.rate;
+    }
+    return SteadyNow();
+}
+
 int Generation() {
     return generation;
 }
@@ -175,6 +196,7 @@ void Start(const StartOptions& options) {
     board.loopback = false;
     board.recordingPath = options.recording;
     board.recording.clear();
+    board.rendered = 0;
     bool opened = false;
     const bool wantsDevice = options.output == Output::Device && options.recording.empty();
     if (!wantsDevice || !SoundHardware()) {
@@ -235,9 +257,11 @@ std::vector<float> Render(int frames) {
     }
     std::vector<float> mix(static_cast<size_t>(std::max(frames, 0)) * 2);
     for (int done = 0; done < frames; done += PassFrames) {
+        StartDue();
         PumpStreams();
         const int count = std::min(PassFrames, frames - done);
         board.render(board.device, mix.data() + static_cast<size_t>(done) * 2, count);
+        board.rendered += count;
     }
     return mix;
 }
@@ -291,15 +315,10 @@ bool Paused() {
 
 void Update() {
     if (!Running()) return;
-    const double now = SteadyNow();
-    for (size_t i = 0; i < board.sources.size(); ++i) {
-        Source::State& state = *board.sources[i];
-        if (state.curve) ApplyGain(state);
-        if (state.startAt >= 0 && now >= state.startAt && !board.paused) {
-            state.startAt = -1;
-            if (state.clip && state.id && !state.clip->Streamed()) alSourcePlay(state.id);
-        }
+    for (Source::State* state : board.sources) {
+        if (state->curve) ApplyGain(*state);
     }
+    StartDue();
 }
 
 double MixerPassMs() {

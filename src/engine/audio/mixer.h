@@ -59,6 +59,8 @@ bool FillStreamBuffer(Source::State& state, int slot);
 void PumpStream(Source::State& state);
 
 double SteadyNow();
+// The clock of delayed starts: the steady clock, or, for Output::Manual, the time rendered so far.
+double MixNow();
 // Changes with every Start, so that a clip of an earlier device is not deleted in a later one.
 int Generation();
 

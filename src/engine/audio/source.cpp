@@ -262,7 +262,7 @@ void Source::Play(double delaySeconds, float offsetSeconds) {
     alSourcef(state_->id, AL_SEC_OFFSET, std::clamp(offsetSeconds, 0.0f, state_->clip->Length()));
     if (delaySeconds > 0 || Paused()) {
         const std::lock_guard guard(StreamLock());
-        state_->startAt = SteadyNow() + std::max(delaySeconds, 0.0);
+        state_->startAt = MixNow() + std::max(delaySeconds, 0.0);
         if (Paused()) state_->heldByPause = true;
     } else {
         alSourcePlay(state_->id);

@@ -163,8 +163,7 @@ TEST_F(Loopback, ADelayedStartWaits) {
     EXPECT_TRUE(source.IsPlaying());
     Update();
     EXPECT_LT(Rms(Render(2205)).Both(), 1e-4);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Update();
+    Render(4410);  // the mix's clock passes the start
     EXPECT_GT(Rms(Render(2205)).Both(), 0.1);
 }
 
