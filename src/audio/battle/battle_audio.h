@@ -62,6 +62,10 @@ public:
     // Sounds from afar are heard as late as sound takes to cross the water.
     static inline bool TravelDelay = true;
     static constexpr float SoundSpeed = 343;  // metres a second
+    // Far sounds lose their high notes as they cross the air: 1 as real air does.
+    static inline float AirAbsorption = 1;
+    // Main-thread milliseconds spent here, in events and frames, since the run began.
+    static inline double SpentMs = 0;
 
     // ---- Constants and tables ----
 
@@ -207,6 +211,15 @@ public:
     ~BattleAudio() override;
 
 private:
+    // Adds the time of the call that holds it to SpentMs.
+    struct Spent {
+        Spent();
+        ~Spent();
+        Spent(const Spent&) = delete;
+        Spent& operator=(const Spent&) = delete;
+        double began;
+    };
+
     struct Voice {
         std::unique_ptr<Audio::Source> src;
         int prio = PrioPool;
@@ -308,9 +321,9 @@ private:
 
     // The clip cache.
     ClipPtr clipShotHeavy, clipShotMed, clipShotLight, clipShotGrape, clipWaveEcho, clipChainHum,
-        clipGrapeScatter, clipRiggingHit, clipMastFall, clipSuperHit, clipGrapeHit,
-        clipSplashHeavy, clipOarLoop, clipExplosion, clipMastHit, clipYardHit, clipSailRound,
-        clipSailChain, clipStructGroan, clipSinkGroan, clipSteamHiss, clipFireCrackle;
+        clipGrapeScatter, clipRiggingHit, clipMastFall, clipSuperHit, clipGrapeHit, clipSplashHeavy,
+        clipOarLoop, clipExplosion, clipMastHit, clipYardHit, clipSailRound, clipSailChain,
+        clipStructGroan, clipSinkGroan, clipSteamHiss, clipFireCrackle;
     std::array<std::array<ClipPtr, 3>, 3> clipPierceT;
     std::array<ClipPtr, 3> clipBounceT, clipRicT, clipExplBarrel, clipSplinterSingle,
         clipSplinterShower;

@@ -84,8 +84,8 @@ Buffer CannonShot(const Cannon& c) {
             x += std::sin(TwoPi * 3200 * t) * std::exp(-130 * t) * 0.18f;
         }
         const float drive = c.heavy ? 1.4f : medium ? 1.3f : 1.2f;
-        const float fade = i < c.fadeFrom ? 1
-                                          : static_cast<float>(c.n - i) / static_cast<float>(c.fadeLen);
+        const float fade =
+            i < c.fadeFrom ? 1 : static_cast<float>(c.n - i) / static_cast<float>(c.fadeLen);
         direct[i] = Synth::Sat(x * drive) * 0.9f * fade;
     }
     Buffer out(static_cast<size_t>(c.outLen));
@@ -99,17 +99,87 @@ Buffer CannonShot(const Cannon& c) {
     return out;
 }
 
-const Cannon HeavyShot{101, 22050, 300, 0.35f, 1.1f, 60, 55, true, 18051, 4000, 97020,
-                   {35, 82, 165, 305, 550, 920}, {0.42f, 0.36f, 0.30f, 0.24f, 0.19f, 0.15f},
-                   {1400, 1150, 850, 600, 420, 240}, 0.9f, 3, 0.5f,
-                   7, 380, 70, 1.5f, 0.06f, 1.6f, 0.42f, 0.95f, 6000, "gen_shot_heavy"};
-const Cannon MediumShot{102, 13230, 140, 0.25f, 1, 110, 35, false, 10231, 3000, 57329,
-                    {32, 95, 210, 420}, {0.5f, 0.42f, 0.3f, 0.2f}, {1700, 1200, 800, 450},
-                    1.1f, 2.5f, 0.3f,
-                    8, 260, 90, 2.6f, 0.04f, 2, 0.3f, 0.92f, 4000, "gen_shot_med"};
-const Cannon LightShot{103, 7938, 220, 0.2f, 1.1f, 180, 60, false, 6439, 1500, 33075,
-                   {24, 61, 130}, {0.45f, 0.3f, 0.18f}, {2600, 1700, 1000}, 1.4f, 1.5f, 0.1f,
-                   9, 700, 200, 5, 0.03f, 2.5f, 0.12f, 0.9f, 2500, "gen_shot_light"};
+const Cannon HeavyShot{101,
+                       22050,
+                       300,
+                       0.35f,
+                       1.1f,
+                       60,
+                       55,
+                       true,
+                       18051,
+                       4000,
+                       97020,
+                       {35, 82, 165, 305, 550, 920},
+                       {0.42f, 0.36f, 0.30f, 0.24f, 0.19f, 0.15f},
+                       {1400, 1150, 850, 600, 420, 240},
+                       0.9f,
+                       3,
+                       0.5f,
+                       7,
+                       380,
+                       70,
+                       1.5f,
+                       0.06f,
+                       1.6f,
+                       0.42f,
+                       0.95f,
+                       6000,
+                       "gen_shot_heavy"};
+const Cannon MediumShot{102,
+                        13230,
+                        140,
+                        0.25f,
+                        1,
+                        110,
+                        35,
+                        false,
+                        10231,
+                        3000,
+                        57329,
+                        {32, 95, 210, 420},
+                        {0.5f, 0.42f, 0.3f, 0.2f},
+                        {1700, 1200, 800, 450},
+                        1.1f,
+                        2.5f,
+                        0.3f,
+                        8,
+                        260,
+                        90,
+                        2.6f,
+                        0.04f,
+                        2,
+                        0.3f,
+                        0.92f,
+                        4000,
+                        "gen_shot_med"};
+const Cannon LightShot{103,
+                       7938,
+                       220,
+                       0.2f,
+                       1.1f,
+                       180,
+                       60,
+                       false,
+                       6439,
+                       1500,
+                       33075,
+                       {24, 61, 130},
+                       {0.45f, 0.3f, 0.18f},
+                       {2600, 1700, 1000},
+                       1.4f,
+                       1.5f,
+                       0.1f,
+                       9,
+                       700,
+                       200,
+                       5,
+                       0.03f,
+                       2.5f,
+                       0.12f,
+                       0.9f,
+                       2500,
+                       "gen_shot_light"};
 
 }  // namespace
 
@@ -192,10 +262,12 @@ const ClipPtr& BattleAudio::CRigging() {
     return Synth(clipRiggingHit, [&] { return GenRiggingHit(); });
 }
 const ClipPtr& BattleAudio::CMastHit() {
-    return Synth(clipMastHit, [] { return OkClip("mast_hit_3101", Oak::MastHitSynth(3101, 1.65)); });
+    return Synth(clipMastHit,
+                 [] { return OkClip("mast_hit_3101", Oak::MastHitSynth(3101, 1.65)); });
 }
 const ClipPtr& BattleAudio::CYardHit() {
-    return Synth(clipYardHit, [] { return OkClip("yard_hit_4101", Oak::YardHitSynth(4101, 1.15)); });
+    return Synth(clipYardHit,
+                 [] { return OkClip("yard_hit_4101", Oak::YardHitSynth(4101, 1.15)); });
 }
 const ClipPtr& BattleAudio::CSailRound() {
     return Synth(clipSailRound,
@@ -316,9 +388,9 @@ ClipPtr BattleAudio::GenChainHum() {
         const double t = static_cast<double>(i) / SR;
         // 650 Hz swinging by 130 Hz seven and a half times a second, as the two balls tumble.
         const double p = 2 * M_PI * 650 * t - 17.333334 * std::cos(2 * M_PI * 7.5 * t);
-        const float tone = static_cast<float>(std::sin(p) + 0.42 * std::sin(2 * p + 0.6) +
-                                              0.18 * std::sin(3 * p + 1.3) +
-                                              0.25 * std::sin(2 * M_PI * 95 * t));
+        const float tone =
+            static_cast<float>(std::sin(p) + 0.42 * std::sin(2 * p + 0.6) +
+                               0.18 * std::sin(3 * p + 1.3) + 0.25 * std::sin(2 * M_PI * 95 * t));
         const float x = tone + low(r.Nz()) * 0.5f;
         d[i] = x * static_cast<float>(0.55 + 0.45 * std::sin(2 * M_PI * 7.5 * t + 1.1));
     }

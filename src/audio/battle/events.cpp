@@ -13,6 +13,7 @@
 #include "simulation/core/world_sim.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Korvane::Battle::Director {
@@ -27,6 +28,26 @@ float Clamp01(float x) {
 }
 
 }  // namespace
+
+namespace {
+
+double Millis() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+namespace {
+int spentDepth = 0;  // an event that calls another is counted once
+}  // namespace
+
+BattleAudio::Spent::Spent() : began(spentDepth++ == 0 ? Millis() : -1) {}
+
+BattleAudio::Spent::~Spent() {
+    if (--spentDepth == 0) SpentMs += Millis() - began;
+}
 
 // ---- The pool ----
 
@@ -115,11 +136,13 @@ float BattleAudio::SeaH() {
     const double now = Time::UnscaledNow();
     if (now < seaHT) return seaHv;
     seaHT = now + 1;
-    if (WorldSim::I && WorldSim::I->Player) seaHv = WeatherView::SeaAt(WorldSim::I->Player->pos).height;
+    if (WorldSim::I && WorldSim::I->Player)
+        seaHv = WeatherView::SeaAt(WorldSim::I->Player->pos).height;
     return seaHv;
 }
 
 void BattleAudio::Shot(Vec3 pos, int pounds, int ammo) {
+    const Spent spent;
     MusicPlayer::NoteFire();
     const float now = NowT();
     const float lb = static_cast<float>(pounds);
@@ -176,8 +199,7 @@ void BattleAudio::Shot(Vec3 pos, int pounds, int ammo) {
             Setup3D(*grape, cfg.shotMin, cfg.shotMax, shotCurve);
             const float pitch = 0.96f + 0.1f * U();
             Start(*grape, pos, CShotGrape(),
-                  b * std::max(0.35f + 0.65f * w, 0.5f) * 0.7f * cfg.shotVol, pitch,
-                  delay + 0.01f);
+                  b * std::max(0.35f + 0.65f * w, 0.5f) * 0.7f * cfg.shotVol, pitch, delay + 0.01f);
         }
     }
     // The shot rolls back off the water: louder in a high sea, deeper from a heavy gun.
@@ -197,8 +219,10 @@ void BattleAudio::Shot(Vec3 pos, int pounds, int ammo) {
 }
 
 void BattleAudio::BallStart(Handle<SceneObject> ball, int pounds, int ammo) {
+    const Spent spent;
     std::erase_if(hums, [](const Hum& hum) { return !hum.ball || !hum.ball->ActiveInScene(); });
-    if (Light || !ball || static_cast<int>(hums.size()) >= cfg.maxHum) return;
+    if (Light || !ball || !ball->ActiveInScene() || static_cast<int>(hums.size()) >= cfg.maxHum)
+        return;
     const float lb = static_cast<float>(pounds);
     ClipPtr clip = clipHum;
     float pitch = Clamp(cfg.humBasePitch - cfg.humPitchPerLb * lb, 0.4f, 2.0f);
@@ -235,8 +259,8 @@ int BattleAudio::OakTier(double cm) {
     return cm >= 28 ? 0 : cm >= 14 ? 1 : 2;
 }
 
-void BattleAudio::ImpactEx(Vec3 pos, int kind, bool pierce, int pounds, int ammo,
-                           double thickCm) {
+void BattleAudio::ImpactEx(Vec3 pos, int kind, bool pierce, int pounds, int ammo, double thickCm) {
+    const Spent spent;
     const float now = NowT();
     const int tier = OakTier(thickCm);
     const float lb = static_cast<float>(pounds);
@@ -324,29 +348,27 @@ void BattleAudio::ImpactEx(Vec3 pos, int kind, bool pierce, int pounds, int ammo
         if (v) {
             // Lighter shot sounds higher on timber; sails, masts and yards keep their own pitch.
             switch (kind) {
-            case 1:
-                Start(*v, pos, ammo == 1 ? CSailChain() : CSailRound(), 0.95f * u, p1, delay);
-                break;
-            case 3:
-                Start(*v, pos, CMastHit(), 1.05f * u, p1, delay);
-                break;
-            case 4: {
-                const ClipPtr& clip = RicT(tier);
-                const float pitch = 0.92f + 0.16f * U();
-                Start(*v, pos, clip, 0.9f * u, pitch, delay);
-                break;
-            }
-            case 5:
-                Start(*v, pos, ammo == 2 ? CGrapeHit() : CSuper(), 0.9f * u, t * r, delay);
-                break;
-            case 6:
-                Start(*v, pos, CYardHit(), u, p1, delay);
-                break;
-            default: {
-                const ClipPtr& clip = ammo == 2 ? CGrapeHit() : pierce ? PierceT(tier) : BounceT(tier);
-                Start(*v, pos, clip, u, t * r, delay);
-                break;
-            }
+                case 1:
+                    Start(*v, pos, ammo == 1 ? CSailChain() : CSailRound(), 0.95f * u, p1, delay);
+                    break;
+                case 3: Start(*v, pos, CMastHit(), 1.05f * u, p1, delay); break;
+                case 4: {
+                    const ClipPtr& clip = RicT(tier);
+                    const float pitch = 0.92f + 0.16f * U();
+                    Start(*v, pos, clip, 0.9f * u, pitch, delay);
+                    break;
+                }
+                case 5:
+                    Start(*v, pos, ammo == 2 ? CGrapeHit() : CSuper(), 0.9f * u, t * r, delay);
+                    break;
+                case 6: Start(*v, pos, CYardHit(), u, p1, delay); break;
+                default: {
+                    const ClipPtr& clip = ammo == 2 ? CGrapeHit()
+                                          : pierce  ? PierceT(tier)
+                                                    : BounceT(tier);
+                    Start(*v, pos, clip, u, t * r, delay);
+                    break;
+                }
             }
         }
         if (pierce && ammo != 2 && (kind == 2 || kind == 5)) {
@@ -359,8 +381,8 @@ void BattleAudio::ImpactEx(Vec3 pos, int kind, bool pierce, int pounds, int ammo
                 const ClipPtr& groan = CStructGroan();
                 const float deep = Clamp(1.08f - 0.006f * lb, 0.8f, 1.05f) * (0.95f + 0.1f * U());
                 const float after = delay + 0.03f + 0.03f * U();
-                PlayLayer(pos, groan, cfg.hitMin, cfg.hitMax, hitCurve, 0.5f * g * cfg.hitVol,
-                          deep, after, PrioHit);
+                PlayLayer(pos, groan, cfg.hitMin, cfg.hitMax, hitCurve, 0.5f * g * cfg.hitVol, deep,
+                          after, PrioHit);
             } else {
                 const ClipPtr& single = CSplinterSingle();
                 const float pitch = 0.92f + 0.16f * U();
@@ -382,6 +404,7 @@ void BattleAudio::ImpactEx(Vec3 pos, int kind, bool pierce, int pounds, int ammo
 // ---- Blasts and sinkings ----
 
 void BattleAudio::Explosion(Vec3 pos, double scaleIn, int barrels) {
+    const Spent spent;
     const float scale = static_cast<float>(scaleIn);
     if (!Physical) {
         Shot(pos, scale >= 0.8f ? 64 : 40, 0);
@@ -395,8 +418,8 @@ void BattleAudio::Explosion(Vec3 pos, double scaleIn, int barrels) {
         Setup3D(*v, cfg.shotMin, cfg.shotMax, shotCurve);
         const ClipPtr& clip = CExplosion();
         const float gain = cfg.shotVol * (0.7f + 0.3f * Clamp(scale, 0.4f, 1.2f));
-        const float pitch = Clamp(1 / std::sqrt(std::max(scale, 0.3f)), 0.85f, 1.3f) *
-                            (0.98f + 0.04f * U());
+        const float pitch =
+            Clamp(1 / std::sqrt(std::max(scale, 0.3f)), 0.85f, 1.3f) * (0.98f + 0.04f * U());
         Start(*v, pos, clip, gain, pitch, 0);
         return;
     }
@@ -488,6 +511,7 @@ void BattleAudio::Explosion(Vec3 pos, double scaleIn, int barrels) {
 }
 
 void BattleAudio::SinkStart(Vec3 pos, int kind, double hullLength) {
+    const Spent spent;
     if (!Physical) return;
     // Shorter hulls sound higher.
     const float s = Clamp(1.22f - 0.015f * (static_cast<float>(hullLength) - 14), 0.72f, 1.2f);
@@ -510,7 +534,7 @@ void BattleAudio::SinkStart(Vec3 pos, int kind, double hullLength) {
 int BattleAudio::ParsePounds(std::string_view gun) {
     if (gun.empty()) return 24;
     static constexpr std::pair<std::string_view, int> Named[]{
-        {"falconet", 1}, {"minion", 4},    {"saker", 5},   {"demiculverin", 9},
+        {"falconet", 1},  {"minion", 4},      {"saker", 5},   {"demiculverin", 9},
         {"culverin", 18}, {"demicannon", 32}, {"cannon", 42},
     };
     for (const auto& [name, pounds] : Named) {

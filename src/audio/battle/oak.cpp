@@ -75,8 +75,8 @@ double LogU(Random& r, double lo, double hi) {
 // The timber impact and its lighter kind from the superstructure.
 struct Timber {
     int thumpSpan;
-    double thumpBase, thumpThick, thumpGlide, thumpGlideK, thumpAttack, thumpDecay,
-        thumpDecayThick, thumpGain;
+    double thumpBase, thumpThick, thumpGlide, thumpGlideK, thumpAttack, thumpDecay, thumpDecayThick,
+        thumpGain;
     Modes modes;
     std::vector<double> modeThick;
     int noiseSpan;
@@ -84,15 +84,47 @@ struct Timber {
     Cracks cracks;
 };
 
-const Timber Plank{13230, 40, 28, 82, 26, 0.0035, 13, 6, 0.96,
-                   {{92, 156, 240, 355}, {6, 10, 14, 18}, {10.5, 14.5, 19, 26},
-                    {0.58, 0.42, 0.25, 0.13}, 20286, 320},
-                   {24, 35, 45, 55}, 6174, 600, 32, 1.25,
+const Timber Plank{13230,
+                   40,
+                   28,
+                   82,
+                   26,
+                   0.0035,
+                   13,
+                   6,
+                   0.96,
+                   {{92, 156, 240, 355},
+                    {6, 10, 14, 18},
+                    {10.5, 14.5, 19, 26},
+                    {0.58, 0.42, 0.25, 0.13},
+                    20286,
+                    320},
+                   {24, 35, 45, 55},
+                   6174,
+                   600,
+                   32,
+                   1.25,
                    {18, 0.005, 0.16, 5.5, 0.012, 0.042, 850, 0.32, 250, 1080, 1.8, 4.2, 2.1}};
-const Timber Upper{10584, 40, 0, 82, 30, 0.0028, 17, 0, 0.9,
-                   {{92, 156, 240, 355}, {8, 12, 16, 20}, {13.5, 18, 24, 32},
-                    {0.54, 0.40, 0.25, 0.13}, 16758, 420},
-                   {0, 0, 0, 0}, 4851, 700, 38, 1.15,
+const Timber Upper{10584,
+                   40,
+                   0,
+                   82,
+                   30,
+                   0.0028,
+                   17,
+                   0,
+                   0.9,
+                   {{92, 156, 240, 355},
+                    {8, 12, 16, 20},
+                    {13.5, 18, 24, 32},
+                    {0.54, 0.40, 0.25, 0.13},
+                    16758,
+                    420},
+                   {0, 0, 0, 0},
+                   4851,
+                   700,
+                   38,
+                   1.15,
                    {18, 0.005, 0.15, 5.8, 0.011, 0.038, 850, 0.32, 250, 1080, 1.8, 4.2, 2.1}};
 
 Buf Impact(const Timber& w, Random& rng, double dur, double k, double lpCutoff, double bodyMul) {
@@ -101,12 +133,13 @@ Buf Impact(const Timber& w, Random& rng, double dur, double k, double lpCutoff, 
     Glide(
         out, w.thumpSpan,
         [&](double t) {
-            return ((w.thumpBase + w.thumpThick * k) + w.thumpGlide * std::exp(-w.thumpGlideK * t)) *
+            return ((w.thumpBase + w.thumpThick * k) +
+                    w.thumpGlide * std::exp(-w.thumpGlideK * t)) *
                    bodyMul;
         },
         [&](double t) {
-            return Attack(t, w.thumpAttack) * std::exp(-(w.thumpDecay + w.thumpDecayThick * k) * t) *
-                   w.thumpGain;
+            return Attack(t, w.thumpAttack) *
+                   std::exp(-(w.thumpDecay + w.thumpDecayThick * k) * t) * w.thumpGain;
         });
     Modes modes = w.modes;
     for (size_t i = 0; i < modes.base.size(); ++i)
@@ -136,8 +169,9 @@ void Knocks(Random& rng, Buf& d, double from, double to, double fall, double fLo
         const int start = Len(t0);
         for (int j = 0; j < span && start + j < static_cast<int>(d.size()); ++j) {
             const double s = j / SR;
-            d[start + j] += (0.72 * std::sin(2 * Pi * f * s) + 0.28 * std::sin(2 * Pi * f * m * s)) *
-                            std::exp(-54 * s) * c * loud * (1 - std::exp(-650 * s));
+            d[start + j] +=
+                (0.72 * std::sin(2 * Pi * f * s) + 0.28 * std::sin(2 * Pi * f * m * s)) *
+                std::exp(-54 * s) * c * loud * (1 - std::exp(-650 * s));
         }
     }
 }
@@ -175,7 +209,8 @@ Buf OkLp(const Buf& x, double freq, double q) {
     const double alpha = std::sin(w0) / (2 * q);
     const double a0 = 1 + alpha;
     const double c = std::cos(w0);
-    return Run(x, {(1 - c) / 2 / a0, (1 - c) / a0, (1 - c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0});
+    return Run(x,
+               {(1 - c) / 2 / a0, (1 - c) / a0, (1 - c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0});
 }
 
 Buf OkHp(const Buf& x, double freq, double q) {
@@ -331,8 +366,7 @@ Buf SplintersWater(int seed, int count, double dur, double hiLp) {
     Random rng(seed);
     const int n = Len(dur);
     Buf low(static_cast<size_t>(n)), high(static_cast<size_t>(n));
-    const auto patter = [&](double T, double A, double D, double reach, double gLow,
-                            double gHigh) {
+    const auto patter = [&](double T, double A, double D, double reach, double gLow, double gHigh) {
         const int start = Len(T);
         const int length = Len(A + reach * D);
         for (int j = 0; j < length && start + j < n; ++j) {
@@ -435,8 +469,8 @@ void GlassShard(Buf& buf, Random& rng, double t0, double f0, double amp, double 
         if (i > 0) detune = (0.95 + 0.1 * r0) * (0.96 + 0.08 * rng.NextDouble());
         const double f = GlassModes[i] * f0 * detune;
         if (f > 10500 || f < 650) continue;
-        const double tau =
-            std::clamp(0.036 / (1 + 0.65 * i) * decayMul * 2200 / std::max(1100.0, f), 0.006, 0.085);
+        const double tau = std::clamp(
+            0.036 / (1 + 0.65 * i) * decayMul * 2200 / std::max(1100.0, f), 0.006, 0.085);
         const double p = 2 * Pi * rng.NextDouble();
         const int span = std::min(length - b, Len(5 * tau));
         for (int j = 0; j < span; ++j) {
@@ -543,18 +577,44 @@ struct Spar {
     bool trunkTones;
 };
 
-const Spar Mast{9702, 64, 115, 36, 0.0022, 18, 0.95,
-                {{88, 148, 238, 378, 560}, {5, 8, 12, 16, 22}, {6.5, 9.5, 14, 21, 30},
-                 {0.52, 0.40, 0.26, 0.15, 0.08}, 28665, 450},
-                {28, 0.008, 0.38, 4.2, 0.014, 0.052, 900, 0.36, 320, 1450, 2.2, 5.2, 2.2, 0, 0,
-                 0.3, 0.65},
-                2100, 0.72, 0.95, true};
-const Spar Yard{6174, 145, 185, 48, 0.0016, 25, 0.9,
-                {{195, 335, 540, 790}, {10, 15, 22, 30}, {14, 20, 28, 38}, {0.52, 0.38, 0.22, 0.10},
-                 15434, 600},
-                {20, 0.002, 0.18, 8.5, 0.008, 0.03, 1200, 0.3, 450, 1850, 1.8, 4.5, 2.3, 0, 0,
-                 0.35, 0.65},
-                2600, 0.707, 1.05, false};
+const Spar Mast{
+    9702,
+    64,
+    115,
+    36,
+    0.0022,
+    18,
+    0.95,
+    {{88, 148, 238, 378, 560},
+     {5, 8, 12, 16, 22},
+     {6.5, 9.5, 14, 21, 30},
+     {0.52, 0.40, 0.26, 0.15, 0.08},
+     28665,
+     450},
+    {28, 0.008, 0.38, 4.2, 0.014, 0.052, 900, 0.36, 320, 1450, 2.2, 5.2, 2.2, 0, 0, 0.3, 0.65},
+    2100,
+    0.72,
+    0.95,
+    true};
+const Spar Yard{
+    6174,
+    145,
+    185,
+    48,
+    0.0016,
+    25,
+    0.9,
+    {{195, 335, 540, 790},
+     {10, 15, 22, 30},
+     {14, 20, 28, 38},
+     {0.52, 0.38, 0.22, 0.10},
+     15434,
+     600},
+    {20, 0.002, 0.18, 8.5, 0.008, 0.03, 1200, 0.3, 450, 1850, 1.8, 4.5, 2.3, 0, 0, 0.35, 0.65},
+    2600,
+    0.707,
+    1.05,
+    false};
 
 Buf SparHit(const Spar& s, int seed, double dur) {
     Random rng(seed);
@@ -662,9 +722,9 @@ Buf MagazineBlast(int seed, double dur) {
     AddAt(out, OkLp(roar, 220, 0.75), 0, 1.85);
     AddAt(out, OkBp(roar, 380, 0.8), 0, 0.65);
     Buf debris(static_cast<size_t>(n));
-    OkCracks(rng, debris,
-             {42, 0.012, 0.42, 3.5, 0.02, 0.075, 500, 0.35, 180, 920, 1.5, 3.6, 1.65, 0, 0, 0.4,
-              0.6});
+    OkCracks(
+        rng, debris,
+        {42, 0.012, 0.42, 3.5, 0.02, 0.075, 500, 0.35, 180, 920, 1.5, 3.6, 1.65, 0, 0, 0.4, 0.6});
     AddAt(out, OkLp(debris, 1450, 0.7), 0, 0.95);
     AddAt(out, SplintersWater(7303, 115, 2.5, 2600), 19845, 0.45);
     OkNormTanh(out, 1.55, 0.94);

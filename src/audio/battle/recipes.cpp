@@ -1,9 +1,9 @@
 // The battle's single-precision clips: grape shot striking, a mast coming down, a ball through
 // the rigging, barrels of powder going off, splinters, the groans of a hull, steam and fire, the
 // heavy splash and the stroke of oars.
+#include "audio/sea/recipes.h"
 #include "audio/battle/battle_audio.h"
 #include "audio/battle/oak.h"
-#include "audio/sea/recipes.h"
 #include "audio/synth/kit.h"
 #include "core/format.h"
 
@@ -156,10 +156,38 @@ ClipPtr BattleAudio::GenExplBarrel(int variant) {
     };
     static const Size Sizes[3]{
         {41895, 180, 1.15f, 48, 78, 22, 11.5f, 1.1f, 520, 4.8f, 5, 6, {}, {}, {}, 0},
-        {68355, 120, 0.85f, 32, 58, 11, 6.2f, 1.1f, 310, 2.6f, 5, 12, {42, 110, 240},
-         {0.38f, 0.28f, 0.18f}, {1100, 700, 400}, 19845},
-        {99225, 120, 0.85f, 22, 36, 11, 3.6f, 1.45f, 190, 1.6f, 6.5f, 16, {48, 120, 260, 520},
-         {0.42f, 0.34f, 0.24f, 0.16f}, {900, 600, 360, 210}, 28664},
+        {68355,
+         120,
+         0.85f,
+         32,
+         58,
+         11,
+         6.2f,
+         1.1f,
+         310,
+         2.6f,
+         5,
+         12,
+         {42, 110, 240},
+         {0.38f, 0.28f, 0.18f},
+         {1100, 700, 400},
+         19845},
+        {99225,
+         120,
+         0.85f,
+         22,
+         36,
+         11,
+         3.6f,
+         1.45f,
+         190,
+         1.6f,
+         6.5f,
+         16,
+         {48, 120, 260, 520},
+         {0.42f, 0.34f, 0.24f, 0.16f},
+         {900, 600, 360, 210},
+         28664},
     };
     const int v = std::clamp(variant, 0, 2);
     const Size& z = Sizes[v];

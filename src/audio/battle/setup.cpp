@@ -12,6 +12,8 @@
 #include "core/text.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/listener.h"
+#include "engine/platform/folders.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 
@@ -25,14 +27,14 @@ namespace {
 
 // The developer's file beside the project, and the player's settings folder.
 constexpr std::string_view CfgBesideData = "../Tools/BattleDirector/audio.cfg";
-constexpr std::string_view CfgInSettings = "BattleDirector/audio.cfg";
+constexpr std::string_view CfgInSettings = "battle_audio.cfg";
 
 using Config = BattleAudio::Config;
 
 struct Key {
     std::string_view name;
-    float Config::* real = nullptr;
-    int Config::* whole = nullptr;
+    float Config::*real = nullptr;
+    int Config::*whole = nullptr;
 };
 constexpr std::array<Key, 16> Keys{{
     {"master", &Config::master},
@@ -75,11 +77,23 @@ float Time(int i) {
 // ---- Curves ----
 
 void Curve::Smooth() {
+    // Slopes by the harmonic mean of the neighbouring secants: smooth, and never overshooting, so
+    // that a falling gain keeps falling and stays within [0, 1].
     const size_t n = keys.size();
+    const auto secant = [&](size_t i) {
+        return (keys[i + 1].y - keys[i].y) / (keys[i + 1].x - keys[i].x);
+    };
     for (size_t i = 0; i < n; ++i) {
-        const Key& a = keys[i == 0 ? 0 : i - 1];
-        const Key& b = keys[i + 1 < n ? i + 1 : n - 1];
-        keys[i].slope = b.x > a.x ? (b.y - a.y) / (b.x - a.x) : 0;
+        if (n < 2) {
+            keys[i].slope = 0;
+        } else if (i == 0) {
+            keys[i].slope = secant(0);
+        } else if (i == n - 1) {
+            keys[i].slope = secant(n - 2);
+        } else {
+            const float a = secant(i - 1), b = secant(i);
+            keys[i].slope = a * b > 0 ? 2 * a * b / (a + b) : 0;
+        }
     }
 }
 
@@ -132,6 +146,7 @@ void BattleAudio::Setup3D(Audio::Source& s, float /*min*/, float max, const Curv
     s.SetLoop(false);
     const float top = max > 0 ? max : 1;
     s.SetSpatial([curve, top](float distance) { return curve->Eval(distance / top); });
+    s.SetAirAbsorption(AirAbsorption);
 }
 
 void BattleAudio::Setup3D(Voice& v, float min, float max, const CurvePtr& curve) {
@@ -150,9 +165,9 @@ void BattleAudio::ReadCfg(std::string_view text, Config& config) {
         if (line.empty() || line.starts_with('#')) continue;
         const size_t equals = line.find('=');
         const std::string_view key = Trim(line.substr(0, equals));
-        const std::optional<double> value =
-            equals == std::string_view::npos ? std::nullopt
-                                             : TryParseDouble(Trim(line.substr(equals + 1)));
+        const std::optional<double> value = equals == std::string_view::npos
+                                                ? std::nullopt
+                                                : TryParseDouble(Trim(line.substr(equals + 1)));
         const auto known = std::ranges::find(Keys, key, &Key::name);
         if (!value || known == Keys.end()) {
             Log::Warn("[BattleAudio] audio.cfg line {0} skipped: {1}", number, line);
@@ -168,7 +183,7 @@ void BattleAudio::ReadCfg(std::string_view text, Config& config) {
 }
 
 void BattleAudio::LoadCfg() {
-    for (const Path& file : {AssetsFolder() / CfgBesideData, UserConfigFolder() / CfgInSettings}) {
+    for (const Path& file : {AssetsFolder() / CfgBesideData, Folders::Settings() / CfgInSettings}) {
         if (const std::optional<std::string> text = TryReadFile(file)) ReadCfg(*text, cfg);
     }
 }
@@ -182,6 +197,8 @@ BattleAudio& BattleAudio::Create(SceneObject& host, BattleFilm* film) {
 }
 
 void BattleAudio::OnCreate() {
+    const Spent spent;
+    Object().GetOrAdd<Audio::Listener>();
     Init();
 }
 
@@ -308,13 +325,14 @@ ClipPtr BattleAudio::SeaAmbience() {
 // ---- Each frame ----
 
 void BattleAudio::LateUpdate() {
+    const Spent spent;
     Frame(std::min(Time::UnscaledDelta(), 0.1f));
 }
 
 float BattleAudio::SeaBedVolume() const {
     const float h = std::max(0.0f, -(Object().Position().z - BattleFilm::SeaZ));
-    const float breath = 0.05f + 0.025f * std::sin(0.11f * seaT) +
-                         0.015f * std::sin(0.37f * seaT + 1);
+    const float breath =
+        0.05f + 0.025f * std::sin(0.11f * seaT) + 0.015f * std::sin(0.37f * seaT + 1);
     return breath / (1 + (h / 40) * (h / 40));
 }
 
@@ -350,7 +368,8 @@ ClipPtr BattleAudio::GenShot() {
         a0 += (n - a0) * (0.5f - 0.488f * q);
         a1 += (n - a1) * 0.004f;
         const float x = 0.9f * std::exp(-90 * t) * n + 9 * std::exp(-0.9f * t) * a1 +
-                        0.9f * std::exp(-3.2f * t) * std::sin(phi) + 2.2f * std::exp(-2.6f * t) * a0;
+                        0.9f * std::exp(-3.2f * t) * std::sin(phi) +
+                        2.2f * std::exp(-2.6f * t) * a0;
         d[i] = 0.9f * std::tanh(1.3f * x);
     }
     return Make("gen_shot", d);
@@ -385,9 +404,9 @@ ClipPtr BattleAudio::GenHit(bool pierce) {
         const float n = r.Nz();
         phi += (120 * std::exp(-7 * t) + 45) * TwoPi / SR;
         s += (n - s) * 0.25f;
-        d[i] = 0.85f * std::tanh(0.7f * std::exp(-120 * t) * n +
-                                 std::exp(-ringDecay * t) * std::sin(phi) +
-                                 bodyGain * std::exp(-bodyDecay * t) * s);
+        d[i] = 0.85f *
+               std::tanh(0.7f * std::exp(-120 * t) * n + std::exp(-ringDecay * t) * std::sin(phi) +
+                         bodyGain * std::exp(-bodyDecay * t) * s);
     }
     return Make(pierce ? "gen_pierce" : "gen_hit", d);
 }

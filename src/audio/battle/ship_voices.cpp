@@ -89,7 +89,8 @@ BattleAudio::ShipVoice& BattleAudio::AttachShip(SceneObject& root, int id, std::
         v.flap = Loop(root, clipFlap, 8, 170, flapVol, id + 3, 1);
     }
     v.water = Loop(root, clipWater, 6, Light ? 70 : 200, waterVol, id + 5, 1);
-    if (Physical && oared) v.oar = Loop(root, COar(), Light ? 5 : 6, Light ? 60 : 130, 0, id + 7, 1);
+    if (Physical && oared)
+        v.oar = Loop(root, COar(), Light ? 5 : 6, Light ? 60 : 130, 0, id + 7, 1);
     v.last = root.Position();
     return v;
 }
@@ -120,7 +121,8 @@ void BattleAudio::ShipState(ShipVoice* v, float speed, float t) {
         v->oar->SetVolume(speed > 0.2f ? (0.45f + 0.55f * c) * oarVol : 0);
         v->oar->SetPitch((0.85f + 0.4f * c) * (0.97f + 0.06f * std::sin(v->seed)));
     }
-    if (v->creak) v->creak->SetVolume(v->vk * creakVol * (0.55f + 0.45f * std::sin(0.7f * t + v->seed)));
+    if (v->creak)
+        v->creak->SetVolume(v->vk * creakVol * (0.55f + 0.45f * std::sin(0.7f * t + v->seed)));
     if (v->flap) {
         // Sails flap loudest when the ship lies still.
         const float q = Clamp01(1.1f - 0.8f * c);
@@ -157,6 +159,7 @@ void BattleAudio::FollowFilm(float t) {
 // ---- Crews ----
 
 void BattleAudio::Crew(int shipId, Vec3 pos, bool reloadToo) {
+    const Spent spent;
     if (Light) return;
     const double t = Time::Now();
     const auto last = lastShout.find(shipId);

@@ -152,7 +152,8 @@ Buffer OarLoop(const Synth::Kit& kit, int seed) {
         const int run = at(0.9f);
         for (int j = 0; j < run; ++j) {
             const float s = runoff(noise.Nz());
-            AddWrapped(out, s0 + at(1.1f) + j, std::sin(Pi * static_cast<float>(j) / run) * s * 0.07f);
+            AddWrapped(out, s0 + at(1.1f) + j,
+                       std::sin(Pi * static_cast<float>(j) / run) * s * 0.07f);
         }
     }
     Synth::NormPeak(out, 0.85f);

@@ -97,7 +97,8 @@ void ConnectSession() {
     BattleFilm::LiveBooted = [](BattleFilm& film) {
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
         // The battle is heard from its camera.
-        if (Camera* camera = film.Cam()) BattleFilm::Sounds = &BattleAudio::Create(camera->Object(), &film);
+        if (Camera* camera = film.Cam())
+            BattleFilm::Sounds = &BattleAudio::Create(camera->Object(), &film);
     };
     BattleLive::FilmSinking = [] {
         return BattleFilm::LiveInstance && BattleFilm::LiveInstance->AnySinking();

@@ -26,6 +26,9 @@ struct Source::State {
     DistanceCurve curve;  // set for a source placed in the world
     Vec3 position{0};
     Vec3 velocity{0};
+    float air = 0;             // how much the air dulls it with distance
+    unsigned filter = 0;       // the OpenAL filter that does it, made when first needed
+    float filterHf = 1;        // the treble that the filter lets through now
     double startAt = -1;       // the steady clock's time of a delayed start; -1 for none
     bool paused = false;       // by Pause
     bool heldByPause = false;  // by the global pause, and playing on when it ends
@@ -50,8 +53,11 @@ const std::vector<Source::State*>& Sources();
 // when every one that plays matters more than this one.
 bool TakeVoice(Source::State& state);
 
-// Sets the source's OpenAL gain from its volume, the listener's and its distance.
+// Sets the source's OpenAL gain from its volume, the listener's and its distance, and the treble
+// that the air leaves it.
 void ApplyGain(Source::State& state);
+// Lets the filter of a source go.
+void DropFilter(Source::State& state);
 
 // Decodes into one buffer and queues it; false at the end of a clip that does not loop.
 bool FillStreamBuffer(Source::State& state, int slot);
