@@ -87,13 +87,14 @@ protected:
         rec.Clock = [this] { return now; };
         BattleAudio::Rec = &rec;
         BattleAudio::TravelDelay = false;
+        BattleAudio::WarmUp = false;
     }
     void TearDown() override {
         Scene::Clear();
         BattleAudio::Rec = nullptr;
         BattleAudio::Physical = BattleAudio::MixRulesOn = BattleAudio::MultiBarrelOn = true;
         BattleAudio::Light = false;
-        BattleAudio::TravelDelay = true;
+        BattleAudio::TravelDelay = BattleAudio::WarmUp = true;
         Audio::Stop();
     }
     BattleAudio& Make() {

@@ -13,6 +13,7 @@
 #include "audio/battle/curve.h"
 #include "battle/film/film_sounds.h"
 #include "core/random.h"
+#include "core/tasks.h"
 #include "core/vector.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/source.h"
@@ -64,6 +65,9 @@ public:
     static constexpr float SoundSpeed = 343;  // metres a second
     // Far sounds lose their high notes as they cross the air: 1 as real air does.
     static inline float AirAbsorption = 1;
+    // The clips that a battle may want are made on workers from the start, so that its frames
+    // need not wait for them.
+    static inline bool WarmUp = true;
     // Main-thread milliseconds spent here, in events and frames, since the run began.
     static inline double SpentMs = 0;
 
@@ -191,6 +195,34 @@ public:
     const ClipPtr& CSplashHeavy();
     const ClipPtr& COar();
 
+    // Clip generators: pure functions of their seeds, so that they may run on a worker.
+    struct Made {
+        std::string name;
+        std::vector<float> samples;
+    };
+    static ClipPtr Install(const Made& made) { return Make(made.name, made.samples); }
+    static Made Single(std::string name, const std::vector<double>& samples);
+
+    static Made GenShotHeavy();
+    static Made GenShotMed();
+    static Made GenShotLight();
+    static Made GenShotGrape();
+    static Made GenWaveEcho();
+    static Made GenChainHum();
+    static Made GenGrapeScatter();
+    static Made GenGrapeHit();
+    static Made GenMastFall();
+    static Made GenRiggingHit();
+    static Made GenExplBarrel(int variant);
+    static Made GenSplinterSingle(int variant);
+    static Made GenSplinterShower(int variant);
+    static Made GenStructGroan();
+    static Made GenSinkGroan();
+    static Made GenSteamHiss();
+    static Made GenFireCrackle();
+    static Made GenSplashHeavy();
+    static Made GenOarLoop();
+
     // ---- For the tools, the tests and the bench ----
 
     static float SfxMul();
@@ -202,8 +234,8 @@ public:
     int PoolSize() const { return static_cast<int>(voices.size()); }
     int HumCount() const { return static_cast<int>(hums.size()); }
     int ShipCount() const { return static_cast<int>(ships.size()); }
-    // Sources that the battle's sound holds now, in every list; 0 once it is gone.
-    static int LiveSources();
+    // Clips still being made on workers.
+    int Warming() const { return static_cast<int>(warming.size()); }
     float SeaBedVolume() const;
 
     static void AudioSettingsApply() {}
@@ -267,27 +299,14 @@ private:
     template <class Gen>
     const ClipPtr& SampleFirst(ClipPtr& field, std::string_view sample, Gen&& gen);
     int Variant();
-
-    // Clip generators of this component.
-    ClipPtr GenShotHeavy();
-    ClipPtr GenShotMed();
-    ClipPtr GenShotLight();
-    ClipPtr GenShotGrape();
-    ClipPtr GenWaveEcho();
-    ClipPtr GenChainHum();
-    ClipPtr GenGrapeScatter();
-    ClipPtr GenGrapeHit();
-    ClipPtr GenMastFall();
-    ClipPtr GenRiggingHit();
-    ClipPtr GenExplBarrel(int variant);
-    ClipPtr GenSplinterSingle(int variant);
-    ClipPtr GenSplinterShower(int variant);
-    ClipPtr GenStructGroan();
-    ClipPtr GenSinkGroan();
-    ClipPtr GenSteamHiss();
-    ClipPtr GenFireCrackle();
-    ClipPtr GenSplashHeavy();
-    ClipPtr GenOarLoop();
+    // The clips that the battle will want, made on workers meanwhile and installed as they come.
+    struct Warm {
+        ClipPtr* slot;
+        Task<Made> task;
+    };
+    std::vector<Warm> warming;
+    void StartWarming();
+    void TakeWarm();
 
     Config cfg;
     BattleFilm* film = nullptr;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -185,16 +186,64 @@ const Cannon LightShot{103,
 
 // ---- Obtaining a clip ----
 
+namespace {
+
+using Made = BattleAudio::Made;
+
+Made Bounce(int t) {
+    return BattleAudio::Single(
+        Format("oak_bounce_t{0}", t),
+        Oak::WithTail(Oak::RicochetHit(903, false, BattleAudio::OakTierMul[t], 1.15), false));
+}
+
+Made Through(int t, int v) {
+    return BattleAudio::Single(
+        Format("oak_through_t{0}_v{1}", t, v),
+        Oak::WithTail(Oak::ThroughHit(BattleAudio::PierceSeeds[v], BattleAudio::OakTierMul[t], 1.5),
+                      true));
+}
+
+Made Ricochet(int t) {
+    return BattleAudio::Single(
+        Format("oak_ricochet_t{0}", t),
+        Oak::WithTail(Oak::RicochetHit(903, true, BattleAudio::OakTierMul[t], 1.15), false));
+}
+
+Made Super() {
+    return BattleAudio::Single("oak_superstructure_glass17c", Oak::SuperGalleryBreach());
+}
+Made MastHit() {
+    return BattleAudio::Single("mast_hit_3101", Oak::MastHitSynth(3101, 1.65));
+}
+Made YardHit() {
+    return BattleAudio::Single("yard_hit_4101", Oak::YardHitSynth(4101, 1.15));
+}
+Made SailRound() {
+    return BattleAudio::Single("sail_tear_5101", Oak::SailTearSynth(5101, false, 1.25));
+}
+Made SailChain() {
+    return BattleAudio::Single("sail_tear_5202", Oak::SailTearSynth(5202, true, 1.25));
+}
+Made Magazine() {
+    return BattleAudio::Single("magazine_blast_1101", Oak::MagazineBlast(1101, 4.2));
+}
+
+}  // namespace
+
+BattleAudio::Made BattleAudio::Single(std::string name, const std::vector<double>& samples) {
+    return {std::move(name), std::vector<float>(samples.begin(), samples.end())};
+}
+
 template <class Gen>
 const ClipPtr& BattleAudio::Synth(ClipPtr& field, Gen&& gen) {
-    if (!field) field = gen();
+    if (!field) field = Install(gen());
     return field;
 }
 
 template <class Gen>
 const ClipPtr& BattleAudio::SampleFirst(ClipPtr& field, std::string_view sample, Gen&& gen) {
     if (!field) field = Res(sample);
-    if (!field) field = gen();
+    if (!field) field = Install(gen());
     return field;
 }
 
@@ -202,93 +251,140 @@ int BattleAudio::Variant() {
     return MixRulesOn ? rnd.Next(3) : 0;
 }
 
+void BattleAudio::StartWarming() {
+    std::vector<std::pair<ClipPtr*, std::function<Made()>>> work;
+    const auto add = [&](ClipPtr& slot, std::function<Made()> gen) {
+        if (!slot) work.emplace_back(&slot, std::move(gen));
+    };
+    // Packaged samples are looked up here, so that a worker never makes what one replaces.
+    const auto sampled = [&](ClipPtr& slot, std::string_view sample, std::function<Made()> gen) {
+        if (!slot) slot = Res(sample);
+        add(slot, std::move(gen));
+    };
+    if (Physical) {
+        add(clipShotGrape, GenShotGrape);
+        add(clipGrapeHit, GenGrapeHit);
+        add(clipSailRound, SailRound);
+        add(clipSailChain, SailChain);
+        add(clipMastHit, MastHit);
+        add(clipYardHit, YardHit);
+        add(clipSuperHit, Super);
+        add(clipMastFall, GenMastFall);
+        add(clipExplosion, Magazine);
+        sampled(clipStructGroan, "struct_groan", GenStructGroan);
+        sampled(clipSinkGroan, "sink_groan", GenSinkGroan);
+        sampled(clipSteamHiss, "steam_hiss", GenSteamHiss);
+        sampled(clipFireCrackle, "fire_loop", GenFireCrackle);
+        for (int i = 0; i < 3; ++i)
+            sampled(clipExplBarrel[i], Format("expl_barrel_{0}", i),
+                    [i] { return GenExplBarrel(i); });
+        resSplinterSingleDone = resSplinterShowerDone = true;
+        sampleSplinterSingle = Res("splinter_single");
+        sampleSplinterShower = Res("splinter_shower");
+        for (int v = 0; v < (MixRulesOn ? 3 : 1); ++v) {
+            if (!sampleSplinterSingle)
+                add(clipSplinterSingle[v], [v] { return GenSplinterSingle(v); });
+            if (!sampleSplinterShower)
+                add(clipSplinterShower[v], [v] { return GenSplinterShower(v); });
+        }
+        for (int t = 0; t < 3; ++t) {
+            if (!clipHit) add(clipBounceT[t], [t] { return Bounce(t); });
+            add(clipRicT[t], [t] { return Ricochet(t); });
+            for (int v = 0; v < (MixRulesOn ? 3 : 1) && !clipPierce; ++v)
+                add(clipPierceT[t][v], [t, v] { return Through(t, v); });
+        }
+        if (!Light) {
+            add(clipChainHum, GenChainHum);
+            add(clipGrapeScatter, GenGrapeScatter);
+        }
+    }
+    for (auto& [slot, gen] : work)
+        warming.push_back({slot, TaskPool::Shared().Run(std::move(gen))});
+}
+
+void BattleAudio::TakeWarm() {
+    // One a frame: a clip goes to the mixer in about a millisecond.
+    for (auto it = warming.begin(); it != warming.end(); ++it) {
+        if (!it->task.Done()) continue;
+        Made made = it->task.Take();
+        if (!*it->slot) *it->slot = Install(made);
+        warming.erase(it);
+        return;
+    }
+}
+
 const ClipPtr& BattleAudio::CShotHeavy() {
-    return Synth(clipShotHeavy, [&] { return GenShotHeavy(); });
+    return Synth(clipShotHeavy, GenShotHeavy);
 }
 const ClipPtr& BattleAudio::CShotMed() {
-    return Synth(clipShotMed, [&] { return GenShotMed(); });
+    return Synth(clipShotMed, GenShotMed);
 }
 const ClipPtr& BattleAudio::CShotLight() {
-    return Synth(clipShotLight, [&] { return GenShotLight(); });
+    return Synth(clipShotLight, GenShotLight);
 }
 const ClipPtr& BattleAudio::CShotGrape() {
-    return Synth(clipShotGrape, [&] { return GenShotGrape(); });
+    return Synth(clipShotGrape, GenShotGrape);
 }
 const ClipPtr& BattleAudio::CWaveEcho() {
-    return Synth(clipWaveEcho, [&] { return GenWaveEcho(); });
+    return Synth(clipWaveEcho, GenWaveEcho);
 }
 const ClipPtr& BattleAudio::CChainHum() {
-    return Synth(clipChainHum, [&] { return GenChainHum(); });
+    return Synth(clipChainHum, GenChainHum);
 }
 const ClipPtr& BattleAudio::CGrapeScatter() {
-    return Synth(clipGrapeScatter, [&] { return GenGrapeScatter(); });
+    return Synth(clipGrapeScatter, GenGrapeScatter);
 }
 
 const ClipPtr& BattleAudio::BounceT(int tier) {
     if (clipHit) return clipHit;
     const int t = std::clamp(tier, 0, 2);
-    return Synth(clipBounceT[t], [&] {
-        return OkClip(Format("oak_bounce_t{0}", t),
-                      Oak::WithTail(Oak::RicochetHit(903, false, OakTierMul[t], 1.15), false));
-    });
+    return Synth(clipBounceT[t], [t] { return Bounce(t); });
 }
 
 const ClipPtr& BattleAudio::PierceT(int tier) {
     if (clipPierce) return clipPierce;
     const int t = std::clamp(tier, 0, 2);
     const int v = Variant();
-    return Synth(clipPierceT[t][v], [&] {
-        return OkClip(Format("oak_through_t{0}_v{1}", t, v),
-                      Oak::WithTail(Oak::ThroughHit(PierceSeeds[v], OakTierMul[t], 1.5), true));
-    });
+    return Synth(clipPierceT[t][v], [t, v] { return Through(t, v); });
 }
 
 const ClipPtr& BattleAudio::RicT(int tier) {
     const int t = std::clamp(tier, 0, 2);
-    return Synth(clipRicT[t], [&] {
-        return OkClip(Format("oak_ricochet_t{0}", t),
-                      Oak::WithTail(Oak::RicochetHit(903, true, OakTierMul[t], 1.15), false));
-    });
+    return Synth(clipRicT[t], [t] { return Ricochet(t); });
 }
 
 const ClipPtr& BattleAudio::CGrapeHit() {
-    return Synth(clipGrapeHit, [&] { return GenGrapeHit(); });
+    return Synth(clipGrapeHit, GenGrapeHit);
 }
 const ClipPtr& BattleAudio::CSuper() {
-    return Synth(clipSuperHit,
-                 [] { return OkClip("oak_superstructure_glass17c", Oak::SuperGalleryBreach()); });
+    return Synth(clipSuperHit, Super);
 }
 const ClipPtr& BattleAudio::CRigging() {
-    return Synth(clipRiggingHit, [&] { return GenRiggingHit(); });
+    return Synth(clipRiggingHit, GenRiggingHit);
 }
 const ClipPtr& BattleAudio::CMastHit() {
-    return Synth(clipMastHit,
-                 [] { return OkClip("mast_hit_3101", Oak::MastHitSynth(3101, 1.65)); });
+    return Synth(clipMastHit, MastHit);
 }
 const ClipPtr& BattleAudio::CYardHit() {
-    return Synth(clipYardHit,
-                 [] { return OkClip("yard_hit_4101", Oak::YardHitSynth(4101, 1.15)); });
+    return Synth(clipYardHit, YardHit);
 }
 const ClipPtr& BattleAudio::CSailRound() {
-    return Synth(clipSailRound,
-                 [] { return OkClip("sail_tear_5101", Oak::SailTearSynth(5101, false, 1.25)); });
+    return Synth(clipSailRound, SailRound);
 }
 const ClipPtr& BattleAudio::CSailChain() {
-    return Synth(clipSailChain,
-                 [] { return OkClip("sail_tear_5202", Oak::SailTearSynth(5202, true, 1.25)); });
+    return Synth(clipSailChain, SailChain);
 }
 const ClipPtr& BattleAudio::CMastFall() {
-    return Synth(clipMastFall, [&] { return GenMastFall(); });
+    return Synth(clipMastFall, GenMastFall);
 }
 const ClipPtr& BattleAudio::CExplosion() {
-    return Synth(clipExplosion,
-                 [] { return OkClip("magazine_blast_1101", Oak::MagazineBlast(1101, 4.2)); });
+    return Synth(clipExplosion, Magazine);
 }
 
 const ClipPtr& BattleAudio::ExplBarrel(int idx) {
     const int i = std::clamp(idx, 0, 2);
     return SampleFirst(clipExplBarrel[i], Format("expl_barrel_{0}", i),
-                       [&] { return GenExplBarrel(i); });
+                       [i] { return GenExplBarrel(i); });
 }
 
 const ClipPtr& BattleAudio::CSplinterSingle() {
@@ -298,7 +394,7 @@ const ClipPtr& BattleAudio::CSplinterSingle() {
     }
     if (sampleSplinterSingle) return sampleSplinterSingle;
     const int v = Variant();
-    return Synth(clipSplinterSingle[v], [&] { return GenSplinterSingle(v); });
+    return Synth(clipSplinterSingle[v], [v] { return GenSplinterSingle(v); });
 }
 
 const ClipPtr& BattleAudio::CSplinterShower() {
@@ -308,43 +404,43 @@ const ClipPtr& BattleAudio::CSplinterShower() {
     }
     if (sampleSplinterShower) return sampleSplinterShower;
     const int v = Variant();
-    return Synth(clipSplinterShower[v], [&] { return GenSplinterShower(v); });
+    return Synth(clipSplinterShower[v], [v] { return GenSplinterShower(v); });
 }
 
 const ClipPtr& BattleAudio::CStructGroan() {
-    return SampleFirst(clipStructGroan, "struct_groan", [&] { return GenStructGroan(); });
+    return SampleFirst(clipStructGroan, "struct_groan", GenStructGroan);
 }
 const ClipPtr& BattleAudio::CSinkGroan() {
-    return SampleFirst(clipSinkGroan, "sink_groan", [&] { return GenSinkGroan(); });
+    return SampleFirst(clipSinkGroan, "sink_groan", GenSinkGroan);
 }
 const ClipPtr& BattleAudio::CSteamHiss() {
-    return SampleFirst(clipSteamHiss, "steam_hiss", [&] { return GenSteamHiss(); });
+    return SampleFirst(clipSteamHiss, "steam_hiss", GenSteamHiss);
 }
 const ClipPtr& BattleAudio::CFireCrackle() {
-    return SampleFirst(clipFireCrackle, "fire_loop", [&] { return GenFireCrackle(); });
+    return SampleFirst(clipFireCrackle, "fire_loop", GenFireCrackle);
 }
 const ClipPtr& BattleAudio::CSplashHeavy() {
-    return SampleFirst(clipSplashHeavy, "splash_heavy", [&] { return GenSplashHeavy(); });
+    return SampleFirst(clipSplashHeavy, "splash_heavy", GenSplashHeavy);
 }
 const ClipPtr& BattleAudio::COar() {
-    return Synth(clipOarLoop, [&] { return GenOarLoop(); });
+    return Synth(clipOarLoop, GenOarLoop);
 }
 
 // ---- The guns ----
 
-ClipPtr BattleAudio::GenShotHeavy() {
-    return Make(HeavyShot.name, CannonShot(HeavyShot));
+BattleAudio::Made BattleAudio::GenShotHeavy() {
+    return {HeavyShot.name, CannonShot(HeavyShot)};
 }
 
-ClipPtr BattleAudio::GenShotMed() {
-    return Make(MediumShot.name, CannonShot(MediumShot));
+BattleAudio::Made BattleAudio::GenShotMed() {
+    return {MediumShot.name, CannonShot(MediumShot)};
 }
 
-ClipPtr BattleAudio::GenShotLight() {
-    return Make(LightShot.name, CannonShot(LightShot));
+BattleAudio::Made BattleAudio::GenShotLight() {
+    return {LightShot.name, CannonShot(LightShot)};
 }
 
-ClipPtr BattleAudio::GenShotGrape() {
+BattleAudio::Made BattleAudio::GenShotGrape() {
     Noise r(104);
     Buffer d(35280);
     // The pellets ring as they scatter.
@@ -371,16 +467,16 @@ ClipPtr BattleAudio::GenShotGrape() {
     }
     Synth::NormPeak(d, 0.85f);
     Synth::FadeTail(d, 3000);
-    return Make("gen_shot_grape", d);
+    return {"gen_shot_grape", d};
 }
 
-ClipPtr BattleAudio::GenWaveEcho() {
+BattleAudio::Made BattleAudio::GenWaveEcho() {
     Buffer d = Battle.Thunder(61740, 21, 520, 110, 2.6f, 0.03f, 2.2f, 0.7f);
     Synth::FadeTail(d, 4000);
-    return Make("gen_wave_echo", d);
+    return {"gen_wave_echo", d};
 }
 
-ClipPtr BattleAudio::GenChainHum() {
+BattleAudio::Made BattleAudio::GenChainHum() {
     Noise r(105);
     Buffer d(88200);
     OnePole low{0.2f};
@@ -395,10 +491,10 @@ ClipPtr BattleAudio::GenChainHum() {
         d[i] = x * static_cast<float>(0.55 + 0.45 * std::sin(2 * M_PI * 7.5 * t + 1.1));
     }
     Synth::NormPeak(d, 0.8f);
-    return Make("gen_chain_hum", d);
+    return {"gen_chain_hum", d};
 }
 
-ClipPtr BattleAudio::GenGrapeScatter() {
+BattleAudio::Made BattleAudio::GenGrapeScatter() {
     Noise r(106);
     Synth::Band a, b;
     a.Tune(Battle, 3800, 1);
@@ -414,7 +510,7 @@ ClipPtr BattleAudio::GenGrapeScatter() {
     }
     Buffer loop = Synth::Loop(d, 44100, 11025);
     Synth::NormPeak(loop, 0.6f);
-    return Make("gen_grape_scatter", loop);
+    return {"gen_grape_scatter", loop};
 }
 
 }  // namespace Korvane::Battle::Director

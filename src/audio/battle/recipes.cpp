@@ -54,7 +54,7 @@ void Finish(Buffer& d, float peak, int tail) {
 
 }  // namespace
 
-ClipPtr BattleAudio::GenGrapeHit() {
+BattleAudio::Made BattleAudio::GenGrapeHit() {
     Noise r(113);
     Buffer d(44100);
     for (int k = 0; k < 70; ++k) {
@@ -71,10 +71,10 @@ ClipPtr BattleAudio::GenGrapeHit() {
     }
     Ping(d, 0, 110, 25, 0.5f, 0.12f);
     Finish(d, 0.85f, 3000);
-    return Make("gen_grape_hit", d);
+    return {"gen_grape_hit", d};
 }
 
-ClipPtr BattleAudio::GenMastFall() {
+BattleAudio::Made BattleAudio::GenMastFall() {
     Noise r(111);
     Buffer d(132300);
     // The groan of the breaking mast, gliding down as it leans.
@@ -119,10 +119,10 @@ ClipPtr BattleAudio::GenMastFall() {
     for (float& x : d)
         x = Synth::Sat(1.05f * x);
     Finish(d, 0.9f, 6000);
-    return Make("gen_mast_fall", d);
+    return {"gen_mast_fall", d};
 }
 
-ClipPtr BattleAudio::GenRiggingHit() {
+BattleAudio::Made BattleAudio::GenRiggingHit() {
     Noise r(110);
     Buffer d(48510);
     Synth::Band band;
@@ -143,10 +143,10 @@ ClipPtr BattleAudio::GenRiggingHit() {
     Burst(d, 1543, 0.12f, 60, 0.5f, 0.2f, false, r);
     Ping(d, 0, 100, 20, 0.3f, 0.2f);
     Finish(d, 0.85f, 3000);
-    return Make("gen_rigging_hit", d);
+    return {"gen_rigging_hit", d};
 }
 
-ClipPtr BattleAudio::GenExplBarrel(int variant) {
+BattleAudio::Made BattleAudio::GenExplBarrel(int variant) {
     struct Size {
         int length;
         float crackA, g1, h, g, rate, d, g2, fc, A, g3;
@@ -222,10 +222,10 @@ ClipPtr BattleAudio::GenExplBarrel(int variant) {
             d[i] = Synth::Sat(d[i] + 0.75f * reflections[i]);
     }
     Finish(d, 0.94f, 4000);
-    return Make(Format("gen_expl_barrel_{0}", v), d);
+    return {Format("gen_expl_barrel_{0}", v), d};
 }
 
-ClipPtr BattleAudio::GenSplinterSingle(int variant) {
+BattleAudio::Made BattleAudio::GenSplinterSingle(int variant) {
     Noise r(8201 + 53 * variant);
     Buffer d(28664);
     const int groups = variant % 3 + 2;
@@ -257,10 +257,10 @@ ClipPtr BattleAudio::GenSplinterSingle(int variant) {
         }
     }
     Finish(d, 0.82f, 2200);
-    return Make(Format("gen_splinter_single_{0}", variant), d);
+    return {Format("gen_splinter_single_{0}", variant), d};
 }
 
-ClipPtr BattleAudio::GenSplinterShower(int variant) {
+BattleAudio::Made BattleAudio::GenSplinterShower(int variant) {
     Noise r(8301 + 71 * variant);
     Buffer d(81585);
     for (int k = 0; k < 28; ++k) {
@@ -279,10 +279,10 @@ ClipPtr BattleAudio::GenSplinterShower(int variant) {
     for (size_t j = 0; j < water.size() && 4410 + j < d.size(); ++j)
         d[4410 + j] += 0.55f * static_cast<float>(water[j]);
     Finish(d, 0.86f, 4500);
-    return Make(Format("gen_splinter_shower_{0}", variant), d);
+    return {Format("gen_splinter_shower_{0}", variant), d};
 }
 
-ClipPtr BattleAudio::GenStructGroan() {
+BattleAudio::Made BattleAudio::GenStructGroan() {
     Noise r(8501);
     Buffer d(92609);
     // The phases run on without wrapping, since a partial at 3.1 times the first follows it.
@@ -310,10 +310,10 @@ ClipPtr BattleAudio::GenStructGroan() {
     for (float& x : d)
         x = Synth::Sat(1.2f * x);
     Finish(d, 0.9f, 5500);
-    return Make("gen_struct_groan", d);
+    return {"gen_struct_groan", d};
 }
 
-ClipPtr BattleAudio::GenSinkGroan() {
+BattleAudio::Made BattleAudio::GenSinkGroan() {
     Noise r(8601);
     Buffer d(141120);
     double mod = 0, g1 = 0, g2 = 0;
@@ -344,10 +344,10 @@ ClipPtr BattleAudio::GenSinkGroan() {
         Burst(d, At(0.12f + 2.2f * r1), 0.05f, 80 + 60 * r2, 0.28f + 0.35f * r3, 0.24f, false, r);
     }
     Finish(d, 0.9f, 7000);
-    return Make("gen_sink_groan", d);
+    return {"gen_sink_groan", d};
 }
 
-ClipPtr BattleAudio::GenSteamHiss() {
+BattleAudio::Made BattleAudio::GenSteamHiss() {
     Noise r(8701);
     Buffer d(114659);
     Synth::Band a, b;
@@ -366,10 +366,10 @@ ClipPtr BattleAudio::GenSteamHiss() {
                std::pow(Clamp01(1 - t / 2.6f), 0.85f) * (0.35f * (z - s) + 1.3f * ya + 0.85f * yb);
     }
     Finish(d, 0.84f, 6500);
-    return Make("gen_steam_hiss", d);
+    return {"gen_steam_hiss", d};
 }
 
-ClipPtr BattleAudio::GenFireCrackle() {
+BattleAudio::Made BattleAudio::GenFireCrackle() {
     Noise r(8801);
     Buffer d(123480);
     OnePole first{0.045f}, second{0.015f};
@@ -388,10 +388,10 @@ ClipPtr BattleAudio::GenFireCrackle() {
               0.45f, true, r);
     }
     Finish(d, 0.85f, 6000);
-    return Make("gen_fire_crackle", d);
+    return {"gen_fire_crackle", d};
 }
 
-ClipPtr BattleAudio::GenSplashHeavy() {
+BattleAudio::Made BattleAudio::GenSplashHeavy() {
     Noise r(114);
     Buffer d(88200);
     Synth::Band band;
@@ -424,12 +424,12 @@ ClipPtr BattleAudio::GenSplashHeavy() {
     for (size_t i = 0; i < d.size(); ++i)
         d[i] += reflections[i];
     Finish(d, 0.88f, 6000);
-    return Make("gen_splash_heavy", d);
+    return {"gen_splash_heavy", d};
 }
 
-ClipPtr BattleAudio::GenOarLoop() {
+BattleAudio::Made BattleAudio::GenOarLoop() {
     const Buffer d = SeaSfx::OarLoop(Battle, 115);
-    return Make("gen_oar_loop", d);
+    return {"gen_oar_loop", d};
 }
 
 }  // namespace Korvane::Battle::Director

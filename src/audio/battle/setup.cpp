@@ -229,7 +229,7 @@ ClipPtr BattleAudio::Make(std::string name, std::span<const float> samples) {
 }
 
 ClipPtr BattleAudio::OkClip(std::string name, std::span<const double> samples) {
-    std::vector<float> single(samples.begin(), samples.end());
+    const std::vector<float> single(samples.begin(), samples.end());
     return Make(std::move(name), single);
 }
 
@@ -311,6 +311,7 @@ void BattleAudio::Init() {
         Rec->Master = cfg.master;
         Rec->Sea = SeaAmbience();
     }
+    if (WarmUp) StartWarming();
     Log::Info("[BattleAudio] samples={0} shot {1}..{2} m, hum {3}..{4} m, master {5}",
               usingSamples ? "True" : "False", cfg.shotMin, cfg.shotMax, cfg.humMin, cfg.humMax,
               cfg.master);
@@ -337,6 +338,7 @@ float BattleAudio::SeaBedVolume() const {
 }
 
 void BattleAudio::Frame(float dt) {
+    TakeWarm();
     if (!Rec && !SeaAudio::On) Audio::SetListenerVolume(cfg.master * SfxMul());
     if (seaAmb) {
         seaT += dt;
