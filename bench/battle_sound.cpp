@@ -228,6 +228,13 @@ int Run(int scenario, double seconds, const Path& wav, const Path& eventsFile, b
                rec.Hums.size(), Percentile(spent, 0.5), Percentile(spent, 0.99),
                Percentile(spent, 1), Percentile(frameMs, 0.5), Percentile(frameMs, 0.99))
             .c_str());
+    const auto worst = std::ranges::max_element(spent);
+    std::printf("frames over 1 ms: %d; the worst, %.3f ms, at %.3f s\n",
+                static_cast<int>(std::ranges::count_if(spent, [](double ms) { return ms > 1; })),
+                *worst, (static_cast<double>(worst - spent.begin()) + 1) * FrameS);
+    for (size_t i = 0; i < spent.size(); ++i) {
+        if (spent[i] > 1) std::printf("  %.3f s: %.3f ms\n", (i + 1) * FrameS, spent[i]);
+    }
     for (const auto& [what, count] : tap.counts)
         std::printf("  %s: %d\n", what.c_str(), count);
     std::printf("mix in %s, events in %s\n", wav.c_str(), eventsFile.c_str());

@@ -199,8 +199,9 @@ public:
     struct Made {
         std::string name;
         std::vector<float> samples;
+        std::vector<std::int16_t> pcm;  // or these, converted on the worker already
     };
-    static ClipPtr Install(const Made& made) { return Make(made.name, made.samples); }
+    static ClipPtr Install(const Made& made);
     static Made Single(std::string name, const std::vector<double>& samples);
 
     static Made GenShotHeavy();

@@ -230,6 +230,11 @@ Made Magazine() {
 
 }  // namespace
 
+ClipPtr BattleAudio::Install(const Made& made) {
+    if (!made.pcm.empty()) return Audio::Clip::FromPcm16(made.name, made.pcm, SR);
+    return Make(made.name, made.samples);
+}
+
 BattleAudio::Made BattleAudio::Single(std::string name, const std::vector<double>& samples) {
     return {std::move(name), std::vector<float>(samples.begin(), samples.end())};
 }
@@ -298,8 +303,14 @@ void BattleAudio::StartWarming() {
             add(clipGrapeScatter, GenGrapeScatter);
         }
     }
-    for (auto& [slot, gen] : work)
-        warming.push_back({slot, TaskPool::Shared().Run(std::move(gen))});
+    for (auto& [slot, gen] : work) {
+        warming.push_back({slot, TaskPool::Shared().Run([gen = std::move(gen)] {
+                               Made made = gen();
+                               made.pcm = Audio::Clip::ToPcm16(made.samples);
+                               made.samples.clear();
+                               return made;
+                           })});
+    }
 }
 
 void BattleAudio::TakeWarm() {

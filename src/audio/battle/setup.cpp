@@ -193,6 +193,15 @@ void BattleAudio::LoadCfg() {
 BattleAudio& BattleAudio::Create(SceneObject& host, BattleFilm* film) {
     BattleAudio& audio = host.Add<BattleAudio>();
     audio.film = film;
+    // Oared ships take their loop as the film shows them: it is made now, with the rest of the
+    // set-up.
+    const bool oars = film && std::ranges::any_of(film->Ships(), [](const auto& ship) {
+                          return ship && ship->s.oared;
+                      });
+    if (Physical && oars) {
+        const Spent spent;
+        audio.COar();
+    }
     return audio;
 }
 
