@@ -92,7 +92,7 @@ TEST(BattleClips, AClipIsTheSameFromItsSeedAlone) {
     const auto b = BattleAudio::GenSplinterShower(1).samples;
     EXPECT_EQ(a, b);
     EXPECT_NE(a, BattleAudio::GenSplinterShower(2).samples);
-    EXPECT_EQ(Oak::ThroughHit(517, 1.28, 1.5), Oak::ThroughHit(517, 1.28, 1.5));
+    EXPECT_EQ(Oak::OakThroughHit(517, 1.28, 1.5), Oak::OakThroughHit(517, 1.28, 1.5));
     // The heavy shot's last 6,000 samples fade to silence.
     const auto shot = BattleAudio::GenShotHeavy().samples;
     EXPECT_EQ(shot.back(), 0);

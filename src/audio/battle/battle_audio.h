@@ -293,6 +293,9 @@ private:
     std::unique_ptr<Audio::Source> Loop(SceneObject& go, const ClipPtr& clip, float mn, float mx,
                                         float vol, int k, float pitchMul);
     void VoiceAt(Vec3 pos, const ClipPtr& clip, float delay, float vol, float pitch);
+    // The clips of ships' loops and of crews, loaded or made once.
+    void ShipClips();
+    void CrewClips();
 
     // A clip by pattern: synthesised once; or a sample first.
     template <class Gen>

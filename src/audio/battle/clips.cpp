@@ -193,20 +193,20 @@ using Made = BattleAudio::Made;
 Made Bounce(int t) {
     return BattleAudio::Single(
         Format("oak_bounce_t{0}", t),
-        Oak::WithTail(Oak::RicochetHit(903, false, BattleAudio::OakTierMul[t], 1.15), false));
+        Oak::OakWithTail(Oak::OakRicochetHit(903, false, BattleAudio::OakTierMul[t], 1.15), false));
 }
 
 Made Through(int t, int v) {
-    return BattleAudio::Single(
-        Format("oak_through_t{0}_v{1}", t, v),
-        Oak::WithTail(Oak::ThroughHit(BattleAudio::PierceSeeds[v], BattleAudio::OakTierMul[t], 1.5),
-                      true));
+    return BattleAudio::Single(Format("oak_through_t{0}_v{1}", t, v),
+                               Oak::OakWithTail(Oak::OakThroughHit(BattleAudio::PierceSeeds[v],
+                                                                   BattleAudio::OakTierMul[t], 1.5),
+                                                true));
 }
 
 Made Ricochet(int t) {
     return BattleAudio::Single(
         Format("oak_ricochet_t{0}", t),
-        Oak::WithTail(Oak::RicochetHit(903, true, BattleAudio::OakTierMul[t], 1.15), false));
+        Oak::OakWithTail(Oak::OakRicochetHit(903, true, BattleAudio::OakTierMul[t], 1.15), false));
 }
 
 Made Super() {

@@ -177,12 +177,12 @@ void Knocks(Random& rng, Buf& d, double from, double to, double fall, double fLo
 }
 
 // The splinter tails are shared by every clip and every battle of the run.
-const Buf& TailDense() {
+const Buf& tailDense() {
     static const Buf tail = SplintersWater(7101, 45, 2.2, 2600);
     return tail;
 }
 
-const Buf& TailSparse() {
+const Buf& tailSparse() {
     static const Buf tail = SplintersWater(7101, 12, 1.5, 2600);
     return tail;
 }
@@ -292,7 +292,7 @@ Buf OakSuperSingle(Random& rng, double dur, double bodyMul, double lpCutoff) {
     return Impact(Upper, rng, dur, 0, lpCutoff, bodyMul);
 }
 
-Buf ThroughHit(int seed, double bodyMul, double dur) {
+Buf OakThroughHit(int seed, double bodyMul, double dur) {
     Random rng(seed);
     const int n = Len(dur);
     Buf out(static_cast<size_t>(n));
@@ -322,7 +322,7 @@ Buf ThroughHit(int seed, double bodyMul, double dur) {
     return shaped;
 }
 
-Buf RicochetHit(int seed, bool glancingWhoosh, double bodyMul, double dur) {
+Buf OakRicochetHit(int seed, bool glancingWhoosh, double bodyMul, double dur) {
     Random rng(seed);
     const int n = Len(dur);
     Buf out(static_cast<size_t>(n));
@@ -410,8 +410,8 @@ Buf SplintersWater(int seed, int count, double dur, double hiLp) {
     return out;
 }
 
-Buf WithTail(const Buf& oak, bool dense) {
-    return dense ? OkMixAt(oak, TailDense(), 0.22, 0.18) : OkMixAt(oak, TailSparse(), 0.22, 0.1);
+Buf OakWithTail(const Buf& oak, bool dense) {
+    return dense ? OkMixAt(oak, tailDense(), 0.22, 0.18) : OkMixAt(oak, tailSparse(), 0.22, 0.1);
 }
 
 Buf OakSuperHit(int seed, bool withGlass, double dur) {

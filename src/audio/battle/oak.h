@@ -46,11 +46,11 @@ Buf OkMixAt(const Buf& dst, const Buf& src, double offsetS, double gain);
 // ---- Timber ----
 
 Buf OakSingle(Random& rng, double dur, double thicknessK, double lpCutoff, double bodyMul);
-Buf ThroughHit(int seed, double bodyMul, double dur);
-Buf RicochetHit(int seed, bool glancingWhoosh, double bodyMul, double dur);
+Buf OakThroughHit(int seed, double bodyMul, double dur);
+Buf OakRicochetHit(int seed, bool glancingWhoosh, double bodyMul, double dur);
 Buf SplintersWater(int seed, int count, double dur, double hiLp);
 // The hit with splinters falling after it: the dense tail, or the sparse one.
-Buf WithTail(const Buf& oak, bool dense);
+Buf OakWithTail(const Buf& oak, bool dense);
 Buf OakSuperSingle(Random& rng, double dur, double bodyMul, double lpCutoff);
 Buf OakSuperHit(int seed, bool withGlass, double dur);
 

@@ -55,7 +55,7 @@ constexpr std::array<Key, 16> Keys{{
     {"humPitchPerLb", &Config::humPitchPerLb},
 }};
 
-std::unordered_map<std::uint64_t, CurvePtr>& RollCache() {
+std::unordered_map<std::uint64_t, CurvePtr>& rollCache() {
     static std::unordered_map<std::uint64_t, CurvePtr> cache;
     return cache;
 }
@@ -136,7 +136,7 @@ float BattleAudio::Rolloff(float min, float max, float d) {
     if (d <= min) return 1;
     if (min >= max || d >= max) return 0;
     const std::uint64_t key = (std::uint64_t{Centi(min)} << 32) | Centi(max);
-    CurvePtr& curve = RollCache()[key];
+    CurvePtr& curve = rollCache()[key];
     if (!curve) curve = MakeCurve(min, max);
     return Clamp01(curve->Eval(d / max));
 }
@@ -193,14 +193,15 @@ void BattleAudio::LoadCfg() {
 BattleAudio& BattleAudio::Create(SceneObject& host, BattleFilm* film) {
     BattleAudio& audio = host.Add<BattleAudio>();
     audio.film = film;
-    // Oared ships take their loop as the film shows them: it is made now, with the rest of the
-    // set-up.
-    const bool oars = film && std::ranges::any_of(film->Ships(), [](const auto& ship) {
-                          return ship && ship->s.oared;
-                      });
-    if (Physical && oars) {
+    // What the film's ships and crews will want is made now, with the rest of the set-up, not in
+    // the frame that first shows them.
+    if (film && !film->Ships().empty()) {
         const Spent spent;
-        audio.COar();
+        audio.ShipClips();
+        if (!Light) audio.CrewClips();
+        const bool oars = std::ranges::any_of(
+            film->Ships(), [](const auto& ship) { return ship && ship->s.oared; });
+        if (Physical && oars) audio.COar();
     }
     return audio;
 }

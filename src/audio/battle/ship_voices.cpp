@@ -60,8 +60,7 @@ std::unique_ptr<Audio::Source> BattleAudio::Loop(SceneObject& go, const ClipPtr&
     return s;
 }
 
-BattleAudio::ShipVoice& BattleAudio::AttachShip(SceneObject& root, int id, std::string_view cls,
-                                                bool oared) {
+void BattleAudio::ShipClips() {
     if (Light) {
         if (!clipWater) clipWater = Res("hull_water");
         if (!clipWater) clipWater = GenWater();
@@ -73,6 +72,11 @@ BattleAudio::ShipVoice& BattleAudio::AttachShip(SceneObject& root, int id, std::
         if (!clipWater) clipWater = Res("hull_water");
         if (!clipWater) clipWater = GenWater();
     }
+}
+
+BattleAudio::ShipVoice& BattleAudio::AttachShip(SceneObject& root, int id, std::string_view cls,
+                                                bool oared) {
+    ShipClips();
     std::unique_ptr<ShipVoice>& slot = ships[id];
     slot = std::make_unique<ShipVoice>();
     ShipVoice& v = *slot;
@@ -165,19 +169,7 @@ void BattleAudio::Crew(int shipId, Vec3 pos, bool reloadToo) {
     const auto last = lastShout.find(shipId);
     if (last != lastShout.end() && t - last->second < 6) return;
     lastShout[shipId] = t;
-    if (!clipFire) {
-        static constexpr float FireA[]{1, 0.55f, 0.35f}, FireF1[]{700, 300, 500},
-            FireF2[]{1200, 2300, 1500};
-        static constexpr float ReloadA[]{0.7f, 0.9f, 0.8f, 0.5f}, ReloadF1[]{300, 500, 650, 650},
-            ReloadF2[]{2200, 900, 1200, 1100};
-        static constexpr float GruntA[]{0.8f, 0.4f}, GruntF1[]{550, 450}, GruntF2[]{1100, 1000};
-        clipFire = Res("crew_fire");
-        if (!clipFire) clipFire = GenVoice(FireA, FireF1, FireF2, 120, 1.0f);
-        clipReload = Res("crew_reload");
-        if (!clipReload) clipReload = GenVoice(ReloadA, ReloadF1, ReloadF2, 105, 1.5f);
-        clipGrunt = Res("crew_grunt");
-        if (!clipGrunt) clipGrunt = GenVoice(GruntA, GruntF1, GruntF2, 95, 0.5f);
-    }
+    CrewClips();
     const float firePitch = 0.97f + 0.1f * U();
     VoiceAt(pos, clipFire, 0, 1, firePitch);
     const float gruntPitch = 0.9f + 0.2f * U();
@@ -186,6 +178,21 @@ void BattleAudio::Crew(int shipId, Vec3 pos, bool reloadToo) {
         const float reloadPitch = 0.95f + 0.1f * U();
         VoiceAt(pos, clipReload, 3.5f, 0.9f, reloadPitch);
     }
+}
+
+void BattleAudio::CrewClips() {
+    if (clipFire) return;
+    static constexpr float FireA[]{1, 0.55f, 0.35f}, FireF1[]{700, 300, 500},
+        FireF2[]{1200, 2300, 1500};
+    static constexpr float ReloadA[]{0.7f, 0.9f, 0.8f, 0.5f}, ReloadF1[]{300, 500, 650, 650},
+        ReloadF2[]{2200, 900, 1200, 1100};
+    static constexpr float GruntA[]{0.8f, 0.4f}, GruntF1[]{550, 450}, GruntF2[]{1100, 1000};
+    clipFire = Res("crew_fire");
+    if (!clipFire) clipFire = GenVoice(FireA, FireF1, FireF2, 120, 1.0f);
+    clipReload = Res("crew_reload");
+    if (!clipReload) clipReload = GenVoice(ReloadA, ReloadF1, ReloadF2, 105, 1.5f);
+    clipGrunt = Res("crew_grunt");
+    if (!clipGrunt) clipGrunt = GenVoice(GruntA, GruntF1, GruntF2, 95, 0.5f);
 }
 
 void BattleAudio::VoiceAt(Vec3 pos, const ClipPtr& clip, float delay, float vol, float pitch) {
