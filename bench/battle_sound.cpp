@@ -1,8 +1,8 @@
 // An arena battle heard as the player hears it, from the battle camera: the film plays a battle
 // that the host fights here, the battle's sound follows it, and the mix goes frame by frame from
 // the loopback device into a WAV file. Beside it go the film's events and what the recorder wrote
-// down, with the distance from the camera and the gain heard there, and the main thread's time
-// spent on the battle's sound per frame.
+// down, with the distance from the camera and the gain heard there, and the main thread's
+// processor time spent on the battle's sound per frame.
 //
 //     build/release/bench/bench_battle_sound [--scenario 3] [--seconds 90] [--wav FILE]
 //                                            [--events FILE] [--full] [--draw]
@@ -149,6 +149,7 @@ int Run(int scenario, double seconds, const Path& wav, const Path& eventsFile, b
     Audio::Start({.output = Audio::Output::Manual, .rate = Rate});
     Audio::MaxVoices = 64;
     BattleAudio::Light = !full;
+    BattleAudio::Timing = true;
 
     double t = 0;
     BattleAudioRec rec;

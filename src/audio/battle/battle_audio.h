@@ -68,7 +68,9 @@ public:
     // The clips that a battle may want are made on workers from the start, so that its frames
     // need not wait for them.
     static inline bool WarmUp = true;
-    // Main-thread milliseconds spent here, in events and frames, since the run began.
+    // While set, the main thread's processor time spent here, in events and frames, adds up in
+    // SpentMs: for the bench.
+    static inline bool Timing = false;
     static inline double SpentMs = 0;
 
     // ---- Constants and tables ----

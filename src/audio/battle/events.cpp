@@ -13,8 +13,8 @@
 #include "simulation/core/world_sim.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -31,10 +31,11 @@ float Clamp01(float x) {
 
 namespace {
 
+// The calling thread's processor time, which other programs on the machine do not stretch.
 double Millis() {
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -43,10 +44,10 @@ namespace {
 int spentDepth = 0;  // an event that calls another is counted once
 }  // namespace
 
-BattleAudio::Spent::Spent() : began(spentDepth++ == 0 ? Millis() : -1) {}
+BattleAudio::Spent::Spent() : began(spentDepth++ == 0 && Timing ? Millis() : -1) {}
 
 BattleAudio::Spent::~Spent() {
-    if (--spentDepth == 0) SpentMs += Millis() - began;
+    if (--spentDepth == 0 && began >= 0) SpentMs += Millis() - began;
 }
 
 // ---- The pool ----
