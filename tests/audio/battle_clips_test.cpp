@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -85,6 +86,21 @@ TEST(BattleClips, EveryClipOfTheCatalogueWhetherMadeAheadOrOnFirstUse) {
     }
     BattleAudio::WarmUp = true;
     Audio::Stop();
+}
+
+TEST(BattleClips, TheSimplerHitsThatNoEventPlays) {
+    const std::tuple<BattleAudio::Made (*)(), const char*, size_t> hits[]{
+        {BattleAudio::GenBounce, "gen_bounce", 30870},
+        {BattleAudio::GenPierce, "gen_pierce2", 74970},
+        {BattleAudio::GenRicochet, "gen_ricochet", 39690},
+        {BattleAudio::GenSuperHit, "gen_super_hit", 39690},
+    };
+    for (const auto& [gen, name, length] : hits) {
+        const BattleAudio::Made made = gen();
+        EXPECT_EQ(made.name, name);
+        EXPECT_EQ(made.samples.size(), length) << name;
+        EXPECT_EQ(made.samples.back(), 0) << name << " fades out";
+    }
 }
 
 TEST(BattleClips, AClipIsTheSameFromItsSeedAlone) {

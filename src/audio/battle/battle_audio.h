@@ -225,6 +225,11 @@ public:
     static Made GenFireCrackle();
     static Made GenSplashHeavy();
     static Made GenOarLoop();
+    // Simpler hits on timber, which no event plays.
+    static Made GenBounce();
+    static Made GenPierce();
+    static Made GenRicochet();
+    static Made GenSuperHit();
 
     // ---- For the tools, the tests and the bench ----
 

@@ -432,4 +432,115 @@ BattleAudio::Made BattleAudio::GenOarLoop() {
     return {"gen_oar_loop", d};
 }
 
+// ---- Simpler hits ----
+
+BattleAudio::Made BattleAudio::GenBounce() {
+    Noise r(107);
+    Buffer d(30870);
+    OnePole low{0.12f};
+    float phase = 0;
+    for (int i = 0; i < static_cast<int>(d.size()); ++i) {
+        const float t = Time(i);
+        const float z = r.Nz();
+        phase += TwoPi * (50 + 40 * std::exp(-25 * t)) / SRf;
+        const float x = std::sin(phase) * std::exp(-10 * t) + low(z) * std::exp(-60 * t) * 1.6f +
+                        (0.35f * std::sin(TwoPi * 380 * t) + 0.22f * std::sin(TwoPi * 610 * t)) *
+                            std::exp(-45 * t);
+        d[i] = Synth::Sat(1.1f * x);
+    }
+    Finish(d, 0.85f, 2000);
+    return {"gen_bounce", d};
+}
+
+BattleAudio::Made BattleAudio::GenPierce() {
+    constexpr int Direct = 17640;
+    Noise r(108);
+    Buffer d(74970);
+    OnePole low{0.22f};
+    float phase = 0;
+    for (int i = 0; i < Direct; ++i) {
+        const float t = Time(i);
+        const float z = r.Nz();
+        phase += TwoPi * (42 + 55 * std::exp(-14 * t)) / SRf;
+        d[i] = std::sin(phase) * std::exp(-5.5f * t) + low(z) * std::exp(-14 * t) * 1.5f +
+               z * std::exp(-140 * t) * 0.7f;
+    }
+    for (int k = 0; k < 14; ++k) {
+        const float start = 0.03f + 0.32f * r.Rf();
+        const float decay = 35 + 30 * r.Rf();
+        const float amp = 0.5f + 0.5f * r.Rf();
+        Burst(d, At(start), 0.09f, decay, amp, 0.18f, false, r);
+        const float f = 250 + 650 * r.Rf();
+        const float ring = 30 + 30 * r.Rf();
+        Ping(d, At(start), f, ring, 0.3f, 0.12f);
+    }
+    for (int k = 0; k < 22; ++k) {
+        const float start = 0.05f + 0.55f * r.Rf();
+        const float f = 2000 + 3000 * r.Rf();
+        const float decay = 250 + 300 * r.Rf();
+        const float amp = 0.1f + 0.12f * r.Rf();
+        Ping(d, At(start), f, decay, amp, 0.04f);
+    }
+    for (int i = 0; i < Direct; ++i) {
+        const float fade = i < 14641 ? 1 : static_cast<float>(Direct - i) / 3000;
+        d[i] = Synth::Sat(1.3f * d[i]) * fade;
+    }
+    Buffer out(d.size());
+    static constexpr float Del[]{40, 110, 260, 520}, Gain[]{0.3f, 0.25f, 0.18f, 0.12f},
+        Cut[]{1200, 800, 500, 260};
+    Battle.WaveReflect(d, Direct, out, Del, Gain, Cut, 1, 2.5f, 0.8f);
+    for (int i = 0; i < Direct; ++i)
+        out[i] += d[i];
+    Finish(out, 0.92f, 5000);
+    return {"gen_pierce2", out};
+}
+
+BattleAudio::Made BattleAudio::GenRicochet() {
+    Noise r(109);
+    Buffer d(39690);
+    Burst(d, 0, 0.04f, 130, 1, 0.5f, true, r);
+    Ping(d, 0, 620, 70, 0.5f, 0.08f);
+    Ping(d, 0, 140, 40, 0.5f, 0.1f);
+    // The ball whining away.
+    float p = 0;
+    for (int j = 0; j < 38808 && 882 + j < static_cast<int>(d.size()); ++j) {
+        const float s = Time(j);
+        const float c = std::min(1.0f, s / 0.55f);
+        p += TwoPi * (320 + 660 * c * c * (3 - 2 * c)) / SRf;
+        d[882 + j] += (std::sin(p) + 0.3f * std::sin(2 * p + 0.4f) + 0.1f * std::sin(3 * p)) *
+                      std::exp(-3.2f * s) * (1 - std::exp(-90 * s)) *
+                      (0.7f + 0.3f * std::sin(TwoPi * 26 * s)) * 0.55f;
+    }
+    Finish(d, 0.85f, 3000);
+    return {"gen_ricochet", d};
+}
+
+BattleAudio::Made BattleAudio::GenSuperHit() {
+    Noise r(112);
+    Buffer d(39690);
+    for (int i = 0; i < 3; ++i) {
+        const int at = At(0.03f * static_cast<float>(i));
+        Burst(d, at, 0.04f, 170, 0.9f - 0.2f * static_cast<float>(i), 0.3f, true, r);
+        const float f = 900 + 600 * r.Rf();
+        Ping(d, at, f, 70, 0.45f, 0.1f);
+    }
+    Ping(d, 0, 130, 22, 0.5f, 0.15f);
+    for (int k = 0; k < 28; ++k) {
+        const float start = 0.04f + 0.4f * r.Rf();
+        const float f = 3000 + 5000 * r.Rf();
+        const float decay = 110 + 120 * r.Rf();
+        const float amp = 0.1f + 0.14f * r.Rf();
+        Ping(d, At(start), f, decay, amp, 0.12f);
+    }
+    for (int k = 0; k < 12; ++k) {
+        const float start = 0.2f + 0.5f * r.Rf();
+        const float amp = 0.2f + 0.2f * r.Rf();
+        Burst(d, At(start), 0.05f, 70, amp, 0.3f, false, r);
+        const float f = 500 + 1000 * r.Rf();
+        Ping(d, At(start), f, 80, 0.12f, 0.06f);
+    }
+    Finish(d, 0.85f, 3000);
+    return {"gen_super_hit", d};
+}
+
 }  // namespace Korvane::Battle::Director
