@@ -175,7 +175,7 @@ int Run(int scenario, double seconds, const Path& wav, const Path& eventsFile, b
 
     std::vector<float> mix;
     std::vector<double> spent, frameMs;
-    std::vector<Vec3> cameraAt;
+    std::vector<Vec3> cameraAt, cameraRight;
     const int frames = static_cast<int>(std::min(seconds, recording.Duration()) / FrameS);
     mix.reserve(static_cast<size_t>(frames) * 1470 * 2);
     for (int i = 0; i < frames; ++i) {
@@ -197,6 +197,7 @@ int Run(int scenario, double seconds, const Path& wav, const Path& eventsFile, b
         spent.push_back(BattleAudio::SpentMs - before);
         rec.SampleHums(t);
         cameraAt.push_back(camera.Position());
+        cameraRight.push_back(camera.Right());
         const std::vector<float> pass = Audio::Render(static_cast<int>(Rate * FrameS));
         mix.insert(mix.end(), pass.begin(), pass.end());
     }
@@ -208,10 +209,13 @@ int Run(int scenario, double seconds, const Path& wav, const Path& eventsFile, b
             std::min(cameraAt.size() - 1, static_cast<size_t>(std::max(0.0, ev.t / FrameS)));
         const float d = glm::distance(cameraAt[frame], ev.pos);
         const float heard = ev.vol * BattleAudio::Rolloff(ev.min, ev.max, d) * rec.Master;
+        const float side =
+            glm::dot(ev.pos - cameraAt[frame], cameraRight[frame]) / std::max(d, 1.0f);
+        const char* where = side > 0.2f ? "right" : side < -0.2f ? "left" : "ahead or behind";
         lines.push_back(
             Format("{0:0.000} sound {1} at ({2:0},{3:0}) {4:0} m vol {5:0.00} heard "
-                   "{6:0.000}",
-                   ev.t, ev.clip->Name(), ev.pos.x, ev.pos.y, d, ev.vol, heard));
+                   "{6:0.000} {7}",
+                   ev.t, ev.clip->Name(), ev.pos.x, ev.pos.y, d, ev.vol, heard, where));
     }
     std::ranges::stable_sort(lines, [](const std::string& a, const std::string& b) {
         return std::stod(a.substr(0, a.find(' '))) < std::stod(b.substr(0, b.find(' ')));
