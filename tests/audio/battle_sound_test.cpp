@@ -79,6 +79,22 @@ TEST(BattleSoundNames, PoundsOfAGunAndTiersOfPlanking) {
     EXPECT_EQ(BattleAudio::OakTier(13), 2);
 }
 
+// The mix's power over frames [from, to) of the left channel, and that of its high notes.
+struct Power {
+    double all = 0, high = 0;
+};
+Power Measure(const std::vector<float>& mix, int from, int to) {
+    Power h;
+    float last = 0;
+    for (int i = from; i < to; ++i) {
+        const float x = mix[2 * static_cast<size_t>(i)];
+        h.all += double(x) * x;
+        h.high += double(x - last) * (x - last);  // a first difference stands for the treble
+        last = x;
+    }
+    return h;
+}
+
 // A battle's sound on a camera at the origin, with a recorder whose clock the test holds.
 class BattleSound : public testing::Test {
 protected:
@@ -168,6 +184,29 @@ TEST_F(BattleSound, AVoiceIsNeverTakenFromAMoreImportantSound) {
     EXPECT_TRUE(Heard("oak_bounce").empty()) << "a hit gives way to the shots";
     audio.Explosion({80, 0, 9}, 1, 0);
     EXPECT_EQ(Heard("magazine_blast_1101").size(), 1u) << "a blast takes a shot's voice";
+}
+
+TEST_F(BattleSound, AVoiceTakenForAMoreImportantSoundFadesRatherThanClicks) {
+    std::filesystem::create_directories(Folders::Settings());
+    WriteFileAtomic(Folders::Settings() / "battle_audio.cfg", "maxVoices = 1\n");
+    BattleAudio::Rec = nullptr;
+    BattleAudio& audio = Make();
+    Audio::SetListener({0, 0, 0}, {0, 1, 0}, {0, 0, -1});
+    audio.Shot({0, 20, 0}, 3, 0);  // too light a gun for an echo
+    Audio::Update();
+    const int rate = Audio::MixRate();
+    Audio::Render(rate / 2);  // the shot rings on
+    // The mast hit finds no voice; the mast's fall, 0.35 s later, takes the shot's.
+    audio.ImpactEx({0, 30, 0}, 3, false, 24, 1, 30);
+    const std::vector<float> after = Audio::Render(rate / 4);
+    float jump = 0;
+    for (size_t i = 2; i < after.size(); i += 2)
+        jump = std::max(jump, std::abs(after[i] - after[i - 2]));
+    const Power fading = Measure(after, 0, 256);
+    const Power gone = Measure(after, 2048, rate / 4);
+    EXPECT_GT(fading.all, 0) << "the shot fades out";
+    EXPECT_LT(jump, 0.1f) << "with no step in it";
+    EXPECT_EQ(gone.all, 0) << "and is gone before the fall is heard";
 }
 
 TEST_F(BattleSound, WhatAHitPlaysFollowsWhatItStruck) {
@@ -335,22 +374,6 @@ TEST_F(BattleSound, NoVoiceOutlivesItsBattle) {
         Scene::Clear();
         EXPECT_EQ(Audio::Sources().size(), before) << "after battle " << battle;
     }
-}
-
-// The mix's power over frames [from, to) of the left channel, and that of its high notes.
-struct Power {
-    double all = 0, high = 0;
-};
-Power Measure(const std::vector<float>& mix, int from, int to) {
-    Power h;
-    float last = 0;
-    for (int i = from; i < to; ++i) {
-        const float x = mix[2 * static_cast<size_t>(i)];
-        h.all += double(x) * x;
-        h.high += double(x - last) * (x - last);  // a first difference stands for the treble
-        last = x;
-    }
-    return h;
 }
 
 TEST_F(BattleSound, ABroadsideCloseByIsLoudAndOneAcrossTheBayARumbleThatComesLate) {

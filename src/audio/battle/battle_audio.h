@@ -264,8 +264,16 @@ private:
         std::unique_ptr<Audio::Source> src;
         int prio = PrioPool;
         float min = 0, max = 0;
+        CurvePtr curve;
         Vec3 pos{0};
     };
+    // A sound cut off for another fades out on a source of its own, which goes a little later.
+    struct Retiring {
+        std::unique_ptr<Audio::Source> src;
+        int frames;
+    };
+    std::vector<Retiring> retiring;
+    void Fresh(Voice& v);
     struct Hum {
         Handle<SceneObject> ball;
         std::unique_ptr<Audio::Source> src;

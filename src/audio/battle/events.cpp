@@ -90,6 +90,7 @@ BattleAudio::Voice* BattleAudio::NextVoice(int priority) {
     }
     vi = (taken + 1) % n;
     Voice& v = voices[taken];
+    Fresh(v);
     v.prio = priority;
     v.src->SetPriority(priority);
     return &v;
@@ -208,6 +209,7 @@ void BattleAudio::Shot(Vec3 pos, int pounds, int ammo) {
         echoLast = now;
         Voice& echo = echoVoices[ei];
         ei = (ei + 1) % 8;
+        Fresh(echo);
         echo.prio = PrioDetail;
         echo.src->SetPriority(PrioDetail);
         const float pitch = e * Clamp(0.95f - 0.006f * lb, 0.72f, 0.98f);

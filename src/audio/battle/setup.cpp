@@ -153,6 +153,19 @@ void BattleAudio::Setup3D(Voice& v, float min, float max, const CurvePtr& curve)
     Setup3D(*v.src, min, max, curve);
     v.min = min;
     v.max = max;
+    v.curve = curve;
+}
+
+void BattleAudio::Fresh(Voice& v) {
+    if (!v.src->IsPlaying()) return;
+    // Stopped at once it would click: its gain falls to nothing over the mixer's next pass, and it
+    // stops two frames on.
+    v.src->SetVolume(0);
+    retiring.push_back({std::move(v.src), 2});
+    v.src = std::make_unique<Audio::Source>();
+    v.src->SetPriority(v.prio);
+    v.src->SetPosition(v.pos);
+    Setup3D(v, v.min, v.max, v.curve);
 }
 
 // ---- Configuration ----
@@ -297,6 +310,7 @@ void BattleAudio::Init() {
         Setup3D(v, cfg.shotMin, cfg.shotMax, shotCurve);
         v.src->SetPriority(PrioPool);
         v.src->SetPosition(here);
+        v.pos = here;
     }
     for (int i = 0; i < 8; ++i) {
         Voice& v = echoVoices.emplace_back();
@@ -304,6 +318,7 @@ void BattleAudio::Init() {
         Setup3D(v, 1.5f * cfg.shotMin, cfg.shotMax, shotCurve);
         v.src->SetPriority(PrioDetail);
         v.src->SetPosition(here);
+        v.pos = here;
         v.prio = PrioDetail;
     }
 
@@ -349,6 +364,7 @@ float BattleAudio::SeaBedVolume() const {
 
 void BattleAudio::Frame(float dt) {
     TakeWarm();
+    std::erase_if(retiring, [](Retiring& r) { return --r.frames <= 0; });
     if (!Rec && !SeaAudio::On) Audio::SetListenerVolume(cfg.master * SfxMul());
     if (seaAmb) {
         seaT += dt;
