@@ -125,6 +125,7 @@ void StartDue() {
     if (board.paused) return;
     const double now = MixNow();
     for (Source::State* state : board.sources) {
+        StopFaded(*state, now);
         if (state->startAt >= 0 && now >= state->startAt) {
             state->startAt = -1;
             if (state->clip && state->id && !state->clip->Streamed()) alSourcePlay(state->id);
@@ -368,7 +369,9 @@ double MixerPassMs() {
 
 void ApplyGain(Source::State& state) {
     if (!state.id) return;
-    float gain = state.volume * (state.ignoreListener ? 1.0f : board.listenerVolume);
+    float gain = state.fadeUntil >= 0
+                     ? 0.0f
+                     : state.volume * (state.ignoreListener ? 1.0f : board.listenerVolume);
     const float distance =
         state.curve ? glm::distance(state.position, board.listenerPosition) : 0.0f;
     if (state.curve) gain *= std::clamp(state.curve(distance), 0.0f, 1.0f);
