@@ -346,6 +346,9 @@ private:
     double seaHT = 0;
     int vi = 0;
     std::vector<Voice> voices;
+    // Which pool voices play, asked of the mixer once a frame and kept up as voices are taken.
+    std::vector<char> busy;
+    int busyFrame = -1;
     std::vector<Voice> echoVoices;
     std::vector<Hum> hums;
 

@@ -71,9 +71,15 @@ BattleAudio::Voice* BattleAudio::NextVoice(int priority) {
     if (!MixRulesOn) {
         taken = vi;
     } else {
+        if (busyFrame != Time::FrameCount() || static_cast<int>(busy.size()) != n) {
+            busyFrame = Time::FrameCount();
+            busy.resize(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                busy[i] = voices[i].src->IsPlaying();
+        }
         for (int k = 0; k < n && taken < 0; ++k) {
             const int i = (vi + k) % n;
-            if (!voices[i].src->IsPlaying()) taken = i;
+            if (!busy[i]) taken = i;
         }
         // All busy: the least important of those no more important than this one gives way.
         for (int k = 0; k < n && taken < 0; ++k) {
@@ -89,6 +95,7 @@ BattleAudio::Voice* BattleAudio::NextVoice(int priority) {
         if (taken < 0) return nullptr;
     }
     vi = (taken + 1) % n;
+    if (static_cast<int>(busy.size()) == n) busy[taken] = 1;
     Voice& v = voices[taken];
     Fresh(v);
     v.prio = priority;

@@ -215,6 +215,7 @@ BattleAudio& BattleAudio::Create(SceneObject& host, BattleFilm* film) {
         const bool oars = std::ranges::any_of(
             film->Ships(), [](const auto& ship) { return ship && ship->s.oared; });
         if (Physical && oars) audio.COar();
+        audio.FollowFilm(static_cast<float>(film->NowT()));  // her ships take their loops
     }
     return audio;
 }
