@@ -165,7 +165,9 @@ int Run(int scenario, double seconds, const Path& wav, const Path& eventsFile, b
         return 1;
     }
     SceneObject& camera = film.Cam()->Object();
+    const double beforeSetUp = BattleAudio::SpentMs;
     BattleAudio& audio = BattleAudio::Create(camera, &film);
+    const double setUpMs = BattleAudio::SpentMs - beforeSetUp;
     Tap tap;
     tap.audio = &audio;
     tap.t = &t;
@@ -233,6 +235,7 @@ int Run(int scenario, double seconds, const Path& wav, const Path& eventsFile, b
                rec.Hums.size(), Percentile(spent, 0.5), Percentile(spent, 0.99),
                Percentile(spent, 1), Percentile(frameMs, 0.5), Percentile(frameMs, 0.99))
             .c_str());
+    std::printf("set-up %.1f ms\n", setUpMs);
     const auto worst = std::ranges::max_element(spent);
     std::printf("frames over 1 ms: %d; the worst, %.3f ms, at %.3f s\n",
                 static_cast<int>(std::ranges::count_if(spent, [](double ms) { return ms > 1; })),
