@@ -2,6 +2,7 @@
 
 #include "audio/battle/battle_audio.h"
 #include "battle/film/battle_film.h"
+#include "battle/film/film_camera.h"
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
@@ -100,6 +101,11 @@ void ConnectSession() {
         if (Camera* camera = film.Cam())
             BattleFilm::Sounds = &BattleAudio::Create(camera->Object(), &film);
     };
+    FilmCamera::Link.canOrder = [] { return BattleLive::CanOrder(); };
+    FilmCamera::Link.drillOn = [] { return BattleLive::DrillOn(); };
+    FilmCamera::Link.sendGoto = [](double x, double y, double hdg) {
+        BattleLive::SendGoto(x, y, hdg);
+    };
     BattleLive::FilmSinking = [] {
         return BattleFilm::LiveInstance && BattleFilm::LiveInstance->AnySinking();
     };
@@ -145,12 +151,19 @@ void FollowSettings() {
         BattleFilm::RecDeco = profile.ships.recDeco;
         BattleFilm::ConvoyNavyGold = profile.ships.convoyNavyGold;
         BattleFilm::SurrenderFlagOn = profile.battle.surrenderFlag;
+        BattleCamDirector::FpvDroneOn = profile.battle.fpvDrone;
+        BattleCamDirector::HoldPolish = profile.battle.holdPolish;
+        BattleCamDirector::DroneMaxSpeed = profile.battle.droneMaxSpeed;
+        BattleCamDirector::DroneBankDeg = profile.battle.droneBankDeg;
+        BattleCamDirector::DroneMinAlt = profile.battle.droneMinAlt;
+        BattleCamDirector::DroneSmoothT = profile.battle.droneSmoothT;
         BattleAudio::MixRulesOn = profile.audio.mixRules;
         BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
     });
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
         BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
+        BattleFilm::WaterOrderArrow = preset.battleHud.waterOrderArrow;
         BattleLive::MuBattleGlass = preset.menuUnify.battleGlass;
     });
 }
