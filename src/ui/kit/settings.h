@@ -68,8 +68,8 @@ inline std::string UiApplied;
 // The film's misses, sinking, powder and magazine blasts, smoke splitting and drone camera, and the
 // HUD's order arrow and direct orders, follow as they are built.
 // TODO(audio): the battle's mixing rules and multi-barrel blasts.
-// TODO(render/characters): the captain's 3D preview: its size, frame rate, lens, framing, drag,
-// spin, breath and cloak.
+// The captain's 3D preview follows its size, frame rate, lens, framing, drag, spin, breath and
+// cloak.
 // TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
 // fetch and wind. Its sky and clouds are copied already, as are the menu's close buttons.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
