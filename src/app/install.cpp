@@ -22,6 +22,7 @@
 #include "render/characters/helm_view.h"
 #include "render/characters/look_preview.h"
 #include "render/characters/start_scenes.h"
+#include "render/characters/studio_splash.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
@@ -92,6 +93,7 @@ void InstallGame(const GameOptions& options) {
     Scene::Load(InstallWorld);
     InstallViews(options);
     InstallScreens();
+    StudioSplash::Boot();
 }
 
 }  // namespace Korvane
