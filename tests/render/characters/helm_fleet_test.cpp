@@ -87,7 +87,8 @@ TEST(Flagship, RefusesTheFlagshipItselfAnUnknownShipAndASwitchedOffHub) {
     FleetHelm scene;
     Captain& me = *scene.seat.captain;
     const std::vector<ShipPtr> before = me.ships;
-    for (const int ship : {0, -1, 3}) EXPECT_FALSE(MakeFlagshipFromHub(me, ship)) << ship;
+    for (const int ship : {0, -1, 3})
+        EXPECT_FALSE(MakeFlagshipFromHub(me, ship)) << ship;
     me.ships.push_back(nullptr);
     EXPECT_FALSE(MakeFlagshipFromHub(me, 3));
     me.ships.pop_back();

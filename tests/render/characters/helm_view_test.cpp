@@ -211,8 +211,10 @@ TEST(HelmModel, OnATallScreenTheCloseLooksStandBackButTheHelmDoesNot) {
         EXPECT_GT(Length(tall.from - tall.at), 1.5f * Length(wide.from - wide.at)) << state;
     }
     // 1.35 / 0.5 would be 2.7; it stops at 1.95.
-    const Sight stern = Target(CaptainView, info, 1.5f, 0), sternTall = Target(CaptainView, info, 0.5f, 0);
-    EXPECT_NEAR(Length(sternTall.from - sternTall.at) / Length(stern.from - stern.at), 1.95f, 1e-4f);
+    const Sight stern = Target(CaptainView, info, 1.5f, 0),
+                sternTall = Target(CaptainView, info, 0.5f, 0);
+    EXPECT_NEAR(Length(sternTall.from - sternTall.at) / Length(stern.from - stern.at), 1.95f,
+                1e-4f);
 
     // Turning the look at the helm swings what it looks at, not where it stands.
     const Sight ahead = Target(AtHelm, info, 1.5f, 0), turned = Target(AtHelm, info, 1.5f, 90);
