@@ -106,18 +106,8 @@ float Crate(Vec2 p) {
     return c;
 }
 
-float ArrowBack(Vec2 p) {
-    return std::max(
-        {Ln(p, {50, 32}, {15, 32}, 5), Ln(p, {15, 32}, {29, 18}, 5), Ln(p, {15, 32}, {29, 46}, 5)});
-}
-
 const TexturePtr& IcoHold() {
     static const TexturePtr icon = Make(Crate);
-    return icon;
-}
-
-const TexturePtr& IcoBack() {
-    static const TexturePtr icon = Make(ArrowBack);
     return icon;
 }
 
@@ -575,7 +565,7 @@ void Medals(const Laid& laid) {
     }
     if (laid.medals.size() == 6 && MedalBtn(laid.medals[4], GlassUi::IcoMenu(), "Menu", false))
         Hub::OpenMenu();
-    if (MedalBtn(laid.medals.back(), IcoBack(), "Stern view", false)) Exit();
+    if (MedalBtn(laid.medals.back(), GlassUi::IcoBack(), "Stern view", false)) Exit();
     if (GameUI::ExitToLogin &&
         MedalBtn(GameUI::ExitG(), GlassUi::IcoExit(), "", false, true, GlassUi::NoRed))
         GameUI::ExitPressed();
