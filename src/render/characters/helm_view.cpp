@@ -360,10 +360,12 @@ void AfterCurve(Camera& camera) {
     }
 }
 
+// A new view's card starts at its top with nothing chosen; the tabs and the ship shown stay.
 void ResetCards() {
-    const int shipIdx = cards.shipIdx;
-    cards = {};
-    cards.shipIdx = shipIdx;
+    cards.cargoScroll = 0;
+    cards.scrollY = 0;
+    cards.selSkill = -1;
+    cards.selGood.reset();
 }
 
 }  // namespace
@@ -441,7 +443,6 @@ void SetState(int state) {
     SailsSeeThrough = false;
     if (State != AtHelm) yaw = 0;
     ResetCards();
-    cards.cargoScroll = 0;
 }
 
 void Off() {

@@ -93,10 +93,14 @@ TEST(HelmView, ViewsChangeOnlyWhileTheViewIsUpAndNotLeaving) {
     Enter();
     yaw = 40;
     cards.scrollY = 55;
+    cards.selSkill = 3;
+    cards.holdTab = 1;
     SetState(ShipView);
     EXPECT_EQ(HelmView3D::State, ShipView);
     EXPECT_EQ(yaw, 0);
     EXPECT_EQ(cards.scrollY, 0);
+    EXPECT_EQ(cards.selSkill, -1);
+    EXPECT_EQ(cards.holdTab, 1);  // each card keeps its tab
     Exit();
     SetState(HoldView);
     EXPECT_EQ(HelmView3D::State, ShipView);
