@@ -4,6 +4,7 @@
 #include "engine/platform/links.h"
 #include "online/account_store.h"
 #include "render/characters/studio_splash.h"
+#include "stage/hub.h"
 #include "support/driver.h"
 #include "support/scene.h"
 #include "support/temp_profile.h"
@@ -74,6 +75,16 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--splash", splash,
                          "Open with the studio's splash, whose end the taps wait for; without it "
                          "a script's steps keep the timing that its world was written for");
+    commandLine
+        .add_option_function<std::string>(
+            "--hub",
+            [](const std::string& layout) {
+                Hub::TileMenu = layout == "tiles";
+                Hub::InfoUi = layout != "classic";
+            },
+            "The Hub's layout: its home of tiles, a row of tabs, or the classic windows")
+        ->check(CLI::IsMember({"tiles", "tabs", "classic"}))
+        ->option_text("tiles|tabs|classic");
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
         "Steps: tap TEXT | tap-if TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT\n"
