@@ -23,6 +23,7 @@ struct GameOptions {
     std::optional<double> timeScale;  // of the game's own server
     std::optional<float> hour;        // of the day that the sky shows
     Path soundRecording;              // the mix goes to this WAV file, and not to a sound card
+    bool developerKeys = false;       // the developer's keys work in any build
 };
 
 // Declares --profile, --host, --trust, --size and --fullscreen, to be read into `options`.

@@ -27,9 +27,11 @@
 #include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
+#include "tools/trailer_director.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/shortcuts.h"
 #include "ui/game/sea/helm_cards.h"
 #include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/paint_tab.h"
@@ -69,6 +71,7 @@ void InstallViews(const GameOptions& options) {
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
+    if (options.developerKeys) GameUI::DevelopmentKeys = true;
 }
 
 void InstallScreens() {
@@ -90,6 +93,7 @@ void InstallGame(const GameOptions& options) {
     Scene::Load(InstallWorld);
     InstallViews(options);
     InstallScreens();
+    TrailerDirector::Boot();
     StudioSplash::Boot();
 }
 

@@ -10,11 +10,13 @@
 #include "model/provisions.h"
 #include "navigation/seat.h"
 #include "reports/sandbox.h"
+#include "simulation/core/assortment.h"
+#include "simulation/core/assortment_rules.h"
 #include "simulation/core/market_tables.h"
+#include "simulation/core/needs.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/trade.h"
-#include "simulation/core/trade_prices.h"
 #include "simulation/player/port_services.h"
 #include "simulation/player/rumors.h"
 #include "simulation/player/shipyard.h"
@@ -26,24 +28,30 @@ namespace Korvane {
 namespace {
 
 constexpr int Purse = 10000;
+constexpr int WineNeed = 40;  // casks: more than the trades sell back
 
 class RuleChecks : public TestRun {
 public:
     explicit RuleChecks(int seed) : world(seed) {
         Init(sim);
+        // The trades are checked on wine at Lisbon, whichever goods this world's Lisbon stocks:
+        // she sells it, and wants some back, since a port buys what it exports only to fill a need.
+        const GoodDef& wine = *Eco::Good("wine");
+        if (!Sells(sim, lisboa, wine)) PutOnSale(*sim.tables, lisboa, {&wine, 1});
+        AddNeed(sim, lisboa, wine, WineNeed, false);
         player.dockedPort = lisboa.id;
         player.gold = Purse;
     }
 
+    // A round trip of twenty casks costs the spread, and no more than a thousand.
     void Trade() {
-        Check(!Buy(sim, player, "salt", 20) && player.Cargo("salt") == 20, "buy 20 salt");
+        player.cargo.clear();
+        Check(!Buy(sim, player, "wine", 20) && player.Cargo("wine") == 20, "buy 20 wine");
         Check(player.gold < Purse, "gold deducted");
-        Check(Sell(sim, player, "salt", 20) && player.Cargo("salt") == 20,
-              "a port does not buy back what it sells");
-        const GoodDef& salt = *Eco::Good("salt");
-        Check(SellPrice(sim, player, lisboa, salt) < BuyPrice(sim, player, lisboa, salt),
+        Check(!Sell(sim, player, "wine", 20) && player.Cargo("wine") == 0, "sell 20 wine");
+        Check(player.gold >= Purse - 999 && player.gold <= Purse - 1,
               "spread: we sell cheaper than we bought");
-        Check(!Buy(sim, player, "salt", 99999) && player.CargoUsed() <= Hold(player),
+        Check(!Buy(sim, player, "wine", 99999) && player.CargoUsed() <= Hold(player),
               "the hold does not overflow");
     }
 
@@ -117,7 +125,7 @@ public:
     void Standing() {
         Access::Penalize(player, "spanish", 40, 10, sim.clock);
         Check(Contains(ClosedBy("spanish"), "Attack penalty"), "a fine closes the nation's ports");
-        Check(!Buy(sim, player, "salt", 1), "another nation's port is unaffected");
+        Check(!Buy(sim, player, "wine", 1), "another nation's port is unaffected");
         player.fineUntil.clear();
         player.rep.clear();
         Check(ClosedBy("spanish").empty(), "after the fine is lifted the port is open");

@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--scene", scene, "Start with a prepared captain; see docs/server.md")
         ->excludes("--host")
         ->option_text("FILE.json");
+    commandLine.add_flag("--developer-keys", options.developerKeys,
+                         "Let the developer's keys work, as in a development build");
     commandLine.add_option("--record-sound", options.soundRecording, "Write the game's mix here")
         ->option_text("FILE.wav");
     bool splash = false;

@@ -92,7 +92,8 @@ void ReadDevelopmentKeysAtSea() {
 
 void ReadDevelopmentKeys() {
     Docked() ? ReadDevelopmentKeysInPort() : ReadDevelopmentKeysAtSea();
-    // TODO(tools): run the self-test on F9, and a batch of 360 days with 150 bots on F10
+    if (Pressed(Key::F9)) RunSelfTest();
+    if (Pressed(Key::F10)) RunEconomyBatch();
     if (Pressed(Key::H)) GrantRiches();
     if (Pressed(Key::J)) {
         Do(Actions::RequestNoble());
@@ -112,7 +113,7 @@ void ReadShortcuts() {
     if (Pressed(Key::F4)) ShowWindMap = !ShowWindMap;
     if (Pressed(Key::R) && !Docked() && OarReady(Me())) Do(Actions::OarBoost());
     if (Pressed(Key::N)) TakePenalty();
-    if (DevelopmentBuild) ReadDevelopmentKeys();
+    if (DevelopmentKeys) ReadDevelopmentKeys();
 }
 
 }  // namespace Korvane::GameUI

@@ -1,0 +1,49 @@
+// The simulation's checks on the developer's keys: F9 runs the self-test, F10 a year's economy
+// batch. Both run to the end inside the frame and report to the log.
+#include "core/files.h"
+#include "core/log.h"
+#include "core/text.h"
+#include "engine/platform/folders.h"
+#include "reports/economy_batch.h"
+#include "reports/self_test.h"
+#include "tools/simulation_checks.h"
+#include "ui/game/shortcuts.h"
+
+#include <random>
+
+namespace Korvane {
+namespace {
+
+constexpr int BatchDays = 360;
+constexpr int BatchBots = 150;
+constexpr const char* BatchReportFile = "econ_report.txt";
+
+int FreshSeed() {
+    return static_cast<int>(std::random_device()() & 0x7fffffff);
+}
+
+}  // namespace
+
+void LogSelfTest(const TestRun& run) {
+    for (const std::string& name : run.failures) {
+        Log::Error("[SELFTEST] FAIL: {0}", name);
+    }
+    Log::Info("[SELFTEST] OK {0}, failures {1}", run.ok, run.failures.size());
+}
+
+void InstallSimulationChecks() {
+    GameUI::RunSelfTest.Connect([] { LogSelfTest(SelfTest(FreshSeed())); });
+    GameUI::RunEconomyBatch.Connect([] {
+        const std::string report = RunBatch(BatchDays, BatchBots, FreshSeed());
+        for (const std::string_view line : Split(report, '\n')) {
+            if (!line.empty()) Log::Info("{0}", line);
+        }
+        try {
+            WriteFileAtomic(Folders::Data() / BatchReportFile, report);
+        } catch (const std::exception& error) {
+            Log::Warn("[Batch] {0}: {1}", BatchReportFile, error.what());
+        }
+    });
+}
+
+}  // namespace Korvane
