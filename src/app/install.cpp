@@ -31,11 +31,11 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
-#include "ui/game/shortcuts.h"
 #include "ui/game/sea/helm_cards.h"
 #include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
+#include "ui/game/shortcuts.h"
 #include "ui/hub/hub.h"
 #include "ui/kit/settings.h"
 

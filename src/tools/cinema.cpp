@@ -9,8 +9,8 @@
 #include "map/map_plane.h"
 #include "map/sea/sea_waves.h"
 #include "map/ship_scale.h"
-#include "render/sky/weather_view.h"
 #include "render/ships/ship_visual.h"
+#include "render/sky/weather_view.h"
 #include "stage/battle_screen.h"
 #include "stage/game_ui.h"
 #include "stage/hub.h"
@@ -40,19 +40,6 @@ Handle<ShipVisual> seenVisual;
 SceneObject* seenShip = nullptr;
 
 }  // namespace
-
-bool IdleOn() {
-    return Preferences::GetInt(PrefKey, 1) != 0;
-}
-void SetIdleOn(bool on) {
-    Preferences::SetInt(PrefKey, on ? 1 : 0);
-}
-bool LetsPlayOn() {
-    return Preferences::GetInt(LetsPlayPrefKey, 0) != 0;
-}
-void SetLetsPlayOn(bool on) {
-    Preferences::SetInt(LetsPlayPrefKey, on ? 1 : 0);
-}
 
 bool Allowed(bool needDeck) {
     if (!GameUI::HasWorld() || !GameUI::NationChosen()) return false;
@@ -95,10 +82,10 @@ void Exit(bool swallowTap) {
     IdleCinematicActive = false;
     cine.manual = false;
     cine.holdShot = -1;
-    cine.lastInput = static_cast<float>(Time::UnscaledNow());
+    cine.lastInput = cine.now;
     if (swallowTap) {
         cine.swallow = true;
-        cine.swallowFrame = Time::FrameCount();
+        cine.swallowFrame = cine.frame;
         Status.clear();
     }
     StopPlay();
@@ -124,6 +111,8 @@ bool SceneOk(const std::string& wait) {
 }
 
 void Step(const FrameInput& in) {
+    cine.now = in.now;
+    cine.frame = in.frame;
     if (!Enabled) {
         IdleCinematicActive = false;
         cine.swallow = false;
@@ -143,8 +132,7 @@ void Step(const FrameInput& in) {
         }
     } else {
         if (tap || held) cine.lastInput = in.now;
-        if (IdleOn() && !cine.swallow && Allowed(true) &&
-            in.now - cine.lastInput >= IdleSeconds) {
+        if (IdleOn() && !cine.swallow && Allowed(true) && in.now - cine.lastInput >= IdleSeconds) {
             cine.manual = false;
             cine.mapBefore = false;
             Enter(Deck);
@@ -275,8 +263,8 @@ void CamHook(Camera& camera, SceneObject& ship) {
         }
     }
 
-    const float d = Time::CaptureStep > 0 ? Time::CaptureStep
-                                          : std::min(Time::UnscaledDelta(), 0.1f);
+    const float d =
+        Time::CaptureStep > 0 ? Time::CaptureStep : std::min(Time::UnscaledDelta(), 0.1f);
     const Vec3 p = ship.PointToLocal(pose.position);
     const Quat q = toShip * pose.rotation;
     if (cine.gimOn) {

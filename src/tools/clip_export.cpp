@@ -67,7 +67,8 @@ std::optional<std::int64_t> Stamp(const fs::path& file) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return std::nullopt;
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(
+    const auto sinceEpoch = std::chrono::duration_cast<
+        std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>>(
         system.time_since_epoch());
     return TicksToUnixEpoch + sinceEpoch.count() + local.tm_gmtoff * TicksPerSecond;
 }
@@ -81,8 +82,8 @@ std::string WrittenAt(const fs::path& file) {
     std::error_code error;
     const auto written = fs::last_write_time(file, error);
     if (error) return {};
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::file_clock::to_sys(written));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return {};
     char text[32];
@@ -109,7 +110,8 @@ std::optional<std::string> SaveToScreenshots(const std::string& json, const std:
         try {
             if (!file) throw FileError("not a plain file name: " + fileName);
             WriteFileAtomic(*file, json);
-            places += (places.empty() ? "" : ", ") + folder.string();
+            const std::string place = (base.filename() / ExportFolder).string();
+            places += (places.empty() ? "" : ", ") + place;
         } catch (const std::exception& error) {
             Log::Warn("[REC] write {0}: {1}", folder.string(), error.what());
         }
@@ -150,13 +152,12 @@ void CloudUpload(const std::string& json, const std::string& name) {
         cloudNote = "Cloud err: NoToken";
         return;
     }
-    Net::HttpRequest request{
-        .url = Site::Page(UploadPath) + "?token=" + Net::UrlEncoded(*token) +
-               "&name=" + Net::UrlEncoded(name),
-        .postBody = json,
-        .headers = {"Content-Type: application/json"},
-        .timeoutSeconds = UploadSeconds,
-        .stallSeconds = UploadSeconds};
+    Net::HttpRequest request{.url = Site::Page(UploadPath) + "?token=" + Net::UrlEncoded(*token) +
+                                    "&name=" + Net::UrlEncoded(name),
+                             .postBody = json,
+                             .headers = {"Content-Type: application/json"},
+                             .timeoutSeconds = UploadSeconds,
+                             .stallSeconds = UploadSeconds};
     uploads.push_back({std::make_unique<Net::HttpTransfer>(std::move(request)), Status});
 }
 

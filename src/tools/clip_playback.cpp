@@ -1,3 +1,4 @@
+#include "tools/clip_playback.h"
 #include "core/files.h"
 #include "core/json.h"
 #include "map/camera/fleet_camera.h"
@@ -8,7 +9,6 @@
 #include "online/content/content_store.h"
 #include "render/sky/day_night.h"
 #include "render/sky/weather_view.h"
-#include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
 #include "ui/game/resets.h"
 #include "ui/game/view_state.h"
@@ -96,8 +96,8 @@ void ClipFleet(const Clip& clip, const Sample& s0) {
             if (me.ships[i]) ships.push_back(me.ships[i]);
         }
         while (Count(ships) < n) {
-            ships.push_back(NewShip(EscortClass, "Escort " + std::to_string(ships.size()),
-                                    EscortCrew));
+            ships.push_back(
+                NewShip(EscortClass, "Escort " + std::to_string(ships.size()), EscortCrew));
         }
     }
     me.ships = std::move(ships);
@@ -193,14 +193,15 @@ void PlayClip() {
     clipI = 0;
     cine.manual = true;
     Status = "Playing scene log";
-    cine.introT = 99;
+    cine.introT = 0;  // the first shot holds while the intro would show
 }
 
 void PlayTick(float dt) {
     if (!playOn || !play) return;
     const std::vector<Sample>& s = play->s;
     playT += dt;
-    while (playI + 1 < Count(s) && s[playI + 1].t <= playT) ++playI;
+    while (playI + 1 < Count(s) && s[playI + 1].t <= playT)
+        ++playI;
     const Sample& a = s[playI];
     const Sample& b = s[std::min(playI + 1, Count(s) - 1)];
     const Sample now = Between(a, b, playT);
@@ -213,9 +214,8 @@ void PlayTick(float dt) {
     WeatherView::ClipHs = now.hs;
     WeatherView::ClipWFrom = now.windFrom;
     WeatherView::ClipWStr = now.windStr;
-    WeatherView::Test = a.wx != 0
-                            ? std::clamp(a.wx, 0, Count(WeatherView::TestNames) - 1)
-                            : WxFromSea(a.hs, a.windStr);
+    WeatherView::Test = a.wx != 0 ? std::clamp(a.wx, 0, Count(WeatherView::TestNames) - 1)
+                                  : WxFromSea(a.hs, a.windStr);
 
     if (a.shot >= 0) {
         Cut(a.shot, 1);

@@ -24,7 +24,7 @@ FrameInput ReadInput() {
     FrameInput in;
     in.now = static_cast<float>(Time::UnscaledNow());
     in.frame = Time::FrameCount();
-    in.dt = NoFrames               ? 1.0f / 30
+    in.dt = NoFrames                ? 1.0f / 30
             : Time::CaptureStep > 0 ? Time::CaptureStep
                                     : std::min(Time::UnscaledDelta(), 0.1f);
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
@@ -64,6 +64,9 @@ void Boot() {
     hooks.AfterCurve.Connect(AfterCurve);
     ClipRecorder::Enabled = true;
     ClipRecorder::Toggle.Connect(RecToggle);
+    Card.startNow.Connect(StartNow);
+    Card.recToggle.Connect(RecToggle);
+    Card.playClip.Connect(PlayClip);
     InstallSimulationChecks();
 }
 

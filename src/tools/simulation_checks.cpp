@@ -1,12 +1,12 @@
 // The simulation's checks on the developer's keys: F9 runs the self-test, F10 a year's economy
 // batch. Both run to the end inside the frame and report to the log.
+#include "tools/simulation_checks.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "engine/platform/folders.h"
 #include "reports/economy_batch.h"
 #include "reports/self_test.h"
-#include "tools/simulation_checks.h"
 #include "ui/game/shortcuts.h"
 
 #include <random>

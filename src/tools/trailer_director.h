@@ -16,9 +16,6 @@ class SceneObject;
 
 namespace TrailerDirector {
 
-inline constexpr const char* PrefKey = "kor_idle_cinematic";
-inline constexpr const char* LetsPlayPrefKey = "kor_rec_letsplay";
-
 inline bool Enabled = true;
 inline float IdleSeconds = 10;
 inline float EnterS = 2.5f;
@@ -29,7 +26,6 @@ inline float RecStep = 0.2f;
 inline float GimbalPosRate = 8;
 inline float GimbalRotRate = 6;
 inline bool NoFrames = false;  // headless: a fixed step, no input, no frames written
-inline std::string Status;
 
 enum Shot { Deck, Skimmer, Bowsprit, Crane, Panorama, ShotCount };
 inline constexpr std::array<const char*, ShotCount> ShotNames{"deck", "skimmer", "bowsprit",
@@ -65,13 +61,10 @@ struct Cinema {
     int swallowFrame = 0;
     bool planWaiting = false;
     float introT = 99;  // the intro card's clock
+    float now = 0;      // unscaled seconds, as the last frame saw them
+    int frame = 0;
 };
 inline Cinema cine;
-
-bool IdleOn();
-void SetIdleOn(bool on);
-bool LetsPlayOn();
-void SetLetsPlayOn(bool on);
 
 // What one frame of input was, for the update.
 struct FrameInput {

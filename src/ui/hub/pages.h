@@ -109,11 +109,15 @@ void VolCard(const Rect& card, int id, std::string_view title, float level, bool
 void DrawWxQuality(const Rect& card);
 void DrawWxShadows(const Rect& card);
 void DrawWxMap(const Rect& card);
+void DrawCinemaIdle(const Rect& card);
 void DrawFleetLabelsToggle(const Rect& card);
+void DrawVideoRecMode(const Rect& card);
 void DrawSfxSlider(const Rect& card);
 void DrawMusicSlider(const Rect& card);
 void DrawShantiesSlider(const Rect& card);
 void DrawAccountLink(const Rect& card);
+// The director's: the cinema, recording, playback and trailer plans, with its status.
+void DrawTrailerCard(const Rect& card);
 
 // The developer's switches of the sky, the sea, the ships and the HUD, a card for each.
 void ITabTests(const Rect& body);

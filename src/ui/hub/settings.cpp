@@ -7,6 +7,9 @@
 #include "map/ports/map_names.h"
 #include "online/signin/sign_in.h"
 #include "render/sky/weather_view.h"
+#include "stage/directors.h"
+#include "stage/sea_tools.h"
+#include "ui/game/shortcuts.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/pages.h"
 
@@ -26,6 +29,7 @@ constexpr float RowTopK = 5.4f;
 constexpr float RowHK = 4.8f;
 constexpr float RowPxK = 3.2f;
 constexpr float GapK = 0.8f;
+constexpr float StatusPxK = 2.6f;
 // Below this a level that is unmuted comes back at its card's own level.
 constexpr float AudibleLevel = 0.02f;
 constexpr float SilentLevel = 0.005f;
@@ -210,6 +214,48 @@ void DrawShantiesSlider(const Rect& r) {
             SeaAudio::MusicMuted(), live, save, mute);
 }
 
+void DrawCinemaIdle(const Rect& r) {
+    ToggleCard(r, "Cinematic Camera (10s idle)", TrailerDirector::IdleOn(),
+               TrailerDirector::SetIdleOn);
+}
+
+void DrawVideoRecMode(const Rect& r) {
+    static const std::function<void(int)> pick = [](int i) {
+        TrailerDirector::SetLetsPlayOn(i == 1);
+    };
+    Card2x2(r, "Video recording: UI and taps (Let's Play) vs cinematic (no UI)",
+            {"Cinematic (no UI)", "UI + Taps (Let's Play)"}, TrailerDirector::LetsPlayOn() ? 1 : 0,
+            pick);
+}
+
+void DrawTrailerCard(const Rect& r) {
+    using namespace TrailerDirector;
+    const float k = K();
+    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
+    // The status names folders and files, too long for the title line: it goes under the buttons.
+    CardTitleLine(r, "Video / Trailer Director");
+    const float inner = r.width - 2 * InsetK * k;
+    const float cellW = (inner - GapK * k) / 2;
+    const auto cell = [&](int i) {
+        return Rect{r.x + InsetK * k + float(i % 2) * (cellW + GapK * k),
+                    r.y + RowTopK * k + float(i / 2) * (RowHK + GapK) * k, cellW, RowHK * k};
+    };
+    const bool recording = ClipRecorder::Recording;
+    if (Btn(cell(0), "Start Cinematic Now", iBlue, RowPxK * k)) Card.startNow();
+    if (Btn(cell(1), recording ? "Stop REC" : "REC Scene Log", recording ? iGold : iBlue,
+            RowPxK * k)) {
+        Card.recToggle();
+    }
+    if (Btn(cell(2), "Play Scene Log", iBlue, RowPxK * k)) Card.playClip();
+    if (Card.playPlan.Connected() && Btn(cell(3), "Trailer + Frames", iBlue, RowPxK * k)) {
+        Card.playPlan(true);
+    }
+    const float statusTop = cell(2).Bottom() + GapK * k;
+    TK(Status, Anchor::UpperLeft, false, true,
+       {r.x + InsetK * k, statusTop, inner, r.Bottom() - statusTop - GapK * k}, StatusPxK * k,
+       iDim);
+}
+
 void DrawAccountLink(const Rect& r) {
     const float k = K();
     TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
@@ -224,11 +270,15 @@ void ITabSettings(const Rect& body) {
     add(DrawWxQuality);
     add(DrawWxShadows);
     add(DrawWxMap);
+    add(DrawCinemaIdle);
     add(DrawFleetLabelsToggle);
+    add(DrawVideoRecMode);
     if (SeaAudio::On) add(DrawSfxSlider);
     if (SeaAudio::On && MusicPlayer::Enabled) add(DrawMusicSlider);
     if (SeaAudio::On && SeaAudio::MusicOn) add(DrawShantiesSlider);
     add(DrawAccountLink);
+    // The director's own card, for whoever runs the game as a developer.
+    if (GameUI::DevelopmentKeys) add(DrawTrailerCard);
     IPage(body, "Picture and sound settings", cards);
 }
 

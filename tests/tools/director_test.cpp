@@ -1,0 +1,157 @@
+#include "map/camera/fleet_camera.h"
+#include "model/captain.h"
+#include "support/game_screen.h"
+#include "tools/clip_playback.h"
+#include "tools/trailer_director.h"
+#include "ui/game/modal.h"
+#include "ui/game/view_state.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::TrailerDirector {
+namespace {
+
+constexpr float Frame = 0.1f;
+
+// The director on a captain at sea, fed frames of its own clock.
+class Director : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.EnterWorld();
+        cine = {};
+        IdleCinematicActive = false;
+        SetIdleOn(true);
+        FleetCamera::Cine = true;
+    }
+    void TearDown() override { Stop(); }
+
+    void Run(float seconds, bool held = false) {
+        for (float t = 0; t < seconds; t += Frame)
+            Tick(false, held);
+    }
+    void Tick(bool tap, bool held = false) {
+        now += Frame;
+        Step({.now = now, .dt = Frame, .frame = ++frame, .tap = tap, .held = held});
+        Publish();
+    }
+
+    GameScreenRig rig;
+    float now = 0;
+    int frame = 0;
+};
+
+TEST_F(Director, LeftAloneAtSeaTheCinemaTakesOverUntilATapWhichReachesNothingElse) {
+    Run(9.5f);
+    EXPECT_FALSE(IdleCinematicActive);
+    Run(0.6f);
+    ASSERT_TRUE(IdleCinematicActive);
+    EXPECT_TRUE(HideUi && BlockUi);
+    EXPECT_EQ(cine.cur, Deck);
+
+    Tick(true, true);
+    EXPECT_FALSE(IdleCinematicActive);
+    EXPECT_FALSE(HideUi);
+    // The finger is still down: the interface stays deaf until it is lifted.
+    Tick(false, true);
+    EXPECT_TRUE(BlockUi);
+    Tick(false);
+    EXPECT_FALSE(BlockUi);
+    // And the count starts again from the tap.
+    Run(9);
+    EXPECT_FALSE(IdleCinematicActive);
+}
+
+TEST_F(Director, AFingerRestingOnTheScreenPostponesTheCinema) {
+    Run(20, true);
+    EXPECT_FALSE(IdleCinematicActive);
+    Run(10.2f);
+    EXPECT_TRUE(IdleCinematicActive);
+}
+
+TEST_F(Director, WithTheIdleSwitchOffOnlyAHandStartsIt) {
+    SetIdleOn(false);
+    Run(30);
+    EXPECT_FALSE(IdleCinematicActive);
+    StartNow();
+    EXPECT_TRUE(IdleCinematicActive);
+    EXPECT_EQ(Status, "Cinema on");
+}
+
+TEST_F(Director, TheIdleCycleRunsTheFiveShotsElevenSecondsEach) {
+    Run(10.1f);
+    ASSERT_TRUE(IdleCinematicActive);
+    std::vector<int> shots{cine.cur};
+    for (int i = 0; i < 5; ++i) {
+        Run(ShotS);
+        shots.push_back(cine.cur);
+    }
+    EXPECT_EQ(shots, (std::vector<int>{Deck, Skimmer, Bowsprit, Crane, Panorama, Deck}));
+}
+
+TEST_F(Director, AWindowOpeningEndsTheIdleCinemaButTheDeckViewBindsOnlyIt) {
+    Run(10.1f);
+    ASSERT_TRUE(IdleCinematicActive);
+    FleetCamera::Cine = false;
+    Tick(false);
+    EXPECT_FALSE(IdleCinematicActive) << "the idle cinema needs the deck view";
+
+    StartNow();
+    Tick(false);
+    FleetCamera::Cine = false;
+    Tick(false);
+    EXPECT_TRUE(IdleCinematicActive) << "a manual one does not";
+    GameUI::WizardOpen = true;
+    Tick(false);
+    GameUI::WizardOpen = false;
+    EXPECT_FALSE(IdleCinematicActive) << "but a window ends it";
+}
+
+TEST_F(Director, TheWeightEasesInOverEnterSAndOutOverExitS) {
+    StartNow();
+    Run(EnterS / 2);
+    EXPECT_NEAR(cine.w, 0.5f, 0.05f);
+    Run(EnterS);
+    EXPECT_EQ(cine.w, 1);
+    Stop();
+    Run(ExitS / 2);
+    EXPECT_NEAR(cine.w, 0.5f, 0.1f);
+    Run(ExitS);
+    EXPECT_EQ(cine.w, 0);
+}
+
+TEST_F(Director, PlaybackRefusesAMissingOrEmptyClip) {
+    std::filesystem::remove(ClipPath());
+    PlayClip();
+    EXPECT_EQ(Status, "No gameplay_clip.json yet (REC first)");
+    rec = {};
+    WriteFileAtomic(ClipPath(), ClipText(rec));
+    PlayClip();
+    EXPECT_FALSE(playOn);
+    EXPECT_EQ(Status, "No gameplay_clip.json yet (REC first)");
+}
+
+TEST_F(Director, AClipRecordedWithoutTheCinemaPlaysItsShotsInTurnAndGivesTheFleetBack) {
+    Clip clip{.cls = "caravel"};
+    for (int i = 0; i <= 100; ++i) {
+        clip.s.push_back({.t = 0.2f * float(i), .x = 0, .y = 0, .near = 3});
+    }
+    WriteFileAtomic(ClipPath(), ClipText(clip));
+    const auto shipsBefore = GameUI::Me().ships;
+    PlayClip();
+    ASSERT_TRUE(playOn);
+    EXPECT_EQ(GameUI::Me().ships.size(), 4u) << "the clip's flagship and three more";
+    EXPECT_EQ(GameUI::Me().ships.front()->cls, "caravel");
+
+    std::vector<int> shots;
+    for (float t = 0; playOn && t < 30; t += Frame) {
+        Tick(false);
+        if (shots.empty() || shots.back() != cine.cur) shots.push_back(cine.cur);
+    }
+    // Each a quarter of the clip, after the first has held for the intro.
+    EXPECT_EQ(shots, (std::vector<int>{Skimmer, Deck, Bowsprit, Crane}));
+    EXPECT_EQ(Status, "Scene log played");
+    EXPECT_EQ(GameUI::Me().ships, shipsBefore);
+}
+
+}  // namespace
+}  // namespace Korvane::TrailerDirector
