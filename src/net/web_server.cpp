@@ -207,9 +207,28 @@ private:
 
     void ReadRequest() {
         Allow(board.options.requestSeconds);
-        parser.emplace().body_limit(board.options.maxMessageBytes);
+        // The header is read without a limit on the length it announces, which ReadBody judges.
+        parser.emplace().body_limit(boost::none);
+        http::async_read_header(socket.next_layer(), incoming, *parser, Then(&Session::ReadBody));
+    }
+
+    // The header tells where the request goes, and so how large a body it may bring.
+    void ReadBody() {
+        std::size_t limit = board.options.maxMessageBytes;
+        if (board.options.bodyLimit) {
+            const auto target = Split(parser->get().target(), '?', 2);
+            limit = board.options.bodyLimit(UrlDecoded(target[0])).value_or(limit);
+        }
+        const std::size_t announced = parser->content_length().value_or(0);
+        if (announced > limit) return RefuseBody();
+        parser->body_limit(limit);
+        Allow(board.options.requestSeconds +
+              static_cast<double>(announced) / SlowestBytesPerSecond);
         http::async_read(socket.next_layer(), incoming, *parser, Then(&Session::Route));
     }
+
+    // Answers without reading the body, and closes.
+    void RefuseBody() { WriteReply({.status = 413, .body = "Too large"}, true); }
 
     void Route() {
         const auto& message = parser->get();
@@ -234,12 +253,12 @@ private:
         }
     }
 
-    void WriteReply(WebReply reply) {
+    void WriteReply(WebReply reply, bool close = false) {
         Allow(board.options.requestSeconds + reply.body.size() / SlowestBytesPerSecond);
         response = {};
         response.result(reply.status);
         response.set(http::field::content_type, reply.contentType);
-        response.keep_alive(parser->get().keep_alive());
+        response.keep_alive(!close && parser->get().keep_alive());
         response.body() = std::move(reply.body);
         response.prepare_payload();
         if (parser->get().method() == http::verb::head) response.body().clear();

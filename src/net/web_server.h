@@ -60,6 +60,9 @@ struct WebServerOptions {
 
     // A peer that sends a larger message, or lets more than this wait unsent, is closed.
     std::size_t maxMessageBytes = 16 << 10;
+    // The largest request body for a path, where that is not maxMessageBytes; a larger one is
+    // answered 413 before it is read. Called on the server's threads.
+    std::function<std::optional<std::size_t>(std::string_view path)> bodyLimit;
     std::size_t maxUnsentBytes = 4 << 20;
 
     // A connection is not read while this many of its messages wait for Poll.

@@ -30,8 +30,15 @@ Net::WebServerOptions SocketOptions(const HostOptions& options,
         .listen = options.listen,
         .certificateFile = options.certificateFile,
         .keyFile = options.keyFile,
-        .route = [assets = AssetsFolder(), &playersOnline](const Net::WebRequest& request) {
-            return AnswerRequest(request, assets, playersOnline);
+        .route =
+            [assets = AssetsFolder(), &playersOnline,
+             uploads = ClipUploads{options.dataFolder / "clips", options.uploadToken}](
+                const Net::WebRequest& request) {
+                return AnswerRequest(request, assets, playersOnline, uploads);
+            },
+        .bodyLimit = [](std::string_view path) -> std::optional<std::size_t> {
+            if (path == ClipUploadPath) return MostClipBytes;
+            return std::nullopt;
         }};
     if (!options.certificateFile.empty()) return sockets;
     sockets.certificateFile = options.dataFolder / "server.crt";

@@ -17,6 +17,7 @@ struct HostOptions {
     Path keyFile;
     int seed = 0;
     float timeScale = 1;
+    std::string uploadToken;  // for developers' clips; empty takes none
 };
 
 // Serves until `stop` is set, and then saves. `listening` is told where, once clients can connect.

@@ -1,5 +1,6 @@
 // ellowmere-server: the authoritative world, without a window. See docs/server.md.
 #include "core/command_line.h"
+#include "core/text.h"
 #include "server/host.h"
 #include "simulation/core/world_sim.h"
 
@@ -48,7 +49,15 @@ int main(int argc, char** argv) {
     commandLine.add_option("--time-scale", options.timeScale, "Speed the world up")
         ->check(CLI::Range(0.01f, MostTimeScale))
         ->option_text("N");
+    Path uploadTokenFile;
+    commandLine
+        .add_option("--upload-token-file", uploadTokenFile,
+                    "Take developers' clips, posted with the token that this file holds")
+        ->check(CLI::ExistingFile)
+        ->option_text("F");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+    if (!uploadTokenFile.empty())
+        options.uploadToken = std::string(Trim(ReadFile(uploadTokenFile)));
     options.listen = *Net::ParseEndpoint(listen, DefaultPort);
 
     StopOnSignals();

@@ -6,8 +6,10 @@
 
 namespace Korvane::Server {
 
-Net::WebReply AnswerRequest(const Net::WebRequest& request, const Path& assets, int playersOnline) {
+Net::WebReply AnswerRequest(const Net::WebRequest& request, const Path& assets, int playersOnline,
+                            const ClipUploads& uploads) {
     constexpr std::string_view Content = "/content/";
+    if (auto upload = AnswerClipUpload(request, uploads)) return *upload;
     if (request.method != "GET") return {.status = 405, .body = "Method not allowed"};
     const std::string& path = request.path;
     if (path == "/version_world") return {.body = Format("{0}|world.apk", Wire::ClientBuild)};

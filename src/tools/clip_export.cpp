@@ -2,7 +2,6 @@
 #include "core/log.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/secrets.h"
 #include "net/http_client.h"
 #include "net/url.h"
 #include "online/site.h"
@@ -147,15 +146,15 @@ void RescueClip() {
 
 void CloudUpload(const std::string& json, const std::string& name) {
     cloudNote = "Cloud...";
-    const std::optional<std::string> token = Secrets::Get(UploadTokenKey);
-    if (!token || token->empty()) {
+    const char* token = std::getenv(UploadTokenVariable);
+    if (!token || !*token) {
         cloudNote = "Cloud err: NoToken";
         return;
     }
-    Net::HttpRequest request{.url = Site::Page(UploadPath) + "?token=" + Net::UrlEncoded(*token) +
+    Net::HttpRequest request{.url = Site::Page(UploadPath) + "?token=" + Net::UrlEncoded(token) +
                                     "&name=" + Net::UrlEncoded(name),
                              .postBody = json,
-                             .headers = {"Content-Type: application/json"},
+                             .headers = {"Content-Type: application/json", "Expect:"},
                              .timeoutSeconds = UploadSeconds,
                              .stallSeconds = UploadSeconds};
     uploads.push_back({std::make_unique<Net::HttpTransfer>(std::move(request)), Status});

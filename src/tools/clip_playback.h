@@ -41,8 +41,8 @@ void MarkExported();
 // Exports, once at start, a clip whose export never happened.
 void RescueClip();
 // Posts the clip to the game's web host, in the background.
-// The token is the operator's, kept with the player's secrets and never shown.
-inline constexpr const char* UploadTokenKey = "rec_upload_token";
+// The token is the operator's, given to the developer's game in its environment; never shown.
+inline constexpr const char* UploadTokenVariable = "ELLOWMERE_REC_TOKEN";
 inline constexpr const char* UploadPath = "/rec_upload";
 void CloudUpload(const std::string& json, const std::string& name);
 // Hands finished uploads' notes to the status line.

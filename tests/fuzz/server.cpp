@@ -1,6 +1,8 @@
 // Feeds the server arbitrary lines, separated by zero bytes, from a rich captain in a capital; a
 // line that starts with "?" comes from a second connection, which has not signed in. The first
-// empty line lets the world take a step, and "@" stands for the id of his caravan.
+// empty line lets the world take a step, and "@" stands for the id of his caravan. A line that
+// starts with "!" is a request to the web routes instead, "!METHOD TARGET BODY", such as a
+// developer's clip posted with the token "fuzz_token".
 //
 // One world serves every input, as one server serves its players for weeks, and so does one
 // captain for twenty inputs in a row: an input goes on where the last left off, which reaches
@@ -23,6 +25,7 @@
 #include "server/captain_record.h"
 #include "server/game_server.h"
 #include "server/pace.h"
+#include "server/web_routes.h"
 #include "support/baked_chart.h"
 
 #include <cstdlib>
@@ -73,6 +76,10 @@ public:
                 ++steps;
                 Step();
             }
+            if (line.starts_with('!')) {
+                Request(line.substr(1));
+                continue;
+            }
             line.starts_with('?') ? Say(stranger, line.substr(1)) : Say(captain, line);
         }
         server.Handle({Kind::Closed, stranger});
@@ -80,6 +87,27 @@ public:
     }
 
 private:
+    // Whatever it asks, a clip is kept only under its plain name in the clips folder.
+    void Request(std::string_view text) {
+        const auto parts = Split(text, ' ', 3);
+        const auto target = Split(parts.size() > 1 ? parts[1] : "", '?', 2);
+        const Net::WebRequest request{.method = std::string(parts[0]),
+                                      .path = Net::UrlDecoded(target[0]),
+                                      .query = std::string(target.size() > 1 ? target[1] : ""),
+                                      .body = std::string(parts.size() > 2 ? parts[2] : "")};
+        const Net::WebReply reply = AnswerRequest(request, AssetsFolder(), 1, uploads);
+        Check(reply.status >= 200 && reply.status < 600, "a status");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(web.Root())) {
+            const Path& kept = entry.path();
+            Check(kept == uploads.folder || (kept.parent_path() == uploads.folder &&
+                                             PlainClipName(kept.filename().string())),
+                  "clips stay in their folder, under plain names");
+        }
+        if (reply.status == 200 && request.path == ClipUploadPath) {
+            Check(request.body.size() <= MostClipBytes && !request.body.empty(), "a clip's size");
+        }
+    }
+
     Net::ConnectionId Open() {
         server.Handle({Kind::Opened, ++lastConnection, "127.0.0.1"});
         return lastConnection;
@@ -134,6 +162,8 @@ private:
         }
     }
 
+    TempFolder web;
+    ClipUploads uploads{web / "clips", "fuzz_token"};
     ManualClock clock;
     std::set<Net::ConnectionId> closed;
     GameServer server{{.chart = BakedChart(),

@@ -141,6 +141,24 @@ TEST_F(Network, HttpGetsPostsAndSaves) {
     EXPECT_EQ(ReadFile(folder / "got/chart"), chart);
 }
 
+TEST_F(Network, APathMayTakeALargerBodyAndOneBeyondItsLimitIsRefusedUnread) {
+    server.reset();
+    options.bodyLimit = [](std::string_view path) -> std::optional<std::size_t> {
+        if (path == "/upload") return 1 << 20;
+        return std::nullopt;
+    };
+    server.emplace(options);
+    const auto post = [this](const char* path, std::size_t bytes) {
+        return Fetch({.url = Address("https", path), .postBody = std::string(bytes, 'x')});
+    };
+    const HttpResponse large = post("/upload?", 200'000);
+    EXPECT_EQ(large.error, "");
+    EXPECT_EQ(large.body.size(), 200'000u);
+    EXPECT_EQ(post("/upload?", 2 << 20).status, 413);
+    EXPECT_NE(post("/other?", 200'000).status, 200) << "every other path keeps the small limit";
+    EXPECT_EQ(post("/other?", 1).body, "x");
+}
+
 TEST_F(Network, FailedDownloadLeavesNoFile) {
     const HttpRequest requests[] = {
         {.url = Address("https", "/missing")},

@@ -1,6 +1,10 @@
+#include "core/clock.h"
+#include "engine/platform/preferences.h"
 #include "map/camera/fleet_camera.h"
 #include "model/captain.h"
+#include "online/site.h"
 #include "support/game_screen.h"
+#include "support/server_process.h"
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
 #include "ui/game/modal.h"
@@ -151,6 +155,32 @@ TEST_F(Director, AClipRecordedWithoutTheCinemaPlaysItsShotsInTurnAndGivesTheFlee
     EXPECT_EQ(shots, (std::vector<int>{Skimmer, Deck, Bowsprit, Crane}));
     EXPECT_EQ(Status, "Scene log played");
     EXPECT_EQ(GameUI::Me().ships, shipsBefore);
+}
+
+TEST_F(Director, AClipGoesToTheGameServerWithTheOperatorsTokenAndTheStatusTellsHowItWent) {
+    TempFolder operatorFolder;
+    WriteFileAtomic(operatorFolder / "token", "d3v_token_18_chars");
+    ServerProcess server({"--upload-token-file", (operatorFolder / "token").string()});
+    server.Start();
+    Preferences::SetString(Site::PrefWebHost, server.Host());
+    const auto upload = [](const char* token, const std::string& base) {
+        setenv(UploadTokenVariable, token, 1);
+        Status = base;
+        CloudUpload(R"({"s": []})", "rec_2026-12-29_01-00-00.json");
+        for (const Stopwatch waited; cloudNote == "Cloud..." && waited.Seconds() < 20;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            PollUploads();
+        }
+        return cloudNote;
+    };
+    EXPECT_EQ(upload("d3v_token_18_chars", "Saved 1 samples"), "Cloud OK");
+    EXPECT_EQ(Status, "Saved 1 samples | Cloud OK");
+    EXPECT_EQ(ReadFile(server.Folder() / "clips/rec_2026-12-29_01-00-00.json"), R"({"s": []})");
+    EXPECT_EQ(upload("wrong", "Saved 2 samples"), "Cloud err 403");
+    unsetenv(UploadTokenVariable);
+    CloudUpload("{}", "x.json");
+    EXPECT_EQ(cloudNote, "Cloud err: NoToken");
+    Preferences::Delete(Site::PrefWebHost);
 }
 
 }  // namespace
