@@ -13,16 +13,16 @@ namespace {
 
 constexpr float BallScale = 1.5f;
 
-double PoundsOf(const ShipObj* shooter) {
-    const GunSpec* gun = shooter ? Tables::Gun(shooter->s.gun) : nullptr;
-    return gun && gun->shotLb > 0 ? gun->shotLb : 24;
-}
-
 bool Broadside(const DBall& b) {
     return b.mkind == "starboard" || b.mkind == "port";
 }
 
 }  // namespace
+
+double PoundsOf(const ShipObj* shooter) {
+    const GunSpec* gun = shooter ? Tables::Gun(shooter->s.gun) : nullptr;
+    return gun && gun->shotLb > 0 ? gun->shotLb : 24;
+}
 
 void BattleFilm::BuildFlights() {
     std::vector<int> ids;
