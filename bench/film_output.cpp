@@ -14,12 +14,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace Korvane {
 namespace {
@@ -93,12 +93,13 @@ int Run(int frames) {
     // The last frame runs the end of the film, which packs the archive; the median leaves it out.
     const double packed = Milliseconds(packing);
     const auto size = std::filesystem::file_size(folder / "frames.zip");
-    std::printf("%s\n", Format("Grand Fleet Battle, {0} frames at 960x540: a frame with its picture "
-                               "{1:0.0} ms, shown only {2:0.0} ms; {3} frames and their archive "
-                               "{4:0.0} s, {5:0.0} kB a picture",
-                               frames, made, shown, frames, packed / 1000,
-                               static_cast<double>(size) / frames / 1024)
-                            .c_str());
+    std::printf("%s\n",
+                Format("Grand Fleet Battle, {0} frames at 960x540: a frame with its picture "
+                       "{1:0.0} ms, shown only {2:0.0} ms; {3} frames and their archive "
+                       "{4:0.0} s, {5:0.0} kB a picture",
+                       frames, made, shown, frames, packed / 1000,
+                       static_cast<double>(size) / frames / 1024)
+                    .c_str());
     std::filesystem::remove_all(folder);
     return 0;
 }
