@@ -74,9 +74,6 @@ struct Fx {
 
 class FilmCamera;
 
-// The weight of ball that a ship's gun fires, 24 when not known.
-double PoundsOf(const ShipObj* shooter);
-
 class BattleFilm final : public Component {
 public:
     static constexpr float SeaZ = 10;

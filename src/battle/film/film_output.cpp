@@ -3,6 +3,7 @@
 // tables of shots, hits and splashes.
 #include "battle/film/battle_film.h"
 
+#include "audio/battle/battle_audio.h"
 #include "battle/film/film_camera.h"
 #include "core/format.h"
 #include "core/log.h"
@@ -211,7 +212,8 @@ void BattleFilm::WriteTables() const {
     for (const DBall& b : balls) {
         const ShipObj* shooter = ById(b.shooter);
         if (!shooter) continue;
-        const double lb = PoundsOf(shooter);
+        // The weight that the battle's sound hears in the gun's name.
+        const int lb = BattleAudio::ParsePounds(shooter->s.gun);
         const char* comma = shots.size() > 1 ? "," : "";
         shots += Format("{0}[{1:0.000},{2},{3},{4:0.00},{5:0.00}]", comma, b.t0, b.shooter, lb,
                         b.p0.x, b.p0.y);
