@@ -274,7 +274,6 @@ private:
     bool batch = false;
     const BattleRecording* rec = nullptr;
     BattleRecording fileRec;  // the film's own, read from RecPath
-    double simClock = 0;
     RenderTexturePtr batchRt;
     RenderTexturePtr dumpRt;
     double oldBallSlow = -1;
