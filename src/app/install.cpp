@@ -19,6 +19,7 @@
 #include "online/game_link.h"
 #include "online/signin/sign_in.h"
 #include "render/characters/start_scenes.h"
+#include "render/harbour/harbour.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
@@ -60,6 +61,7 @@ void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
     Towns::Install();
+    PortHarbor::Install();
     StartScenes::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();

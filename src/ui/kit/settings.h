@@ -70,8 +70,9 @@ inline std::string UiApplied;
 // TODO(audio): the battle's mixing rules and multi-barrel blasts.
 // TODO(render/characters): the captain's 3D preview: its size, frame rate, lens, framing, drag,
 // spin, breath and cloak.
-// TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
-// fetch and wind. Its sky and clouds are copied already, as are the menu's close buttons.
+// The harbour follows its live water, waves, waterline pivot, depth, shelter, breakers, fetch and
+// wind; its sky and clouds, which lie below the views, are copied here, as are the menu's close
+// buttons.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 
