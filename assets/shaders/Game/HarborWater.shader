@@ -112,7 +112,8 @@ void main() {
     sun *= sun;
     sun *= sun;
     sun *= sun;
-    color += sun * sun * sun * LightStrengths().y * 1.5 * light;
+    // Sheltered water glitters less than the open sea, in a narrower path.
+    color += sun * sun * sun * sun * LightStrengths().y * 0.8 * light;
 
     float foam = Foam(vLocal.xy) * (0.35 + 0.65 * _HarborWx.y);
     color = mix(color, vec3(0.82, 0.86, 0.86) * light, 0.45 * foam);
