@@ -2,9 +2,10 @@
 // works out for the moored ships, so that they ride on what is drawn: four waves of the swell and
 // the wind sea while `_HarborWind.w` is 2, two simple wind waves while it is 1, and none at 0. The
 // first texture coordinate says how much of them survives at a vertex: none on land or along the
-// quay's wall. It mirrors the sky, glints with the lamps by night, foams along the quay and the
+// quay's wall. It mirrors the sky, glints with the lamps by night (NIGHT), foams along the quay and the
 // piers, and fades into the haze.
 #pragma default _WaterDeep 0.05 0.19 0.23 1
+#pragma keywords NIGHT
 
 #include "world.glsl"
 
@@ -15,6 +16,8 @@ uniform vec4 _HarborQuay;      // half the quay's length, the main pier's half w
 uniform vec4 _HarborQuay2;     // the side piers' x, half width and length, and whether they stand
 uniform vec4 _HarborLamp[6];   // lamps at the water, in the world, w 1 where there is one
 uniform vec4 _HarborWx;        // the night, the wind, and how far one sees near and far
+uniform vec4 _HarborWx2;       // rain, storm and cloud, 0..1
+uniform vec4 _HarborHaze;      // where the land's haze starts and is whole, on, its most
 uniform vec4 _WaterDeep;
 
 VARYING vec3 vFromEye;
@@ -66,7 +69,12 @@ void main() {
     vLocal = vec4(aPosition.xy, damp, wave.x);
     vec3 view = normalize(vFromEye);
     vSky = SkyAbove(vec3(view.xy, min(-view.z, -0.02)));
-    vHaze = vec4(HazeColor(vFromEye), HazeAmount(vFromEye));
+    float haze = HazeAmount(vFromEye);
+    if (_HarborHaze.z > 0.0) {
+        float far = smoothstep(_HarborHaze.x, _HarborHaze.y, length(vFromEye.xy)) * _HarborHaze.w;
+        haze = max(haze, far);
+    }
+    vHaze = vec4(HazeColor(vFromEye), haze);
     gl_Position = EyeToClip(vFromEye);
 }
 
@@ -113,13 +121,15 @@ void main() {
     sun *= sun;
     sun *= sun;
     // Sheltered water glitters less than the open sea, in a narrower path.
-    color += sun * sun * sun * sun * LightStrengths().y * 0.8 * light;
+    color += sun * sun * sun * sun * LightStrengths().y * 0.8 * light * (1.0 - 0.7 * _HarborWx2.z);
+    color *= 1.0 - 0.2 * _HarborWx2.x;
 
-    float foam = Foam(vLocal.xy) * (0.35 + 0.65 * _HarborWx.y);
+    float foam = Foam(vLocal.xy) * (0.35 + 0.65 * _HarborWx.y) * (1.0 + _HarborWx2.y);
     color = mix(color, vec3(0.82, 0.86, 0.86) * light, 0.45 * foam);
 
     // Lamps at the water leave a warm streak towards the eye.
-    if (_HarborWx.x > 0.001) {
+#ifdef NIGHT
+    {
         vec3 world = EyeToWorld(vFromEye);
         vec3 glow = vec3(0.0);
         for (int i = 0; i < 6; ++i) {
@@ -130,6 +140,7 @@ void main() {
         }
         color += glow * _HarborWx.x * (0.25 + 0.75 * fresnel);
     }
+#endif
 
     fragColor = vec4(mix(color, vHaze.rgb, vHaze.a), 1.0);
 }

@@ -21,7 +21,6 @@ inline float GlideS = 1.1f;     // of the camera's glide in
 inline float GlideFrom = 1.6f;  // the camera's distance at the start of the glide, times its own
 inline float LeaveTo = 1.35f;   // and at the end of the fade out
 inline float PushInK = 1.5f;    // how far the world camera moves in while the world fades
-inline float TownTile = 6;
 
 // ---- The camera's reach ----
 

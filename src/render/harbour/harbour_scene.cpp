@@ -50,8 +50,8 @@ constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
 struct Saved {
-    float curve = 0, seaFog = 0, tile = 0, fogOfWar = 0;
-    Vec4 err{0}, wx{0}, fleet{0}, geoFog{0};
+    float curve = 0, seaFog = 0, fogOfWar = 0;
+    Vec4 wx{0};
 };
 
 struct Harbour {
@@ -61,7 +61,6 @@ struct Harbour {
     uint32_t savedMask = AllLayers;
     Handle<Camera> hcam;
     bool ovOn = false;
-    bool fogHeld = false;
     Saved saved;
     bool building = false;  // the brushes shade their contacts
 };
@@ -393,33 +392,19 @@ void BeginCamOf(Camera& camera) {
     harbour.ovOn = true;
     ShaderValues& globals = ShaderGlobals();
     Saved& saved = harbour.saved;
-    if (LightsWorld(camera)) {
-        saved.geoFog = globals.GetVector("_GeoFog");
-        harbour.fogHeld = true;
-        globals.Set("_GeoFog", Vec4(0));
-        globals.Set("_GeoWorld", 1.0f);
-    }
-    // The harbour stands off the map, where the fog of war would hide everything.
+    // The harbour stands off the map, where the fog of war would hide everything, and the weather's
+    // texture of cloud shadows does not reach.
     saved.fogOfWar = globals.GetFloat("_FogOn");
     globals.Set("_FogOn", 0.0f);
     saved.curve = globals.GetFloat("_Curve");
     globals.Set("_Curve", 0.0f);
     saved.seaFog = globals.GetFloat("_SeaFog");
     globals.Set("_SeaFog", 1.0f);
-    saved.tile = globals.GetFloat("_TownTile");
-    globals.Set("_TownTile", TownTile);
-    saved.err = globals.GetVector("_CamPosErr");
-    globals.Set("_CamPosErr", Vec4(0));
     saved.wx = globals.GetVector("_WxSh");
     globals.Set("_WxSh", Vec4(0, saved.wx.y, saved.wx.z, saved.wx.w));
-    saved.fleet = globals.GetVector("_FleetPos");
-    const Vec3 centre = scene.root->PointToWorld({0, scene.L.hazeCentreY, 0});
-    globals.Set("_FleetPos", Vec4(centre.x, centre.y, 0, 0));
     globals.Set(
         "_HarborHaze",
         geo.on ? Vec4(HazeStartM, Max(HazeStartM + 100, HazeFullM * Vis()), 1, HazeMaxK) : Vec4(0));
-    globals.Set("_HarborRich", GeoBackdrop ? 1.0f : 0.0f);
-    globals.Set("_PortDetailV2", DetailV2 ? 1.0f : 0.0f);
     WaterRefl::Apply(Reflections());
 }
 
@@ -428,17 +413,11 @@ void EndCamOf(Camera& camera) {
     harbour.ovOn = false;
     ShaderValues& globals = ShaderGlobals();
     const Saved& saved = harbour.saved;
-    if (std::exchange(harbour.fogHeld, false)) globals.Set("_GeoFog", saved.geoFog);
     globals.Set("_FogOn", saved.fogOfWar);
     globals.Set("_Curve", saved.curve);
     globals.Set("_SeaFog", saved.seaFog);
-    globals.Set("_TownTile", saved.tile);
-    globals.Set("_CamPosErr", saved.err);
     globals.Set("_WxSh", saved.wx);
-    globals.Set("_FleetPos", saved.fleet);
     globals.Set("_HarborHaze", Vec4(0));
-    globals.Set("_HarborRich", 0.0f);
-    globals.Set("_PortDetailV2", 0.0f);
     // The world's water takes its own set again in the next frame's update.
 }
 

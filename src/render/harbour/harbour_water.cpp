@@ -400,10 +400,9 @@ void SetWaterGlobals() {
     ShaderGlobals().Set("_HarborWx2",
                         Vec4(weather ? Clamp01(WeatherView::RainNow) : 0, LiveWeather ? Storm() : 0,
                              weather ? Clamp01(WeatherView::CloudNow) : 0, 0));
-    if (scene.glowR) {
-        const bool lit = night > 0.001f;
-        if (scene.glowR->Enabled() != lit) scene.glowR->SetEnabled(lit);
-    }
+    const bool lit = night > 0.001f;
+    if (scene.glowR && scene.glowR->Enabled() != lit) scene.glowR->SetEnabled(lit);
+    if (waterMat) waterMat->SetKeyword("NIGHT", lit);
     if (LiveWaterV2 && scene.root) return FollowWind();
     wind.on = false;
     waves.on = false;
