@@ -35,7 +35,6 @@ inline std::string Status = "-";
 
 // ---- What it shows ----
 
-inline bool LiveLight = true;  // the day and the night light the harbour as they light the world
 inline bool WindowLights = true;
 inline bool ShipDecor = true;    // the moored ships wear the player's paints
 inline bool GeoBackdrop = true;  // the land round the town follows the map's own relief

@@ -247,7 +247,7 @@ void PlaceCamera(float dt) {
     camera.fieldOfView = camera.Aspect() < 1 ? 64 : 50;
 }
 
-class Driver final : public Component {
+class PortHarborDriver final : public Component {
     void Update() override { DriverUpdate(); }
     void LateUpdate() override { DriverLateUpdate(); }
     void OnDisable() override { DriverOff(); }
@@ -376,13 +376,13 @@ void Install() {
     if (!driver) {
         SceneObject& object = SceneObject::Create("PortHarbor");
         object.persistent = true;
-        object.Add<Driver>();
+        object.Add<PortHarborDriver>();
         driver = object;
         Gui::AddLayer(FadeDepth, DrawFade);
     }
     if (!std::exchange(hooked, true)) {
-        Camera::BeforeRender.Connect(BeginCamOf);
-        Camera::AfterRender.Connect(EndCamOf);
+        Camera::BeforeRender.Connect(BeginCam);
+        Camera::AfterRender.Connect(EndCam);
     }
     GameSettings::FollowVisual(FollowProfile);
 }

@@ -289,7 +289,7 @@ void Tick() {
 }
 
 void ForceOff() {
-    if (harbour.ovOn && harbour.hcam) EndCamOf(*harbour.hcam);
+    if (harbour.ovOn && harbour.hcam) EndCam(*harbour.hcam);
     Hide();
     harbour.fade = {};
     if (const PortData* port = CurrentPort()) harbour.failedPort = port->id;
@@ -355,10 +355,6 @@ float Vis() {
     return Clamp(WeatherView::VisNow, 0.12f, 1);
 }
 
-bool Building() {
-    return harbour.building;
-}
-
 Br Brush(MB& mb, float ox, float oy, float baseH, float s) {
     Br brush(mb, ox, oy, baseH, s);
     if (harbour.building) {
@@ -387,7 +383,7 @@ Camera* HarbourCamera() {
     return harbour.hcam.Get();
 }
 
-void BeginCamOf(Camera& camera) {
+void BeginCam(Camera& camera) {
     if (&camera != harbour.hcam.Get() || harbour.ovOn || !scene.root) return;
     harbour.ovOn = true;
     ShaderValues& globals = ShaderGlobals();
@@ -408,7 +404,7 @@ void BeginCamOf(Camera& camera) {
     WaterRefl::Apply(Reflections());
 }
 
-void EndCamOf(Camera& camera) {
+void EndCam(Camera& camera) {
     if (&camera != harbour.hcam.Get() || !harbour.ovOn) return;
     harbour.ovOn = false;
     ShaderValues& globals = ShaderGlobals();
@@ -419,10 +415,6 @@ void EndCamOf(Camera& camera) {
     globals.Set("_WxSh", saved.wx);
     globals.Set("_HarborHaze", Vec4(0));
     // The world's water takes its own set again in the next frame's update.
-}
-
-bool LightsWorld(const Camera& camera) {
-    return LiveLight && DayNight::Active && &camera == harbour.hcam.Get() && scene.root;
 }
 
 void SyncCam(const Camera* main) {
@@ -480,13 +472,6 @@ void ConnectHooks() {
     SkyAnchor.Connect(Anchor);
     FleetCamera::HooksOf(FleetCamera::Rider::Harbor)
         .CamHook.Connect([](Camera& camera, SceneObject&) { PushIn(camera); });
-}
-
-void ResetForTests() {
-    Hide();
-    harbour.fade = {};
-    harbour.failedPort.reset();
-    PublishFlags();
 }
 
 }  // namespace Korvane::PortHarbor

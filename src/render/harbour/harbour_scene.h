@@ -137,22 +137,17 @@ float Storm();
 float Vis();
 // A brush that shades where it meets the ground and the water, while the scene is built.
 Br Brush(MB& mb, float ox, float oy, float baseH, float s);
-bool Building();
 float PhaseSeconds();
 Camera* HarbourCamera();
 // The globals that the harbour camera sets while it draws, and gives back after.
-void BeginCamOf(Camera& camera);
-void EndCamOf(Camera& camera);
-// Whether the day and the night light what the camera shows.
-bool LightsWorld(const Camera& camera);
+void BeginCam(Camera& camera);
+void EndCam(Camera& camera);
 void SyncCam(const Camera* main);
 // The hidden driver's calls, each guarded: a failure turns the harbour off in this port.
 void DriverUpdate();
 void DriverLateUpdate();
 void DriverOff();
 void ConnectHooks();
-// Back to the world, for tests that build one scene after another.
-void ResetForTests();
 
 // ---- The ground (harbour_terrain.cpp) ----
 
