@@ -17,7 +17,6 @@ uniform vec4 _HarborQuay2;     // the side piers' x, half width and length, and 
 uniform vec4 _HarborLamp[6];   // lamps at the water, in the world, w 1 where there is one
 uniform vec4 _HarborWx;        // the night, the wind, and how far one sees near and far
 uniform vec4 _HarborWx2;       // rain, storm and cloud, 0..1
-uniform vec4 _HarborHaze;      // where the land's haze starts and is whole, on, its most
 uniform vec4 _WaterDeep;
 
 VARYING vec3 vFromEye;
@@ -69,12 +68,7 @@ void main() {
     vLocal = vec4(aPosition.xy, damp, wave.x);
     vec3 view = normalize(vFromEye);
     vSky = SkyAbove(vec3(view.xy, min(-view.z, -0.02)));
-    float haze = HazeAmount(vFromEye);
-    if (_HarborHaze.z > 0.0) {
-        float far = smoothstep(_HarborHaze.x, _HarborHaze.y, length(vFromEye.xy)) * _HarborHaze.w;
-        haze = max(haze, far);
-    }
-    vHaze = vec4(HazeColor(vFromEye), haze);
+    vHaze = vec4(HazeColor(vFromEye), HazeAmount(vFromEye));
     gl_Position = EyeToClip(vFromEye);
 }
 

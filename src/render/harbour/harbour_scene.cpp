@@ -11,7 +11,9 @@
 #include "engine/render/shader_values.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
+#include "map/geo/relief_height.h"
 #include "map/harbour/harbor_pilot.h"
+#include "map/harbour/piers.h"
 #include "map/player_seat.h"
 #include "model/access.h"
 #include "model/captain.h"
@@ -172,8 +174,19 @@ float ExitHeading(const PortData& port) {
     return WorldSim::I ? WorldSim::I->chart->reach.ExitHeading(port) : Max(port.exitHeading, 0.0f);
 }
 
+// The port's dock is an anchorage well out at sea, so the harbour stands where its ships berth,
+// with the sea where the coast falls away. The exit heading serves where the coast is flat.
+Vec2 SeaDirAt(Vec2 site, const PortData& port) {
+    constexpr float Step = 1;  // map units
+    const Vec2 rise(Geo::CoastKm(site + Vec2(Step, 0)) - Geo::CoastKm(site - Vec2(Step, 0)),
+                    Geo::CoastKm(site + Vec2(0, Step)) - Geo::CoastKm(site - Vec2(0, Step)));
+    if (LengthSquared(rise) > 1e-6f) return -Normalized(rise);
+    return GeoMath::Compass(ExitHeading(port));
+}
+
 void MakeRoot(const PortData& port) {
-    scene.seaDir = GeoMath::Compass(ExitHeading(port));
+    scene.site = HarborPilot::PierOf(port);
+    scene.seaDir = SeaDirAt(scene.site, port);
     if (LengthSquared(scene.seaDir) < 0.0001f) scene.seaDir = {0, -1};
     scene.rotDeg = std::atan2(scene.seaDir.x, -scene.seaDir.y) * RadToDeg;
     SceneObject& root = SceneObject::Create("PortHarborRoot");
@@ -220,7 +233,7 @@ void Build(const PortData& port, const Captain& player) {
     scene.L =
         LayoutFor(Clamp(Towns::Kind(port), 0, 3), flagship, LongestOther(player), HasSlipway(port));
     MakeRoot(port);
-    GeoPrepare(&port, scene.rotDeg);
+    GeoPrepare(scene.site, scene.rotDeg);
     BuildStatics(port);
     BuildWater();
     scene.staticLamps = Count(scene.lamps);
@@ -241,6 +254,7 @@ bool Show(const PortData& port) {
         ResetOrbit();
         Status =
             Format("ok {0} ships {1} tris {2}", port.id, Count(scene.ships), scene.tris) + geo.note;
+        Log::Info("[PortHarbor] {0}", Status);
         return true;
     } catch (const std::exception& failure) {
         Log::Warn("[PortHarbor] off for {0}: {1}", port.id, failure.what());

@@ -99,6 +99,7 @@ struct SceneState {
     CityStyle style;
     Color flagCol;
     Vec2 seaDir{0, -1};
+    Vec2 site{0};  // the map point under the quay's middle
     float rotDeg = 0;
 
     Handle<SceneObject> root;
@@ -168,7 +169,8 @@ inline GeoState geo;
 inline constexpr float GeoStep = 1000;
 inline constexpr float CoastStep = 250;
 
-void GeoPrepare(const PortData* port, float rotDeg);
+// `site` is the map point under the quay's middle; none leaves the land as designed.
+void GeoPrepare(const std::optional<Vec2>& site, float rotDeg);
 float NearGround(float x, float y);
 float GeoGround(float x, float y);
 float GeoW(float x, float y);

@@ -88,8 +88,7 @@ Color Rgb(float r, float g, float b) {
 }
 
 // The shape of the land, read from the map once per visit.
-void SampleGeography(const PortData& port, float rotDeg) {
-    const Vec2 dock = port.Dock();
+void SampleGeography(Vec2 dock, float rotDeg) {
     const float lat = GeoMath::LatOfY(dock.y);
     const float c = std::cos(rotDeg * DegToRad), s = std::sin(rotDeg * DegToRad);
     const auto toMap = [&](float lx, float ly) {
@@ -276,15 +275,15 @@ float TerraceWallY(int band) {
     return scene.L.tRow0 - 4 + scene.L.tPitch * band;
 }
 
-void GeoPrepare(const PortData* port, float rotDeg) {
+void GeoPrepare(const std::optional<Vec2>& site, float rotDeg) {
     geo = {};
     if (!GeoBackdrop) {
         scene.L.slope = KindSlope();
         return;
     }
-    if (!port || !Geo::On) return;
+    if (!site || !Geo::On) return;
     try {
-        SampleGeography(*port, rotDeg);
+        SampleGeography(*site, rotDeg);
     } catch (const std::exception& failure) {
         geo = {};
         scene.L.slope = KindSlope();
