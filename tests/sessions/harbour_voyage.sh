@@ -32,6 +32,8 @@ sleep 0.2
 shot harbour_arriving.png
 sleep 2.5
 shot harbour_arrived.png
+# If the lookout's sightings reached the ship before she docked, his logbook is open.
+tap-if Close
 tap To City
 tap Market
 wait Hold
