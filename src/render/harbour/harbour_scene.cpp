@@ -42,9 +42,6 @@
 #include <cmath>
 
 namespace Korvane::PortHarbor {
-
-const WaterRefl::Set& Reflections();
-
 namespace {
 
 constexpr int MostShips = 6;

@@ -31,6 +31,10 @@ class ShipVisual;
 struct Captain;
 struct PortData;
 
+namespace WaterRefl {
+class Set;
+}
+
 namespace PortHarbor {
 
 inline constexpr float SeaZ = 10;
@@ -211,6 +215,8 @@ Vec2 WaterWindDir();
 float WaterWindStr();
 void BuildWater();
 void SetWaterGlobals();
+// The lamps and hulls that the harbour's water mirrors, gathered in SetWaterGlobals.
+const WaterRefl::Set& Reflections();
 
 // ---- The quay, the town and the trees (harbour_town.cpp) ----
 
