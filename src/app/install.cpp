@@ -16,7 +16,11 @@
 #include "online/content/full_download.h"
 #include "online/game_link.h"
 #include "online/signin/sign_in.h"
+#include "render/characters/helm_fleet.h"
+#include "render/characters/helm_view.h"
+#include "render/characters/look_preview.h"
 #include "render/characters/start_scenes.h"
+#include "render/characters/studio_splash.h"
 #include "render/harbour/harbour.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
@@ -27,6 +31,7 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/sea/helm_cards.h"
 #include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
@@ -60,6 +65,9 @@ void InstallViews(const GameOptions& options) {
     Towns::Install();
     PortHarbor::Install();
     StartScenes::Install();
+    HelmView3D::Install();
+    HelmView3D::InstallFleet();
+    AvatarPreview3D::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
@@ -72,6 +80,7 @@ void InstallScreens() {
     GameUI::InstallYard();
     GameUI::InstallCaravans();
     GameUI::InstallPaintShop();
+    HelmView3D::InstallCards();
     SignIn::Install();
     Battle::Director::Install();
 }
@@ -83,6 +92,7 @@ void InstallGame(const GameOptions& options) {
     Scene::Load(InstallWorld);
     InstallViews(options);
     InstallScreens();
+    StudioSplash::Boot();
 }
 
 }  // namespace Korvane
