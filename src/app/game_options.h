@@ -24,6 +24,7 @@ struct GameOptions {
     std::optional<float> hour;        // of the day that the sky shows
     Path soundRecording;              // the mix goes to this WAV file, and not to a sound card
     bool developerKeys = false;       // the developer's keys work in any build
+    std::optional<bool> idleCinema;   // overrides the player's choice, for this run
 };
 
 // Declares --profile, --host, --trust, --size and --fullscreen, to be read into `options`.

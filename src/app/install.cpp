@@ -75,6 +75,7 @@ void InstallViews(const GameOptions& options) {
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
     if (options.developerKeys) GameUI::DevelopmentKeys = true;
+    if (options.idleCinema) TrailerDirector::SetIdleOn(*options.idleCinema);
 }
 
 void InstallScreens() {

@@ -16,6 +16,7 @@
 #include "stage/hub.h"
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
+#include "tools/trailer_plan.h"
 #include "ui/game/modal.h"
 #include "ui/game/view_state.h"
 
@@ -147,6 +148,7 @@ void Step(const FrameInput& in) {
             Cut((cine.cur + 1) % ShotCount, -1);
         }
         PlayTick(in.dt);
+        PlanTick(in.dt);
     }
 
     const float target = IdleCinematicActive && !cine.planWaiting ? 1.0f : 0.0f;

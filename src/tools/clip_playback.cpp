@@ -10,6 +10,7 @@
 #include "render/sky/day_night.h"
 #include "render/sky/weather_view.h"
 #include "tools/trailer_director.h"
+#include "tools/trailer_plan.h"
 #include "ui/game/resets.h"
 #include "ui/game/view_state.h"
 
@@ -34,12 +35,6 @@ std::shared_ptr<Captain> keptCap;
 std::vector<ShipPtr> keptShips;
 std::string keptCulture;
 Dress keptDress = Dress::EuropeanFormal;
-
-void Keep() {
-    if (std::exchange(kept, true)) return;
-    keepHour = DayNight::FixedHour;
-    keepWx = WeatherView::Test;
-}
 
 void ApplyDeco(Ship& ship, const std::string& deco) {
     if (deco.empty()) return;
@@ -128,6 +123,12 @@ std::optional<Clip> ReadClip() {
 }
 
 }  // namespace
+
+void Keep() {
+    if (std::exchange(kept, true)) return;
+    keepHour = DayNight::FixedHour;
+    keepWx = WeatherView::Test;
+}
 
 std::string CleanCls(const std::string& cls) {
     const std::size_t hash = cls.find('#');
@@ -243,7 +244,7 @@ void StopPlay() {
     WeatherView::ClipOverride = false;
     cine.introT = 99;
     RestoreFleet();
-    planOn = false;
+    EndPlan();
     if (std::exchange(kept, false)) {
         DayNight::FixedHour = keepHour;
         WeatherView::Test = keepWx;

@@ -57,6 +57,8 @@ inline constexpr int ClipOrder[5]{1, 0, 2, 3, 4};
 void PlayClip();
 void PlayTick(float dt);
 void StopPlay();
+// Keeps the hour and the weather, once, for StopPlay to give back.
+void Keep();
 inline bool Playing() {
     return playOn;
 }

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
@@ -7,6 +8,7 @@
 #include "tools/clip_playback.h"
 #include "tools/simulation_checks.h"
 #include "tools/trailer_director.h"
+#include "tools/trailer_plan.h"
 
 namespace Korvane::TrailerDirector {
 namespace {
@@ -67,6 +69,8 @@ void Boot() {
     Card.startNow.Connect(StartNow);
     Card.recToggle.Connect(RecToggle);
     Card.playClip.Connect(PlayClip);
+    Card.playPlan.Connect(PlayPlan);
+    Scene::AtFrameEnd.Connect(SaveFrame);
     InstallSimulationChecks();
 }
 

@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
         ->option_text("FILE.json");
     commandLine.add_flag("--developer-keys", options.developerKeys,
                          "Let the developer's keys work, as in a development build");
+    // A script waits at sea as it pleases: the game films itself only when asked to.
+    options.idleCinema = false;
+    commandLine.add_flag_callback(
+        "--idle-cinema", [&options] { options.idleCinema = true; },
+        "Let the game film itself when it is left alone at sea");
     commandLine.add_option("--record-sound", options.soundRecording, "Write the game's mix here")
         ->option_text("FILE.wav");
     bool splash = false;

@@ -1,6 +1,7 @@
 #include "core/json.h"
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
+#include "tools/trailer_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,22 @@ TEST_F(Shots, EveryShotButTheDeckLooksAtTheShipWithTheSkyUp) {
         EXPECT_LT(Dot(Vec2(forward), Vec2(p.position)), 0) << ShotNames[shot];
         EXPECT_LT((p.rotation * Vec3(0, 1, 0)).z, 0) << ShotNames[shot] << " is upside down";
     }
+}
+
+TEST(TrailerPlan, IsReadWithDefaultsAndNamesItsMovesExactlyButItsWeatherInAnyCase) {
+    const Plan plan = ParsePlan(R"({"shots": [{"name": "a", "cam": "crane"}, {"cam": "Crane"}]})");
+    EXPECT_EQ(plan.fps, 30);
+    EXPECT_EQ(plan.shots.at(0).waitFor, "sea");
+    EXPECT_EQ(plan.shots.at(0).seconds, 6);
+    EXPECT_EQ(plan.shots.at(0).blend, 2.5f);
+    EXPECT_EQ(CamIndex(plan.shots.at(0).cam), Crane);
+    EXPECT_EQ(CamIndex(plan.shots.at(1).cam), Deck);
+    EXPECT_EQ(WeatherIndex("sToRm"), 5);
+    EXPECT_EQ(WeatherIndex("Fog"), -1);
+    EXPECT_EQ(FrameName(0), "f_00000.png");
+    EXPECT_EQ(FrameName(12345), "f_12345.png");
+    EXPECT_EQ(DefaultPlan().shots.size(), 3u);
+    EXPECT_THROW(ParsePlan(R"({"shots": {}})"), ParseError);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#!/bin/bash
+# A developer runs a trailer plan with frames from the director's card: its shots at sea, each held
+# for its length in its weather and hour, every frame saved as a numbered picture at the plan's rate.
+# Usage: trailer_frames.sh ELLOWMERE_DRIVE
+set -euo pipefail
+
+here=$(dirname "$0")
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+mkdir -p "$profile/data"
+cat >"$profile/data/trailer_plan.json" <<'PLAN'
+{"fps": 10, "shots": [
+  {"name": "Storm skimmer", "cam": "skimmer", "weather": "storm", "hour": 15, "seconds": 3},
+  {"name": "Bow at noon", "cam": "bowsprit", "weather": "Clear", "hour": 12, "seconds": 2,
+   "blend": 10}]}
+PLAN
+
+"$1" --developer-keys --profile "$profile" --scene "$here/../scripts/idle_cinema.json" - <<'SCRIPT'
+wait Test server: online
+tap Enter
+wait Enter the game?
+key Enter
+tap I accept the Terms
+tap Continue
+tap I understand
+tap Continue
+tap Tap to play
+wait Days at sea
+tap-at 101 620
+wait Telegram
+tap Settings
+wait Picture and sound settings
+tap >
+tap >
+tap >
+tap >
+tap >
+tap Trailer + Frames
+gone Days at sea
+sleep 2
+shot trailer_storm.png
+wait Days at sea
+SCRIPT
+
+frames="$profile/data/trailer_frames"
+count=$(find "$frames" -name 'f_*.png' | wc -l)
+# 5 seconds of shots after the first has held for 2, at 10 frames a second.
+if (( count < 68 || count > 72 )); then
+    echo "Expected about 70 frames, found $count in $frames" >&2
+    exit 1
+fi
+[[ -s "$frames/f_00000.png" ]] || { echo "No first frame" >&2; exit 1; }
+echo "$count frames"
