@@ -1,6 +1,7 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "core/json.h"
+#include "core/log.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -8,9 +9,12 @@
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleet/fleet_marker.h"
+#include "map/fleets/fog.h"
 #include "map/sea/sea_waves.h"
 #include "model/captain.h"
 #include "model/ship.h"
+#include "navigation/chart.h"
+#include "navigation/ports.h"
 #include "navigation/seat.h"
 #include "render/ships/ship_visual.h"
 #include "render/sky/day_night.h"
@@ -82,13 +86,26 @@ void RecFleet(SceneObject* ship) {
 
 void RecPlayerState() {
     if (!GameUI::HasWorld()) return;
-    const Captain& me = GameUI::Me();
-    rec.capName = me.name;
-    rec.gold = me.gold;
-    rec.title = static_cast<int>(me.title);
-    rec.fameT = me.fameTrade;
-    rec.fameC = me.fameCombat;
-    rec.fameE = me.fameExplore;
+    try {
+        const Seat& seat = GameUI::MySeat();
+        const Captain& me = GameUI::Me();
+        rec.capName = me.name;
+        rec.gold = me.gold;
+        rec.title = static_cast<int>(me.title);
+        rec.fameT = me.fameTrade;
+        rec.fameC = me.fameCombat;
+        rec.fameE = me.fameExplore;
+        rec.skills.assign(me.skills.v.begin(), me.skills.v.end());
+        rec.known.clear();
+        rec.visited.clear();
+        for (const PortData& port : seat.chart->ports.All()) {
+            if (seat.View(port).known) rec.known.push_back(port.id);
+            if (Ports::Visited(seat, port)) rec.visited.push_back(port.id);
+        }
+        rec.fogB64 = Fog::SnapshotB64();
+    } catch (const std::exception& error) {
+        Log::Warn("[REC] player state: {0}", error.what());
+    }
 }
 
 void Capture(Sample& s) {
