@@ -12,8 +12,12 @@ void Arch(Br& b, float x, float h, float w, float hh, float yf, Color glass, Col
     b.Win(x, h, w, hh, yf, glass, frame, Dark, true, false);
 }
 
-Color ChurchWall(const CityStyle& st) { return Lerp(st.stone, st.Wall(0), 0.5f); }
-Color GateWall(const CityStyle& st) { return Lerp(st.stone, st.Wall(0), 0.3f); }
+Color ChurchWall(const CityStyle& st) {
+    return Lerp(st.stone, st.Wall(0), 0.5f);
+}
+Color GateWall(const CityStyle& st) {
+    return Lerp(st.stone, st.Wall(0), 0.3f);
+}
 
 void Spire(Br& b, const CityStyle& st, Color k) {
     b.Box(-0.3f, -0.4f, 0, 0.3f, 1, 0.8f, k);
@@ -42,7 +46,8 @@ void Mosque(Br& b, const CityStyle& st, Color k) {
         b.Frus(x, y, 0.065f, 1.55f, 0, 1.95f, 8, Teal);
     }
     Arch(b, 0, 0.05f, 0.14f, 0.3f, -0.3f, st.door);
-    for (int i = 0; i < 4; ++i) Arch(b, -0.3f + 0.2f * i, 0.28f, 0.08f, 0.18f, -0.3f, GlassC);
+    for (int i = 0; i < 4; ++i)
+        Arch(b, -0.3f + 0.2f * i, 0.28f, 0.08f, 0.18f, -0.3f, GlassC);
 }
 
 void Pagoda(Br& b, const CityStyle& st) {
@@ -182,9 +187,8 @@ void Mill(Br& b, const CityStyle& st) {
     struct Cloth {
         float x0, x1, h0, h1;
     };
-    constexpr Cloth Cloths[] = {{0.04f, 0.24f, 0.88f, 1.28f},
-                                {-0.24f, -0.04f, 0.28f, 0.68f},
-                                {0.1f, 0.5f, 0.54f, 0.74f}};
+    constexpr Cloth Cloths[] = {
+        {0.04f, 0.24f, 0.88f, 1.28f}, {-0.24f, -0.04f, 0.28f, 0.68f}, {0.1f, 0.5f, 0.54f, 0.74f}};
     constexpr float Yc = -0.224f;
     for (const Cloth& c : Cloths) {
         b.Q(b.V(c.x0, Yc, c.h1), b.V(c.x1, Yc, c.h1), b.V(c.x1, Yc, c.h0), b.V(c.x0, Yc, c.h0),
@@ -209,7 +213,8 @@ void Warehouse(Br& b, const CityStyle& st) {
     const Color c = Lerp(st.Wall(4), st.stone, 0.3f);
     b.Box(-0.5f, -0.3f, 0, 0.5f, 0.3f, 0.34f, c);
     b.GableX(-0.5f, -0.3f, 0.5f, 0.3f, 0.34f, 0.18f, st.roof, st.roof2, c, 0.05f);
-    for (int i = 0; i < 4; ++i) Arch(b, -0.36f + 0.24f * i, 0, 0.14f, 0.24f, -0.3f, st.door, WoodD);
+    for (int i = 0; i < 4; ++i)
+        Arch(b, -0.36f + 0.24f * i, 0, 0.14f, 0.24f, -0.3f, st.door, WoodD);
     b.Win(-0.2f, 0.28f, 0.05f, 0.04f, -0.3f, Dark, st.trim, Dark, false, false);
 }
 
