@@ -5,6 +5,7 @@
 #include "engine/gui/paint.h"
 #include "engine/render/texture.h"
 #include "model/access.h"
+#include "render/harbour/port_tier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -407,6 +408,14 @@ Rgb Haze(Rgb c, float h) {
 Image Paint(std::string_view culture, std::string_view type) {
     const std::string key = std::string(culture) + "|" + std::string(type);
     return Painter(culture, KindOf(type), KeyHash(key)).Paint().ToImage();
+}
+
+std::string_view TypeOf(const PortData& port) {
+    switch (PortTier::Tier(port)) {
+        case PortTier::Kind::Village: return "village";
+        case PortTier::Kind::City: return "city";
+        default: return "capital";
+    }
 }
 
 TexturePtr Get(std::string_view culture, std::string_view type) {

@@ -11,6 +11,10 @@
 #include <random>
 #include <string_view>
 
+namespace Korvane {
+struct PortData;
+}
+
 namespace Korvane::PortArt {
 
 inline constexpr int W = 960, H = 480;
@@ -51,6 +55,8 @@ Rgb Haze(Rgb c, float h);
 // The picture of a culture's port of that kind: "village", "city" or "capital"; any other is
 // painted as a city with four ships.
 Image Paint(std::string_view culture, std::string_view type);
+// "village", "city" or "capital", as the port's tier grades it.
+std::string_view TypeOf(const PortData& port);
 // The same, kept for the run.
 TexturePtr Get(std::string_view culture, std::string_view type);
 // Covers the area with the picture, cropped to fill it.
