@@ -7,6 +7,7 @@
 #include "render/harbour/port_art.h"
 #include "render/harbour/port_in_world.h"
 #include "stage/directors.h"
+#include "stage/port_harbor.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/modal.h"
 #include "ui/game/open_windows.h"
@@ -80,6 +81,7 @@ void FollowCamera() {
 
 void InstallPort() {
     PortInWorld::Install();
+    PortHarbor::InputFree.Connect(HarborInputFree);
     WatchForRefusedSales();
 }
 
