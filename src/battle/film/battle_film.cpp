@@ -124,7 +124,10 @@ void BattleFilm::BuildEffects() {
     std::vector<FxShip> fxShips;
     for (const auto& ship : ships)
         fxShips.push_back({.id = ship->s.id, .hullMax = ship->s.hullMax, .carrier = ship->model});
-    effects = std::make_unique<BattleFx>(*rec, balls, cam.Get(), std::move(fxShips));
+    // Balls after their end points fly as slowly as the recording's.
+    BattleFx::Slow = rec->ballSlow > 0 ? rec->ballSlow : live ? 1.5 : BallBuild::BallSlow;
+    effects = std::make_unique<BattleFx>(*rec, std::vector<DBall>{}, cam.Get(), std::move(fxShips));
+    effects->ShareBalls(balls);
 }
 
 Camera* BattleFilm::Cam() const {

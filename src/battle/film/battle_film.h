@@ -17,6 +17,7 @@
 #include "battle/film/film_sounds.h"
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
+#include "core/random.h"
 #include "core/vector.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
@@ -29,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Korvane {
@@ -112,6 +114,40 @@ public:
     static inline float SinkS = 8;
     static inline bool SalvoHeelV5 = true;
     static inline bool PoolBalls = true;  // landed balls' objects are kept for the next
+    // Guns: each recoils as it fires, balls leave from its muzzle, struck parts break off.
+    static inline bool GunKickFx = true;
+    static inline bool GunAimFx = true;
+    static inline bool PartBreakFx = true;
+    static inline std::vector<std::string> SuperKeys{
+        "stern_gallery", "gallery",   "rail",      "bulwark", "cabin",   "quarterdeck",
+        "poop",          "forecastle", "stern_cap", "beak",    "gangway", "bow_platform"};
+
+    // What a strike leaves on a ship beyond the effects' own sprays, made with the wreckage:
+    // the mark on her hull (which also tells the ball her hull's normal there and the points
+    // where it went on through her), the holes it tears in her sails, and the pieces a broken
+    // part throws. Unset, a strike leaves none of these.
+    static inline std::function<void(BattleFilm&, DBall&, Vec3 at, Vec3 dir, ShipObj& target)>
+        AddDecal;
+    static inline std::function<void(BattleFilm&, ShipObj& target, Vec3 at, Vec3 dir, float diam,
+                                     float calK, float slashM)>
+        TraceSailHoles;
+    // A piece of wood thrown from a struck part; `hull` is the ship a falling splinter may land
+    // on, and vanish.
+    struct Frag {
+        bool cube = true;   // a splinter; else a round spar
+        bool pale = false;  // pale wood; else light
+        Vec3 at{0};
+        Vec3 size{1};
+        Vec3 vel{0};
+        float k = 0.6f;
+        ShipObj* hull = nullptr;
+    };
+    static inline std::function<void(BattleFilm&, const Frag&)> SpawnFrag;
+    // A lantern shot away: the nearest shown part of hers named like "lantern" within maxD of
+    // `at` is hidden, and a copy of it flies off as debris.
+    static inline std::function<void(BattleFilm&, ShipObj& target, Vec3 at, float maxD, Vec3 vel,
+                                     Vec3 spin)>
+        ThrowLantern;
 
     static constexpr Color SideOwn{0.15f, 0.40f, 0.95f, 1};
     static constexpr Color SideFoe{0.90f, 0.15f, 0.12f, 1};
@@ -191,8 +227,12 @@ private:
     // Balls: fired when their time comes, flown along their arcs or paths, landed.
     void BuildFlights();
     void UpdateBalls();
-    void LaunchBall(const DBall& b);
-    void LandBall(const DBall& b);
+    void LaunchBall(DBall& b);
+    void LandBall(DBall& b);
+    void FromMuzzle(ShipObj& so, DBall& b);
+    void GunKick(ShipObj* so, int mount, double lb);
+    void PartHit(DBall& b, Vec3 p, Vec3 dir);
+    Vec3 Rand3(float r);
     void BuildEffects();
     void UpdateCamera();
     void SeaCurveUpdate();
@@ -228,11 +268,14 @@ private:
     int recVersion = -1;
     std::vector<BattleAudio::HeardVolley> heard;
     std::unique_ptr<BattleFx> effects;
+    Random rng{20251229};  // the film's own draws: what breaks off, and how it flies
 
     struct Flying {
-        DBall b;
+        int seq = -1;  // the ball's, whatever its place in `balls`
         Handle<SceneObject> go;
     };
+    DBall& BallOf(const Flying& f) { return balls[bySeq[f.seq]]; }
+    std::vector<size_t> bySeq;
     std::vector<DBall> balls;  // every ball of the recording, by fire time
     size_t builtVolleys = 0;
     size_t nextBall = 0;
