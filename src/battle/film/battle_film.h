@@ -119,7 +119,7 @@ public:
     static inline bool GunAimFx = true;
     static inline bool PartBreakFx = true;
     static inline std::vector<std::string> SuperKeys{
-        "stern_gallery", "gallery",   "rail",      "bulwark", "cabin",   "quarterdeck",
+        "stern_gallery", "gallery",    "rail",      "bulwark", "cabin",   "quarterdeck",
         "poop",          "forecastle", "stern_cap", "beak",    "gangway", "bow_platform"};
 
     // What a strike leaves on a ship beyond the effects' own sprays, made with the wreckage:

@@ -282,7 +282,9 @@ private:
     // Balls in flight and their trails.
     double BallSize(const DBall& b, double k, Vec3d p) const;
     double CamDist(Vec3d p) const;
-    void Ep(Vec3d p, double size, Vec3d rgb, double a) { E(p.x, p.z, -p.y, size, rgb.x, rgb.y, rgb.z, a); }
+    void Ep(Vec3d p, double size, Vec3d rgb, double a) {
+        E(p.x, p.z, -p.y, size, rgb.x, rgb.y, rgb.z, a);
+    }
     Vec3d IronCol() const;
     Vec4 TrailCol(double r, double g, double b, double a) const;
     void Projectile(const DBall& b, int bi, Vec3d p, Vec3d v, double cs, double tAbs,
@@ -305,8 +307,8 @@ private:
     void RigCut(const DBall& b, int bi, Vec3d e, bool spar);
     // Chips.
     void SpawnChips(const DBall& b, int bi, int salt, Vec3d e, Vec3d dir, bool forward);
-    void Burst(double bi, int salt, Vec3d e, Vec3d axis, int kind, int cnt, double cone,
-               double spd, double lenLo, double lenHi, bool inner, double lifeLo, double lifeHi);
+    void Burst(double bi, int salt, Vec3d e, Vec3d axis, int kind, int cnt, double cone, double spd,
+               double lenLo, double lenHi, bool inner, double lifeLo, double lifeHi);
     void StepChips(double t);
     void DrawChips(double t);
     // Blasts, fires and sinking.

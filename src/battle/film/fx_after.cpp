@@ -61,8 +61,8 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
         v = speed * u;
     } else {
         const double s = 256.5 * std::exp(-b.dist / 520);
-        const double f = std::clamp(9.8 * b.dist / (2 * s * s) + 2 / std::max(b.dist, 30.0), 0.02,
-                                    0.5);
+        const double f =
+            std::clamp(9.8 * b.dist / (2 * s * s) + 2 / std::max(b.dist, 30.0), 0.02, 0.5);
         const double g = std::sqrt(1 - f * f);
         v = {s * g * b.dirx, s * g * b.diry, -f * s};
     }
@@ -73,8 +73,8 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
     const double calK = CalK(b);
     const double mass = 7200 * Pi / 6 * b.diam * b.diam * b.diam;
     for (int i = 0; i < MaxArcs; ++i) {
-        const double fall = std::min(
-            60.0, (v.z + std::sqrt(std::max(0.0, v.z * v.z + 19.6 * p.z))) / 9.8);
+        const double fall =
+            std::min(60.0, (v.z + std::sqrt(std::max(0.0, v.z * v.z + 19.6 * p.z))) / 9.8);
         plan.segs.push_back({tau, tau + fall * Slow, p.x, p.y, p.z, v.x, v.y, v.z});
         const double level = std::hypot(v.x, v.y);
         const double w = v.z - 9.8 * fall;
@@ -94,8 +94,7 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
         SplashEv ev;
         ev.sn = std::sin(std::min(Pi / 2, angle + Pi / 6));
         const double h0 = std::clamp(
-            0.7 + 7.5 * (0.35 + 0.65 * ev.sn) *
-                      std::pow(0.5 * mass * speed * speed / 400000, 0.7),
+            0.7 + 7.5 * (0.35 + 0.65 * ev.sn) * std::pow(0.5 * mass * speed * speed / 400000, 0.7),
             0.6, 9.5);
         ev.H = skip ? 0.4 * h0 : h0;
         if (CaliberFxV2) ev.H = std::clamp(ev.H * std::pow(calK, 0.45), 0.6, 10.5);
@@ -230,8 +229,8 @@ void BattleFx::GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double
             const int salt = static_cast<int>(j);
             Burst(bi, salt + 30, q, {b.px - q.x, b.py - q.y, 0.3}, 0,
                   CountK(3, std::sqrt(cc), 2, 5), 0.8727, 6, 0.15, 0.6, false, 0, 0);
-            Burst(bi, salt + 60, q, {q.x - b.px, q.y - b.py, 0.2}, 0, 2, 0.6981, 7, 0.15, 0.5,
-                  true, 0, 0);
+            Burst(bi, salt + 60, q, {q.x - b.px, q.y - b.py, 0.2}, 0, 2, 0.6981, 7, 0.15, 0.5, true,
+                  0, 0);
         }
     }
     const double wx = windToX;

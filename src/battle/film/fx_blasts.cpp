@@ -210,8 +210,8 @@ void BattleFx::DrawBlasts(double t) {
                 const double py = y + r * std::cos(el) * cy;
                 const double level = F * o * std::cos(el);
                 const double B = a / L;
-                Streak(px, py, u, level * cx, level * cy, F * o * std::sin(el) - 9.8 * a, 0.6,
-                       0.18, 1, 0.7 - 0.4 * B, 0.25 - 0.2 * B, 1 - B * B);
+                Streak(px, py, u, level * cx, level * cy, F * o * std::sin(el) - 9.8 * a, 0.6, 0.18,
+                       1, 0.7 - 0.4 * B, 0.25 - 0.2 * B, 1 - B * B);
                 if (bl.epic)
                     E(px, u, -py, 2.4 * (1 - 0.6 * B), 1, 0.62 - 0.3 * B, 0.2, 0.8 * (1 - B));
                 if (i % 4 == 0) {
@@ -242,9 +242,9 @@ void BattleFx::EpicBlast(const Blast& bl, double a) {
             const double u = Hr(bl.t0, 1020 + m);
             const double w = std::sin(38 * a + 2.1 * m);
             const double e = std::max(0.0, 1 - 0.8 * c - 0.5 * nd);
-            E(x + 0.8 * (c + 0.5) * R * (tt - 0.5) + 0.15 * c * a * wsF * windToX,
-              h + 2 + rise * c, -(y + 0.7 * R * (u - 0.5)), R * (1.15 - 0.55 * c + 0.25 * tt) * G,
-              1, 0.45 + 0.5 * e, 0.12 + 0.55 * e * e, (1 - 0.35 * c) * 0.9 * g * (0.8 + 0.2 * w));
+            E(x + 0.8 * (c + 0.5) * R * (tt - 0.5) + 0.15 * c * a * wsF * windToX, h + 2 + rise * c,
+              -(y + 0.7 * R * (u - 0.5)), R * (1.15 - 0.55 * c + 0.25 * tt) * G, 1, 0.45 + 0.5 * e,
+              0.12 + 0.55 * e * e, (1 - 0.35 * c) * 0.9 * g * (0.8 + 0.2 * w));
         }
         if (a < 0.5) E(x, h + 3, -y, 3.2 * R, 1, 0.95, 0.75, 0.9 * (1 - 2 * a));
     }

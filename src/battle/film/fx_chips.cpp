@@ -67,11 +67,11 @@ void BattleFx::SpawnChips(const DBall& b, int bi, int salt, Vec3d e, Vec3d dir, 
             count = CountK(18, k, 4, 40), lenK = w, cone = 30, mult = 1;
         } else {
             switch (Outcome(b)) {
-                case 1: count = CountK(4.94, k, 2, 10), lenK = 0.5 + 0.25 * c, cone = 30,
-                        mult = 0.65;
+                case 1:
+                    count = CountK(4.94, k, 2, 10), lenK = 0.5 + 0.25 * c, cone = 30, mult = 0.65;
                     break;
-                case 2: count = CountK(2.21, k, 1, 4), lenK = 0.45 + 0.15 * c, cone = 22,
-                        mult = 1.1;
+                case 2:
+                    count = CountK(2.21, k, 1, 4), lenK = 0.45 + 0.15 * c, cone = 22, mult = 1.1;
                     break;
                 default: count = CountK(13, k, 5, 26), lenK = w, cone = 42, mult = 1.15;
             }
@@ -82,8 +82,10 @@ void BattleFx::SpawnChips(const DBall& b, int bi, int salt, Vec3d e, Vec3d dir, 
             if (Length(bent) > 1e-6) axis = bent / Length(bent);
         }
     } else {
-        count = static_cast<int>(std::nearbyint((forward ? 30 : b.pierce ? 12 : 26) * b.cf *
-                                                (b.ric ? 0.4 : 1)));
+        count = static_cast<int>(std::nearbyint((forward    ? 30
+                                                 : b.pierce ? 12
+                                                            : 26) *
+                                                b.cf * (b.ric ? 0.4 : 1)));
         cone = forward ? 30 : 42;
     }
     if (count < 1) return;
@@ -216,8 +218,7 @@ void BattleFx::StepChips(double t) {
             c.vx *= g, c.vy *= g;
             c.vh = g * c.vh - 9.8 * dt;
             c.x += c.vx * dt, c.y += c.vy * dt, c.h += c.vh * dt;
-            if (c.h <= 0.04 || t - c.born > c.life)
-                c.kind = Gone;
+            if (c.h <= 0.04 || t - c.born > c.life) c.kind = Gone;
             continue;
         }
         if (c.floating) {
@@ -256,8 +257,8 @@ void BattleFx::StepChips(double t) {
     }
     std::erase_if(chips, [](const Chip& c) { return c.kind == Gone; });
     if (chips.size() > MaxChips)
-        chips.erase(chips.begin(), chips.begin() + static_cast<std::ptrdiff_t>(chips.size() -
-                                                                               MaxChips));
+        chips.erase(chips.begin(),
+                    chips.begin() + static_cast<std::ptrdiff_t>(chips.size() - MaxChips));
 }
 
 void BattleFx::DrawChips(double t) {
@@ -292,14 +293,14 @@ void BattleFx::DrawChips(double t) {
                 const double q = 0.5 * std::sin(5 * c.len + 9 * t + 30 * sh) + 0.5;
                 const double a = 7 * t + c.len;
                 Streak(c.x, c.y, c.h, c.vx + 0.6 * v * std::cos(a), c.vy + 0.6 * v * std::sin(a),
-                       c.vh, (0.25 + 0.75 * q) * c.len, 0.03 * c.len + 0.16,
-                       sh * (0.4 + 0.28 * q), sh * (0.27 + 0.2 * q), sh * (0.14 + 0.12 * q), 1);
+                       c.vh, (0.25 + 0.75 * q) * c.len, 0.03 * c.len + 0.16, sh * (0.4 + 0.28 * q),
+                       sh * (0.27 + 0.2 * q), sh * (0.14 + 0.12 * q), 1);
                 break;
             }
             case 2: {
                 const double m = std::clamp((t - c.born) / std::max(0.05, c.life), 0.0, 1.0);
-                Streak(c.x, c.y, c.h, c.vx, c.vy, c.vh, std::max(0.12, 0.035 * v),
-                       0.05 + 0.03 * sh, 1, 0.95 - 0.55 * m, 0.62 - 0.56 * m, 1 - 0.85 * m * m);
+                Streak(c.x, c.y, c.h, c.vx, c.vy, c.vh, std::max(0.12, 0.035 * v), 0.05 + 0.03 * sh,
+                       1, 0.95 - 0.55 * m, 0.62 - 0.56 * m, 1 - 0.85 * m * m);
                 break;
             }
             case 3: {

@@ -111,8 +111,8 @@ void BattleFx::Projectile(const DBall& b, int bi, Vec3d p, Vec3d v, double cs, d
         const double s = ChainSpan(b) / 2;
         const double phi = Tau * Hr(bi, 900) + Tau * ChainSpinHz * tAbs;
         const Vec3d w = s * (std::cos(phi) * e1 + std::sin(phi) * e2);
-        Streak(p.x, p.y, p.z, w.x, w.y, w.z, 2 * s, std::max(0.035, 0.25 * b.diam), 0.12, 0.11,
-               0.1, 0.95);
+        Streak(p.x, p.y, p.z, w.x, w.y, w.z, 2 * s, std::max(0.035, 0.25 * b.diam), 0.12, 0.11, 0.1,
+               0.95);
         Ep(p + w, 0.85 * cs, iron, 1);
         Ep(p - w, 0.85 * cs, iron, 1);
         NightHalo(p + w, 0.85 * cs, 0.8);

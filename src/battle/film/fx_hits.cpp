@@ -52,8 +52,7 @@ void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double u
     const double wx = windToX;
     const double wz = windToZ;
     // A sprite at the point, lifted by `up` and carried `w` times the age down the wind.
-    const auto at = [&](double up, double w, double size, double r, double g, double bl,
-                        double a) {
+    const auto at = [&](double up, double w, double size, double r, double g, double bl, double a) {
         E(e.x + w * ia * wx, e.z + up, -e.y + w * ia * wz, size, r, g, bl, a);
     };
 
@@ -62,7 +61,8 @@ void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double u
             const double q = 1 - ia / 0.2;
             at(0, 0, 2.5 * q * calK, 1, 0.85, 0.55, 0.6 * q);
         }
-        if (ia < 3) at(0.8 * ia, 1.2, (1.4 * ia + 1.6) * calK, 0.6, 0.53, 0.42, 0.35 * (1 - ia / 3));
+        if (ia < 3)
+            at(0.8 * ia, 1.2, (1.4 * ia + 1.6) * calK, 0.6, 0.53, 0.42, 0.35 * (1 - ia / 3));
         if (!b.chipsDone) {
             b.chipsDone = true;
             RigCut(b, bi, e, true);
@@ -73,8 +73,9 @@ void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double u
     Vec3d D = e - Vec3d(b.px, b.py, b.pz);
     const double dl = Length(D);
     D /= dl < 1e-6 ? 1 : dl;
-    Vec3d N = b.hasHn ? Vec3d(b.hnx, b.hny, b.hnz)
-                      : b.hasRn ? Vec3d(b.rnx, b.rny, b.rnz) : Vec3d(ux, uy, 0);
+    Vec3d N = b.hasHn   ? Vec3d(b.hnx, b.hny, b.hnz)
+              : b.hasRn ? Vec3d(b.rnx, b.rny, b.rnz)
+                        : Vec3d(ux, uy, 0);
     const double nl = Length(N);
     N = nl < 1e-6 ? -D : N / nl;
     if (Dot(D, N) > 0) N = -N;
@@ -113,7 +114,8 @@ void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double u
                 SpawnChips(b, bi, 1, e, D, false);
                 const double margin = PenMargin(b, cosI);
                 const double u = std::clamp(1.7 - 0.3 * (margin - 1), 0.7, 1.7);
-                const double speed = std::clamp(7 * std::sqrt(std::max(0.2, margin)) + 6, 7.0, 22.0);
+                const double speed =
+                    std::clamp(7 * std::sqrt(std::max(0.2, margin)) + 6, 7.0, 22.0);
                 const double cone = (22 + 22 * (1 - cosI)) * Deg;
                 const double w = 0.8 + 0.5 * calK;
                 Burst(bi, 4, e, D, 0, CountK(16 * u, calC, 6, 40), cone, speed, 0.3 * w, 1.4 * w,
@@ -266,8 +268,9 @@ void BattleFx::RigCut(const DBall& b, int bi, Vec3d e, bool spar) {
     const double k = CalCountK(b);
     const std::string p = ToLower(b.part);
     if (!spar || Has(p, "sail") || Has(p, "lateen") || p == "jib")
-        Burst(bi, 6, e, axis, 3, CountK(chain ? 16 : 4, std::sqrt(k), chain ? 8 : 2, chain ? 26 : 8),
-              70 * Deg, chain ? 7 : 4, 0.25, chain ? 0.9 : 0.5, false, 0, 0);
+        Burst(bi, 6, e, axis, 3,
+              CountK(chain ? 16 : 4, std::sqrt(k), chain ? 8 : 2, chain ? 26 : 8), 70 * Deg,
+              chain ? 7 : 4, 0.25, chain ? 0.9 : 0.5, false, 0, 0);
     Burst(bi, 7, e, axis, 4, chain ? CountK(6, std::sqrt(k), 3, 10) : 1, 60 * Deg, 5, 0.4, 1.2,
           false, 0, 0);
     if (spar)

@@ -297,5 +297,121 @@ TEST_F(BallFilmTest, BroadsidesRockTheShipAndChasersDoNot) {
     EXPECT_EQ(ship.kicks.size(), before) << "a bow chaser does not rock her";
 }
 
+// What the battle's sound hears of each ball's end.
+struct Heard final : FilmSounds {
+    struct Impact {
+        int kind;
+        bool pierce;
+        int ammo;
+        double thickCm;
+    };
+    void Shot(Vec3, int, int) override {}
+    void BallStart(Handle<SceneObject>, int, int) override {}
+    void ImpactEx(Vec3, int kind, bool pierce, int, int ammo, double thickCm) override {
+        impacts.push_back({kind, pierce, ammo, thickCm});
+    }
+    void Explosion(Vec3, double, int) override {}
+    void SinkStart(Vec3, int, double) override {}
+    std::vector<Impact> impacts;
+};
+
+TEST_F(BallFilmTest, EveryEndIsHeardAsWhatItStruck) {
+    // Chain shot: into the water, the hull (42 cm of oak), the foremast, the mainsail and the
+    // rail, the last three through and of planking unknown.
+    const std::string perBall = R"([[0,"miss",10,30,0],
+        [1,"hull_port",1,4,2.5,0,0,0,0,0,42,0,0,1],
+        [2,"foremast",0,6,9,0,0,0,0,0,0,0,0,1],
+        [3,"mainsail",0,2,12,0,0,0,0,0,0,0,0,1],
+        [4,"quarterdeck_rail",0,-8,4,0,0,0,0,0,0,0,0,1]])";
+    const std::string volley = "[10,1,2,5,4,4,0,0,0,5," + perBall + ",[],[],0,1,1.5]";
+    for (const bool mastsTold : {false, true}) {
+        std::string text = Battle(volley);
+        if (mastsTold) {
+            // Poses with their masts: the recording tells when a mast goes.
+            for (const std::string pose : {"[0,0,90,0,1,100,100,100", "[0,200,90,0,1,100,100,100"})
+                for (size_t at = text.find(pose); at != std::string::npos;
+                     at = text.find(pose, at + 1))
+                    text.insert(at + pose.size(), ",0,0,0,0,0");
+        }
+        const BattleRecording rec = BattleRecording::Parse(text);
+        ASSERT_EQ(rec.mastInfo, mastsTold);
+        Heard heard;
+        BattleFilm::Sounds = &heard;
+        BattleFilm& film = Film(rec);
+        At(film, 10.5);
+        At(film, 13);
+        BattleFilm::Sounds = nullptr;
+        ASSERT_EQ(heard.impacts.size(), 5u);
+        std::ranges::sort(heard.impacts, {}, &Heard::Impact::kind);
+        const auto& [miss, sail, hull, mast, rail] =
+            std::tie(heard.impacts[0], heard.impacts[1], heard.impacts[2], heard.impacts[3],
+                     heard.impacts[4]);
+        EXPECT_EQ(miss.kind, 0);
+        EXPECT_EQ(sail.kind, 1);
+        EXPECT_EQ(hull.kind, 2);
+        EXPECT_EQ(hull.thickCm, 42);
+        EXPECT_TRUE(hull.pierce);
+        EXPECT_EQ(hull.ammo, 1);
+        EXPECT_EQ(mast.kind, 3);
+        EXPECT_EQ(mast.pierce, !mastsTold) << "a mast of a recording that tells them has its own";
+        EXPECT_EQ(mast.ammo, mastsTold ? 0 : 1);
+        EXPECT_EQ(rail.kind, 5) << "upper works";
+        EXPECT_EQ(rail.thickCm, 30) << "planking not told";
+        Scene::Clear();
+    }
+}
+
+TEST_F(BallFilmTest, StruckPartsBreakByWhatTheyAre) {
+    struct Case {
+        std::string part;
+        int shot;      // 0 round, 1 chain
+        int spars;     // round pieces thrown
+        int planks;    // square pieces thrown
+        bool glass;    // panes shattered
+        bool lantern;  // a lantern knocked off
+    };
+    // An 18-pounder ball through the quarterdeck throws 1.3 x 5 splinters: seven.
+    const std::vector<Case> cases{
+        {"main_yard", 1, 2, 0, false, false},        {"main_yard", 0, 1, 0, false, false},
+        {"quarterdeck_rail", 1, 0, 0, false, false}, {"quarterdeck", 0, 0, 7, false, false},
+        {"stern_gallery", 0, 0, 7, true, false},     {"lantern_stern", 0, 0, 0, true, true},
+        {"hull_port", 0, 0, 0, false, false}};
+    for (const Case& c : cases) {
+        const std::string ball = "[[0,\"" + c.part + "\",0,-8,4,0,0,0,0,0,0,0,0,1]]";
+        const BattleRecording rec = BattleRecording::Parse(Battle(
+            "[10,1,2,1,1,1,0,0,0,5," + ball + ",[],[],0," + std::to_string(c.shot) + ",1.5]"));
+        BattleFilm::EffectsOn = true;
+        SceneObject& go = SceneObject::Create("film");
+        BattleFilm& film = go.Add<BattleFilm>();
+        film.PlayFor(rec, [this] { return now; });
+        if (!film.Effects()) GTEST_SKIP() << "no ship models to break";
+        int spars = 0;
+        int planks = 0;
+        int pale = 0;
+        int lanterns = 0;
+        BattleFilm::SpawnFrag = [&](BattleFilm&, const BattleFilm::Frag& f) {
+            (f.cube ? planks : spars) += 1;
+            pale += f.pale;
+            EXPECT_EQ(f.hull != nullptr, f.cube) << "splinters may land on her deck";
+        };
+        BattleFilm::ThrowLantern = [&](BattleFilm&, ShipObj& target, Vec3, float maxD, Vec3, Vec3) {
+            EXPECT_EQ(target.s.id, 2);
+            EXPECT_EQ(maxD, 5);
+            ++lanterns;
+        };
+        At(film, 10.5);
+        At(film, 11.6);
+        BattleFilm::SpawnFrag = nullptr;
+        BattleFilm::ThrowLantern = nullptr;
+        EXPECT_EQ(spars, c.spars) << c.part << " " << c.shot;
+        EXPECT_EQ(planks, c.planks) << c.part;
+        EXPECT_EQ(pale, c.planks / 3) << "every third splinter of pale wood";
+        EXPECT_EQ(lanterns, c.lantern ? 1 : 0) << c.part;
+        const auto glass = std::ranges::count(film.Effects()->Chips(), 5, &Chip::kind);
+        EXPECT_EQ(glass > 0, c.glass) << c.part;
+        Scene::Clear();
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Battle::Director

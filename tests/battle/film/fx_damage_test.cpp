@@ -56,10 +56,10 @@ protected:
 
 TEST_F(FxDamageTest, StrikesThrowTheirPiecesOnceAndTheyFallAndFloat) {
     // Through her hull, off her hull, into her main yard, through her mainsail.
-    const BattleRecording rec = BattleRecording::Parse(
-        Battle(4, 4,
-               Hit(0, "hull_port", 1) + "," + Hit(1, "hull_port", 2) + "," +
-                   Hit(2, "main_yard", 0) + "," + Hit(3, "mainsail", 0)));
+    const BattleRecording rec =
+        BattleRecording::Parse(Battle(4, 4,
+                                      Hit(0, "hull_port", 1) + "," + Hit(1, "hull_port", 2) + "," +
+                                          Hit(2, "main_yard", 0) + "," + Hit(3, "mainsail", 0)));
     auto fx = Layer(rec);
     double landed = 0;
     for (const DBall& b : fx->Balls())
@@ -134,10 +134,16 @@ TEST_F(FxDamageTest, PiecesStopAtTheCap) {
 }
 
 TEST_F(FxDamageTest, WhatIsRiggingAndHowHardABallStrikes) {
-    for (const auto& [part, rig] :
-         {std::pair{"", false}, {"flying jib", false}, {"jib", true}, {"jib sail", true},
-          {"Main_Yard", true}, {"foremast", true}, {"backstay", true}, {"hull_port", false},
-          {"bowsprit", true}, {"quarterdeck_rail", false}})
+    for (const auto& [part, rig] : {std::pair{"", false},
+                                    {"flying jib", false},
+                                    {"jib", true},
+                                    {"jib sail", true},
+                                    {"Main_Yard", true},
+                                    {"foremast", true},
+                                    {"backstay", true},
+                                    {"hull_port", false},
+                                    {"bowsprit", true},
+                                    {"quarterdeck_rail", false}})
         EXPECT_EQ(BattleFx::IsRigPart(part), rig) << part;
 
     DBall b;
