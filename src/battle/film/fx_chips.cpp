@@ -204,10 +204,22 @@ void BattleFx::StepChips(double t) {
     const double drift = 0.1 * (7 * windStr + 2);
     const double wx = windToX * drift;
     const double wy = -windToZ * drift;
+    // A circle round each hull's outline, so that far ships cost one subtraction.
+    std::vector<double> reach2(ships.size());
+    for (size_t i = 0; i < ships.size(); ++i) {
+        const FxShip& s = ships[i];
+        const double r = std::max(s.hb + 0.8, (s.maxY - s.minY) / 2 + 0.8 + std::abs(s.cy));
+        reach2[i] = r * r;
+    }
+    const auto near = [&](size_t i, const Chip& c) {
+        const double dx = c.x - chipPoses[i].x;
+        const double dy = c.y - chipPoses[i].y;
+        return dx * dx + dy * dy < reach2[i];
+    };
     const auto inAnyShip = [&](const Chip& c) {
         double nx, ny;
         for (size_t i = 0; i < ships.size(); ++i)
-            if (InsideShip(chipPoses[i], ships[i], c.x, c.y, nx, ny)) return true;
+            if (near(i, c) && InsideShip(chipPoses[i], ships[i], c.x, c.y, nx, ny)) return true;
         return false;
     };
 
@@ -252,7 +264,8 @@ void BattleFx::StepChips(double t) {
         }
         for (size_t s = 0; s < ships.size(); ++s) {
             double nx, ny;
-            if (InsideShip(chipPoses[s], ships[s], c.x, c.y, nx, ny)) c.x = nx, c.y = ny;
+            if (near(s, c) && InsideShip(chipPoses[s], ships[s], c.x, c.y, nx, ny))
+                c.x = nx, c.y = ny;
         }
     }
     std::erase_if(chips, [](const Chip& c) { return c.kind == Gone; });
