@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvane {
@@ -143,9 +144,8 @@ public:
         ShipObj* hull = nullptr;
     };
     static inline std::function<void(BattleFilm&, const Frag&)> SpawnFrag;
-    // A lantern shot away: the nearest shown part of hers named like "lantern" within maxD of
-    // `at` is hidden, and a copy of it flies off as debris.
-    static inline std::function<void(BattleFilm&, ShipObj& target, Vec3 at, float maxD, Vec3 vel,
+    // A lantern shot away: the part is hidden, and a copy of it flies off as debris.
+    static inline std::function<void(BattleFilm&, ShipObj& target, MeshRenderer& lantern, Vec3 vel,
                                      Vec3 spin)>
         ThrowLantern;
 
@@ -233,6 +233,12 @@ private:
     void GunKick(ShipObj* so, int mount, double lb);
     void PartHit(DBall& b, Vec3 p, Vec3 dir);
     Vec3 Rand3(float r);
+
+public:
+    // The shown part of a ship named with `key` whose middle is nearest `p`, within maxD.
+    static MeshRenderer* NearestPart(const ShipObj& so, Vec3 p, std::string_view key, float maxD);
+
+private:
     void BuildEffects();
     void UpdateCamera();
     void SeaCurveUpdate();

@@ -4,13 +4,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
-#include "model/tables.h"
 #include "render/ships/gun_state.h"
 #include "render/ships/ship_guns.h"
 #include "render/ships/ship_visual.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -19,9 +20,35 @@ constexpr float BallScale = 1.5f;
 constexpr Vec3 UpW{0, 0, -1};  // the film's up
 constexpr float ThickUnknownCm = 30;
 
+// The shot's weight by the gun's name, as the battle's sound weighs it too: the named guns, else
+// the first number in the name, else 24.
+int ParsePounds(std::string_view gun) {
+    static const std::map<std::string, int, std::less<>> named{
+        {"falconet", 1},  {"minion", 4},      {"saker", 5},  {"demiculverin", 9},
+        {"culverin", 18}, {"demicannon", 32}, {"cannon", 42}};
+    if (gun.empty()) return 24;
+    if (const auto found = named.find(ToLower(std::string(gun))); found != named.end())
+        return found->second;
+    const auto digit = std::ranges::find_if(gun, [](char c) { return c >= '0' && c <= '9'; });
+    int pounds = 0;
+    for (auto c = digit; c != gun.end() && *c >= '0' && *c <= '9' && pounds < 100000; ++c)
+        pounds = 10 * pounds + (*c - '0');
+    return pounds >= 1 ? pounds : 24;
+}
+
 double PoundsOf(const ShipObj* shooter) {
-    const GunSpec* gun = shooter ? Tables::Gun(shooter->s.gun) : nullptr;
-    return gun && gun->shotLb > 0 ? gun->shotLb : 24;
+    return shooter ? ParsePounds(shooter->s.gun) : 24;
+}
+
+// The parts of a model whose names, up to the model, contain `key`.
+void PartsNamed(const SceneObject& object, std::string_view key, bool named,
+                std::vector<MeshRenderer*>& out) {
+    for (SceneObject* child : object.Children()) {
+        const bool here = named || ToLower(child->name).find(key) != std::string::npos;
+        if (here)
+            if (MeshRenderer* shown = child->Get<MeshRenderer>()) out.push_back(shown);
+        PartsNamed(*child, key, here, out);
+    }
 }
 
 bool Broadside(const DBall& b) {
@@ -225,6 +252,20 @@ void BattleFilm::LandBall(DBall& b) {
     }
 }
 
+MeshRenderer* BattleFilm::NearestPart(const ShipObj& so, Vec3 p, std::string_view key, float maxD) {
+    if (!so.model) return nullptr;
+    std::vector<MeshRenderer*> parts;
+    PartsNamed(*so.model, key, false, parts);
+    MeshRenderer* best = nullptr;
+    float bestD2 = maxD * maxD;
+    for (MeshRenderer* part : parts) {
+        if (part->hidden || !part->Enabled() || !part->Object().ActiveInScene()) continue;
+        const float d2 = LengthSquared(part->WorldBounds().Center() - p);
+        if (d2 < bestD2) best = part, bestD2 = d2;
+    }
+    return best;
+}
+
 Vec3 BattleFilm::Rand3(float r) {
     const float x = rng.Range(-r, r);
     const float y = rng.Range(-r, r);
@@ -244,12 +285,13 @@ void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
     const auto r = [&] { return rng.NextFloat(); };
 
     if (Has(part, "lantern")) {
-        if (ThrowLantern) {
+        if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5);
+            lantern && ThrowLantern) {
             const float out = r();
             const float up = r();
             const Vec3 vel = n * (6 + 6 * out) + UpW * (3 + 4 * up);
             const Vec3 spin = Rand3(900);
-            ThrowLantern(*this, *target, p, 5, vel, spin);
+            ThrowLantern(*this, *target, *lantern, vel, spin);
         }
         effects->Shatter(p, n, 5, c);
         return;
