@@ -61,11 +61,13 @@ struct SplashEv {
 struct FlightPlan {
     std::vector<Seg> segs;
     std::vector<SplashEv> sp;  // one where each arc meets the water
+    double quiet = 0;          // from this plan time on it draws nothing
 };
 
 struct GrapePlan {
     std::vector<SplashEv> sp;
     std::vector<std::array<double, 4>> hp;  // pellets in the hull: x, y, height, time offset
+    double quiet = 0;
 };
 
 // A flying or floating piece: splinter, plank, spark, cloth, rope end or glass.
@@ -234,6 +236,8 @@ public:
     bool InsideShip(const RecPose& p, const FxShip& s, double x, double y, double& nx,
                     double& ny) const;
     bool InsideAnyHull(double x, double y, double t);
+    // Long past its end point a ball has nothing more to draw than its smoke.
+    static bool Spent(const DBall& b, double ia);
 
     // Made once a run, on the first layer with ParticlesV5.
     static TexturePtr BuildAtlas();
@@ -298,6 +302,7 @@ private:
     void Fly(DBall& b, int bi, double ia, Vec3d e);
     void GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double cc);
     void Splash(double seed, const SplashEv& ev, double a);
+    static double SplashDur(const SplashEv& ev) { return (ev.skip ? 1.1 : 1.6) + 0.12 * ev.H; }
     // Strikes.
     void HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double uy, double calK,
                  double calC);

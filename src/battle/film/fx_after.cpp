@@ -110,6 +110,7 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
         ev.skip = skip && BallisticsV4;
         if (!ev.inside) SplashLog.push_back({b.t0 + b.tf + ev.t, ev.x, ev.y, ev.H});
         plan.sp.push_back(ev);
+        plan.quiet = std::max(plan.quiet, ev.t + SplashDur(ev));
         if (!skip) break;
 
         p = {ev.x, ev.y, 0};
@@ -121,7 +122,17 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
             v = {0.55 * v.x, 0.55 * v.y, 0.3 * std::abs(w)};
         }
     }
+    plan.quiet = std::max(plan.quiet, plan.segs.back().t1);
     return plan;
+}
+
+bool BattleFx::Spent(const DBall& b, double ia) {
+    constexpr double StrikeS = 8;  // the longest smoke of a strike
+    if (ia <= StrikeS || (b.hit && !b.chipsDone) || b.extraDone < static_cast<int>(b.extra.size()))
+        return false;
+    if (b.grape) return ia > b.grape->quiet;
+    if (b.plan) return ia > b.plan->quiet;
+    return b.hit && !b.sail && Outcome(b) == 1;  // stuck in her side: it never flies on
 }
 
 bool BattleFx::PosAt(const FlightPlan& plan, double tau, Vec3d& p) {
@@ -198,6 +209,7 @@ void BattleFx::GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double
             if (b.hit && Hr(bi, 1040 + i) < 0.55 && e.z + o.z > 0.4) {
                 plan->hp.push_back(
                     {e.x + o.x, e.y + o.y, e.z + o.z, 0.06 * (Hr(bi, 1060 + i) - 0.5)});
+                plan->quiet = std::max(plan->quiet, plan->hp.back()[3] + 2.5);
                 continue;
             }
             const double reach = b.hit ? 6 + 18 * J : 12 * (J - 0.5);
@@ -214,6 +226,7 @@ void BattleFx::GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double
             ev.calC = cc;
             ev.inside = InsideAnyHull(ev.x, ev.y, b.t0 + b.tf + ev.t);
             if (!ev.inside) SplashLog.push_back({b.t0 + b.tf + ev.t, ev.x, ev.y, ev.H});
+            plan->quiet = std::max(plan->quiet, ev.t + SplashDur(ev));
             plan->sp.push_back(ev);
         }
         b.grape = std::move(plan);
@@ -247,7 +260,7 @@ void BattleFx::GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double
 
 void BattleFx::Splash(double seed, const SplashEv& ev, double a) {
     if (a < 0) return;
-    const double dur = (ev.skip ? 1.1 : 1.6) + 0.12 * ev.H;
+    const double dur = SplashDur(ev);
     if (a > dur) return;
     const double rise = ev.skip ? 0.2 : 0.35;
     const double env = a < rise ? a / rise : std::max(0.0, 1 - (a - rise) / (dur - rise));

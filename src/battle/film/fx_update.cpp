@@ -38,6 +38,7 @@ void BattleFx::KeepHeavyHits(double t) {
 // The flight, trail, end and strike of one ball, from the end point on its target as she lies
 // when it arrives.
 void BattleFx::DrawBall(DBall& b, int bi, double t, double a, double k, double cc) {
+    if (Spent(b, a - b.tf)) return;
     const int ti = idx.at(b.tgt);
     const double arrives = b.t0 + b.tf;
     const RecPose at = PoseOrZero(*rec, b.tgt, FixedImpact ? arrives : std::min(t, arrives));

@@ -214,5 +214,31 @@ TEST_F(FxFlightTest, NoSplashInsideAHull) {
     EXPECT_TRUE(BattleFx::SplashLog.empty());
 }
 
+TEST_F(FxFlightTest, ABallIsDoneOnceItsLastSplashAndSmokeAre) {
+    const BattleRecording rec = BattleRecording::Parse(Battle(""));
+    auto fx = Layer(rec);
+    DBall miss = Miss(300);
+    miss.plan = std::make_shared<const FlightPlan>(fx->MakePlan(miss, 0, 500, 0));
+    const FlightPlan& plan = *miss.plan;
+    const double quiet = std::max(plan.segs.back().t1, 8.0);
+    const SplashEv& last = plan.sp.back();
+    EXPECT_GE(plan.quiet + 1e-9, last.t + (last.skip ? 1.1 : 1.6) + 0.12 * last.H);
+    EXPECT_FALSE(BattleFx::Spent(miss, quiet - 0.01));
+    EXPECT_TRUE(BattleFx::Spent(miss, std::max(plan.quiet, 8.0) + 0.01));
+
+    DBall stuck = Miss(200);
+    stuck.hit = true;
+    EXPECT_FALSE(BattleFx::Spent(stuck, 30)) << "its splinters are still to come";
+    stuck.chipsDone = true;
+    EXPECT_FALSE(BattleFx::Spent(stuck, 7.9)) << "it still smokes";
+    EXPECT_TRUE(BattleFx::Spent(stuck, 8.1));
+    stuck.extra.push_back({0, 0, 1, 9, 0, 1, 1});
+    EXPECT_FALSE(BattleFx::Spent(stuck, 8.1)) << "it has still to leave her far side";
+    DBall through = stuck;
+    through.extra.clear();
+    through.pierce = true;
+    EXPECT_FALSE(BattleFx::Spent(through, 100)) << "no plan yet: it has not flown on";
+}
+
 }  // namespace
 }  // namespace Korvane::Battle::Director
