@@ -32,6 +32,16 @@ Vec3d InCone(Vec3d a, Vec3d e1, Vec3d e2, double cone, double r0, double r1) {
     return a * std::cos(th) + std::sin(th) * (e1 * std::cos(phi) + e2 * std::sin(phi));
 }
 
+// A piece thrown from e: just off it along the axis, and never from below the sea.
+Chip ChipAt(Vec3d e, Vec3d axis, double born) {
+    Chip c;
+    c.x = e.x + 0.15 * axis.x;
+    c.y = e.y + 0.15 * axis.y;
+    c.h = std::max(0.1, e.z + 0.15 * axis.z);
+    c.born = born;
+    return c;
+}
+
 }  // namespace
 
 bool BattleFx::RicTangent(const DBall& b, Vec3d e, Vec3d& tangent, Vec3d& normal) {
@@ -100,15 +110,11 @@ void BattleFx::SpawnChips(const DBall& b, int bi, int salt, Vec3d e, Vec3d dir, 
         const int f = 5 + 5 * j;
         const Vec3d d = InCone(axis, e1, e2, cone, Hr(seed, f - 4), Hr(seed, f - 3));
         const double m = Hr(seed, f - 2);
-        const double speed = mult * S * (range * m * m + base);
         const double o = Hr(seed, f - 1);
-        Chip c;
-        c.x = e.x + 0.15 * axis.x;
-        c.y = e.y + 0.15 * axis.y;
-        c.h = std::max(0.1, e.z + 0.15 * axis.z);
+        Chip c = ChipAt(e, axis, born);
+        const double speed = mult * S * (range * m * m + base);
         c.vx = d.x * speed, c.vy = d.y * speed, c.vh = d.z * speed;
         c.len = lenK * (1.1 * o * o + 0.35);
-        c.born = born;
         c.shade = static_cast<float>(0.8 + 0.4 * Hr(seed, f));
         chips.push_back(c);
     }
@@ -129,15 +135,11 @@ void BattleFx::Burst(double bi, int salt, Vec3d e, Vec3d axis, int kind, int cnt
         const Vec3d dir = InCone(axis, e1, e2, cone, Hr(seed, d - 5), Hr(seed, d - 4));
         const double speed = spd * (0.4 + 0.8 * Hr(seed, d - 3));
         const double l = Hr(seed, d - 2);
-        Chip c;
-        c.x = e.x + 0.15 * axis.x;
-        c.y = e.y + 0.15 * axis.y;
-        c.h = std::max(0.1, e.z + 0.15 * axis.z);
+        Chip c = ChipAt(e, axis, born);
         c.vx = dir.x * speed, c.vy = dir.y * speed, c.vh = dir.z * speed;
         c.len = lenLo + (lenHi - lenLo) * l * l;
         c.shade = static_cast<float>(0.8 + 0.4 * Hr(seed, d - 1));
         c.life = lifeLo + (lifeHi - lifeLo) * Hr(seed, d);
-        c.born = born;
         c.kind = kind;
         c.inner = inner;
         chips.push_back(c);
