@@ -123,10 +123,10 @@ public:
         "stern_gallery", "gallery",    "rail",      "bulwark", "cabin",   "quarterdeck",
         "poop",          "forecastle", "stern_cap", "beak",    "gangway", "bow_platform"};
 
-    // What a strike leaves on a ship beyond the effects' own sprays, made with the wreckage:
-    // the mark on her hull (which also tells the ball her hull's normal there and the points
-    // where it went on through her), the holes it tears in her sails, and the pieces a broken
-    // part throws. Unset, a strike leaves none of these.
+    // What a strike leaves on a ship beyond the effects' own sprays, drawn by the film's hull
+    // marks and wreckage: the mark on her hull (which also tells the ball her hull's normal there
+    // and the points where it went on through her), the holes it tears in her sails, and the pieces
+    // a broken part throws. Unset, a strike leaves none of these.
     static inline std::function<void(BattleFilm&, DBall&, Vec3 at, Vec3 dir, ShipObj& target)>
         AddDecal;
     static inline std::function<void(BattleFilm&, ShipObj& target, Vec3 at, Vec3 dir, float diam,
