@@ -438,5 +438,23 @@ TEST_F(BallFilmTest, TheNearestShownPartOfAName) {
     EXPECT_EQ(glass->Object().name, "glass") << "named by the part it is under";
 }
 
+TEST_F(BallFilmTest, WithTheEffectsABallIsDrawnByThem) {
+    const BattleRecording rec = BattleRecording::Parse(Battle(Volley(10, 1, 2, 1, 0, 0)));
+    for (const bool effects : {false, true}) {
+        BattleFilm::EffectsOn = effects;
+        SceneObject& go = SceneObject::Create("film");
+        BattleFilm& film = go.Add<BattleFilm>();
+        film.PlayFor(rec, [this] { return now; });
+        if (effects && !film.Effects()) GTEST_SKIP() << "no ship models";
+        At(film, 10.2);
+        ASSERT_EQ(film.BallsInFlight(), 1u);
+        const SceneObject* ball = Scene::Find("ball");
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->Get<MeshRenderer>() != nullptr, !effects)
+            << "a sphere only where no effects draw it";
+        Scene::Clear();
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Battle::Director
