@@ -240,7 +240,8 @@ private:
     void UpdateBalls();
     void LaunchBall(DBall& b);
     void LandBall(DBall& b);
-    void FromMuzzle(ShipObj& so, DBall& b);
+    // The model's gun that fired the ball, -1 for none; the ball now leaves from its muzzle.
+    int FromMuzzle(ShipObj& so, DBall& b);
     void GunKick(ShipObj* so, int mount, double lb);
     void PartHit(DBall& b, Vec3 p, Vec3 dir);
     Vec3 Rand3(float r);

@@ -456,5 +456,44 @@ TEST_F(BallFilmTest, WithTheEffectsABallIsDrawnByThem) {
     }
 }
 
+TEST_F(BallFilmTest, BallsLeaveFromAGunOnTheSideTheyFireTo) {
+    // Every gun of both broadsides fires, one volley to port and one to starboard.
+    std::string volleys;
+    for (int i = 0; i < 6; ++i) {
+        const bool port = i % 2 == 0;
+        if (i > 0) volleys += ",";
+        volleys += Volley(10 + 2 * i, 1, port ? 2 : 3, 1, 0, 0, "[]", port ? "[1]" : "[0]");
+    }
+    std::string text = Battle(volleys);
+    // A third ship 200 south of her, on her starboard beam.
+    const std::string two = R"([0,200,90,0,1,100,100,100]])";
+    for (size_t at = text.find(two); at != std::string::npos; at = text.find(two, at + 1))
+        text.replace(at, two.size(), R"([0,200,90,0,1,100,100,100],[0,-200,90,0,1,100,100,100]])");
+    const std::string shipB = R"({"id":2,"team":1,"name":"B")";
+    text.insert(text.find(shipB), R"({"id":3,"team":1,"name":"C","type":"brig","gun":"culverin",)"
+                                  R"("hullMax":100,"crewMax":100,"rigMax":100,"mounts":[]},)");
+    // A galleon, whose model has guns, numbered otherwise than the recording's: its first gun is
+    // on her port side.
+    text.replace(text.find(R"("type":"brig")"), 13, R"("type":"galleon")");
+    const BattleRecording rec = BattleRecording::Parse(text);
+    BattleFilm::EffectsOn = true;
+    SceneObject& go = SceneObject::Create("film");
+    BattleFilm& film = go.Add<BattleFilm>();
+    film.PlayFor(rec, [this] { return now; });
+    if (!film.Effects()) GTEST_SKIP() << "no ship models";
+    for (int i = 0; i < 6; ++i) {
+        At(film, 10 + 2 * i - 0.5);
+        At(film, 10 + 2 * i + 0.2);
+    }
+    ASSERT_EQ(film.Balls().size(), 6u);
+    for (const DBall& b : film.Balls()) {
+        const RecPose pose = rec.PoseAt(1, b.t0);
+        const double out = (b.px - pose.x) * b.dirx + (b.py - pose.y) * b.diry;
+        EXPECT_GT(out, 0) << "fired " << b.mkind << " at " << b.t0 << " from " << b.px << ","
+                          << b.py;
+        EXPECT_GT(b.diry * (b.tgt == 2 ? 1 : -1), 0.5) << "towards her target";
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Battle::Director
