@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "engine/platform/links.h"
 #include "online/account_store.h"
+#include "stage/hub.h"
 #include "support/driver.h"
 #include "support/scene.h"
 #include "support/temp_profile.h"
@@ -69,6 +70,16 @@ int main(int argc, char** argv) {
         ->option_text("FILE.json");
     commandLine.add_option("--record-sound", options.soundRecording, "Write the game's mix here")
         ->option_text("FILE.wav");
+    commandLine
+        .add_option_function<std::string>(
+            "--hub",
+            [](const std::string& layout) {
+                Hub::TileMenu = layout == "tiles";
+                Hub::InfoUi = layout != "classic";
+            },
+            "The Hub's layout: its home of tiles, a row of tabs, or the classic windows")
+        ->check(CLI::IsMember({"tiles", "tabs", "classic"}))
+        ->option_text("tiles|tabs|classic");
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
         "Steps: tap TEXT | tap-if TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT\n"

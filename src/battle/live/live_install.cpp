@@ -5,6 +5,7 @@
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
+#include "battle/live/battle_overlay.h"
 #include "battle/live/battle_weather_snapshot.h"
 #include "battle/live/hand_over.h"
 #include "battle/live/session_screens.h"
@@ -23,6 +24,7 @@
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
 #include "stage/battle_audio.h"
+#include "stage/battle_overlay.h"
 #include "stage/battle_screen.h"
 #include "stage/battle_weather.h"
 #include "ui/game/toast.h"
@@ -95,8 +97,23 @@ void ConnectSession() {
     BattleLive::BuildScene = [](BattleLive& session) { handOver.Build(session); };
     BattleLive::RestoreScene = [](BattleLive&) { handOver.Restore(); };
     BattleFilm::LiveBooted = [](BattleFilm& film) {
+        if (BattleFilm::BattleHudV2) BattleOverlay::Attach(film, film.Rec());
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
     };
+    // The film frames the battle as the HUD's camera buttons say and leaves the HUD's controls
+    // alone; the compass hides with the HUD.
+    ::Korvane::BattleOverlay::CamMode.Connect([] { return BattleOverlay::CamMode(); });
+    BattleCompass3D::HudShown = [] { return BattleOverlay::UiState() != 2; };
+    FilmCamera::Link.camMode = [] { return BattleOverlay::CamMode(); };
+    FilmCamera::Link.hitUi = [](Vec2 point) { return BattleOverlay::HitUi(point); };
+    FilmCamera::Link.ordersOn = [] { return BattleOverlay::OrdersOn; };
+    FilmCamera::Link.uiState = [] { return BattleOverlay::UiState(); };
+    FilmCamera::Link.goClearedT = [] { return ::Korvane::BattleOverlay::GoClearedT; };
+    // What the HUD asks of the film: its user camera back, and when it last took a move order.
+    ::Korvane::BattleOverlay::ResetUserCam.Connect([] {
+        if (BattleFilm::LiveInstance) BattleFilm::LiveInstance->ResetUserCam();
+    });
+    ::Korvane::BattleOverlay::WaterOrderStamp.Connect([] { return BattleFilm::WaterOrderStamp; });
     FilmCamera::Link.canOrder = [] { return BattleLive::CanOrder(); };
     FilmCamera::Link.drillOn = [] { return BattleLive::DrillOn(); };
     FilmCamera::Link.sendGoto = [](double x, double y, double hdg) {
