@@ -240,8 +240,9 @@ private:
     void UpdateBalls();
     void LaunchBall(DBall& b);
     void LandBall(DBall& b);
-    // The model's gun that fired the ball, -1 for none; the ball now leaves from its muzzle.
-    int FromMuzzle(ShipObj& so, DBall& b);
+    // The ball leaves from the muzzle of its gun on the model; false when that gun points away
+    // from the ball's line, and so cannot be the one that fired it.
+    bool FromMuzzle(ShipObj& so, DBall& b);
     void GunKick(ShipObj* so, int mount, double lb);
     void PartHit(DBall& b, Vec3 p, Vec3 dir);
     Vec3 Rand3(float r);

@@ -19,7 +19,6 @@ namespace {
 constexpr float BallScale = 1.5f;
 constexpr Vec3 UpW{0, 0, -1};  // the film's up
 constexpr float ThickUnknownCm = 30;
-constexpr float MuzzleNearM = 8;  // a rig's gun this near the recording's is the same gun
 
 // The shot's weight by the gun's name, as the battle's sound weighs it too: the named guns, else
 // the first number in the name, else 24.
@@ -144,7 +143,7 @@ void BattleFilm::LaunchBall(DBall& b) {
     active.push_back({b.seq, go});
 
     ShipObj* shooter = ById(b.shooter);
-    const int rig = shooter ? FromMuzzle(*shooter, b) : -1;
+    const bool fired = shooter && FromMuzzle(*shooter, b);
     go->SetPosition(Vec3(b.p0));
     const double pounds = PoundsOf(shooter);
     const double k = pounds / 24;
@@ -164,7 +163,7 @@ void BattleFilm::LaunchBall(DBall& b) {
         Sounds->Shot(Vec3(b.p0), lb, b.ammo);
         Sounds->BallStart(go, lb, b.ammo);
     }
-    GunKick(shooter, rig, pounds);
+    GunKick(shooter, fired ? b.mount : -1, pounds);
     if (effects) return;
     const float c = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 1;
     const Vec3 p0(b.p0);
@@ -173,28 +172,15 @@ void BattleFilm::LaunchBall(DBall& b) {
          1, false);
 }
 
-int BattleFilm::FromMuzzle(ShipObj& so, DBall& b) {
-    if (!GunAimFx || b.mount < 0) return -1;
+bool BattleFilm::FromMuzzle(ShipObj& so, DBall& b) {
+    if (!GunAimFx || b.mount < 0) return true;
     const ShipGunsState* guns = GunsOf(so);
-    if (!guns) return -1;
-    // The recording numbers its guns its own way, and the model's rig its own: the gun is the one
-    // of the rig that lies where the recording's gun is and fires the same way.
-    const Vec2 aim(static_cast<float>(b.dirx), static_cast<float>(b.diry));
-    const auto fits = [&](int index, float& d2) {
-        const std::optional<Ray> m = guns->Muzzle(index);
-        if (!m || Dot(Vec2(m->direction), aim) <= 0) return false;
-        d2 = LengthSquared(Vec2(m->origin) - Vec2(b.p0));
-        return d2 < MuzzleNearM * MuzzleNearM;
-    };
-    float d2 = 0;
-    int rig = fits(b.mount, d2) ? b.mount : -1;
-    if (rig < 0) {
-        float best = MuzzleNearM * MuzzleNearM;
-        for (int j = 0; j < guns->MountCount(); ++j)
-            if (fits(j, d2) && d2 < best) best = d2, rig = j;
-    }
-    const std::optional<Ray> muzzle = rig >= 0 ? guns->Muzzle(rig) : std::nullopt;
-    if (!muzzle) return -1;
+    const std::optional<Ray> muzzle = guns ? guns->Muzzle(b.mount) : std::nullopt;
+    if (!muzzle) return true;
+    // A gun of the model that points away from the ball's line is not the gun that fired it.
+    if (Dot(Vec2(muzzle->direction),
+            Vec2(static_cast<float>(b.dirx), static_cast<float>(b.diry))) <= 0)
+        return false;
     const Vec3 m = muzzle->origin;
     b.p0 = Vec3d(m);
     b.px = m.x, b.py = m.y, b.pz = SeaZ - m.z;
@@ -205,12 +191,11 @@ int BattleFilm::FromMuzzle(ShipObj& so, DBall& b) {
     }
     if (!b.trj.empty()) {
         if (b.Rebuild()) b.p1 = {b.trjEx, b.trjEy, SeaZ};
-        return rig;
+    } else if (BallBuild::ArcFromBarrel) {
+        const double dh = std::hypot(b.p1.x - m.x, b.p1.y - m.y);
+        if (dh >= 2) b.arc = FlatArc(so.s.gun, dh, m.z - b.p1.z);
     }
-    if (!BallBuild::ArcFromBarrel) return rig;
-    const double dh = std::hypot(b.p1.x - m.x, b.p1.y - m.y);
-    if (dh >= 2) b.arc = FlatArc(so.s.gun, dh, m.z - b.p1.z);
-    return rig;
+    return true;
 }
 
 void BattleFilm::GunKick(ShipObj* so, int mount, double lb) {

@@ -473,8 +473,7 @@ TEST_F(BallFilmTest, BallsLeaveFromAGunOnTheSideTheyFireTo) {
     const std::string shipB = R"({"id":2,"team":1,"name":"B")";
     text.insert(text.find(shipB), R"({"id":3,"team":1,"name":"C","type":"brig","gun":"culverin",)"
                                   R"("hullMax":100,"crewMax":100,"rigMax":100,"mounts":[]},)");
-    // A galleon, whose model has guns, numbered otherwise than the recording's: its first gun is
-    // on her port side.
+    // A galleon, whose model has its guns.
     text.replace(text.find(R"("type":"brig")"), 13, R"("type":"galleon")");
     const BattleRecording rec = BattleRecording::Parse(text);
     BattleFilm::EffectsOn = true;
