@@ -1,5 +1,6 @@
 #include "battle/film/battle_film.h"
 
+#include "audio/battle/battle_audio.h"
 #include "core/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string_view>
 
 namespace Korvane::Battle::Director {
@@ -20,24 +20,9 @@ constexpr float BallScale = 1.5f;
 constexpr Vec3 UpW{0, 0, -1};  // the film's up
 constexpr float ThickUnknownCm = 30;
 
-// The shot's weight by the gun's name, as the battle's sound weighs it too: the named guns, else
-// the first number in the name, else 24.
-int ParsePounds(std::string_view gun) {
-    static const std::map<std::string, int, std::less<>> named{
-        {"falconet", 1},  {"minion", 4},      {"saker", 5},  {"demiculverin", 9},
-        {"culverin", 18}, {"demicannon", 32}, {"cannon", 42}};
-    if (gun.empty()) return 24;
-    if (const auto found = named.find(ToLower(std::string(gun))); found != named.end())
-        return found->second;
-    const auto digit = std::ranges::find_if(gun, [](char c) { return c >= '0' && c <= '9'; });
-    int pounds = 0;
-    for (auto c = digit; c != gun.end() && *c >= '0' && *c <= '9' && pounds < 100000; ++c)
-        pounds = 10 * pounds + (*c - '0');
-    return pounds >= 1 ? pounds : 24;
-}
-
-double PoundsOf(const ShipObj* shooter) {
-    return shooter ? ParsePounds(shooter->s.gun) : 24;
+// The shot's weight: what its gun's name says, as the battle's sound weighs it too.
+int PoundsOf(const ShipObj* shooter) {
+    return shooter ? BattleAudio::ParsePounds(shooter->s.gun) : 24;
 }
 
 // The parts of a model whose names, up to the model, contain `key`.
@@ -145,8 +130,8 @@ void BattleFilm::LaunchBall(DBall& b) {
     ShipObj* shooter = ById(b.shooter);
     const bool fired = shooter && FromMuzzle(*shooter, b);
     go->SetPosition(Vec3(b.p0));
-    const double pounds = PoundsOf(shooter);
-    const double k = pounds / 24;
+    const int pounds = PoundsOf(shooter);
+    const double k = pounds / 24.0;
     const float sign = b.mkind == "starboard" ? -1.0f : 1.0f;
     if (shooter && Broadside(b)) {
         // The firing side dips first, then she rocks back.
@@ -159,9 +144,9 @@ void BattleFilm::LaunchBall(DBall& b) {
                 {static_cast<float>(b.t0), sign * static_cast<float>(std::sqrt(k) * 0.16)});
     }
     if (Sounds) {
-        const int lb = static_cast<int>(std::lround(pounds));
-        Sounds->Shot(Vec3(b.p0), lb, b.ammo);
-        Sounds->BallStart(go, lb, b.ammo);
+        Sounds->Shot(Vec3(b.p0), pounds, b.ammo);
+        Sounds->BallStart(go, pounds, b.ammo);
+        Sounds->Crew(b.shooter, Vec3(b.p0), true);
     }
     GunKick(shooter, fired ? b.mount : -1, pounds);
     if (effects) return;
@@ -209,8 +194,7 @@ void BattleFilm::LandBall(DBall& b) {
         const int kind = !b.hit ? 0 : b.snd > 1 ? b.snd : 1;
         // A recording that tells mast hits has the mast's own sound for them.
         const bool mast = rec->mastInfo && b.snd == 3;
-        Sounds->ImpactEx(Vec3(b.p1), kind, mast ? false : b.pierce,
-                         static_cast<int>(std::lround(PoundsOf(ById(b.shooter)))),
+        Sounds->ImpactEx(Vec3(b.p1), kind, mast ? false : b.pierce, PoundsOf(ById(b.shooter)),
                          mast ? 0 : b.ammo, b.thick > 0 ? b.thick : ThickUnknownCm);
     }
     const Vec3 p1(b.p1);

@@ -1,5 +1,6 @@
 #include "battle/live/live_install.h"
 
+#include "audio/battle/battle_audio.h"
 #include "battle/film/battle_film.h"
 #include "battle/film/film_camera.h"
 #include "battle/live/arena_mode.h"
@@ -99,6 +100,9 @@ void ConnectSession() {
     BattleFilm::LiveBooted = [](BattleFilm& film) {
         if (BattleFilm::BattleHudV2) BattleOverlay::Attach(film, film.Rec());
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
+        // The battle is heard from its camera.
+        if (Camera* camera = film.Cam())
+            BattleFilm::Sounds = &BattleAudio::Create(camera->Object(), &film);
     };
     // The film frames the battle as the HUD's camera buttons say and leaves the HUD's controls
     // alone; the compass hides with the HUD.
@@ -170,6 +174,8 @@ void FollowSettings() {
         BattleCamDirector::DroneBankDeg = profile.battle.droneBankDeg;
         BattleCamDirector::DroneMinAlt = profile.battle.droneMinAlt;
         BattleCamDirector::DroneSmoothT = profile.battle.droneSmoothT;
+        BattleAudio::MixRulesOn = profile.audio.mixRules;
+        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
     });
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
