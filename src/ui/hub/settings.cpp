@@ -219,13 +219,29 @@ void DrawCinemaIdle(const Rect& r) {
                TrailerDirector::SetIdleOn);
 }
 
+// Its title takes two lines, and so its one row of choices stands where a second row would.
 void DrawVideoRecMode(const Rect& r) {
-    static const std::function<void(int)> pick = [](int i) {
-        TrailerDirector::SetLetsPlayOn(i == 1);
-    };
-    Card2x2(r, "Video recording: UI and taps (Let's Play) vs cinematic (no UI)",
-            {"Cinematic (no UI)", "UI + Taps (Let's Play)"}, TrailerDirector::LetsPlayOn() ? 1 : 0,
-            pick);
+    constexpr std::array<std::string_view, 2> Modes{"Cinematic (no UI)", "UI + Taps (Let's Play)"};
+    const float k = K();
+    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
+    const float inner = r.width - 2 * InsetK * k;
+    const Rect title{r.x + InsetK * k, r.y + TitleTopK * k, inner,
+                     (RowTopK + RowHK - TitleTopK) * k};
+    TK("Video recording: UI and taps (Let's Play) vs cinematic (no UI)", Anchor::UpperLeft, true,
+       true, title, RowPxK * k, Colors::White);
+    const float cellW = (inner - GapK * k) / 2;
+    // The captions keep to one line, smaller on a narrow screen.
+    float px = RowPxK * k;
+    while (px > 2.2f * k && WK(Modes[1], px, true) > cellW - 2 * GapK * k)
+        px -= 0.2f * k;
+    const int current = TrailerDirector::LetsPlayOn() ? 1 : 0;
+    for (int i = 0; i < 2; ++i) {
+        const Rect cell{r.x + InsetK * k + float(i) * (cellW + GapK * k),
+                        r.y + (RowTopK + RowHK + GapK) * k, cellW, RowHK * k};
+        if (Btn(cell, Modes[size_t(i)], i == current ? iGold : iBlue, px)) {
+            TrailerDirector::SetLetsPlayOn(i == 1);
+        }
+    }
 }
 
 void DrawTrailerCard(const Rect& r) {
