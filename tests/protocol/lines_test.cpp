@@ -66,8 +66,9 @@ TEST(Lines, SigningIn) {
     // A thin client's hello has no version, and its welcome carries the world's picture.
     EXPECT_FALSE(Exact<Hello>("hello|Captain|portuguese").version);
     EXPECT_FALSE(Read<Hello>("hello|Captain|portuguese|two"));
-    const auto world = Exact<Welcome>("welcome|4|2|100|AAECAgAAAQI=|lisboa,Lisbon,150.5,50,capital,"
-                                      "portuguese;;ceuta,Ceuta,350,150,city,")
+    const auto world = Exact<Welcome>(
+                           "welcome|4|2|100|AAECAgAAAQI=|lisboa,Lisbon,150.5,50,capital,"
+                           "portuguese;ceuta,Ceuta,350,150,city,")
                            .world;
     ASSERT_TRUE(world);
     EXPECT_EQ(world->mask, std::string("\0\1\2\2\0\0\1\2", 8));
