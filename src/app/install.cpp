@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
+#include "legacy/battle_screen_2d.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
@@ -21,6 +22,7 @@
 #include "render/characters/look_preview.h"
 #include "render/characters/start_scenes.h"
 #include "render/characters/studio_splash.h"
+#include "render/harbour/harbour.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
@@ -62,6 +64,7 @@ void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
     Towns::Install();
+    PortHarbor::Install();
     StartScenes::Install();
     HelmView3D::Install();
     HelmView3D::InstallFleet();
@@ -81,6 +84,7 @@ void InstallScreens() {
     HelmView3D::InstallCards();
     SignIn::Install();
     Battle::Director::Install();
+    BattleScreen::Local::Install();
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ bool PrintLink(const std::string& link) {
 void SetScene(const Path& profile, const Path& scene) {
     Folders::UseProfile(profile);
     const Wire::Auth account = PrepareScene(LocalServer::FolderOfProfile(), ReadFile(scene));
-    DeviceAccounts().Save(LocalServer::AddressOfProfile(), {account.id, account.secret});
+    if (!account.id.empty())
+        DeviceAccounts().Save(LocalServer::AddressOfProfile(), {account.id, account.secret});
 }
 
 // Without --profile the player is a new one, whose server has a new world and a port of its own.
