@@ -3,8 +3,11 @@
 #include "core/development_build.h"
 #include "core/files.h"
 #include "core/log.h"
+#include "engine/gui/paint.h"
+#include "engine/gui/widgets.h"
 #include "engine/input/input.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 
@@ -171,6 +174,67 @@ void CameraFollow::Approach(float seconds) {
     const float share = std::clamp(smoothSpeed * seconds, 0.0f, 1.0f);
     const Vec3 from = Object().LocalPosition();
     Object().SetLocalPosition(from + (wanted - from) * share);
+}
+
+void ScrollingMinimap::Start() {
+    if (!worldLogic) worldLogic = Scene::Find<MercatorWorld>();
+    if constexpr (DevelopmentBuild) layer.emplace(10, [this] { Draw(); });
+}
+
+ScrollingMinimap::View ScrollingMinimap::Current() const {
+    if (!flagship || !worldLogic) return {};
+    const Vec3 at = flagship->LocalPosition();
+    const float x =
+        std::fmod(std::fmod(at.x + WorldWidth / 2, WorldWidth) + WorldWidth, WorldWidth);
+    const float y = std::clamp(at.y + WorldHeight / 2, 0.0f, 19999.9f);
+    const int column = static_cast<int>(std::floor(x / TileSize));
+    const int row = static_cast<int>(std::floor(y / TileSize));
+    const Image* picture =
+        TileOf(row == 1 ? worldLogic->row0_North : worldLogic->row1_South, column);
+    const float fx = (x - static_cast<float>(column) * TileSize) / TileSize;
+    const float fy = (y - static_cast<float>(row) * TileSize) / TileSize;
+    const float w = viewRadiusMiles / TileSize;
+    const float h = viewRadiusMiles * 0.5f / TileSize;
+    return {picture, {fx - w / 2, 1 - fy - h / 2, w, h}};
+}
+
+void ScrollingMinimap::Draw() {
+    const View view = Current();
+    if (!view.picture && !shown) return;
+    if (view.picture && view.picture != shown) {
+        shown = view.picture;
+        texture = Texture::Create(*shown);
+    }
+    if (Gui::Repainting()) Gui::PicturePart(area, texture, view.uv);
+}
+
+void TacticalMapController::Start() {
+    if constexpr (!DevelopmentBuild) return;
+    layer.emplace(10, [this] {
+        if (Gui::Tapped(button)) ToggleMap(!isMapOpen);
+    });
+}
+
+void TacticalMapController::ToggleMap(bool openState) {
+    isMapOpen = openState;
+    if (isMapOpen && flagship) FocusOnFleet();
+}
+
+void TacticalMapController::FocusOnFleet() {
+    scroll = flagship->LocalPosition().x / WorldWidth;
+}
+
+void TacticalMapController::Update() {
+    if constexpr (!DevelopmentBuild) return;
+    if (isMapOpen) PlaceArrow();
+}
+
+void TacticalMapController::PlaceArrow() {
+    if (!flagship || fullMapRect.Empty()) return;
+    const Vec3 at = flagship->LocalPosition();
+    arrowPosition = {(at.x / WorldWidth - 0.5f) * fullMapRect.width,
+                     (at.y / WorldHeight - 0.5f) * fullMapRect.height};
+    arrowRotation = flagship->LocalRotation();
 }
 
 Image MaskGenerator::MaskOf(const Image& source) {

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "engine/assets/image.h"
+#include "engine/gui/gui.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Korvane {
@@ -104,6 +107,65 @@ public:
 
 private:
     void LateUpdate() override;
+};
+
+// A window on the tile picture under the flagship, drawn in `area`. It takes the flagship's
+// coordinates as centred on the world's middle.
+class ScrollingMinimap : public Component {
+public:
+    static constexpr float WorldWidth = 40000;
+    static constexpr float WorldHeight = 20000;
+    static constexpr float TileSize = 10000;
+
+    struct View {
+        const Image* picture = nullptr;
+        Rect uv;  // in picture coordinates 0..1, from the bottom left
+    };
+
+    SceneObject* flagship = nullptr;
+    MercatorWorld* worldLogic = nullptr;
+    Rect area;  // on the screen
+    float viewRadiusMiles = 500;
+
+    View Current() const;
+
+private:
+    void Start() override;
+    void Draw();
+
+    const Image* shown = nullptr;
+    TexturePtr texture;
+    std::optional<GuiLayer> layer;
+};
+
+// The map window of the whole world, with the fleet's arrow on it; a tap on `button` opens it.
+class TacticalMapController : public Component {
+public:
+    static constexpr float WorldWidth = 40000;
+    static constexpr float WorldHeight = 20000;
+
+    Rect button;       // on the screen
+    Rect fullMapRect;  // the whole map, inside the window
+    SceneObject* flagship = nullptr;
+
+    void ToggleMap(bool openState);
+    void FocusOnFleet();
+    bool Open() const { return isMapOpen; }
+    float Scroll() const { return scroll; }  // horizontal, 0..1
+    // From the map's middle, in pixels, y up; and the flagship's rotation.
+    Vec2 ArrowPosition() const { return arrowPosition; }
+    Quat ArrowRotation() const { return arrowRotation; }
+    void PlaceArrow();
+
+private:
+    void Start() override;
+    void Update() override;
+
+    bool isMapOpen = false;
+    float scroll = 0;
+    Vec2 arrowPosition{0};
+    Quat arrowRotation{1, 0, 0, 0};
+    std::optional<GuiLayer> layer;
 };
 
 // Makes a 2:1 mask from a world picture: blue water, red land. Run by hand.

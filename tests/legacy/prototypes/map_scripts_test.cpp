@@ -91,6 +91,30 @@ TEST_F(MapScripts, AnEscortBoostsWhenFarFromItsSlotAndRestsInIt) {
     EXPECT_NEAR(escort.LocalPosition().x, -10, 0.5f);
 }
 
+TEST_F(MapScripts, TheMinimapAndTheMapWindowFollowTheFlagship) {
+    const auto north = Plain({0, 0, 1});
+    world.row0_North = {nullptr, nullptr, north};
+    SceneObject& flagship = SceneObject::Create("Flagship");
+    ScrollingMinimap& minimap = SceneObject::Create("Minimap").Add<ScrollingMinimap>();
+    minimap.flagship = &flagship;
+    engine.Frame();  // it finds the world by itself
+    // A flagship at the origin stands at the world's middle: the third northern tile's corner.
+    const ScrollingMinimap::View view = minimap.Current();
+    EXPECT_EQ(view.picture, north.get());
+    EXPECT_FLOAT_EQ(view.uv.x, -0.025f);
+    EXPECT_FLOAT_EQ(view.uv.y, 1 - 0.0125f);
+    EXPECT_EQ(view.uv.Size(), Vec2(0.05f, 0.025f));
+
+    TacticalMapController& map = SceneObject::Create("Map").Add<TacticalMapController>();
+    map.flagship = &flagship;
+    map.fullMapRect = {0, 0, 800, 400};
+    flagship.SetLocalPosition({30000, 15000, 0});
+    map.ToggleMap(true);
+    map.PlaceArrow();
+    EXPECT_FLOAT_EQ(map.Scroll(), 0.75f);
+    EXPECT_EQ(map.ArrowPosition(), Vec2(200, 100));
+}
+
 TEST_F(MapScripts, TheMaskIsTwoToOneFromBelowTheArctic) {
     Image source(8, 10);
     for (int y = 0; y < 10; ++y)
