@@ -39,6 +39,8 @@ TEST_F(ThinClient, SignsInTradesAndSails) {
     server.Start();
     NetClient& client = Open(server.Host());
     client.capName = "Ana Reis";
+    engine.Frame();
+    engine.SavePicture("thin_connect");
     ASSERT_TRUE(engine.Tap("Connect"));
     ASSERT_TRUE(Until([&] { return !client.goods.empty() && client.hasCentered; }))
         << client.status;
