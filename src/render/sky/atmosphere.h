@@ -10,7 +10,6 @@ namespace Korvane::DayNight {
 inline Color AtmoZenith{0.42f, 0.63f, 0.93f};  // the zenith over the horizon, per channel
 inline float AtmoGradPow = 0.55f;
 inline float AtmoBandW = 0.06f;
-inline float AtmoBandMix = 0.45f;
 inline float AtmoStarVeil = 1.5f;  // at least 1.01
 
 // The side of the sky that lies in the earth's shadow.
@@ -25,7 +24,6 @@ inline float AtmoGlowWide = 4;
 inline float AtmoGlowTight = 40;
 inline Color AtmoHaloCol{0.8f, 0.88f, 1};  // round the moon
 inline float AtmoHaloK = 0.9f;
-inline float AtmoHaloPow = 14;
 
 inline Color AtmoExt{0.05f, 0.09f, 0.2f};  // to an air mass, per channel
 inline float AtmoMaxAir = 15;
@@ -37,10 +35,6 @@ inline float HazeFarMin = 0.5f;
 inline float HazeSkyFlat = 1;  // how far thin haze evens out the night sky
 
 inline bool FogByLight = true;
-inline float FogSkyHue = 1;
-inline float FogSkyK = 1;
-inline bool FogDayGrey = true;
-inline float FogGreyEl0 = 8, FogGreyEl1 = 20;
 
 inline bool DawnAzimuth = true;  // twilight is warm towards the sun, and cold away from it
 inline float DawnAzWarm = 0.85f;

@@ -11,12 +11,34 @@ namespace Korvane {
 namespace DayNight {
 inline bool MilkyWay = true;
 inline bool MilkyWayGaps = true;  // it shows between clouds, until they are nearly whole
+inline float MilkyOvercastFrom = 0.75f;
 }  // namespace DayNight
 
 namespace SkyBodies {
 
+inline float SunDeg = 1.6f;  // across
+inline float MoonDeg = 1.6f;
+inline float HaloK = 8;  // the sun's quad over its disc
+inline float SunHalo = 0.35f;
+inline float MoonDay = 0.45f;  // its brightness by day, over that by night
+
+// Magnitudes: the faintest star of a dark clear sky, and what a high full moon and full cloud take.
+inline float StarLimDark = 6.2f;
+inline float StarMoonK = 2.5f;
+inline float StarCloudK = 3;
+inline float StarPx = 1.1f;    // a star's size at 160 dpi
+inline float SkyDistK = 0.5f;  // how far the sky is drawn, over the camera's far plane
+
 inline bool TwilightShadowStars = true;  // stars come out first in the earth's shadow
-inline bool ManualSubmit = false;        // nothing is drawn but by SubmitForCurrentFrame
+inline float StarShadowBoost = 2.2f;
+inline float StarShadowWash = 0.85f;
+
+inline float MilkyPeak = 0.032f;
+inline float MilkyBulge = 0.9f;
+inline float MilkyRift = 0.75f;
+inline float MilkyPatch = 0.35f;
+
+inline bool ManualSubmit = false;  // nothing is drawn but by SubmitForCurrentFrame
 
 inline std::string DomeState = "not started";
 inline float MilkyVis = 0;
