@@ -171,7 +171,7 @@ void main() {
 #endif
 
     float far = smoothstep(_WaterFar.x, _WaterFar.y, abs(vFromEye.x) + abs(vFromEye.y));
-    color = SeaDebugView(Veiled(color, vVeil), EyeToWorld(vFromEye).xy);
+    color = SeaDebugView(Veiled(color, vVeil));
     fragColor = vec4(color, mix(_WaterA, 1.0, far));
 }
 

@@ -136,19 +136,18 @@ float Ashore(Water water, float inland, float pixel) {
 
 #endif
 
-// The water as the developer's debug mode shows it, or else `color`: a checker of 64 map units, or
-// the grey ramp laid a texel to a map unit along both axes, whose steps smear where the
-// coordinates run out of precision.
-vec3 SeaDebugView(vec3 color, vec2 world) {
+// The water as the developer's debug mode shows it, or else `color`: a checker with a square to each
+// repeat of the swell's ripple texture, or the grey ramp, eight steps to a square, whose steps
+// smear or jump where the ripples' coordinates run out of precision.
+vec3 SeaDebugView(vec3 color) {
     if (_SeaDbg > 1.5) {
-        float across = texture(_SeaDbgTex, vec2(world.x / 4096.0, 0.5)).r;
-        float along = texture(_SeaDbgTex, vec2(world.y / 4096.0, 0.5)).r;
+        float across = texture(_SeaDbgTex, vec2(vRippleUv.x / 512.0, 0.5)).r;
+        float along = texture(_SeaDbgTex, vec2(vRippleUv.y / 512.0, 0.5)).r;
         return vec3(across, along, 0.5);
     }
     if (_SeaDbg > 0.5) {
-        vec2 tile = floor(world / 64.0);
+        vec2 tile = floor(vRippleUv.xy);
         return mod(tile.x + tile.y, 2.0) < 1.0 ? vec3(0.15, 0.2, 0.3) : vec3(0.85, 0.8, 0.6);
     }
     return color;
 }
-
