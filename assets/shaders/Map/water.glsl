@@ -137,16 +137,16 @@ float Ashore(Water water, float inland, float pixel) {
 #endif
 
 // The water as the developer's debug mode shows it, or else `color`: a checker with a square to each
-// repeat of the swell's ripple texture, or the grey ramp, eight steps to a square, whose steps
-// smear or jump where the ripples' coordinates run out of precision.
+// repeat of the chop's ripple texture, or the grey ramp, 64 texels to a square, whose steps smear or
+// jump where the ripples' coordinates run out of precision.
 vec3 SeaDebugView(vec3 color) {
     if (_SeaDbg > 1.5) {
-        float across = texture(_SeaDbgTex, vec2(vRippleUv.x / 512.0, 0.5)).r;
-        float along = texture(_SeaDbgTex, vec2(vRippleUv.y / 512.0, 0.5)).r;
-        return vec3(across, along, 0.5);
+        float across = texture(_SeaDbgTex, vec2(vRippleUv.z / 64.0, 0.5)).r;
+        float along = texture(_SeaDbgTex, vec2(vRippleUv.w / 64.0, 0.5)).r;
+        return vec3(across, along, 0.5 * (across + along));
     }
     if (_SeaDbg > 0.5) {
-        vec2 tile = floor(vRippleUv.xy);
+        vec2 tile = floor(vRippleUv.zw);
         return mod(tile.x + tile.y, 2.0) < 1.0 ? vec3(0.15, 0.2, 0.3) : vec3(0.85, 0.8, 0.6);
     }
     return color;

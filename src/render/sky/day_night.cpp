@@ -131,7 +131,7 @@ float BattleCurveR() {
     if (!BattleCurve || !FleetCamera::CurveKey) return 0;
     if (step < 1 || step >= Count(steps) || steps[step] <= 0) return 0;
     if (BattleCurveOwnR > 0) return BattleCurveOwnR;
-    return steps[step] / (BattleCurveWorld ? Max(ShipScale::WorldModelK, 0.01f) : ShipScale::BaseK);
+    return steps[step] / (BattleCurveWorld ? Max(ShipScale::WorldModelK, 0.01f) : WorldRefK);
 }
 
 void TickBattle(Camera* camera) {

@@ -92,7 +92,8 @@ std::string Label();
 inline bool Battle = true;
 inline bool BattleCurve = true;
 inline bool BattleCurveWorld = true;
-inline float BattleCurveOwnR = 16000;  // 0 takes the map's radius
+inline float BattleCurveOwnR = 16000;     // 0 takes the map's radius
+inline constexpr float WorldRefK = 0.5f;  // map units to a model's metre, at the map's own scale
 inline bool BattleActive = false;
 
 // The radius of the battle's globe; 0 for a flat one.
