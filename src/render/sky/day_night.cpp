@@ -136,7 +136,9 @@ float BattleCurveR() {
 
 void TickBattle(Camera* camera) {
     BattleActive = Key && Battle && camera;
-    const std::optional<Vec2> place = PlayerPlace() ? PlayerPlace() : lastSkyPoint;
+    const std::optional<Vec2> place = PlayerPlace() ? PlayerPlace()
+                                      : FilmPlace   ? FilmPlace
+                                                    : lastSkyPoint;
     if (!BattleActive || !place) {
         if (batSet && camera) camera->background = DaySky;
         return BatOff();
