@@ -28,8 +28,6 @@ constexpr float LowestBodyEl = -6;
 constexpr float WholeCloud = 0.99f;
 constexpr float StarLimDay = -1.5f;
 
-constexpr int DomeLat = 26;
-constexpr int DomeLon = 96;
 constexpr float BattleCullFov = 120;
 
 MeshPtr BuildQuad() {
@@ -163,7 +161,7 @@ private:
     MaterialPtr mSun = Material::Create("Game/SkyBodies");
     MaterialPtr mMoon;
     MaterialPtr mAtmo = Material::Create("Game/SkyAtmo");
-    MeshPtr dome = BoundlessMesh(BuildDome(DomeLat, DomeLon, true), "SkyAtmoDome");
+    MeshPtr dome = BoundlessMesh(BuildDome(DomeLat, DomeLon), "SkyAtmoDome");
     MeshPtr quad = BuildQuad();
     MeshPtr stars;
     std::pair<int, bool> starsBuiltFor;
@@ -200,6 +198,29 @@ void PostRender(const Camera& camera) {
 }
 
 }  // namespace
+
+MeshData BuildDome(int lat, int lon) {
+    lat = Max(lat, 4);
+    lon = Max(lon, 8);
+    MeshData dome;
+    for (int i = 0; i <= lat; ++i) {
+        const float theta = Pi * static_cast<float>(i) / static_cast<float>(lat);
+        for (int j = 0; j <= lon; ++j) {
+            const float phi = TwoPi * static_cast<float>(j) / static_cast<float>(lon);
+            dome.positions.emplace_back(std::sin(theta) * std::cos(phi),
+                                        std::sin(theta) * std::sin(phi), std::cos(theta));
+        }
+    }
+    for (int i = 0; i < lat; ++i) {
+        for (int j = 0; j < lon; ++j) {
+            const auto v = static_cast<uint32_t>(i * (lon + 1) + j);
+            const auto next = static_cast<uint32_t>(lon + 1);
+            dome.indices.insert(dome.indices.end(),
+                                {v, v + next, v + 1, v + 1, v + next, v + next + 1});
+        }
+    }
+    return dome;
+}
 
 const Camera* DomeCam() {
     return inst ? inst->domeCam : nullptr;

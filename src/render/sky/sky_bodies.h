@@ -2,6 +2,7 @@
 // Milky Way. It draws for one camera in a frame: the battle film's, the harbour's or the deck's.
 #pragma once
 
+#include "engine/assets/mesh_data.h"
 #include "engine/render/fwd.h"
 
 #include <string>
@@ -38,6 +39,8 @@ inline float MilkyBulge = 0.9f;
 inline float MilkyRift = 0.75f;
 inline float MilkyPatch = 0.35f;
 
+inline int DomeLat = 12, DomeLon = 24;  // the air's sphere: rings and segments
+
 inline bool ManualSubmit = false;  // nothing is drawn but by SubmitForCurrentFrame
 
 inline std::string DomeState = "not started";
@@ -49,6 +52,10 @@ const Camera* DomeCam();
 // The faintest magnitude that shows.
 float StarLimit();
 float MilkyVisibility();
+
+// A unit sphere of `lat` rings from pole to pole (at least 4) and `lon` segments round them (at
+// least 8), for the air.
+MeshData BuildDome(int lat, int lon);
 
 void Boot();
 void SubmitForCurrentFrame();

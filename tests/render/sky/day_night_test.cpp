@@ -159,5 +159,16 @@ TEST_F(SkyModel, StarsTurnWithTheSunAboutThePole) {
     EXPECT_LT(AngleBetween(heavens * Vec3(0, 0, 1), northAtLatitude), 0.1f);
 }
 
+TEST(SkyDome, IsASphereOfAtLeastFourRingsAndEightSegments) {
+    const MeshData dome = SkyBodies::BuildDome(2, 3);
+    EXPECT_EQ(dome.positions.size(), 45u);
+    EXPECT_EQ(dome.indices.size(), 192u);
+    for (const Vec3& corner : dome.positions) {
+        EXPECT_NEAR(Length(corner), 1, 1e-5f);
+    }
+    EXPECT_EQ(dome.positions.front(), Vec3(0, 0, 1));
+    EXPECT_NEAR(dome.positions.back().z, -1, 1e-6f);
+}
+
 }  // namespace
 }  // namespace Korvane::DayNight
