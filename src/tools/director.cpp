@@ -70,7 +70,8 @@ void Boot() {
     Card.recToggle.Connect(RecToggle);
     Card.playClip.Connect(PlayClip);
     Card.playPlan.Connect(PlayPlan);
-    Scene::AtFrameEnd.Connect(SaveFrame);
+    static bool listening = false;  // the scene's signal outlives the director's object
+    if (!std::exchange(listening, true)) Scene::AtFrameEnd.Connect(SaveFrame);
     InstallSimulationChecks();
 }
 
