@@ -50,6 +50,7 @@ void BattleFilm::Boot() {
     Done = false;
     if (live) LiveInstance = this;
     cfg = LoadFilmConfig();
+    rnd.seed(7);
     BuildWorld();
     BuildShips();
     BuildEffects();
@@ -73,6 +74,9 @@ void BattleFilm::Frame() {
 
     UpdateShips();
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
+    UpdateMastFalls();
+    UpdateDebris();
+    UpdateFloats();
     UpdateBalls();
     UpdateFx();
     UpdateCamera();
@@ -102,6 +106,9 @@ void BattleFilm::OnDestroy() {
     if (live) DayNight::BatOff();
     if (LiveInstance == this) LiveInstance = nullptr;
     effects.reset();
+    falls.clear();
+    debris.clear();
+    floats.clear();
     active.clear();
     ballPool.clear();
     for (Handle<SceneObject>& object : made) {

@@ -16,11 +16,14 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/handle.h"
 
+#include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Korvane {
 class Camera;
+class MeshCollider;
 class SceneObject;
 }  // namespace Korvane
 
@@ -37,6 +40,16 @@ struct FxShip {
     double cy = 0;
     double hb = 4;  // half beam
     double deckZ = 6;
+};
+
+// The marks of one ship model, merged into one mesh of four sub-meshes (ring, scuff, core, pock),
+// in the model's own frame.
+struct HoleBatch {
+    Handle<SceneObject> go;
+    MeshPtr mesh;
+    std::vector<Vec3> v;
+    std::array<std::vector<uint32_t>, 4> t;
+    int holes = 0;
 };
 
 class BattleFx {
@@ -61,6 +74,9 @@ public:
     static inline int SmokeSplitCap = 24000;
     static inline double SmokeSplitAlphaMul = 0.52;
     static inline bool FixedImpact = true;
+    static inline bool BatchDecalsV5 = true;  // a ship's marks are one mesh, not an object each
+    static constexpr int MaxHolesPerShip = 400;
+    static constexpr int MaxMarksPerShip = 640;  // with grape pocks
     // Splashes of the film: time, x, y, height. Emptied by each new effect layer.
     static inline std::vector<std::array<double, 4>> SplashLog;
 
@@ -86,6 +102,19 @@ public:
     // One puff of smoke at (x, h, z = -y): sinks and spreads with age, kept out of hulls.
     void SmokeEmit(double x, double h, double z, double size, double r, double g, double b,
                    double a);
+
+    // Hull marks. The film calls AddDecal when a ball reaches its end point on a ship: `hitPt`
+    // there, `dir` from its start to its end, `carrier` the struck ship's model holder. It also
+    // writes the ball's hull normal and the points where it passed through further surfaces.
+    void AddDecal(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier);
+    void AddPocks(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier);
+    void Place(const DBall& b, Vec3 point, Vec3 normal, Vec3 dir, SceneObject& model, bool pierce);
+    void EnsureColliders(SceneObject* carrier);
+    HoleBatch& BatchOf(SceneObject& model);
+    void AddMesh(HoleBatch& hb, const MeshPtr& src, const Mat4& m, int sub);
+    static void Flush(HoleBatch& hb);
+    static bool IsSailCollider(const MeshCollider& c);
+    int Decals = 0;  // marks placed
 
     static double Hr(double a, double k);
     static int CountK(double basic, double k, int lo, int hi);
@@ -143,6 +172,7 @@ private:
     void ShipPlumes(int i, double t);
     void KeepHeavyHits(double t);
     void SortAndUpload();
+    void MakeDecalAssets();
 
     const BattleRecording* rec;
     std::vector<DBall> balls;
@@ -153,6 +183,18 @@ private:
     MaterialPtr mat;
     Handle<SceneObject> go;
     static inline TexturePtr atlasTex;
+
+    MaterialPtr mRing;
+    MaterialPtr mScuff;
+    MaterialPtr mCore;
+    MaterialPtr mPock;
+    MeshPtr discMesh;
+    std::array<MeshPtr, 4> jagMesh;
+    MeshPtr pockMesh;
+    std::set<SceneObject*> collided;
+    std::map<SceneObject*, HoleBatch> batches;
+    std::map<const Mesh*, std::vector<Vec3>> tmplV;
+    std::map<const Mesh*, std::vector<uint32_t>> tmplT;
 
     std::vector<Vec3> vp;
     std::vector<Vec4> vc;

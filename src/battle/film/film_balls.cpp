@@ -63,7 +63,7 @@ void BattleFilm::UpdateBalls() {
                     f.go->Destroy();
                 }
             }
-            LandBall(b);
+            LandBall(f.b);
             active.erase(active.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -120,11 +120,15 @@ void BattleFilm::LaunchBall(const DBall& b) {
          1, false);
 }
 
-void BattleFilm::LandBall(const DBall& b) {
+void BattleFilm::LandBall(DBall& b) {
     if (Sounds)
         Sounds->ImpactEx(Vec3(b.p1), b.hit ? std::max(b.kindSnd, 1) : 0, b.pierce,
                          static_cast<int>(std::lround(PoundsOf(ById(b.shooter)))), b.ammo, b.thick);
-    if (effects) return;
+    if (effects) {
+        ShipObj* target = b.hit ? ById(b.tgt) : nullptr;
+        if (target) LandOnShip(b, *target);
+        return;
+    }
     const Vec3 p1(b.p1);
     const float c = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 1;
     const auto puff = [&](Vec3 at, Color col, float s0, float s1, float life, Vec3 vel, float a) {

@@ -55,7 +55,7 @@ void Mesh::SetBounds(const Bounds& bounds) {
 }
 
 std::optional<RayHit> Mesh::CastPlaced(const Mat4d& toWorld, const Ray& ray,
-                                      float maxDistance) const {
+                                       float maxDistance) const {
     // The local direction is left unnormalised, so that distances stay those of the world.
     const Mat4d toLocal = glm::inverse(toWorld);
     const Ray local{Vec3(toLocal * glm::dvec4(ray.origin, 1)), Mat3(toLocal) * ray.direction};

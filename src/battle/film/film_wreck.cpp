@@ -1,0 +1,46 @@
+// Where the film's damage meets the effect layer: a ball's strike marks the hull and tears the
+// sails, and blasts, burning wreckage and sinking ships hand their fire, smoke and foam to it.
+#include "battle/film/battle_film.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace Korvane::Battle::Director {
+namespace {
+
+// Half the span of a chain shot's two balls and their chain.
+float HalfChainSpan(const DBall& b) {
+    return static_cast<float>(std::clamp(7 * b.diam, 0.55, 1.5) / 2);
+}
+
+}  // namespace
+
+void BattleFilm::LandOnShip(DBall& b, ShipObj& target) {
+    if (!effects || !target.model) return;
+    const Vec3 at(b.p1);
+    const Vec3 dir(b.p1 - b.p0);
+    effects->AddDecal(b, at, dir, target.model.Get());
+    if (!b.sail && !b.pierce) return;
+    if (!target.holes) target.holes = std::make_unique<BattleSailHoles>(*target.model);
+    const float calK = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 0;
+    const float slash = b.ammo == 1 && BattleFx::BallisticsV4 ? HalfChainSpan(b) : 0;
+    target.holes->Trace(at, dir, static_cast<float>(b.diam), calK, slash);
+}
+
+void BattleFilm::SinkAt(int kind, Vec3 pos, float strength, float clock, float seed) {
+    (void)kind, (void)pos, (void)strength, (void)clock, (void)seed;
+}
+
+void BattleFilm::BurnAt(Vec3 pos, Vec3 vel, float strength) {
+    (void)pos, (void)vel, (void)strength;
+}
+
+void BattleFilm::BlastFire(Vec3 centre, const std::vector<Handle<SceneObject>>& glowAt,
+                           float strength, bool mag, float hullH) {
+    (void)glowAt, (void)mag, (void)hullH;
+    Puff({centre.x, centre.y, 4}, {1, 0.75f, 0.35f, 1}, 10 * strength, 45 * strength, 1.1f, Vec3(0),
+         1, false);
+    Puff({centre.x, centre.y, 1}, {0.18f, 0.16f, 0.15f, 0.9f}, 14 * strength, 70 * strength, 9,
+         {0.6f, 0.2f, -2.5f}, 1, false);
+}
+
+}  // namespace Korvane::Battle::Director
