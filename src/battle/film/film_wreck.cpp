@@ -4,6 +4,8 @@
 
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
+
 namespace Korvane::Battle::Director {
 namespace {
 
@@ -14,8 +16,17 @@ float HalfChainSpan(const DBall& b) {
 
 }  // namespace
 
-void BattleFilm::LandOnShip(DBall& b, ShipObj& target) {
+void BattleFilm::LandOnShip(DBall& flown, ShipObj& target) {
     if (!effects || !target.model) return;
+    // What the strike teaches of the ball goes into the film's own record of it.
+    DBall* record = nullptr;
+    const auto [first, last] = std::ranges::equal_range(balls, flown.t0, {}, &DBall::t0);
+    for (auto it = first; it != last && !record; ++it) {
+        if (it->shooter == flown.shooter && it->tgt == flown.tgt && it->mount == flown.mount &&
+            it->p1 == flown.p1)
+            record = &*it;
+    }
+    DBall& b = record ? *record : flown;
     const Vec3 at(b.p1);
     const Vec3 dir(b.p1 - b.p0);
     effects->AddDecal(b, at, dir, target.model.Get());
