@@ -84,7 +84,10 @@ float SinkDuration(SinkKind kind, float len, double h) {
 
 void BattleFilm::Extent(ShipObj& so) {
     if (so.halfB >= 0 || !so.model) return;
-    so.cyL = 0, so.halfB = 3, so.halfL = 12;
+    // Until the ship's look has built her model, the defaults stand in and she is measured later.
+    const bool built = !so.model->AllInTree<MeshRenderer>().empty();
+    so.cyL = 0, so.halfB = built ? 3 : -1, so.halfL = 12;
+    if (!built) return;
     const Mat4d toShip = glm::inverse(so.root->ToWorld());
     Bounds box;
     bool any = false;

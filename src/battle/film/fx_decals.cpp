@@ -226,11 +226,11 @@ void BattleFx::Place(const DBall& b, Vec3 point, Vec3 normal, Vec3 dir, SceneObj
     const Vec3 scale(e, e / r, e);
     const Vec3 at = point + Lift * n;
     const float coreZ = CoreAhead / std::max(e, 0.01f);
-    ++Decals;
 
     if (BatchDecalsV5) {
         HoleBatch& batch = BatchOf(model);
         if (batch.holes >= MaxHolesPerShip) return;
+        ++Decals;
         const Mat4 m =
             Trs(model.PointToLocal(at), glm::inverse(model.Rotation()) * rotation, scale);
         AddMesh(batch, *mark, m, pierce ? Ring : Scuff);
@@ -240,6 +240,7 @@ void BattleFx::Place(const DBall& b, Vec3 point, Vec3 normal, Vec3 dir, SceneObj
         Flush(batch);
         return;
     }
+    ++Decals;
     SceneObject& hole = SceneObject::Create("hole");
     hole.SetPosition(at);
     hole.SetRotation(rotation);
