@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -371,6 +372,84 @@ TEST_F(FilmWreckTest, AStruckShipFliesAWhiteFlagDownwindUntilSheIsLost) {
             EXPECT_NE(r->material, nullptr);
         }
     }
+}
+
+// A plain ship: a carrier holding a model with a 1 m cube of hull at the origin, and a sail.
+class HullMarksTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SceneObject& carrier = SceneObject::Create("rig");
+        SceneObject& model = SceneObject::Create("model", &carrier);
+        SceneObject::Create("ship_hull_port", &model).Add<MeshRenderer>(Primitives::Cube());
+        SceneObject& sail = SceneObject::Create("ship_main_sail", &model);
+        sail.SetLocalPosition({0, 0, -5});
+        sail.Add<MeshRenderer>(Primitives::Cube());
+        rig = &carrier;
+        holes = &model;
+        fx = std::make_unique<BattleFx>(rec, std::vector<DBall>{}, nullptr, std::vector<FxShip>{});
+    }
+    void TearDown() override { Scene::Clear(); }
+
+    // A stopped round shot arriving along `dir` at the cube's east face.
+    static DBall Stopped() {
+        DBall b;
+        b.hit = true;
+        b.t0 = 3;
+        b.tgt = 2;
+        return b;
+    }
+    // The area of the scuffs laid so far.
+    float ScuffArea() const {
+        const MeshData& data = holes->FindBelow("holes")->Get<MeshRenderer>()->mesh->Data();
+        const SubMesh sub = data.subMeshes[1];
+        float area = 0;
+        for (uint32_t i = sub.firstIndex; i < sub.firstIndex + sub.indexCount; i += 3) {
+            const Vec3 a = data.positions[data.indices[i]];
+            area += Length(Cross(data.positions[data.indices[i + 1]] - a,
+                                 data.positions[data.indices[i + 2]] - a)) /
+                    2;
+        }
+        return area;
+    }
+
+    BattleRecording rec;
+    SceneObject* rig = nullptr;
+    SceneObject* holes = nullptr;
+    std::unique_ptr<BattleFx> fx;
+};
+
+TEST_F(HullMarksTest, MarksStretchAlongGrazingShotsUpToACap) {
+    DBall sail = Stopped();
+    sail.sail = true;
+    fx->AddDecal(sail, {0.5f, 0, 0}, {-1, 0, 0}, rig);
+    EXPECT_EQ(fx->Decals, 0) << "a ball in the sails marks no hull";
+    EXPECT_FALSE(sail.hasHn);
+
+    DBall square = Stopped();
+    fx->AddDecal(square, {0.5f, 0, 0}, {-3, 0, 0}, rig);
+    ASSERT_EQ(fx->Decals, 1);
+    ASSERT_TRUE(square.hasHn);
+    EXPECT_NEAR(square.hnx, 1, 1e-5) << "facing the shot";
+    const float flat = ScuffArea();
+
+    // At 10 degrees to the planking the same mark is stretched by 1 / 0.35 along the path.
+    DBall grazing = Stopped();
+    const float a = 10 * static_cast<float>(Deg);
+    fx->AddDecal(grazing, {0.5f, 0, 0}, {-std::sin(a), std::cos(a), 0}, rig);
+    ASSERT_EQ(fx->Decals, 2);
+    EXPECT_NEAR((ScuffArea() - flat) / flat, 1 / 0.35f, 1e-3);
+
+    DBall skinless = Stopped();
+    skinless.skin = false;
+    fx->AddDecal(skinless, {0.5f, 0, 0}, {-1, 0, 0}, rig);
+    EXPECT_EQ(fx->Decals, 2) << "a ball that struck no outer part leaves no entry mark";
+    EXPECT_TRUE(skinless.hasHn) << "but learns the hull's normal";
+
+    for (int i = 0; i < 500; ++i) {
+        DBall b = Stopped();
+        fx->AddDecal(b, {0.5f, 0, 0}, {-1, 0, 0}, rig);
+    }
+    EXPECT_EQ(fx->Decals, BattleFx::MaxHolesPerShip) << "no more once a ship has 400";
 }
 
 }  // namespace
