@@ -6,13 +6,11 @@
 #include "battle/live/live_install.h"
 #include "core/development_build.h"
 #include "core/files.h"
-#include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
-#include "model/quest_text.h"
 #include "navigation/chart.h"
 #include "online/content/content_store.h"
 #include "online/content/full_download.h"
@@ -39,7 +37,6 @@ namespace {
 
 // What the rest reads as it starts: the settings, the content and the server link.
 void InstallServices(const GameOptions& options) {
-    QText::Russian = Device::Language() == "ru";
     GameClock::AllowSpeedup = DevelopmentBuild;
     TestShop = DevelopmentBuild;
     GameSettings::Install();

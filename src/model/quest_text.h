@@ -10,8 +10,8 @@
 
 namespace Korvane::QText {
 
-// Which of each pair is shown. The game sets it at start from the system's language.
-inline bool Russian = false;
+// Which of each pair is shown. Nothing changes it: the Russian texts are the ones shown.
+inline bool Russian = true;
 
 inline constexpr std::array<std::string_view, 4> catRu{"География", "Животные", "Архитектура",
                                                        "Искусство и ценности"};

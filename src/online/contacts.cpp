@@ -41,6 +41,8 @@ CaptainPtr MakeContact(int key, const Wire::ContactRow& row) {
     captain->ships = {NewShip(row.leadClass, captain->name, GuessedCrew)};
     captain->pos = row.pos;
     captain->heading = row.angle;
+    // Only fleets at sea are listed; one in port would have no card.
+    captain->state = CaptainState::Sailing;
     return captain;
 }
 

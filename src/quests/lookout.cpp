@@ -74,8 +74,6 @@ void Scan(WorldSim& sim, Seat& seat, QuestState& state) {
     if (state.sight && hasLeft(state.sight->id)) Missed(sim, seat, state);
 
     for (const InRange& near : inRange) {
-        // The place of a quest holds the lookout's eye; the rest wait their turn.
-        if (state.sight && state.sightForced) return;
         if (!state.inZone.insert(near.point.id).second || !Spots(sim, captain, near)) continue;
         state.sight = near.point;
         state.sightForced = near.forced;

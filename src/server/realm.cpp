@@ -5,6 +5,7 @@
 #include "navigation/seat.h"
 #include "server/heavy_weather.h"
 #include "server/pace.h"
+#include "server/placed_fleets.h"
 #include "server/port_growth.h"
 #include "server/server_actions.h"
 #include "server/standing.h"
@@ -43,6 +44,7 @@ Realm::Realm(const RealmOptions& options)
     LoadWorld(store, sim, weather);
     GrowPorts(sim);
     Init(sim);
+    JoinPlacedFleets(store, sim);
     roster.LoadAfloat();
     auto gateway = std::make_unique<LiveBattles>(
         sim, roster, store, saver, options.battleTurns ? *options.battleTurns : TaskPool::Shared());

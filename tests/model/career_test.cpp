@@ -115,13 +115,13 @@ TEST(Career, ThePalaceLadderAsksMoreAtEveryStep) {
     EXPECT_EQ(Career::NextTitle(captain).value().t, Title::Duke);
 }
 
-TEST(QuestText, IsEnglishUntilTheGameChoosesRussianAndKeepsIndicesInRange) {
-    EXPECT_EQ(QText::Look(), "Inspect");
-    EXPECT_EQ(QText::Cat(-1), "Geography");
-    EXPECT_EQ(QText::Rank(7), "SSS");
-    const ScopedValue russian(QText::Russian, true);
+TEST(QuestText, IsRussianUnlessSwitchedAndKeepsIndicesInRange) {
     EXPECT_EQ(QText::Look(), "Осмотреть");
     EXPECT_EQ(QText::Cat(9), "Искусство и ценности");
+    EXPECT_EQ(QText::Rank(7), "SSS");
+    const ScopedValue english(QText::Russian, false);
+    EXPECT_EQ(QText::Look(), "Inspect");
+    EXPECT_EQ(QText::Cat(-1), "Geography");
 }
 
 TEST(QJob, ExplorationEndsWithItsStepsAndOtherWorkWithItsCount) {

@@ -237,6 +237,7 @@ TEST_F(Mirrored, ContactsComeAndGoWithTheList) {
          "#4;17:5:6:0:0:0;900002:1:2:0:0:2:fluyt:2:Bo:0:galley/9,raft/8:1");
     const Captain& hawk = *Named("bot17");
     EXPECT_TRUE(hawk.isBot && hawk.isPirate && hawk.name == "Hawk" && hawk.ships.size() == 3);
+    EXPECT_EQ(hawk.state, CaptainState::Sailing) << "else the card that a tap opens closes at once";
     EXPECT_EQ(Remote::MrqLabel(*Named("bot10000017")), "  [Marque Prize 3/5]");
     const Contact& human = ContactNamed("bot900002");
     EXPECT_TRUE(!human.c->isBot && human.full && human.Rows() == true);

@@ -8,6 +8,7 @@
 #include "protocol/notice_lines.h"
 #include "protocol/snapshot_line.h"
 #include "server/server_fixture.h"
+#include "simulation/core/distance.h"
 #include "simulation/core/war.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/player_attack.h"
@@ -68,6 +69,27 @@ protected:
         return segments;
     }
 };
+
+TEST_F(Battles, AFleetPlacedByASceneJoinsTheWorldAtTheNextStartOnly) {
+    LineClient& ana = Play(
+        R"({"atSea": [38, -11], "fleets": [{"kind": "pirate", "bearing": 0, "distance": 3,
+             "ships": ["sloop_p"]}]})");
+    ana.Await<Wire::Snapshot>();
+    const Vec2 where = PlayerOf(ana).captain->pos;
+    const auto pirates = [&] {
+        return std::ranges::count_if(Sim().Captains, [&](const CaptainPtr& fleet) {
+            return fleet->isPirate && Dist(fleet->pos, where) < 6;
+        });
+    };
+    EXPECT_EQ(pirates(), 1);
+    const CaptainPtr placed = *std::ranges::find_if(Sim().Captains, [&](const CaptainPtr& fleet) {
+        return fleet->isPirate && fleet->ships.size() == 1 && fleet->ships[0]->cls == "sloop_p";
+    });
+    EXPECT_EQ(placed->state, CaptainState::Sailing);
+    Stop();
+    Connect();
+    EXPECT_EQ(pirates(), 0) << "the world's fleets are made afresh, and the placed ones came once";
+}
 
 TEST_F(Battles, ThePlayerAttacksAndIsChargedOnlyWhenItBegins) {
     LineClient& ana = Play(OffPortugal);

@@ -2,11 +2,18 @@
 
 #include "core/json.h"
 #include "core/tasks.h"
+#include "model/captain.h"
+#include "navigation/course.h"
+#include "navigation/fleet.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
 #include "server/accounts.h"
+#include "server/placed_fleets.h"
 #include "server/realm.h"
 #include "server/world_record.h"
+#include "simulation/shipping/bot_parts.h"
+#include "simulation/shipping/spawn_traders.h"
+#include "simulation/shipping/spawn_warships.h"
 #include "support/baked_chart.h"
 
 namespace Korvane {
@@ -27,9 +34,20 @@ struct Scene {
     Json caravans = Json::array();  // whole records: {"captain": {...}, "inArmada": false}
     Json world = Json::object();
     Json ports = Json::object();
+    Json fleets = Json::array();
 };
 JSON_RECORD(Scene, name, nation, port, atSea, heading, knowsAllPorts, stormWaves, captain, profile,
-            caravans, world, ports)
+            caravans, world, ports, fleets)
+
+// A computer fleet under sail near the captain.
+struct PlacedFleet {
+    std::string kind = "pirate";     // or "navy", "trader"
+    float bearing = 90;              // from the captain, clockwise from north
+    float distance = 4;              // map units, about a kilometre each
+    std::optional<float> heading;    // the way she sails; she circles him when not given
+    std::vector<std::string> ships;  // ship classes, in place of those she was given
+};
+JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships)
 
 // A misspelt key would otherwise be passed over in silence.
 void Patch(Json& record, const Json& changes) {
@@ -91,6 +109,57 @@ void PatchRecords(Realm& realm, AccountId account, const Scene& scene) {
     }
 }
 
+Vec2 Toward(float degrees) {
+    const float radians = glm::radians(degrees);
+    return {std::sin(radians), std::cos(radians)};
+}
+
+CaptainPtr MakeFleet(WorldSim& sim, const std::string& kind) {
+    if (kind == "pirate") return SpawnPirate(sim);
+    if (kind == "navy") return SpawnNavy(sim, nullptr);
+    if (kind == "trader") return SpawnTrader(sim);
+    throw ParseError("The scene has an unknown kind of fleet: " + kind);
+}
+
+// A long straight leg, or many rounds of him at her distance.
+Course CourseOf(const PlacedFleet& how, Vec2 captain, Vec2 at) {
+    constexpr float LegLength = 400;
+    constexpr int Rounds = 40, Sides = 16;
+    if (how.heading) return {at, at + LegLength * Toward(*how.heading)};
+    Course course;
+    for (int corner = 0; corner <= Rounds * Sides; ++corner)
+        course.push_back(captain + how.distance * Toward(how.bearing + corner * 360.0f / Sides));
+    return course;
+}
+
+// Each sails her course, and then to the port nearest to where she began.
+std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& placed) {
+    std::vector<CaptainPtr> fleets;
+    for (const Json& entry : placed) {
+        Json known = PlacedFleet();
+        Patch(known, entry);
+        const auto how = entry.get<PlacedFleet>();
+        CaptainPtr fleet = MakeFleet(sim, how.kind);
+        if (!fleet) throw ParseError("The world has no room for a fleet of kind " + how.kind);
+        if (!how.ships.empty()) {
+            fleet->ships.clear();
+            for (const std::string& shipClass : how.ships)
+                fleet->ships.push_back(NewShip(shipClass, fleet->name + "'s " + shipClass));
+        }
+        const Vec2 at = captain + how.distance * Toward(how.bearing);
+        fleet->state = CaptainState::Sailing;
+        fleet->dockedPort.clear();
+        fleet->destPort = sim.zones.NearestPort(at)->id;
+        fleet->pos = at;
+        fleet->route = CourseOf(how, captain, at);
+        fleet->routeIdx = 1;
+        fleet->heading = Fleet::AngleOf(fleet->route[1] - at);
+        fleet->cooldown = 0;
+        fleets.push_back(fleet);
+    }
+    return fleets;
+}
+
 }  // namespace
 
 Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
@@ -117,6 +186,7 @@ Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
     }
     realm.Step();
     PatchRecords(realm, account.id, scene);
+    PlaceFleets(realm.store, FleetsNear(realm.sim, player.seat->fleet.Position(), scene.fleets));
     return {.id = std::to_string(account.id), .secret = account.secret};
 }
 

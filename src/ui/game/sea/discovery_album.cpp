@@ -85,7 +85,7 @@ void DrawTile(const Rect& tile, const DiscCard& card) {
     GlassUi::Panel(tile, GlassUi::Navy.WithAlpha(0.85f),
                    card.presented ? GlassUi::GoldDim : GlassUi::Gold, 10 * dp);
     Txt(part({10, 6, 60, 30}), QText::Rank(card.rank), 20 * dp, QText::RankColor(card.rank));
-    Txt(part({70, 10, 150, 54}), card.name, 14 * dp, GlassUi::Cream, Anchor::UpperLeft, true, true);
+    Txt(part({70, 6, 150, 44}), card.name, 14 * dp, GlassUi::Cream, Anchor::UpperLeft, true, true);
     Txt(part({10, 66, 210, 24}), StatusWord(card), 12 * dp,
         Spent(card) ? GlassUi::GoldDim : GlassUi::OkGreen);
     if (Gui::Tapped(tile)) album.albumSel = card.id;
@@ -141,7 +141,7 @@ void DrawAlbum() {
     const float dp = Dp();
     const Rect glass = Screen::Bounds().Inset(10 * dp);
     const Rect inner = glass.Inset(16 * dp);
-    const Rect back{inner.x, glass.y + 10 * dp, 110 * dp, 44 * dp};
+    const Rect back{inner.x, glass.y + 0.6f * 16 * dp, 110 * dp, 44 * dp};
     const DiscCard* chosen = Discovery::CardOf(Me(), album.albumSel);
 
     Backdrop(glass);

@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "model/captain.h"
 #include "model/quest_text.h"
 #include "online/actions.h"
@@ -21,9 +22,9 @@
 #include "ui/game/view_state.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/glass.h"
-#include "ui/kit/shapes.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Korvane::DiscoveryUI {
 namespace {
@@ -55,11 +56,29 @@ bool ScreenBusy() {
     return Docked() ? panel != Panel::None || Asking() || PopupShown() || RewardOn() : Modal();
 }
 
+// Within w of the segment from a to b.
+bool Seg(Vec2 p, Vec2 a, Vec2 b, float w) {
+    const Vec2 along = b - a;
+    const float t = Clamp(glm::dot(p - a, along) / glm::dot(along, along), 0.0f, 1.0f);
+    const Vec2 off = p - (a + t * along);
+    return glm::dot(off, off) <= w * w;
+}
+
+// 64 pixels a side, each filled or clear as the shape says at its column and its row from the
+// top, in the colour of old paper.
+TexturePtr Ico(const std::function<bool(Vec2)>& shape) {
+    constexpr Color paper{1, 240 / 255.0f, 200 / 255.0f, 1};
+    return Texture::Create(Canvas::Indexed(64).Paint(
+        [&](Vec2 p) {
+            return shape({p.x, 63 - p.y}) ? paper : Colors::Clear;
+        },
+        1));
+}
+
 const TexturePtr& IcoBoot() {
-    static const TexturePtr icon = IconTexture(Canvas::TopDown(64).Finer(2).Shape([](Vec2 p) {
-        using namespace Shapes;
-        return Union(Stroke(p, {26, 12}, {26, 44}, 14), Stroke(p, {26, 46}, {48, 50}, 12));
-    }));
+    static const TexturePtr icon = Ico([](Vec2 p) {
+        return Seg(p, {26, 12}, {26, 44}, 7) || Seg(p, {26, 46}, {48, 50}, 6);
+    });
     return icon;
 }
 
@@ -129,7 +148,7 @@ void DrawSeaButtons() {
 
     if (const QuestState& state = Quests::Mine(); state.sight) {
         if (Medal(medal, IcoSpyglass(), QText::Look(), true)) Inspect(*state.sight);
-        GlassUi::Txt({medal.x - 210 * dp, medal.Bottom() + 22 * dp, side + 210 * dp, 20 * dp},
+        GlassUi::Txt({medal.x - 170 * dp, medal.y + side + 20 * dp, side + 170 * dp, 20 * dp},
                      Format("Lookout: {0}", state.sightForced ? "the place of your quest!"
                                                               : "something on the horizon"),
                      12 * dp, GlassUi::Amber, Anchor::MiddleRight);
@@ -198,11 +217,10 @@ bool Covers(Vec2 point) {
 }
 
 const TexturePtr& IcoSpyglass() {
-    static const TexturePtr icon = IconTexture(Canvas::TopDown(64).Finer(2).Shape([](Vec2 p) {
-        using namespace Shapes;
-        return Union(Stroke(p, {12, 44}, {30, 32}, 10), Stroke(p, {30, 32}, {44, 23}, 14),
-                     Stroke(p, {44, 23}, {54, 16}, 18));
-    }));
+    static const TexturePtr icon = Ico([](Vec2 p) {
+        return Seg(p, {12, 44}, {30, 32}, 5) || Seg(p, {30, 32}, {44, 23}, 7) ||
+               Seg(p, {44, 23}, {54, 16}, 9);
+    });
     return icon;
 }
 

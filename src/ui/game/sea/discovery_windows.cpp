@@ -18,6 +18,7 @@ Tale tale;
 int modalPage = 0;
 
 struct WindowParts {
+    Rect heading;
     Rect body;
     Rect leftButton;
     Rect rightButton;
@@ -37,14 +38,16 @@ WindowParts DrawWindow(std::string_view title, float heightShare) {
     GlassUi::Hair(heading, heading.y + 36 * dp);
 
     const Rect left{inner.x, inner.Bottom() - 46 * dp, (inner.width - margin) / 2, 46 * dp};
-    return {Rect::FromEdges(inner.x, box.y + 58 * dp, inner.Right(), left.y - margin / 2), left,
-            left.Moved(left.width + margin, 0)};
+    return {heading, Rect::FromEdges(inner.x, box.y + 58 * dp, inner.Right(), left.y - margin / 2),
+            left, left.Moved(left.width + margin, 0)};
 }
 
 void DrawEntries(const Rect& area, const std::vector<DiscCard>& entries) {
     const float dp = Dp();
     Rect row{area.x, area.y, area.width, 30 * dp};
     const int room = FloorToInt(area.height / row.height);
+    // When they do not all fit, the last row's room is the count of the rest, which would otherwise
+    // run into the buttons.
     const int shown = Count(entries) <= room ? Count(entries) : Max(room - 1, 0);
     for (int i = 0; i < shown; ++i, row.y += row.height) {
         const DiscCard& card = entries[i];
@@ -54,7 +57,8 @@ void DrawEntries(const Rect& area, const std::vector<DiscCard>& entries) {
             card.name + " · " + QText::Cat(card.cat), 15 * dp, GlassUi::Cream);
     }
     if (shown < Count(entries))
-        Txt(row, Format("… and {0} more", Count(entries) - shown), 13 * dp, GlassUi::Ice);
+        Txt({row.x, row.y, row.width, 24 * dp}, Format("… and {0} more", Count(entries) - shown),
+            13 * dp, GlassUi::Ice);
 }
 
 void CloseLogbook() {
@@ -79,7 +83,7 @@ void CloseCardWindow() {
 
 void DrawCardWindow() {
     const float px = 16 * Dp();
-    const auto [body, left, right] = DrawWindow(tale.title, 0.6f);
+    const auto [heading, body, left, right] = DrawWindow(tale.title, 0.6f);
     Txt(body, tale.pages[modalPage], px, GlassUi::Cream, Anchor::UpperLeft, false, true);
 
     const bool last = modalPage + 1 == Count(tale.pages);
@@ -96,14 +100,12 @@ void DrawCardWindow() {
 
 void DrawLogbook() {
     const float dp = Dp();
-    const auto [body, left, right] = DrawWindow("Ship's logbook", 0.66f);
-    constexpr std::string_view Preface =
+    const auto [heading, body, left, right] = DrawWindow("Ship's logbook", 0.66f);
+    Txt({body.x, heading.y + 40 * dp, body.width, 40 * dp},
         "The officer of the watch noted what the lookout saw while the ship sailed on by herself. "
-        "The cards are in your collection.";
-    const Rect preface{body.x, body.y, body.width,
-                       Max(GlassUi::TextH(Preface, 14 * dp, body.width), 40 * dp)};
-    Txt(preface, Preface, 14 * dp, GlassUi::Ice, Anchor::UpperLeft, false, true);
-    DrawEntries(Rect::FromEdges(body.x, preface.Bottom() + 6 * dp, body.Right(), body.Bottom()),
+        "The cards are in your collection.",
+        14 * dp, GlassUi::Ice, Anchor::UpperLeft, false, true);
+    DrawEntries(Rect::FromEdges(body.x, heading.y + 86 * dp, body.Right(), body.Bottom()),
                 Quests::Mine().logNew);
 
     if (GlassUi::PillBtn(left, "Open the collection", 15 * dp)) {
