@@ -54,10 +54,13 @@ Vec3 BattleFilm::Rand3(float s) {
 }
 
 std::vector<Handle<MeshRenderer>>& BattleFilm::Rends(ShipObj& so) {
-    if (!so.rendsFound && so.model) {
-        so.rendsFound = true;
+    // Found once her look has built her model, and again if it builds a new one.
+    const bool stale = so.rendsFound && (so.rends.empty() || !so.rends.front());
+    if ((!so.rendsFound || stale) && so.model) {
+        so.rends.clear();
         for (MeshRenderer* r : so.model->AllInTree<MeshRenderer>())
             so.rends.emplace_back(*r);
+        so.rendsFound = !so.rends.empty();
     }
     return so.rends;
 }

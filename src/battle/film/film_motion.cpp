@@ -128,17 +128,19 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     if (ship.root->Active() != afloat) ship.root->SetActive(afloat);
     UpdateSurrender(ship, p);
 
-    // A mast falls once, in the order of the masts.
-    const int fallen = p.mastMask & ~ship.shownMast & 0xF;
-    ship.shownMast |= p.mastMask;
+    // A mast falls once, in the order of the masts; what happens to a ship waits until her look
+    // has built her model.
+    const bool built = !ship.visual || ship.visual->ModelRoot();
+    const int fallen = built ? p.mastMask & ~ship.shownMast & 0xF : 0;
+    ship.shownMast |= fallen;
     for (int m = 0; m < 4; ++m) {
         if (fallen & (1 << m)) StartMastFall(ship, m, p);
     }
     if (ship.visual) ship.visual->FallenMastMask = ship.shownMast & 0xF;
-    if (p.exploded && !ship.shownBoom) {
+    if (built && p.exploded && !ship.shownBoom) {
         ship.shownBoom = true;
         StartDeckDebris(ship);
-    } else if (!SinkingV2 && BlastFx && BattleFx::BallisticsV4 && !ship.shownBoom &&
+    } else if (built && !SinkingV2 && BlastFx && BattleFx::BallisticsV4 && !ship.shownBoom &&
                !ship.shownWreck && lost && tNow - ship.lostT < 3) {
         ship.shownWreck = true;
         Blast(ship, false);
