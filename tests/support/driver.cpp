@@ -139,7 +139,7 @@ void Driver::RunStep(std::string_view line) {
         {"drag", &Driver::Drag},    {"wheel", &Driver::Wheel},   {"type", &Driver::Type},
         {"key", &Driver::PressKey}, {"wait", &Driver::Wait},     {"gone", &Driver::Gone},
         {"sleep", &Driver::Sleep},  {"shot", &Driver::Shot},     {"texts", &Driver::Texts},
-        {"stats", &Driver::Stats},  {"monkey", &Driver::Monkey},
+        {"stats", &Driver::Stats},  {"monkey", &Driver::Monkey}, {"hold", &Driver::Hold},
     };
     const std::string_view name = line.substr(0, line.find(' '));
     const auto step = steps.find(name);
@@ -195,6 +195,26 @@ void Driver::TapAt(std::string_view arguments) {
 void Driver::Drag(std::string_view arguments) {
     const std::vector<Vec2> ends = ReadPoints(arguments, 2);
     Gestures::Drag(ends.front(), ends.back(), pacedFrame_);
+}
+
+// A press held still for the seconds given, then dragged to the second point and let go there.
+void Driver::Hold(std::string_view arguments) {
+    const size_t last = arguments.find_last_of(' ');
+    Require(last != std::string_view::npos, "it takes X Y X Y SECONDS");
+    const std::vector<Vec2> ends = ReadPoints(arguments.substr(0, last), 2);
+    const double seconds = ParseDouble(arguments.substr(last + 1));
+    Synthetic::MoveMouse(ends.front());
+    Synthetic::PressMouse(ends.front());
+    for (const Stopwatch held; held.Seconds() < seconds;)
+        pacedFrame_();
+    constexpr int Steps = 12;
+    for (int step = 1; step <= Steps; ++step) {
+        Synthetic::MoveMouse(glm::mix(ends.front(), ends.back(), static_cast<float>(step) / Steps));
+        pacedFrame_();
+    }
+    Synthetic::ReleaseMouse(ends.back());
+    pacedFrame_();
+    pacedFrame_();
 }
 
 // A notch a frame, as a hand turns it: some screens count a frame's turning as one notch.

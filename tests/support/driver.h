@@ -29,6 +29,7 @@ private:
     void TapIf(std::string_view text);
     void TapAt(std::string_view arguments);
     void Drag(std::string_view arguments);
+    void Hold(std::string_view arguments);
     void Wheel(std::string_view arguments);
     void Type(std::string_view text);
     void PressKey(std::string_view name);

@@ -43,7 +43,7 @@ JSON_RECORD(Scene, name, nation, port, atSea, heading, knowsAllPorts, stormWaves
 struct PlacedFleet {
     std::string kind = "pirate";     // or "navy", "trader"
     float bearing = 90;              // from the captain, clockwise from north
-    float distance = 4;              // map units, about a kilometre each
+    float distance = 15;             // map units, about a kilometre each
     std::optional<float> heading;    // the way she sails; she circles him when not given
     std::vector<std::string> ships;  // ship classes, in place of those she was given
 };

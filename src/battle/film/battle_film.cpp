@@ -1,5 +1,7 @@
 #include "battle/film/battle_film.h"
 
+#include "battle/film/film_camera.h"
+
 #include "core/clock.h"
 #include "core/log.h"
 #include "engine/platform/screen.h"
@@ -30,6 +32,9 @@ constexpr int TimingEvery = 100;  // frames between two lines of the film's own 
 
 }  // namespace
 
+BattleFilm::BattleFilm() = default;
+BattleFilm::~BattleFilm() = default;
+
 void BattleFilm::PlayFor(const BattleRecording& recording, std::function<double()> clockFn) {
     rec = &recording;
     clock = std::move(clockFn);
@@ -55,6 +60,9 @@ void BattleFilm::Boot() {
     BuildShips();
     BuildEffects();
     LiveAppended();
+    camera = std::make_unique<FilmCamera>(*this);
+    // The first picture may be drawn before the first frame step: it shows the director's shot.
+    UpdateCamera();
     lastReal = RealSeconds();
     Log::Info("[BattleFilm] {0} ships, {1} frames", ships.size(), rec ? rec->times.size() : 0);
     if (live && LiveBooted) LiveBooted(*this);
@@ -106,6 +114,7 @@ void BattleFilm::OnDestroy() {
     if (live) DayNight::BatOff();
     if (LiveInstance == this) LiveInstance = nullptr;
     effects.reset();
+    camera.reset();
     falls.clear();
     debris.clear();
     floats.clear();
@@ -123,6 +132,15 @@ void BattleFilm::LiveAppended() {
     for (auto& ship : ships)
         ship->lostT = rec->LostTime(ship->s.id);
     if (rec->volleys.size() != builtVolleys) BuildFlights();
+    if (camera) camera->Appended();
+}
+
+void BattleFilm::UpdateCamera() const {
+    if (camera) camera->UpdateCamera();
+}
+
+void BattleFilm::ResetUserCam() {
+    if (camera) camera->ResetUserCam();
 }
 
 void BattleFilm::BuildEffects() {

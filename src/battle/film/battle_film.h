@@ -140,6 +140,8 @@ struct Fx {
     bool flat = false;
 };
 
+class FilmCamera;
+
 class BattleFilm final : public Component {
 public:
     static constexpr float SeaZ = 10;
@@ -159,8 +161,10 @@ public:
     static inline bool Done = false;
     static inline bool BattleHudV2 = true;
     static inline bool WindCompass3D = true;
-    static inline bool TopView = false;
-    static inline bool EffectsOn = true;  // smoke, flashes and everything else the guns do
+    static inline bool TopView = false;          // the drill's view from straight above
+    static inline bool WaterOrderArrow = false;  // a press held on the sea gives a move order
+    static inline float WaterOrderStamp = -10;   // real time of the last move order's activity
+    static inline bool EffectsOn = true;         // smoke, flashes and everything else the guns do
 
     // Ships' looks.
     static inline bool BattleDeco = true;  // paint, pennant, flag, figurehead and skin
@@ -204,6 +208,9 @@ public:
     static inline bool SalvoHeelV5 = true;
     static inline bool PoolBalls = true;  // landed balls' objects are kept for the next
 
+    BattleFilm();
+    ~BattleFilm() override;
+
     static constexpr Color SideOwn{0.15f, 0.40f, 0.95f, 1};
     static constexpr Color SideFoe{0.90f, 0.15f, 0.12f, 1};
 
@@ -226,8 +233,12 @@ public:
     // A point of a ship, with x to starboard and y to the bow, in the film.
     static Vec3 Local(const RecPose& pose, float lx, float ly, float z);
 
-    // The recording grew: ships learn when they are lost.
+    // The recording grew: ships learn when they are lost, and the director plans again.
     void LiveAppended();
+    // Who holds the camera: the director, the player's orbits, the top view; see film_camera.h.
+    FilmCamera* Cameras() const { return camera.get(); }
+    // Eases the player's turn, tilt and zoom of the camera back.
+    void ResetUserCam();
     // Every volley of the recording, for the world's sound.
     const std::vector<BattleAudio::HeardVolley>& Heard() const { return heard; }
 
@@ -344,7 +355,7 @@ private:
     void LaunchBall(const DBall& b);
     void LandBall(DBall& b);
     void BuildEffects();
-    void UpdateCamera();
+    void UpdateCamera() const;
     void SeaCurveUpdate();
     void FollowWithSea();
     void FeedReflections();
@@ -372,12 +383,10 @@ private:
     std::vector<Handle<SceneObject>> made;  // every object the film made, destroyed with it
     double swMs = 0;
     double lastReal = 0;
-    Vec3 camPos{0};
-    Vec3 camLook{0};
-    bool camSet = false;
     int recVersion = -1;
     std::vector<BattleAudio::HeardVolley> heard;
     std::unique_ptr<BattleFx> effects;
+    std::unique_ptr<FilmCamera> camera;
 
     std::vector<MastFallSt> falls;
     std::vector<DebrisSt> debris;

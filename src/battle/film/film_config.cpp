@@ -15,7 +15,7 @@ constexpr std::string_view ConfigBesideData = "../Tools/BattleDirector/camera.cf
 constexpr std::string_view PackagedConfig = "BattleCfg/camera.cfg";
 
 using Field = float FilmConfig::*;
-constexpr std::array<std::pair<std::string_view, Field>, 17> Keys{{
+constexpr std::array<std::pair<std::string_view, Field>, 18> Keys{{
     {"dist", &FilmConfig::dist},
     {"ahead", &FilmConfig::ahead},
     {"pitch", &FilmConfig::pitch},
@@ -33,6 +33,7 @@ constexpr std::array<std::pair<std::string_view, Field>, 17> Keys{{
     {"kick", &FilmConfig::kick},
     {"kickSign", &FilmConfig::kickSign},
     {"salvo", &FilmConfig::salvo},
+    {"drone", &FilmConfig::drone},
 }};
 
 void ReadLine(std::string_view line, FilmConfig& config) {

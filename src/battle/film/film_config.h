@@ -24,6 +24,7 @@ struct FilmConfig {
     float kick = 1;      // the recoil rock; 0 or less is none
     float kickSign = 1;  // its factor in the roll
     float salvo = 0;     // above 0.5: every volley has that firing style
+    float drone = 0;     // above 0.5: the director flies its drone rather than cutting
 };
 
 // Reads the lines over `config`. Keys are matched with their case, a value must be a number

@@ -28,8 +28,6 @@ constexpr float KickDamping = 0.07733169f;  // a sway of about 6.5 s that dies a
 constexpr float KickAngular = 0.96664613f;
 
 constexpr float WakeEveryS = 0.5f;
-constexpr float ShoulderAngle = 28;  // degrees off the line from the flagship to the foe
-constexpr float AbeamAngle = 90;
 
 // The frame's axes: x east, y north, z down. A heading turns about z.
 Quat HeadingTurn(double hdg) {
@@ -170,58 +168,6 @@ void BattleFilm::ShowParts(ShipObj& ship) {
     } else {
         visual.PartAlphaFn = nullptr;
     }
-}
-
-// The player's flagship in the foreground and the nearest foe beyond her, seen over her shoulder
-// and a little from above; as they close, from abeam of both. The camera director, when it comes,
-// takes over from this framing.
-void BattleFilm::UpdateCamera() {
-    if (!cam || !rec) return;
-    const ShipObj* own = nullptr;
-    for (const auto& ship : ships) {
-        if (ship->s.team == 0 && ship->root && ship->root->Active()) {
-            own = ship.get();
-            break;
-        }
-    }
-    if (!own) {
-        for (const auto& ship : ships) {
-            if (ship->root && ship->root->Active()) own = ship.get();
-        }
-    }
-    if (!own) return;
-    const Vec2 here(own->root->Position());
-    const ShipObj* foe = nullptr;
-    float nearest = Infinity;
-    for (const auto& ship : ships) {
-        if (ship->s.team == own->s.team || !ship->root || !ship->root->Active()) continue;
-        const float d = Length(Vec2(ship->root->Position()) - here);
-        if (d < nearest) nearest = d, foe = ship.get();
-    }
-    const Vec2 there = foe ? Vec2(foe->root->Position()) : here + Vec2(0, 1);
-    const Vec2 between = there - here;
-    const float separation = Length(between);
-    const Vec2 along = separation > 1 ? between / separation : Vec2(0, 1);
-    const Vec2 across(-along.y, along.x);
-    const float sweep = cfg.yaw * std::sin(0.05f * static_cast<float>(tNow)) * DegToRad;
-    // Over the flagship's shoulder, towards the foe; as they close, out to abeam of both.
-    const float close = Clamp01((cfg.closeFrom - separation) / Max(cfg.closeFrom - cfg.closeTo, 1));
-    const float side = Lerp(ShoulderAngle, AbeamAngle, close) * DegToRad + sweep;
-    const Vec2 from = -along * std::cos(side) + across * std::sin(side);
-    const float distance = Lerp(cfg.closeDist, Max(cfg.closeDist, 0.9f * separation), close);
-    const Vec2 centre = here + between * Lerp(0.25f, 0.5f, close);
-    const float pitch = cfg.pitch * DegToRad;
-    const Vec3 eye(here + between * (0.5f * close) + from * distance * std::cos(pitch),
-                   SeaZ - cfg.height - distance * std::sin(pitch) * 0.6f);
-    const Vec3 look(centre, SeaZ - 4);
-
-    const float k = camSet ? 1 - std::exp(-cfg.smooth * StepDt()) : 1;
-    camPos += (eye - camPos) * k;
-    camLook += (look - camLook) * k;
-    camSet = true;
-    SceneObject& object = cam->Object();
-    object.SetPosition(camPos);
-    object.LookAt(camLook);
 }
 
 }  // namespace Korvane::Battle::Director

@@ -1,6 +1,7 @@
 #include "battle/live/live_install.h"
 
 #include "battle/film/battle_film.h"
+#include "battle/film/film_camera.h"
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
@@ -96,6 +97,11 @@ void ConnectSession() {
     BattleFilm::LiveBooted = [](BattleFilm& film) {
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
     };
+    FilmCamera::Link.canOrder = [] { return BattleLive::CanOrder(); };
+    FilmCamera::Link.drillOn = [] { return BattleLive::DrillOn(); };
+    FilmCamera::Link.sendGoto = [](double x, double y, double hdg) {
+        BattleLive::SendGoto(x, y, hdg);
+    };
     BattleLive::FilmSinking = [] {
         return BattleFilm::LiveInstance && BattleFilm::LiveInstance->AnySinking();
     };
@@ -141,10 +147,17 @@ void FollowSettings() {
         BattleFilm::RecDeco = profile.ships.recDeco;
         BattleFilm::ConvoyNavyGold = profile.ships.convoyNavyGold;
         BattleFilm::SurrenderFlagOn = profile.battle.surrenderFlag;
+        BattleCamDirector::FpvDroneOn = profile.battle.fpvDrone;
+        BattleCamDirector::HoldPolish = profile.battle.holdPolish;
+        BattleCamDirector::DroneMaxSpeed = profile.battle.droneMaxSpeed;
+        BattleCamDirector::DroneBankDeg = profile.battle.droneBankDeg;
+        BattleCamDirector::DroneMinAlt = profile.battle.droneMinAlt;
+        BattleCamDirector::DroneSmoothT = profile.battle.droneSmoothT;
     });
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
         BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
+        BattleFilm::WaterOrderArrow = preset.battleHud.waterOrderArrow;
         BattleLive::MuBattleGlass = preset.menuUnify.battleGlass;
     });
 }

@@ -39,6 +39,7 @@ std::string Battle(const std::string& volleys, const std::string& frames = "",
 
 class FilmWreckTest : public testing::Test {
 protected:
+    void SetUp() override { BattleFilm::EffectsOn = true; }
     void TearDown() override {
         Scene::Clear();
         BattleFilm::EffectsOn = true;

@@ -1,0 +1,38 @@
+#!/bin/bash
+# A battle goes on without the player: he attacks a pirate, the game is closed in the middle of the
+# battle, and when he comes back he is taken into the same battle, further on. Usage: rejoin.sh
+# ELLOWMERE_DRIVE
+set -euo pipefail
+
+drive=$1
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+
+"$drive" --profile "$profile" --hour 12 --scene="$(dirname "$0")/../scripts/attack.json" - <<END
+wait Test server: online
+tap Enter
+wait Enter the game?
+key Enter
+tap I accept the Terms
+tap I understand
+tap Continue
+tap Tap to play
+wait Pirates  ×1
+sleep 1
+tap Pirates  ×1
+tap Attack the pirates
+wait You are about to attack
+tap Attack
+wait seg 2/40
+shot rejoin_before.png
+END
+
+"$drive" --profile "$profile" --hour 12 - <<END
+wait Test server: online
+tap Enter
+key Enter
+tap-if Tap to play
+wait Playing
+wait seg 3/40
+shot rejoin_after.png
+END
