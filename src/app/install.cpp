@@ -16,7 +16,11 @@
 #include "online/content/full_download.h"
 #include "online/game_link.h"
 #include "online/signin/sign_in.h"
+#include "render/characters/helm_fleet.h"
+#include "render/characters/helm_view.h"
+#include "render/characters/look_preview.h"
 #include "render/characters/start_scenes.h"
+#include "render/characters/studio_splash.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
@@ -26,6 +30,7 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/sea/helm_cards.h"
 #include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
@@ -58,6 +63,9 @@ void InstallViews(const GameOptions& options) {
     InstallShips();
     Towns::Install();
     StartScenes::Install();
+    HelmView3D::Install();
+    HelmView3D::InstallFleet();
+    AvatarPreview3D::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
@@ -70,6 +78,7 @@ void InstallScreens() {
     GameUI::InstallYard();
     GameUI::InstallCaravans();
     GameUI::InstallPaintShop();
+    HelmView3D::InstallCards();
     SignIn::Install();
     Battle::Director::Install();
 }
@@ -81,6 +90,7 @@ void InstallGame(const GameOptions& options) {
     Scene::Load(InstallWorld);
     InstallViews(options);
     InstallScreens();
+    StudioSplash::Boot();
 }
 
 }  // namespace Korvane

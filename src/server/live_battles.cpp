@@ -316,6 +316,7 @@ void LiveBattles::Order(Battle& battle, const std::string& line, int team) {
     // It acts from the turn after the one being fought, or about to be.
     battle.orders.emplace_back(battle.started + 1, team, line);
     battle.waiting.emplace_back(team, line);
+    Log::Info("[Battle] team {0} orders for turn {1}: {2}", team, battle.started + 1, line);
     Save(battle);
 }
 

@@ -5,7 +5,17 @@
 #include "ui/hub/hub.h"
 #include "ui/hub/kit.h"
 
+#include <vector>
+
 namespace Korvane::Hub {
+
+// The kinds of the pages on the stack, from the bottom.
+inline std::vector<W> Kinds() {
+    std::vector<W> kinds;
+    for (const NavFrame& frame : hub.stack)
+        kinds.push_back(frame.w);
+    return kinds;
+}
 
 class HubScreen : public GameScreenRig {
 public:

@@ -72,11 +72,11 @@ void BattleFilm::UpdateSurrender(ShipObj& so, const RecPose& p) {
         so.origFlagMats.clear();
     }
     if (!so.surrenderFlag) return;
-    // The model's +y points along her heading; a turn clockwise seen from above is a positive
-    // one about z, which points down.
+    // The model's +y points along her heading; a turn clockwise seen from above, as compass
+    // bearings go, is a negative one about z, which points down.
     const double flutter = FlutterDeg * std::sin(4.5 * tNow + 1.3 * so.s.id);
-    const double turn = rec->windFrom + 180 - p.hdg - flutter;
-    so.surrenderFlag->SetLocalRotation(AngleAxis(static_cast<float>(turn), {0, 0, 1}));
+    const double clockwise = rec->windFrom + 180 - p.hdg - flutter;
+    so.surrenderFlag->SetLocalRotation(AngleAxis(static_cast<float>(-clockwise), {0, 0, 1}));
 }
 
 }  // namespace Korvane::Battle::Director

@@ -111,6 +111,7 @@ void BattleLive::Rejoin(const Wire::BattleRejoin& line) {
         session->status = "Returning to the battle...";
         if (RejoinJumpLive && line.playedS >= 0) {
             session->rejoinAnchor = session->startReal - line.playedS;
+            session->rejoinJump = true;
             session->rejoinUntil = -1;
         }
         Open(std::move(session));
@@ -245,7 +246,10 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
         return;
     }
     if (k == 1) {
-        if (preId < 0) playStartReal = t + lead;
+        if (preId < 0) {
+            playStartReal = t + lead;
+            playing = true;
+        }
         Build();
     }
     // A film that exists learns of the growth from the recording's version.
@@ -261,7 +265,7 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
         if (static_cast<int>(arrive.size()) < k) arrive.resize(k, -1);
         arrive[k - 1] = t;
     }
-    const double margin = (playStartReal >= 0 ? playStartReal : t + lead) + segSec * (k - 1) - t;
+    const double margin = (playing ? playStartReal : t + lead) + segSec * (k - 1) - t;
     marginLast = margin;
     marginMin = std::min(marginMin, margin);
     margins.push_back(margin);
@@ -359,16 +363,16 @@ void BattleLive::Update() {
         }
         return;
     }
-    if (preId >= 0 && built && !readySent && playStartReal < 0 && goRecv &&
-        t - loadAt >= LoadMin()) {
+    if (preId >= 0 && built && !readySent && !playing && goRecv && t - loadAt >= LoadMin()) {
         readySent = true;
         SendRecord(Wire::BattleReady{.prep = preId});
         fadeAt = t;
         playStartReal = t + lead;
+        playing = true;
     }
-    if (!built || playStartReal < 0) return;
+    if (!built || !playing) return;
 
-    if (rejoinAnchor >= 0) {
+    if (rejoinJump) {
         if (rejoinUntil < 0) rejoinUntil = t + 1;
         if (t < rejoinUntil) playStartReal = rejoinAnchor;
     }
@@ -569,7 +573,7 @@ void BattleLive::SendDoctrine(int form, int fire, int stance) {
 }
 
 std::optional<BattleLive::Timer> BattleLive::TurnTimer() {
-    if (!KnbFuseUi || !I || !I->contact || !I->built || I->ended || I->playStartReal < 0)
+    if (!KnbFuseUi || !I || !I->contact || !I->built || I->ended || !I->playing)
         return std::nullopt;
     const double s = I->segSec > 1 ? I->segSec : 30;
     return Timer{.remSec = std::max(0.0, s - std::fmod(std::max(0.0, I->tPlay), s)),
@@ -606,7 +610,7 @@ std::vector<PFleet> BattleLive::ParseFleets(const std::vector<Wire::SideFleet>& 
 
 bool BattleLive::ExitShown() const {
     if (!contact || arena || ended) return true;
-    return playStartReal >= 0 && waitRun > ExitDryS;
+    return playing && waitRun > ExitDryS;
 }
 
 // ---- Closing ----

@@ -215,8 +215,12 @@ public:
     double lead = 2;
     bool built = false;
     bool ended = false;
+    // The clock runs from `playStartReal`, which the drill and the end hold move, and which may
+    // then lie before the session's time zero.
+    bool playing = false;
     double playStartReal = -1;
     double tPlay = 0;
+    bool rejoinJump = false;  // the clock starts where the server says the battle stands
     double rejoinAnchor = -1;
     double rejoinUntil = -1;
     std::set<int> actDone;

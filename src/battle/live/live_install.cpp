@@ -1,10 +1,12 @@
 #include "battle/live/live_install.h"
 
+#include "audio/battle/battle_audio.h"
 #include "battle/film/battle_film.h"
 #include "battle/film/film_camera.h"
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
+#include "battle/live/battle_overlay.h"
 #include "battle/live/battle_weather_snapshot.h"
 #include "battle/live/hand_over.h"
 #include "battle/live/session_screens.h"
@@ -23,6 +25,7 @@
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
 #include "stage/battle_audio.h"
+#include "stage/battle_overlay.h"
 #include "stage/battle_screen.h"
 #include "stage/battle_weather.h"
 #include "ui/game/toast.h"
@@ -95,8 +98,26 @@ void ConnectSession() {
     BattleLive::BuildScene = [](BattleLive& session) { handOver.Build(session); };
     BattleLive::RestoreScene = [](BattleLive&) { handOver.Restore(); };
     BattleFilm::LiveBooted = [](BattleFilm& film) {
+        if (BattleFilm::BattleHudV2) BattleOverlay::Attach(film, film.Rec());
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
+        // The battle is heard from its camera.
+        if (Camera* camera = film.Cam())
+            BattleFilm::Sounds = &BattleAudio::Create(camera->Object(), &film);
     };
+    // The film frames the battle as the HUD's camera buttons say and leaves the HUD's controls
+    // alone; the compass hides with the HUD.
+    ::Korvane::BattleOverlay::CamMode.Connect([] { return BattleOverlay::CamMode(); });
+    BattleCompass3D::HudShown = [] { return BattleOverlay::UiState() != 2; };
+    FilmCamera::Link.camMode = [] { return BattleOverlay::CamMode(); };
+    FilmCamera::Link.hitUi = [](Vec2 point) { return BattleOverlay::HitUi(point); };
+    FilmCamera::Link.ordersOn = [] { return BattleOverlay::OrdersOn; };
+    FilmCamera::Link.uiState = [] { return BattleOverlay::UiState(); };
+    FilmCamera::Link.goClearedT = [] { return ::Korvane::BattleOverlay::GoClearedT; };
+    // What the HUD asks of the film: its user camera back, and when it last took a move order.
+    ::Korvane::BattleOverlay::ResetUserCam.Connect([] {
+        if (BattleFilm::LiveInstance) BattleFilm::LiveInstance->ResetUserCam();
+    });
+    ::Korvane::BattleOverlay::WaterOrderStamp.Connect([] { return BattleFilm::WaterOrderStamp; });
     FilmCamera::Link.canOrder = [] { return BattleLive::CanOrder(); };
     FilmCamera::Link.drillOn = [] { return BattleLive::DrillOn(); };
     FilmCamera::Link.sendGoto = [](double x, double y, double hdg) {
@@ -153,6 +174,8 @@ void FollowSettings() {
         BattleCamDirector::DroneBankDeg = profile.battle.droneBankDeg;
         BattleCamDirector::DroneMinAlt = profile.battle.droneMinAlt;
         BattleCamDirector::DroneSmoothT = profile.battle.droneSmoothT;
+        BattleAudio::MixRulesOn = profile.audio.mixRules;
+        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
     });
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;

@@ -439,7 +439,7 @@ void DrawSessionScreens() {
             glass ? DrawDialogGlass(s) : DrawDialogClassic(s);
         }
         Gui::ConsumePointer();
-    } else if (s.contact && s.preId >= 0 && (!s.built || s.playStartReal < 0)) {
+    } else if (s.contact && s.preId >= 0 && (!s.built || !s.playing)) {
         loading();
         Gui::ConsumePointer();
     } else if (s.contact && s.preId < 0 && !s.built) {

@@ -22,8 +22,9 @@ constexpr int MostFleets = 40;
 constexpr float OffScreenMargin = 120;
 
 bool Hidden() {
-    return !CoinTable::On || !PlayerSeat() || !Camera::Main() || InterfaceHidden() ||
-           BattleScreen::Active() || (FleetLabels::NewCard && GameUI::Overlay()) || PlayerInPort();
+    return !CoinTable::On || !StatusCoins::On || !PlayerSeat() || !Camera::Main() ||
+           InterfaceHidden() || BattleScreen::Active() ||
+           (FleetLabels::NewCard && GameUI::Overlay()) || PlayerInPort();
 }
 
 void DrawOver(const Captain& captain, const Wire::FleetGauges& gauges) {

@@ -28,8 +28,7 @@ inline const Clock* RealClock = &Clock::System();
 inline float DayMinutes = 30;
 inline float HourShift = 0;
 
-// Each of these holds its value, unless it is negative.
-// TODO(ui/hub): the sky panel sets them.
+// Each of these holds its value, unless it is negative. The Hub's switches page sets them.
 inline float FixedHour = -1;
 inline float FixedMoonPhase = -1;
 inline float FixedCloud = -1;

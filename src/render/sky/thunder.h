@@ -11,7 +11,6 @@ inline bool Flashes = true;
 inline bool Bolts = true;
 inline bool ShipHits = true;
 inline bool BattleShipHits = false;
-// TODO(ui/hub): the thunder test card sets Test, forces bolts and shows Diag.
 inline bool Test = false;  // a lively storm follows the fleet
 
 inline std::string Diag = "off";

@@ -27,7 +27,6 @@ inline float ClipHs = 0;
 
 inline constexpr std::array<std::string_view, 7> TestNames{"Auto",     "Clear", "Overcast", "Rain",
                                                            "Downpour", "Storm", "Snow"};
-// TODO(ui/hub): the weather page shows and sets Test, the quality, MapClouds and Shadows.
 inline int Test = 0;  // in `TestNames`; 0 is the real weather
 
 // Each 0 to 1.

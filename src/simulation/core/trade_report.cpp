@@ -207,7 +207,7 @@ std::string TradeStat(WorldSim& sim) {
     text += UntradedSection(sim) + StrategySection(sim) + PlanSection(sim.ledgers);
     text += GoodsSection(sim.ledgers) + FlowSection(sim.ledgers);
     for (const std::string_view goodId : WatchedGoods) {
-        text += PriceSection(sim, *Eco::Good(goodId));
+        if (const GoodDef* good = Eco::Good(goodId)) text += PriceSection(sim, *good);
     }
     return text + PortSection(sim);
 }

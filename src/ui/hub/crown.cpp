@@ -1,5 +1,7 @@
 // The player's standing with each crown and what the crown of the port he lies in will do for him;
 // and the wind and sea where his fleet is. Both are drawn afresh in every pass from the world.
+#include "audio/music/music_player.h"
+#include "audio/sea/sea_audio.h"
 #include "core/format.h"
 #include "model/access.h"
 #include "model/captain.h"
@@ -19,6 +21,7 @@
 #include "simulation/player/patents.h"
 #include "simulation/shipping/crown_patrols.h"
 #include "ui/game/view_state.h"
+#include "ui/hub/classic.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/lookups.h"
 #include "ui/hub/pages.h"
@@ -36,17 +39,14 @@ constexpr Color GiveBack{0.5f, 0.25f, 0.2f, 1};
 constexpr Color ActionColor{0.45f, 0.35f, 0.12f, 1};
 constexpr Color StatusColor{1, 0.6f, 0.4f, 1};
 
-// The classic windows' unit, and their point sizes in pixels.
-float Un() {
-    return 0.32f * K();
-}
-float Pt(float size) {
+// Point sizes in pixels.
+float Pts(float size) {
     return size * Un() * 0.75f;
 }
 
 // One line that keeps to its width, smaller if it must.
 void Line(std::string_view text, const Rect& area, float size, bool bold, const Color& color) {
-    float px = Pt(size);
+    float px = Pts(size);
     const float w = WK(text, px, bold);
     if (w > area.width && w > 0) px *= area.width / w;
     TK(text, Anchor::MiddleLeft, bold, false, area, px, color);
@@ -137,14 +137,14 @@ void WinCrown(const Rect& body) {
                  Format("{0:0.0}", PatentLeftHours(sim, me)) + " h left",
              {x + 10 * u, y + 26 * u, w - 20 * u, 20 * u}, 11, false, Colors::White);
         if (Btn({x + 10 * u, y + 52 * u, 180 * u, 36 * u}, "Give the patent back", GiveBack,
-                Pt(11)))
+                Pts(11)))
             Do(Actions::CancelPatent());
         y += 102 * u;
     }
     if (!me.switchTo.empty() && HasLetters(sim, me)) {
         TK("You carry sealed letters to " + NationLabel(me.switchTo) +
                ": deliver them at its capital.",
-           Anchor::UpperLeft, false, true, {x, y, w, 24 * u}, Pt(11), iHead);
+           Anchor::UpperLeft, false, true, {x, y, w, 24 * u}, Pts(11), iHead);
         y += 30 * u;
     }
     for (std::string_view n : CrownNations) {
@@ -171,7 +171,7 @@ void WinCrown(const Rect& body) {
             Line(status, {x + 58 * u, y + 46 * u, w - 66 * u, 22 * u}, 10, false, StatusColor);
         float by = y + 74 * u;
         for (const CrownRow& row : rows) {
-            if (Btn({x + 10 * u, by, w - 20 * u, 36 * u}, row.label, ActionColor, Pt(11),
+            if (Btn({x + 10 * u, by, w - 20 * u, 36 * u}, row.label, ActionColor, Pts(11),
                     row.enabled))
                 Do(row.act());
             by += 42 * u;
@@ -180,7 +180,7 @@ void WinCrown(const Rect& body) {
     }
     TK("Surrender in a port of the nation (or a free port: dearer). Patents and allegiance are "
        "handled in a capital. Wanted lasts 24 real hours.",
-       Anchor::UpperLeft, false, true, {x, y, w, 70 * u}, Pt(10), {1, 1, 1, 0.6f});
+       Anchor::UpperLeft, false, true, {x, y, w, 70 * u}, Pts(10), {1, 1, 1, 0.6f});
     EndList("crown", y + 74 * u);
 }
 
@@ -200,7 +200,7 @@ void WinWind(const Rect& body) {
     const Rect sea{body.x, wind.y + 30 * u, body.width, 26 * u};
     Line(SeaLine(), sea, 13, true, Colors::White);
     TK(ZoneText(GameUI::Sim(), P().pos), Anchor::UpperLeft, false, true,
-       {body.x, sea.y + 34 * u, body.width, 60 * u}, Pt(12), {1, 1, 1, 0.8f});
+       {body.x, sea.y + 34 * u, body.width, 60 * u}, Pts(12), {1, 1, 1, 0.8f});
 }
 
 void ITabMore(const Rect& body) {
@@ -218,11 +218,15 @@ void ITabMore(const Rect& body) {
         CrownAlert() ? std::optional(Color{1, 0.4f, 0.3f, 0.9f}) : std::nullopt));
     cards.push_back(
         E("Wind and sea", WindLine() + "\n" + SeaLine(), nullptr, [] { OpenW(W::Wind); }));
-    if (Remote::On && WeatherNet::HaveWl) {
-        ICardE rule;
-        rule.draw = DrawStormRule;
-        cards.push_back(std::move(rule));
-    }
+    if (Remote::On && WeatherNet::HaveWl) cards.push_back(Drawn(DrawStormRule));
+    const auto add = [&cards](void (*draw)(const Rect&)) { cards.push_back(Drawn(draw)); };
+    add(DrawWxQuality);
+    if (SeaAudio::On) add(DrawSfxSlider);
+    if (SeaAudio::On && MusicPlayer::Enabled) add(DrawMusicSlider);
+    if (SeaAudio::On && SeaAudio::MusicOn) add(DrawShantiesSlider);
+    add(DrawWxShadows);
+    add(DrawWxMap);
+    AddTestCards(cards);
     IPage(body, port ? "In " + PortName(me.dockedPort) : std::string("At sea"), cards);
 }
 

@@ -18,6 +18,7 @@
 #include "ui/game/resets.h"
 #include "ui/game/view_state.h"
 #include "ui/game/ways_out.h"
+#include "ui/hub/classic.h"
 #include "ui/hub/exit.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/lookups.h"
@@ -289,8 +290,16 @@ void Dispatch(const NavFrame& top, const Rect& body) {
     switch (top.w) {
         case W::Home: return ITileHome(body);
         case W::Char: return ITabCaptain(body);
-        case W::Cap: return ICardCaptain(body, id);
-        case W::Me: return ICardCaptain(body, "p");
+        case W::Cap: {
+            if (CapCards) return ICardCaptain(body, id);
+            const Scaled scaled;
+            return WinCap(body, id);
+        }
+        case W::Me: {
+            if (CapCards) return ICardCaptain(body, "p");
+            const Scaled scaled;
+            return WinChar(body);
+        }
         case W::Career: return ICardCareer(body, captain);
         case W::SkillsGrid: return ICardSkillsGrid(body, captain);
         case W::SkillCard: return ICardSkill(body, id);
@@ -306,7 +315,11 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         case W::Roster: return ITabRoster(body);
         case W::CapOv: return ICardCapOv(body, id);
         case W::Caravans: return ITabCaravans(body);
-        case W::Caravan: return ICardCaravan(body, id);
+        case W::Caravan: {
+            if (NavStackV2) return ICardCaravan(body, id);
+            const Scaled scaled;
+            return WinCaravan(body, id);
+        }
         case W::Quests: return ITabQuests(body);
         case W::Quest: return ICardJob(body, top.id);
         case W::Journal: return ITabJournal(body);
@@ -315,10 +328,17 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         case W::Diplo: return ITabDiplo(body);
         case W::Weather: return ITabWeather(body);
         case W::Settings: return ITabSettings(body);
+        case W::Tests: return ITabTests(body);
         case W::DipNat: return ICardDipNat(body, id);
         case W::Crown:
-        case W::Nation: return WinCrown(body);
-        case W::Wind: return WinWind(body);
+        case W::Nation: {
+            const Scaled scaled;
+            return WinCrown(body);
+        }
+        case W::Wind: {
+            const Scaled scaled;
+            return WinWind(body);
+        }
         case W::More: return ITabMore(body);
         case W::None: return;
         default: return IEmptyNote(body, NotYet);

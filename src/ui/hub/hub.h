@@ -113,8 +113,9 @@ struct HubState {
     int dipB = -1;
     std::map<std::string, float, std::less<>> scroll;    // of each list, by its name
     std::map<std::string, float, std::less<>> contentH;  // as the list last measured it
-    float vAz = 0;   // the turn of the ship in the 3D view, in degrees
-    int sldId = -1;  // a slider being dragged, while which no list scrolls
+    float vAz = 0;      // the turn of the ship in the 3D view, in degrees
+    int sldId = -1;     // a slider being dragged, while which no list scrolls
+    int fleetMode = 0;  // of the classic fleet window: its ships, all ships, or the captains
 };
 inline HubState hub;
 

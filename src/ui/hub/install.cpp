@@ -9,6 +9,7 @@
 #include "ui/game/pointer.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/view_state.h"
+#include "ui/hub/classic.h"
 #include "ui/hub/exit.h"
 #include "ui/hub/frame.h"
 #include "ui/hub/hub.h"
@@ -79,7 +80,11 @@ void HubPass() {
     }
     TrackPointer();
     if (!Open) return CornerButton();
-    InfoDraw();
+    if (InfoUi) {
+        InfoDraw();
+    } else {
+        ClassicDraw();
+    }
     Gui::ConsumePointer();  // the world under the Hub stands still
 }
 

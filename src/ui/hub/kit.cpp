@@ -226,6 +226,10 @@ ICardE E(std::string title, std::string info, TexturePtr pic, std::function<void
             .tap = std::move(tap)};
 }
 
+ICardE Drawn(std::function<void(const Rect&)> draw) {
+    return {.draw = std::move(draw)};
+}
+
 int RowsFor(float height) {
     const float k = K();
     const float g = 1.6f * k;

@@ -116,6 +116,9 @@ ICardE E(std::string title, std::string info, TexturePtr pic = nullptr,
          std::function<void()> tap = {}, std::optional<Color> edge = {},
          std::optional<Color> bg = {});
 
+// A card that `draw` fills in the rectangle that the grid gives it.
+ICardE Drawn(std::function<void(const Rect&)> draw);
+
 // The cards of a page in a grid, a page of them at a time, under a line that sums them up. `lead`
 // pixels on the left of that line are kept for the page's own controls.
 void IPage(const Rect& area, std::string_view summary, const std::vector<ICardE>& cards,

@@ -94,6 +94,9 @@ std::string StormTitle(const WeatherNet::StormIcon& storm);
 
 // The settings page, and its cards that other pages share.
 void ITabSettings(const Rect& body);
+// The bold title line of a card. A title too long for its line on a narrow card shrinks until it
+// fits, and breaks in two if it still does not.
+void CardTitleLine(const Rect& card, std::string_view title, float widthShare = 1);
 // A card with a title over up to four options, two to a row, the current one lit; `chosen` gets
 // the index tapped. A current index outside the options lights none.
 void Card2x2(const Rect& card, std::string_view title, const std::vector<std::string_view>& options,
@@ -112,6 +115,32 @@ void DrawMusicSlider(const Rect& card);
 void DrawShantiesSlider(const Rect& card);
 void DrawAccountLink(const Rect& card);
 
+// The developer's switches of the sky, the sea, the ships and the HUD, a card for each.
+void ITabTests(const Rect& body);
+// The cards of that page that the More page shows too.
+void AddTestCards(std::vector<ICardE>& cards);
+void DrawCurveScaleTest(const Rect& card);
+void DrawTimeOfDay(const Rect& card);
+void DrawMoonTest(const Rect& card);
+void DrawCloudTest(const Rect& card);
+void DrawWxTest1(const Rect& card);
+void DrawWxTest2(const Rect& card);
+void DrawThunderTest(const Rect& card);
+void DrawStatusCoinsTest(const Rect& card);
+void DrawBattleWeather(const Rect& card);
+void DrawSeatTest(const Rect& card);
+void DrawRealSeaTest(const Rect& card);
+void DrawFrameTest(const Rect& card);
+void DrawSkyLayers(const Rect& card);
+void DrawSkyLayers2(const Rect& card);
+void DrawSkyNum1(const Rect& card);
+void DrawSkyNum2(const Rect& card);
+// The title and `n` of the sky's layer switches from `first`, two to a row; gives the bottom of the
+// last row, or the top of the rows when there are none.
+float SkyButtons(const Rect& card, std::string_view title, int first, int n);
+// "255,128,0": each part clamped to 0..1 and rounded to a whole 255th, halves to even.
+std::string Rgb(const Color& color);
+
 // The player's standing with each crown, and what the crown of his port will do for him.
 struct CrownRow {
     std::string label;
@@ -127,7 +156,8 @@ std::string CrownStatus(std::string_view nation);
 void WinWind(const Rect& body);
 std::string WindLine();
 std::string SeaLine();
-// Links to the two pages above, and the fleet's storm orders when the server sends weather.
+// Links to the two pages above, the fleet's storm orders when the server sends weather, then the
+// weather and sound settings and the developer's switches of the sky and the sea.
 void ITabMore(const Rect& body);
 
 // ---- Shared by the pages ----

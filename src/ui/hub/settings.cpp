@@ -41,9 +41,9 @@ float Hundredths(float level) {
     return std::nearbyint(level * 100) / 100;
 }
 
-// A title too long for its line on a narrow card shrinks until it fits, and breaks in two if it
-// still does not.
-void CardTitleLine(const Rect& r, std::string_view title, float widthShare = 1) {
+}  // namespace
+
+void CardTitleLine(const Rect& r, std::string_view title, float widthShare) {
     const float k = K();
     const float width = (r.width - 2 * InsetK * k) * widthShare;
     float px = TitlePxK * k;
@@ -52,6 +52,8 @@ void CardTitleLine(const Rect& r, std::string_view title, float widthShare = 1) 
     TK(title, Anchor::MiddleLeft, true, WK(title, px, true) > width,
        {r.x + InsetK * k, r.y + TitleTopK * k, width, TitleHK * k}, px, Colors::White);
 }
+
+namespace {
 
 void ToggleCard(const Rect& r, std::string_view title, bool on, void (*set)(bool)) {
     const float k = K();
@@ -218,11 +220,7 @@ void DrawAccountLink(const Rect& r) {
 
 void ITabSettings(const Rect& body) {
     std::vector<ICardE> cards;
-    const auto add = [&cards](void (*draw)(const Rect&)) {
-        ICardE card;
-        card.draw = draw;
-        cards.push_back(std::move(card));
-    };
+    const auto add = [&cards](void (*draw)(const Rect&)) { cards.push_back(Drawn(draw)); };
     add(DrawWxQuality);
     add(DrawWxShadows);
     add(DrawWxMap);

@@ -150,11 +150,7 @@ void ITabWeather(const Rect& body) {
                       nullptr, [] { OpenW(W::Wind); }));
     SpeedCards(cards);
     WeatherCards(cards, port != nullptr);
-    if (Remote::On && WeatherNet::HaveWl) {
-        ICardE rule;
-        rule.draw = DrawStormRule;
-        cards.push_back(std::move(rule));
-    }
+    if (Remote::On && WeatherNet::HaveWl) cards.push_back(Drawn(DrawStormRule));
     if (ServerWeather()) {
         const size_t before = cards.size();
         for (const WeatherNet::StormIcon& storm : WeatherNet::Storms) {

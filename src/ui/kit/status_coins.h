@@ -14,6 +14,7 @@ struct FleetGauges;
 
 namespace StatusCoins {
 
+inline bool On = true;     // fleets show their coins at all
 inline bool Demo = false;  // the player's fleet shows all eight gauges, running down
 
 inline float CoinWorld = 2.4f;  // a coin's height in the world, within these bounds on screen

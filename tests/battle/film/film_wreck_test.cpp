@@ -77,7 +77,7 @@ TEST_F(FilmWreckTest, HullMarksLieWhereTheServerSaysBallsStruck) {
     std::vector<Vec3d> struck;
     std::vector<Vec3d> normals;
     for (const auto& [forward, up, outcome] :
-         {std::tuple{-9.0, 2.2, 1}, {-3.0, 3.0, 0}, {5.0, 1.6, 1}, {11.0, 2.6, 0}}) {
+         {std::tuple{-9.0, 2.2, 1}, {-3.0, 2.4, 0}, {5.0, 1.6, 1}, {11.0, 2.6, 0}}) {
         const Vec3d from(200, forward, up);
         const auto hit = geo.CastN({from, {-1, 0, 0}}, 400);
         ASSERT_TRUE(hit) << forward;

@@ -308,6 +308,17 @@ TEST_F(LiveSession, ARejoinPlaysOnFromWhereTheBattleStands) {
     EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01) << "a second rejoin changes nothing";
 }
 
+// Signing in again at once: the battle has run longer than the session's clock.
+TEST_F(LiveSession, ARejoinJustAfterTheGameStartsJumpsAsFar) {
+    clock = 10;
+    Say("brejoin|9|2|40");
+    Say("bhello|4|30|2|2|100");
+    Say(Segment(1));
+    Say(Segment(2));
+    Run(0.5);
+    EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01);
+}
+
 // The result is judged from the last frame alone.
 // The drill: an arena battle of the drill's scenario, with its film up.
 class Drill : public LiveSession {
@@ -371,6 +382,18 @@ TEST_F(Drill, TheRateMovesTheClockAndTheSound) {
     EXPECT_FALSE(Audio::Paused()) << "the sound is given back with the session";
     EXPECT_NEAR(Audio::ListenerVolume(), 0.8f, 1e-6);
     EXPECT_EQ(BattleLive::DrillRate, 1);
+}
+
+// The clock's start moves back as the drill runs fast, to before the session's time zero when the
+// battle began just after the game did.
+TEST_F(Drill, RunsFastRightAfterTheGameStarts) {
+    clock = 0;
+    Open();
+    BattleLive::DrillRate = 10;
+    Run(1);
+    const double before = BattleLive::I->tPlay;
+    Run(1);
+    EXPECT_NEAR(BattleLive::I->tPlay - before, 10, 1e-6);
 }
 
 TEST_F(Drill, APausedBattleClosesNoTurn) {

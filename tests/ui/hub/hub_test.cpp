@@ -24,13 +24,6 @@
 namespace Korvane::Hub {
 namespace {
 
-std::vector<W> Kinds() {
-    std::vector<W> kinds;
-    for (const NavFrame& frame : hub.stack)
-        kinds.push_back(frame.w);
-    return kinds;
-}
-
 class HubAtSea : public testing::Test, protected HubScreen {
 protected:
     HubAtSea() {}

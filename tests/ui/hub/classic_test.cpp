@@ -1,0 +1,129 @@
+// The classic windows, with the information pages switched off: where the tabs, Back, Close and
+// the rows of the lists take a tap, and which window each leads to.
+#include "ui/hub/classic.h"
+#include "core/scope.h"
+#include "engine/gui/drawn_texts.h"
+#include "model/captain.h"
+#include "model/ship.h"
+#include "support/hub_screen.h"
+#include "ui/game/view_state.h"
+#include "ui/hub/hub.h"
+#include "ui/hub/kit.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Hub {
+namespace {
+
+class ClassicWindows : public testing::Test, protected HubScreen {
+protected:
+    ClassicWindows() {
+        Open = true;
+        Root(W::Fleet);
+        engine.Frame();
+    }
+    ~ClassicWindows() override { CloseAll(); }
+
+    const ScopedValue<bool> classic{InfoUi, false};
+
+    // The middle of a tab's icon, above its name.
+    Vec2 TabAt(std::string_view name) {
+        engine.Frame();
+        std::optional<DrawnText> label;
+        for (const DrawnText& text : Gui::DrawnTexts())
+            if (text.text == name && (!label || text.area.y > label->area.y)) label = text;
+        EXPECT_TRUE(label) << name;
+        return label ? Vec2(label->area.Center().x, label->area.y - 24 * Un()) : Vec2(0);
+    }
+
+    // The window's top left corner, from its trail of pages.
+    Rect Window() {
+        const float u = Un();
+        const float w = 1280;
+        const float columnW = std::min(w - 2 * std::max(8 * u, 8 * u), 780 * u);
+        return {(w - columnW) / 2, 40 * u, columnW, 0};
+    }
+};
+
+TEST_F(ClassicWindows, ATabRootsItsWindowAndTheActiveTabClosesOrReturnsToItsRoot) {
+    engine.Tap(TabAt("Quests"));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Quests));
+    EXPECT_TRUE(Shows("No tasks. The tavern, the guilds and the palace give them."));
+
+    engine.Tap(TabAt("Fleet"));
+    Push(W::Ship, "f1");
+    engine.Tap(TabAt("Fleet"));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Fleet));
+    EXPECT_TRUE(Open);
+    engine.Tap(TabAt("Fleet"));
+    EXPECT_FALSE(Open);
+}
+
+TEST_F(ClassicWindows, ARowLeadsToItsShipAndThePortraitBesideItToItsCaptain) {
+    const Captain& me = GameUI::Me();
+    ASSERT_GE(me.ships.size(), 2u);
+    const std::string escort = me.ships[1]->name;
+    ASSERT_TRUE(engine.Tap(escort));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Fleet, W::Ship));
+    EXPECT_EQ(hub.stack.back().id, "f1");
+    EXPECT_TRUE(Shows("Fleet  >  Ship " + escort));
+
+    // Back, in the window's header, and the escort's captain from his portrait.
+    const float u = Un();
+    const Rect window = Window();
+    engine.Tap(Vec2(window.x + 24 * u, window.y + 22 * u));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Fleet));
+    engine.Frame();
+    const auto tier = Gui::FindText(escort);
+    ASSERT_TRUE(tier);
+    engine.Tap(Vec2(window.Right() - 6 * u - 29 * u, tier->area.y + 27 * u));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::Fleet, W::Cap));
+    EXPECT_EQ(hub.stack.back().id, "c0");
+    EXPECT_TRUE(Shows("Skills"));
+
+    // Close, on the header's right.
+    engine.Tap(Vec2(window.Right() - 24 * u, window.y + 22 * u));
+    EXPECT_FALSE(Open);
+}
+
+TEST_F(ClassicWindows, TheShipWindowLeadsToItsCaptainAndTheHold) {
+    Push(W::Ship, "f0");
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Captain: " + GameUI::Me().name));
+    EXPECT_EQ(hub.stack.back().w, W::Cap);
+    EXPECT_EQ(hub.stack.back().id, "p");
+    Pop();
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Cargo of the fleet: "));
+    EXPECT_EQ(hub.stack.back().w, W::Cargo);
+    engine.Frame();
+    EXPECT_TRUE(Shows("Hold "));
+
+    Push(W::Ship, "f9");
+    engine.Frame();
+    EXPECT_TRUE(Shows("No such ship."));
+}
+
+TEST_F(ClassicWindows, MoreLeadsToTheNationsAndTheWind) {
+    engine.Tap(TabAt("More"));
+    ASSERT_TRUE(engine.Tap("Wind and sea"));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::More, W::Wind));
+    engine.Frame();
+    EXPECT_TRUE(Shows("Sea: "));
+    Pop();
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Nations and the Crown"));
+    EXPECT_THAT(Kinds(), testing::ElementsAre(W::More, W::Crown));
+}
+
+TEST_F(ClassicWindows, WithoutTheStackTheCaravanWindowStandsInForItsCard) {
+    const ScopedValue<bool> pages(InfoUi, true);
+    const ScopedValue<bool> flat(NavStackV2, false);
+    OpenMenuNow();
+    Push(W::Caravan, "77");
+    engine.Frame();
+    EXPECT_TRUE(Shows("No such caravan."));
+}
+
+}  // namespace
+}  // namespace Korvane::Hub
