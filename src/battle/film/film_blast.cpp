@@ -41,7 +41,19 @@ constexpr float WreckStrength = 0.6f;
 constexpr int MaxGlowPoints = 64;
 constexpr std::string_view GlowKeys[] = {"gunport", "gun_mount", "hatch", "stairs"};
 
+// The fire and smoke of a blast of strength a at c, as the film draws them itself.
+void BlastPuffs(BattleFilm& film, Vec2 c, float a) {
+    film.Puff({c.x, c.y, 4}, {1, 0.75f, 0.35f, 1}, 10 * a, 45 * a, 1.1f, Vec3(0), 1, false);
+    film.Puff({c.x, c.y, 1}, {0.18f, 0.16f, 0.15f, 0.9f}, 14 * a, 70 * a, 9, {0.6f, 0.2f, -2.5f}, 1,
+              false);
+}
+
 }  // namespace
+
+void BattleFilm::BlastFire(Vec3 centre, const std::vector<Handle<SceneObject>>& /*glowAt*/,
+                           float strength, bool /*mag*/, float /*hullH*/) {
+    BlastPuffs(*this, Vec2(centre), strength);
+}
 
 double BattleFilm::PowderLb(const ShipObj& so) {
     if (so.s.mounts.empty()) return 0;
@@ -111,9 +123,7 @@ void BattleFilm::Blast(ShipObj& so, bool mag) {
         }
         BlastFire({c.x, c.y, 7}, glow, a, mag, std::clamp(0.45f * so.halfL, 5.0f, 20.0f));
     } else {
-        Puff({c.x, c.y, 4}, {1, 0.75f, 0.35f, 1}, 10 * a, 45 * a, 1.1f, Vec3(0), 1, false);
-        Puff({c.x, c.y, 1}, {0.18f, 0.16f, 0.15f, 0.9f}, 14 * a, 70 * a, 9, {0.6f, 0.2f, -2.5f}, 1,
-             false);
+        BlastPuffs(*this, c, a);
     }
     if (Sounds) {
         if (mag) {

@@ -19,6 +19,7 @@ constexpr float LossTimeS = 1;  // of the smoothed hull loss
 constexpr float PoseTimeS = 1.4f;
 constexpr double HashedSideWeight = 0.6425;
 constexpr float PiercedWindowS = 30;
+constexpr float MastBreakGapS = 0.35f;
 constexpr double Pi = std::numbers::pi;
 
 float Ease(float x) {
@@ -255,45 +256,47 @@ void BattleFilm::SinkV2Fx(ShipObj& so, const RecPose& p, float u) {
     const uint32_t id = static_cast<uint32_t>(so.s.id);
     const bool fiery = sk.kind == SinkKind::Burns || sk.kind == SinkKind::BlownUp;
     const auto inFilm = [&](Vec3 local) { return so.model->PointToWorld(local); };
-    if (fiery) Char(so, static_cast<float>(Ease01((c - std::max(so.lostReal, 0.0f)) / 4)));
+    const auto seed = [](uint32_t n) { return static_cast<float>(n); };
 
-    if (effects) {
-        if (fiery) {
-            const float q = (1 - 0.5f * u * u) * e;
-            for (int i = -1; i <= 1; ++i) {
-                const Vec3 at = inFilm({0, so.cyL + 0.3f * so.halfL * i, deckZ});
-                const float h = SeaZ - at.z;
-                if (h >= 0.4f)
-                    SinkAt(0, at, q * Clamp(0.3f + 0.5f * h, 0.0f, 1.0f), c,
-                           static_cast<float>(7 * id + i + 1));
-            }
-            if (sk.ports.empty()) {
-                std::vector<Handle<SceneObject>> all;
-                for (const Handle<MeshRenderer>& r : Rends(so)) {
-                    if (!r) continue;
-                    const std::string name = ToLower(r->Object().name);
-                    if (name.find("gunport") != std::string::npos ||
-                        name.find("gun_mount") != std::string::npos)
-                        all.emplace_back(r->Object());
-                }
-                const size_t every = std::max<size_t>(1, all.size() / 14);
-                for (size_t i = 0; i < all.size(); i += every)
-                    sk.ports.push_back(all[i]);
-            }
-            for (size_t i = 0; i < sk.ports.size(); ++i) {
-                const Handle<SceneObject>& port = sk.ports[i];
-                if (!port || !port->ActiveInScene()) continue;
-                const Vec3 at = port->Position();
-                if (SeaZ - at.z >= 0.4f)
-                    SinkAt(3, at, 0.9f * e * (1 - 0.5f * u * u), c,
-                           static_cast<float>(31 * id + i));
-            }
+    // Three columns of smoke from her deck while it is above the water.
+    const auto hullSmoke = [&] {
+        const float q = (1 - 0.5f * u * u) * e;
+        for (int i = -1; i <= 1; ++i) {
+            const Vec3 at = inFilm({0, so.cyL + 0.3f * so.halfL * i, deckZ});
+            const float h = SeaZ - at.z;
+            if (h >= 0.4f)
+                SinkAt(0, at, q * Clamp(0.3f + 0.5f * h, 0.0f, 1.0f), c, seed(7 * id + i + 1));
         }
-        // Foam where the deck is just awash, at the six points that are most so.
+    };
+    // Fire in every n/14-th of her n gun ports, chosen once.
+    const auto portFires = [&] {
+        if (sk.ports.empty()) {
+            std::vector<Handle<SceneObject>> all;
+            for (const Handle<MeshRenderer>& r : Rends(so)) {
+                if (!r) continue;
+                const std::string name = ToLower(r->Object().name);
+                if (name.find("gunport") != std::string::npos ||
+                    name.find("gun_mount") != std::string::npos)
+                    all.emplace_back(r->Object());
+            }
+            const size_t every = std::max<size_t>(1, all.size() / 14);
+            for (size_t i = 0; i < all.size(); i += every)
+                sk.ports.push_back(all[i]);
+        }
+        for (size_t i = 0; i < sk.ports.size(); ++i) {
+            const Handle<SceneObject>& port = sk.ports[i];
+            if (!port || !port->ActiveInScene()) continue;
+            const Vec3 at = port->Position();
+            if (SeaZ - at.z >= 0.4f)
+                SinkAt(3, at, 0.9f * e * (1 - 0.5f * u * u), c, seed(31 * id + i));
+        }
+    };
+    // Foam, and steam where she burns, at the six deck points most nearly awash.
+    const auto awash = [&] {
         struct Slot {
             float w = 0;
             Vec3 at{0};
-            int code = 0;
+            uint32_t code = 0;
         };
         std::array<Slot, 6> slots{};
         for (int j = 0; j <= 4; ++j) {
@@ -305,54 +308,67 @@ void BattleFilm::SinkV2Fx(ShipObj& so, const RecPose& p, float u) {
                 for (Slot& slot : slots) {
                     if (slot.w < least->w) least = &slot;
                 }
-                if (w > least->w) *least = {w, {at.x, at.y, SeaZ}, 9 * j + k};
+                if (w > least->w)
+                    *least = {w, {at.x, at.y, SeaZ}, static_cast<uint32_t>(9 * j + k)};
             }
         }
         for (const Slot& slot : slots) {
             if (slot.w <= 0) continue;
-            const uint32_t code = static_cast<uint32_t>(slot.code);
             if (sk.kind == SinkKind::Founders) {
-                SinkAt(2, slot.at, 1.2f * e * slot.w, c, static_cast<float>(59 * id + code));
+                SinkAt(2, slot.at, 1.2f * e * slot.w, c, seed(59 * id + slot.code));
             } else {
-                SinkAt(1, slot.at, e * slot.w, c, static_cast<float>(53 * id + code));
-                SinkAt(2, slot.at, 0.7f * e * slot.w, c, static_cast<float>(59 * id + code));
+                SinkAt(1, slot.at, e * slot.w, c, seed(53 * id + slot.code));
+                SinkAt(2, slot.at, 0.7f * e * slot.w, c, seed(59 * id + slot.code));
             }
         }
-        if (u > 0.5f) {
-            const float whirl = Ease((u - 0.5f) / 0.4f) * (1 - Ease((u - 0.92f) / 0.08f));
-            Vec3 centre = so.root->PointToWorld({0, so.cyL, 0});
-            centre.z = SeaZ;
-            SinkAt(2, centre, 1.4f * e * whirl, c, static_cast<float>(61 * id));
-            if (fiery) SinkAt(1, centre, 1.1f * e * whirl, c, static_cast<float>(67 * id));
-        }
-    }
-
-    if (sk.kind == SinkKind::Founders) {
+    };
+    // The whirl where she goes under, in the second half of her sinking.
+    const auto whirl = [&] {
+        if (u <= 0.5f) return;
+        const float j = Ease((u - 0.5f) / 0.4f) * (1 - Ease((u - 0.92f) / 0.08f));
+        Vec3 centre = so.root->PointToWorld({0, so.cyL, 0});
+        centre.z = SeaZ;
+        SinkAt(2, centre, 1.4f * e * j, c, seed(61 * id));
+        if (fiery) SinkAt(1, centre, 1.1f * e * j, c, seed(67 * id));
+    };
+    // Rolled or plunged far enough, her masts break one after another.
+    const auto breakMasts = [&] {
         const float shown = sk.capsize ? std::abs(sk.poseHeel) : std::abs(sk.posePitch);
         if (!sk.mastCrack && shown >= sk.crit) {
             sk.mastCrack = true;
             sk.mastT = c;
             sk.mastNext = 0;
         }
-        if (sk.mastCrack && sk.mastNext <= 3 && c >= sk.mastT) {
-            const int m = sk.mastNext++;
-            if (!(so.shownMast & (1 << m)) && HasMastPart(so, m)) {
-                so.shownMast |= 1 << m;
-                StartMastFall(so, m, p);
-                sk.mastT = c + 0.35f;
-            }
+        if (!sk.mastCrack || sk.mastNext > 3 || c < sk.mastT) return;
+        const int m = sk.mastNext++;
+        if (so.shownMast & (1 << m) || !HasMastPart(so, m)) return;
+        so.shownMast |= 1 << m;
+        StartMastFall(so, m, p);
+        sk.mastT = c + MastBreakGapS;
+    };
+    const auto flotsam = [&] {
+        const Vec3 root = so.root->Position();
+        if (!sk.flot1 && u >= (sk.kind == SinkKind::Burns ? 0.4f : 0.3f)) {
+            sk.flot1 = true;
+            ScatterFlotsam(so, {root.x, root.y, 7}, false);
         }
+        if (sk.kind == SinkKind::Founders && !sk.flot2 && u >= 0.65f) {
+            sk.flot2 = true;
+            ScatterFlotsam(so, {root.x, root.y, 7}, false);
+        }
+    };
+
+    if (fiery) Char(so, static_cast<float>(Ease01((c - std::max(so.lostReal, 0.0f)) / 4)));
+    if (effects) {
+        if (fiery) {
+            hullSmoke();
+            portFires();
+        }
+        awash();
+        whirl();
     }
-    if (sk.kind == SinkKind::BlownUp) return;
-    const Vec3 root = so.root->Position();
-    if (!sk.flot1 && u >= (sk.kind == SinkKind::Burns ? 0.4f : 0.3f)) {
-        sk.flot1 = true;
-        ScatterFlotsam(so, {root.x, root.y, 7}, false);
-    }
-    if (sk.kind == SinkKind::Founders && !sk.flot2 && u >= 0.65f) {
-        sk.flot2 = true;
-        ScatterFlotsam(so, {root.x, root.y, 7}, false);
-    }
+    if (sk.kind == SinkKind::Founders) breakMasts();
+    if (sk.kind != SinkKind::BlownUp) flotsam();
 }
 
 void BattleFilm::HulkFx(ShipObj& so, float u) {

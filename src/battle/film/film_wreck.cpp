@@ -37,21 +37,13 @@ void BattleFilm::LandOnShip(DBall& flown, ShipObj& target) {
     target.holes->Trace(at, dir, static_cast<float>(b.diam), calK, slash);
 }
 
-void BattleFilm::SinkAt(int kind, Vec3 pos, float strength, float clock, float seed) {
-    (void)kind, (void)pos, (void)strength, (void)clock, (void)seed;
-}
+// The effect layer draws the fire and smoke of the damage. Until its blasts, fires and sinking
+// smoke are joined to these, the film draws what it draws without that layer: a blast's two puffs
+// (BlastFire, film_blast.cpp), and no fire on burning wreckage and no smoke, foam or whirl over a
+// sinking ship.
+void BattleFilm::SinkAt(int /*kind*/, Vec3 /*pos*/, float /*strength*/, float /*clock*/,
+                        float /*seed*/) {}
 
-void BattleFilm::BurnAt(Vec3 pos, Vec3 vel, float strength) {
-    (void)pos, (void)vel, (void)strength;
-}
-
-void BattleFilm::BlastFire(Vec3 centre, const std::vector<Handle<SceneObject>>& glowAt,
-                           float strength, bool mag, float hullH) {
-    (void)glowAt, (void)mag, (void)hullH;
-    Puff({centre.x, centre.y, 4}, {1, 0.75f, 0.35f, 1}, 10 * strength, 45 * strength, 1.1f, Vec3(0),
-         1, false);
-    Puff({centre.x, centre.y, 1}, {0.18f, 0.16f, 0.15f, 0.9f}, 14 * strength, 70 * strength, 9,
-         {0.6f, 0.2f, -2.5f}, 1, false);
-}
+void BattleFilm::BurnAt(Vec3 /*pos*/, Vec3 /*vel*/, float /*strength*/) {}
 
 }  // namespace Korvane::Battle::Director

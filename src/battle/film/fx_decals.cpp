@@ -116,10 +116,6 @@ Vec3 UnitOrZero(Vec3 v) {
     return length > 1e-5f ? v / length : Vec3(0);
 }
 
-Mat4 Trs(Vec3 position, Quat rotation, Vec3 scale) {
-    return Compose(position, rotation, scale);
-}
-
 }  // namespace
 
 void BattleFx::MakeDecalAssets() {
@@ -232,10 +228,10 @@ void BattleFx::Place(const DBall& b, Vec3 point, Vec3 normal, Vec3 dir, SceneObj
         if (batch.holes >= MaxHolesPerShip) return;
         ++Decals;
         const Mat4 m =
-            Trs(model.PointToLocal(at), glm::inverse(model.Rotation()) * rotation, scale);
+            Compose(model.PointToLocal(at), glm::inverse(model.Rotation()) * rotation, scale);
         AddMesh(batch, *mark, m, pierce ? Ring : Scuff);
         if (pierce)
-            AddMesh(batch, *core, m * Trs({0, 0, coreZ}, Quat(1, 0, 0, 0), Vec3(d / e)), Core);
+            AddMesh(batch, *core, m * Compose({0, 0, coreZ}, Quat(1, 0, 0, 0), Vec3(d / e)), Core);
         ++batch.holes;
         Flush(batch);
         return;
@@ -287,7 +283,7 @@ void BattleFx::AddPocks(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier) {
         const Vec3 centre = surface->hit.point + Lift * n +
                             static_cast<float>(radius) * (static_cast<float>(std::cos(angle)) * t1 +
                                                           static_cast<float>(std::sin(angle)) * t2);
-        AddMesh(batch, pockMesh, Trs(model.PointToLocal(centre), facing, Vec3(size)), Pock);
+        AddMesh(batch, pockMesh, Compose(model.PointToLocal(centre), facing, Vec3(size)), Pock);
         ++batch.holes;
     }
     ++Decals;
