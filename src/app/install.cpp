@@ -21,6 +21,7 @@
 #include "render/characters/look_preview.h"
 #include "render/characters/start_scenes.h"
 #include "render/characters/studio_splash.h"
+#include "render/harbour/harbour.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
@@ -62,6 +63,7 @@ void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
     Towns::Install();
+    PortHarbor::Install();
     StartScenes::Install();
     HelmView3D::Install();
     HelmView3D::InstallFleet();

@@ -178,7 +178,7 @@ Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
                  .routeSearches = &TaskPool::Inline()});
     if (scene.newcomer) {
         if (!scene.atSea) throw ParseError("A scene for a newcomer places its fleets at atSea");
-        realm.Step();
+        realm.store.PutWorldRecord(WorldKey, WorldRecordText(realm.sim, realm.weather));
         PatchWorld(realm, scene);
         const Vec2 at = AtLatLon(scene.atSea->at(0), scene.atSea->at(1));
         PlaceFleets(realm.store, FleetsNear(realm.sim, at, scene.fleets));

@@ -68,9 +68,9 @@ inline std::string UiApplied;
 // the battle's sound its mixing rules and multi-barrel blasts. The film's misses, sinking, powder
 // and magazine blasts, smoke splitting and drone camera, and the HUD's order arrow and direct
 // orders, follow as they are built. The captain's 3D preview follows its size, frame rate, lens,
-// framing, drag, spin, breath and cloak.
-// TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
-// fetch and wind. Its sky and clouds are copied already, as are the menu's close buttons.
+// framing, drag, spin, breath and cloak. The harbour follows its live water, waves, waterline
+// pivot, depth, shelter, breakers, fetch and wind; its sky and clouds, which lie below the views,
+// are copied here, as are the menu's close buttons.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 
