@@ -329,6 +329,8 @@ private:
     void FragAssets();
     Vec3 Rand3(float s);
     float Rand();
+    // A piece's way out from a ship's middle, horizontally: a random one from right at it.
+    Vec2 Outward(Vec2 offset);
     SceneObject* SpawnFrag(const MeshPtr& mesh, const MaterialPtr& material, Vec3 pos, Vec3 scale,
                            Vec3 vel, bool burn, float k, ShipObj* inHull, bool floaty);
     bool InHull(ShipObj& so, Vec3 pos);

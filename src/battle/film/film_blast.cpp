@@ -146,12 +146,7 @@ void BattleFilm::Blast(ShipObj& so, bool mag) {
         const float lift = 1 + 2 * Rand();
         Vec3 at = Vec3(c, 0) + along * bow + across * starboard;
         at.z = 7 - lift;
-        Vec2 out = Vec2(at) - c;
-        if (LengthSquared(out) < 0.01f) {
-            const float ox = Rand(), oy = Rand();
-            out = {ox - 0.5f, oy - 0.5f};
-        }
-        out = Length(out) > 1e-5f ? Normalized(out) : Vec2(0);
+        const Vec2 out = Outward(Vec2(at) - c);
         const float side = 5 + 13 * Rand();
         const float up = 10 + 18 * Rand();
         const bool burn = Rand() < 0.7f;

@@ -53,6 +53,14 @@ Vec3 BattleFilm::Rand3(float s) {
     return Vec3(a - 0.5f, b - 0.5f, c - 0.5f) * s;
 }
 
+Vec2 BattleFilm::Outward(Vec2 offset) {
+    if (LengthSquared(offset) < 0.01f) {
+        const float x = Rand(), y = Rand();
+        offset = {x - 0.5f, y - 0.5f};
+    }
+    return Length(offset) > 1e-5f ? Normalized(offset) : Vec2(0);
+}
+
 std::vector<Handle<MeshRenderer>>& BattleFilm::Rends(ShipObj& so) {
     // Found once her look has built her model, and again if it builds a new one.
     const bool stale = so.rendsFound && (so.rends.empty() || !so.rends.front());
@@ -245,12 +253,7 @@ void BattleFilm::ScatterFlotsam(ShipObj& so, Vec3 c, bool mag) {
         const float along = 2 * so.halfL * (Rand() - 0.5f);
         const float across = 2.4f * so.halfB * (Rand() - 0.5f);
         const Vec3 at = c + along * bow + across * starboard;
-        Vec2 out = Horizontal(at - root);
-        if (LengthSquared(out) < 0.01f) {
-            const float ox = Rand(), oy = Rand();
-            out = {ox - 0.5f, oy - 0.5f};
-        }
-        out = Length(out) > 1e-5f ? Normalized(out) : Vec2(0);
+        const Vec2 out = Outward(Horizontal(at - root));
 
         const bool plank = i < planks;
         SceneObject& piece = SceneObject::Create(plank ? "flotsam plank" : "flotsam barrel");
@@ -280,12 +283,7 @@ void BattleFilm::FlyDeckFittings(ShipObj& so, float speedK, bool fromBlast) {
         SceneObject* copy = FrozenCopy(*r, nullptr);
         Hide(so, *r);
         if (!copy) continue;
-        Vec2 out = Horizontal(copy->Position() - root);
-        if (LengthSquared(out) < 0.01f) {
-            const float ox = Rand(), oy = Rand();
-            out = {ox - 0.5f, oy - 0.5f};
-        }
-        out = Length(out) > 1e-5f ? Normalized(out) : Vec2(0);
+        const Vec2 out = Outward(Horizontal(copy->Position() - root));
         const float side = 3 + 5 * Rand();
         const float up = 10 + 10 * Rand();
         DebrisSt d{.tr = *copy};
