@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
+#include "legacy/battle_screen_2d.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
@@ -83,6 +84,7 @@ void InstallScreens() {
     HelmView3D::InstallCards();
     SignIn::Install();
     Battle::Director::Install();
+    BattleScreen::Local::Install();
 }
 
 }  // namespace

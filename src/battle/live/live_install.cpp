@@ -46,11 +46,22 @@ SceneHandOver handOver;
 // The world's door into a battle: the server fights it, and the film shows it.
 class LiveGateway final : public BattleGateway {
 public:
-    Refusal Begin(const Encounter& encounter, BattleDone) override {
+    Refusal Begin(const Encounter& encounter, BattleDone done) override {
         if (BattleScreen::Active()) return "A battle is already going on.";
         const Captain* player = WorldSim::I ? WorldSim::I->Player.get() : nullptr;
         const bool playerAttacks = encounter.attacker.get() == player;
+        // With the fallback on, a contact battle that never begins is fought on the 2D screen.
+        BattleLive::OpenLocal = nullptr;
+        if (BattleLive::Legacy2DFallback && BattleLive::BeginLocal) {
+            BattleLive::OpenLocal = [encounter, playerAttacks, done] {
+                if (BattleLive::BeginLocal) BattleLive::BeginLocal(encounter, playerAttacks, done);
+            };
+        }
         if (BattleLive::TryContact(*encounter.attacker, *encounter.defender, playerAttacks)) {
+            return std::nullopt;
+        }
+        if (BattleLive::Legacy2DFallback && BattleLive::BeginLocal &&
+            BattleLive::BeginLocal(encounter, playerAttacks, std::move(done))) {
             return std::nullopt;
         }
         return "Cannot start battle";
@@ -200,6 +211,10 @@ void ListenToTheServer() {
 }
 
 }  // namespace
+
+std::unique_ptr<BattleGateway> MakeGateway() {
+    return std::make_unique<LiveGateway>();
+}
 
 void Install() {
     ConnectSession();
