@@ -47,8 +47,9 @@ struct PlacedFleet {
     float distance = 15;             // map units, about a kilometre each
     std::optional<float> heading;    // the way she sails; she circles him when not given
     std::vector<std::string> ships;  // ship classes, in place of those she was given
+    std::optional<int> crew;         // on each ship, in place of a full crew
 };
-JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships)
+JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships, crew)
 
 // A misspelt key would otherwise be passed over in silence.
 void Patch(Json& record, const Json& changes) {
@@ -150,6 +151,10 @@ std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& plac
             fleet->ships.clear();
             for (const std::string& shipClass : how.ships)
                 fleet->ships.push_back(NewShip(shipClass, fleet->name + "'s " + shipClass));
+        }
+        if (how.crew) {
+            for (const ShipPtr& ship : fleet->ships)
+                ship->crew = *how.crew;
         }
         const Vec2 at = captain + how.distance * Toward(how.bearing);
         fleet->state = CaptainState::Sailing;

@@ -20,6 +20,7 @@
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
 #include "core/files.h"
+#include "core/random.h"
 #include "core/vector.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
@@ -35,6 +36,7 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -208,6 +210,25 @@ public:
     static constexpr Vec3 UpW{0, 0, -1};
     static inline bool SalvoHeelV5 = true;
     static inline bool PoolBalls = true;  // landed balls' objects are kept for the next
+    // Guns: each recoils as it fires, balls leave from its muzzle, struck parts break off.
+    static inline bool GunKickFx = true;
+    static inline bool GunAimFx = true;
+    static inline bool PartBreakFx = true;
+    static inline std::vector<std::string> SuperKeys{
+        "stern_gallery", "gallery",    "rail",      "bulwark", "cabin",   "quarterdeck",
+        "poop",          "forecastle", "stern_cap", "beak",    "gangway", "bow_platform"};
+
+    // A piece of wood thrown from a struck part; `hull` is the ship a falling splinter may land
+    // on, and vanish.
+    struct Frag {
+        bool cube = true;   // a splinter; else a round spar
+        bool pale = false;  // pale wood; else light
+        Vec3 at{0};
+        Vec3 size{1};
+        Vec3 vel{0};
+        float k = 0.6f;
+        ShipObj* hull = nullptr;
+    };
 
     BattleFilm();
     ~BattleFilm() override;
@@ -404,6 +425,10 @@ private:
     void UpdateSurrender(ShipObj& so, const RecPose& p);
     // A ball that struck her marks her hull and tears her sails.
     void LandOnShip(DBall& b, ShipObj& target);
+    // A splinter or spar thrown from a struck part.
+    void SpawnPiece(const Frag& f);
+    // A lantern shot away: the part is hidden, and a copy of it flies off as debris.
+    void ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 vel, Vec3 spin);
     // What the effect layer draws of the damage: a sinking's smoke, steam, foam and port fires
     // (kinds 0 to 3), a burning piece, a ship's blast.
     void SinkAt(int kind, Vec3 pos, float strength, float clock, float seed);
@@ -413,8 +438,19 @@ private:
     // Balls: fired when their time comes, flown along their arcs or paths, landed.
     void BuildFlights();
     void UpdateBalls();
-    void LaunchBall(const DBall& b);
+    void LaunchBall(DBall& b);
     void LandBall(DBall& b);
+    // The ball leaves from the muzzle of its gun on the model; false when that gun points away
+    // from the ball's line, and so cannot be the one that fired it.
+    bool FromMuzzle(ShipObj& so, DBall& b);
+    void GunKick(ShipObj* so, int mount, double lb);
+    void PartHit(DBall& b, Vec3 p, Vec3 dir);
+
+public:
+    // The shown part of a ship named with `key` whose middle is nearest `p`, within maxD.
+    static MeshRenderer* NearestPart(const ShipObj& so, Vec3 p, std::string_view key, float maxD);
+
+private:
     void BuildEffects();
     void UpdateCamera() const;
     void SeaCurveUpdate();
@@ -456,6 +492,7 @@ private:
     std::vector<BattleAudio::HeardVolley> heard;
     std::unique_ptr<BattleFx> effects;
     std::unique_ptr<FilmCamera> camera;
+    Random rng{20251229};  // the film's own draws: what breaks off, and how it flies
 
     std::vector<MastFallSt> falls;
     std::vector<DebrisSt> debris;
@@ -467,9 +504,11 @@ private:
     std::mt19937 rnd{7};
 
     struct Flying {
-        DBall b;
+        int seq = -1;  // the ball's, whatever its place in `balls`
         Handle<SceneObject> go;
     };
+    DBall& BallOf(const Flying& f) { return balls[bySeq[f.seq]]; }
+    std::vector<size_t> bySeq;
     std::vector<DBall> balls;  // every ball of the recording, by fire time
     size_t builtVolleys = 0;
     size_t nextBall = 0;

@@ -50,9 +50,10 @@ void BlastPuffs(BattleFilm& film, Vec2 c, float a) {
 
 }  // namespace
 
-void BattleFilm::BlastFire(Vec3 centre, const std::vector<Handle<SceneObject>>& /*glowAt*/,
-                           float strength, bool /*mag*/, float /*hullH*/) {
-    BlastPuffs(*this, Vec2(centre), strength);
+void BattleFilm::BlastFire(Vec3 centre, const std::vector<Handle<SceneObject>>& glowAt,
+                           float strength, bool mag, float hullH) {
+    if (!effects) return BlastPuffs(*this, Vec2(centre), strength);
+    effects->AddBlast(tNow, centre, glowAt, strength, mag, hullH);
 }
 
 double BattleFilm::PowderLb(const ShipObj& so) {
