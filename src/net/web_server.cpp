@@ -13,6 +13,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -31,6 +32,7 @@ using Kind = ServerEvent::Kind;
 constexpr auto FarewellTime = std::chrono::milliseconds(300);
 constexpr auto AcceptRetryTime = std::chrono::milliseconds(100);
 constexpr double SlowestBytesPerSecond = 16 << 10;  // A download slower than this is dropped.
+constexpr double LingerSeconds = 1;
 
 std::chrono::milliseconds Duration(double seconds) {
     return std::chrono::milliseconds(std::lround(seconds * 1000));
@@ -227,8 +229,21 @@ private:
         http::async_read(socket.next_layer(), incoming, *parser, Then(&Session::Route));
     }
 
-    // Answers without reading the body, and closes.
-    void RefuseBody() { WriteReply({.status = 413, .body = "Too large"}, true); }
+    // Answers without reading the body, and closes once the peer has had time to read the answer.
+    void RefuseBody() {
+        refused = true;
+        WriteReply({.status = 413, .body = "Too large"}, true);
+    }
+
+    // What the peer still sends is dropped for a moment: closing on unread data would reset the
+    // connection, and the peer could lose the answer.
+    void Linger() {
+        if (!std::exchange(lingering, true)) Allow(LingerSeconds);
+        socket.next_layer().async_read_some(asio::buffer(drain),
+                                            [self = shared_from_this()](Error error, size_t) {
+                                                error ? self->Done() : self->Linger();
+                                            });
+    }
 
     void Route() {
         const auto& message = parser->get();
@@ -263,7 +278,9 @@ private:
         response.prepare_payload();
         if (parser->get().method() == http::verb::head) response.body().clear();
         http::async_write(socket.next_layer(), response,
-                          Then(response.keep_alive() ? &Session::ReadRequest : &Session::Done));
+                          Then(response.keep_alive() ? &Session::ReadRequest
+                               : refused             ? &Session::Linger
+                                                     : &Session::Done));
     }
 
     void Upgrade() {
@@ -322,6 +339,9 @@ private:
     beast::websocket::stream<beast::ssl_stream<tcp::socket>, false> socket;
     asio::steady_timer deadline{strand};
     beast::flat_buffer incoming;
+    bool refused = false;  // the body was refused unread
+    bool lingering = false;
+    std::array<char, 16 << 10> drain;
     std::optional<http::request_parser<http::string_body>> parser;
     http::response<http::string_body> response;
     std::deque<std::string> unsent;
