@@ -48,7 +48,19 @@ int main(int argc, char** argv) {
     commandLine.add_option("--time-scale", options.timeScale, "Speed the world up")
         ->check(CLI::Range(0.01f, MostTimeScale))
         ->option_text("N");
+    bool makeDeveloperCode = false;
+    commandLine.add_flag("--make-developer-code", makeDeveloperCode,
+                         "Print a code that grants one account the developer's tools, and stop");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+    if (makeDeveloperCode) {
+        try {
+            std::cout << Server::MakeDeveloperCode(options.dataFolder) << std::endl;
+            return EXIT_SUCCESS;
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
+            return EXIT_FAILURE;
+        }
+    }
     options.listen = *Net::ParseEndpoint(listen, DefaultPort);
 
     StopOnSignals();
