@@ -19,6 +19,7 @@
 #include "render/characters/start_scenes.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
+#include "tools/god_mode.h"
 #include "render/sky/sky_install.h"
 #include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
@@ -64,6 +65,7 @@ void InstallViews(const GameOptions& options) {
 }
 
 void InstallScreens() {
+    GodMode::Install();
     Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();

@@ -1,11 +1,22 @@
 // The developer tools that can take over the camera and the input.
 #pragma once
 
+#include "core/hook.h"
+
+#include <string>
+#include <string_view>
+
 namespace Korvane {
 
+// The developer's editor of the lanes and harbours. Only the server, or the offline code, unlocks it.
 namespace GodMode {
-inline bool Active = false;
-}
+inline bool Active = false;      // the editor is open, for one who may use it
+inline bool Enabled = true;      // while false nothing unlocks it, and the Hub hides its card
+inline bool Authorized = false;  // never kept: it is granted again in every run
+inline std::string PromoMsg;     // under the Hub's promo card
+inline bool PromoOk = false;     // PromoMsg tells of a success
+inline Hook<void(std::string_view code)> Redeem;
+}  // namespace GodMode
 
 namespace TrailerDirector {
 inline bool playOn = false;       // A recorded clip is being played back.
