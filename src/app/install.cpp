@@ -19,11 +19,12 @@
 #include "render/characters/start_scenes.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
-#include "tools/god_mode.h"
 #include "render/sky/sky_install.h"
 #include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
+#include "tools/frame_diag.h"
+#include "tools/god_mode.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
@@ -66,6 +67,7 @@ void InstallViews(const GameOptions& options) {
 
 void InstallScreens() {
     GodMode::Install();
+    FrameDiag::Install();
     Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();

@@ -13,7 +13,8 @@ namespace Korvane {
 
 void RemoteWorld::ListenToSignIn() {
     for (const char* prefix : {"god_", "promo_", "port_ovr|"}) {
-        dispatcher.OnPrefix(prefix, [](std::string_view line) { return DeveloperLink::Take(line); });
+        dispatcher.OnPrefix(prefix,
+                            [](std::string_view line) { return DeveloperLink::Take(line); });
     }
     dispatcher.OnMessage<Wire::Reboot>([this](const Wire::Reboot& notice) {
         session.rebootEnd = notice.seconds > 0 ? clock.Seconds() + notice.seconds : -1;

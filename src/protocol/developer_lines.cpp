@@ -136,8 +136,8 @@ std::string HarbourFields::Write(std::string_view key) const {
     return Line(key, port, NumberOrEmpty(x), NumberOrEmpty(y), NumberOrEmpty(dockX),
                 NumberOrEmpty(dockY), NumberOrEmpty(pierX), NumberOrEmpty(pierY),
                 PointList(channel, 2), NumberOrEmpty(pierDir),
-                stop ? TwoDecimals(stopX) : std::string(), stop ? TwoDecimals(stopY) : std::string(),
-                NumberOrEmpty(stopDir));
+                stop ? TwoDecimals(stopX) : std::string(),
+                stop ? TwoDecimals(stopY) : std::string(), NumberOrEmpty(stopDir));
 }
 
 std::optional<HarbourOverride> HarbourOverride::Read(const Fields& line) {
@@ -211,18 +211,12 @@ std::optional<LaneEdit> LaneEdit::Read(std::string_view text) {
 
 std::string LaneEdit::Write() const {
     switch (kind) {
-    case Kind::Node:
-        return Line("node", id, nodeKind, TwoDecimals(at.x), TwoDecimals(at.y));
-    case Kind::Tunnel:
-        return Line("tunnel", id, a, b, PointList(points, 1));
-    case Kind::Change:
-        return Line("mod", a, b, PointList(points, 1));
-    case Kind::DropNode:
-        return Line("del_node", id);
-    case Kind::DropTunnel:
-        return Line("del_tunnel", a, b);
-    case Kind::OutLane:
-        return Line("lane", id, "OUT", PointList(points, 1));
+        case Kind::Node: return Line("node", id, nodeKind, TwoDecimals(at.x), TwoDecimals(at.y));
+        case Kind::Tunnel: return Line("tunnel", id, a, b, PointList(points, 1));
+        case Kind::Change: return Line("mod", a, b, PointList(points, 1));
+        case Kind::DropNode: return Line("del_node", id);
+        case Kind::DropTunnel: return Line("del_tunnel", a, b);
+        case Kind::OutLane: return Line("lane", id, "OUT", PointList(points, 1));
     }
     return {};
 }

@@ -122,8 +122,8 @@ struct DeveloperDock {
 struct LaneEdit {
     enum class Kind { Node, Tunnel, Change, DropNode, DropTunnel, OutLane };
     Kind kind = Kind::Node;
-    std::string id;      // of a new node or tunnel, a dropped node, or the port of an out lane
-    std::string a, b;    // the ends of a tunnel
+    std::string id;       // of a new node or tunnel, a dropped node, or the port of an out lane
+    std::string a, b;     // the ends of a tunnel
     char nodeKind = 'W';  // 'P' port, 'G' gate, 'W' waypoint
     Vec2 at{};
     std::vector<Vec2> points;

@@ -70,8 +70,8 @@ std::vector<Wire::LaneEdit> DeveloperAccess::LaneEdits() {
 }
 
 void DeveloperAccess::StageLaneEdits(const std::vector<Wire::LaneEdit>& edits) {
-    store.PutWorldRecord(LaneEditsKey,
-                         Join(edits, "\n", [](const Wire::LaneEdit& edit) { return edit.Write(); }));
+    store.PutWorldRecord(
+        LaneEditsKey, Join(edits, "\n", [](const Wire::LaneEdit& edit) { return edit.Write(); }));
 }
 
 std::vector<Wire::HarbourOverride> DeveloperAccess::Harbours() {

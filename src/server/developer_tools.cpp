@@ -32,7 +32,8 @@ std::vector<std::string> LiveNetworkLines(const Chart& chart) {
     if (!lanes.Ready() || chart.ports.Count() != lanes.NodeCount()) return {};
     std::vector<std::string> lines{Wire::Write(Wire::LiveNetwork{.begin = true})};
     for (int hub = 0; hub < lanes.NodeCount(); ++hub) {
-        lines.push_back(Wire::Write(Wire::LiveNode{chart.ports.At(hub).id, 'P', lanes.NodePos(hub)}));
+        lines.push_back(
+            Wire::Write(Wire::LiveNode{chart.ports.At(hub).id, 'P', lanes.NodePos(hub)}));
     }
     for (const LaneNet::Edge* lane : lanes.Lanes()) {
         lines.push_back(Wire::Write(
@@ -46,18 +47,21 @@ std::vector<std::string> StagedLines(const std::vector<Wire::LaneEdit>& edits) {
     using Part = Wire::StagedOnServer::Part;
     std::vector<std::string> lines{Wire::Write(Wire::StagedOnServer{.part = Part::Begin})};
     for (const Wire::LaneEdit& edit : edits) {
-        lines.push_back(Wire::Write(Wire::StagedOnServer{.part = Part::Edit, .edit = edit.Write()}));
+        lines.push_back(
+            Wire::Write(Wire::StagedOnServer{.part = Part::Edit, .edit = edit.Write()}));
     }
     lines.push_back(Wire::Write(Wire::StagedOnServer{.part = Part::End}));
     return lines;
 }
 
 void SendAll(const Connection& connection, std::vector<std::string> lines) {
-    for (std::string& line : lines) connection.SendText(std::move(line));
+    for (std::string& line : lines)
+        connection.SendText(std::move(line));
 }
 
 void TellAll(Connection& connection, std::vector<std::string> lines) {
-    for (std::string& line : lines) connection.told.push_back(std::move(line));
+    for (std::string& line : lines)
+        connection.told.push_back(std::move(line));
 }
 
 void Refuse(Connection& connection, std::string_view why) {
@@ -65,7 +69,8 @@ void Refuse(Connection& connection, std::string_view why) {
 }
 
 void Redeem(Connection& connection, const Wire::Promo& promo) {
-    if (!connection.account || !connection.server.developers.Redeem(*connection.account, promo.code)) {
+    if (!connection.account ||
+        !connection.server.developers.Redeem(*connection.account, promo.code)) {
         return connection.Send(Wire::PromoRefused{"Unknown code."});
     }
     Log::Info("[Server] account {0} was granted developer access", *connection.account);
@@ -94,7 +99,8 @@ void Dock(Connection& connection, const Wire::DeveloperDock& dock) {
     if (!seat) return Refuse(connection, "no fleet in the world");
     const PortData* port = connection.server.realm.sim.chart->ports.Find(dock.port);
     if (!port) return Refuse(connection, "no port " + dock.port);
-    if (seat->Current == port) return connection.Send(Wire::DeveloperDone{"already in " + port->name});
+    if (seat->Current == port)
+        return connection.Send(Wire::DeveloperDone{"already in " + port->name});
     if (seat->Current) Ports::Leave(*seat);
     Ports::Enter(*seat, *port);
     connection.player->MarkChanged();
@@ -109,8 +115,8 @@ void TakeLaneEdits(Connection& connection, const Wire::SendLaneEdits& line) {
     if (line.part == Part::Begin) {
         underway.reset();
         if (line.count > DeveloperAccess::MostLaneEdits) {
-            return Refuse(connection, Format("at most {0} lane edits at once",
-                                             DeveloperAccess::MostLaneEdits));
+            return Refuse(connection,
+                          Format("at most {0} lane edits at once", DeveloperAccess::MostLaneEdits));
         }
         underway = LaneEditsUnderway{.count = line.count};
         return;
@@ -128,8 +134,8 @@ void TakeLaneEdits(Connection& connection, const Wire::SendLaneEdits& line) {
     const LaneEditsUnderway taken = std::move(*std::exchange(underway, std::nullopt));
     const int arrived = static_cast<int>(taken.edits.size());
     if (taken.spoiled || line.count != taken.count || arrived != taken.count) {
-        return Refuse(connection, Format("lane edits: {0} of {1} read; nothing was staged",
-                                         arrived, taken.count));
+        return Refuse(connection, Format("lane edits: {0} of {1} read; nothing was staged", arrived,
+                                         taken.count));
     }
     connection.server.developers.StageLaneEdits(taken.edits);
     connection.Send(Wire::DeveloperDone{

@@ -58,7 +58,8 @@ private:
             std::swap(from, to);
             std::ranges::reverse(points);
         }
-        LaneFile::EdgeData lane{.a = from, .b = to, .km = Nav::PolyKm(points), .points = std::move(points)};
+        LaneFile::EdgeData lane{
+            .a = from, .b = to, .km = Nav::PolyKm(points), .points = std::move(points)};
         const auto same = std::ranges::find_if(lanes.edges, [&](const LaneFile::EdgeData& kept) {
             return kept.a == from && kept.b == to;
         });

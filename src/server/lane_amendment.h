@@ -11,6 +11,7 @@ namespace Korvane::Server {
 // The network's nodes are the ports, by id. Tunnels are joined through the new nodes that they pass
 // (a waypoint or gate with two tunnels) into lanes from port to port; what does not reach a port at
 // both ends, or names what the network lacks, is left out. Returns how many edits took effect.
-int AmendLanes(LaneFile& lanes, const PortRegistry& ports, const std::vector<Wire::LaneEdit>& edits);
+int AmendLanes(LaneFile& lanes, const PortRegistry& ports,
+               const std::vector<Wire::LaneEdit>& edits);
 
 }  // namespace Korvane::Server

@@ -8,7 +8,8 @@
 
 namespace Korvane {
 
-// The developer's editor of the lanes and harbours. Only the server, or the offline code, unlocks it.
+// The developer's editor of the lanes and harbours. Only the server, or the offline code, unlocks
+// it.
 namespace GodMode {
 inline bool Active = false;      // the editor is open, for one who may use it
 inline bool Enabled = true;      // while false nothing unlocks it, and the Hub hides its card

@@ -116,8 +116,8 @@ std::vector<Vec2> Simplify(const std::vector<Vec2>& points, float tolerance) {
         std::size_t winner = 0;
         for (std::size_t i = s + 1; i < e; ++i) {
             const Vec2 ap = points[i] - a;
-            const float distance = length < 0.0001f ? glm::length(ap)
-                                                    : std::abs(ab.x * ap.y - ab.y * ap.x) / length;
+            const float distance =
+                length < 0.0001f ? glm::length(ap) : std::abs(ab.x * ap.y - ab.y * ap.x) / length;
             if (distance > farthest) {
                 farthest = distance;
                 winner = i;
@@ -159,13 +159,17 @@ std::vector<std::string> StageLines() {
         add({.kind = Kind::Node, .id = node.id, .nodeKind = node.kind, .at = node.p});
     }
     for (const NEdge& tunnel : staged.tunnels) {
-        add({.kind = Kind::Tunnel, .id = tunnel.id, .a = tunnel.a, .b = tunnel.b,
+        add({.kind = Kind::Tunnel,
+             .id = tunnel.id,
+             .a = tunnel.a,
+             .b = tunnel.b,
              .points = tunnel.pts});
     }
     for (const auto& [key, mod] : staged.mods) {
         add({.kind = Kind::Change, .a = mod.a, .b = mod.b, .points = mod.pts});
     }
-    for (const std::string& id : staged.dropNodes) add({.kind = Kind::DropNode, .id = id});
+    for (const std::string& id : staged.dropNodes)
+        add({.kind = Kind::DropNode, .id = id});
     for (const std::string& key : staged.dropTunnels) {
         const std::size_t cut = key.find('~');
         if (cut == std::string::npos || cut == 0) continue;
@@ -184,26 +188,18 @@ void StageFromLines(const std::vector<std::string>& lines) {
         const auto edit = Wire::LaneEdit::Read(line);
         if (!edit) continue;
         switch (edit->kind) {
-        case Kind::Node:
-            staged.nodes.push_back({edit->id, edit->nodeKind, edit->at});
-            break;
-        case Kind::Tunnel:
-            staged.tunnels.push_back(MakeEdge(edit->id, edit->a, edit->b, edit->points));
-            break;
-        case Kind::Change: {
-            const std::string key = EdgeKey(edit->a, edit->b);
-            staged.mods[key] = MakeEdge(key, edit->a, edit->b, edit->points);
-            break;
-        }
-        case Kind::DropNode:
-            staged.dropNodes.insert(edit->id);
-            break;
-        case Kind::DropTunnel:
-            staged.dropTunnels.insert(EdgeKey(edit->a, edit->b));
-            break;
-        case Kind::OutLane:
-            staged.laneOut[edit->id] = edit->points;
-            break;
+            case Kind::Node: staged.nodes.push_back({edit->id, edit->nodeKind, edit->at}); break;
+            case Kind::Tunnel:
+                staged.tunnels.push_back(MakeEdge(edit->id, edit->a, edit->b, edit->points));
+                break;
+            case Kind::Change: {
+                const std::string key = EdgeKey(edit->a, edit->b);
+                staged.mods[key] = MakeEdge(key, edit->a, edit->b, edit->points);
+                break;
+            }
+            case Kind::DropNode: staged.dropNodes.insert(edit->id); break;
+            case Kind::DropTunnel: staged.dropTunnels.insert(EdgeKey(edit->a, edit->b)); break;
+            case Kind::OutLane: staged.laneOut[edit->id] = edit->points; break;
         }
     }
 }
@@ -240,7 +236,8 @@ void LoadStagedLocalOnce() {
     const std::string text = Preferences::GetString(StagedKey);
     if (text.empty() || StagedCount() > 0) return;
     std::vector<std::string> lines;
-    for (const std::string_view line : Split(text, '\n')) lines.emplace_back(line);
+    for (const std::string_view line : Split(text, '\n'))
+        lines.emplace_back(line);
     StageFromLines(lines);
 }
 
@@ -254,7 +251,8 @@ void SendStaged() {
         return;
     }
     Remote::Send(Wire::SendLaneEdits{.part = Part::Begin, .count = count});
-    for (const std::string& line : lines) Remote::Send(Wire::SendLaneEdits{.edit = line});
+    for (const std::string& line : lines)
+        Remote::Send(Wire::SendLaneEdits{.edit = line});
     Remote::Send(Wire::SendLaneEdits{.part = Part::End, .count = count});
     status = Format("Sent {0} edits to the server (staged, live routes unchanged).", count);
 }
@@ -269,14 +267,14 @@ bool ApplyOvrLine(std::string_view text) {
     // channel and stop; the town and the dock stay where the lanes were built for them.
     const Vec2 dock{std::isnan(harbour->dockX) ? port->dockX : harbour->dockX,
                     std::isnan(harbour->dockY) ? port->dockY : harbour->dockY};
-    HarborPilot::Harbour drawn{
-        .pier = {std::isnan(harbour->pierX) ? dock.x : harbour->pierX,
-                 std::isnan(harbour->pierY) ? dock.y : harbour->pierY},
-        .channel = harbour->channel,
-        .pierDir = Heading(harbour->pierDir),
-        .stop = harbour->HasStop() ? std::optional(Vec2{harbour->stopX, harbour->stopY})
-                                   : std::nullopt,
-        .stopDir = Heading(harbour->stopDir)};
+    HarborPilot::Harbour drawn{.pier = {std::isnan(harbour->pierX) ? dock.x : harbour->pierX,
+                                        std::isnan(harbour->pierY) ? dock.y : harbour->pierY},
+                               .channel = harbour->channel,
+                               .pierDir = Heading(harbour->pierDir),
+                               .stop = harbour->HasStop()
+                                           ? std::optional(Vec2{harbour->stopX, harbour->stopY})
+                                           : std::nullopt,
+                               .stopDir = Heading(harbour->stopDir)};
     HarborPilot::SetOverride(port->id, std::move(drawn));
     status = "Harbour of " + port->name + " updated.";
     return true;

@@ -43,7 +43,7 @@ struct StagedLayer {
     std::vector<NEdge> tunnels;
     std::map<std::string, NEdge> mods;  // by edge key
     std::set<std::string> dropNodes;
-    std::set<std::string> dropTunnels;  // edge keys
+    std::set<std::string> dropTunnels;                 // edge keys
     std::map<std::string, std::vector<Vec2>> laneOut;  // by port id
 };
 

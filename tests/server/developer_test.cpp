@@ -61,7 +61,9 @@ protected:
         return client.Line(Record::Key).empty() ? client.Await<Record>() : client.Last<Record>();
     }
 
-    std::string DockedPort(const LineClient& client) { return PlayerOf(client).captain->dockedPort; }
+    std::string DockedPort(const LineClient& client) {
+        return PlayerOf(client).captain->dockedPort;
+    }
 };
 
 TEST_F(Developer, EveryLineFromAnyoneElseIsRefusedAndChangesNothing) {
@@ -214,28 +216,31 @@ TEST_F(Developer, ATeleportGoesOnlyToOpenWaterOrAKnownPort) {
 // Three ports in a row; the lanes that the routes will use are the file's, amended.
 TEST(LaneAmendment, StagedEditsBecomeLanesFromPortToPort) {
     std::vector<PortData> list(3);
-    for (int i = 0; i < 3; ++i) list[i].id = Format("p{0}", i);
+    for (int i = 0; i < 3; ++i)
+        list[i].id = Format("p{0}", i);
     const PortRegistry ports(list);
     LaneFile lanes;
     lanes.edges = {{.a = 0, .b = 1, .km = 1, .points = {{0, 0}, {1, 0}}},
                    {.a = 1, .b = 2, .km = 1, .points = {{1, 0}, {2, 0}}}};
     const auto edits = [](std::initializer_list<std::string_view> lines) {
         std::vector<Wire::LaneEdit> read;
-        for (const std::string_view line : lines) read.push_back(*Wire::LaneEdit::Read(line));
+        for (const std::string_view line : lines)
+            read.push_back(*Wire::LaneEdit::Read(line));
         return read;
     };
     const auto ends = [&] {
         std::vector<std::pair<int, int>> found;
-        for (const auto& lane : lanes.edges) found.emplace_back(lane.a, lane.b);
+        for (const auto& lane : lanes.edges)
+            found.emplace_back(lane.a, lane.b);
         return found;
     };
 
-    EXPECT_EQ(AmendLanes(lanes, ports,
-                         edits({"del_tunnel|p1|p0", "mod|p2|p1|2,0,1.5,1,1,0", "node|g1|W|1|1",
-                                "node|g2|W|1|2", "tunnel|t1|p0|g1|0,0,1,1",
-                                "tunnel|t2|g2|g1|1,2,1,1", "tunnel|t3|g2|p2|1,2,2,0",
-                                "tunnel|t4|p1|ghost|1,0,5,5"})),
-              3);
+    EXPECT_EQ(
+        AmendLanes(lanes, ports,
+                   edits({"del_tunnel|p1|p0", "mod|p2|p1|2,0,1.5,1,1,0", "node|g1|W|1|1",
+                          "node|g2|W|1|2", "tunnel|t1|p0|g1|0,0,1,1", "tunnel|t2|g2|g1|1,2,1,1",
+                          "tunnel|t3|g2|p2|1,2,2,0", "tunnel|t4|p1|ghost|1,0,5,5"})),
+        3);
     EXPECT_THAT(ends(), testing::ElementsAre(std::pair(1, 2), std::pair(0, 2)));
     EXPECT_EQ(lanes.edges[0].points, (Course{{1, 0}, {1.5f, 1}, {2, 0}}));
     EXPECT_EQ(lanes.edges[1].points, (Course{{0, 0}, {1, 1}, {1, 2}, {2, 0}}));

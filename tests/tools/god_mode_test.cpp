@@ -88,10 +88,9 @@ TEST_F(GodModeTest, StagedEditsRoundTripRoundedAndTheDevicesOwnWin) {
                     "del_node|x", "del_tunnel|g1|a7", "lane|lisboa|OUT|5,6", "tunnel|t2|a|b|1,1",
                     "lane|lisboa|IN|5,6", "junk"});
     EXPECT_EQ(StagedCount(), 6);
-    EXPECT_THAT(StageLines(),
-                testing::ElementsAre("node|g1|W|1.23|2", "tunnel|t1|a7|g1|1.3,0,3,4",
-                                     "mod|b|a|0,0,1,1", "del_node|x", "del_tunnel|a7|g1",
-                                     "lane|lisboa|OUT|5,6"));
+    EXPECT_THAT(StageLines(), testing::ElementsAre("node|g1|W|1.23|2", "tunnel|t1|a7|g1|1.3,0,3,4",
+                                                   "mod|b|a|0,0,1,1", "del_node|x",
+                                                   "del_tunnel|a7|g1", "lane|lisboa|OUT|5,6"));
 
     // The server's staged edits are taken only by a device that has none.
     OnMsg("god_navovr|begin");
@@ -120,7 +119,8 @@ TEST_F(GodModeTest, UndoGoesBackSixtyStepsAtMost) {
         PushUndo();
         staged.dropNodes.insert("n" + std::to_string(change));
     }
-    for (int step = 0; step < 60; ++step) UndoStage();
+    for (int step = 0; step < 60; ++step)
+        UndoStage();
     EXPECT_EQ(StagedCount(), 1);  // the first change is beyond the history
     EXPECT_EQ(status, "Undone. Staged edits: 1");
     UndoStage();
@@ -129,8 +129,8 @@ TEST_F(GodModeTest, UndoGoesBackSixtyStepsAtMost) {
 
 TEST(Simplify, KeepsOnlyThePointsThatBendTheLine) {
     const std::vector<Vec2> line{{0, 0}, {1, 0.1f}, {2, 0}, {3, 5}, {4, 0}};
-    EXPECT_THAT(Simplify(line, 1), testing::ElementsAre(Vec2(0, 0), Vec2(2, 0), Vec2(3, 5),
-                                                        Vec2(4, 0)));
+    EXPECT_THAT(Simplify(line, 1),
+                testing::ElementsAre(Vec2(0, 0), Vec2(2, 0), Vec2(3, 5), Vec2(4, 0)));
     const std::vector<Vec2> two{{0, 0}, {9, 9}};
     EXPECT_EQ(Simplify(two, 1), two);
 }
