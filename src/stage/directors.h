@@ -17,6 +17,8 @@ inline bool Authorized = false;  // never kept: it is granted again in every run
 inline std::string PromoMsg;     // under the Hub's promo card
 inline bool PromoOk = false;     // PromoMsg tells of a success
 inline Hook<void(std::string_view code)> Redeem;
+// The harbour pilot, each frame once there is a world: applies the harbours saved offline, once.
+inline Hook<void()> ApplyStoredHarbours;
 }  // namespace GodMode
 
 namespace TrailerDirector {

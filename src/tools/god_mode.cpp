@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/time.h"
 #include "map/harbour/piers.h"
 #include "navigation/chart.h"
 #include "online/developer_link.h"
@@ -18,6 +19,7 @@ namespace {
 
 bool active = false;
 bool stagedLoaded = false;
+bool localDone = false;
 bool liveOpen = false;
 std::vector<std::string> liveLines;
 bool stagedOpen = false;
@@ -280,6 +282,32 @@ bool ApplyOvrLine(std::string_view text) {
     return true;
 }
 
+void SaveLocal(std::string_view portId, std::string_view line) {
+    Preferences::SetString(std::string(OvrKeyPrefix) + std::string(portId), line);
+    const std::string list = Preferences::GetString(OvrIdsKey);
+    std::vector<std::string> kept;
+    for (const std::string_view id : SplitNonEmpty(list, ',')) kept.emplace_back(id);
+    if (std::ranges::find(kept, portId) == kept.end()) kept.emplace_back(portId);
+    Preferences::SetString(OvrIdsKey, Join(kept, ","));
+    Preferences::Save();
+}
+
+void LoadLocalOnce() {
+    constexpr double SecondsAfterStart = 6;
+    const WorldSim* sim = WorldSim::I;
+    if (localDone || !sim || !sim->chart || sim->chart->ports.Count() == 0 ||
+        Time::UnscaledNow() < SecondsAfterStart) {
+        return;
+    }
+    localDone = true;
+    if (Remote::On) return;  // the server sends its own
+    for (const std::string_view id : SplitNonEmpty(Preferences::GetString(OvrIdsKey), ',')) {
+        const std::string line =
+            Preferences::GetString(std::string(OvrKeyPrefix) + std::string(id));
+        if (!line.empty()) ApplyOvrLine(line);
+    }
+}
+
 bool OnMsg(std::string_view text) {
     const Wire::Fields line(text);
     const std::string_view key = line[0];
@@ -360,6 +388,7 @@ bool IsOpen() {
 void Install() {
     DeveloperLink::Take.Connect(OnMsg);
     Redeem.Connect(RedeemCode);
+    ApplyStoredHarbours.Connect(LoadLocalOnce);
 }
 
 }  // namespace Korvane::GodMode

@@ -86,6 +86,12 @@ bool IsOpen();
 
 // Applies a harbour-override line to the harbour pilot. False when it names no port.
 bool ApplyOvrLine(std::string_view line);
+inline constexpr std::string_view OvrIdsKey = "god_port_ovr_ids";
+inline constexpr std::string_view OvrKeyPrefix = "god_port_ovr_";
+// Keeps an override line on the device.
+void SaveLocal(std::string_view portId, std::string_view line);
+// Offline, 6 s after the start, applies the overrides kept on the device; once a run.
+void LoadLocalOnce();
 
 void Install();
 
