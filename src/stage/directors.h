@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/hook.h"
+#include "core/vector.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ inline bool PromoOk = false;     // PromoMsg tells of a success
 inline Hook<void(std::string_view code)> Redeem;
 // The harbour pilot, each frame once there is a world: applies the harbours saved offline, once.
 inline Hook<void()> ApplyStoredHarbours;
+// The game screen: the editor's input each frame while Active, its drawing in every GUI pass, and
+// each tap, which it takes when it falls on the button that opens the editor (GUI pixels).
+inline Hook<void()> EditorTick;
+inline Hook<void()> DrawEditor;
+inline Hook<bool(Vec2 gui)> TakesTap;
 }  // namespace GodMode
 
 namespace TrailerDirector {

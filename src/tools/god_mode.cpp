@@ -10,8 +10,10 @@
 #include "online/developer_link.h"
 #include "online/remote.h"
 #include "protocol/developer_lines.h"
+#include "render/towns/towns.h"
 #include "simulation/core/world_sim.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace Korvane::GodMode {
@@ -225,7 +227,67 @@ void UndoStage() {
     StageFromLines(undo.back());
     undo.pop_back();
     Changed();
+    selKind = 0;
+    selId.clear();
+    DropTunnelInProgress();
     status = Format("Undone. Staged edits: {0}", StagedCount());
+}
+
+void DropTunnelInProgress() {
+    tunA.reset();
+    tunBends.clear();
+}
+
+// The prefix, the time in seconds since the start of year 1 (UTC) modulo 1e8 in hex, a counter.
+std::string NewId(std::string_view prefix) {
+    static int idSeq = 0;
+    constexpr std::int64_t UnixEpochFromYearOne = 62'135'596'800;
+    const auto unix = std::chrono::duration_cast<std::chrono::seconds>(
+                          std::chrono::system_clock::now().time_since_epoch())
+                          .count();
+    const std::int64_t stamp = (unix + UnixEpochFromYearOne) % 100'000'000;
+    return std::string(prefix) + ToText(stamp, "x") + ToText(++idSeq);
+}
+
+const NNode* FindNode(std::string_view id) {
+    if (id.empty()) return nullptr;
+    const auto fresh = std::ranges::find(staged.nodes, id, &NNode::id);
+    if (fresh != staged.nodes.end()) return &*fresh;
+    const auto found = live.nodes.find(std::string(id));
+    return found == live.nodes.end() ? nullptr : &found->second;
+}
+
+NEdge* FindTun(std::string_view id) {
+    const auto found = std::ranges::find(staged.tunnels, id, &NEdge::id);
+    return found == staged.tunnels.end() ? nullptr : &*found;
+}
+
+void BuildBaseFromLanes() {
+    const WorldSim* sim = WorldSim::I;
+    if (!sim || !sim->chart || !sim->chart->lanes.Ready()) return;
+    const LaneNet& lanes = sim->chart->lanes;
+    const PortRegistry& ports = sim->chart->ports;
+    live = {};
+    const int hubs = lanes.NodeCount();
+    std::vector<std::string> ids(static_cast<std::size_t>(hubs));
+    for (int i = 0; i < hubs; ++i) {
+        std::string id = ports.Count() == hubs ? ports.At(i).id : lanes.NodeName(i);
+        if (id.empty() || live.nodes.contains(id)) id = Format("n{0}", i);
+        live.nodes[id] = NNode{id, 'P', lanes.NodePos(i)};
+        ids[static_cast<std::size_t>(i)] = id;
+    }
+    for (int i = 0; i < hubs; ++i) {
+        for (const LaneNet::Edge& lane : lanes.EdgesOf(i)) {
+            if (!(lane.a < lane.b && lane.b < hubs) || lane.pts.size() < 2) continue;
+            const std::string& a = ids[static_cast<std::size_t>(lane.a)];
+            const std::string& b = ids[static_cast<std::size_t>(lane.b)];
+            const std::string key = EdgeKey(a, b);
+            if (live.edgeByKey.contains(key)) continue;
+            live.edgeByKey[key] = static_cast<int>(live.edges.size());
+            live.edges.push_back(MakeEdge(key, a, b, lane.pts));
+        }
+    }
+    live.source = 1;
 }
 
 void Changed() {
@@ -278,6 +340,8 @@ bool ApplyOvrLine(std::string_view text) {
                                            : std::nullopt,
                                .stopDir = Heading(harbour->stopDir)};
     HarborPilot::SetOverride(port->id, std::move(drawn));
+    Towns::Rebuild(port->id);
+    if (draft.id == port->id) LoadDraft(port);
     status = "Harbour of " + port->name + " updated.";
     return true;
 }
@@ -286,7 +350,8 @@ void SaveLocal(std::string_view portId, std::string_view line) {
     Preferences::SetString(std::string(OvrKeyPrefix) + std::string(portId), line);
     const std::string list = Preferences::GetString(OvrIdsKey);
     std::vector<std::string> kept;
-    for (const std::string_view id : SplitNonEmpty(list, ',')) kept.emplace_back(id);
+    for (const std::string_view id : SplitNonEmpty(list, ','))
+        kept.emplace_back(id);
     if (std::ranges::find(kept, portId) == kept.end()) kept.emplace_back(portId);
     Preferences::SetString(OvrIdsKey, Join(kept, ","));
     Preferences::Save();
@@ -369,15 +434,28 @@ void RedeemCode(std::string_view typed) {
 
 void Enter() {
     if (!Enabled || !Authorized || active) return;
-    active = FreeCam = HarborEdit = true;
+    active = FreeCam = true;
+    camInit = false;
+    category = Category::Harbour;
+    HarborEdit = true;
+    netTool = NetTool::Select;
+    DropTunnelInProgress();
+    selKind = 0;
+    selId.clear();
     status.clear();
     LoadStagedLocalOnce();
+    portIdx = -1;
+    LoadDraft(EditPort());
     Publish();
+    AutoReturn();
 }
 
 void Exit() {
     if (!active) return;
     active = FreeCam = HarborEdit = false;
+    camInit = false;
+    DropTunnelInProgress();
+    EndPress();
     Publish();
 }
 
@@ -386,6 +464,7 @@ bool IsOpen() {
 }
 
 void Install() {
+    InstallEditor();
     DeveloperLink::Take.Connect(OnMsg);
     Redeem.Connect(RedeemCode);
     ApplyStoredHarbours.Connect(LoadLocalOnce);

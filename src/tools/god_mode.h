@@ -3,14 +3,20 @@
 // The access flags that others read are in stage/directors.h.
 #pragma once
 
+#include "core/rect.h"
 #include "core/vector.h"
 #include "stage/directors.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+namespace Korvane {
+struct PortData;
+}
 
 namespace Korvane::GodMode {
 
@@ -93,6 +99,110 @@ void SaveLocal(std::string_view portId, std::string_view line);
 // Offline, 6 s after the start, applies the overrides kept on the device; once a run.
 void LoadLocalOnce();
 
+// ---- The editor: its categories, camera, input and tools ----
+
+enum class Category { Harbour = 0, Network = 1, Geometry = 2 };
+enum class NetTool { Select = 0, Node = 1, Tunnel = 2, Delete = 3 };
+enum class HarbourTool { D = 0, In = 1, B = 2, Out = 7 };
+
+inline Category category = Category::Harbour;
+inline NetTool netTool = NetTool::Select;
+inline HarbourTool harbourTool = HarbourTool::D;
+inline char nodeKind = 'G';
+inline std::optional<std::string> tunA;  // the first node of a tunnel in progress
+inline std::vector<Vec2> tunBends;
+inline int selKind = 0;  // 0 none, 1 node, 2 live tunnel, 3 new tunnel
+inline std::string selId;
+
+inline Vec2 camLook{0};
+inline float camDist = 90;
+inline float camDistT = 90;
+inline bool camInit = false;
+inline int portIdx = -1;
+
+// The harbour being drawn anew, for one port.
+struct HarbourDraft {
+    std::optional<std::string> id;
+    Vec2 entry{0};  // D, the entry and mooring point
+    Vec2 pier{0};   // B
+    Vec2 city{0};
+    std::vector<Vec2> in;   // the channel, from the sea towards D
+    std::vector<Vec2> out;  // the departure lane, from D towards the sea
+    float pierDir = NAN;
+    bool hasStop = false;
+    Vec2 stop{0};
+    float stopDir = NAN;
+    bool dirty = false;
+};
+inline HarbourDraft draft;
+inline constexpr int MostLanePoints = 60;
+
+// Layout of the last GUI pass, for the input; empty while not shown.
+inline Rect panelR{};
+inline Rect enterR{};
+
+// Where the last repaint drew each node and tunnel, for the hit tests. NaN x is a break.
+struct ScreenEdge {
+    int kind = 2;  // 2 live, 3 new
+    std::string id;
+    int first = 0;
+    int count = 0;
+};
+inline std::vector<Vec2> scrPts;
+inline std::vector<ScreenEdge> scrEdges;
+inline std::vector<std::string> scrNodeIds;
+inline std::vector<Vec2> scrNodePos;
+
+std::string NewId(std::string_view prefix);
+const NNode* FindNode(std::string_view id);
+NEdge* FindTun(std::string_view id);
+void BuildBaseFromLanes();
+void DropTunnelInProgress();
+
+// The editor's camera and input.
+void Tick();
+float Dp();
+bool Over(Vec2 gui);
+bool ConsumeTap(Vec2 gui);
+std::optional<Vec2> WorldPoint(Vec2 gui);
+void WorldTap(Vec2 gui);
+std::optional<std::string> NearestPortId();
+void SyncIdx();
+const PortData* EditPort();
+void Teleport(int step);
+void AutoReturn();
+
+// The harbour draft.
+void LoadDraft(const PortData* port);
+void HarborTap(Vec2 gui);
+void HarborUndo();
+void ApplyDraft(const PortData& port);
+void Save(const PortData& port);
+void DrawHarbor();
+
+// The network and geometry tools.
+void Select(Vec2 gui);
+void NetworkTap(Vec2 gui);
+void ApplyGeo(int operation);
+std::optional<std::vector<Vec2>> SelPts();
+bool Water(Vec2 point);
+bool ClearSeg(Vec2 a, Vec2 b);
+bool Clear(const std::vector<Vec2>& points);
+std::vector<Vec2> Smooth(const std::vector<Vec2>& points);
+std::vector<Vec2> Straighten(const std::vector<Vec2>& points);
+std::vector<Vec2> FixAngles(const std::vector<Vec2>& points, int& blocked);
+
+// The panel and the drawing over the map.
+void DrawGUI();
+void DrawWorld();
+void SetCat(int category);
+std::string Hint();
+std::optional<std::string> HitNode(Vec2 gui);
+std::optional<ScreenEdge> HitEdge(Vec2 gui);
+
+// Forgets the press and pinch that the input follows.
+void EndPress();
+void InstallEditor();
 void Install();
 
 }  // namespace Korvane::GodMode

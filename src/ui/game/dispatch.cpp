@@ -78,8 +78,8 @@ void DrawGameScreen() {
     if (BattleScreen::Active() || ArenaMode::Active) return;
     Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
     // TODO(render/characters): HelmView3D::DrawGUI for input events, and after DrawReward
-    // TODO(tools): GodMode::DrawGUI for input events, and last, with the replay's tap flashes
-    if (!Gui::Repainting()) return;
+    // TODO(tools): the replay's tap flashes, last
+    if (!Gui::Repainting()) return GodMode::DrawEditor();
 
     GiveTapToModalLayers();
     DrawMain();
@@ -87,6 +87,7 @@ void DrawGameScreen() {
     DrawReward();
     DrawBattleRewardModal();
     DrawAsk();
+    GodMode::DrawEditor();
 }
 
 }  // namespace Korvane::GameUI
