@@ -394,7 +394,7 @@ bool OnMsg(std::string_view text) {
         PromoOk = false;
         PromoMsg = line.Span(1).empty() ? "The code was not accepted." : Restored(line.Span(1));
     } else if (key == Wire::HarbourOverride::Key) {
-        ApplyOvrLine(text);
+        if (ApplyOvrLine(text)) Log::Info("[GOD] the server's harbour of {0}", line[1]);
     } else if (key == Wire::DeveloperDone::Key) {
         status = "OK: " + Replace(line.Span(1), "|", " ");
     } else if (key == Wire::DeveloperRefused::Key) {

@@ -135,5 +135,44 @@ TEST(Simplify, KeepsOnlyThePointsThatBendTheLine) {
     EXPECT_EQ(Simplify(two, 1), two);
 }
 
+// With no coast loaded every point is water, so only the shapes themselves decide.
+TEST(Geometry, TheThreeOperationsReshapeALineAsTheirNamesSay) {
+    const std::vector<Vec2> corner{{0, 0}, {10, 0}, {10, 10}};
+    EXPECT_THAT(Smooth(corner), testing::ElementsAre(Vec2(0, 0), Vec2(7.5f, 0), Vec2(10, 2.5f),
+                                                     Vec2(10, 10)));
+
+    // Nearly straight points go; a real bend stays, unless it only wavers between two others.
+    const std::vector<Vec2> wobbly{{0, 0}, {5, 0.2f}, {10, 0}, {15, 8}};
+    EXPECT_THAT(Straighten(wobbly), testing::ElementsAre(Vec2(0, 0), Vec2(10, 0), Vec2(15, 8)));
+    const std::vector<Vec2> wave{{0, 0}, {10, 0}, {15, 8}, {20, 0}};
+    EXPECT_THAT(Straighten(wave), testing::ElementsAre(Vec2(0, 0), Vec2(15, 8), Vec2(20, 0)));
+
+    // A corner sharper than a right angle whose chord is clear is cut away; an open one stays.
+    int blocked = -1;
+    const std::vector<Vec2> sharp{{0, 0}, {10, 0}, {0, 2}};
+    EXPECT_THAT(FixAngles(sharp, blocked), testing::ElementsAre(Vec2(0, 0), Vec2(0, 2)));
+    EXPECT_EQ(blocked, 0);
+    EXPECT_EQ(FixAngles(corner, blocked), corner);
+}
+
+TEST_F(GodModeTest, AGeometryOperationNeedsATunnelWithCorners) {
+    ApplyGeo(0);
+    EXPECT_EQ(status, "Select a tunnel first.");
+    selKind = 1;
+    selId = "lisboa";
+    ApplyGeo(0);
+    EXPECT_EQ(status, "This tunnel has no corners.");
+
+    staged.tunnels.push_back(MakeEdge("t1", "a", "b", {{0, 0}, {10, 0}, {10, 10}}));
+    selKind = 3;
+    selId = "t1";
+    ApplyGeo(0);
+    EXPECT_EQ(status, "Smooth: 3 -> 4 points. Staged edits: 1");
+    ApplyGeo(1);
+    EXPECT_EQ(status, "Straighten: nothing to change.");
+    UndoStage();
+    EXPECT_EQ(staged.tunnels.at(0).pts.size(), 3u);
+}
+
 }  // namespace
 }  // namespace Korvane::GodMode
