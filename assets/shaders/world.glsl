@@ -154,9 +154,13 @@ uniform vec4 _AtmoLit;  // xy: how much near and far haze the light brings out
 uniform float _FogOn;
 uniform sampler2D _FogTex;  // opaque where the player has not been
 
+uniform vec4 _HarborHaze;  // while the docked harbour draws: where its haze starts and is whole, on, its most
+
 // 0 for clear air, 1 where nothing shows through.
 float HazeAmount(vec3 fromEye) {
     float range = length(fromEye.xy);
+    // The harbour's land reaches far inland, and its haze with it.
+    if (_HarborHaze.z > 0.0) return _SeaFog * smoothstep(_HarborHaze.x, _HarborHaze.y, range) * _HarborHaze.w;
     bool curved = _Curve > 0.0;
     float toHorizon = Saturate(range * (curved ? sqrt(_Curve / _CurveHz.x) : 1.0 / 900.0));
     vec3 haze = curved ? _CurveHz.yzw : vec3(0.6, 310.0, 1800.0);

@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
+#include "legacy/battle_screen_2d.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
@@ -16,7 +17,12 @@
 #include "online/content/full_download.h"
 #include "online/game_link.h"
 #include "online/signin/sign_in.h"
+#include "render/characters/helm_fleet.h"
+#include "render/characters/helm_view.h"
+#include "render/characters/look_preview.h"
 #include "render/characters/start_scenes.h"
+#include "render/characters/studio_splash.h"
+#include "render/harbour/harbour.h"
 #include "render/ships/ships_install.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
@@ -28,6 +34,7 @@
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/screen.h"
+#include "ui/game/sea/helm_cards.h"
 #include "ui/game/ships/caravan_ui.h"
 #include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
@@ -59,7 +66,11 @@ void InstallViews(const GameOptions& options) {
     InstallSky();
     InstallShips();
     Towns::Install();
+    PortHarbor::Install();
     StartScenes::Install();
+    HelmView3D::Install();
+    HelmView3D::InstallFleet();
+    AvatarPreview3D::Install();
     SeaAudio::Boot();
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
@@ -74,8 +85,10 @@ void InstallScreens() {
     GameUI::InstallYard();
     GameUI::InstallCaravans();
     GameUI::InstallPaintShop();
+    HelmView3D::InstallCards();
     SignIn::Install();
     Battle::Director::Install();
+    BattleScreen::Local::Install();
 }
 
 }  // namespace
@@ -85,6 +98,7 @@ void InstallGame(const GameOptions& options) {
     Scene::Load(InstallWorld);
     InstallViews(options);
     InstallScreens();
+    StudioSplash::Boot();
 }
 
 }  // namespace Korvane

@@ -1,5 +1,6 @@
 #include "bake/cookbook.h"
 
+#include "bake/logo.h"
 #include "bake/music.h"
 #include "bake/ships/recipes.h"
 #include "bake/world/recipes.h"
@@ -11,7 +12,7 @@ std::vector<Recipe> Cookbook(const SourceFolders& folders) {
         LandRecipe(folders),  NavGridRecipe(folders), PortsRecipe(folders), RingsRecipe(folders),
         LanesRecipe(),        WaveMapsRecipe(),       CoastFieldRecipe(),   GeoGridsRecipe(folders),
         ChartRecipe(folders), ContentRecipe(folders), StarsRecipe(folders), ShipsRecipe(folders),
-        ShipTexturesRecipe(), RipplesRecipe(),        MusicRecipe(),
+        ShipTexturesRecipe(), RipplesRecipe(),        MusicRecipe(),        LogoRecipe(),
     };
 }
 

@@ -46,6 +46,8 @@ struct LinkEvents {
     Signal<const Ship&> decorated;
     // The sign-in scene remembers her.
     Signal<const Ship&> flagshipSeen;
+    // How the fleet sails behind her, as the server keeps it.
+    Signal<int> formationSent;
 };
 
 }  // namespace Korvane

@@ -1,13 +1,13 @@
 // The messages that steer the link itself. Those that only fill the mirror are in mirror.cpp.
 //
 // The battle's and the arena's messages are taken by battle/live.
-// TODO(render/characters): take Wire::Formation with dispatcher.OnLine.
 #include "online/remote_world.h"
 
 #include "core/log.h"
 #include "core/text.h"
 #include "online/developer_link.h"
 #include "online/switches.h"
+#include "protocol/command_lines.h"
 
 namespace Korvane {
 
@@ -57,6 +57,8 @@ void RemoteWorld::ListenToSlots() {
 }
 
 void RemoteWorld::ListenToNotices() {
+    dispatcher.OnLine<Wire::Formation>(
+        [this](const Wire::Formation& line) { events.formationSent(line.formation); });
     dispatcher.OnMessage<Wire::QuestDone>(
         [this](Wire::QuestDone quest) { announcer.OnQDone(std::move(quest)); });
     dispatcher.OnMessage<Wire::Popup>([this](const Wire::Popup& popup) { announcer.Popup(popup); });

@@ -1,4 +1,5 @@
-// The view from the flagship's helm.
+// The view from the flagship's helm (render/characters/helm_view.h), as other views and screens
+// see it.
 #pragma once
 
 #include "core/hook.h"
@@ -11,10 +12,10 @@
 namespace Korvane::HelmView3D {
 
 inline bool On = false;
-inline int State = 0;  // the card it shows; the crew mans the helm at 1 and the guns at 4
+inline int State = 1;  // the card it shows; the crew mans the helm at 1 and the guns at 4
 inline bool SailsSeeThrough = false;  // The flagship's sails would block it.
 
-// TODO(render/characters): connect these two. Until then a tap on the flagship is one on the sea.
+// A tap on the own fleet.
 inline Hook<void()> Enter;
 // One of the view's own controls lies at this GUI point.
 inline Hook<bool(Vec2)> Covers;
@@ -24,9 +25,8 @@ inline constexpr std::array<std::string_view, 3> Formations{"Line ahead", "Close
                                                             "Open order"};
 inline int Formation = 0;
 
-// TODO(render/characters): connect these two, which also keep the formation in the preference
-// "fleet_form" and dress the backdrop of the sign-in with the new flagship. Until then the Hub
-// changes both itself and tells the server.
+// Both keep the formation in the preference "fleet_form", and tell the server. A new flagship also
+// dresses the backdrop of the sign-in.
 // Swaps ship `ship` with the flagship; false, changing nothing, where that cannot be done.
 inline Hook<bool(Captain& captain, int ship)> MakeFlagshipFromHub;
 inline Hook<void(int formation, bool send)> SetFormation;

@@ -12,8 +12,7 @@ struct AvatarState;
 
 namespace AvatarPreview3D {
 
-// TODO(render/characters): connect these. Until then no preview can be made, and the wardrobe
-// says so.
+// Without them connected no preview can be made, and the wardrobe says so.
 // False when none can be made: without the figure's material, or with the wardrobe off.
 inline Hook<bool(const AvatarState& look)> Make;
 inline Hook<TexturePtr()> Texture;

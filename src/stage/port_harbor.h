@@ -21,6 +21,8 @@ inline bool Covering = false;  // The scene covers the world view.
 
 inline constexpr int Layer = 29;  // Only its camera sees this one.
 inline Hook<Camera*()> Cam;
+// No window or question of the game screen holds the pointer, so the harbour's camera may turn.
+inline Hook<bool()> InputFree;
 
 // What it takes from the open world.
 inline bool LiveSky = true;

@@ -295,6 +295,7 @@ void InstallEditor() {
     EditorTick.Connect(Tick);
     DrawEditor.Connect(DrawGUI);
     TakesTap.Connect(ConsumeTap);
+    NearestPort.Connect(NearestPortId);
 }
 
 }  // namespace Korvane::GodMode

@@ -12,6 +12,11 @@
 namespace Korvane::GodMode {
 namespace {
 
+Vec2 EntryOf(const PortData& port) {
+    const auto found = entries.find(port.id);
+    return found == entries.end() ? port.Dock() : found->second;
+}
+
 const std::vector<Vec2>* StagedOut(std::string_view id) {
     const auto found = staged.laneOut.find(std::string(id));
     return found == staged.laneOut.end() ? nullptr : &found->second;
@@ -23,7 +28,7 @@ void LoadDraft(const PortData* port) {
     if (!port) return;
     draft = {};
     draft.id = port->id;
-    draft.entry = port->Dock();
+    draft.entry = EntryOf(*port);
     draft.city = {port->x, port->y};
     draft.pier = HarborPilot::PierOf(*port);
     draft.in = HarborPilot::ChannelOf(*port);
@@ -78,8 +83,10 @@ void HarborUndo() {
 }
 
 // The registry's ports are fixed for the run, and the lanes were built for their docks; so the
-// draft moves the harbour's pier and channel, and the town and dock travel in the override.
+// draft moves the harbour's pier and channel, its D is kept beside the port, and the town and the
+// dock travel in the override.
 void ApplyDraft(const PortData& port) {
+    entries[port.id] = draft.entry;
     HarborPilot::SetOverride(
         port.id,
         {.pier = draft.pier,

@@ -340,6 +340,7 @@ bool ApplyOvrLine(std::string_view text) {
                                            : std::nullopt,
                                .stopDir = Heading(harbour->stopDir)};
     HarborPilot::SetOverride(port->id, std::move(drawn));
+    entries[port->id] = dock;
     Towns::Rebuild(port->id);
     if (draft.id == port->id) LoadDraft(port);
     status = "Harbour of " + port->name + " updated.";

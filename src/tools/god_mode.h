@@ -63,7 +63,6 @@ inline LiveLayer live;
 inline StagedLayer staged;
 inline std::vector<std::vector<std::string>> undo;
 inline std::string status;  // the editor's status line
-inline int LodOverride = -1;
 inline bool FreeCam = false;
 inline bool HarborEdit = false;
 
@@ -135,6 +134,9 @@ struct HarbourDraft {
     bool dirty = false;
 };
 inline HarbourDraft draft;
+// The entry point D of each port whose harbour was drawn anew in this run. The registry's docks are
+// fixed for the run, since the lanes were built for them.
+inline std::map<std::string, Vec2> entries;
 inline constexpr int MostLanePoints = 60;
 
 // Layout of the last GUI pass, for the input; empty while not shown.

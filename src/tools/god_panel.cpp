@@ -161,6 +161,11 @@ Vec2 Poly(const std::vector<Vec2>& points, bool dashed, int kind, const std::str
     return visible.empty() ? Break : visible[visible.size() / 2];
 }
 
+Vec2 LiveEntry(const PortData& port) {
+    const auto found = entries.find(port.id);
+    return found == entries.end() ? port.Dock() : found->second;
+}
+
 bool InView(const NEdge& tunnel, float r) {
     return tunnel.max.x >= camLook.x - r && tunnel.min.x <= camLook.x + r &&
            tunnel.max.y >= camLook.y - r && tunnel.min.y <= camLook.y + r;
@@ -451,7 +456,7 @@ void DrawHarbor() {
         const bool live =
             port &&
             Wire::PointList(HarborPilot::ChannelOf(*port), 2) == Wire::PointList(draft.in, 2) &&
-            glm::dot(draft.entry - port->Dock(), draft.entry - port->Dock()) <= 0.0001f;
+            glm::dot(draft.entry - LiveEntry(*port), draft.entry - LiveEntry(*port)) <= 0.0001f;
         Poly(in, !live, 0, "", 3 * u, CIn);
     }
     std::vector<Vec2> out{draft.entry};

@@ -43,7 +43,7 @@ struct Recipe {
 const Recipe Recipes[] = {
     {"sea_loop", SeaSfx::SeaLoop, 264600, 0, -16.1},
     {"wind_loop", SeaSfx::WindLoop, 132300, 0, -16.3},
-    {"oar_loop", SeaSfx::OarLoop, 105840, 0.85f, -25.9},
+    {"oar_loop", [] { return SeaSfx::OarLoop(); }, 105840, 0.85f, -25.9},
     {"creak0", [] { return SeaSfx::Creak(0); }, 26019, 0.8f, -17.9},
     {"creak1", [] { return SeaSfx::Creak(1); }, 32634, 0.8f, -18.8},
     {"creak2", [] { return SeaSfx::Creak(2); }, 21609, 0.8f, -19.6},

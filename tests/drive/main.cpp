@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "engine/platform/links.h"
 #include "online/account_store.h"
+#include "render/characters/studio_splash.h"
 #include "stage/hub.h"
 #include "support/driver.h"
 #include "support/scene.h"
@@ -28,7 +29,8 @@ bool PrintLink(const std::string& link) {
 void SetScene(const Path& profile, const Path& scene) {
     Folders::UseProfile(profile);
     const Wire::Auth account = PrepareScene(LocalServer::FolderOfProfile(), ReadFile(scene));
-    DeviceAccounts().Save(LocalServer::AddressOfProfile(), {account.id, account.secret});
+    if (!account.id.empty())
+        DeviceAccounts().Save(LocalServer::AddressOfProfile(), {account.id, account.secret});
 }
 
 // Without --profile the player is a new one, whose server has a new world and a port of its own.
@@ -70,6 +72,10 @@ int main(int argc, char** argv) {
         ->option_text("FILE.json");
     commandLine.add_option("--record-sound", options.soundRecording, "Write the game's mix here")
         ->option_text("FILE.wav");
+    bool splash = false;
+    commandLine.add_flag("--splash", splash,
+                         "Open with the studio's splash, whose end the taps wait for; without it "
+                         "a script's steps keep the timing that its world was written for");
     commandLine
         .add_option_function<std::string>(
             "--hub",
@@ -86,6 +92,7 @@ int main(int argc, char** argv) {
         "       key NAME | wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts\n"
         "       stats N | monkey SECONDS SEED");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+    StudioSplash::On = splash;
 
     try {
         return PlayScript(options, scene, script) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -60,5 +60,18 @@ TEST(Avatar, ItemsAreFreeBoughtOrEarned) {
     }
 }
 
+TEST(Avatar, TheServersPriceAndExactIdsDecide) {
+    using namespace AvatarCatalog;
+    EXPECT_EQ(BuyPrice(*AvatarCatalog::Find("hat", "cavalier")), 2500);
+    EXPECT_EQ(BuyPrice(*AvatarCatalog::Find("beard", "sailor_beard")), 500);
+    EXPECT_EQ(AvatarCatalog::Find("hat", "Tricorn"), nullptr);
+    EXPECT_NE(AvatarCatalog::Find("hat", "none"), AvatarCatalog::Find("weapon", "none"));
+    AvatarState look;
+    look.skin = 7;
+    EXPECT_EQ(Of(look, "skin"), nullptr);
+    EXPECT_TRUE(Dump().starts_with("skin/fair Free 0 r0\n"));
+    EXPECT_EQ(Items().size(), 43u);
+}
+
 }  // namespace
 }  // namespace Korvane

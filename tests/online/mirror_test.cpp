@@ -177,6 +177,15 @@ TEST_F(Mirrored, DecorationsFollowTheirShips) {
     EXPECT_EQ(player.ships[1]->hullPaint, "blue") << "from the device's memory";
 }
 
+TEST_F(Mirrored, TheFleetsFormationComesWithTheStateAndABadOneIsNotPassedOn) {
+    std::vector<int> told;
+    link.events.formationSent.Connect([&](int formation) { told.push_back(formation); });
+    Snap();
+    Apply(StateWith("carrack:A:1:9") + "\nform|2");
+    Apply(StateWith("carrack:A:1:9") + "\nform|x");
+    EXPECT_THAT(told, ElementsAre(2));
+}
+
 TEST_F(Mirrored, CaravansAndCaptainsKeepTheirRecordsWhileTheyAreListed) {
     Snap();
     Apply("cars|k1~Rose~lisboa~goa~-~~900~0~0~0,0,1~~fluyt:M:75:30:0~40~200~2~1");

@@ -10,17 +10,18 @@ server=$(dirname "$drive")/ellowmere-server
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Both lie in Lisbon, where the Menu opens the Hub.
 prepare() {
-    echo "{\"name\": \"$1\", \"atSea\": [38.6, $2]}" > "$work/scene.json"
+    echo "{\"name\": \"$1\"}" > "$work/scene.json"
     "$drive" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
 }
 
 # Rui keeps the first account; with the same port and data his game joins the same server.
-prepare 'Rui Costa' -9.8
+prepare 'Rui Costa'
 mkdir "$work/rui"
 cp -r "$work/ana/settings" "$work/rui/"
 ln -s "$work/ana/data" "$work/rui/data"
-prepare 'Ana Reis' -9.6
+prepare 'Ana Reis'
 
 sign_in='wait Test server: online
 tap Enter
@@ -31,10 +32,8 @@ tap-if Continue
 tap Tap to play
 gone Setting sail'
 
-# The Menu is at the top right at sea, or under "Menu" in port; the promo card is on the last page.
-promo_card='sleep 1
-tap-if Menu
-tap-at 1237 42
+# The promo card is on the last page of the settings.
+promo_card='tap Menu
 wait Telegram
 tap Settings
 tap >
@@ -95,7 +94,7 @@ tap D
 tap-at 560 520
 wait D (entry / mooring) placed
 tap Save
-wait Harbour sent: 
+wait Harbour of Lisbon updated.
 shot $work/god_harbour.png
 tap-at 245 25
 wait 2/3 Network
@@ -106,8 +105,11 @@ tap Undo
 wait Undone. Staged edits: 0
 tap-at 420 560
 wait New Gate node
-tap Send 1
-wait OK: 1 lane edits staged
+tap Delete
+tap-at 624 350
+wait marked for deletion.
+tap Send 2
+wait OK: 2 lane edits staged
 shot $work/god_network.png
 tap Exit
 gone 2/3 Network
@@ -119,5 +121,7 @@ grep -q "\[GOD\] the server's harbour of" "$work/rui.log"
 "$drive" --profile "$work/ana" - <<END
 $sign_in
 END
-grep -q "staged lane edits taken" "$work/ana/data/server/output.log"
+# The lane that Ana marked is gone from the routes; the new gate, which joins nothing, changes none.
+grep -q "1 of 2 staged lane edits taken" "$work/ana/data/server/output.log"
+grep -q "corridors: 101 nodes, 265 lanes" "$work/ana/data/server/output.log"
 echo "god mode: refused without a code; with one, a harbour and a lane edit reached the server"

@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
 #include "engine/render/rendering.h"
+#include "render/characters/studio_splash.h"
 #include "support/gestures.h"
 
 #include <time.h>
@@ -166,7 +167,13 @@ void Driver::Await(const std::function<bool()>& condition, std::string_view comp
     }
 }
 
+// A hand waits for the studio's splash to pass, which would take its first tap.
+void Driver::AwaitSplash() {
+    Await([] { return !StudioSplash::Showing(); }, "the splash did not end");
+}
+
 void Driver::Tap(std::string_view text) {
+    AwaitSplash();
     std::optional<Vec2> place;
     int framesSeen = 0;
     const auto atRest = [&] {
@@ -189,10 +196,12 @@ void Driver::TapIf(std::string_view text) {
 }
 
 void Driver::TapAt(std::string_view arguments) {
+    AwaitSplash();
     Gestures::Tap(ReadPoints(arguments, 1).front(), pacedFrame_);
 }
 
 void Driver::Drag(std::string_view arguments) {
+    AwaitSplash();
     const std::vector<Vec2> ends = ReadPoints(arguments, 2);
     Gestures::Drag(ends.front(), ends.back(), pacedFrame_);
 }

@@ -35,9 +35,10 @@ struct Scene {
     Json world = Json::object();
     Json ports = Json::object();
     Json fleets = Json::array();
+    bool newcomer = false;  // no captain: the player makes his own, and the fleets wait at atSea
 };
 JSON_RECORD(Scene, name, nation, port, atSea, heading, knowsAllPorts, stormWaves, captain, profile,
-            caravans, world, ports, fleets)
+            caravans, world, ports, fleets, newcomer)
 
 // A computer fleet under sail near the captain.
 struct PlacedFleet {
@@ -46,8 +47,9 @@ struct PlacedFleet {
     float distance = 15;             // map units, about a kilometre each
     std::optional<float> heading;    // the way she sails; she circles him when not given
     std::vector<std::string> ships;  // ship classes, in place of those she was given
+    std::optional<int> crew;         // on each ship, in place of a full crew
 };
-JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships)
+JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships, crew)
 
 // A misspelt key would otherwise be passed over in silence.
 void Patch(Json& record, const Json& changes) {
@@ -92,6 +94,15 @@ void RaiseStorm(Weather& weather, Vec2 over, float waves) {
                               .lifeDays = 4000});
 }
 
+void PatchWorld(Realm& realm, const Scene& scene) {
+    PatchWorldRecord(realm.store, std::string(WorldKey), scene.world);
+    for (const auto& [id, changes] : scene.ports.items()) {
+        const PortData& port = PortNamed(realm.sim, id);
+        SavePort(realm.store, State(realm.sim, port));
+        PatchWorldRecord(realm.store, PortKey(port), changes);
+    }
+}
+
 void PatchRecords(Realm& realm, AccountId account, const Scene& scene) {
     CaptainRow row = realm.store.CaptainsOf(account).front();
     Json record = ParseJson(row.record);
@@ -101,12 +112,7 @@ void PatchRecords(Realm& realm, AccountId account, const Scene& scene) {
     row.record = JsonText(record);
     row.gold = record["captain"]["gold"];
     realm.store.UpdateCaptain(row);
-    PatchWorldRecord(realm.store, std::string(WorldKey), scene.world);
-    for (const auto& [id, changes] : scene.ports.items()) {
-        const PortData& port = PortNamed(realm.sim, id);
-        SavePort(realm.store, State(realm.sim, port));
-        PatchWorldRecord(realm.store, PortKey(port), changes);
-    }
+    PatchWorld(realm, scene);
 }
 
 Vec2 Toward(float degrees) {
@@ -146,6 +152,10 @@ std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& plac
             for (const std::string& shipClass : how.ships)
                 fleet->ships.push_back(NewShip(shipClass, fleet->name + "'s " + shipClass));
         }
+        if (how.crew) {
+            for (const ShipPtr& ship : fleet->ships)
+                ship->crew = *how.crew;
+        }
         const Vec2 at = captain + how.distance * Toward(how.bearing);
         fleet->state = CaptainState::Sailing;
         fleet->dockedPort.clear();
@@ -171,6 +181,14 @@ Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
     Realm realm({.chart = BakedChart(),
                  .databaseFile = dataFolder / Store::FileName,
                  .routeSearches = &TaskPool::Inline()});
+    if (scene.newcomer) {
+        if (!scene.atSea) throw ParseError("A scene for a newcomer places its fleets at atSea");
+        realm.store.PutWorldRecord(WorldKey, WorldRecordText(realm.sim, realm.weather));
+        PatchWorld(realm, scene);
+        const Vec2 at = AtLatLon(scene.atSea->at(0), scene.atSea->at(1));
+        PlaceFleets(realm.store, FleetsNear(realm.sim, at, scene.fleets));
+        return {};
+    }
     const Credentials account = *Accounts(realm.store, Clock::System()).Register("127.0.0.1");
     const auto made = realm.roster.Create(account.id, {.nation = scene.nation, .name = scene.name});
     if (const auto* code = std::get_if<std::string>(&made)) {

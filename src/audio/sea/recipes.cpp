@@ -113,45 +113,47 @@ Buffer WindLoop() {
     return Synth::Loop(out, 132300, 22050);
 }
 
-Buffer OarLoop() {
-    Noise noise(5701);
-    Buffer out(105840);
+Buffer OarLoop(const Synth::Kit& kit, int seed) {
+    const auto at = [&kit](float seconds) { return static_cast<int>(seconds * kit.sr); };
+    Noise noise(seed);
+    Buffer out(static_cast<size_t>(at(4.8f)));
     for (int k = 0; k < 2; ++k) {
-        const int s0 = Samples(2.4f * static_cast<float>(k) + 0.04f * static_cast<float>(k));
+        const int s0 = at(2.4f * static_cast<float>(k) + 0.04f * static_cast<float>(k));
         // The catch of the blade.
-        Sea.Burst(out, s0, 0.14f, 28, 0.55f, 0.35f, false, noise, true);
-        Sea.Ping(out, s0, 170, 30, 0.5f, 0.15f, true);
-        Sea.Ping(out, s0, 520, 70, 0.5f, 0.08f, true);
-        Sea.Ping(out, s0, 830, 90, 0.3f, 0.06f, true);
+        kit.Burst(out, s0, 0.14f, 28, 0.55f, 0.35f, false, noise, true);
+        kit.Ping(out, s0, 170, 30, 0.5f, 0.15f, true);
+        kit.Ping(out, s0, 520, 70, 0.5f, 0.08f, true);
+        kit.Ping(out, s0, 830, 90, 0.3f, 0.06f, true);
         // The oar ticking in its lock.
         for (float a = 0.12f; a < 1.05f;) {
             const float b = (a - 0.12f) / 0.93f;
             const float pitch = 240 + 70 * b + 40 * noise.Rf();
-            Sea.Ping(out, s0 + Samples(a), pitch, 90, 0.03f + 0.22f * std::sin(Pi * b), 0.05f,
-                     true);
+            kit.Ping(out, s0 + at(a), pitch, 90, 0.03f + 0.22f * std::sin(Pi * b), 0.05f, true);
             a += (0.7f + 0.6f * noise.Rf()) / 24;
         }
         // The swish of the blade through the water.
         OnePole low{0.08f}, high{0.3f};
-        for (int j = 0; j < 22050; ++j) {
-            const float e = std::pow(std::sin(Pi * static_cast<float>(j) / 22050), 1.5f);
+        const int swish = at(1);
+        for (int j = 0; j < swish; ++j) {
+            const float e = std::pow(std::sin(Pi * static_cast<float>(j) / swish), 1.5f);
             const float x = low(2 * noise.Rf() - 1);
             const float y = high(2 * noise.Rf() - 1);
-            AddWrapped(out, s0 + 2205 + j, e * (0.9f * x + 0.12f * (y - x)) * 0.9f);
+            AddWrapped(out, s0 + at(0.1f) + j, e * (0.9f * x + 0.12f * (y - x)) * 0.9f);
         }
         for (int drop = 0; drop < 9; ++drop) {
             const float u1 = noise.Rf();
             const float u2 = noise.Rf();
             const float u3 = noise.Rf();
-            Sea.Ping(out, s0 + Samples(1.1f + 1.1f * u1), 1300 + 1300 * u2, 120, 0.12f + 0.13f * u3,
+            kit.Ping(out, s0 + at(1.1f + 1.1f * u1), 1300 + 1300 * u2, 120, 0.12f + 0.13f * u3,
                      0.06f, true);
         }
         // The water running off.
         OnePole runoff{0.2f};
-        for (int j = 0; j < 19845; ++j) {
+        const int run = at(0.9f);
+        for (int j = 0; j < run; ++j) {
             const float s = runoff(noise.Nz());
-            AddWrapped(out, s0 + 24255 + j,
-                       std::sin(Pi * static_cast<float>(j) / 19845) * s * 0.07f);
+            AddWrapped(out, s0 + at(1.1f) + j,
+                       std::sin(Pi * static_cast<float>(j) / run) * s * 0.07f);
         }
     }
     Synth::NormPeak(out, 0.85f);

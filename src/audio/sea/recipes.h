@@ -9,7 +9,6 @@ namespace Korvane::SeaSfx {
 
 Synth::Buffer SeaLoop();           // 264600, a loop
 Synth::Buffer WindLoop();          // 132300, a loop
-Synth::Buffer OarLoop();           // 105840, a loop
 Synth::Buffer Creak(int variant);  // 0 to 2
 Synth::Buffer Flap();
 Synth::Buffer Bell();
@@ -18,6 +17,8 @@ Synth::Buffer Pulley();
 Synth::Buffer Anchor();
 Synth::Buffer Hit();
 Synth::Buffer Splash();
+// 4.8 s, a loop: the sea's at 22,050 Hz from seed 5701, and the battle's oars at its own rate.
+Synth::Buffer OarLoop(const Synth::Kit& kit = Synth::Sea, int seed = 5701);
 
 enum class Calibre { Heavy, Medium, Light };
 Synth::Buffer Cannon(Calibre calibre, int variant);

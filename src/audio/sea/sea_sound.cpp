@@ -106,7 +106,7 @@ const std::vector<std::vector<Recipe>> Steps = {
     {{"cannon_med", [] { return SeaSfx::Cannon(Calibre::Medium, 0); }, false},
      {"cannon_light", [] { return SeaSfx::Cannon(Calibre::Light, 0); }, false},
      {"wave_echo", SeaSfx::WaveEcho, false}},
-    {{"oar_loop", SeaSfx::OarLoop, true},
+    {{"oar_loop", [] { return SeaSfx::OarLoop(); }, true},
      {"pulley", SeaSfx::Pulley, true},
      {"anchor", SeaSfx::Anchor, true}},
     {{"hit", SeaSfx::Hit, true}, {"splash", SeaSfx::Splash, true}},

@@ -4,9 +4,11 @@
 
 #include "core/clock.h"
 #include "core/log.h"
+#include "core/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "render/ships/ship_visual.h"
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -42,6 +46,7 @@ void BattleFilm::PlayFor(const BattleRecording& recording, std::function<double(
 }
 
 void BattleFilm::OnCreate() {
+    if (BatchDefer) return;
     if (LiveRec) {
         live = true;
         rec = LiveRec;
@@ -54,43 +59,85 @@ void BattleFilm::Boot() {
     booted = true;
     Done = false;
     if (live) LiveInstance = this;
+    const bool fromFile = !live && !rec;
+    if (fromFile && !batch) BallSlow = BallSlowFilm;
     cfg = LoadFilmConfig();
+    if (fromFile) {
+        // One segment a line, as the server streams them.
+        fileRec = {};
+        const std::string text = ReadFile(RecPath);
+        for (std::string_view line : Split(text, '\n')) {
+            if (!Trim(line).empty()) fileRec.Append(line);
+        }
+        rec = &fileRec;
+        if (rec->ballSlow > 0) BallSlow = static_cast<float>(rec->ballSlow);
+        oldBallSlow = std::exchange(BallBuild::BallSlow, BallSlow);
+    }
+    if (!dumpDir.empty()) {
+        std::filesystem::remove_all(dumpDir);
+        std::filesystem::create_directories(dumpDir);
+    }
     BuildWorld();
     BuildShips();
+    RecoilSetup(true);
+    if (!dumpDir.empty() && cam) {
+        dumpRt = RenderTexture::Create(dumpW, dumpH);
+        cam->target = dumpRt;
+        cam->SetEnabled(false);
+    }
     BuildEffects();
     LiveAppended();
     camera = std::make_unique<FilmCamera>(*this);
+    const BattleCamDirector* director = camera->Director();
+    if (fromFile && director && StartT <= 0 && MaxT <= 0) {
+        StartT = director->T0Show;
+        MaxT = director->Dur - director->T0Show;
+        Log::Info("[BattleFilm] director: film from t={0:0.0} to {1:0.0}", director->T0Show,
+                  director->Dur);
+    }
     // The first picture may be drawn before the first frame step: it shows the director's shot.
     UpdateCamera();
     lastReal = RealSeconds();
-    Log::Info("[BattleFilm] {0} ships, {1} frames", ships.size(), rec ? rec->times.size() : 0);
+    Log::Info("[BattleFilm] {0} ships, {1} frames, {2} balls, {3} fps, ball flight x{4}",
+              ships.size(), rec ? rec->times.size() : 0, balls.size(), Fps, BallSlow);
     if (live && LiveBooted) LiveBooted(*this);
 }
 
 void BattleFilm::Update() {
-    if (booted) Frame();
+    if (booted && !batch) Frame();
 }
 
 void BattleFilm::Frame() {
     if (Done || !rec) return;
     const auto started = std::chrono::steady_clock::now();
     simU += StepDt();
-    tNow = std::max(0.0, clock ? clock() : 0.0);
+    // A film of a file runs by its frame count: the first frame shows StartT.
+    const bool counted = !live && !clock;
+    tNow = counted ? frame * Speed / Fps + StartT : std::max(0.0, clock ? clock() : 0.0);
     ++frame;
+    if (counted && (tNow > rec->Duration() + 4 || (MaxT > 0 && tNow > StartT + MaxT))) {
+        return Finish();
+    }
     if (rec->Version != recVersion) LiveAppended();
 
     UpdateShips();
+    if (batch) BatchShipTick();
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
     UpdateBalls();
     UpdateFx();
     UpdateCamera();
-    if (effects) effects->Update(tNow, Screen::Height());
+    const double pixelHeight = FramePixelHeight();
+    if (effects) effects->Update(tNow, pixelHeight > 0 ? pixelHeight : Screen::Height());
     FollowWithSea();
     FeedReflections();
     if (live) {
         SeaCurveUpdate();
         DayNight::TickBattle(cam.Get());
+    } else if (counted) {
+        // A film of a file is lit by the battle's sky too, or its sea would be black.
+        DayNight::TickBattle(cam.Get());
     }
+    if (dumpRt) DumpFrame(frame - 1);
 
     swMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count();
@@ -107,7 +154,9 @@ void BattleFilm::Frame() {
 }
 
 void BattleFilm::OnDestroy() {
-    if (live) DayNight::BatOff();
+    RecoilSetup(false);
+    if (oldBallSlow > 0) BallBuild::BallSlow = std::exchange(oldBallSlow, -1);
+    if (live || (!clock && booted)) DayNight::BatOff();
     if (LiveInstance == this) LiveInstance = nullptr;
     effects.reset();
     camera.reset();
@@ -161,11 +210,13 @@ bool BattleFilm::AnySinking() const {
 }
 
 float BattleFilm::StepDt() const {
+    if (!live && !clock) return Speed / static_cast<float>(std::max(1, Fps));
     const float scale = live && LiveScale ? static_cast<float>(LiveScale()) : 1;
     return std::min(Time::UnscaledDelta(), 0.1f) * scale;
 }
 
 float BattleFilm::SinkNow() const {
+    if (batch) return simU;
     return static_cast<float>(Time::UnscaledNow());
 }
 

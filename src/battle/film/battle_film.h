@@ -17,6 +17,7 @@
 #include "battle/film/film_sounds.h"
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
+#include "core/files.h"
 #include "core/vector.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
@@ -183,6 +184,57 @@ public:
     // A film of a recording that the caller holds, outside the live session: for tests and tools.
     void PlayFor(const BattleRecording& recording, std::function<double()> clock);
 
+    // ---- A film of a recording file, at a fixed rate of frames per film second ----
+    //
+    // Its time is a function of the frame count alone, so a slow machine still makes every frame.
+    // It ends after `MaxT` seconds, or 4 s after the recording's last frame, and then writes what
+    // it was asked for: every frame as a JPEG picture in `dumpDir`, packed into DIR.zip beside it,
+    // and the camera log with its tables of shots, hits and splashes beside `CamLogPath`.
+    //
+    // In film mode the engine runs the frames: create the component while `BatchDefer` is set, fill
+    // in the fields, then `StartFilm`. In batch mode the caller runs them one by one:
+    //
+    //     BattleFilm& film = BattleFilm::CreateBatch(host);
+    //     film.InitBatch(path, 0, 0, 25, 1.5, target);
+    //     while (film.StepBatch()) UseTheFrame();
+    //     film.EndBatch();
+
+    static inline bool BatchDefer = false;  // a new film waits for its caller to boot it
+    static constexpr float RecoilOutS = 0.1f;
+    static constexpr float RecoilBackK = 0.42f;
+    static constexpr float RunOutS = 5.5f;
+    static constexpr float BallSlowFilm = 3;
+
+    Path RecPath;
+    Path CamLogPath;
+    Path dumpDir;
+    int Fps = 25;
+    float Speed = 1;
+    double StartT = 0;
+    double MaxT = 0;  // 0 for the whole recording
+    float BallSlow = 1.5f;
+    int dumpW = 960;
+    int dumpH = 540;
+    int dumpQ = 85;
+
+    // Film mode: boots from `RecPath`. Throws ParseError or FileError when it cannot be read.
+    void StartFilm();
+    // Creates an object "BattleFilm" with a film that has not booted.
+    static BattleFilm& CreateBatch(Handle<SceneObject>& host);
+    // Boots in batch mode; `target` may be null. Throws as StartFilm.
+    void InitBatch(const Path& recPath, double startT, double maxT, int fps, float ballSlow,
+                   RenderTexturePtr target);
+    // The film's camera draws into `target` when asked, and not on its own.
+    void AttachTarget(RenderTexturePtr target);
+    // One frame; true while the film goes on.
+    bool StepBatch();
+    // Ends the film, writing its output when it has not ended by itself.
+    void EndBatch();
+    int BatchFrames() const { return frame; }
+    // The ships' models take one step of their own.
+    void BatchShipTick();
+    bool InBatch() const { return batch; }
+
 private:
     void OnCreate() override;
     void Update() override;
@@ -190,6 +242,13 @@ private:
 
     void Boot();
     void Frame();
+    // The end of a film of a file: its output, then `Done`.
+    void Finish();
+    void WriteTables() const;
+    void ZipFrames() const;
+    void DumpFrame(int k);
+    void RecoilSetup(bool on);
+    double FramePixelHeight() const;
 
     // The fixed parts: camera, sea, ball resources and the puff pool.
     void BuildWorld();
@@ -212,7 +271,15 @@ private:
 
     bool live = false;
     bool booted = false;
+    bool batch = false;
     const BattleRecording* rec = nullptr;
+    BattleRecording fileRec;  // the film's own, read from RecPath
+    RenderTexturePtr batchRt;
+    RenderTexturePtr dumpRt;
+    double oldBallSlow = -1;
+    float oldKickOut = -1;
+    float oldKickBackK = 0;
+    float oldKickBackS = 0;
     std::function<double()> clock;
     FilmConfig cfg;
     double tNow = 0;

@@ -1,5 +1,7 @@
 #include "battle/film/battle_film.h"
 
+#include "audio/battle/battle_audio.h"
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +14,11 @@ namespace Korvane::Battle::Director {
 namespace {
 
 constexpr float BallScale = 1.5f;
+
+// What the battle's sound hears of a gun: the weight its type's name says.
+int HeardPounds(const ShipObj* shooter) {
+    return shooter ? BattleAudio::ParsePounds(shooter->s.gun) : 24;
+}
 
 double PoundsOf(const ShipObj* shooter) {
     const GunSpec* gun = shooter ? Tables::Gun(shooter->s.gun) : nullptr;
@@ -96,9 +103,10 @@ void BattleFilm::LaunchBall(const DBall& b) {
 
     ShipObj* shooter = ById(b.shooter);
     if (Sounds) {
-        const int pounds = static_cast<int>(std::lround(PoundsOf(shooter)));
+        const int pounds = HeardPounds(shooter);
         Sounds->Shot(Vec3(b.p0), pounds, b.ammo);
         Sounds->BallStart(go, pounds, b.ammo);
+        Sounds->Crew(b.shooter, Vec3(b.p0), true);
     }
     const double k = PoundsOf(shooter) / 24;
     const float sign = b.mkind == "starboard" ? -1.0f : 1.0f;
@@ -123,7 +131,7 @@ void BattleFilm::LaunchBall(const DBall& b) {
 void BattleFilm::LandBall(const DBall& b) {
     if (Sounds)
         Sounds->ImpactEx(Vec3(b.p1), b.hit ? std::max(b.kindSnd, 1) : 0, b.pierce,
-                         static_cast<int>(std::lround(PoundsOf(ById(b.shooter)))), b.ammo, b.thick);
+                         HeardPounds(ById(b.shooter)), b.ammo, b.thick > 0 ? b.thick : 30);
     if (effects) return;
     const Vec3 p1(b.p1);
     const float c = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 1;

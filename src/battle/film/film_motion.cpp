@@ -29,9 +29,10 @@ constexpr float KickAngular = 0.96664613f;
 
 constexpr float WakeEveryS = 0.5f;
 
-// The frame's axes: x east, y north, z down. A heading turns about z.
+// The frame's axes: x east, y north, z down, so a compass heading, clockwise seen from above,
+// turns the other way about z; the model's bow is its +y, as in Local.
 Quat HeadingTurn(double hdg) {
-    return AngleAxis(static_cast<float>(hdg), {0, 0, 1});
+    return AngleAxis(static_cast<float>(-hdg), {0, 0, 1});
 }
 
 }  // namespace

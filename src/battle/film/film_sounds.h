@@ -27,6 +27,8 @@ public:
     virtual void Explosion(Vec3 at, double scale, int barrels) = 0;
     // A ship starts to sink: `kind` 1 foundering, 2 burning; her hull's length in metres.
     virtual void SinkStart(Vec3 at, int kind, double hullLength) = 0;
+    // A ship's crew at her gun as a ball leaves it; `reloadToo` when they set to reloading.
+    virtual void Crew(int /*shipId*/, Vec3 /*at*/, bool /*reloadToo*/) {}
 };
 
 }  // namespace Korvane::Battle::Director

@@ -229,6 +229,8 @@ void BattleLive::OnPrep(const Wire::BattlePrep& prep) {
     }
     sidesA = ParseFleets(prep.ours);
     sidesB = ParseFleets(prep.theirs);
+    // The world's attack opens a session that knows no foe yet.
+    if (foeName.empty() && !sidesB.empty()) foeName = sidesB.front().name;
     BattleFilm::PirateFoe = std::ranges::any_of(prep.theirs, [](const Wire::SideFleet& fleet) {
         return fleet.kind == Wire::SideFleet::Pirate;
     });

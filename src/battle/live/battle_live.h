@@ -12,6 +12,7 @@
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
 #include "protocol/battle_lines.h"
+#include "simulation/shipping/battle_gateway.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,6 +94,8 @@ public:
     static inline std::function<void(BattleLive&)> RestoreScene;
     // The local battle screen, for a battle that the server could not begin.
     static inline std::function<void()> OpenLocal;
+    // Opens the local battle screen, while `Legacy2DFallback`; false while one is open.
+    static inline std::function<bool(const Encounter&, bool playerAttacks, BattleDone)> BeginLocal;
     // Whether a ship of the film is still going down.
     static inline std::function<bool()> FilmSinking;
     // Whether the battle's film exists; without it, whether a live film runs.

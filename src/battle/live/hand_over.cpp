@@ -2,6 +2,7 @@
 
 #include "battle/live/battle_live.h"
 #include "battle/live/battle_weather_snapshot.h"
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -46,6 +47,9 @@ void SceneHandOver::Build(BattleLive& session) {
     }
 
     BattleAudio::Light = true;
+    // A battle's guns, hits and ships need more voices than the world's sound.
+    oldVoices = Audio::MaxVoices;
+    if (Audio::MaxVoices < 64) Audio::MaxVoices = 64;
     oldLooks = BattleFilm::LooksNow();
     BattleFilm::LiveRec = &session.rec;
     BattleFilm::LiveClock = [] { return BattleLive::I ? BattleLive::I->tPlay : 0.0; };
@@ -69,6 +73,9 @@ void SceneHandOver::Restore() {
         if (camera) camera->SetEnabled(true);
     }
     BattleAudio::Light = false;
+    BattleFilm::Sounds = nullptr;
+    if (oldVoices >= 0) Audio::MaxVoices = oldVoices;
+    oldVoices = -1;
     if (built) BattleFilm::RestoreLooks(oldLooks);
     BattleFilm::LiveRec = nullptr;
     BattleFilm::LiveClock = nullptr;

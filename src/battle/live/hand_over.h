@@ -25,6 +25,7 @@ struct SceneHandOver {
     BattleFilm::SavedLooks oldLooks;
     Handle<SceneObject> film;
     bool built = false;
+    int oldVoices = -1;  // the mixer's real voices before the battle raised them
 
     // The world's tick and the services that run whatever is shown (the server link, the sky,
     // the session itself: the persistent objects) stay; so do these.

@@ -1,5 +1,6 @@
 #include "battle/live/live_install.h"
 
+#include "audio/battle/battle_audio.h"
 #include "battle/film/battle_film.h"
 #include "battle/film/film_camera.h"
 #include "battle/live/arena_mode.h"
@@ -45,11 +46,22 @@ SceneHandOver handOver;
 // The world's door into a battle: the server fights it, and the film shows it.
 class LiveGateway final : public BattleGateway {
 public:
-    Refusal Begin(const Encounter& encounter, BattleDone) override {
+    Refusal Begin(const Encounter& encounter, BattleDone done) override {
         if (BattleScreen::Active()) return "A battle is already going on.";
         const Captain* player = WorldSim::I ? WorldSim::I->Player.get() : nullptr;
         const bool playerAttacks = encounter.attacker.get() == player;
+        // With the fallback on, a contact battle that never begins is fought on the 2D screen.
+        BattleLive::OpenLocal = nullptr;
+        if (BattleLive::Legacy2DFallback && BattleLive::BeginLocal) {
+            BattleLive::OpenLocal = [encounter, playerAttacks, done] {
+                if (BattleLive::BeginLocal) BattleLive::BeginLocal(encounter, playerAttacks, done);
+            };
+        }
         if (BattleLive::TryContact(*encounter.attacker, *encounter.defender, playerAttacks)) {
+            return std::nullopt;
+        }
+        if (BattleLive::Legacy2DFallback && BattleLive::BeginLocal &&
+            BattleLive::BeginLocal(encounter, playerAttacks, std::move(done))) {
             return std::nullopt;
         }
         return "Cannot start battle";
@@ -99,6 +111,9 @@ void ConnectSession() {
     BattleFilm::LiveBooted = [](BattleFilm& film) {
         if (BattleFilm::BattleHudV2) BattleOverlay::Attach(film, film.Rec());
         if (BattleFilm::WindCompass3D) BattleCompass3D::Attach(film, film.Rec());
+        // The battle is heard from its camera.
+        if (Camera* camera = film.Cam())
+            BattleFilm::Sounds = &BattleAudio::Create(camera->Object(), &film);
     };
     // The film frames the battle as the HUD's camera buttons say and leaves the HUD's controls
     // alone; the compass hides with the HUD.
@@ -170,6 +185,8 @@ void FollowSettings() {
         BattleCamDirector::DroneBankDeg = profile.battle.droneBankDeg;
         BattleCamDirector::DroneMinAlt = profile.battle.droneMinAlt;
         BattleCamDirector::DroneSmoothT = profile.battle.droneSmoothT;
+        BattleAudio::MixRulesOn = profile.audio.mixRules;
+        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
     });
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
@@ -194,6 +211,10 @@ void ListenToTheServer() {
 }
 
 }  // namespace
+
+std::unique_ptr<BattleGateway> MakeGateway() {
+    return std::make_unique<LiveGateway>();
+}
 
 void Install() {
     ConnectSession();

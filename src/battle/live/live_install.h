@@ -2,9 +2,19 @@
 // world's door into a battle, the sign-in screen's arena card and the battle's weather.
 #pragma once
 
+#include <memory>
+
+namespace Korvane {
+class BattleGateway;
+}
+
 namespace Korvane::Battle::Director {
 
 // After the server link and the world exist.
 void Install();
+
+// The world's door into a battle, as Install gives it to each new world: the server fights the
+// battle, or with `BattleLive::Legacy2DFallback` the 2D screen does when the server cannot.
+std::unique_ptr<BattleGateway> MakeGateway();
 
 }  // namespace Korvane::Battle::Director

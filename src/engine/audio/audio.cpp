@@ -7,10 +7,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -31,6 +33,8 @@ struct Board {
     LPALCRENDERSAMPLESSOFT render = nullptr;
     Path recordingPath;
     std::vector<float> recording;  // the mixer's thread writes it, and Stop reads it once joined
+
+    std::int64_t rendered = 0;  // frames that Render has made, the clock of Output::Manual
 
     std::vector<Source::State*> sources;
     float listenerVolume = 1;
@@ -75,6 +79,57 @@ void MixerLoop() {
             next = std::chrono::steady_clock::now();  // a long stall is not caught up on
         }
         std::this_thread::sleep_until(next);
+    }
+}
+
+// The filters of the EFX extension, found when a device opens; null without it.
+struct Efx {
+    LPALGENFILTERS genFilters = nullptr;
+    LPALDELETEFILTERS deleteFilters = nullptr;
+    LPALFILTERI filteri = nullptr;
+    LPALFILTERF filterf = nullptr;
+};
+Efx efx;
+
+void FindEfx() {
+    efx = {};
+    if (!alcIsExtensionPresent(board.device, "ALC_EXT_EFX")) return;
+    efx.genFilters = reinterpret_cast<LPALGENFILTERS>(alGetProcAddress("alGenFilters"));
+    efx.deleteFilters = reinterpret_cast<LPALDELETEFILTERS>(alGetProcAddress("alDeleteFilters"));
+    efx.filteri = reinterpret_cast<LPALFILTERI>(alGetProcAddress("alFilteri"));
+    efx.filterf = reinterpret_cast<LPALFILTERF>(alGetProcAddress("alFilterf"));
+    if (!efx.genFilters || !efx.deleteFilters || !efx.filteri || !efx.filterf) efx = {};
+}
+
+// Air takes the treble of a sound as it travels: at 5 kHz about 0.05 dB a metre.
+constexpr float AirHfPerMetre = 0.99426f;
+
+void Dull(Source::State& state, float distance) {
+    if (!efx.genFilters) return;
+    const float hf = state.air > 0 && state.curve
+                         ? std::clamp(std::pow(AirHfPerMetre, distance * state.air), 0.001f, 1.0f)
+                         : 1.0f;
+    if (std::abs(hf - state.filterHf) < 0.005f) return;
+    state.filterHf = hf;
+    if (!state.filter) {
+        efx.genFilters(1, &state.filter);
+        efx.filteri(state.filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        efx.filterf(state.filter, AL_LOWPASS_GAIN, 1);
+    }
+    efx.filterf(state.filter, AL_LOWPASS_GAINHF, hf);
+    alSourcei(state.id, AL_DIRECT_FILTER, static_cast<ALint>(state.filter));
+}
+
+// Starts the delayed sources whose time has come.
+void StartDue() {
+    if (board.paused) return;
+    const double now = MixNow();
+    for (Source::State* state : board.sources) {
+        StopFaded(*state, now);
+        if (state->startAt >= 0 && now >= state->startAt) {
+            state->startAt = -1;
+            if (state->clip && state->id && !state->clip->Streamed()) alSourcePlay(state->id);
+        }
     }
 }
 
@@ -165,6 +220,13 @@ double SteadyNow() {
         .count();
 }
 
+double MixNow() {
+    if (board.output == Output::Manual && Running()) {
+        return static_cast<double>(board.rendered) / board.rate;
+    }
+    return SteadyNow();
+}
+
 int Generation() {
     return generation;
 }
@@ -175,6 +237,7 @@ void Start(const StartOptions& options) {
     board.loopback = false;
     board.recordingPath = options.recording;
     board.recording.clear();
+    board.rendered = 0;
     bool opened = false;
     const bool wantsDevice = options.output == Output::Device && options.recording.empty();
     if (!wantsDevice || !SoundHardware()) {
@@ -194,6 +257,7 @@ void Start(const StartOptions& options) {
         return;
     }
     alcMakeContextCurrent(board.context);
+    FindEfx();
     alDistanceModel(AL_NONE);  // our own curves set the gains
     board.paused = false;
     ++generation;
@@ -235,9 +299,11 @@ std::vector<float> Render(int frames) {
     }
     std::vector<float> mix(static_cast<size_t>(std::max(frames, 0)) * 2);
     for (int done = 0; done < frames; done += PassFrames) {
+        StartDue();
         PumpStreams();
         const int count = std::min(PassFrames, frames - done);
         board.render(board.device, mix.data() + static_cast<size_t>(done) * 2, count);
+        board.rendered += count;
     }
     return mix;
 }
@@ -291,15 +357,10 @@ bool Paused() {
 
 void Update() {
     if (!Running()) return;
-    const double now = SteadyNow();
-    for (size_t i = 0; i < board.sources.size(); ++i) {
-        Source::State& state = *board.sources[i];
-        if (state.curve) ApplyGain(state);
-        if (state.startAt >= 0 && now >= state.startAt && !board.paused) {
-            state.startAt = -1;
-            if (state.clip && state.id && !state.clip->Streamed()) alSourcePlay(state.id);
-        }
+    for (Source::State* state : board.sources) {
+        if (state->curve) ApplyGain(*state);
     }
+    StartDue();
 }
 
 double MixerPassMs() {
@@ -308,12 +369,21 @@ double MixerPassMs() {
 
 void ApplyGain(Source::State& state) {
     if (!state.id) return;
-    float gain = state.volume * (state.ignoreListener ? 1.0f : board.listenerVolume);
-    if (state.curve) {
-        gain *= std::clamp(state.curve(glm::distance(state.position, board.listenerPosition)), 0.0f,
-                           1.0f);
-    }
+    float gain = state.fadeUntil >= 0
+                     ? 0.0f
+                     : state.volume * (state.ignoreListener ? 1.0f : board.listenerVolume);
+    const float distance =
+        state.curve ? glm::distance(state.position, board.listenerPosition) : 0.0f;
+    if (state.curve) gain *= std::clamp(state.curve(distance), 0.0f, 1.0f);
     alSourcef(state.id, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
+    if (state.air > 0 || state.filter) Dull(state, distance);
+}
+
+void DropFilter(Source::State& state) {
+    if (!state.filter || !efx.deleteFilters) return;
+    alSourcei(state.id, AL_DIRECT_FILTER, AL_FILTER_NULL);
+    efx.deleteFilters(1, &state.filter);
+    state.filter = 0;
 }
 
 }  // namespace Korvane::Audio

@@ -20,7 +20,8 @@ namespace Korvane::Audio {
 enum class Output {
     Device,    // the sound card; the loopback device into nowhere when there is none
     Loopback,  // the loopback device, rendered in real time by the mixer's thread
-    Manual,    // the loopback device, rendered only by Render: for tests
+    Manual,    // the loopback device, rendered only by Render: for tests. Its clock is the mix's:
+               // a delayed start waits for that much to be rendered
 };
 
 struct StartOptions {

@@ -26,6 +26,10 @@ struct Source::State {
     DistanceCurve curve;  // set for a source placed in the world
     Vec3 position{0};
     Vec3 velocity{0};
+    float air = 0;             // how much the air dulls it with distance
+    unsigned filter = 0;       // the OpenAL filter that does it, made when first needed
+    float filterHf = 1;        // the treble that the filter lets through now
+    double fadeUntil = -1;     // given up for another: silent, and stopped at this time
     double startAt = -1;       // the steady clock's time of a delayed start; -1 for none
     bool paused = false;       // by Pause
     bool heldByPause = false;  // by the global pause, and playing on when it ends
@@ -46,12 +50,18 @@ void Enlist(Source::State& state);
 void Discharge(Source::State& state);
 const std::vector<Source::State*>& Sources();
 
-// Makes room for one more voice under the cap by stopping the least of those that play; false
-// when every one that plays matters more than this one.
+// Makes room for one more voice under the cap by silencing the least of those that play, which
+// stops once the mixer has faded it out; false when every one that plays matters more than this
+// one.
 bool TakeVoice(Source::State& state);
+// Stops a source that was silenced for another, once its fade is over.
+void StopFaded(Source::State& state, double now);
 
-// Sets the source's OpenAL gain from its volume, the listener's and its distance.
+// Sets the source's OpenAL gain from its volume, the listener's and its distance, and the treble
+// that the air leaves it.
 void ApplyGain(Source::State& state);
+// Lets the filter of a source go.
+void DropFilter(Source::State& state);
 
 // Decodes into one buffer and queues it; false at the end of a clip that does not loop.
 bool FillStreamBuffer(Source::State& state, int slot);
@@ -59,6 +69,8 @@ bool FillStreamBuffer(Source::State& state, int slot);
 void PumpStream(Source::State& state);
 
 double SteadyNow();
+// The clock of delayed starts: the steady clock, or, for Output::Manual, the time rendered so far.
+double MixNow();
 // Changes with every Start, so that a clip of an earlier device is not deleted in a later one.
 int Generation();
 

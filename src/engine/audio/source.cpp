@@ -25,7 +25,7 @@ bool AlPlaying(const State& state) {
 }
 
 bool Playing(const State& state) {
-    if (!state.id || !state.clip || state.paused) return false;
+    if (!state.id || !state.clip || state.paused || state.fadeUntil >= 0) return false;
     if (state.startAt >= 0 || state.heldByPause) return true;
     if (state.clip->Streamed()) return state.streaming;
     return AlPlaying(state);
@@ -49,6 +49,7 @@ void CloseStream(State& state) {
 // Stops it and rewinds it to its start. Under StreamLock.
 void Halt(State& state) {
     state.startAt = -1;
+    state.fadeUntil = -1;
     state.paused = false;
     state.heldByPause = false;
     if (!state.id) return;
@@ -106,8 +107,20 @@ bool TakeVoice(State& state) {
     }
     if (playing < MaxVoices) return true;
     if (least->priority < state.priority) return false;
-    Halt(*least);
+    if (least->startAt >= 0 || least->decoder || least->heldByPause) {
+        Halt(*least);  // nothing of it is heard yet, or a stream, which is not worth the care
+    } else {
+        // Cut at once it would click: the mixer ramps its gain to nothing over its next pass.
+        least->fadeUntil = MixNow() + 0.05;
+        alSourcef(least->id, AL_GAIN, 0);
+    }
     return true;
+}
+
+void StopFaded(State& state, double now) {
+    if (state.fadeUntil < 0 || now < state.fadeUntil) return;
+    const std::lock_guard guard(StreamLock());
+    Halt(state);
 }
 
 bool FillStreamBuffer(State& state, int slot) {
@@ -173,6 +186,7 @@ Source::Source() : state_(std::make_unique<State>()) {
 Source::~Source() {
     Discharge(*state_);
     if (state_->id && Running()) {
+        DropFilter(*state_);
         CloseStream(*state_);
         alSourceStop(state_->id);
         alDeleteSources(1, &state_->id);
@@ -249,6 +263,11 @@ void Source::SetPosition(Vec3 position, Vec3 velocity) {
     ApplyGain(*state_);
 }
 
+void Source::SetAirAbsorption(float factor) {
+    state_->air = std::clamp(factor, 0.0f, 10.0f);
+    ApplyGain(*state_);
+}
+
 void Source::Play(double delaySeconds, float offsetSeconds) {
     Stop();
     if (!state_->id || !state_->clip) return;
@@ -262,7 +281,7 @@ void Source::Play(double delaySeconds, float offsetSeconds) {
     alSourcef(state_->id, AL_SEC_OFFSET, std::clamp(offsetSeconds, 0.0f, state_->clip->Length()));
     if (delaySeconds > 0 || Paused()) {
         const std::lock_guard guard(StreamLock());
-        state_->startAt = SteadyNow() + std::max(delaySeconds, 0.0);
+        state_->startAt = MixNow() + std::max(delaySeconds, 0.0);
         if (Paused()) state_->heldByPause = true;
     } else {
         alSourcePlay(state_->id);

@@ -63,7 +63,7 @@ CameraPose TargetPose(const Camera& camera, const SceneObject& fleet) {
     switch (view.mode) {
         case View::City: return CityPose(*view.port, camera.Aspect());
         case View::Building: return BuildingPose(*view.port, view.focus, camera.Aspect());
-        default: return ShipPose(*view.port, fleet.ExactPosition(), camera.Aspect());
+        default: return ShipPose(*view.port, fleet, camera.Aspect());
     }
 }
 
@@ -115,8 +115,12 @@ const PortData* PortToShow() {
 // The town that stands in full: the docked port's, or else the capital that captain creation
 // shows.
 const PortData* TownToShow(const PortData* docked) {
+    if (GodMode::LodOverride == 0) return nullptr;
     if (docked) return docked;
-    // TODO(tools): the developer's override of the detailed town.
+    if (GodMode::LodOverride > 0 && WorldSim::I) {
+        const std::optional<std::string> nearest = GodMode::NearestPort();
+        return nearest ? WorldSim::I->chart->ports.Find(*nearest) : nullptr;
+    }
     if (!CharacterCreate3D::On() || !WorldSim::I) return nullptr;
     return CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
 }

@@ -1,11 +1,13 @@
 #include "render/harbour/port_poses.h"
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "map/harbour/shore.h"
 #include "map/map_plane.h"
 #include "model/geo_math.h"
 #include "model/port_data.h"
+#include "render/characters/helm_view.h"
 
 #include <algorithm>
 
@@ -52,11 +54,18 @@ float AspectFactor(float aspect) {
     return aspect >= 1 ? 1 : Clamp(1.25f / Max(aspect, 0.45f), 1, 2.1f);
 }
 
-// TODO(render/characters): stand on the quarterdeck, at the helm view's harbour eye.
-CameraPose ShipPose(const PortData& port, Vec3d fleet, float aspect) {
+CameraPose ShipPose(const PortData& port, const SceneObject& ship, float aspect) {
     const bool townIsInland =
         HarborPilot::On && HarborPilot::Rule && !HarborPilot::CityAtShore(port);
     const Vec2 land = townIsInland ? HarborPilot::ShoreOf(port).point : port.Town();
+    if (const std::optional<HelmView3D::Eye> eye = HelmView3D::HarborEye(ship)) {
+        const Vec3d from = eye->rootPos + Vec3d(eye->off);
+        const Vec3d to = Above(land, LookHeight * ShipScale::TownMapU0 * ShipScale::Rel());
+        const Vec3 sight(to - from);
+        return {from,
+                LookRotation(LengthSquared(sight) < 0.0001f ? SkyDirection : sight, SkyDirection)};
+    }
+    const Vec3d fleet = ship.ExactPosition();
     const float distance = 0.8f * ShipScale::DeckDist0 * ShipScale::Rel();
     return LookingAt({fleet.x, fleet.y, SeaLevelZ - 0.18f * distance}, Toward(Vec2(fleet), land),
                      ShipFraming, AspectFactor(aspect) * distance);

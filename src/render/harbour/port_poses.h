@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace Korvane {
+class SceneObject;
 struct PortData;
-}
+}  // namespace Korvane
 
 namespace Korvane::PortInWorld {
 
@@ -40,7 +41,8 @@ struct CameraPose {
 // How much farther back the camera stands on a screen that is narrower than high.
 float AspectFactor(float aspect);
 
-CameraPose ShipPose(const PortData& port, Vec3d fleet, float aspect);
+// From the quarterdeck where the flagship has one, else from beside her.
+CameraPose ShipPose(const PortData& port, const SceneObject& fleet, float aspect);
 CameraPose CityPose(const PortData& port, float aspect);
 CameraPose BuildingPose(const PortData& port, PortElem building, float aspect);
 

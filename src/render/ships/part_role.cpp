@@ -35,6 +35,10 @@ bool IsFigurehead(std::string_view node) {
     return Contains(ToLower(node), "figurehead");
 }
 
+bool IsHelmWheel(std::string_view node) {
+    return Contains(ToLower(node), "helm_wheel");
+}
+
 bool IsRope(std::string_view node) {
     return ContainsAny(node, {"shrouds", "backstays"}) || node.ends_with("stay");
 }

@@ -23,6 +23,8 @@ bool ContainsAny(std::string_view name, std::initializer_list<std::string_view> 
 bool IsHullPart(std::string_view node);
 bool IsUnderwaterPart(std::string_view node);
 bool IsFigurehead(std::string_view node);
+// The helm's wheel turns, and so is drawn as a part of its own.
+bool IsHelmWheel(std::string_view node);
 bool IsRope(std::string_view node);
 
 }  // namespace Korvane

@@ -92,7 +92,9 @@ ShipBatches Batch(const ShipModel& model) {
     for (int index = 0; index < Count(model.parts); ++index) {
         const ShipPart& part = model.parts[index];
         const MeshData& data = part.mesh->Data();
-        if (part.rigPiece >= 0 || IsFigurehead(part.node) || IsPackagedFlag(part.node)) continue;
+        if (part.rigPiece >= 0 || IsFigurehead(part.node) || IsPackagedFlag(part.node) ||
+            IsHelmWheel(part.node))
+            continue;
         if (part.oar) {
             Merge(oars, data, SlotOf(part));
             continue;

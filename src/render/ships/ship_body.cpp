@@ -122,7 +122,7 @@ void ShipBody::SetDetail(Detail wanted) {
     if (std::exchange(detail, wanted) == wanted) return;
     for (size_t index = 0; index < parts.size(); ++index) {
         const std::string& node = model.parts[index].node;
-        const bool unbatched = IsFigurehead(node) || IsPackagedFlag(node);
+        const bool unbatched = IsFigurehead(node) || IsPackagedFlag(node) || IsHelmWheel(node);
         if (MeshRenderer* renderer = parts[index].renderer) {
             renderer->hidden = detail < (unbatched ? Detail::Near : Detail::Parts);
         }

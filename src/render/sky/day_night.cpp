@@ -135,7 +135,9 @@ float BattleCurveR() {
 }
 
 void TickBattle(Camera* camera) {
-    const std::optional<Vec2> place = PlayerPlace() ? PlayerPlace() : lastSkyPoint;
+    const std::optional<Vec2> place = PlayerPlace() ? PlayerPlace()
+                                      : FilmPlace   ? FilmPlace
+                                                    : lastSkyPoint;
     if (!Key || !Battle || !camera || !place) {
         if (BattleActive && camera) camera->background = DaySky;
         return BatOff();

@@ -87,6 +87,8 @@ inline bool BattleCurve = true;
 inline bool BattleCurveWorld = true;
 inline float BattleCurveOwnR = 16000;  // 0 takes the map's radius
 inline bool BattleActive = false;
+// Where the sky of a battle is, in the world's frame, when no player is at sea: a film of a file.
+inline std::optional<Vec2> FilmPlace;
 
 // The radius of the battle's globe; 0 for a flat one.
 float BattleCurveR();

@@ -89,15 +89,6 @@ const MaterialPtr& Mat() {
     return towns.mat;
 }
 
-const MaterialPtr& MatKnown() {
-    if (!towns.matKnown && Mat()) {
-        towns.matKnown = Mat()->Copy();
-        towns.matKnown->name = "TownKnown";
-        towns.matKnown->Set("_NoFog", 1.0f);
-    }
-    return towns.matKnown;
-}
-
 void Drop(Record& record) {
     if (record.holder) record.holder->Destroy();
     record.holder = {};
@@ -443,6 +434,15 @@ Color K(Color color) {
 
 Color SurfCol(StreetSurf surface) {
     return K(SurfaceColor(surface));
+}
+
+const MaterialPtr& MatKnown() {
+    if (!towns.matKnown && Mat()) {
+        towns.matKnown = Mat()->Copy();
+        towns.matKnown->name = "TownKnown";
+        towns.matKnown->Set("_NoFog", 1.0f);
+    }
+    return towns.matKnown;
 }
 
 }  // namespace Korvane::Towns

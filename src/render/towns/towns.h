@@ -133,6 +133,8 @@ struct SeaWay {
 std::optional<SeaWay> SeaDir(Vec2 centre);
 // The point, or the first land on rings round it.
 Vec2 FindLand(Vec2 point);
+// The towns' material for ports the player has seen, which stand clear of the fog.
+const MaterialPtr& MatKnown();
 // A palette colour for the mesh builder.
 Color K(Color color);
 Color SurfCol(StreetSurf surface);

@@ -14,6 +14,7 @@
 #include "ui/game/portrait_warning.h"
 #include "ui/game/quest_reward.h"
 #include "ui/game/sea/filter_panel.h"
+#include "ui/game/sea/helm_cards.h"
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/weather_ui.h"
 #include "ui/game/ships/caravan_ui.h"
@@ -77,14 +78,17 @@ void DrawGameScreen() {
     // A battle's screens, or the arena's, cover the world's.
     if (BattleScreen::Active() || ArenaMode::Active) return;
     Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
-    // TODO(render/characters): HelmView3D::DrawGUI for input events, and after DrawReward
     // TODO(tools): the replay's tap flashes, last
-    if (!Gui::Repainting()) return GodMode::DrawEditor();
+    if (!Gui::Repainting()) {
+        HelmView3D::DrawGUI();
+        return GodMode::DrawEditor();
+    }
 
     GiveTapToModalLayers();
     DrawMain();
     DrawPopup();
     DrawReward();
+    HelmView3D::DrawGUI();
     DrawBattleRewardModal();
     DrawAsk();
     GodMode::DrawEditor();

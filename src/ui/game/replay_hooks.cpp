@@ -3,13 +3,14 @@
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
 #include "navigation/seat.h"
+#include "render/characters/helm_view.h"
 #include "simulation/core/world_sim.h"
 #include "stage/battle_screen.h"
 #include "stage/game_ui.h"
-#include "stage/helm_view.h"
 #include "stage/hub.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/pointer.h"
+#include "ui/game/sea/helm_replay.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/world_view.h"
 #include "ui/game/switches.h"
@@ -29,11 +30,15 @@ enum TapKind {
     WorldCloseTap = 17,
 };
 
+// Once the camera has come in to the deck, the helm view has the screen.
+bool HelmCovers() {
+    namespace Helm = HelmView3D;
+    return Helm::On && (Helm::exiting || Helm::State != Helm::AtHelm || Helm::arrived);
+}
+
 // Something other than the plain sea view has the screen.
 bool SeaCovered() {
-    // TODO(render/characters): only once the helm view has finished coming in.
-    return Docked() || panel != Panel::None || Hub::Open || BattleScreen::Active() ||
-           HelmView3D::On;
+    return Docked() || panel != Panel::None || Hub::Open || BattleScreen::Active() || HelmCovers();
 }
 
 }  // namespace
@@ -47,6 +52,11 @@ std::vector<LpTarget> LpTargets() {
                 {"World close (button)",
                  {0.78f * width, 0, 0.22f * width, 0.14f * height},
                  WorldCloseTap}};
+    }
+    if (HelmCovers() && !Docked() && !Hub::Open) {
+        std::vector<LpTarget> targets;
+        HelmView3D::LpTargets(targets);
+        return targets;
     }
     if (SeaCovered()) return {};
 

@@ -61,11 +61,13 @@ float Wheel(Vec2 p) {
     return shape;
 }
 
+// The crown is the lower half of a ring, faded in over the row where it begins.
 float ShipAnchor(Vec2 p) {
-    return Union(Ring(p, {32, 10.5f}, 4.6f, 2.6f), Stroke(p, {32, 15.5f}, {32, 52}, 3.4f),
-                 Stroke(p, {23, 21}, {41, 21}, 3),
-                 Intersect(Ring(p, {32, 36}, 17, 3.4f), 35.5f - p.y),
-                 Stroke(Mirrored(p), {15, 36}, {10.5f, 29}, 3.2f));
+    const float lines =
+        Union(Ring(p, {32, 10.5f}, 4.6f, 2.6f), Stroke(p, {32, 15.5f}, {32, 52}, 3.4f),
+              Stroke(p, {23, 21}, {41, 21}, 3), Stroke(Mirrored(p), {15, 36}, {10.5f, 29}, 3.2f));
+    const float crown = Grid().Coverage(Ring(p, {32, 36}, 17, 3.4f)) * Clamp01(p.y - 35);
+    return Max(Grid().Coverage(lines), crown);
 }
 
 float Sword(Vec2 p) {
@@ -189,7 +191,7 @@ const TexturePtr& Glass() {
 }
 
 const TexturePtr& IcoHelm()   { return LineIcon<Wheel>(); }
-const TexturePtr& IcoAnchor() { return LineIcon<ShipAnchor>(); }
+const TexturePtr& IcoAnchor() { return ShadedIcon<ShipAnchor>(); }
 const TexturePtr& IcoSwords() { return LineIcon<Swords>(); }
 const TexturePtr& IcoScroll() { return ShadedIcon<Scroll>(); }
 const TexturePtr& IcoDoor()   { return ShadedIcon<Door>(); }
@@ -208,7 +210,7 @@ const TexturePtr& IcoMenu()   { return LineIcon<CompassRose>(); }
 const TexturePtr& IcoCannon() { return LineIcon<Cannon>(); }
 const TexturePtr& IcoCity()   { return LineIcon<Towers>(); }
 const TexturePtr& IcoMarket() { return LineIcon<Balance>(); }
-const TexturePtr& IcoPier()   { return LineIcon<ShipAnchor>(); }
+const TexturePtr& IcoPier()   { return ShadedIcon<ShipAnchor>(); }
 const TexturePtr& IcoTavern() { return LineIcon<Tankard>(); }
 const TexturePtr& IcoShop()   { return LineIcon<Purse>(); }
 const TexturePtr& IcoYard()   { return LineIcon<HullAndHammer>(); }

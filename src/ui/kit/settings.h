@@ -64,14 +64,13 @@ inline std::string UiApplied;
 
 // Calls `copy` now if something has been applied, and again whenever something is.
 //
-// The battle's film follows its decorations and surrender flags, and the session its turn's fuse.
-// The film's misses, sinking, powder and magazine blasts, smoke splitting and drone camera, and the
-// HUD's order arrow and direct orders, follow as they are built.
-// TODO(audio): the battle's mixing rules and multi-barrel blasts.
-// TODO(render/characters): the captain's 3D preview: its size, frame rate, lens, framing, drag,
-// spin, breath and cloak.
-// TODO(harbour): the harbour's live water, its waves, waterline pivot, depth, shelter, breakers,
-// fetch and wind. Its sky and clouds are copied already, as are the menu's close buttons.
+// The battle's film follows its decorations and surrender flags, the session its turn's fuse, and
+// the battle's sound its mixing rules and multi-barrel blasts. The film's misses, sinking, powder
+// and magazine blasts, smoke splitting and drone camera, and the HUD's order arrow and direct
+// orders, follow as they are built. The captain's 3D preview follows its size, frame rate, lens,
+// framing, drag, spin, breath and cloak. The harbour follows its live water, waves, waterline
+// pivot, depth, shelter, breakers, fetch and wind; its sky and clouds, which lie below the views,
+// are copied here, as are the menu's close buttons.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 

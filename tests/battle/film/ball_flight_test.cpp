@@ -1,5 +1,6 @@
 #include "battle/film/battle_film.h"
 
+#include "core/format.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -298,4 +299,29 @@ TEST_F(BallFilmTest, BroadsidesRockTheShipAndChasersDoNot) {
 }
 
 }  // namespace
+TEST_F(BallFilmTest, AShipsBowPointsWhereTheRecordingSaysSheSails) {
+    // Headings east, south-west and north; the bow is the model's +y.
+    for (const double heading : {90.0, 225.0, 0.0}) {
+        const std::string json = R"({"meta":{},"ships":[{"id":1,"team":0,"name":"A","type":"brig",
+            "gun":"culverin","hullMax":100,"crewMax":100,"rigMax":100,"mounts":[]}],
+            "frames":[[0,[[0,0,)" +
+                                 ToText(heading) + R"(,0,1,100,100,100]]],
+                      [400,[[0,0,)" +
+                                 ToText(heading) + R"(,0,1,100,100,100]]]]})";
+        const BattleRecording rec = BattleRecording::Parse(json);
+        BattleFilm& film = Film(rec);
+        At(film, 1);
+        const ShipObj& ship = *film.ById(1);
+        const RecPose pose = rec.PoseAt(1, 1);
+        const Vec3 bow = ship.root->Rotation() * Vec3(0, 1, 0);
+        const Vec3 told = BattleFilm::Local(pose, 0, 1, 0) - BattleFilm::Local(pose, 0, 0, 0);
+        EXPECT_NEAR(bow.x, told.x, 1e-4) << heading;
+        EXPECT_NEAR(bow.y, told.y, 1e-4) << heading;
+        const Vec3 starboard = ship.root->Rotation() * Vec3(1, 0, 0);
+        const Vec3 right = BattleFilm::Local(pose, 1, 0, 0) - BattleFilm::Local(pose, 0, 0, 0);
+        EXPECT_NEAR(starboard.x, right.x, 1e-4) << heading;
+        EXPECT_NEAR(starboard.y, right.y, 1e-4) << heading;
+    }
+}
+
 }  // namespace Korvane::Battle::Director

@@ -181,6 +181,13 @@ TEST_F(LiveSession, ARefusalWithAReasonShowsItBeforeClosing) {
     EXPECT_FALSE(BattleLive::Active()) << "a plain cancel closes at once";
 }
 
+TEST_F(LiveSession, APirateWhoFallsOnThePlayerNamesHimselfInThePreparation) {
+    Say("brejoin|4|0|-1");
+    Say("bpre|4|0|10|1|60|500|30|30|Ana,player,portuguese,2|Red Hand,pirate,pirate,1");
+    ASSERT_TRUE(BattleLive::I);
+    EXPECT_EQ(BattleLive::I->HeadLine(), "Red Hand is attacking you!");
+}
+
 TEST_F(LiveSession, APreparationIsAnsweredAndTheBattleStartsAfterTheGo) {
     Attack();
     Say("bpre|3|0|10|1|60|500|30|30|Ana,player,portuguese,2|Black Jack #3,pirate,dutch,3");
@@ -194,6 +201,7 @@ TEST_F(LiveSession, APreparationIsAnsweredAndTheBattleStartsAfterTheGo) {
     EXPECT_THAT(sent, Not(Contains("bchoice|3|1"))) << "one answer";
     Say("bbuy|no");
     EXPECT_EQ(session.HeadLine(), "They refuse! Prepare for battle.");
+
     EXPECT_FALSE(session.preOffer);
 
     Say("bgo|7");

@@ -142,6 +142,26 @@ TEST_F(Loopback, TheLeastImportantVoiceGivesWay) {
     EXPECT_FALSE(idle.IsPlaying());
 }
 
+TEST_F(Loopback, AVoiceThatGivesWayFadesOutRatherThanClicks) {
+    MaxVoices = 1;
+    Source shot, blast;
+    shot.SetClip(Tone(1, 200));
+    blast.SetClip(Tone(1, 200));
+    blast.SetPriority(10);
+    shot.Play();
+    Render(1000);
+    blast.Play(0.2);  // takes the shot's voice, to be heard in 0.2 s
+    const std::vector<float> mix = Render(4410);
+    float step = 0;
+    for (size_t i = 2; i < mix.size(); i += 2)
+        step = std::max(step, std::abs(mix[i] - mix[i - 2]));
+    EXPECT_GT(Rms({mix.begin(), mix.begin() + 256}).Both(), 0.01) << "the shot fades";
+    EXPECT_LT(step, 0.1f) << "without a step";
+    EXPECT_LT(Rms({mix.begin() + 4096, mix.end()}).Both(), 1e-5) << "and is gone";
+    Update();
+    EXPECT_FALSE(shot.IsPlaying());
+}
+
 TEST_F(Loopback, AGlobalPauseSilencesAndResumesWhereItWas) {
     Source source;
     source.SetClip(Tone(2));
@@ -163,8 +183,7 @@ TEST_F(Loopback, ADelayedStartWaits) {
     EXPECT_TRUE(source.IsPlaying());
     Update();
     EXPECT_LT(Rms(Render(2205)).Both(), 1e-4);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    Update();
+    Render(4410);  // the mix's clock passes the start
     EXPECT_GT(Rms(Render(2205)).Both(), 0.1);
 }
 

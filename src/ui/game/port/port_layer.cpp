@@ -5,6 +5,7 @@
 #include "navigation/seat.h"
 #include "render/harbour/port_in_world.h"
 #include "stage/directors.h"
+#include "stage/port_harbor.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/modal.h"
 #include "ui/game/open_windows.h"
@@ -78,6 +79,7 @@ void FollowCamera() {
 
 void InstallPort() {
     PortInWorld::Install();
+    PortHarbor::InputFree.Connect(HarborInputFree);
     WatchForRefusedSales();
 }
 

@@ -21,6 +21,7 @@
 #include "ui/game/modal.h"
 #include "ui/game/sea/chips.h"
 #include "ui/game/sea/discovery_ui.h"
+#include "ui/game/sea/helm_cards.h"
 #include "ui/game/sea/hud_buttons.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/world_view.h"
@@ -57,7 +58,8 @@ bool OnHud(Vec2 point) {
     for (const auto& [shown, area] : parts) {
         if (shown && area.Contains(point)) return true;
     }
-    return (FleetCamera::Cine && DeckHudG(point)) || ManualHudG(point) || HelmView3D::Covers(point);
+    return (FleetCamera::Cine && DeckHudG(point)) || ManualHudG(point) ||
+           HelmView3D::BlocksTap(point.x, point.y);
 }
 
 // In units, from a tap in the GUI.

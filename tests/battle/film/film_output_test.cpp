@@ -1,0 +1,153 @@
+#include "battle/film/battle_film.h"
+#include "battle/film/film_mode.h"
+
+#include "core/files.h"
+#include "core/format.h"
+#include "core/parse.h"
+#include "engine/assets/image.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "support/offscreen_engine.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace Korvane::Battle::Director {
+namespace {
+
+// Two brigs 200 m apart, the first firing two volleys of four at the second; 20 s long, written
+// as the server streams it: a segment a line.
+constexpr std::string_view Recording =
+    R"({"meta":{"windFrom":0,"wind":0.5,"turnSeconds":30,"step":1},"ships":[)"
+    R"({"id":1,"team":0,"name":"A","type":"brig","gun":"culverin","hullMax":100,"crewMax":100,"rigMax":100,"mounts":[]},)"
+    R"({"id":2,"team":1,"name":"B","type":"brig","gun":"culverin","hullMax":100,"crewMax":100,"rigMax":100,"mounts":[]}],)"
+    R"("frames":[[0,[[0,0,90,0,1,100,100,100],[0,200,90,0,1,100,100,100]]]]})"
+    "\n"
+    R"({"frames":[[20,[[0,0,90,0,1,100,100,100],[0,200,90,0,1,100,100,100]]]],)"
+    R"("volleys":[[1,1,2,4,0,0,0,0,5,4,[],[],[],0,0,1.5],[3,1,2,4,0,0,0,0,5,4,[],[],[],0,0,1.5]]})"
+    "\n";
+
+class FilmOutputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("film_output_" + std::to_string(::getpid()) + "_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        recording = folder / "duel.jsonl";
+        std::ofstream(recording) << Recording;
+    }
+    void TearDown() override {
+        Scene::Clear();
+        std::filesystem::remove_all(folder);
+    }
+
+    static nlohmann::json ReadJson(const Path& file) {
+        return nlohmann::json::parse(ReadFile(file));
+    }
+
+    OffscreenEngine engine{320, 180};
+    Path folder;
+    Path recording;
+};
+
+// Brightness of a band of rows, 0 the top of the picture.
+double Brightness(const Image& picture, int fromRow, int toRow) {
+    double sum = 0;
+    for (int row = fromRow; row < toRow; ++row) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color c = picture.At(x, picture.height - 1 - row);
+            sum += c.r + c.g + c.b;
+        }
+    }
+    return sum / ((toRow - fromRow) * picture.width);
+}
+
+TEST_F(FilmOutputTest, AFilmLeavesEveryFrameInAStoredArchiveAndItsLogs) {
+    const int pictures = RunFilmMode(
+        {.recording = recording, .out = folder / "out", .fps = 4, .start = 0, .length = 3});
+    // Film times 0, 0.25, ... 3: the frame after them finds the film over.
+    EXPECT_EQ(pictures, 13);
+
+    int error = 0;
+    zip_t* zip = zip_open((folder / "out" / "frames.zip").c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr) << error;
+    ASSERT_EQ(zip_get_num_entries(zip, 0), pictures);
+    for (int i = 0; i < pictures; ++i) {
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat_index(zip, i, 0, &stat), 0);
+        EXPECT_EQ(std::string(stat.name), Format("{0:D5}.jpg", i));
+        EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);
+        EXPECT_EQ(stat.comp_size, stat.size);
+    }
+    zip_close(zip);
+
+    // A picture the size of the dump, with the sky above the sea.
+    const std::optional<Image> last = Image::Decode(ReadFile(folder / "out/frames/00012.jpg"));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->width, 960);
+    EXPECT_EQ(last->height, 540);
+    EXPECT_GT(Brightness(*last, 0, 40), Brightness(*last, 500, 540));
+
+    // One camera a frame, and one shot and one flight for each of the eight balls.
+    EXPECT_EQ(ReadJson(folder / "out/duel_cam.json").size(), pictures + 1);
+    const nlohmann::json shots = ReadJson(folder / "out/duel_shots.json");
+    const nlohmann::json hits = ReadJson(folder / "out/duel_hits.json");
+    ASSERT_EQ(shots.size(), 8);
+    ASSERT_EQ(hits.size(), 8);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        EXPECT_EQ(shots[i][1], 1);
+        EXPECT_NEAR(shots[i][0].get<double>(), i < 4 ? 1 : 3, 0.5);
+        EXPECT_EQ(hits[i][0], shots[i][0]);
+        EXPECT_GT(hits[i][1].get<double>(), 0);  // in flight for a while
+        EXPECT_EQ(hits[i].size(), 11);
+    }
+    EXPECT_TRUE(ReadJson(folder / "out/duel_splash.json").is_array());
+}
+
+TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
+    Handle<SceneObject> host;
+    BattleFilm& film = BattleFilm::CreateBatch(host);
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(film.StepBatch()) << "not booted: not in batch mode";
+
+    // A rate of 0 runs a frame a film second.
+    film.InitBatch(recording, 0, 4, 0, 1.5f, RenderTexture::Create(64, 36));
+    int steps = 0;
+    while (film.StepBatch())
+        ++steps;
+    EXPECT_EQ(steps, 5);  // 0, 1, 2, 3 and 4 s
+    EXPECT_EQ(film.BatchFrames(), 6);
+    EXPECT_TRUE(BattleFilm::Done);
+    EXPECT_FALSE(film.StepBatch());
+    film.EndBatch();
+    EXPECT_FALSE(film.InBatch());
+
+    // Ended early, it writes its log itself; a log without "_cam.json" takes the tables in turn.
+    BattleFilm& early = BattleFilm::CreateBatch(host);
+    early.InitBatch(recording, 0, 0, 10, 1.5f, nullptr);
+    early.CamLogPath = folder / "early.json";
+    EXPECT_TRUE(early.StepBatch());
+    EXPECT_TRUE(early.StepBatch());
+    early.EndBatch();
+    EXPECT_TRUE(BattleFilm::Done);
+    EXPECT_TRUE(ReadJson(folder / "early.json").empty()) << "the splash table, written last";
+}
+
+TEST_F(FilmOutputTest, AnUnreadableRecordingIsRefused) {
+    Handle<SceneObject> host;
+    BattleFilm& film = BattleFilm::CreateBatch(host);
+    EXPECT_THROW(film.InitBatch(folder / "none.jsonl", 0, 0, 25, 1.5f, nullptr), FileError);
+    std::ofstream(folder / "bad.jsonl") << "[1, 2]\n";
+    BattleFilm& bad = BattleFilm::CreateBatch(host);
+    EXPECT_THROW(bad.InitBatch(folder / "bad.jsonl", 0, 0, 25, 1.5f, nullptr), ParseError);
+}
+
+}  // namespace
+}  // namespace Korvane::Battle::Director

@@ -1,0 +1,306 @@
+#include "render/harbour/harbour_fade.h"
+#include "render/harbour/harbour_orbit.h"
+#include "render/harbour/harbour_scene.h"
+
+#include "core/maths.h"
+#include "model/port_data.h"
+#include "render/harbour/city_template.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace Korvane::PortHarbor {
+namespace {
+
+using testing::FloatNear;
+
+TEST(HarbourLayout, GrowsWithTheTown) {
+    struct Case {
+        int kind;
+        float qh, quayH, apron, townDepth, sideX;
+        bool twoSide;
+    };
+    for (const Case& c :
+         {Case{0, 55, 1.1f, 9, 63, 45, false}, Case{1, 110, 1.8f, 16, 118, 55, true},
+          Case{2, 150, 1.8f, 16, 142, 75, true}, Case{3, 180, 1.8f, 16, 166, 90, true}}) {
+        const Layout L = LayoutFor(c.kind, 30, 0, false);
+        EXPECT_EQ(L.qh, c.qh) << c.kind;
+        EXPECT_EQ(L.quayH, c.quayH) << c.kind;
+        EXPECT_EQ(L.apron, c.apron) << c.kind;
+        EXPECT_EQ(L.townDepth, c.townDepth) << c.kind;
+        EXPECT_EQ(L.sideX, c.sideX) << c.kind;
+        EXPECT_EQ(L.twoSide, c.twoSide) << c.kind;
+    }
+}
+
+TEST(HarbourLayout, PiersFitTheFleet) {
+    EXPECT_EQ(LayoutFor(1, 20, 0, false).mainLen, 34);
+    EXPECT_EQ(LayoutFor(1, 100, 0, false).mainLen, 110);
+    EXPECT_FLOAT_EQ(LayoutFor(1, 40, 0, false).mainLen, 48);
+    // A fleet of one ship still gets side piers of a small ship's length.
+    EXPECT_FLOAT_EQ(LayoutFor(1, 40, 0, false).sideLen, 26.4f);
+    EXPECT_EQ(LayoutFor(1, 40, 90, false).sideLen, 80);
+}
+
+TEST(HarbourShips, VillageMoorsTwoAndAnchorsTheRestIntoTheWind) {
+    const Layout L = LayoutFor(0, 40, 30, false);
+    const Vec2 wind = Normalized(Vec2(1, -1));
+    const Berth first = BerthOf(L, 0, 30, 4, wind);
+    EXPECT_EQ(first.at, Vec2(L.mainHw + 0.9f + 4, -Max(19.0f, L.mainLen / 2)));
+    EXPECT_EQ(first.edge, L.mainHw);
+    EXPECT_EQ(BerthOf(L, 1, 30, 4, wind).at.x, -first.at.x);
+    const std::array<Vec2, 4> anchored{{{38, -(L.mainLen + 75)},
+                                        {-38, -(L.mainLen + 109)},
+                                        {64, -(L.mainLen + 143)},
+                                        {-64, -(L.mainLen + 177)}}};
+    for (int i = 2; i < 6; ++i) {
+        const Berth berth = BerthOf(L, i, 30, 4, wind);
+        EXPECT_EQ(berth.at, anchored[i - 2]) << i;
+        EXPECT_FALSE(berth.edge) << i;
+        EXPECT_NEAR(berth.bow.x, wind.x, 1e-6f) << i;
+        EXPECT_NEAR(berth.bow.y, wind.y, 1e-6f) << i;
+    }
+    EXPECT_EQ(BerthOf(L, 2, 30, 4, {0, 0}).bow, Vec2(0, -1));
+}
+
+TEST(HarbourShips, TownMoorsFourAtThePiers) {
+    const Layout L = LayoutFor(2, 40, 50, false);
+    const Berth side = BerthOf(L, 3, 50, 5, {0, 1});
+    EXPECT_EQ(side.at, Vec2(-(L.sideX + L.sideHw + 0.9f + 5), -Max(28.0f, L.sideLen / 2)));
+    EXPECT_EQ(side.edge, -(L.sideX + L.sideHw));
+    EXPECT_EQ(BerthOf(L, 4, 30, 4, {0, 1}).at, Vec2(38, -(L.mainLen + 75)));
+    EXPECT_EQ(BerthOf(L, 5, 30, 4, {0, 1}).at, Vec2(-38, -(L.mainLen + 109)));
+    // A long ship reaches past the pier's head rather than crowding the quay.
+    EXPECT_EQ(BerthOf(L, 0, 100, 5, {0, 1}).at.y, -54);
+}
+
+struct Frames {
+    Fade fade;
+    int builds = 0;
+    int teardowns = 0;
+    float seconds = 0;
+
+    // Runs frames until `until` holds, or for at most `limit` seconds.
+    template <class Until>
+    void Run(bool wanted, bool samePort, Until until, float limit = 3, float step = 1 / 60.0f) {
+        for (float t = 0; t < limit && !until(); t += step) {
+            seconds += step;
+            switch (fade.Advance(step, wanted, samePort, 0.4f)) {
+                case Fade::Step::Build:
+                    ++builds;
+                    fade.Built(true);
+                    break;
+                case Fade::Step::TearDown: ++teardowns; break;
+                case Fade::Step::None: break;
+            }
+        }
+    }
+};
+
+TEST(HarbourFade, FadesToBlackBuildsAndFadesIn) {
+    Frames frames;
+    frames.Run(true, false, [&] { return frames.builds > 0; });
+    EXPECT_EQ(frames.fade.phase, Phase::Harbor);
+    EXPECT_NEAR(frames.seconds, 0.4f + 1 / 60.0f, 0.02f);  // a frame to start, then the fade
+    EXPECT_FLOAT_EQ(frames.fade.black, 1);
+
+    frames.seconds = 0;
+    frames.Run(true, true, [&] { return frames.fade.black <= 0; });
+    EXPECT_NEAR(frames.seconds, 0.4f, 0.02f);
+    EXPECT_EQ(frames.builds, 1);
+
+    frames.seconds = 0;
+    frames.Run(false, false, [&] { return frames.teardowns > 0; });
+    EXPECT_NEAR(frames.seconds, 0.4f + 1 / 60.0f, 0.02f);
+    EXPECT_EQ(frames.fade.phase, Phase::Off);
+    EXPECT_FLOAT_EQ(frames.fade.black, 1);
+    frames.Run(false, false, [&] { return frames.fade.black <= 0; });
+    EXPECT_EQ(frames.teardowns, 1);
+}
+
+TEST(HarbourFade, LeavingBeforeTheBuildFallsBackFromWhereItStood) {
+    Frames frames;
+    frames.Run(true, false, [&] { return frames.fade.black >= 0.5f; });
+    const float reached = frames.fade.black;
+    frames.fade.Advance(1 / 60.0f, false, false, 0.4f);
+    EXPECT_EQ(frames.fade.phase, Phase::Off);
+    EXPECT_EQ(frames.fade.black, reached);
+    frames.fade.Advance(1 / 60.0f, false, false, 0.4f);
+    EXPECT_EQ(frames.builds, 0);
+    EXPECT_NEAR(frames.fade.black, reached - 1 / 60.0f / 0.4f, 1e-4f);
+}
+
+TEST(HarbourFade, AnotherPortGoesBackToTheWorldFirst) {
+    Frames frames;
+    frames.Run(true, false, [&] { return frames.builds > 0; });
+    frames.Run(true, false, [&] { return frames.teardowns > 0; });
+    EXPECT_EQ(frames.builds, 1);
+    frames.Run(true, false, [&] { return frames.builds > 1; });
+    EXPECT_EQ(frames.builds, 2);
+}
+
+TEST(HarbourFade, ASlowFrameCountsForAtMostAFiftieth) {
+    Fade fade;
+    fade.Advance(1, true, false, 0.4f);
+    fade.Advance(1, true, false, 0.4f);
+    EXPECT_FLOAT_EQ(fade.black, 0.05f / 0.4f);
+    // Without a fade the phase changes at once, the black a single step up its ramp.
+    Fade instant;
+    instant.Advance(0.01f, true, false, 0);
+    EXPECT_EQ(instant.Advance(0.01f, true, false, 0), Fade::Step::Build);
+    EXPECT_FLOAT_EQ(instant.black, 0.2f);
+}
+
+TEST(HarbourCamera, DragsStayWithinTheirLimits) {
+    // A long drag, frame by frame.
+    Orbit orbit;
+    for (int i = 0; i < 100; ++i)
+        DragOrbit(orbit, {-50, 50});
+    EXPECT_EQ(orbit.yaw, YawMax);
+    EXPECT_EQ(orbit.pitch, PitchMax);
+    for (int i = 0; i < 200; ++i)
+        DragOrbit(orbit, {50, -50});
+    EXPECT_EQ(orbit.yaw, -YawMax);
+    EXPECT_EQ(orbit.pitch, PitchMin);
+    orbit = {};
+    DragOrbit(orbit, {-100, 20});
+    EXPECT_FLOAT_EQ(orbit.yaw, 22);
+    EXPECT_FLOAT_EQ(orbit.pitch, 19);
+
+    for (int i = 0; i < 40; ++i)
+        WheelOrbit(orbit, 1);
+    EXPECT_EQ(orbit.zoomK, ZoomMin);
+    PinchOrbit(orbit, 10, 1);
+    EXPECT_EQ(orbit.zoomK, ZoomMax);
+}
+
+TEST(HarbourCamera, DistanceAndHeightAreHeld) {
+    EXPECT_EQ(OrbitDistance(1, 5, 1), 12);
+    EXPECT_EQ(OrbitDistance(1.6f, 900, 2.2f), 1200);
+    const auto hill = [](float, float) { return 40.0f; };
+    const Vec3 eye = OrbitEye({0, 0, SeaZ}, 100, {0, 6, 1}, hill);
+    EXPECT_FLOAT_EQ(eye.z, SeaZ - 42);  // 2 m above the hill, however low the pitch
+    const auto sea = [](float, float) { return -5.0f; };
+    EXPECT_FLOAT_EQ(OrbitEye({0, 0, SeaZ}, 100, {0, 6, 1}, sea).z,
+                    SeaZ - 100 * std::sin(6 * DegToRad));
+    EXPECT_FLOAT_EQ(OrbitEye({0, 0, SeaZ}, 12, {0, 6, 1}, sea).z, SeaZ - 2);
+    EXPECT_NEAR(OrbitEye({0, 0, 0}, 100, {90, 0, 1}, sea).x, 100, 1e-3f);
+}
+
+TEST(HarbourCamera, GlidesInAndDrawsBackOut) {
+    float glide = 0;
+    EXPECT_FLOAT_EQ(DistanceFactor(Phase::Harbor, 0, glide, 0), GlideFrom);
+    for (int i = 0; i < 120; ++i)
+        DistanceFactor(Phase::Harbor, 0, glide, 1 / 60.0f);
+    EXPECT_FLOAT_EQ(DistanceFactor(Phase::Harbor, 0, glide, 1 / 60.0f), 1);
+    EXPECT_FLOAT_EQ(DistanceFactor(Phase::ToWorld, FadeS, glide, 0), LeaveTo);
+}
+
+TEST(HarbourWater, WavesObeyTheirDispersion) {
+    for (const float depth : {0.5f, 6.0f, 200.0f}) {
+        for (const float period : {2.4f, 6.0f}) {
+            const float omega = 2 * Pi / period;
+            const float k = DispersionK(omega, depth);
+            EXPECT_NEAR(9.81f * k * std::tanh(k * depth), omega * omega, 0.01f * omega * omega)
+                << depth << " " << period;
+        }
+    }
+    EXPECT_NEAR(DispersionK(2, 200), 4 / 9.81f, 1e-3f);
+}
+
+TEST(HarbourWater, WavesDieAtTheQuayAndOnLand) {
+    scene.L = LayoutFor(1, 40, 0, false);
+    geo = {};
+    EXPECT_EQ(WaterDamp(0, 5), 0);           // on the quay
+    EXPECT_EQ(WaterDamp(0, -0.5f), 0);       // against its wall
+    EXPECT_FLOAT_EQ(WaterDamp(50, -13), 1);  // 12 m out, over 5 m of water
+    EXPECT_EQ(WaterDamp(0, -260), 0);        // beyond the harbour's reach
+    EXPECT_EQ(NearGround(30, -20), -5);
+    EXPECT_EQ(NearGround(400, -300), -6);
+}
+
+TEST(HarbourWater, ASpringThatBlowsUpComesToRest) {
+    float x = 0, v = 0;
+    for (int i = 0; i < 600; ++i)
+        Spring(x, v, 1, 3, 0.35f, 1 / 60.0f);
+    EXPECT_NEAR(x, 1, 1e-3f);
+    x = NotSet;
+    Spring(x, v, 2, 3, 0.35f, 1 / 60.0f);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(v, 0);
+}
+
+TEST(HarbourDressing, SeedsAreStable) {
+    EXPECT_EQ(StableSeed(""), 23);
+    EXPECT_EQ(StableSeed("a"), 810);
+    EXPECT_EQ(StableSeed("lisboa"), StableSeed("lisboa"));
+}
+
+// Builds the quay, the piers and the town of a port of that type, without a world.
+struct BuiltTown {
+    MB props, town;
+
+    BuiltTown(int kind, PortType type, bool slipway) {
+        scene = {};
+        geo = {};
+        scene.L = LayoutFor(kind, 40, 30, slipway);
+        scene.cultureId = "english";
+        scene.style = CityStyle::For(&CityTemplate::For("english"));
+        PortData port;
+        port.id = "here";
+        port.type = type;
+        port.culture = "english";
+        BuildQuay(props);
+        BuildPiers(props);
+        BuildTown(town, port);
+    }
+
+    bool Has(PortElem e) const { return scene.elemPos.contains(e); }
+};
+
+TEST(HarbourDressing, TheTierShowsInWhatStands) {
+    const BuiltTown village(0, PortType::Village, false);
+    EXPECT_TRUE(village.Has(PortElem::Market) && village.Has(PortElem::Tavern));
+    EXPECT_FALSE(village.Has(PortElem::Shop) || village.Has(PortElem::Palace));
+    // The main pier's two lanterns stand over the water; a village has no shore tower.
+    EXPECT_EQ(scene.waterLamps.size(), 2u);
+
+    const BuiltTown capital(3, PortType::Capital, true);
+    for (const PortElem e : {PortElem::Market, PortElem::Tavern, PortElem::Shop, PortElem::Guild,
+                             PortElem::Palace, PortElem::Yard, PortElem::Pier}) {
+        EXPECT_TRUE(capital.Has(e)) << static_cast<int>(e);
+    }
+    // The tower's fire comes first, then the lanterns of the main pier and of the two side piers.
+    ASSERT_EQ(scene.waterLamps.size(), 5u);
+    EXPECT_NEAR(scene.waterLamps.front().x, 7 - scene.L.qh, 1e-3f);
+    EXPECT_GT(capital.town.Data().positions.size(), 3 * village.town.Data().positions.size());
+}
+
+TEST(HarbourDressing, TheSameTownEveryVisit) {
+    const BuiltTown first(1, PortType::City, false);
+    const auto vertices = first.town.Data().positions;
+    const auto props = first.props.Data().positions;
+    const BuiltTown again(1, PortType::City, false);
+    EXPECT_EQ(again.town.Data().positions, vertices);
+    EXPECT_EQ(again.props.Data().positions, props);
+}
+
+TEST(HarbourTerrain, QuayFrontIsCutEvenly) {
+    for (const auto& [kind, piece] : {std::pair{0, 11.0f}, std::pair{1, 11.0f},
+                                      std::pair{2, 150 / 13.0f}, std::pair{3, 12.0f}}) {
+        scene.L = LayoutFor(kind, 40, 0, false);
+        geo = {};
+        std::vector<float> kx, ky;
+        TerrainLines(kx, ky);
+        const auto middle = std::ranges::find_if(kx, [](float x) { return x > -1e-3f; });
+        ASSERT_NE(middle, kx.end());
+        EXPECT_NEAR(*(middle + 1) - *middle, piece, 1e-3f) << kind;
+    }
+    std::vector<float> lines{3, 1, 1.2f, 2, 2.1f};
+    SortUnique(lines);
+    EXPECT_THAT(lines, testing::ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace Korvane::PortHarbor
