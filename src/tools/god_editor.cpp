@@ -127,7 +127,7 @@ void EndPress() {
 void Tick() {
     if (!Active) return;
     HarborEdit = category == Category::Harbour;
-    if (live.source == 0) BuildBaseFromLanes();
+    if (baseSrc == 0) BuildBaseFromLanes();
     if (Pinch()) return;
 
     const float h = ScreenH();

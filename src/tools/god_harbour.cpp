@@ -18,33 +18,33 @@ Vec2 EntryOf(const PortData& port) {
 }
 
 const std::vector<Vec2>* StagedOut(std::string_view id) {
-    const auto found = staged.laneOut.find(std::string(id));
-    return found == staged.laneOut.end() ? nullptr : &found->second;
+    const auto found = sLaneOut.find(std::string(id));
+    return found == sLaneOut.end() ? nullptr : &found->second;
 }
 
 }  // namespace
 
 void LoadDraft(const PortData* port) {
     if (!port) return;
-    draft = {};
-    draft.id = port->id;
-    draft.entry = EntryOf(*port);
-    draft.city = {port->x, port->y};
-    draft.pier = HarborPilot::PierOf(*port);
-    draft.in = HarborPilot::ChannelOf(*port);
-    if (const auto* out = StagedOut(port->id)) draft.out = *out;
-    draft.pierDir = HarborPilot::TryPierDir(*port).value_or(NAN);
+    ClearDraft();
+    draftId = port->id;
+    dEntry = EntryOf(*port);
+    dCity = {port->x, port->y};
+    dPier = HarborPilot::PierOf(*port);
+    dCh = HarborPilot::ChannelOf(*port);
+    if (const auto* out = StagedOut(port->id)) dOut = *out;
+    dPierDir = HarborPilot::TryPierDir(*port).value_or(NAN);
     const std::optional<Vec2> stop = HarborPilot::TryStop(*port);
-    draft.hasStop = stop.has_value();
-    draft.stop = stop.value_or(HarborPilot::StopOf(*port));
-    draft.stopDir = HarborPilot::TryStopDir(*port).value_or(NAN);
-    draft.dirty = false;
+    dHasStop = stop.has_value();
+    dStop = stop.value_or(HarborPilot::StopOf(*port));
+    dStopDir = HarborPilot::TryStopDir(*port).value_or(NAN);
+    dDirty = false;
 }
 
 void HarborTap(Vec2 gui) {
     const PortData* port = EditPort();
     if (!port) return;
-    if (draft.id != port->id) LoadDraft(port);
+    if (draftId != port->id) LoadDraft(port);
     const std::optional<Vec2> w = WorldPoint(gui);
     if (!w) return;
     const auto append = [&](std::vector<Vec2>& points, std::string_view name) {
@@ -53,30 +53,30 @@ void HarborTap(Vec2 gui) {
     };
     switch (harbourTool) {
         case HarbourTool::D:
-            draft.entry = *w;
+            dEntry = *w;
             status = "D (entry / mooring) placed";
             break;
-        case HarbourTool::In: append(draft.in, "IN"); break;
+        case HarbourTool::In: append(dCh, "IN"); break;
         case HarbourTool::B:
-            draft.pier = *w;
+            dPier = *w;
             status = "B (shore pier) placed";
             break;
-        case HarbourTool::Out: append(draft.out, "OUT"); break;
+        case HarbourTool::Out: append(dOut, "OUT"); break;
     }
-    draft.dirty = true;
+    dDirty = true;
 }
 
 void HarborUndo() {
     const PortData* port = EditPort();
     if (!port) return;
     switch (harbourTool) {
-        case HarbourTool::D: draft.entry = port->Dock(); break;
+        case HarbourTool::D: dEntry = port->Dock(); break;
         case HarbourTool::In:
-            if (!draft.in.empty()) draft.in.pop_back();
+            if (!dCh.empty()) dCh.pop_back();
             break;
-        case HarbourTool::B: draft.pier = HarborPilot::PierOf(*port); break;
+        case HarbourTool::B: dPier = HarborPilot::PierOf(*port); break;
         case HarbourTool::Out:
-            if (!draft.out.empty()) draft.out.pop_back();
+            if (!dOut.empty()) dOut.pop_back();
             break;
     }
     status = "Undone";
@@ -86,14 +86,14 @@ void HarborUndo() {
 // draft moves the harbour's pier and channel, its D is kept beside the port, and the town and the
 // dock travel in the override.
 void ApplyDraft(const PortData& port) {
-    entries[port.id] = draft.entry;
+    entries[port.id] = dEntry;
     HarborPilot::SetOverride(
         port.id,
-        {.pier = draft.pier,
-         .channel = draft.in,
-         .pierDir = std::isnan(draft.pierDir) ? std::nullopt : std::optional(draft.pierDir),
-         .stop = draft.hasStop ? std::optional(draft.stop) : std::nullopt,
-         .stopDir = std::isnan(draft.stopDir) ? std::nullopt : std::optional(draft.stopDir)});
+        {.pier = dPier,
+         .channel = dCh,
+         .pierDir = std::isnan(dPierDir) ? std::nullopt : std::optional(dPierDir),
+         .stop = dHasStop ? std::optional(dStop) : std::nullopt,
+         .stopDir = std::isnan(dStopDir) ? std::nullopt : std::optional(dStopDir)});
     Towns::Rebuild(port.id);
 }
 
@@ -101,26 +101,26 @@ void Save(const PortData& port) {
     ApplyDraft(port);
     Wire::HarbourOverride fields;
     fields.port = port.id;
-    fields.x = draft.city.x, fields.y = draft.city.y;
-    fields.dockX = draft.entry.x, fields.dockY = draft.entry.y;
-    fields.pierX = draft.pier.x, fields.pierY = draft.pier.y;
-    fields.channel = draft.in;
-    fields.pierDir = draft.pierDir;
-    if (draft.hasStop) fields.stopX = draft.stop.x, fields.stopY = draft.stop.y;
-    fields.stopDir = draft.stopDir;
+    fields.x = dCity.x, fields.y = dCity.y;
+    fields.dockX = dEntry.x, fields.dockY = dEntry.y;
+    fields.pierX = dPier.x, fields.pierY = dPier.y;
+    fields.channel = dCh;
+    fields.pierDir = dPierDir;
+    if (dHasStop) fields.stopX = dStop.x, fields.stopY = dStop.y;
+    fields.stopDir = dStopDir;
     SaveLocal(port.id, fields.Write());
 
     const std::vector<Vec2>* stagedOut = StagedOut(port.id);
-    const bool unchanged = draft.out.empty() ? !stagedOut
+    const bool unchanged = dOut.empty() ? !stagedOut
                                              : stagedOut && Wire::PointList(*stagedOut, 1) ==
-                                                                Wire::PointList(draft.out, 1);
+                                                                Wire::PointList(dOut, 1);
     std::string suffix;
     if (!unchanged) {
         PushUndo();
-        if (draft.out.empty()) {
-            staged.laneOut.erase(port.id);
+        if (dOut.empty()) {
+            sLaneOut.erase(port.id);
         } else {
-            staged.laneOut[port.id] = draft.out;
+            sLaneOut[port.id] = dOut;
         }
         Changed();
         suffix = " · OUT lane staged (press Send)";
@@ -131,7 +131,7 @@ void Save(const PortData& port) {
     } else {
         status = "Saved locally (offline): " + port.name;
     }
-    draft.dirty = false;
+    dDirty = false;
 }
 
 }  // namespace Korvane::GodMode

@@ -37,22 +37,22 @@ std::string Restored(std::string_view text) {
 }
 
 void ReplaceLive() {
-    live = {};
+    ClearLive();
     for (const std::string& text : std::exchange(liveLines, {})) {
         const Wire::Fields line(text);
         if (const auto node = Wire::Read<Wire::LiveNode>(line)) {
-            live.nodes[node->id] = NNode{node->id, node->kind, node->at};
+            bNodes[node->id] = NNode{node->id, node->kind, node->at};
         } else if (const auto tunnel = Wire::Read<Wire::LiveTunnel>(line);
                    tunnel && tunnel->points.size() >= 2) {
             const std::string key = EdgeKey(tunnel->a, tunnel->b);
-            if (live.edgeByKey.contains(key)) continue;
-            live.edgeByKey[key] = static_cast<int>(live.edges.size());
-            live.edges.push_back(MakeEdge(key, tunnel->a, tunnel->b, tunnel->points));
+            if (bEdgeByKey.contains(key)) continue;
+            bEdgeByKey[key] = static_cast<int>(bEdges.size());
+            bEdges.push_back(MakeEdge(key, tunnel->a, tunnel->b, tunnel->points));
         }
     }
-    live.source = 2;
-    status = Format("Network from the server: {0} nodes, {1} tunnels.", live.nodes.size(),
-                    live.edges.size());
+    baseSrc = 2;
+    status = Format("Network from the server: {0} nodes, {1} tunnels.", bNodes.size(),
+                    bEdges.size());
 }
 
 void TakeLive(std::string_view text) {
@@ -159,27 +159,27 @@ std::vector<std::string> StageLines() {
     using Kind = Wire::LaneEdit::Kind;
     std::vector<std::string> lines;
     const auto add = [&lines](Wire::LaneEdit edit) { lines.push_back(edit.Write()); };
-    for (const NNode& node : staged.nodes) {
+    for (const NNode& node : sNodes) {
         add({.kind = Kind::Node, .id = node.id, .nodeKind = node.kind, .at = node.p});
     }
-    for (const NEdge& tunnel : staged.tunnels) {
+    for (const NEdge& tunnel : sTun) {
         add({.kind = Kind::Tunnel,
              .id = tunnel.id,
              .a = tunnel.a,
              .b = tunnel.b,
              .points = tunnel.pts});
     }
-    for (const auto& [key, mod] : staged.mods) {
+    for (const auto& [key, mod] : sMod) {
         add({.kind = Kind::Change, .a = mod.a, .b = mod.b, .points = mod.pts});
     }
-    for (const std::string& id : staged.dropNodes)
+    for (const std::string& id : sDelN)
         add({.kind = Kind::DropNode, .id = id});
-    for (const std::string& key : staged.dropTunnels) {
+    for (const std::string& key : sDelE) {
         const std::size_t cut = key.find('~');
         if (cut == std::string::npos || cut == 0) continue;
         add({.kind = Kind::DropTunnel, .a = key.substr(0, cut), .b = key.substr(cut + 1)});
     }
-    for (const auto& [port, points] : staged.laneOut) {
+    for (const auto& [port, points] : sLaneOut) {
         add({.kind = Kind::OutLane, .id = port, .points = points});
     }
     return lines;
@@ -187,31 +187,31 @@ std::vector<std::string> StageLines() {
 
 void StageFromLines(const std::vector<std::string>& lines) {
     using Kind = Wire::LaneEdit::Kind;
-    staged = {};
+    ClearStaged();
     for (const std::string& line : lines) {
         const auto edit = Wire::LaneEdit::Read(line);
         if (!edit) continue;
         switch (edit->kind) {
-            case Kind::Node: staged.nodes.push_back({edit->id, edit->nodeKind, edit->at}); break;
+            case Kind::Node: sNodes.push_back({edit->id, edit->nodeKind, edit->at}); break;
             case Kind::Tunnel:
-                staged.tunnels.push_back(MakeEdge(edit->id, edit->a, edit->b, edit->points));
+                sTun.push_back(MakeEdge(edit->id, edit->a, edit->b, edit->points));
                 break;
             case Kind::Change: {
                 const std::string key = EdgeKey(edit->a, edit->b);
-                staged.mods[key] = MakeEdge(key, edit->a, edit->b, edit->points);
+                sMod[key] = MakeEdge(key, edit->a, edit->b, edit->points);
                 break;
             }
-            case Kind::DropNode: staged.dropNodes.insert(edit->id); break;
-            case Kind::DropTunnel: staged.dropTunnels.insert(EdgeKey(edit->a, edit->b)); break;
-            case Kind::OutLane: staged.laneOut[edit->id] = edit->points; break;
+            case Kind::DropNode: sDelN.insert(edit->id); break;
+            case Kind::DropTunnel: sDelE.insert(EdgeKey(edit->a, edit->b)); break;
+            case Kind::OutLane: sLaneOut[edit->id] = edit->points; break;
         }
     }
 }
 
 int StagedCount() {
-    return static_cast<int>(staged.nodes.size() + staged.tunnels.size() + staged.mods.size() +
-                            staged.dropNodes.size() + staged.dropTunnels.size() +
-                            staged.laneOut.size());
+    return static_cast<int>(sNodes.size() + sTun.size() + sMod.size() +
+                            sDelN.size() + sDelE.size() +
+                            sLaneOut.size());
 }
 
 void PushUndo() {
@@ -251,15 +251,15 @@ std::string NewId(std::string_view prefix) {
 
 const NNode* FindNode(std::string_view id) {
     if (id.empty()) return nullptr;
-    const auto fresh = std::ranges::find(staged.nodes, id, &NNode::id);
-    if (fresh != staged.nodes.end()) return &*fresh;
-    const auto found = live.nodes.find(std::string(id));
-    return found == live.nodes.end() ? nullptr : &found->second;
+    const auto fresh = std::ranges::find(sNodes, id, &NNode::id);
+    if (fresh != sNodes.end()) return &*fresh;
+    const auto found = bNodes.find(std::string(id));
+    return found == bNodes.end() ? nullptr : &found->second;
 }
 
 NEdge* FindTun(std::string_view id) {
-    const auto found = std::ranges::find(staged.tunnels, id, &NEdge::id);
-    return found == staged.tunnels.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(sTun, id, &NEdge::id);
+    return found == sTun.end() ? nullptr : &*found;
 }
 
 void BuildBaseFromLanes() {
@@ -267,13 +267,13 @@ void BuildBaseFromLanes() {
     if (!sim || !sim->chart || !sim->chart->lanes.Ready()) return;
     const LaneNet& lanes = sim->chart->lanes;
     const PortRegistry& ports = sim->chart->ports;
-    live = {};
+    ClearLive();
     const int hubs = lanes.NodeCount();
     std::vector<std::string> ids(static_cast<std::size_t>(hubs));
     for (int i = 0; i < hubs; ++i) {
         std::string id = ports.Count() == hubs ? ports.At(i).id : lanes.NodeName(i);
-        if (id.empty() || live.nodes.contains(id)) id = Format("n{0}", i);
-        live.nodes[id] = NNode{id, 'P', lanes.NodePos(i)};
+        if (id.empty() || bNodes.contains(id)) id = Format("n{0}", i);
+        bNodes[id] = NNode{id, 'P', lanes.NodePos(i)};
         ids[static_cast<std::size_t>(i)] = id;
     }
     for (int i = 0; i < hubs; ++i) {
@@ -282,12 +282,12 @@ void BuildBaseFromLanes() {
             const std::string& a = ids[static_cast<std::size_t>(lane.a)];
             const std::string& b = ids[static_cast<std::size_t>(lane.b)];
             const std::string key = EdgeKey(a, b);
-            if (live.edgeByKey.contains(key)) continue;
-            live.edgeByKey[key] = static_cast<int>(live.edges.size());
-            live.edges.push_back(MakeEdge(key, a, b, lane.pts));
+            if (bEdgeByKey.contains(key)) continue;
+            bEdgeByKey[key] = static_cast<int>(bEdges.size());
+            bEdges.push_back(MakeEdge(key, a, b, lane.pts));
         }
     }
-    live.source = 1;
+    baseSrc = 1;
 }
 
 void Changed() {
@@ -321,11 +321,41 @@ void SendStaged() {
     status = Format("Sent {0} edits to the server (staged, live routes unchanged).", count);
 }
 
-bool ApplyOvrLine(std::string_view text) {
-    const auto harbour = Wire::Read<Wire::HarbourOverride>(text);
+void ClearLive() {
+    bNodes.clear();
+    bEdges.clear();
+    bEdgeByKey.clear();
+}
+
+void ClearStaged() {
+    sNodes.clear();
+    sTun.clear();
+    sMod.clear();
+    sDelN.clear();
+    sDelE.clear();
+    sLaneOut.clear();
+}
+
+void ClearDraft() {
+    draftId.reset();
+    dCh.clear();
+    dOut.clear();
+    dPierDir = dStopDir = NAN;
+    dHasStop = dDirty = false;
+}
+
+void ApplyOvr(std::string_view line) {
     const WorldSim* sim = WorldSim::I;
-    if (!harbour || !sim) return false;
-    const PortData* port = sim->chart->ports.Find(harbour->port);
+    if (!sim || !sim->chart) return;
+    if (ApplyOvrLine(line, &sim->chart->ports)) {
+        Log::Info("[GOD] the server's harbour of {0}", Wire::Fields(line)[1]);
+    }
+}
+
+bool ApplyOvrLine(std::string_view text, const PortRegistry* ports) {
+    const auto harbour = Wire::Read<Wire::HarbourOverride>(text);
+    if (!harbour || !ports) return false;
+    const PortData* port = ports->Find(harbour->port);
     if (!port) return false;
     // The registry is shared and fixed for the run, so the override moves the harbour's pier,
     // channel and stop; the town and the dock stay where the lanes were built for them.
@@ -342,7 +372,7 @@ bool ApplyOvrLine(std::string_view text) {
     HarborPilot::SetOverride(port->id, std::move(drawn));
     entries[port->id] = dock;
     Towns::Rebuild(port->id);
-    if (draft.id == port->id) LoadDraft(port);
+    if (draftId == port->id) LoadDraft(port);
     status = "Harbour of " + port->name + " updated.";
     return true;
 }
@@ -370,7 +400,7 @@ void LoadLocalOnce() {
     for (const std::string_view id : SplitNonEmpty(Preferences::GetString(OvrIdsKey), ',')) {
         const std::string line =
             Preferences::GetString(std::string(OvrKeyPrefix) + std::string(id));
-        if (!line.empty()) ApplyOvrLine(line);
+        if (!line.empty()) ApplyOvrLine(line, &sim->chart->ports);
     }
 }
 
@@ -395,7 +425,7 @@ bool OnMsg(std::string_view text) {
         PromoOk = false;
         PromoMsg = line.Span(1).empty() ? "The code was not accepted." : Restored(line.Span(1));
     } else if (key == Wire::HarbourOverride::Key) {
-        if (ApplyOvrLine(text)) Log::Info("[GOD] the server's harbour of {0}", line[1]);
+        ApplyOvr(text);
     } else if (key == Wire::DeveloperDone::Key) {
         status = "OK: " + Replace(line.Span(1), "|", " ");
     } else if (key == Wire::DeveloperRefused::Key) {

@@ -16,6 +16,7 @@
 
 namespace Korvane {
 struct PortData;
+class PortRegistry;
 }
 
 namespace Korvane::GodMode {
@@ -36,22 +37,20 @@ struct NEdge {
 };
 
 // The live network, as built from the lanes or sent by the server.
-struct LiveLayer {
-    std::map<std::string, NNode> nodes;
-    std::vector<NEdge> edges;
-    std::map<std::string, int> edgeByKey;
-    int source = 0;  // 0 not built, 1 from the lanes, 2 from the server
-};
+inline std::map<std::string, NNode> bNodes;
+inline std::vector<NEdge> bEdges;              // in the order they were built
+inline std::map<std::string, int> bEdgeByKey;  // into bEdges
+inline int baseSrc = 0;  // 0 not built, 1 from the lanes, 2 from the server
+void ClearLive();
 
 // The developer's edits, kept apart from the live network.
-struct StagedLayer {
-    std::vector<NNode> nodes;
-    std::vector<NEdge> tunnels;
-    std::map<std::string, NEdge> mods;  // by edge key
-    std::set<std::string> dropNodes;
-    std::set<std::string> dropTunnels;                 // edge keys
-    std::map<std::string, std::vector<Vec2>> laneOut;  // by port id
-};
+inline std::vector<NNode> sNodes;                          // new nodes, in creation order
+inline std::vector<NEdge> sTun;                            // new tunnels, in creation order
+inline std::map<std::string, NEdge> sMod;                  // new lines of live tunnels, by key
+inline std::set<std::string> sDelN;                        // live nodes to delete
+inline std::set<std::string> sDelE;                        // live tunnels to delete, by key
+inline std::map<std::string, std::vector<Vec2>> sLaneOut;  // harbours' out lanes, by port id
+void ClearStaged();
 
 inline constexpr int MostUndo = 60;
 inline constexpr int MostLiveLines = 200'000;
@@ -59,8 +58,6 @@ inline constexpr int MostStagedLines = 20'000;
 inline constexpr std::string_view StagedKey = "god_nav_staged";
 inline constexpr std::string_view OfflineCodeKey = "god_offline_code";
 
-inline LiveLayer live;
-inline StagedLayer staged;
 inline std::vector<std::vector<std::string>> undo;
 inline std::string status;  // the editor's status line
 inline bool FreeCam = false;
@@ -89,8 +86,11 @@ void Enter();
 void Exit();
 bool IsOpen();
 
-// Applies a harbour-override line to the harbour pilot. False when it names no port.
-bool ApplyOvrLine(std::string_view line);
+// Applies a harbour-override line to the registry's port and the harbour pilot. False when it names
+// no port of the registry.
+bool ApplyOvrLine(std::string_view line, const PortRegistry* ports);
+// A line from the server, for the world simulation's ports; dropped while there is none.
+void ApplyOvr(std::string_view line);
 inline constexpr std::string_view OvrIdsKey = "god_port_ovr_ids";
 inline constexpr std::string_view OvrKeyPrefix = "god_port_ovr_";
 // Keeps an override line on the device.
@@ -120,20 +120,18 @@ inline bool camInit = false;
 inline int portIdx = -1;
 
 // The harbour being drawn anew, for one port.
-struct HarbourDraft {
-    std::optional<std::string> id;
-    Vec2 entry{0};  // D, the entry and mooring point
-    Vec2 pier{0};   // B
-    Vec2 city{0};
-    std::vector<Vec2> in;   // the channel, from the sea towards D
-    std::vector<Vec2> out;  // the departure lane, from D towards the sea
-    float pierDir = NAN;
-    bool hasStop = false;
-    Vec2 stop{0};
-    float stopDir = NAN;
-    bool dirty = false;
-};
-inline HarbourDraft draft;
+inline std::optional<std::string> draftId;
+inline Vec2 dEntry{0};  // D, the entry and mooring point
+inline Vec2 dPier{0};   // B, the pier on the shore
+inline Vec2 dCity{0};   // the town, which no tool moves
+inline std::vector<Vec2> dCh;   // IN, the channel from the sea towards D
+inline std::vector<Vec2> dOut;  // OUT, the departure lane from D towards the sea
+inline float dPierDir = NAN;
+inline bool dHasStop = false;
+inline Vec2 dStop{0};
+inline float dStopDir = NAN;
+inline bool dDirty = false;  // changed by a tap since it was loaded or saved
+void ClearDraft();
 // The entry point D of each port whose harbour was drawn anew in this run. The registry's docks are
 // fixed for the run, since the lanes were built for them.
 inline std::map<std::string, Vec2> entries;

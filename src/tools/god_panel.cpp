@@ -186,10 +186,10 @@ void DrawNetwork() {
     const float lw = Dp() * (harbour ? 1.5f : 2.5f);
     const float rn = Dp() * (harbour ? 4.0f : 6.0f);
     const float range = camDist * 3.5f + 50;
-    for (const NEdge& tunnel : live.edges) {
+    for (const NEdge& tunnel : bEdges) {
         if (!InView(tunnel, range)) continue;
         const bool selected = Selected(2, tunnel.id);
-        if (const auto mod = staged.mods.find(tunnel.id); mod != staged.mods.end()) {
+        if (const auto mod = sMod.find(tunnel.id); mod != sMod.end()) {
             Poly(tunnel.draw, false, 0, tunnel.id, lw, CLiveDim);
             Poly(mod->second.pts, true, 2, tunnel.id, selected ? 1.6f * lw : lw,
                  selected ? CSel : CNew);
@@ -199,23 +199,23 @@ void DrawNetwork() {
                                  selected  ? CSel
                                  : harbour ? CLiveDim
                                            : CLive);
-        if (staged.dropTunnels.contains(tunnel.id) && !std::isnan(middle.x)) {
+        if (sDelE.contains(tunnel.id) && !std::isnan(middle.x)) {
             Cross(middle, 9 * Dp(), CRed);
         }
     }
-    for (const NEdge& tunnel : staged.tunnels) {
+    for (const NEdge& tunnel : sTun) {
         if (!InView(tunnel, range)) continue;
         const bool selected = Selected(3, tunnel.id);
         Poly(tunnel.pts, true, 3, tunnel.id, selected ? 1.6f * lw : lw, selected ? CSel : CNew);
     }
-    for (const auto& [port, points] : staged.laneOut) {
+    for (const auto& [port, points] : sLaneOut) {
         Poly(points, true, 0, port, lw, {1, 0.55f, 0.15f, 0.95f});
     }
     const auto record = [](const std::string& id, Vec2 at) {
         scrNodeIds.push_back(id);
         scrNodePos.push_back(at);
     };
-    for (const auto& [id, node] : live.nodes) {
+    for (const auto& [id, node] : bNodes) {
         if (std::abs(node.p.x - camLook.x) > range || std::abs(node.p.y - camLook.y) > range) {
             continue;
         }
@@ -230,9 +230,9 @@ void DrawNetwork() {
             Txt(id, Anchor::UpperLeft, {at->x + r + 2, at->y - 9 * Dp(), 140 * Dp(), 18 * Dp()}, 10,
                 KindColor(node.kind));
         }
-        if (staged.dropNodes.contains(id)) Cross(*at, 10 * Dp(), CRed);
+        if (sDelN.contains(id)) Cross(*at, 10 * Dp(), CRed);
     }
-    for (const NNode& node : staged.nodes) {
+    for (const NNode& node : sNodes) {
         const std::optional<Vec2> at = Scr(node.p);
         if (!at) continue;
         record(node.id, *at);
@@ -308,7 +308,7 @@ void GeometryRow(Row row, float g) {
 void HarbourRow(Row row, float g) {
     const float u = Dp();
     const PortData* port = EditPort();
-    if (port && draft.id != port->id) LoadDraft(port);
+    if (port && draftId != port->id) LoadDraft(port);
     const float c = Clamp((g - 2 * row.h - 80 * u - 36 * u) / 6, row.h, 64 * u);
     if (B(row.Next(row.h), "<", false)) Teleport(-1);
     const Rect label = row.Next(Max(0.0f, g - 2 * row.h - 6 * c - 32 * u));
@@ -322,7 +322,7 @@ void HarbourRow(Row row, float g) {
         if (B(row.Next(c), name, harbourTool == tool)) harbourTool = tool;
     }
     if (B(row.Next(c), "Undo", false)) HarborUndo();
-    if (B(row.Next(c), "Save", draft.dirty) && port) Save(*port);
+    if (B(row.Next(c), "Save", dDirty) && port) Save(*port);
 }
 
 void DrawPanel() {
@@ -447,37 +447,37 @@ void DrawWorld() {
 }
 
 void DrawHarbor() {
-    if (!draft.id || !WorldSim::I) return;
-    const PortData* port = WorldSim::I->chart->ports.Find(*draft.id);
+    if (!draftId || !WorldSim::I) return;
+    const PortData* port = WorldSim::I->chart->ports.Find(*draftId);
     const float u = Dp();
-    std::vector<Vec2> in = draft.in;
-    in.push_back(draft.entry);
+    std::vector<Vec2> in = dCh;
+    in.push_back(dEntry);
     if (in.size() >= 2) {
         const bool live =
             port &&
-            Wire::PointList(HarborPilot::ChannelOf(*port), 2) == Wire::PointList(draft.in, 2) &&
-            glm::dot(draft.entry - LiveEntry(*port), draft.entry - LiveEntry(*port)) <= 0.0001f;
+            Wire::PointList(HarborPilot::ChannelOf(*port), 2) == Wire::PointList(dCh, 2) &&
+            glm::dot(dEntry - LiveEntry(*port), dEntry - LiveEntry(*port)) <= 0.0001f;
         Poly(in, !live, 0, "", 3 * u, CIn);
     }
-    std::vector<Vec2> out{draft.entry};
-    out.insert(out.end(), draft.out.begin(), draft.out.end());
+    std::vector<Vec2> out{dEntry};
+    out.insert(out.end(), dOut.begin(), dOut.end());
     if (out.size() >= 2) {
-        const auto stagedOut = staged.laneOut.find(*draft.id);
-        const bool same = stagedOut != staged.laneOut.end() &&
-                          Wire::PointList(stagedOut->second, 1) == Wire::PointList(draft.out, 1);
+        const auto stagedOut = sLaneOut.find(*draftId);
+        const bool same = stagedOut != sLaneOut.end() &&
+                          Wire::PointList(stagedOut->second, 1) == Wire::PointList(dOut, 1);
         Poly(out, !same, 0, "", 3 * u, COut);
     }
-    if (const auto b = Scr(draft.pier), d = Scr(draft.entry); b && d) {
+    if (const auto b = Scr(dPier), d = Scr(dEntry); b && d) {
         Seg(*b, *d, 2 * u, {0.3f, 0.6f, 1, 0.6f});
     }
-    Dot(draft.entry, {0.25f, 0.95f, 0.35f, 1}, 9 * u, "D");
-    for (std::size_t i = 0; i < draft.in.size(); ++i) {
-        Dot(draft.in[i], CIn, 6 * u, Format("IN {0}", i + 1));
+    Dot(dEntry, {0.25f, 0.95f, 0.35f, 1}, 9 * u, "D");
+    for (std::size_t i = 0; i < dCh.size(); ++i) {
+        Dot(dCh[i], CIn, 6 * u, Format("IN {0}", i + 1));
     }
-    for (std::size_t i = 0; i < draft.out.size(); ++i) {
-        Dot(draft.out[i], COut, 6 * u, Format("OUT {0}", i + 1));
+    for (std::size_t i = 0; i < dOut.size(); ++i) {
+        Dot(dOut[i], COut, 6 * u, Format("OUT {0}", i + 1));
     }
-    Dot(draft.pier, {0.3f, 0.6f, 1, 1}, 9 * u, "B");
+    Dot(dPier, {0.3f, 0.6f, 1, 1}, 9 * u, "B");
     if (port) Dot({port->x, port->y}, Colors::White, 6 * u, port->name);
 }
 

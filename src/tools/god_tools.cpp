@@ -46,7 +46,7 @@ void MakeTunnel(std::string_view toId) {
         const std::string id = tunnel.id;
         status = Format("New tunnel {0} – {1}{2}. Staged edits: ", a->id, b->id,
                         clear ? "" : " (crosses land!)");
-        staged.tunnels.push_back(std::move(tunnel));
+        sTun.push_back(std::move(tunnel));
         Changed();
         SelectEdit(3, id);
         status += Format("{0}", StagedCount());
@@ -78,15 +78,15 @@ void TunnelTap(Vec2 gui, Vec2 w) {
 void DeleteTap(Vec2 gui) {
     if (const std::optional<std::string> node = HitNode(gui)) {
         PushUndo();
-        if (std::ranges::find(staged.nodes, *node, &NNode::id) != staged.nodes.end()) {
-            std::erase_if(staged.nodes, [&](const NNode& n) { return n.id == *node; });
-            std::erase_if(staged.tunnels,
+        if (std::ranges::find(sNodes, *node, &NNode::id) != sNodes.end()) {
+            std::erase_if(sNodes, [&](const NNode& n) { return n.id == *node; });
+            std::erase_if(sTun,
                           [&](const NEdge& t) { return t.a == *node || t.b == *node; });
             status = "New node " + *node + " removed.";
-        } else if (staged.dropNodes.erase(*node) > 0) {
+        } else if (sDelN.erase(*node) > 0) {
             status = "Node " + *node + " kept.";
         } else {
-            staged.dropNodes.insert(*node);
+            sDelN.insert(*node);
             status = "Node " + *node + " marked for deletion.";
         }
         Changed();
@@ -99,14 +99,14 @@ void DeleteTap(Vec2 gui) {
     }
     PushUndo();
     if (hit->kind == 3) {
-        std::erase_if(staged.tunnels, [&](const NEdge& t) { return t.id == hit->id; });
+        std::erase_if(sTun, [&](const NEdge& t) { return t.id == hit->id; });
         status = "New tunnel removed.";
-    } else if (staged.mods.erase(hit->id) > 0) {
+    } else if (sMod.erase(hit->id) > 0) {
         status = "Change of tunnel " + hit->id + " dropped.";
-    } else if (staged.dropTunnels.erase(hit->id) > 0) {
+    } else if (sDelE.erase(hit->id) > 0) {
         status = "Tunnel " + hit->id + " kept.";
     } else {
-        staged.dropTunnels.insert(hit->id);
+        sDelE.insert(hit->id);
         status = "Tunnel " + hit->id + " marked for deletion.";
     }
     Changed();
@@ -145,11 +145,11 @@ bool Clear(const std::vector<Vec2>& points) {
 
 std::optional<std::vector<Vec2>> SelPts() {
     if (selKind == 2) {
-        if (const auto mod = staged.mods.find(selId); mod != staged.mods.end()) {
+        if (const auto mod = sMod.find(selId); mod != sMod.end()) {
             return mod->second.pts;
         }
-        if (const auto at = live.edgeByKey.find(selId); at != live.edgeByKey.end()) {
-            return live.edges[static_cast<std::size_t>(at->second)].pts;
+        if (const auto at = bEdgeByKey.find(selId); at != bEdgeByKey.end()) {
+            return bEdges[static_cast<std::size_t>(at->second)].pts;
         }
     } else if (selKind == 3) {
         if (const NEdge* tunnel = FindTun(selId)) return tunnel->pts;
@@ -163,7 +163,7 @@ void Select(Vec2 gui) {
             SelectEdit(1, *node);
             const NNode* found = FindNode(*node);
             status = "Node " + *node + " · " + KindName(found ? found->kind : 'W') +
-                     (staged.dropNodes.contains(*node) ? " · marked for deletion" : "");
+                     (sDelN.contains(*node) ? " · marked for deletion" : "");
             return;
         }
     }
@@ -175,11 +175,11 @@ void Select(Vec2 gui) {
     }
     SelectEdit(hit->kind, hit->id);
     const char* prefix = hit->kind == 3                  ? "New tunnel "
-                         : staged.mods.contains(hit->id) ? "Changed tunnel "
+                         : sMod.contains(hit->id) ? "Changed tunnel "
                                                          : "Tunnel ";
     const std::optional<std::vector<Vec2>> points = SelPts();
     status = Format("{0}{1} · {2} points{3}", prefix, Ends(*hit), points ? points->size() : 0,
-                    staged.dropTunnels.contains(hit->id) ? " · marked for deletion" : "");
+                    sDelE.contains(hit->id) ? " · marked for deletion" : "");
 }
 
 void NetworkTap(Vec2 gui) {
@@ -189,7 +189,7 @@ void NetworkTap(Vec2 gui) {
         case NetTool::Node: {
             PushUndo();
             const NNode node{NewId("g"), nodeKind, *w};
-            staged.nodes.push_back(node);
+            sNodes.push_back(node);
             Changed();
             SelectEdit(1, node.id);
             status = Format("New {0} node {1}. Staged edits: {2}", KindName(node.kind), node.id,
@@ -313,14 +313,14 @@ void ApplyGeo(int operation) {
         tunnel->pts = result;
         Recalc(*tunnel);
     } else {
-        const auto at = live.edgeByKey.find(selId);
-        if (at == live.edgeByKey.end()) {
+        const auto at = bEdgeByKey.find(selId);
+        if (at == bEdgeByKey.end()) {
             undo.pop_back();
             status = "The tunnel is gone (network reloaded).";
             return;
         }
-        const NEdge& base = live.edges[static_cast<std::size_t>(at->second)];
-        staged.mods[selId] = MakeEdge(selId, base.a, base.b, result);
+        const NEdge& base = bEdges[static_cast<std::size_t>(at->second)];
+        sMod[selId] = MakeEdge(selId, base.a, base.b, result);
     }
     Changed();
     status = Format(

@@ -68,6 +68,10 @@ sleep 1
 gone [GOD]
 END
 
+lanes() {
+    sed -n 's/.*corridors: [0-9]* nodes, \([0-9]*\) lanes.*/\1/p' "$work/ana/data/server/output.log" | tail -1
+}
+lanes_before=$(lanes)
 code=$("$server" --make-developer-code --data "$work/ana/data/server")
 
 # Rui plays meanwhile, and is told of the harbour that Ana saves.
@@ -106,7 +110,7 @@ wait Undone. Staged edits: 0
 tap-at 420 560
 wait New Gate node
 tap Delete
-tap-at 624 350
+tap-at 637 560
 wait marked for deletion.
 tap Send 2
 wait OK: 2 lane edits staged
@@ -115,13 +119,14 @@ tap Exit
 gone 2/3 Network
 END
 wait "$rui"
-grep -q "\[GOD\] the server's harbour of" "$work/rui.log"
+grep -q "\[GOD\] the server's harbour of" "$work/rui.log" || { tail -5 "$work/rui.log"; exit 1; }
 
 # The next start of the server takes the staged edit into its lanes.
 "$drive" --profile "$work/ana" - <<END
 $sign_in
 END
 # The lane that Ana marked is gone from the routes; the new gate, which joins nothing, changes none.
-grep -q "1 of 2 staged lane edits taken" "$work/ana/data/server/output.log"
-grep -q "corridors: 101 nodes, 265 lanes" "$work/ana/data/server/output.log"
+log=$work/ana/data/server/output.log
+grep -q "1 of 2 staged lane edits taken" "$log" || { grep Corridors "$log"; exit 1; }
+[[ $(lanes) == $((lanes_before - 1)) ]] || { grep Corridors "$log"; exit 1; }
 echo "god mode: refused without a code; with one, a harbour and a lane edit reached the server"

@@ -18,9 +18,10 @@ protected:
         Authorized = false;
         PromoMsg.clear();
         status.clear();
-        staged = {};
+        ClearStaged();
         undo.clear();
-        live = {};
+        ClearLive();
+        baseSrc = 0;
     }
 };
 
@@ -65,7 +66,7 @@ TEST_F(GodModeTest, TextsOfTheServerAreShownAsTheyCame) {
 TEST_F(GodModeTest, TheLiveNetworkIsTakenOnlyBetweenItsBeginAndEnd) {
     OnMsg("god_navnode|lisboa|P|1|2");
     OnMsg("god_navnet|end");
-    EXPECT_EQ(live.source, 0);
+    EXPECT_EQ(baseSrc, 0);
 
     OnMsg("god_navnet|begin");
     OnMsg("god_navnode|lisboa|p|1|2");
@@ -74,12 +75,12 @@ TEST_F(GodModeTest, TheLiveNetworkIsTakenOnlyBetweenItsBeginAndEnd) {
     OnMsg("god_navedge|lisboa|sevilla|9,9,9,9");  // the same tunnel again
     OnMsg("god_navedge|lisboa|ceuta|1,2");        // one point is no tunnel
     OnMsg("god_navnet|end");
-    ASSERT_EQ(live.source, 2);
-    EXPECT_EQ(live.nodes.at("lisboa").kind, 'P');
-    EXPECT_EQ(live.nodes.at("sevilla").kind, 'W');
-    EXPECT_EQ(live.nodes.at("sevilla").p, Vec2(5, 0));
-    ASSERT_EQ(live.edges.size(), 1u);
-    EXPECT_EQ(live.edges[0].id, "lisboa~sevilla");
+    ASSERT_EQ(baseSrc, 2);
+    EXPECT_EQ(bNodes.at("lisboa").kind, 'P');
+    EXPECT_EQ(bNodes.at("sevilla").kind, 'W');
+    EXPECT_EQ(bNodes.at("sevilla").p, Vec2(5, 0));
+    ASSERT_EQ(bEdges.size(), 1u);
+    EXPECT_EQ(bEdges[0].id, "lisboa~sevilla");
     EXPECT_EQ(status, "Network from the server: 2 nodes, 1 tunnels.");
 }
 
@@ -97,7 +98,7 @@ TEST_F(GodModeTest, StagedEditsRoundTripRoundedAndTheDevicesOwnWin) {
     OnMsg("god_navovr|del_node|y");
     OnMsg("god_navovr|end");
     EXPECT_EQ(StagedCount(), 6);
-    staged = {};
+    ClearStaged();
     OnMsg("god_navovr|begin");
     OnMsg("god_navovr|end");
     EXPECT_EQ(StagedCount(), 0);
@@ -117,7 +118,7 @@ TEST_F(GodModeTest, EditsSentOfflineAreKeptOnTheDevice) {
 TEST_F(GodModeTest, UndoGoesBackSixtyStepsAtMost) {
     for (int change = 0; change < 61; ++change) {
         PushUndo();
-        staged.dropNodes.insert("n" + std::to_string(change));
+        sDelN.insert("n" + std::to_string(change));
     }
     for (int step = 0; step < 60; ++step)
         UndoStage();
@@ -138,8 +139,8 @@ TEST(Simplify, KeepsOnlyThePointsThatBendTheLine) {
 // With no coast loaded every point is water, so only the shapes themselves decide.
 TEST(Geometry, TheThreeOperationsReshapeALineAsTheirNamesSay) {
     const std::vector<Vec2> corner{{0, 0}, {10, 0}, {10, 10}};
-    EXPECT_THAT(Smooth(corner), testing::ElementsAre(Vec2(0, 0), Vec2(7.5f, 0), Vec2(10, 2.5f),
-                                                     Vec2(10, 10)));
+    EXPECT_THAT(Smooth(corner),
+                testing::ElementsAre(Vec2(0, 0), Vec2(7.5f, 0), Vec2(10, 2.5f), Vec2(10, 10)));
 
     // Nearly straight points go; a real bend stays, unless it only wavers between two others.
     const std::vector<Vec2> wobbly{{0, 0}, {5, 0.2f}, {10, 0}, {15, 8}};
@@ -163,7 +164,7 @@ TEST_F(GodModeTest, AGeometryOperationNeedsATunnelWithCorners) {
     ApplyGeo(0);
     EXPECT_EQ(status, "This tunnel has no corners.");
 
-    staged.tunnels.push_back(MakeEdge("t1", "a", "b", {{0, 0}, {10, 0}, {10, 10}}));
+    sTun.push_back(MakeEdge("t1", "a", "b", {{0, 0}, {10, 0}, {10, 10}}));
     selKind = 3;
     selId = "t1";
     ApplyGeo(0);
@@ -171,7 +172,7 @@ TEST_F(GodModeTest, AGeometryOperationNeedsATunnelWithCorners) {
     ApplyGeo(1);
     EXPECT_EQ(status, "Straighten: nothing to change.");
     UndoStage();
-    EXPECT_EQ(staged.tunnels.at(0).pts.size(), 3u);
+    EXPECT_EQ(sTun.at(0).pts.size(), 3u);
 }
 
 }  // namespace
