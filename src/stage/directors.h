@@ -4,7 +4,6 @@
 #include "core/hook.h"
 #include "core/vector.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,10 +25,6 @@ inline Hook<void()> ApplyStoredHarbours;
 inline Hook<void()> EditorTick;
 inline Hook<void()> DrawEditor;
 inline Hook<bool(Vec2 gui)> TakesTap;
-// Of the in-port view's detailed town: -1 its own choice, 0 none, above 0 the current port or the
-// port nearest to the editor. Nothing in god mode sets it but to -1.
-inline int LodOverride = -1;
-inline Hook<std::optional<std::string>()> NearestPort;
 }  // namespace GodMode
 
 namespace TrailerDirector {

@@ -3,6 +3,7 @@
 
 #include "core/hook.h"
 #include "core/vector.h"
+#include "stage/port_elem.h"
 
 #include <optional>
 
@@ -21,6 +22,8 @@ inline bool Covering = false;  // The scene covers the world view.
 
 inline constexpr int Layer = 29;  // Only its camera sees this one.
 inline Hook<Camera*()> Cam;
+// Where the harbour's camera shows a building, in GUI pixels; none off screen or not built.
+inline Hook<std::optional<Vec2>(PortElem)> ElemOnScreen;
 // No window or question of the game screen holds the pointer, so the harbour's camera may turn.
 inline Hook<bool()> InputFree;
 

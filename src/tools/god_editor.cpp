@@ -295,7 +295,6 @@ void InstallEditor() {
     EditorTick.Connect(Tick);
     DrawEditor.Connect(DrawGUI);
     TakesTap.Connect(ConsumeTap);
-    NearestPort.Connect(NearestPortId);
 }
 
 }  // namespace Korvane::GodMode

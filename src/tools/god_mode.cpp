@@ -12,6 +12,7 @@
 #include "protocol/developer_lines.h"
 #include "render/towns/towns.h"
 #include "simulation/core/world_sim.h"
+#include "stage/port_in_world.h"
 
 #include <chrono>
 #include <cmath>
@@ -415,7 +416,7 @@ bool OnMsg(std::string_view text) {
         } else {
             Authorized = false;
             Exit();
-            LodOverride = -1;
+            PortInWorld::LodOverride = -1;
         }
         Publish();
     } else if (key == Wire::PromoAccepted::Key) {

@@ -187,11 +187,14 @@ void BattleFilm::ResetUserCam() {
 
 void BattleFilm::BuildEffects() {
     const bool shown = std::ranges::any_of(ships, [](const auto& ship) { return ship->visual; });
-    if (!EffectsOn || !shown) return;
+    if (!EffectsOn || cfg.fx <= 0.5f || !shown) return;
     std::vector<FxShip> fxShips;
     for (const auto& ship : ships)
         fxShips.push_back({.id = ship->s.id, .hullMax = ship->s.hullMax, .carrier = ship->model});
-    effects = std::make_unique<BattleFx>(*rec, balls, cam.Get(), std::move(fxShips));
+    // Balls after their end points fly as slowly as the recording's.
+    BattleFx::Slow = rec->ballSlow > 0 ? rec->ballSlow : live ? 1.5 : BallBuild::BallSlow;
+    effects = std::make_unique<BattleFx>(*rec, std::vector<DBall>{}, cam.Get(), std::move(fxShips));
+    effects->ShareBalls(balls);
 }
 
 Camera* BattleFilm::Cam() const {

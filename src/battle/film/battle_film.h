@@ -18,6 +18,7 @@
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
 #include "core/files.h"
+#include "core/random.h"
 #include "core/vector.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
@@ -30,6 +31,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korvane {
@@ -117,6 +120,39 @@ public:
     static inline float SinkS = 8;
     static inline bool SalvoHeelV5 = true;
     static inline bool PoolBalls = true;  // landed balls' objects are kept for the next
+    // Guns: each recoils as it fires, balls leave from its muzzle, struck parts break off.
+    static inline bool GunKickFx = true;
+    static inline bool GunAimFx = true;
+    static inline bool PartBreakFx = true;
+    static inline std::vector<std::string> SuperKeys{
+        "stern_gallery", "gallery",    "rail",      "bulwark", "cabin",   "quarterdeck",
+        "poop",          "forecastle", "stern_cap", "beak",    "gangway", "bow_platform"};
+
+    // What a strike leaves on a ship beyond the effects' own sprays, drawn by the film's hull
+    // marks and wreckage: the mark on her hull (which also tells the ball her hull's normal there
+    // and the points where it went on through her), the holes it tears in her sails, and the pieces
+    // a broken part throws. Unset, a strike leaves none of these.
+    static inline std::function<void(BattleFilm&, DBall&, Vec3 at, Vec3 dir, ShipObj& target)>
+        AddDecal;
+    static inline std::function<void(BattleFilm&, ShipObj& target, Vec3 at, Vec3 dir, float diam,
+                                     float calK, float slashM)>
+        TraceSailHoles;
+    // A piece of wood thrown from a struck part; `hull` is the ship a falling splinter may land
+    // on, and vanish.
+    struct Frag {
+        bool cube = true;   // a splinter; else a round spar
+        bool pale = false;  // pale wood; else light
+        Vec3 at{0};
+        Vec3 size{1};
+        Vec3 vel{0};
+        float k = 0.6f;
+        ShipObj* hull = nullptr;
+    };
+    static inline std::function<void(BattleFilm&, const Frag&)> SpawnFrag;
+    // A lantern shot away: the part is hidden, and a copy of it flies off as debris.
+    static inline std::function<void(BattleFilm&, ShipObj& target, MeshRenderer& lantern, Vec3 vel,
+                                     Vec3 spin)>
+        ThrowLantern;
 
     BattleFilm();
     ~BattleFilm() override;
@@ -261,8 +297,20 @@ private:
     // Balls: fired when their time comes, flown along their arcs or paths, landed.
     void BuildFlights();
     void UpdateBalls();
-    void LaunchBall(const DBall& b);
-    void LandBall(const DBall& b);
+    void LaunchBall(DBall& b);
+    void LandBall(DBall& b);
+    // The ball leaves from the muzzle of its gun on the model; false when that gun points away
+    // from the ball's line, and so cannot be the one that fired it.
+    bool FromMuzzle(ShipObj& so, DBall& b);
+    void GunKick(ShipObj* so, int mount, double lb);
+    void PartHit(DBall& b, Vec3 p, Vec3 dir);
+    Vec3 Rand3(float r);
+
+public:
+    // The shown part of a ship named with `key` whose middle is nearest `p`, within maxD.
+    static MeshRenderer* NearestPart(const ShipObj& so, Vec3 p, std::string_view key, float maxD);
+
+private:
     void BuildEffects();
     void UpdateCamera() const;
     void SeaCurveUpdate();
@@ -304,11 +352,14 @@ private:
     std::vector<BattleAudio::HeardVolley> heard;
     std::unique_ptr<BattleFx> effects;
     std::unique_ptr<FilmCamera> camera;
+    Random rng{20251229};  // the film's own draws: what breaks off, and how it flies
 
     struct Flying {
-        DBall b;
+        int seq = -1;  // the ball's, whatever its place in `balls`
         Handle<SceneObject> go;
     };
+    DBall& BallOf(const Flying& f) { return balls[bySeq[f.seq]]; }
+    std::vector<size_t> bySeq;
     std::vector<DBall> balls;  // every ball of the recording, by fire time
     size_t builtVolleys = 0;
     size_t nextBall = 0;

@@ -39,7 +39,7 @@ void WalkHulls(const SceneObject& object, FxShip& s, double& halfBeam, bool& any
 
 BattleFx::BattleFx(const BattleRecording& recording, std::vector<DBall> ballList, Camera* camera,
                    std::vector<FxShip> shipList)
-    : rec(&recording), balls(std::move(ballList)), cam(camera), ships(std::move(shipList)) {
+    : rec(&recording), ownBalls(std::move(ballList)), cam(camera), ships(std::move(shipList)) {
     SplashLog.clear();
     for (int i = 0; i < static_cast<int>(ships.size()); ++i)
         idx[ships[i].id] = i;
@@ -84,10 +84,6 @@ BattleFx::~BattleFx() {
 void BattleFx::Destroy() {
     if (go) go->Destroy();
     go = {};
-}
-
-void BattleFx::SetBalls(std::vector<DBall> ballList) {
-    balls = std::move(ballList);
 }
 
 double BattleFx::Hr(double a, double k) {

@@ -5,8 +5,9 @@
 // same in every frame, pausing freezes it and a faster clock plays it faster.
 //
 // The film makes one when its effects are on, and destroys it with itself; a second battle starts
-// from nothing. Effects of balls in flight, impacts, hull marks, masts and sinking write their
-// quads with E and Streak from Update: see the marks there.
+// from nothing. Beside the particles it keeps only what must outlive a frame: the flight plan of
+// each ball after its end point, the flying chips, and the blasts. Fires and sinking smoke are
+// asked for each frame and drawn in that frame.
 #pragma once
 
 #include "battle/film/fx_balls.h"
@@ -16,7 +17,9 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/handle.h"
 
+#include <limits>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace Korvane {
@@ -25,6 +28,78 @@ class SceneObject;
 }  // namespace Korvane
 
 namespace Korvane::Battle::Director {
+
+// One ballistic arc of a ball after its end point. Plan times are seconds after the end point;
+// inside an arc the ball's own clock runs Slow times slower.
+struct Seg {
+    double t0 = 0;
+    double t1 = 0;
+    double x = 0;
+    double y = 0;
+    double h = 0;
+    double vx = 0;
+    double vy = 0;
+    double vh = 0;
+};
+
+// One splash on the sea.
+struct SplashEv {
+    double t = 0;  // when, after its ball's end point (or its blast)
+    double x = 0;
+    double y = 0;
+    double H = 0;   // spray column
+    double W = 0;   // its width
+    double sn = 0;  // steepness: 1 for a fall straight down
+    double dx = 0;  // horizontal direction of travel
+    double dy = 0;
+    double cal = 1;
+    double calC = 1;
+    bool inside = false;  // inside a hull: not drawn
+    bool skip = false;    // the ball skips on from here
+};
+
+struct FlightPlan {
+    std::vector<Seg> segs;
+    std::vector<SplashEv> sp;  // one where each arc meets the water
+    double quiet = 0;          // from this plan time on it draws nothing
+};
+
+struct GrapePlan {
+    std::vector<SplashEv> sp;
+    std::vector<std::array<double, 4>> hp;  // pellets in the hull: x, y, height, time offset
+    double quiet = 0;
+};
+
+// A flying or floating piece: splinter, plank, spark, cloth, rope end or glass.
+struct Chip {
+    double x = 0;
+    double y = 0;
+    double h = 0;
+    double vx = 0;
+    double vy = 0;
+    double vh = 0;
+    double len = 0;
+    double born = 0;  // and again when it lands
+    bool floating = false;
+    float shade = 1;
+    int kind = 0;  // 0 splinter, 1 plank, 2 spark, 3 cloth, 4 rope, 5 glass
+    bool inner = false;
+    double life = 0;  // sparks and glass
+};
+
+// A ship blowing up, or wrecked.
+struct Blast {
+    double t0 = 0;
+    double x = 0;
+    double y = 0;
+    double h = 0;
+    float k = 1;
+    bool mag = false;
+    bool epic = false;
+    double hullH = 6;
+    std::vector<Handle<SceneObject>> glow;  // her openings, read each frame
+    std::vector<SplashEv> sp;
+};
 
 // One ship as the effects see her; the film makes these.
 struct FxShip {
@@ -61,6 +136,30 @@ public:
     static inline int SmokeSplitCap = 24000;
     static inline double SmokeSplitAlphaMul = 0.52;
     static inline bool FixedImpact = true;
+    static inline bool CometTail = true;
+    static inline bool ScaleByBallPhys = true;
+    static inline double BallRefLb = 21;
+    static inline double BallRefSpeed = 256.5;
+    static inline double BallDragLen = 520;
+    static inline double TailLenRef = 6;
+    static inline bool WaterSkipV4 = true;
+    static inline int MaxSkips = 2;
+    static inline double SkipCritDeg = 6.7;
+    static inline double ChainSpinHz = 5.5;
+    static inline bool MagBlastOn = true;
+    static inline double MagBlastScale = 1.65;
+    static inline double MagBlastDur = 1.8;
+    static inline double MagBlastMinK = 1.0;
+    static inline float BallVisScale = 2;
+    static inline float TrailVisK = 2;
+    static inline double ExitDamp = 0.3;
+    static inline double SkipChance = 0;
+    static inline double Slow = 3;  // the film sets it from the recording
+
+    static constexpr double TrailLife = 1.1;
+    static constexpr int MaxChips = 6000;
+    static constexpr int MaxBurns = 160;
+    static constexpr int MaxSinks = 240;
     // Splashes of the film: time, x, y, height. Emptied by each new effect layer.
     static inline std::vector<std::array<double, 4>> SplashLog;
 
@@ -75,8 +174,21 @@ public:
     // Ends the layer and its scene objects; the destructor does it too.
     void Destroy();
 
-    // The recording grew.
-    void SetBalls(std::vector<DBall> balls);
+    // The film's own list of balls, which it keeps in fire order as the recording grows; the
+    // effects then write what they work out of a ball into the film's record.
+    void ShareBalls(std::vector<DBall>& list) { balls = &list; }
+    const std::vector<DBall>& Balls() const { return *balls; }
+
+    // A blast at scene point `center`; glowAt her openings, k its size, hullH her size.
+    void AddBlast(double t, Vec3 center, const std::vector<Handle<SceneObject>>& glowAt, float k,
+                  bool magazine, double hullH);
+    // A fire this frame, at scene point pos moving at vel, of size k.
+    void BurnAt(Vec3 pos, Vec3 vel, float k);
+    // Smoke, steam, foam or glow of a sinking this frame: kind 0 dark column, 1 steam, 2 foam,
+    // 3 glow in a gun port; clk its clock in seconds, seed one number per source.
+    void SinkAt(int kind, Vec3 pos, float k, float clk, float seed);
+    // Glass (kind 5) or wood thrown from a broken part at scene point pos along dir.
+    void Shatter(Vec3 pos, Vec3 dir, int kind, float k);
 
     // One quad facing the camera at (x, h, z = -y), size its full width in world units.
     void E(double x, double h, double z, double size, double r, double g, double b, double a);
@@ -103,6 +215,30 @@ public:
     void ProfileOf(FxShip& s);
     static double HalfBeam(const FxShip& s, double ly);
 
+    // Flight of a ball, in (x, y, height).
+    static Vec3d Pt(const DBall& b, double u, Vec3d start, Vec3d end, double arcH);
+    static double SizeF(const DBall& b);
+    static double SpeedF(double v);
+    static double FlightSpeed(double s);
+    static double ChainSpan(const DBall& b);
+    static float ChainSpanF(const DBall& b) { return static_cast<float>(ChainSpan(b)); }
+    // After the end point: the plan, where it is at plan time tau (false past its arcs), and how
+    // fast it goes.
+    FlightPlan MakePlan(const DBall& b, double ex, double ey, double eh);
+    static bool PosAt(const FlightPlan& plan, double tau, Vec3d& p);
+    static double SpeedAt(const FlightPlan& plan, double tau);
+    // The unit direction d and two unit vectors across it, e1 level.
+    static void Basis(Vec3d v, Vec3d& d, Vec3d& e1, Vec3d& e2);
+    static bool RicTangent(const DBall& b, Vec3d e, Vec3d& tangent, Vec3d& normal);
+    static double ImpactSpeed(const DBall& b);
+    static double PenMargin(const DBall& b, double cosI);
+    static bool IsRigPart(std::string_view part);
+    bool InsideShip(const RecPose& p, const FxShip& s, double x, double y, double& nx,
+                    double& ny) const;
+    bool InsideAnyHull(double x, double y, double t);
+    // Long past its end point a ball has nothing more to draw than its smoke.
+    static bool Spent(const DBall& b, double ia);
+
     // Made once a run, on the first layer with ParticlesV5.
     static TexturePtr BuildAtlas();
     static Image AtlasImage();
@@ -116,6 +252,8 @@ public:
     int QuadKind(int q) const { return static_cast<int>(vk[4 * q].x); }
     double SmokeLife() const { return smokeLife; }
     const std::vector<FxShip>& Ships() const { return ships; }
+    const std::vector<Chip>& Chips() const { return chips; }
+    size_t BlastCount() const { return blasts.size(); }
 
     // Frame fields, shared by the effects.
     double smokeLife = 100;
@@ -143,9 +281,50 @@ private:
     void ShipPlumes(int i, double t);
     void KeepHeavyHits(double t);
     void SortAndUpload();
+    void DrawBall(DBall& b, int bi, double t, double a, double k, double cc);
+
+    // Balls in flight and their trails.
+    double BallSize(const DBall& b, double k, Vec3d p) const;
+    double CamDist(Vec3d p) const;
+    void Ep(Vec3d p, double size, Vec3d rgb, double a) {
+        E(p.x, p.z, -p.y, size, rgb.x, rgb.y, rgb.z, a);
+    }
+    Vec3d IronCol() const;
+    Vec4 TrailCol(double r, double g, double b, double a) const;
+    void Projectile(const DBall& b, int bi, Vec3d p, Vec3d v, double cs, double tAbs,
+                    double sTravel, double speed);
+    void CometTailFx(Vec3d p, Vec3d d, double size);
+    void NightHalo(Vec3d p, double size, double k);
+    void InFlight(const DBall& b, int bi, double a, double t, Vec3d end, double k);
+    void TrailV4(const DBall& b, int bi, double a, double t, Vec3d end);
+    void OldFlight(const DBall& b, double a, Vec3d end, double k);
+    // After the end point.
+    void Fly(DBall& b, int bi, double ia, Vec3d e);
+    void GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double cc);
+    void Splash(double seed, const SplashEv& ev, double a);
+    static double SplashDur(const SplashEv& ev) { return (ev.skip ? 1.1 : 1.6) + 0.12 * ev.H; }
+    // Strikes.
+    void HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double uy, double calK,
+                 double calC);
+    void HitFxV2(DBall& b, int bi, double ia, Vec3d e, double ux, double uy, double calK,
+                 double calC);
+    void HitFxOld(DBall& b, int bi, double ia, Vec3d e, double ux, double uy);
+    void RigCut(const DBall& b, int bi, Vec3d e, bool spar);
+    // Chips.
+    void SpawnChips(const DBall& b, int bi, int salt, Vec3d e, Vec3d dir, bool forward);
+    void Burst(double bi, int salt, Vec3d e, Vec3d axis, int kind, int cnt, double cone, double spd,
+               double lenLo, double lenHi, bool inner, double lifeLo, double lifeHi);
+    void StepChips(double t);
+    void DrawChips(double t);
+    // Blasts, fires and sinking.
+    void DrawBlasts(double t);
+    void EpicBlast(const Blast& bl, double a);
+    void DrawBurns();
+    void DrawSinkFx();
 
     const BattleRecording* rec;
-    std::vector<DBall> balls;
+    std::vector<DBall> ownBalls;
+    std::vector<DBall>* balls = &ownBalls;
     Camera* cam;
     std::vector<FxShip> ships;
     std::map<int, int> idx;
@@ -176,6 +355,13 @@ private:
     std::vector<bool> visible;
     std::vector<std::array<Vec3, 3>> heavy;
     std::vector<int> heavyC;
+
+    std::vector<Chip> chips;
+    double lastT = std::numeric_limits<double>::quiet_NaN();
+    std::vector<RecPose> chipPoses;
+    std::vector<Blast> blasts;
+    std::vector<std::array<Vec3, 3>> burnQ;
+    std::vector<std::array<Vec3, 3>> sinkQ;
 };
 
 }  // namespace Korvane::Battle::Director

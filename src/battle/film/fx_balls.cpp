@@ -281,6 +281,7 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
             b.ammo = v.ammo;
             if (b.hit && R) b.part = R->part;
             b.snd = b.kindSnd == 2 && named && std::regex_search(R->part, upperRe) ? 5 : b.kindSnd;
+            b.seq = static_cast<int>(balls.size());
             balls.push_back(std::move(b));
         }
     }

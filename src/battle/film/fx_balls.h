@@ -7,11 +7,15 @@
 #include "core/vector.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Korvane::Battle::Director {
+
+struct FlightPlan;
+struct GrapePlan;
 
 struct DBall {
     double t0 = 0;  // fired, on the battle's clock
@@ -37,7 +41,9 @@ struct DBall {
     bool ric = false;
     bool skin = true;
     bool sail = false;
-    std::vector<std::array<double, 7>> extra;  // further hull points it passed through
+    // Further hull points it passed through: x, y, height, seconds after its end point, the
+    // horizontal direction, and 1 where it left the hull.
+    std::vector<std::array<double, 7>> extra;
     bool chipsDone = false;
     int extraDone = 0;
     double cf = 1;       // calibre against a 24-pounder's ball, 0.35 to 1.7
@@ -69,6 +75,10 @@ struct DBall {
     Vec3d p1;
     int mount = -1;
     int snd = 0;
+    int seq = -1;  // the order in which it was built, which no later sort changes
+    // What the effects worked out once for its flight after the end point.
+    std::shared_ptr<const FlightPlan> plan;
+    std::shared_ptr<const GrapePlan> grape;
 
     // The real path at flight fraction u, clamped; false (and the origin) without one.
     bool Phys(double u, double& x, double& y, double& z) const;

@@ -23,7 +23,7 @@ void BattleFx::KeepHeavyHits(double t) {
         heavyC.assign(ships.size(), 0);
     }
     std::ranges::fill(heavyC, 0);
-    for (const DBall& b : balls) {
+    for (const DBall& b : *balls) {
         if (t < b.t0) break;
         if (!b.hit || b.sail || !b.pierce || b.ammo == 2 || t < b.t0 + b.tf) continue;
         const auto target = idx.find(b.tgt);
@@ -33,6 +33,76 @@ void BattleFx::KeepHeavyHits(double t) {
             Vec3(static_cast<float>(b.lx), static_cast<float>(b.ly), static_cast<float>(b.lz));
         ++heavyC[i];
     }
+}
+
+// The flight, trail, end and strike of one ball, from the end point on its target as she lies
+// when it arrives.
+void BattleFx::DrawBall(DBall& b, int bi, double t, double a, double k, double cc) {
+    if (Spent(b, a - b.tf)) return;
+    const int ti = idx.at(b.tgt);
+    const double arrives = b.t0 + b.tf;
+    const RecPose at = PoseOrZero(*rec, b.tgt, FixedImpact ? arrives : std::min(t, arrives));
+    Vec3d e;
+    if (b.hit) {
+        const Vec3 w = LW(at, b.lx, b.ly);
+        e = {w.x, w.y, b.lz + yy[ti]};
+    } else if (!b.trj.empty()) {
+        e = {b.trjEx, b.trjEy, 0};
+    } else {
+        e = {at.x + b.offx, at.y + b.offy, 0};
+    }
+
+    if (BallisticsV4) {
+        if (b.ammo != 2 && a < b.tf + TrailLife) TrailV4(b, bi, a, t, e);
+        if (a < b.tf) {
+            InFlight(b, bi, a, t, e, k);
+            return;
+        }
+        if (b.ammo == 2) {
+            GrapeAfter(b, bi, a - b.tf, e, k, cc);
+            return;
+        }
+    } else if (a < b.tf) {
+        OldFlight(b, a, e, k);
+        return;
+    }
+    const double ia = a - b.tf;
+
+    // Exit holes throw their splinters when the ball passes them.
+    const Vec3d flew = Normalized(e - Vec3d(b.px, b.py, b.pz));
+    while (b.extraDone < static_cast<int>(b.extra.size()) && b.extra[b.extraDone][3] <= ia) {
+        const auto& pass = b.extra[b.extraDone++];
+        if (pass[6] != 0)
+            SpawnChips(b, bi, b.extraDone + 20, {pass[0], pass[1], pass[2]}, flew, true);
+    }
+
+    const double calK = CalK(b);
+    const double calC = CalCountK(b);
+    if (b.hit && !b.sail) {
+        if (Outcome(b) != 1) Fly(b, bi, ia, e);
+        double ux = e.x - at.x;
+        double uy = e.y - at.y;
+        const double len = std::hypot(ux, uy);
+        ux /= len < 1e-9 ? 1 : len;
+        uy /= len < 1e-9 ? 1 : len;
+        if (BallisticsV4)
+            HitFxV4(b, bi, ia, e, ux, uy, calK, calC);
+        else if (CaliberFxV2)
+            HitFxV2(b, bi, ia, e, ux, uy, calK, calC);
+        else
+            HitFxOld(b, bi, ia, e, ux, uy);
+        return;
+    }
+    if (b.hit && b.sail) {
+        if (BallisticsV4 && !b.chipsDone) {
+            b.chipsDone = true;
+            RigCut(b, bi, e, false);
+        }
+        if (ia < 1.2)
+            Ep(e, k * (3.5 * ia + 1.2) * (b.ammo == 1 ? 1.6 : 1), {0.86, 0.83, 0.74},
+               0.32 * (1 - ia / 1.2));
+    }
+    Fly(b, bi, ia, e);
 }
 
 void BattleFx::Update(double t, double pixelHeight) {
@@ -68,8 +138,8 @@ void BattleFx::Update(double t, double pixelHeight) {
         ShipPlumes(i, t);
     }
 
-    for (int bi = 0; bi < static_cast<int>(balls.size()); ++bi) {
-        const DBall& b = balls[bi];
+    for (int bi = 0; bi < static_cast<int>(balls->size()); ++bi) {
+        DBall& b = (*balls)[bi];
         if (t < b.t0) break;
         const double a = t - b.t0;
         if (a > std::max(b.tf + 12, smokeLife)) continue;
@@ -92,12 +162,14 @@ void BattleFx::Update(double t, double pixelHeight) {
         Muzzle(b, bi, a, b.px, b.py, b.pz, b.dirx, b.diry, gk, br, cc, ft, nFlame, nPuff);
         SmokeBank(bi, a, b.px, b.py, b.pz, b.dirx, b.diry, gk, nBank);
         if (!idx.contains(b.tgt)) continue;
-        // The ball in flight, its trail, what it does after its end point and where it strikes
-        // are drawn here, from the end point of the target's pose at S = t0 + tf (or min(t, S)
-        // with FixedImpact off), into the same buffer.
+        DrawBall(b, bi, t, a, CaliberFxV2 ? gk : 1, cc);
     }
 
-    // Blasts, burns and sinking, then the chips, write their quads here.
+    DrawBlasts(t);
+    DrawBurns();
+    DrawSinkFx();
+    StepChips(t);
+    DrawChips(t);
     SortAndUpload();
 }
 

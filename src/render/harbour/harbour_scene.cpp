@@ -5,6 +5,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/maths.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -475,12 +476,25 @@ std::optional<Vec2> Anchor() {
     return port->Dock();
 }
 
+// Over the building's roof, where its badge goes.
+static std::optional<Vec2> ElemOnScreenNow(PortElem place) {
+    const Camera* camera = Cam();
+    const auto at = scene.elemPos.find(place);
+    if (!camera || !scene.root || at == scene.elemPos.end()) return std::nullopt;
+    const Vec4 p = at->second;
+    const glm::dvec4 local(p.x, p.y, p.z - 1.1f * p.w, 1);
+    const Vec3 projected = camera->WorldToScreen(Vec3(Vec3d(scene.root->ToWorld() * local)));
+    if (projected.z <= 0) return std::nullopt;
+    return Vec2(projected.x, Screen::Height() - projected.y);
+}
+
 void ConnectHooks() {
     Cam.Connect([]() -> Camera* {
         Camera* camera = harbour.hcam.Get();
         return Covering && camera && camera->Enabled() ? camera : nullptr;
     });
     SkyAnchor.Connect(Anchor);
+    ElemOnScreen.Connect(ElemOnScreenNow);
     FleetCamera::HooksOf(FleetCamera::Rider::Harbor)
         .CamHook.Connect([](Camera& camera, SceneObject&) { PushIn(camera); });
 }

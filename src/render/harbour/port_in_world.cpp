@@ -8,6 +8,7 @@
 #include "map/player_seat.h"
 #include "navigation/chart.h"
 #include "navigation/seat.h"
+#include "render/harbour/port_buildings.h"
 #include "render/harbour/port_poses.h"
 #include "render/sky/night_lights.h"
 #include "render/towns/towns.h"
@@ -15,6 +16,10 @@
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
+
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace Korvane::PortInWorld {
 namespace {
@@ -39,11 +44,9 @@ struct {
     bool haveCam = false;  // the camera has been posed in this port
     Flight flight;
     std::optional<float> nearBefore;  // the camera's own near plane, while ours replaces it
-    // The clutter before the building in view, of the port and place it was made for.
-    std::optional<Towns::Props> props;
-    std::string propsPort;
-    PortElem propsFor = PortElem::None;
-    bool propsTried = false;
+    // The clutter before the building in view, or before every building, and what it is for.
+    std::vector<Towns::Props> props;
+    std::string propsKey;
 } view;
 
 Flight FlightFrom(const Camera& camera) {
@@ -112,34 +115,63 @@ const PortData* PortToShow() {
     return Enabled && seat && !covered ? seat->Current : nullptr;
 }
 
-// The town that stands in full: the docked port's, or else the capital that captain creation
-// shows.
-const PortData* TownToShow(const PortData* docked) {
-    if (GodMode::LodOverride == 0) return nullptr;
-    if (docked) return docked;
-    if (GodMode::LodOverride > 0 && WorldSim::I) {
-        const std::optional<std::string> nearest = GodMode::NearestPort();
-        return nearest ? WorldSim::I->chart->ports.Find(*nearest) : nullptr;
+// The port whose town lies nearest to the camera, for the developer's forced detail.
+const PortData* NearestToCamera() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !WorldSim::I) return nullptr;
+    const Vec2 eye(Vec3(camera->Object().ExactPosition()));
+    const PortData* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const PortData& port : WorldSim::I->chart->ports.All()) {
+        const float d = LengthSquared(FleetCamera::Nearest(port.Town()) - eye);
+        if (d < best) {
+            best = d;
+            nearest = &port;
+        }
     }
-    if (!CharacterCreate3D::On() || !WorldSim::I) return nullptr;
-    return CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
+    return nearest;
 }
 
-void ShowProps(PortElem focus) {
-    const std::string id = view.port ? view.port->id : std::string();
-    if (focus != view.propsFor || id != view.propsPort) {
-        view.props.reset();
-        view.propsTried = false;
-        view.propsFor = focus;
-        view.propsPort = id;
+// The town that stands in full: the docked port's, or else the capital that captain creation
+// shows. The developer's override may drop it, or force the one nearest the camera.
+std::string TownToShow(const PortData* docked) {
+    const PortData* town = docked;
+    if (!town && CharacterCreate3D::On() && WorldSim::I)
+        town = CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
+    if (LodOverride == 0) return "";
+    if (LodOverride > 0 && !town) town = NearestToCamera();
+    return town ? town->id : "";
+}
+
+// "" for none, the town's id and "|all" for every building's, or "|" and the building in view.
+std::string PropsKey(const std::string& town) {
+    if (town.empty() || !Towns::Lod1Built(town)) return "";
+    if (LodOverride == 2) return town + "|all";
+    if (Active && view.mode == View::Building && view.focus != PortElem::None && !Flying())
+        return town + "|" + std::string(ElemWord(view.focus));
+    return "";
+}
+
+void ShowProps(const std::string& town) {
+    const std::string key = PropsKey(town);
+    if (key != view.propsKey) {
+        view.props.clear();
+        view.propsKey = key;
+        const auto build = [&](PortElem place) {
+            if (std::optional<Towns::Props> made = Towns::BuildProps(town, place))
+                view.props.push_back(std::move(*made));
+        };
+        if (key.ends_with("|all")) {
+            if (const std::vector<Towns::SlotRec>* slots = Towns::SlotsOf(town)) {
+                for (const Towns::SlotRec& slot : *slots)
+                    build(slot.e);
+            }
+        } else if (!key.empty()) {
+            build(view.focus);
+        }
     }
-    if (focus == PortElem::None) return;
-    // The town may still be on its way up.
-    if (!view.propsTried && Towns::Lod1Built(id)) {
-        view.props = Towns::BuildProps(id, focus);
-        view.propsTried = true;
-    }
-    if (view.props) Towns::DrawProps(*view.props);
+    for (const Towns::Props& props : view.props)
+        Towns::DrawProps(props);
 }
 
 }  // namespace
@@ -185,9 +217,9 @@ void Tick() {
         GoShip();
     }
     // The town in view is built close up, and the building in view gets its clutter.
-    const PortData* town = TownToShow(port);
-    Towns::Lod1Port = town ? town->id : "";
-    ShowProps(port && view.mode == View::Building ? view.focus : PortElem::None);
+    const std::string town = TownToShow(port);
+    Towns::Lod1Port = town;
+    ShowProps(town);
 }
 
 }  // namespace Korvane::PortInWorld

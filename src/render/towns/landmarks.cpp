@@ -7,9 +7,16 @@ namespace {
 
 constexpr Color RoseGlass{0.35f, 0.5f, 0.65f, 1};
 
-// An arched opening with a stone frame and no shutters.
+// An arched opening with no shutters, the way every landmark cuts its doors and belfries.
 void Arch(Br& b, float x, float h, float w, float hh, float yf, Color glass, Color frame = StoneW) {
     b.Win(x, h, w, hh, yf, glass, frame, Dark, true, false);
+}
+
+Color ChurchWall(const CityStyle& st) {
+    return Lerp(st.stone, st.Wall(0), 0.5f);
+}
+Color GateWall(const CityStyle& st) {
+    return Lerp(st.stone, st.Wall(0), 0.3f);
 }
 
 void Spire(Br& b, const CityStyle& st, Color k) {
@@ -78,7 +85,7 @@ void Campanile(Br& b, const CityStyle& st, Color k) {
     b.Hip(0.2f, -0.2f, 0.46f, 0.06f, 1.8f, 0.5f, st.roof, 0.03f);
 }
 
-void TwoTowers(Br& b, const CityStyle& st, Color k) {
+void TwinTowers(Br& b, const CityStyle& st, Color k) {
     b.Box(-0.42f, -0.4f, 0, 0.42f, 1, 0.62f, k);
     b.GableY(-0.42f, -0.4f, 0.42f, 1, 0.62f, 0.3f, st.roof, k, 0.03f);
     b.Box(-0.2f, -0.3f, 0.62f, 0.2f, 0.8f, 0.92f, k);
@@ -99,21 +106,17 @@ void TwoTowers(Br& b, const CityStyle& st, Color k) {
     b.Blob(0, 0.2f, 1.1f, 0.025f, Gold);
 }
 
-Color ChurchWall(const CityStyle& st) {
-    return Lerp(st.stone, st.Wall(0), 0.5f);
-}
-
 }  // namespace
 
 void Church(Br& b, const CityStyle& st) {
     const Color k = ChurchWall(st);
     switch (st.towerKind) {
-        case 1: return Spire(b, st, k);
-        case 2: return Mosque(b, st, k);
-        case 3: return Pagoda(b, st);
-        case 4: return Temple(b, st, k);
-        case 5: return Campanile(b, st, k);
-        default: return TwoTowers(b, st, k);
+        case 1: Spire(b, st, k); break;
+        case 2: Mosque(b, st, k); break;
+        case 3: Pagoda(b, st); break;
+        case 4: Temple(b, st, k); break;
+        case 5: Campanile(b, st, k); break;
+        default: TwinTowers(b, st, k); break;
     }
 }
 
@@ -147,9 +150,10 @@ void Castle(Br& b, const CityStyle& st) {
     b.Box(-0.4f, -0.1f, 0, 0.4f, 0.4f, 0.8f, Br::Mul(c, 0.95f), c);
     b.Battle(-0.4f, -0.1f, 0.4f, 0.8f, 6, 0.08f, c);
     for (const float s : {-1.0f, 1.0f}) {
-        b.Cyl(0.5f * s, -0.35f, 0.13f, 0, 0.95f, c, 8);
-        b.Cyl(0.5f * s, -0.35f, 0.15f, 0.95f, 1, StoneW, 8);
-        b.Frus(0.5f * s, -0.35f, 0.15f, 1, 0, 1.3f, 8, st.roof);
+        const float x = 0.5f * s, y = -0.35f;
+        b.Cyl(x, y, 0.13f, 0, 0.95f, c, 8);
+        b.Cyl(x, y, 0.15f, 0.95f, 1, StoneW, 8);
+        b.Frus(x, y, 0.15f, 1, 0, 1.3f, 8, st.roof);
     }
     b.Cyl(0, 0.15f, 0.18f, 0.8f, 1.3f, c, 8);
     b.Frus(0, 0.15f, 0.2f, 1.3f, 0, 1.7f, 8, st.roof);
@@ -163,12 +167,46 @@ void ShoreTower(Br& b, const CityStyle& st) {
     b.Box(-0.22f, -0.15f, 0.5f, 0.22f, 0.15f, 1.3f, Br::Mul(c, 1.03f), c);
     b.Battle(-0.22f, -0.15f, 0.22f, 1.3f, 3, 0.07f, c);
     for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? -0.22f : 0.22f, y = i < 2 ? -0.15f : 0.15f;
+        const float x = i % 2 == 0 ? -0.22f : 0.22f;
+        const float y = i < 2 ? -0.15f : 0.15f;
         b.Cyl(x, y, 0.055f, 1.1f, 1.38f, StoneW, 6);
         b.Dome(x, y, 0.065f, 1.38f, st.roof, 6);
     }
     Arch(b, 0, 0.7f, 0.1f, 0.2f, -0.15f, Dark);
     Arch(b, 0, 0.1f, 0.12f, 0.22f, -0.3f, Dark);
+}
+
+void Mill(Br& b, const CityStyle& st) {
+    b.Cyl(0, 0, 0.2f, 0, 0.7f, StoneW, 10);
+    b.Frus(0, 0, 0.23f, 0.7f, 0, 0.95f, 10, WoodD);
+    b.Q(b.V(-0.03f, -0.22f, 1.33f), b.V(0.03f, -0.22f, 1.33f), b.V(0.03f, -0.22f, 0.23f),
+        b.V(-0.03f, -0.22f, 0.23f), WoodL);
+    b.Q(b.V(-0.55f, -0.22f, 0.81f), b.V(0.55f, -0.22f, 0.81f), b.V(0.55f, -0.22f, 0.75f),
+        b.V(-0.55f, -0.22f, 0.75f), WoodL);
+    // Cloth on the upper, lower and right arms; the left arm is bare.
+    struct Cloth {
+        float x0, x1, h0, h1;
+    };
+    constexpr Cloth Cloths[] = {
+        {0.04f, 0.24f, 0.88f, 1.28f}, {-0.24f, -0.04f, 0.28f, 0.68f}, {0.1f, 0.5f, 0.54f, 0.74f}};
+    constexpr float Yc = -0.224f;
+    for (const Cloth& c : Cloths) {
+        b.Q(b.V(c.x0, Yc, c.h1), b.V(c.x1, Yc, c.h1), b.V(c.x1, Yc, c.h0), b.V(c.x0, Yc, c.h0),
+            White);
+    }
+    Arch(b, 0, 0, 0.1f, 0.2f, -0.2f, st.door, WoodD);
+}
+
+void Convent(Br& b, const CityStyle& st) {
+    const Color c = Lerp(st.Wall(3), StoneW, 0.4f);
+    b.Box(-0.5f, -0.3f, 0, 0.5f, 0.3f, 0.5f, c);
+    b.GableX(-0.5f, -0.3f, 0.5f, 0.3f, 0.5f, 0.22f, st.roof, st.roof2, c, 0.05f);
+    b.Facade(-0.46f, 0.46f, -0.3f, 0.02f, 2, 0.24f, 7, st, false, false, false);
+    b.Box(-0.52f, -0.3f, 0, -0.32f, 0.1f, 0.9f, c);
+    b.Hip(-0.52f, -0.3f, -0.32f, 0.1f, 0.9f, 0.3f, st.roof, 0.03f);
+    Arch(b, -0.42f, 0.6f, 0.07f, 0.16f, -0.3f, Dark);
+    b.Cyl(0.2f, 0, 0.1f, 0.5f, 0.75f, StoneW, 8);
+    b.Dome(0.2f, 0, 0.11f, 0.75f, st.roof, 8);
 }
 
 void Warehouse(Br& b, const CityStyle& st) {
@@ -178,6 +216,35 @@ void Warehouse(Br& b, const CityStyle& st) {
     for (int i = 0; i < 4; ++i)
         Arch(b, -0.36f + 0.24f * i, 0, 0.14f, 0.24f, -0.3f, st.door, WoodD);
     b.Win(-0.2f, 0.28f, 0.05f, 0.04f, -0.3f, Dark, st.trim, Dark, false, false);
+}
+
+void Gate(Br& b, const CityStyle& st, Color flag) {
+    const Color g = GateWall(st);
+    b.Box(-0.5f, -0.2f, 0, -0.22f, 0.2f, 0.95f, g);
+    b.Battle(-0.5f, -0.2f, -0.22f, 0.95f, 3, 0.07f, g);
+    b.Box(0.22f, -0.2f, 0, 0.5f, 0.2f, 0.95f, g);
+    b.Battle(0.22f, -0.2f, 0.5f, 0.95f, 3, 0.07f, g);
+    b.Box(-0.22f, -0.15f, 0.55f, 0.22f, 0.15f, 0.8f, g);
+    b.Battle(-0.22f, -0.15f, 0.22f, 0.8f, 3, 0.06f, g);
+    Arch(b, 0, 0, 0.3f, 0.42f, -0.151f, Dark);
+    b.Disc(0, -0.155f, 0.68f, 0.06f, 10, flag);
+    FlagPole(b, -0.36f, 0, 1.02f, 0.4f, flag);
+    FlagPole(b, 0.36f, 0, 1.02f, 0.4f, flag);
+}
+
+void WallPlain(Br& b, const CityStyle& st) {
+    const Color g = GateWall(st);
+    b.Box(-0.52f, -0.1f, 0, 0.52f, 0.1f, 0.42f, g);
+    b.Battle(-0.52f, -0.1f, 0.52f, 0.42f, 8, 0.06f, g);
+}
+
+void WallRun(Br& b, const CityStyle& st) {
+    const Color g = GateWall(st);
+    b.Box(-0.5f, -0.1f, 0, 0.5f, 0.1f, 0.4f, g);
+    b.Battle(-0.5f, -0.1f, 0.5f, 0.4f, 8, 0.06f, g);
+    b.Cyl(-0.5f, 0, 0.13f, 0, 0.62f, g, 8);
+    b.Frus(-0.5f, 0, 0.15f, 0.62f, 0, 0.9f, 8, st.roof);
+    Arch(b, 0.2f, 0, 0.14f, 0.26f, -0.1f, Dark);
 }
 
 }  // namespace Korvane::PortCity

@@ -1,6 +1,8 @@
 #include "battle/film/battle_film.h"
 
 #include "core/format.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
@@ -296,6 +298,201 @@ TEST_F(BallFilmTest, BroadsidesRockTheShipAndChasersDoNot) {
     const size_t before = ship.kicks.size();
     At(film, 30.2);
     EXPECT_EQ(ship.kicks.size(), before) << "a bow chaser does not rock her";
+}
+
+// What the battle's sound hears of each ball's end.
+struct Heard final : FilmSounds {
+    struct Impact {
+        int kind;
+        bool pierce;
+        int ammo;
+        double thickCm;
+    };
+    void Shot(Vec3, int, int) override {}
+    void BallStart(Handle<SceneObject>, int, int) override {}
+    void ImpactEx(Vec3, int kind, bool pierce, int, int ammo, double thickCm) override {
+        impacts.push_back({kind, pierce, ammo, thickCm});
+    }
+    void Explosion(Vec3, double, int) override {}
+    void SinkStart(Vec3, int, double) override {}
+    std::vector<Impact> impacts;
+};
+
+TEST_F(BallFilmTest, EveryEndIsHeardAsWhatItStruck) {
+    // Chain shot: into the water, the hull (42 cm of oak), the foremast, the mainsail and the
+    // rail, the last three through and of planking unknown.
+    const std::string perBall = R"([[0,"miss",10,30,0],
+        [1,"hull_port",1,4,2.5,0,0,0,0,0,42,0,0,1],
+        [2,"foremast",0,6,9,0,0,0,0,0,0,0,0,1],
+        [3,"mainsail",0,2,12,0,0,0,0,0,0,0,0,1],
+        [4,"quarterdeck_rail",0,-8,4,0,0,0,0,0,0,0,0,1]])";
+    const std::string volley = "[10,1,2,5,4,4,0,0,0,5," + perBall + ",[],[],0,1,1.5]";
+    for (const bool mastsTold : {false, true}) {
+        std::string text = Battle(volley);
+        if (mastsTold) {
+            // Poses with their masts: the recording tells when a mast goes.
+            for (const std::string pose : {"[0,0,90,0,1,100,100,100", "[0,200,90,0,1,100,100,100"})
+                for (size_t at = text.find(pose); at != std::string::npos;
+                     at = text.find(pose, at + 1))
+                    text.insert(at + pose.size(), ",0,0,0,0,0");
+        }
+        const BattleRecording rec = BattleRecording::Parse(text);
+        ASSERT_EQ(rec.mastInfo, mastsTold);
+        Heard heard;
+        BattleFilm::Sounds = &heard;
+        BattleFilm& film = Film(rec);
+        At(film, 10.5);
+        At(film, 13);
+        BattleFilm::Sounds = nullptr;
+        ASSERT_EQ(heard.impacts.size(), 5u);
+        std::ranges::sort(heard.impacts, {}, &Heard::Impact::kind);
+        const auto& [miss, sail, hull, mast, rail] =
+            std::tie(heard.impacts[0], heard.impacts[1], heard.impacts[2], heard.impacts[3],
+                     heard.impacts[4]);
+        EXPECT_EQ(miss.kind, 0);
+        EXPECT_EQ(sail.kind, 1);
+        EXPECT_EQ(hull.kind, 2);
+        EXPECT_EQ(hull.thickCm, 42);
+        EXPECT_TRUE(hull.pierce);
+        EXPECT_EQ(hull.ammo, 1);
+        EXPECT_EQ(mast.kind, 3);
+        EXPECT_EQ(mast.pierce, !mastsTold) << "a mast of a recording that tells them has its own";
+        EXPECT_EQ(mast.ammo, mastsTold ? 0 : 1);
+        EXPECT_EQ(rail.kind, 5) << "upper works";
+        EXPECT_EQ(rail.thickCm, 30) << "planking not told";
+        Scene::Clear();
+    }
+}
+
+TEST_F(BallFilmTest, StruckPartsBreakByWhatTheyAre) {
+    struct Case {
+        std::string part;
+        int shot;      // 0 round, 1 chain
+        int spars;     // round pieces thrown
+        int planks;    // square pieces thrown
+        bool glass;    // panes shattered
+        bool lantern;  // a lantern knocked off
+    };
+    // An 18-pounder ball through the quarterdeck throws 1.3 x 5 splinters: seven.
+    const std::vector<Case> cases{
+        {"main_yard", 1, 2, 0, false, false},        {"main_yard", 0, 1, 0, false, false},
+        {"quarterdeck_rail", 1, 0, 0, false, false}, {"quarterdeck", 0, 0, 7, false, false},
+        {"stern_gallery", 0, 0, 7, true, false},     {"lantern_stern", 0, 0, 0, true, true},
+        {"hull_port", 0, 0, 0, false, false}};
+    for (const Case& c : cases) {
+        const std::string ball = "[[0,\"" + c.part + "\",0,-8,4,0,0,0,0,0,0,0,0,1]]";
+        const BattleRecording rec = BattleRecording::Parse(Battle(
+            "[10,1,2,1,1,1,0,0,0,5," + ball + ",[],[],0," + std::to_string(c.shot) + ",1.5]"));
+        BattleFilm::EffectsOn = true;
+        SceneObject& go = SceneObject::Create("film");
+        BattleFilm& film = go.Add<BattleFilm>();
+        film.PlayFor(rec, [this] { return now; });
+        if (!film.Effects()) GTEST_SKIP() << "no ship models to break";
+        int spars = 0;
+        int planks = 0;
+        int pale = 0;
+        int lanterns = 0;
+        BattleFilm::SpawnFrag = [&](BattleFilm&, const BattleFilm::Frag& f) {
+            (f.cube ? planks : spars) += 1;
+            pale += f.pale;
+            EXPECT_EQ(f.hull != nullptr, f.cube) << "splinters may land on her deck";
+        };
+        BattleFilm::ThrowLantern = [&](BattleFilm&, ShipObj& target, MeshRenderer&, Vec3, Vec3) {
+            EXPECT_EQ(target.s.id, 2);
+            ++lanterns;
+        };
+        At(film, 10.5);
+        At(film, 11.6);
+        BattleFilm::SpawnFrag = nullptr;
+        BattleFilm::ThrowLantern = nullptr;
+        EXPECT_EQ(spars, c.spars) << c.part << " " << c.shot;
+        EXPECT_EQ(planks, c.planks) << c.part;
+        EXPECT_EQ(pale, c.planks / 3) << "every third splinter of pale wood";
+        EXPECT_LE(lanterns, c.lantern ? 1 : 0) << c.part << ": if she has one there";
+        const auto glass = std::ranges::count(film.Effects()->Chips(), 5, &Chip::kind);
+        EXPECT_EQ(glass > 0, c.glass) << c.part;
+        Scene::Clear();
+    }
+}
+
+TEST_F(BallFilmTest, TheNearestShownPartOfAName) {
+    SceneObject& model = SceneObject::Create("model");
+    const auto part = [&](const char* name, Vec3 at, SceneObject& under) -> SceneObject& {
+        SceneObject& object = SceneObject::Create(name);
+        object.SetParent(&under);
+        object.SetPosition(at);
+        object.Add<MeshRenderer>(Primitives::Cube(), nullptr);
+        return object;
+    };
+    SceneObject& stern = part("Lantern_Stern", {0, -10, 5}, model);
+    part("lantern_bow", {0, 10, 5}, model);
+    SceneObject& gallery = part("stern_gallery", {0, -12, 3}, model);
+    part("glass", {0, -12, 3.5f}, gallery);
+    ShipObj so;
+    so.model = model;
+    EXPECT_EQ(BattleFilm::NearestPart(so, {0, -8, 4}, "lantern", 5), stern.Get<MeshRenderer>());
+    EXPECT_EQ(BattleFilm::NearestPart(so, {0, 0, 4}, "lantern", 5), nullptr) << "none within 5";
+    stern.Get<MeshRenderer>()->hidden = true;
+    EXPECT_EQ(BattleFilm::NearestPart(so, {0, -8, 4}, "lantern", 5), nullptr) << "shot away";
+    const MeshRenderer* glass = BattleFilm::NearestPart(so, {0, -12, 4}, "gallery", 5);
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->Object().name, "glass") << "named by the part it is under";
+}
+
+TEST_F(BallFilmTest, WithTheEffectsABallIsDrawnByThem) {
+    const BattleRecording rec = BattleRecording::Parse(Battle(Volley(10, 1, 2, 1, 0, 0)));
+    for (const bool effects : {false, true}) {
+        BattleFilm::EffectsOn = effects;
+        SceneObject& go = SceneObject::Create("film");
+        BattleFilm& film = go.Add<BattleFilm>();
+        film.PlayFor(rec, [this] { return now; });
+        if (effects && !film.Effects()) GTEST_SKIP() << "no ship models";
+        At(film, 10.2);
+        ASSERT_EQ(film.BallsInFlight(), 1u);
+        const SceneObject* ball = Scene::Find("ball");
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->Get<MeshRenderer>() != nullptr, !effects)
+            << "a sphere only where no effects draw it";
+        Scene::Clear();
+    }
+}
+
+TEST_F(BallFilmTest, BallsLeaveFromAGunOnTheSideTheyFireTo) {
+    // Every gun of both broadsides fires, one volley to port and one to starboard.
+    std::string volleys;
+    for (int i = 0; i < 6; ++i) {
+        const bool port = i % 2 == 0;
+        if (i > 0) volleys += ",";
+        volleys += Volley(10 + 2 * i, 1, port ? 2 : 3, 1, 0, 0, "[]", port ? "[1]" : "[0]");
+    }
+    std::string text = Battle(volleys);
+    // A third ship 200 south of her, on her starboard beam.
+    const std::string two = R"([0,200,90,0,1,100,100,100]])";
+    for (size_t at = text.find(two); at != std::string::npos; at = text.find(two, at + 1))
+        text.replace(at, two.size(), R"([0,200,90,0,1,100,100,100],[0,-200,90,0,1,100,100,100]])");
+    const std::string shipB = R"({"id":2,"team":1,"name":"B")";
+    text.insert(text.find(shipB), R"({"id":3,"team":1,"name":"C","type":"brig","gun":"culverin",)"
+                                  R"("hullMax":100,"crewMax":100,"rigMax":100,"mounts":[]},)");
+    // A galleon, whose model has its guns.
+    text.replace(text.find(R"("type":"brig")"), 13, R"("type":"galleon")");
+    const BattleRecording rec = BattleRecording::Parse(text);
+    BattleFilm::EffectsOn = true;
+    SceneObject& go = SceneObject::Create("film");
+    BattleFilm& film = go.Add<BattleFilm>();
+    film.PlayFor(rec, [this] { return now; });
+    if (!film.Effects()) GTEST_SKIP() << "no ship models";
+    for (int i = 0; i < 6; ++i) {
+        At(film, 10 + 2 * i - 0.5);
+        At(film, 10 + 2 * i + 0.2);
+    }
+    ASSERT_EQ(film.Balls().size(), 6u);
+    for (const DBall& b : film.Balls()) {
+        const RecPose pose = rec.PoseAt(1, b.t0);
+        const double out = (b.px - pose.x) * b.dirx + (b.py - pose.y) * b.diry;
+        EXPECT_GT(out, 0) << "fired " << b.mkind << " at " << b.t0 << " from " << b.px << ","
+                          << b.py;
+        EXPECT_GT(b.diry * (b.tgt == 2 ? 1 : -1), 0.5) << "towards her target";
+    }
 }
 
 }  // namespace

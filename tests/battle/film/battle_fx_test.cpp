@@ -144,6 +144,12 @@ TEST_F(BattleFxTest, ASecondBattleStartsClean) {
     fx->Update(15, 720);
     ASSERT_GT(fx->Quads(), 0);
     BattleFx::SplashLog.push_back({1, 2, 3, 4});
+    fx->AddBlast(15, {0, 200, BattleFx::SeaZ - 3}, {}, 1, true, 10);
+    fx->Shatter({0, 200, BattleFx::SeaZ - 5}, {0, -1, 0}, 0, 1);
+    fx->BurnAt({0, 200, BattleFx::SeaZ - 4}, Vec3(0), 1);
+    fx->SinkAt(0, {0, 200, BattleFx::SeaZ - 4}, 2, 3, 5);
+    fx->Update(15.5, 720);
+    ASSERT_GT(fx->Chips().size(), 0u);
     fx.reset();
     Scene::EndFrame();
     EXPECT_EQ(Scene::Find("fx particles"), nullptr) << "the first battle's layer is gone";
@@ -152,7 +158,9 @@ TEST_F(BattleFxTest, ASecondBattleStartsClean) {
     fx = Layer(second);
     EXPECT_TRUE(BattleFx::SplashLog.empty());
     fx->Update(15, 720);
-    EXPECT_EQ(fx->Quads(), 0);
+    EXPECT_EQ(fx->Quads(), 0) << "no smoke, blast, fire or piece of the first";
+    EXPECT_TRUE(fx->Chips().empty());
+    EXPECT_EQ(fx->BlastCount(), 0u);
     EXPECT_TRUE(fx->ParticleMesh()->Data().positions.empty());
 }
 

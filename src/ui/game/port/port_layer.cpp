@@ -2,7 +2,9 @@
 
 #include "core/scope.h"
 #include "engine/platform/screen.h"
+#include "model/port_data.h"
 #include "navigation/seat.h"
+#include "render/harbour/port_art.h"
 #include "render/harbour/port_in_world.h"
 #include "stage/directors.h"
 #include "stage/port_harbor.h"
@@ -93,7 +95,14 @@ void DrawPort() {
     if (!port) return;
     if (bld == Bld::None && viewShip.empty()) {
         // TODO(legacy): without the view in the world, draw the port's preview and its medals.
-        if (PortInWorld::Active) DrawPortInWorld(*port);
+        if (PortInWorld::Active) {
+            DrawPortInWorld(*port);
+        } else if (!PortInWorld::Enabled) {
+            // No view of the port itself: its painted picture stands in.
+            const Rect screen = Screen::Bounds();
+            PortArt::Draw(port->culture, PortArt::TypeOf(*port), screen.x, screen.y, screen.width,
+                          screen.height);
+        }
         return;
     }
     const ScopedValue cap(uCap, WindowUnit());

@@ -63,11 +63,9 @@ float DrawHeader(const PortData& port) {
     return safe.y + (PortClockOn ? 56 : 44) * Dp();
 }
 
-void DrawBadge(const PortInWorld::TownPlan::Slot& slot, const PortData& port) {
-    const std::optional<Vec2> at = FleetCamera::ToGui({slot.centre, SeaLevelZ - 1.3f * slot.size});
-    if (!at) return;
-    const Rect badge = Rect::Centered(*at, 30 * Dp(), 30 * Dp());
-    const std::string id = BuildingLooks::IdFor(slot.elem, port.culture);
+void DrawBadge(PortElem place, Vec2 at, const PortData& port) {
+    const Rect badge = Rect::Centered(at, 30 * Dp(), 30 * Dp());
+    const std::string id = BuildingLooks::IdFor(place, port.culture);
     if (const TexturePtr picture = BadgePic(id)) {
         Gui::Picture(badge, picture);
     } else {
@@ -77,16 +75,28 @@ void DrawBadge(const PortInWorld::TownPlan::Slot& slot, const PortData& port) {
         Gui::Picture(badge, LoginScene3D::Glass(), Colors::White.WithAlpha(0.9f));
         Text(badge, look->badge, Units(16 * Dp()), look->badgeColor, Anchor::MiddleCenter, true);
     }
-    if (HitRect(badge.Inset(-6 * Dp()))) PortInWorld::GoBuilding(slot.elem, true);
+    if (HitRect(badge.Inset(-6 * Dp()))) PortInWorld::GoBuilding(place, true);
 }
 
+// Over each building the port offers, where the camera in use shows it: the harbour's while its
+// scene covers the world, else the world's over the town on the map.
 void DrawBadges(const PortData& port) {
     if (PortInWorld::Mode() != View::City || PortInWorld::Flying() || PortHarbor::Busy) return;
+    const std::vector<PortElem> offered = PiwElems(port);
+    if (PortHarbor::Covering && PortHarbor::ElemOnScreen.Connected()) {
+        for (const PortElem place : offered) {
+            if (const std::optional<Vec2> at = PortHarbor::ElemOnScreen(place))
+                DrawBadge(place, *at, port);
+        }
+        return;
+    }
     const std::optional<PortInWorld::TownPlan> town = PortInWorld::BuiltTown(port);
     if (!town) return;
-    const std::vector<PortElem> offered = PiwElems(port);
     for (const auto& slot : town->slots) {
-        if (std::ranges::count(offered, slot.elem) > 0) DrawBadge(slot, port);
+        if (std::ranges::count(offered, slot.elem) == 0) continue;
+        if (const std::optional<Vec2> at =
+                FleetCamera::ToGui({slot.centre, SeaLevelZ - 1.3f * slot.size}))
+            DrawBadge(slot.elem, *at, port);
     }
 }
 
