@@ -79,6 +79,7 @@ void InstallViews(const GameOptions& options) {
 void InstallScreens() {
     GodMode::Install();
     FrameDiag::Install();
+    FrameDiag::Boot();
     Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();

@@ -2,7 +2,6 @@
 
 #include "core/format.h"
 #include "engine/scene/component.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "stage/frame_diag.h"
@@ -67,7 +66,6 @@ void Boot() {
 }
 
 void Install() {
-    Scene::AfterFirstLoad.Connect(Boot);
     FrameDiag::Line.Connect([] { return frames.Line(); });
     FrameDiag::Reset.Connect([] { frames.Reset(); });
 }

@@ -43,8 +43,9 @@ private:
 
 inline Ring frames;
 
-// Makes the object that records every frame, once the first scene has loaded.
+// Makes the object that records every frame; once, after the first scene has loaded.
 void Boot();
+// Connects the Hub's frame card.
 void Install();
 
 }  // namespace Korvane::FrameDiag

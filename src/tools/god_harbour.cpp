@@ -88,12 +88,11 @@ void HarborUndo() {
 void ApplyDraft(const PortData& port) {
     entries[port.id] = dEntry;
     HarborPilot::SetOverride(
-        port.id,
-        {.pier = dPier,
-         .channel = dCh,
-         .pierDir = std::isnan(dPierDir) ? std::nullopt : std::optional(dPierDir),
-         .stop = dHasStop ? std::optional(dStop) : std::nullopt,
-         .stopDir = std::isnan(dStopDir) ? std::nullopt : std::optional(dStopDir)});
+        port.id, {.pier = dPier,
+                  .channel = dCh,
+                  .pierDir = std::isnan(dPierDir) ? std::nullopt : std::optional(dPierDir),
+                  .stop = dHasStop ? std::optional(dStop) : std::nullopt,
+                  .stopDir = std::isnan(dStopDir) ? std::nullopt : std::optional(dStopDir)});
     Towns::Rebuild(port.id);
 }
 
@@ -111,9 +110,9 @@ void Save(const PortData& port) {
     SaveLocal(port.id, fields.Write());
 
     const std::vector<Vec2>* stagedOut = StagedOut(port.id);
-    const bool unchanged = dOut.empty() ? !stagedOut
-                                             : stagedOut && Wire::PointList(*stagedOut, 1) ==
-                                                                Wire::PointList(dOut, 1);
+    const bool unchanged =
+        dOut.empty() ? !stagedOut
+                     : stagedOut && Wire::PointList(*stagedOut, 1) == Wire::PointList(dOut, 1);
     std::string suffix;
     if (!unchanged) {
         PushUndo();

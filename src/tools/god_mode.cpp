@@ -52,8 +52,8 @@ void ReplaceLive() {
         }
     }
     baseSrc = 2;
-    status = Format("Network from the server: {0} nodes, {1} tunnels.", bNodes.size(),
-                    bEdges.size());
+    status =
+        Format("Network from the server: {0} nodes, {1} tunnels.", bNodes.size(), bEdges.size());
 }
 
 void TakeLive(std::string_view text) {
@@ -210,9 +210,8 @@ void StageFromLines(const std::vector<std::string>& lines) {
 }
 
 int StagedCount() {
-    return static_cast<int>(sNodes.size() + sTun.size() + sMod.size() +
-                            sDelN.size() + sDelE.size() +
-                            sLaneOut.size());
+    return static_cast<int>(sNodes.size() + sTun.size() + sMod.size() + sDelN.size() +
+                            sDelE.size() + sLaneOut.size());
 }
 
 void PushUndo() {

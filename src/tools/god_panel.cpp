@@ -454,8 +454,7 @@ void DrawHarbor() {
     in.push_back(dEntry);
     if (in.size() >= 2) {
         const bool live =
-            port &&
-            Wire::PointList(HarborPilot::ChannelOf(*port), 2) == Wire::PointList(dCh, 2) &&
+            port && Wire::PointList(HarborPilot::ChannelOf(*port), 2) == Wire::PointList(dCh, 2) &&
             glm::dot(dEntry - LiveEntry(*port), dEntry - LiveEntry(*port)) <= 0.0001f;
         Poly(in, !live, 0, "", 3 * u, CIn);
     }

@@ -80,8 +80,7 @@ void DeleteTap(Vec2 gui) {
         PushUndo();
         if (std::ranges::find(sNodes, *node, &NNode::id) != sNodes.end()) {
             std::erase_if(sNodes, [&](const NNode& n) { return n.id == *node; });
-            std::erase_if(sTun,
-                          [&](const NEdge& t) { return t.a == *node || t.b == *node; });
+            std::erase_if(sTun, [&](const NEdge& t) { return t.a == *node || t.b == *node; });
             status = "New node " + *node + " removed.";
         } else if (sDelN.erase(*node) > 0) {
             status = "Node " + *node + " kept.";
@@ -174,9 +173,9 @@ void Select(Vec2 gui) {
         return;
     }
     SelectEdit(hit->kind, hit->id);
-    const char* prefix = hit->kind == 3                  ? "New tunnel "
+    const char* prefix = hit->kind == 3           ? "New tunnel "
                          : sMod.contains(hit->id) ? "Changed tunnel "
-                                                         : "Tunnel ";
+                                                  : "Tunnel ";
     const std::optional<std::vector<Vec2>> points = SelPts();
     status = Format("{0}{1} · {2} points{3}", prefix, Ends(*hit), points ? points->size() : 0,
                     sDelE.contains(hit->id) ? " · marked for deletion" : "");
