@@ -78,8 +78,8 @@ void CloudDome::Draw(const CloudScene& scene) {
 
 void CloudDome::Evolve(const CloudScene& scene, Vec3 heights) {
     const float seconds = WeatherStep();
-    evolution = Repeat(evolution + seconds * Max(CloudEvolve, 0) / Max(V2CycleS, 10),
-                       EvolutionPeriod);
+    evolution =
+        Repeat(evolution + seconds * Max(CloudEvolve, 0) / Max(V2CycleS, 10), EvolutionPeriod);
     const Vec3 periods = Periods(heights);
     for (int layer = 0; layer < LayerCount; ++layer) {
         // A higher layer, at the same speed, crosses less of the sky.

@@ -100,8 +100,7 @@ void CloudPuffs::SetShared(const CloudScene& scene) {
     const float skyDistance = Max(scene.view.camera.farPlane * SkyDistK, 10);
     values.Set("_WxK", SkyLayer ? Vec4(1, skyDistance, std::sin(dip), std::cos(dip)) : Vec4(0));
     values.Set("_WxK3", Vec4(scene.HorizonFade(), Clamp(SkyFlat, 0.1f, 1)));
-    values.Set("_WxK4",
-               Vec4(Max(SkyThickK, 0), Max(SkyThickRain, 0), Max(SkyDenseWide, 0), 0));
+    values.Set("_WxK4", Vec4(Max(SkyThickK, 0), Max(SkyThickRain, 0), Max(SkyDenseWide, 0), 0));
     values.Set("_WxCu", CuVec(cumulus));
     values.Set("_WxD", Vec4(Wind::BlowsTo(scene.wind.from), scene.centre));
     if (scene.evenCover) SetBattle(scene);
@@ -123,7 +122,8 @@ void CloudPuffs::DrawLayer(const CloudScene& scene, int index, Vec2 drift) {
 
     Layer& layer = layers[index];
     if (layer.builtFor != wanted) {
-        layer.mesh = BoundlessMesh(BuildPuffs(wanted.first, 1580 + 17 * index, wanted.second, SkyNearShare), "WxPuffs");
+        layer.mesh = BoundlessMesh(
+            BuildPuffs(wanted.first, 1580 + 17 * index, wanted.second, SkyNearShare), "WxPuffs");
         layer.builtFor = wanted;
     }
     layer.material->state.queue = (SkyLayer ? SkyQueue : FieldQueue) - index;

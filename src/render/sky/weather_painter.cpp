@@ -153,8 +153,8 @@ class Painter final : public Component {
                     .visibility = VisNow,
                     .alpha = alphaAll,
                     .sizeScale = WorldScale(),
-                    .coverRadius = Max(TileRadii()[0],
-                                       SkyEdgeK * Max(texture.Size().x, texture.Size().y))},
+                    .coverRadius =
+                        Max(TileRadii()[0], SkyEdgeK * Max(texture.Size().x, texture.Size().y))},
                    drift);
     }
 
