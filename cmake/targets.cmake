@@ -6,10 +6,11 @@ function(target_name_of folder result)
   set(${result} ${name} PARENT_SCOPE)
 endfunction()
 
-# The sources under `root`/`folder`, less main.cpp and the subfolders that are targets themselves.
+# The sources under `root`/`folder`, less the programs' main.cpp files and the subfolders that are
+# targets themselves.
 function(sources_of root folder result)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/${folder}/*.cpp")
-  list(REMOVE_ITEM sources "${root}/${folder}/main.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   foreach(other IN LISTS all_folders)
     if(other MATCHES "^${folder}/")
       list(FILTER sources EXCLUDE REGEX "/${other}/")

@@ -1,5 +1,9 @@
 #include "protocol/session_lines.h"
 
+#include "core/base64.h"
+#include "core/format.h"
+#include "core/text.h"
+
 namespace Korvane::Wire {
 namespace {
 
@@ -70,6 +74,56 @@ std::optional<Reboot> Reboot::Read(const Fields& line) {
 
 std::string Reboot::Write() const {
     return Line(Key, seconds);
+}
+
+}  // namespace Korvane::Wire
+
+namespace Korvane::Wire {
+
+std::optional<Hello> Hello::Read(const Fields& line) {
+    if (line.size() < 3) return std::nullopt;
+    Hello hello{line.Text(1), line.Text(2), std::nullopt};
+    if (line.size() > 3) {
+        hello.version = line.Get<int>(3);
+        if (!hello.version) return std::nullopt;
+    }
+    return hello;
+}
+
+std::string Hello::Write() const {
+    return version ? Line(Key, name, nation, *version) : Line(Key, name, nation);
+}
+
+std::optional<Welcome> Welcome::Read(const Fields& line) {
+    if (line.size() < 6) return Welcome{};
+    WorldPicture world{.width = line.Require<int>(1),
+                       .height = line.Require<int>(2),
+                       .scale = line.Require<float>(3),
+                       .mask = FromBase64(line[4])};
+    const auto pixels = static_cast<int64_t>(world.width) * world.height;
+    if (world.width <= 0 || world.height <= 0 || world.scale <= 0) {
+        throw ParseError("a world picture of no size");
+    }
+    if (static_cast<int64_t>(world.mask.size()) < pixels) {
+        throw ParseError(Format("a mask of {0} bytes for {1} pixels", world.mask.size(), pixels));
+    }
+    for (const std::string_view entry : SplitNonEmpty(line[5], ';')) {
+        const Fields port(entry, ',');
+        if (port.size() < 6) throw ParseError("a port of fewer than six fields");
+        world.ports.push_back({port.Text(0), port.Text(1),
+                               Vec2(port.Require<float>(2), port.Require<float>(3)), port.Text(4),
+                               port.Text(5)});
+    }
+    return Welcome{std::move(world)};
+}
+
+std::string Welcome::Write() const {
+    if (!world) return Line(Key, "");
+    const std::string ports = Rows(world->ports, ';', [](const WorldPicture::Port& port) {
+        return Row(',', port.id, port.name, Decimal{port.pos.x, 1}, Decimal{port.pos.y, 1},
+                   port.type, port.owner);
+    });
+    return Line(Key, world->width, world->height, world->scale, ToBase64(world->mask), ports);
 }
 
 }  // namespace Korvane::Wire

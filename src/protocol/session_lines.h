@@ -1,6 +1,7 @@
 // Both directions of signing in, choosing a captain and keeping the connection alive.
 #pragma once
 
+#include "core/vector.h"
 #include "protocol/line.h"
 
 #include <array>
@@ -42,15 +43,16 @@ struct ArenaHello {
     static constexpr auto Layout() { return std::tuple(&ArenaHello::build); }
 };
 
-// Follows AuthOk and asks for the slots. Its fields mean nothing to the server.
+// Follows AuthOk and asks for the slots. Its name and nation mean nothing to the server. A hello
+// without a version is a thin client's, which draws the world from the picture in its Welcome.
 struct Hello {
     static constexpr std::string_view Key = "hello";
     std::string name;
     std::string nation = "portuguese";
-    int version = 2;
-    static constexpr auto Layout() {
-        return std::tuple(&Hello::name, &Hello::nation, &Hello::version);
-    }
+    std::optional<int> version = 2;
+
+    static std::optional<Hello> Read(const Fields& line);
+    std::string Write() const;
 };
 
 struct Ping {
@@ -104,8 +106,32 @@ struct AuthOk : SignalLine {
     static constexpr std::string_view Key = "authok";
 };
 
-struct Welcome : SignalLine {
+// The world's waters, coarse, for a client that has no map of its own.
+struct WorldPicture {
+    struct Port {
+        std::string id;
+        std::string name;
+        Vec2 pos{0};
+        std::string type;   // capital, city or village
+        std::string owner;  // a nation; empty for none
+    };
+
+    int width = 0;
+    int height = 0;
+    float scale = 0;  // map units to a pixel
+    // One byte to a pixel, row by row from the south, each from the west: 0 deep water, 1 shallow,
+    // 2 land.
+    std::string mask;
+    std::vector<Port> ports;
+};
+
+struct Welcome {
     static constexpr std::string_view Key = "welcome";
+    std::optional<WorldPicture> world;  // only for a hello without a version
+
+    // Throws ParseError for a picture whose size or mask does not read.
+    static std::optional<Welcome> Read(const Fields& line);
+    std::string Write() const;
 };
 
 // The account has signed in on another connection.

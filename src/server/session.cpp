@@ -3,6 +3,7 @@
 #include "protocol/linking_lines.h"
 #include "server/game_server.h"
 #include "server/line_handlers.h"
+#include "server/world_picture.h"
 
 namespace Korvane::Server {
 namespace {
@@ -62,8 +63,10 @@ void SendSlots(const Connection& connection) {
     connection.Send(realm.roster.SlotsOf(*connection.account));
 }
 
-void Greet(Connection& connection, const Wire::Hello&) {
-    connection.Send(Wire::Welcome());
+void Greet(Connection& connection, const Wire::Hello& hello) {
+    Wire::Welcome welcome;
+    if (!hello.version) welcome.world = PictureOf(*connection.server.realm.sim.chart);
+    connection.Send(welcome);
     SendSlots(connection);
 }
 

@@ -63,6 +63,17 @@ TEST(Lines, SigningIn) {
     Exact<AuthOk>("authok|");
     Exact<Welcome>("welcome|");
     Exact<Kicked>("kicked|");
+    // A thin client's hello has no version, and its welcome carries the world's picture.
+    EXPECT_FALSE(Exact<Hello>("hello|Captain|portuguese").version);
+    EXPECT_FALSE(Read<Hello>("hello|Captain|portuguese|two"));
+    const auto world = Exact<Welcome>(
+                           "welcome|4|2|100|AAECAgAAAQI=|lisboa,Lisbon,150.5,50,capital,"
+                           "portuguese;ceuta,Ceuta,350,150,city,")
+                           .world;
+    ASSERT_TRUE(world);
+    EXPECT_EQ(world->mask, std::string("\0\1\2\2\0\0\1\2", 8));
+    ASSERT_EQ(world->ports.size(), 2u);
+    EXPECT_EQ(std::tie(world->ports[0].pos.x, world->ports[1].owner), std::tuple(150.5f, ""));
 
     const auto slots = Exact<CaptainSlots>("chars|-;2:Ana Reis:portuguese:6000;-").slots;
     EXPECT_FALSE(slots[0] || slots[2]);

@@ -1,5 +1,6 @@
 // The air, and the Milky Way. It adds its light to the stars, the sun and the moon behind it.
-// The dome's vertices are directions above a level horizon, close enough to carry the gradient.
+// The dome's vertices are directions above a level horizon; the gradient is worked out for each
+// pixel, as the sphere is too coarse to carry it.
 #pragma queue 2493
 #pragma blend one one
 #pragma depth_write off
@@ -13,13 +14,11 @@ uniform vec4 _WxFl;
 uniform vec4 _WxFlC;
 
 VARYING vec3 vDirection;
-VARYING vec3 vSky;
 
 #ifdef VERTEX
 
 void main() {
     vDirection = aPosition;
-    vSky = SkyAbove(aPosition) + _WxFlC.rgb * _WxFl.w * 0.08;
     gl_Position = SkyToClip(Dipped(aPosition, _AtmoPar.xy));
 }
 
@@ -39,9 +38,10 @@ vec3 MilkyWay(vec3 direction) {
 }
 
 void main() {
-    vec3 sky = vSky;
+    vec3 direction = normalize(vDirection);
+    vec3 sky = SkyAbove(direction) + _WxFlC.rgb * _WxFl.w * 0.08;
 #ifdef MILKY_WAY
-    sky += MilkyWay(normalize(vDirection)) * smoothstep(0.0, 0.16, -vDirection.z);
+    sky += MilkyWay(direction) * smoothstep(0.0, 0.16, -direction.z);
 #endif
     fragColor = vec4(sky + Dither(gl_FragCoord.xy), 1.0);
 }

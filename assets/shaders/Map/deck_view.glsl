@@ -171,7 +171,8 @@ void main() {
 #endif
 
     float far = smoothstep(_WaterFar.x, _WaterFar.y, abs(vFromEye.x) + abs(vFromEye.y));
-    fragColor = vec4(Veiled(color, vVeil), mix(_WaterA, 1.0, far));
+    color = SeaDebugView(Veiled(color, vVeil));
+    fragColor = vec4(color, mix(_WaterA, 1.0, far));
 }
 
 #endif

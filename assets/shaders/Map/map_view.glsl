@@ -50,7 +50,7 @@ void main() {
     color = mix(color, LandColor(world, inland, pixel), Ashore(water, inland, pixel));
 #endif
 
-    fragColor = vec4(UnderFog(color, world) * max(Daylight(), LeastLight), 1.0);
+    fragColor = vec4(SeaDebugView(UnderFog(color, world) * max(Daylight(), LeastLight)), 1.0);
 }
 
 #endif

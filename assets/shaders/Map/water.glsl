@@ -18,6 +18,8 @@ uniform vec4 _SeaWarp2;    // where they fully are; where their slopes fade, and
 uniform vec4 _ShoreV2;     // breakers: on, the bed's slope, their reach in metres, the swash
 uniform vec4 _ShoreV2b;    // when they break, their foam, its trail, their raggedness
 uniform sampler2D _SeaDetailNorm;
+uniform float _SeaDbg;         // 1 shows the water's tiles, 2 how precise its coordinates are
+uniform sampler2D _SeaDbgTex;  // eight greys, a texel each, over and over
 
 VARYING vec4 vRippleUv;  // the swell's layer and the chop's
 VARYING vec2 vFineUv;
@@ -133,3 +135,19 @@ float Ashore(Water water, float inland, float pixel) {
 }
 
 #endif
+
+// The water as the developer's debug mode shows it, or else `color`: a checker with a square to each
+// repeat of the chop's ripple texture, or the grey ramp, 64 texels to a square, whose steps smear or
+// jump where the ripples' coordinates run out of precision.
+vec3 SeaDebugView(vec3 color) {
+    if (_SeaDbg > 1.5) {
+        float across = texture(_SeaDbgTex, vec2(vRippleUv.z / 64.0, 0.5)).r;
+        float along = texture(_SeaDbgTex, vec2(vRippleUv.w / 64.0, 0.5)).r;
+        return vec3(across, along, 0.5 * (across + along));
+    }
+    if (_SeaDbg > 0.5) {
+        vec2 tile = floor(vRippleUv.zw);
+        return mod(tile.x + tile.y, 2.0) < 1.0 ? vec3(0.15, 0.2, 0.3) : vec3(0.85, 0.8, 0.6);
+    }
+    return color;
+}

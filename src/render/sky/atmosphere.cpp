@@ -11,34 +11,8 @@
 namespace Korvane::DayNight {
 namespace {
 
-constexpr Vec3 AtmoZenith{0.42f, 0.63f, 0.93f};
-constexpr float AtmoGradPow = 0.55f;
-constexpr float AtmoBandW = 0.06f;
-constexpr float AtmoStarVeil = 1.5f;
-
-// The side of the sky that lies in the earth's shadow.
-constexpr Vec3 AtmoAntiTint{0.4f, 0.52f, 0.78f};
-constexpr float AtmoAntiK = 0.75f;
-constexpr float AtmoSidePow = 1.5f;
 constexpr float TwilightSidePow = 3.1f;
-constexpr float DawnAzWarm = 0.85f;
-constexpr float DawnAzCold = 0.9f;
-
-constexpr Vec3 AtmoGlowCol{1, 0.55f, 0.28f};
 constexpr Vec3 NoonGlow{1, 0.97f, 0.9f};
-constexpr float AtmoGlowK = 0.45f;
-constexpr float AtmoGlowDay = 0.12f;
-constexpr float AtmoGlowWide = 4;
-constexpr float AtmoGlowTight = 40;
-constexpr Vec3 AtmoHaloCol{0.8f, 0.88f, 1};
-constexpr float AtmoHaloK = 0.9f;
-
-constexpr Vec3 AtmoExt{0.05f, 0.09f, 0.2f};  // to an air mass
-constexpr float AtmoMaxAir = 15;
-
-constexpr float HazeLightZero = 0.12f;
-constexpr float HazeMin = 0.05f;
-constexpr float HazeFarMin = 0.5f;
 
 // 1 from dusk until the sun is well up: while the sky has a bright and a dark side.
 float LowSunBand() {
@@ -47,8 +21,8 @@ float LowSunBand() {
 
 Vec3 AntiSolarColor(float night) {
     const float twilight = night * SmoothEdge(-10, -1, SkyEl);
-    const Vec3 dark = Norm(SkyTint) * Max(LastEye * SkyNightK, 0.03f);
-    const Vec3 shadow = Norm(AtmoAntiTint) * Lum(Rgb(Sky)) * (1 - 0.8f * twilight);
+    const Vec3 dark = Norm(Rgb(SkyTint)) * Max(LastEye * SkyNightK, 0.03f);
+    const Vec3 shadow = Norm(Rgb(AtmoAntiTint)) * Lum(Rgb(Sky)) * (1 - 0.8f * twilight);
     const float strength = LowSunBand() * Clamp01(0.22f * night + AtmoAntiK);
     return Lerp(Rgb(Sky), Lerp(dark, shadow, 0.55f), strength);
 }
@@ -57,9 +31,10 @@ void SetGradient(ShaderValues& globals) {
     const float night = 1 - SmoothEdge(-3, 11, SkyEl);
     const float side = LowSunBand() * night;
     const Vec3 zenith =
-        AtmoZenith * Vec3(0.78f, 0.88f, 1) * (1.0f - side * Vec3(0.58f, 0.58f, 0.35f));
+        Rgb(AtmoZenith) * Vec3(0.78f, 0.88f, 1) * (1.0f - side * Vec3(0.58f, 0.58f, 0.35f));
     // Haze is what brightens the horizon, so a dark sky is nearly even.
-    const float gradient = Lerp(1, HazeNow, 1 - SmoothEdge(-8, -1, SunEl));
+    const float flattening = Clamp01(HazeSkyFlat) * (1 - SmoothEdge(-8, -1, SunEl));
+    const float gradient = HazeByLight ? Lerp(1, HazeNow, flattening) : 1;
     const Vec3 horizon = Lerp(zenith, Vec3(1), gradient);
 
     SkyLowNow = Opaque(Rgb(Sky) * horizon);
@@ -67,26 +42,27 @@ void SetGradient(ShaderValues& globals) {
     globals.Set("_AtmoH", SkyLowNow);
     globals.Set("_AtmoA",
                 Vec4(AntiSolarColor(night) * horizon, Lerp(AtmoSidePow, TwilightSidePow, side)));
-    globals.Set("_AtmoZ", Vec4(zenith / horizon, AtmoBandW));
+    globals.Set("_AtmoZ", Vec4(zenith / glm::max(horizon, Vec3(0.0001f)), AtmoBandW));
 
     const float azimuth = LowSunBand() * (1 - 0.7f * SmoothEdge(0.6f, 1, CloudNow));
     globals.Set("_AtmoAz", DawnAzimuth ? Vec4(azimuth, DawnAzWarm, DawnAzCold, 0) : Vec4(0));
 }
 
 void SetGlows(ShaderValues& globals) {
-    const float brightness = Lum(Rgb(Sky)) * (1 - CloudDirect * Overcast());
+    const float brightness = Lum(Rgb(Sky)) * OvercastDirK();
     const float sunset = SmoothEdge(-7, -0.5f, SunEl) * (1 - SmoothEdge(6, 18, SunEl));
     const float glow = sunset * 1.25f * AtmoGlowK + SmoothEdge(4, 20, SunEl) * AtmoGlowDay;
-    const Vec3 hue = Lerp(AtmoGlowCol, NoonGlow, SmoothEdge(2, 20, SunEl));
+    const Vec3 hue = Lerp(Rgb(AtmoGlowCol), NoonGlow, SmoothEdge(2, 20, SunEl));
     const float halo = AtmoHaloK * AtmoMoonB * SunIsDown();
     globals.Set("_AtmoGlow", Vec4(hue * brightness * glow, AtmoGlowWide));
-    globals.Set("_AtmoHalo", Vec4(Norm(AtmoHaloCol) * brightness * halo, AtmoGlowTight));
+    globals.Set("_AtmoHalo", Vec4(Norm(Rgb(AtmoHaloCol)) * brightness * halo, AtmoGlowTight));
 }
 
 void SetHorizon(ShaderValues& globals, float dip) {
     const float radians = dip * DegToRad;
-    globals.Set("_AtmoPar", Vec4(std::sin(radians), std::cos(radians), AtmoGradPow, AtmoStarVeil));
-    globals.Set("_AtmoExt", Vec4(AtmoExt, AtmoMaxAir));
+    globals.Set("_AtmoPar",
+                Vec4(std::sin(radians), std::cos(radians), AtmoGradPow, Max(1.01f, AtmoStarVeil)));
+    globals.Set("_AtmoExt", Vec4(Rgb(AtmoExt), AtmoMaxAir));
 }
 
 void SetDirections(ShaderValues& globals) {
@@ -95,15 +71,21 @@ void SetDirections(ShaderValues& globals) {
 }
 
 void SetHaze(ShaderValues& globals) {
-    HazeNow = HazeByLight ? Max(HazeMin, InverseLerp(HazeLightZero, 1, Lum(Rgb(Light)))) : 1;
+    const float lit = (Lum(Rgb(Light)) - HazeLightZero) / Max(0.001f, 1 - HazeLightZero);
+    HazeNow = HazeByLight ? Max(HazeMin, Clamp01(lit)) : 1;
     const bool litFog = FogByLight && FleetCamera::Cine;
-    globals.Set("_AtmoLit", Vec4(HazeNow, Lerp(HazeFarMin, 1, HazeNow), litFog, SeaReflect));
+    const float far = HazeByLight ? HazeFarMin + (1 - HazeFarMin) * Clamp01(HazeNow) : 1;
+    globals.Set("_AtmoLit", Vec4(HazeNow, far, litFog, SeaReflect));
 }
 
 }  // namespace
 
 Vec3 AirT(float height) {
-    return glm::exp(-AtmoExt * (Min(AirMass(height), AtmoMaxAir) - 1));
+    return glm::exp(-Rgb(AtmoExt) * (Min(AirMass(height), AtmoMaxAir) - 1));
+}
+
+float OvercastDirK() {
+    return 1 - CloudDirect * Overcast();
 }
 
 void SetAtmo() {
@@ -128,7 +110,7 @@ void AtmosphereDefaults() {
     SetHorizon(globals, 0);
     globals.Set("_AtmoH", DaySky.WithAlpha(0));
     globals.Set("_AtmoA", DaySky.WithAlpha(AtmoSidePow));
-    globals.Set("_AtmoZ", Vec4(AtmoZenith, AtmoBandW));
+    globals.Set("_AtmoZ", Vec4(Rgb(AtmoZenith), AtmoBandW));
     globals.Set("_AtmoSky0", Vec4(overhead, 0));
     globals.Set("_AtmoMoon0", Vec4(overhead, 0));
     globals.Set("_AtmoGlow", Vec4(0, 0, 0, AtmoGlowWide));

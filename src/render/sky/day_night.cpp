@@ -23,13 +23,11 @@
 namespace Korvane::DayNight {
 namespace {
 
-constexpr float EyeJumpDist = 400;  // a camera that moves further in a frame has cut to a new place
-constexpr float AirDayK = 0.45f;
-constexpr Color AirDayCol{0.72f, 0.85f, 0.95f};
 constexpr float HighestLatitude = 89.9f;
 constexpr Vec4 Unlit{1, 1, 1, 0};
 
-bool bgSet = false;  // the main camera's background is ours
+bool bgSet = false;   // the main camera's background is ours
+bool batSet = false;  // so is the battle camera's
 std::optional<Vec2> lastSkyPoint;
 std::optional<Vec2> eyeCamPos;
 
@@ -80,13 +78,14 @@ void Tick() {
     BatOff();
 
     const Vec2 eye = PlaceOf(*camera);
-    if (!eyeCamPos || Length(GeoMath::Delta(*eyeCamPos, eye)) > EyeJumpDist) EyeSnap();
+    // Across the map's seam the camera has not moved far, though its x has.
+    if (eyeCamPos && Length(GeoMath::Delta(*eyeCamPos, eye)) > EyeJumpDist) EyeSnap();
     eyeCamPos = eye;
     lastSkyPoint = SkyPoint(eye);
+    modelCtx = WorldSky;
     ModelAt(*lastSkyPoint, PortHarbor::Active ? 0 : HorizonDip(*camera));
-    if (AirDay) {
-        Sky = Lerp(Sky, AirDayCol, AirDayK * SmoothEdge(14, 32, SkyEl) * (1 - 0.6f * CloudNow));
-    }
+    const float paler = AirDayK * SmoothEdge(14, 32, SkyEl) * (1 - 0.6f * CloudNow);
+    if (AirDay && paler > 0) Sky = Lerp(Sky, AirDayCol, paler).WithAlpha(1);
 
     ShaderGlobals().Set("_GeoDay", Light);
     ShaderGlobals().Set("_GeoSky", Sky.WithAlpha(Glint));
@@ -109,6 +108,7 @@ void Off() {
 void Defaults() {
     Off();
     BatOff();
+    ShaderGlobals().Set("_BatDay", Unlit);
     SeaLightDefaults();
     WeatherView::ShadowDefaults();
     eyeCamPos.reset();
@@ -131,30 +131,31 @@ float BattleCurveR() {
     if (!BattleCurve || !FleetCamera::CurveKey) return 0;
     if (step < 1 || step >= Count(steps) || steps[step] <= 0) return 0;
     if (BattleCurveOwnR > 0) return BattleCurveOwnR;
-    return steps[step] / (BattleCurveWorld ? Max(ShipScale::WorldModelK, 0.01f) : ShipScale::BaseK);
+    return steps[step] / (BattleCurveWorld ? Max(ShipScale::WorldModelK, 0.01f) : WorldRefK);
 }
 
 void TickBattle(Camera* camera) {
+    BattleActive = Key && Battle && camera;
     const std::optional<Vec2> place = PlayerPlace() ? PlayerPlace()
                                       : FilmPlace   ? FilmPlace
                                                     : lastSkyPoint;
-    if (!Key || !Battle || !camera || !place) {
-        if (BattleActive && camera) camera->background = DaySky;
+    if (!BattleActive || !place) {
+        if (batSet && camera) camera->background = DaySky;
         return BatOff();
     }
-    if (!std::exchange(BattleActive, true)) EyeSnap();
+    modelCtx = BattleSky;
     ModelAt(*place, DipAt(*camera, BattleCurveR()));
 
-    ShaderValues& globals = ShaderGlobals();
-    globals.Set("_BatDay", Light);
+    ShaderGlobals().Set("_BatDay", Light);
     SetSeaTint();
     SetAtmo();
     camera->background = BackgroundFor(*camera);
+    batSet = true;
 }
 
 void BatOff() {
-    if (std::exchange(BattleActive, false)) EyeSnap();
-    ShaderGlobals().Set("_BatDay", Unlit);
+    BattleActive = false;
+    if (std::exchange(batSet, false)) ShaderGlobals().Set("_BatDay", Unlit);
 }
 
 }  // namespace Korvane::DayNight

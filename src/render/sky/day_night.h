@@ -25,8 +25,11 @@ inline bool AirDay = true;       // under a high sun the air turns paler
 
 inline constexpr DateTime Base{2026, 11, 1};
 inline const Clock* RealClock = &Clock::System();
-inline float DayMinutes = 30;
+inline float DayMinutes = 30;  // real minutes to a sky day; at least 1
 inline float HourShift = 0;
+inline float MoonDays = 29.53f;  // sky days to a moon's cycle; at least 1
+inline float MoonIncl = 5.14f;   // of its orbit to the sun's path
+inline float NodeDays = 6798;    // sky days to a turn of that orbit; at least 1
 
 // Each of these holds its value, unless it is negative. The Hub's switches page sets them.
 inline float FixedHour = -1;
@@ -35,7 +38,11 @@ inline float FixedCloud = -1;
 
 inline float Cloud = 0;  // the weather view writes it
 
-inline constexpr Color DaySky{0.62f, 0.76f, 0.9f};
+inline Color DaySky{0.62f, 0.76f, 0.9f};  // also the plain sky when the model is off
+
+// Under a high sun the air turns towards this.
+inline float AirDayK = 0.45f;
+inline Color AirDayCol{0.72f, 0.85f, 0.95f};
 
 // ---- The sky of this frame ----
 
@@ -85,7 +92,8 @@ std::string Label();
 inline bool Battle = true;
 inline bool BattleCurve = true;
 inline bool BattleCurveWorld = true;
-inline float BattleCurveOwnR = 16000;  // 0 takes the map's radius
+inline float BattleCurveOwnR = 16000;     // 0 takes the map's radius
+inline constexpr float WorldRefK = 0.5f;  // map units to a model's metre, at the map's own scale
 inline bool BattleActive = false;
 // Where the sky of a battle is, in the world's frame, when no player is at sea: a film of a file.
 inline std::optional<Vec2> FilmPlace;

@@ -8,23 +8,10 @@
 namespace Korvane::DayNight {
 namespace {
 
-constexpr float MinLightEl = 12;
 constexpr float MoonTakesOverEl = -3;
-constexpr float MoonDirectK = 0.35f;
-constexpr float MoonLight = 0.1f;
-constexpr float MoonExtinction = 0.2f;  // magnitudes to an air mass
-constexpr float CloudDayDim = 0.18f;
-constexpr float CloudGrey = 0.55f;
-constexpr float NightSkyFloorV2 = 0.0045f;
-
-constexpr Vec3 NightColor{0.26f, 0.3f, 0.43f};
-constexpr Vec3 DuskColor{0.47f, 0.43f, 0.58f};
-constexpr Vec3 SunsetCol{0.9f, 0.64f, 0.5f};
 constexpr Vec3 LowSun{1, 0.8f, 0.62f};
 constexpr Vec3 MorningSun{1, 0.94f, 0.86f};
 constexpr Vec3 White{1, 1, 1};
-constexpr Vec3 MoonTint{0.8f, 0.88f, 1};
-constexpr Vec3 CloudSkyTint{0.3f, 0.31f, 0.33f};
 
 float Darkness() {
     return 1 - SmoothEdge(-9, -3, SunEl);
@@ -41,10 +28,6 @@ Vec3 SkyRamp(Vec3 night) {
                 SkyEl);
 }
 
-Vec3 Clouded(Vec3 color, float cloud) {
-    return Lerp(color, Vec3(Lum(color)), CloudGrey * cloud) * (1 - CloudDayDim * cloud);
-}
-
 void SetDirectLight(float moonStrength, float throughCloud) {
     const bool sun = SunEl > MoonTakesOverEl;
     Glint = throughCloud * SmoothEdge(-1, 10, sun ? SunEl : MoonEl);
@@ -57,15 +40,15 @@ void RampedLight() {
     SetDirectLight(MoonLit, 1);
     AtmoMoonB = SmoothEdge(-2, 15, MoonEl) * MoonLit;
     const float moon = Darkness() * MoonLight * AtmoMoonB;
-    const Vec3 light = Ramp({{-7, NightColor},
-                             {-2.5f, DuskColor},
-                             {0.5f, SunsetCol},
+    const Vec3 light = Ramp({{-7, Rgb(NightColor)},
+                             {-2.5f, Rgb(DuskColor)},
+                             {0.5f, {0.9f, 0.64f, 0.5f}},
                              {5, LowSun},
                              {14, MorningSun},
                              {26, White}},
                             SunEl);
     Light = Opaque(light + moon * Vec3(0.75f, 0.85f, 1));
-    Sky = Opaque(SkyRamp(SkyTint) + 0.6f * moon * Vec3(0.6f, 0.7f, 0.9f));
+    Sky = Opaque(SkyRamp(Rgb(NightSky)) + 0.6f * moon * Vec3(0.6f, 0.7f, 0.9f));
 }
 
 // The moon's light on level ground, over that of a full moon overhead.
@@ -76,41 +59,57 @@ float MoonOnGround() {
 }
 
 Vec3 TwilightHue(float moonLux) {
-    const Vec3 night = Lerp(Norm(NightColor), Norm(MoonTint), moonLux / (moonLux + StarLux));
-    const Vec3 hue = Ramp({{-8, night}, {-3.5f, Norm(DuskColor)}, {0, Norm(SunsetCol)}}, SunEl);
+    const float moonShare = moonLux / Max(moonLux + StarLux, 1e-9f);
+    const Vec3 night = Lerp(Norm(Rgb(NightTint)), Norm(Rgb(MoonTint)), moonShare);
+    const Vec3 hue =
+        Ramp({{-8, night}, {-3.5f, Norm(Rgb(DuskColor))}, {0, Norm(Rgb(SunsetCol))}}, SunEl);
     return Lerp(hue, White, 0.4f * CloudNow);
 }
 
-void RealLight() {
+}  // namespace
+
+Color Clouded(Color color, float k) {
+    if (k <= 0) return color;
+    const Color grey(Lum(Rgb(color)), Lum(Rgb(color)), Lum(Rgb(color)), 1);
+    const Color greyed = Lerp(color, grey, CloudGrey * k);
+    const float dim = 1 - CloudDayDim * k;
+    return {greyed.r * dim, greyed.g * dim, greyed.b * dim, greyed.a * dim};
+}
+
+void RealLight(float dip) {
+    CloudNow = Clamp01(FixedCloud >= 0 ? FixedCloud : Cloud);
     const float moon = MoonOnGround();
     const float moonLux = moon * MoonFullLux;
-    const float throughCloud = Lerp(1, NightRealV2 ? 0.1f : 0.15f, CloudNow);
     AtmoMoonB = Clamp01(moon);
-    LastLux = throughCloud * (moonLux + std::pow(10.0f, TwiLog(SunEl)) + StarLux);
+    LastLux = Lerp(1, CNightT(), CloudNow) * (moonLux + std::pow(10.0f, TwiLog(SunEl)) + StarLux);
     LastEyeTarget = Eye(LastLux);
-    LastEye = AdaptEye(LastEyeTarget);
+    LastEye = AdaptEye(LastEyeTarget, modelCtx);
     SetDirectLight(MoonRel, 1 - CloudNow * CloudDirect);
 
     const Vec3 day =
-        Ramp({{0.5f, SunsetCol}, {4.5f, LowSun}, {13, MorningSun}, {25, White}}, SunEl);
+        Ramp({{0.5f, Rgb(SunsetCol)}, {4.5f, LowSun}, {13, MorningSun}, {25, White}}, SunEl);
     const float risen = SmoothEdge(-0.5f, 3.5f, SunEl);
-    Light = Opaque(Clouded(Lerp(TwilightHue(moonLux) * LastEye, day, risen), CloudNow * risen));
+    Light = Clouded(Opaque(Lerp(TwilightHue(moonLux) * LastEye, day, risen)), CloudNow * risen)
+                .WithAlpha(1);
 
+    Dip = dip;
+    SkyEl = SunEl - (SkyDip ? Dip : 0);
     const float glow = Max(LastEye * SkyNightK, NightRealV2 ? NightSkyFloorV2 : 0);
-    const Vec3 night = Lerp(Norm(SkyTint), Norm(CloudSkyTint), CloudNow) * glow;
-    Sky = Opaque(Clouded(SkyRamp(night), CloudNow * SmoothEdge(-8, 0, SkyEl)));
+    const Vec3 night = Lerp(Norm(Rgb(SkyTint)), Norm(Rgb(CloudSkyTint)), CloudNow) * glow;
+    Sky = Clouded(Opaque(SkyRamp(night)), CloudNow * SmoothEdge(-8, 0, SkyEl)).WithAlpha(1);
 }
-
-}  // namespace
 
 Vec3 LightSource() {
     return SunEl > MoonTakesOverEl ? SunDir : MoonDir;
 }
 
 void MixLight() {
+    if (RealNight) return RealLight(Dip);
+    // The ramped model takes no cloud, but what reads the cover this frame must not find last
+    // frame's.
     CloudNow = Clamp01(FixedCloud >= 0 ? FixedCloud : Cloud);
     SkyEl = SunEl - (SkyDip ? Dip : 0);
-    RealNight ? RealLight() : RampedLight();
+    RampedLight();
 }
 
 }  // namespace Korvane::DayNight

@@ -3,71 +3,88 @@
 #include "engine/scene/time.h"
 #include "render/sky/day_night.h"
 
-#include <array>
-
 namespace Korvane::DayNight {
 namespace {
 
-constexpr std::array<float, 6> TwiEl{2, 0, -3, -6, -10, -16};
-constexpr std::array<float, 6> TwiLg{2.6f, 1.35f, -0.15f, -1.65f, -3.1f, -5.5f};
-constexpr float DecadesLostPerDegree = 0.4f;  // below that table
-
-constexpr float EyeFull = 0.24f;  // under a full moon
-constexpr float EyeMax = 0.68f;   // at sunrise
-constexpr float EyeSoft = 0.05f;
-constexpr float EyeToDarkSec = 6;
-constexpr float EyeToLightSec = 1.5f;
+constexpr float DecadesLostPerDegree = 0.4f;  // below the twilight table
 constexpr double LongestPause = 1;
-
-struct DarkEnd {
-    float stars;  // the level under starlight
-    float least;
-    float softness;
-};
-
-DarkEnd Dark() {
-    return NightRealV2 ? DarkEnd{0.055f, 0.02f, 0.012f} : DarkEnd{0.07f, 0.045f, EyeSoft};
-}
 
 float SoftMax(float a, float b, float softness) {
     return (a + b + std::hypot(softness, a - b)) / 2;
 }
 
-float eyeNow = 0;
+float eyeNow = -1;
 double eyeTime = 0;
+int eyeFrame = -1;
+int eyeCtx = -1;
 bool eyeSnap = true;
 
 }  // namespace
 
+float EFull() {
+    return NightRealV2 ? EyeFullV2 : EyeFull;
+}
+
+float EStars() {
+    return NightRealV2 ? EyeStarsV2 : EyeStars;
+}
+
+float EMin() {
+    return NightRealV2 ? EyeMinV2 : EyeMin;
+}
+
+float ESoft() {
+    return NightRealV2 ? EyeSoftV2 : EyeSoft;
+}
+
+float CNightT() {
+    return NightRealV2 ? CloudNightTV2 : CloudNightT;
+}
+
 float TwiLog(float sunElevation) {
-    for (size_t i = 1; i < TwiEl.size(); ++i) {
-        if (sunElevation > TwiEl[i]) {
-            return Lerp(TwiLg[i - 1], TwiLg[i], InverseLerp(TwiEl[i - 1], TwiEl[i], sunElevation));
+    const size_t n = Min(TwiEl.size(), TwiLg.size());
+    if (n == 0) return 0;
+    if (sunElevation >= TwiEl[0]) return TwiLg[0];
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (TwiEl[i + 1] < sunElevation) {
+            return Lerp(TwiLg[i], TwiLg[i + 1],
+                        (TwiEl[i] - sunElevation) / (TwiEl[i] - TwiEl[i + 1]));
         }
     }
-    return TwiLg.back() - DecadesLostPerDegree * (TwiEl.back() - sunElevation);
+    return TwiLg[n - 1] - DecadesLostPerDegree * (TwiEl[n - 1] - sunElevation);
 }
 
 float Eye(float lux) {
-    const DarkEnd dark = Dark();
-    const float decades = std::log10(Max(lux, 1e-9f) / MoonFullLux);
-    float level = EyeFull + (EyeFull - dark.stars) * decades / std::log10(MoonFullLux / StarLux);
-    if (EyeTwiJoin && decades > 0) {
-        const float toSunrise = TwiLog(0) - std::log10(MoonFullLux);
-        level = Max(level, Lerp(EyeFull, EyeMax, decades / toSunrise));
+    const float full = EFull();
+    const float moonFull = Max(MoonFullLux, 1e-6f);
+    const float decades = std::log10(moonFull / Max(StarLux, 1e-9f));
+    const float slope = decades > 0.001f ? (full - EStars()) / decades : 0;
+    const float x = std::log10(Max(lux, 1e-9f) / moonFull);
+    float level = full + slope * x;
+    if (EyeTwiJoin && x > 0 && TwiLg.size() >= 2) {
+        const float toSunrise = TwiLg[1] - std::log10(moonFull);
+        if (toSunrise > 0.001f) level = Max(level, Lerp(full, EyeMax, x / toSunrise));
     }
-    return -SoftMax(-SoftMax(level, dark.least, dark.softness), -EyeMax, EyeSoft);
+    const float floored = SoftMax(level, EMin(), ESoft());
+    return -SoftMax(-floored, -EyeMax, EyeSoft);
 }
 
-float AdaptEye(float target) {
-    const double elapsed = Time::UnscaledNow() - eyeTime;
-    eyeTime = Time::UnscaledNow();
-    if (eyeSnap || !EyeAdapt || FixedHour >= 0 || elapsed > LongestPause) {
+float AdaptEye(float target, int ctx) {
+    const double now = Time::UnscaledNow();
+    const bool jump = !EyeAdapt || FixedHour >= 0 || eyeNow < 0 || eyeSnap || ctx != eyeCtx ||
+                      now - eyeTime > LongestPause;
+    if (jump) {
+        eyeNow = target;
         eyeSnap = false;
-        return eyeNow = target;
+    } else if (Time::FrameCount() != eyeFrame) {
+        const float seconds = Max(0.05f, target < eyeNow ? EyeToDarkSec : EyeToLightSec);
+        const float elapsed = static_cast<float>(Max(0.0, now - eyeTime));
+        eyeNow += (target - eyeNow) * Clamp01(1 - std::exp(-3 * elapsed / seconds));
     }
-    const float seconds = target < eyeNow ? EyeToDarkSec : EyeToLightSec;
-    return eyeNow = Lerp(eyeNow, target, 1 - std::exp(-3 * static_cast<float>(elapsed) / seconds));
+    eyeTime = now;
+    eyeFrame = Time::FrameCount();
+    eyeCtx = ctx;
+    return eyeNow;
 }
 
 void EyeSnap() {
@@ -75,7 +92,7 @@ void EyeSnap() {
 }
 
 float EyeDark() {
-    return 1 - Smooth01((LastEye - Dark().stars) / 0.1f);
+    return 1 - Smooth01((LastEye - EStars()) / 0.1f);
 }
 
 }  // namespace Korvane::DayNight

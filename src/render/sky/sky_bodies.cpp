@@ -23,32 +23,11 @@ using DayNight::CloudNow;
 using DayNight::MoonEl;
 using DayNight::SunEl;
 
-constexpr float SunDeg = 1.6f;  // across
-constexpr float MoonDeg = 1.6f;
-constexpr float HaloK = 8;  // the sun's quad over its disc
 constexpr float MoonMargin = 1.08f;
-constexpr float SunHalo = 0.35f;
-constexpr float MoonDay = 0.45f;  // its brightness by day
 constexpr float LowestBodyEl = -6;
 constexpr float WholeCloud = 0.99f;
-
-// Magnitudes.
-constexpr float StarLimDark = 6.2f;
 constexpr float StarLimDay = -1.5f;
-constexpr float StarMoonK = 2.5f;
-constexpr float StarCloudK = 3;
-constexpr float StarShadowBoost = 2.2f;
-constexpr float StarShadowWash = 0.85f;
-constexpr float StarPx = 1.1f;
 
-constexpr float MilkyPeak = 0.032f;
-constexpr float MilkyBulge = 0.9f;
-constexpr float MilkyRift = 0.75f;
-constexpr float MilkyPatch = 0.35f;
-constexpr float MilkyOvercastFrom = 0.75f;
-
-constexpr int DomeLat = 26;
-constexpr int DomeLon = 96;
 constexpr float BattleCullFov = 120;
 
 MeshPtr BuildQuad() {
@@ -84,7 +63,9 @@ Mat3 Heavens() {
 
 class Painter final : public Component {
 public:
-    void Submit() {
+    // Works out the frame's sky, and draws it if `draw`.
+    void Submit(bool draw) {
+        drawing = draw;
         domeCam = nullptr;
         const std::optional<SkyView> view = ChooseView();
         if (!view || view->camera.orthographic) {
@@ -92,6 +73,7 @@ public:
             return;
         }
         DomeState = !DayNight::Atmo ? "off" : mAtmo ? "drawn" : "no shader";
+        distance = Max(10.0f, view->camera.farPlane * SkyDistK);
         if (DayNight::Atmo && mAtmo) DrawDome(*view);
         if (!DayNight::SkyBodies || !mStars || !mSun || CloudNow >= WholeCloud) return;
         DrawStars(*view);
@@ -100,6 +82,10 @@ public:
     }
 
     const Camera* domeCam = nullptr;  // only ever compared
+
+    void Draw(const SkyView& view, const MeshPtr& mesh, const MaterialPtr& material) const {
+        if (drawing) view.Draw(mesh, material);
+    }
 
 private:
     int UpdateOrder() const override { return SkyUpdateOrder; }
@@ -111,16 +97,16 @@ private:
         ++mMoon->state.queue;
     }
 
-    void LateUpdate() override {
-        if (!ManualSubmit) Submit();
-    }
+    void LateUpdate() override { Submit(!ManualSubmit); }
 
     void DrawDome(const SkyView& view) {
         MilkyVis = MilkyVisibility();
-        mAtmo->SetKeyword("MILKY_WAY", MilkyVis > 0.002f);
+        const bool shown = MilkyVis > 0.002f;
+        mAtmo->SetKeyword("MILKY_WAY", shown);
         mAtmo->Set("_MilkyRot", Mat4(ToGalactic() * glm::transpose(Heavens())));
-        mAtmo->Set("_MilkyPar", Vec4(MilkyVis * MilkyPeak, MilkyBulge, MilkyRift, MilkyPatch));
-        view.Draw(dome, mAtmo);
+        mAtmo->Set("_MilkyPar",
+                   shown ? Vec4(MilkyVis * MilkyPeak, MilkyBulge, MilkyRift, MilkyPatch) : Vec4(0));
+        Draw(view, dome, mAtmo);
         domeCam = &view.camera;
     }
 
@@ -135,10 +121,11 @@ private:
             starsBuiltFor = wanted;
         }
         mStars->Set("_SkyRot", Mat4(Heavens()));
-        mStars->Set("_SkyPar", Vec4(0, DayNight::Dip * DegToRad, StarLimit(), DpiScale() * StarPx));
+        mStars->Set("_SkyPar",
+                    Vec4(distance, DayNight::Dip * DegToRad, StarLimit(), DpiScale() * StarPx));
         mStars->Set("_SkyPar2", Vec4(1 - CloudNow, Time::Now(), StarShadowBoost * shadow,
                                      StarShadowWash * shadow));
-        view.Draw(stars, mStars);
+        Draw(view, stars, mStars);
     }
 
     // Under the dome the air itself reddens a low body.
@@ -150,10 +137,10 @@ private:
         const float risen = SmoothEdge(-1, 14, SunEl);
         const Vec3 color = BodyColor({1, 0.42f, 0.16f}, {1, 0.97f, 0.9f}, risen);
         mSun->Set("_BodyDir", Vec4(DayNight::Visible(DayNight::SunDir, DayNight::Dip), 0));
-        mSun->Set("_BodyPar", Vec4(HaloK * SunDeg / 2 * DegToRad, 0, 0, 1 / HaloK));
+        mSun->Set("_BodyPar", Vec4(HaloK * SunDeg / 2 * DegToRad, 0, distance, 1 / HaloK));
         mSun->Set("_BodyCol", Vec4(color, OvercastK() * SmoothEdge(-4, -0.3f, SunEl)));
         mSun->Set("_BodySun", Vec4(0, 0, 0, SunHalo * Lerp(1.5f, 1, risen)));
-        view.Draw(quad, mSun);
+        Draw(view, quad, mSun);
     }
 
     void DrawMoon(const SkyView& view) {
@@ -162,21 +149,24 @@ private:
         const Vec3 color = BodyColor({1, 0.78f, 0.55f}, {0.92f, 0.94f, 0.98f}, risen);
         const float strength = OvercastK() * Lerp(1, MoonDay, day) * Lerp(0.6f, 1, risen);
         mMoon->Set("_BodyDir", Vec4(DayNight::Visible(DayNight::MoonDir, DayNight::Dip), 0));
-        mMoon->Set("_BodyPar", Vec4(MoonMargin * MoonDeg / 2 * DegToRad, 1, 0, 1 / MoonMargin));
+        mMoon->Set("_BodyPar",
+                   Vec4(MoonMargin * MoonDeg / 2 * DegToRad, 1, distance, 1 / MoonMargin));
         mMoon->Set("_BodyCol", Vec4(color, strength));
         mMoon->Set("_BodySun", Vec4(DayNight::SunDir * Vec3(1, 1, -1), 0));
         mMoon->Set("_BodySky", DayNight::Sky.WithAlpha(day));
-        view.Draw(quad, mMoon);
+        Draw(view, quad, mMoon);
     }
 
     MaterialPtr mStars = Material::Create("Game/SkyStars");
     MaterialPtr mSun = Material::Create("Game/SkyBodies");
     MaterialPtr mMoon;
     MaterialPtr mAtmo = Material::Create("Game/SkyAtmo");
-    MeshPtr dome = BoundlessMesh(BuildDome(DomeLat, DomeLon, true), "SkyAtmoDome");
+    MeshPtr dome = BoundlessMesh(BuildDome(DomeLat, DomeLon), "SkyAtmoDome");
     MeshPtr quad = BuildQuad();
     MeshPtr stars;
     std::pair<int, bool> starsBuiltFor;
+    float distance = 10;
+    bool drawing = true;
 };
 
 Handle<Painter> inst;
@@ -191,9 +181,9 @@ void SetCurveAndFog(Vec2 values) {
 
 void PreCull(Camera& camera) {
     if (&camera != BattleWeather::Cam()) return;
-    camera.cullingProjection.reset();
     const float radius = DayNight::BattleCurveR();
-    if (radius <= 0) return;
+    if (radius <= 0) return camera.cullingProjection.reset();
+    if (savedCurveAndFog) return;  // the map's values are already put aside
     const ShaderValues& globals = ShaderGlobals();
     savedCurveAndFog = Vec2(globals.GetFloat("_Curve"), globals.GetFloat("_SeaFog"));
     SetCurveAndFog({1 / (2 * radius), 0});
@@ -209,6 +199,29 @@ void PostRender(const Camera& camera) {
 
 }  // namespace
 
+MeshData BuildDome(int lat, int lon) {
+    lat = Max(lat, 4);
+    lon = Max(lon, 8);
+    MeshData dome;
+    for (int i = 0; i <= lat; ++i) {
+        const float theta = Pi * static_cast<float>(i) / static_cast<float>(lat);
+        for (int j = 0; j <= lon; ++j) {
+            const float phi = TwoPi * static_cast<float>(j) / static_cast<float>(lon);
+            dome.positions.emplace_back(std::sin(theta) * std::cos(phi),
+                                        std::sin(theta) * std::sin(phi), std::cos(theta));
+        }
+    }
+    for (int i = 0; i < lat; ++i) {
+        for (int j = 0; j < lon; ++j) {
+            const auto v = static_cast<uint32_t>(i * (lon + 1) + j);
+            const auto next = static_cast<uint32_t>(lon + 1);
+            dome.indices.insert(dome.indices.end(),
+                                {v, v + next, v + 1, v + 1, v + next, v + next + 1});
+        }
+    }
+    return dome;
+}
+
 const Camera* DomeCam() {
     return inst ? inst->domeCam : nullptr;
 }
@@ -222,8 +235,9 @@ float StarLimit() {
 float MilkyVisibility() {
     if (!DayNight::MilkyWay) return 0;
     const float moonless = 1 - Clamp01(DayNight::MoonHeight() * DayNight::MoonRel * 1.3f);
-    const float gaps = DayNight::MilkyWayGaps ? 1 - SmoothEdge(MilkyOvercastFrom, 1, CloudNow)
-                                              : Square(1 - CloudNow);
+    const float gaps = DayNight::MilkyWayGaps
+                           ? 1 - SmoothEdge(DayNight::MilkyOvercastFrom, 1, CloudNow)
+                           : Square(1 - CloudNow);
     return DayNight::EyeDark() * moonless * Square(moonless) * SmoothEdge(-10, -16, SunEl) * gaps;
 }
 
@@ -237,7 +251,7 @@ void Boot() {
 }
 
 void SubmitForCurrentFrame() {
-    if (inst) inst->Submit();
+    if (inst) inst->Submit(true);
 }
 
 }  // namespace Korvane::SkyBodies

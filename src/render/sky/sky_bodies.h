@@ -2,6 +2,7 @@
 // Milky Way. It draws for one camera in a frame: the battle film's, the harbour's or the deck's.
 #pragma once
 
+#include "engine/assets/mesh_data.h"
 #include "engine/render/fwd.h"
 
 #include <string>
@@ -11,12 +12,36 @@ namespace Korvane {
 namespace DayNight {
 inline bool MilkyWay = true;
 inline bool MilkyWayGaps = true;  // it shows between clouds, until they are nearly whole
+inline float MilkyOvercastFrom = 0.75f;
 }  // namespace DayNight
 
 namespace SkyBodies {
 
+inline float SunDeg = 1.6f;  // across
+inline float MoonDeg = 1.6f;
+inline float HaloK = 8;  // the sun's quad over its disc
+inline float SunHalo = 0.35f;
+inline float MoonDay = 0.45f;  // its brightness by day, over that by night
+
+// Magnitudes: the faintest star of a dark clear sky, and what a high full moon and full cloud take.
+inline float StarLimDark = 6.2f;
+inline float StarMoonK = 2.5f;
+inline float StarCloudK = 3;
+inline float StarPx = 1.1f;    // a star's size at 160 dpi
+inline float SkyDistK = 0.5f;  // how far the sky is drawn, over the camera's far plane
+
 inline bool TwilightShadowStars = true;  // stars come out first in the earth's shadow
-inline bool ManualSubmit = false;        // nothing is drawn but by SubmitForCurrentFrame
+inline float StarShadowBoost = 2.2f;
+inline float StarShadowWash = 0.85f;
+
+inline float MilkyPeak = 0.032f;
+inline float MilkyBulge = 0.9f;
+inline float MilkyRift = 0.75f;
+inline float MilkyPatch = 0.35f;
+
+inline int DomeLat = 12, DomeLon = 24;  // the air's sphere: rings and segments
+
+inline bool ManualSubmit = false;  // nothing is drawn but by SubmitForCurrentFrame
 
 inline std::string DomeState = "not started";
 inline float MilkyVis = 0;
@@ -27,6 +52,10 @@ const Camera* DomeCam();
 // The faintest magnitude that shows.
 float StarLimit();
 float MilkyVisibility();
+
+// A unit sphere of `lat` rings from pole to pole (at least 4) and `lon` segments round them (at
+// least 8), for the air.
+MeshData BuildDome(int lat, int lon);
 
 void Boot();
 void SubmitForCurrentFrame();

@@ -6,9 +6,6 @@
 namespace Korvane::DayNight {
 namespace {
 
-constexpr double MoonDays = 29.53;
-constexpr double NodeDays = 6798;  // to a turn of the moon's orbit
-constexpr double MoonIncl = 5.14 * DegToRad;
 constexpr double SinObliquity = 0.39778852;
 constexpr double CosObliquity = 0.91747713;
 
@@ -60,13 +57,15 @@ void PlaceSunAndMoon(float lat, float lon) {
     const double realMinutes = SecondsSinceBase() / 60;
     const double skyDays = realMinutes / Max(DayMinutes, 1) + HourShift / 24.0;
     const double localDay = Fraction(FixedHour >= 0 ? FixedHour / 24.0 : skyDays + lon / 360.0);
-    const double phase = Fraction(FixedMoonPhase >= 0 ? FixedMoonPhase : skyDays / MoonDays);
+    const double phase = FixedMoonPhase >= 0 ? Clamp01(Fraction(FixedMoonPhase))
+                                             : Fraction(skyDays / Max(MoonDays, 1));
 
     const double sunLongitude = SunLongitude(realMinutes / (24 * 60));
     const double moonLongitude = sunLongitude + TwoPi * phase;
-    const double node = TwoPi * Fraction(skyDays / NodeDays);
+    const double node = TwoPi * Fraction(skyDays / Max(NodeDays, 1));
     const SkyPlace sun = FromEcliptic(sunLongitude, 0);
-    const SkyPlace moon = FromEcliptic(moonLongitude, MoonIncl * std::sin(moonLongitude + node));
+    const SkyPlace moon =
+        FromEcliptic(moonLongitude, MoonIncl * DegToRad * std::sin(moonLongitude + node));
     const double hourAngle = (localDay - 0.5) * TwoPi;
 
     Hour = static_cast<float>(24 * localDay);

@@ -10,10 +10,6 @@
 namespace Korvane::SkyBodies {
 namespace {
 
-constexpr std::array StarCounts{300, 700, 1400};
-constexpr std::array StarCountsReal{400, 900, 2000};
-constexpr float StarDesat = 0.45f;
-
 constexpr SkyPlace GalacticCentre{4.649644219242568, -0.5050314394168076};
 constexpr SkyPlace GalacticPole{3.366032919684153, 0.4734772828041517};
 
@@ -104,7 +100,8 @@ MeshData BuildStars(int quality) {
 Color StarColor(float colorIndex) {
     const float index = Clamp(colorIndex, -0.4f, 2) * 0.92f;
     const Vec3 body = BlackBody(46 * (1 / (index + 1.7f) + 1 / (index + 0.62f)));
-    const Vec3 hue = Lerp(body / std::max({body.x, body.y, body.z}), Vec3(1), StarDesat);
+    const Vec3 hue =
+        Lerp(body / std::max({body.x, body.y, body.z, 0.001f}), Vec3(1), Clamp01(StarDesat));
     return {hue.x, hue.y, hue.z};
 }
 

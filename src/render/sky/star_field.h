@@ -3,11 +3,16 @@
 
 #include "engine/assets/mesh_data.h"
 
+#include <array>
 #include <string>
 
 namespace Korvane::SkyBodies {
 
 inline bool RealStars1650 = true;  // off, or without the catalogue, the stars are made up
+// By sea-wave quality, 0 to 2: made-up stars, or catalogue stars.
+inline std::array<int, 3> StarCounts{300, 700, 1400};
+inline std::array<int, 3> StarCountsReal{400, 900, 2000};
+inline float StarDesat = 0.45f;  // of the catalogue's colours
 
 // What came of reading the catalogue.
 inline int RealStarN = 0;

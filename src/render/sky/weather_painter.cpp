@@ -115,9 +115,13 @@ class Painter final : public Component {
         const Vec2 dock = WeatherPlace().value_or(Vec2(0));
         const WindSample wind = WindAt(dock);
         if (PortHarbor::LiveClouds && Clouds && SkyLayer) {
-            UpdateTex(dock);
-            drift.Advance(wind, 1);
-            if (texture.HasCloud()) DrawCloudsOver(view, dock, 0, wind);
+            // The grid follows the map's camera, as it does at sea, so that leaving port finds
+            // it in place.
+            if (const Camera* main = Camera::Main()) UpdateTex(PlaceOf(*main));
+            if (texture.HasCloud()) {
+                drift.Advance(wind, 1);
+                DrawCloudsOver(view, dock, 0, wind);
+            }
         }
         DrawRain(view, wind, RainNow, SnowNow, BattleWeather::RelB);
         ShowGloom(CloudNow, RainNow, SnowNow, VisNow);

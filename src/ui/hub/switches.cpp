@@ -331,12 +331,29 @@ void DrawSkyNum2(const Rect& r) {
                     "low " + Rgb(DayNight::SkyLowNow)});
 }
 
+// The sea shader's debug modes. The map's own sea switches that the line would also show are not
+// built, so it names only those that are.
+void DrawSkyNum3(const Rect& r) {
+    const float k = K();
+    CardTitleLine(r, "Sky numbers (test) 3/3");
+    const std::vector<std::string_view> names(DayNight::SeaDebugNames.begin(),
+                                              DayNight::SeaDebugNames.end());
+    const int tapped =
+        ButtonRow(r, RowTopK, names, [](int i) { return i == DayNight::SeaDebug(); });
+    if (tapped >= 0) DayNight::SeaDebug(tapped);
+    const std::string mode = ToLower(DayNight::SeaDebugNames[size_t(DayNight::SeaDebug())]);
+    TK(Format("Sea debug: {0} · pw {1}", mode, DayNight::SeaPwFix ? 1 : 0), Anchor::MiddleLeft,
+       false, false,
+       {r.x + InsetK * k, r.y + (RowTopK + RowHK + 0.6f) * k, r.width - 2 * InsetK * k, 4 * k},
+       RowPxK * k, iDim);
+}
+
 void ITabTests(const Rect& body) {
     std::vector<ICardE> cards;
     for (auto* draw :
          {DrawCurveScaleTest, DrawTimeOfDay, DrawMoonTest, DrawCloudTest, DrawWxTest1, DrawWxTest2,
           DrawThunderTest, DrawStatusCoinsTest, DrawBattleWeather, DrawSeatTest, DrawRealSeaTest,
-          DrawFrameTest, DrawSkyLayers, DrawSkyLayers2, DrawSkyNum1, DrawSkyNum2}) {
+          DrawFrameTest, DrawSkyLayers, DrawSkyLayers2, DrawSkyNum1, DrawSkyNum2, DrawSkyNum3}) {
         cards.push_back(Drawn(draw));
     }
     IPage(body, "Test switches", cards);

@@ -1,5 +1,6 @@
 #include "render/sky/day_night.h"
 
+#include "core/scope.h"
 #include "engine/scene/time.h"
 #include "render/sky/eye.h"
 #include "render/sky/sky_bodies.h"
@@ -102,15 +103,50 @@ TEST_F(SkyModel, EyeTakesLongerToGetUsedToTheDarkThanToTheLight) {
     const auto look = [](float level, int tenths) {
         for (int i = 1; i < tenths; ++i) {
             Time::Advance(0.1);
-            AdaptEye(level);
+            AdaptEye(level, WorldSky);
         }
         Time::Advance(0.1);
-        return AdaptEye(level);
+        return AdaptEye(level, WorldSky);
     };
     EyeSnap();
-    EXPECT_EQ(AdaptEye(1), 1);
+    EXPECT_EQ(AdaptEye(1, WorldSky), 1);
     EXPECT_NEAR(look(0, 60), 0.05f, 0.002f);
     EXPECT_NEAR(look(1, 15), 0.953f, 0.002f);
+
+    // It moves once a frame, however often it is asked; another sky makes it jump.
+    Time::Advance(0.1);
+    const float once = AdaptEye(0, WorldSky);
+    EXPECT_EQ(AdaptEye(0, WorldSky), once);
+    EXPECT_EQ(AdaptEye(0.3f, BattleSky), 0.3f);
+    Time::Advance(0.1);
+    EXPECT_EQ(AdaptEye(0.6f, WorldSky), 0.6f);
+}
+
+TEST_F(SkyModel, TwilightTableGivesTheSunsLightAndFallsOnBelowIt) {
+    const struct {
+        float el, lg;
+    } cases[] = {{5, 2.6f}, {0, 1.35f}, {-4.5f, -0.9f}, {-16, -5.5f}, {-20, -7.1f}};
+    for (const auto& [el, lg] : cases) {
+        EXPECT_NEAR(TwiLog(el), lg, 1e-4f) << el;
+    }
+    // A longer list of elevations than of lights is read to the shorter one's end.
+    const ScopedValue elevations(TwiEl, {2, 0, -3, -6});
+    const ScopedValue lights(TwiLg, {2.6f, 1.35f, -0.15f});
+    EXPECT_NEAR(TwiLog(-5), -0.15f - 0.4f * 2, 1e-4f);
+}
+
+TEST_F(SkyModel, CloudDarkensTheNightByTheChosenSetsShare) {
+    FixedHour = 0;
+    FixedMoonPhase = 0;
+    At(Equinox, 10);
+    const float clear = LastLux;
+    for (const bool v2 : {true, false}) {
+        const ScopedValue darker(NightRealV2, v2);
+        FixedCloud = 1;
+        At(Equinox, 10);
+        EXPECT_NEAR(LastLux, clear * (v2 ? 0.1f : 0.15f), 1e-6f);
+        FixedCloud = -1;
+    }
 }
 
 TEST_F(SkyModel, StarsTurnWithTheSunAboutThePole) {
@@ -121,6 +157,17 @@ TEST_F(SkyModel, StarsTurnWithTheSunAboutThePole) {
     EXPECT_LT(AngleBetween(heavens * Vec3(1, 0, 0), Visible(SunDir, 0)), 0.5f);
     const Vec3 northAtLatitude(0, std::cos(35 * DegToRad), -std::sin(35 * DegToRad));
     EXPECT_LT(AngleBetween(heavens * Vec3(0, 0, 1), northAtLatitude), 0.1f);
+}
+
+TEST(SkyDome, IsASphereOfAtLeastFourRingsAndEightSegments) {
+    const MeshData dome = SkyBodies::BuildDome(2, 3);
+    EXPECT_EQ(dome.positions.size(), 45u);
+    EXPECT_EQ(dome.indices.size(), 192u);
+    for (const Vec3& corner : dome.positions) {
+        EXPECT_NEAR(Length(corner), 1, 1e-5f);
+    }
+    EXPECT_EQ(dome.positions.front(), Vec3(0, 0, 1));
+    EXPECT_NEAR(dome.positions.back().z, -1, 1e-6f);
 }
 
 }  // namespace

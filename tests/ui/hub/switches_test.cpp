@@ -138,6 +138,10 @@ TEST_F(SwitchesPage, EachButtonSetsItsSwitchAndTheOtherPutsTheDefaultBack) {
          [] { return NightLights::On; }},
         {"Sky layers (test) 2/2", "Day/night", "Day/night", [] { return !DayNight::Key; },
          [] { return DayNight::Key; }},
+        {"Sky numbers (test) 3/3", "Precision", "Off", [] { return DayNight::SeaDebug() == 2; },
+         [] { return DayNight::SeaDebug() == 0; }},
+        {"Sky numbers (test) 3/3", "Tiles", "Off", [] { return DayNight::SeaDebug() == 1; },
+         [] { return DayNight::SeaDebug() == 0; }},
     };
     for (const Flip& flip : flips) {
         SCOPED_TRACE(std::string(flip.card) + ": " + std::string(flip.set));
@@ -161,6 +165,13 @@ TEST_F(SwitchesPage, TitlesTellWhatIsSetElsewhereToo) {
     EXPECT_EQ(WeatherView::Test, 5);
     EXPECT_EQ(TitleOf("Weather (test) 1/2"), "Weather (test) 1/2: storm");
     EXPECT_EQ(TitleOf("Weather (test) 2/2"), "Weather (test) 2/2: storm");
+
+    DayNight::SeaDebug(7);
+    ShowCard("Sky numbers (test) 3/3");
+    EXPECT_TRUE(std::ranges::any_of(Gui::DrawnTexts(), [](const DrawnText& text) {
+        return text.text == "Sea debug: precision · pw 1";
+    }));
+    DayNight::SeaDebug(0);
 
     ShipVisual::HullWaterTint = true;
     SeaWaves::RealSurface = false;

@@ -1,0 +1,180 @@
+// Early sketches of another world map: a flat world of eight tile pictures, a fleet steered by
+// keys under sail and oars, escorts that keep station astern, a following camera, and a tool that
+// makes a navigation mask from a world picture. Nothing of the game places them; in a scene that
+// holds them they run only in a development build.
+#pragma once
+
+#include "engine/assets/image.h"
+#include "engine/gui/gui.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Korvane {
+
+class SceneObject;
+
+class MercatorWorld : public Component {
+public:
+    enum class TileType : std::int32_t {
+        NavigableRiver = 1,
+        River = 2,
+        Shallow = 3,
+        Sea = 4,
+        Ocean = 5,
+        Land = 6,
+        Mountain = 7,
+        PortCity = 8,
+    };
+
+    static constexpr float CanvasWidth = 40000;
+    static constexpr float CanvasHeight = 20000;
+    static constexpr float TileWidth = 10000;
+    static constexpr float TileHeight = 10000;
+
+    // Four columns west to east; a missing picture is ocean.
+    std::vector<std::shared_ptr<const Image>> row0_North;
+    std::vector<std::shared_ptr<const Image>> row1_South;
+
+    TileType GetTileTypeAt(float canvasX, float canvasY) const;
+    static TileType TypeOfColor(const Color& pixel);
+};
+
+class FleetController : public Component {
+public:
+    static constexpr float TimeScale = 4;
+
+    MercatorWorld* world = nullptr;
+    float baseSailSpeed = 12;
+    float baseOarSpeed = 4;
+    float telegraphState = 1;  // the engine order: 0, 0.25, 0.5 or 1
+    float windSpeed = 8;
+    float windDirection = 0;
+    float turnSpeedDegreesPerSec = 45;
+    float maxAcceleration = 2;
+
+    void Turn(float direction, float seconds);
+    void Move(float seconds);
+    // The speed that the order, the wind and the oars give.
+    float TargetSpeed() const;
+    float CurrentSpeed() const { return currentSpeed; }
+    float Heading() const { return heading; }
+
+private:
+    void Update() override;
+
+    float currentSpeed = 0;
+    float heading = 0;
+};
+
+class SquadronController : public Component {
+public:
+    static constexpr float MapWidth = 40000;
+    static constexpr float TimeScale = 4;
+
+    SceneObject* flagship = nullptr;
+    std::vector<SceneObject*> escorts;
+    float baseFollowDistance = 45;
+    float bowVectorLengthModifier = 0.7f;
+    float baseAcceleration = 4;
+    float boostAcceleration = 10;
+    float maxAngularVelocity = 55;
+    float positionDampening = 5;
+    float deadzoneRadius = 1;
+
+    void Form();
+    void Follow(float seconds);
+    const std::vector<float>& Speeds() const { return escortCurrentSpeeds; }
+
+private:
+    void Start() override;
+    void Update() override;
+
+    std::vector<float> escortCurrentSpeeds;
+};
+
+class CameraFollow : public Component {
+public:
+    SceneObject* target = nullptr;
+    float smoothSpeed = 5;
+    float cameraZOffset = -10;
+
+    void Approach(float seconds);
+
+private:
+    void LateUpdate() override;
+};
+
+// A window on the tile picture under the flagship, drawn in `area`. It takes the flagship's
+// coordinates as centred on the world's middle.
+class ScrollingMinimap : public Component {
+public:
+    static constexpr float WorldWidth = 40000;
+    static constexpr float WorldHeight = 20000;
+    static constexpr float TileSize = 10000;
+
+    struct View {
+        const Image* picture = nullptr;
+        Rect uv;  // in picture coordinates 0..1, from the bottom left
+    };
+
+    SceneObject* flagship = nullptr;
+    MercatorWorld* worldLogic = nullptr;
+    Rect area;  // on the screen
+    float viewRadiusMiles = 500;
+
+    View Current() const;
+
+private:
+    void Start() override;
+    void Draw();
+
+    const Image* shown = nullptr;
+    TexturePtr texture;
+    std::optional<GuiLayer> layer;
+};
+
+// The map window of the whole world, with the fleet's arrow on it; a tap on `button` opens it.
+class TacticalMapController : public Component {
+public:
+    static constexpr float WorldWidth = 40000;
+    static constexpr float WorldHeight = 20000;
+
+    Rect button;       // on the screen
+    Rect fullMapRect;  // the whole map, inside the window
+    SceneObject* flagship = nullptr;
+
+    void ToggleMap(bool openState);
+    void FocusOnFleet();
+    bool Open() const { return isMapOpen; }
+    float Scroll() const { return scroll; }  // horizontal, 0..1
+    // From the map's middle, in pixels, y up; and the flagship's rotation.
+    Vec2 ArrowPosition() const { return arrowPosition; }
+    Quat ArrowRotation() const { return arrowRotation; }
+    void PlaceArrow();
+
+private:
+    void Start() override;
+    void Update() override;
+
+    bool isMapOpen = false;
+    float scroll = 0;
+    Vec2 arrowPosition{0};
+    Quat arrowRotation{1, 0, 0, 0};
+    std::optional<GuiLayer> layer;
+};
+
+// Makes a 2:1 mask from a world picture: blue water, red land. Run by hand.
+class MaskGenerator : public Component {
+public:
+    std::shared_ptr<const Image> sourceTexture;
+
+    static Image MaskOf(const Image& source);
+    void GenerateMask() const;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,283 @@
+#include "legacy/prototypes/thin_client.h"
+
+#include "core/format.h"
+#include "core/log.h"
+#include "core/parse.h"
+#include "core/text.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/preferences.h"
+#include "net/http_client.h"
+#include "net/websocket_client.h"
+#include "online/default_host.h"
+#include "protocol/action_lines.h"
+#include "protocol/fleet_lines.h"
+#include "protocol/port_lines.h"
+#include "protocol/session_lines.h"
+#include "protocol/snapshot_line.h"
+
+#include <chrono>
+
+namespace Korvane {
+namespace {
+
+constexpr double ProbeSeconds = 4;
+// 100-nanosecond ticks from the first of January of the year 1 to 1970.
+constexpr std::int64_t TicksToUnixEpoch = 621355968000000000;
+
+std::int64_t TicksNow() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return TicksToUnixEpoch +
+           std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+}
+
+std::string NoBars(std::string text) {
+    std::ranges::replace(text, '|', ' ');
+    return text;
+}
+
+int CultureIndex(std::string_view culture) {
+    const auto found = std::ranges::find(Wire::Cult, culture);
+    return static_cast<int>(found - Wire::Cult.begin()) % static_cast<int>(Wire::Cult.size());
+}
+
+}  // namespace
+
+std::string ActArgument(std::string_view text) {
+    return std::string(text);
+}
+
+std::string ActArgument(int number) {
+    return std::to_string(number);
+}
+
+NetClient::NetClient(std::shared_ptr<AccountStore> store)
+    : ip(DefaultHost::Address),
+      actSeq(TicksNow()),
+      accounts(store ? std::move(store) : std::make_shared<DeviceAccounts>()) {}
+
+NetClient::~NetClient() = default;
+
+void NetClient::Start() {
+    Engine::TargetFrameRate = 60;
+    ip = Preferences::GetString(PrefIp, ip);
+    capName = Preferences::GetString(PrefName, capName);
+    layer.emplace(0, [this] { DrawGui(); });
+}
+
+void NetClient::OnDestroy() {
+    Disconnect();
+}
+
+void NetClient::Connect() {
+    Preferences::SetString(PrefIp, ip);
+    Preferences::SetString(PrefName, capName);
+    Disconnect();
+    status = "Connecting to " + ip + " ...";
+    host = std::string(Trim(ip));
+    // The probe may find a newer build, in which case no socket is opened.
+    probe = std::make_unique<Net::HttpTransfer>(
+        Net::HttpRequest{.url = HttpRoot(host) + std::string(VersionPath),
+                         .timeoutSeconds = ProbeSeconds,
+                         .stallSeconds = ProbeSeconds,
+                         .maxBytes = 4096});
+}
+
+void NetClient::Disconnect() {
+    // What a replaced connection still has to say is never read.
+    probe.reset();
+    sock.reset();
+    outbox.clear();
+    connected = false;
+}
+
+void NetClient::Cmd(std::string line) {
+    if (connected) outbox.push_back(std::move(line));
+}
+
+void NetClient::Update() {
+    update.Trigger(connected);
+    Pump();
+    ReadInput();
+}
+
+void NetClient::ProbeAnswered() {
+    const Net::HttpResponse answer = probe->Response();
+    probe.reset();
+    const Wire::Fields fields(Trim(answer.body));
+    const std::optional<int> build = fields.Get<int>(0);
+    if (answer.Ok() && fields.size() >= 2 && build && *build > BuildNo) {
+        update.Announce(HttpRoot(host) + fields.Text(1), *build,
+                        HttpRoot(host) + "content/manifest.json");
+        status = Format("Update required: build {0} (yours {1})", *build, BuildNo);
+        return;
+    }
+    update.updateUrl.clear();
+    OpenSocket();
+}
+
+void NetClient::OpenSocket() {
+    sock = std::make_unique<Net::WebSocketClient>(WsRoot(host));
+}
+
+void NetClient::Pump() {
+    if (probe && probe->Done()) ProbeAnswered();
+    if (!sock) return;
+    for (Net::WebSocketEvent& event : sock->Poll()) {
+        switch (event.kind) {
+            case Net::WebSocketEvent::Kind::Opened: {
+                connected = true;
+                status = "Connected";
+                // Signs in as the game does: an account registered on the first visit.
+                const Account account = accounts->Load(host);
+                sock->Send(account.HasToken()
+                               ? Wire::Write(Wire::Auth{.id = account.id, .secret = account.secret})
+                               : Wire::Write(Wire::Register{}));
+                break;
+            }
+            case Net::WebSocketEvent::Kind::Message: Handle(event.text); break;
+            case Net::WebSocketEvent::Kind::Closed:
+                status = event.text.empty() ? "Disconnected" : "Error: " + event.text;
+                connected = false;
+                outbox.clear();
+                break;
+        }
+        if (!sock) return;  // a refused sign-in closes the connection
+    }
+    if (!connected) {
+        if (sock && !status.starts_with("Connecting")) sock.reset();
+        return;
+    }
+    while (!outbox.empty()) {
+        sock->Send(std::move(outbox.front()));
+        outbox.pop_front();
+    }
+}
+
+void NetClient::SignInLine(std::string_view message) {
+    const Wire::Fields line(message);
+    if (const auto issued = Wire::Read<Wire::AccountIssued>(line)) {
+        if (!accounts->Save(host, {issued->id, issued->secret})) {
+            Log::Warn("The account for {0} lasts only for this run", host);
+        }
+        sock->Send(Wire::Write(Wire::Auth{.id = issued->id, .secret = issued->secret}));
+    } else if (Wire::Read<Wire::AuthOk>(line)) {
+        sock->Send(Wire::Write(Wire::Hello{NoBars(capName), nation, std::nullopt}));
+    } else if (const auto refused = Wire::Read<Wire::AuthError>(line)) {
+        if (refused->reason == Wire::AuthError::Bad) accounts->Forget(host);
+        status = refused->reason == Wire::AuthError::Update
+                     ? "Refused: this build is too old for the server"
+                     : "Refused: " + refused->reason;
+    } else if (const auto slots = Wire::Read<Wire::CaptainSlots>(line)) {
+        // The captain of that name sails on; a new name starts a new captain.
+        for (size_t i = 0; i < slots->slots.size(); ++i) {
+            if (slots->slots[i] && slots->slots[i]->name == NoBars(capName)) {
+                sock->Send(Wire::Write(Wire::PickSlot{static_cast<int>(i) + 1}));
+                return;
+            }
+        }
+        sock->Send(Wire::Write(
+            Wire::StartCaptain{.nation = nation, .name = NoBars(capName), .female = false}));
+    } else if (const auto failed = Wire::Read<Wire::StartError>(line)) {
+        notice = "Refused: " + failed->code;
+    }
+}
+
+void NetClient::Handle(std::string_view message) {
+    try {
+        if (message.starts_with("welcome|")) {
+            HandleWelcome(message);
+        } else if (message.starts_with("state|") || message.starts_with("res|")) {
+            HandleBlock(message);
+        } else if (message.starts_with("snap|")) {
+            HandleSnapshot(message);
+        } else if (sock) {
+            SignInLine(message);
+        }
+    } catch (const ParseError& fault) {
+        status = "Parse error: " + std::string(fault.what());
+    }
+}
+
+void NetClient::HandleWelcome(std::string_view message) {
+    const std::optional<Wire::Welcome> welcome = Wire::Read<Wire::Welcome>(message);
+    if (!welcome || !welcome->world) return;
+    const Wire::WorldPicture& world = *welcome->world;
+    mapW = world.scale * static_cast<float>(world.width);
+    mapH = world.scale * static_cast<float>(world.height);
+    Image picture(world.width, world.height);
+    for (int y = 0; y < world.height; ++y) {
+        for (int x = 0; x < world.width; ++x) {
+            const auto kind = world.mask[static_cast<size_t>(x + y * world.width)];
+            picture.Set(x, y,
+                        kind == 2   ? Color(0.72f, 0.66f, 0.46f)
+                        : kind == 1 ? Color(0.2f, 0.42f, 0.66f)
+                                    : Color(0.12f, 0.3f, 0.55f));
+        }
+    }
+    mapTex = Texture::Create(std::move(picture), {.filter = Filter::Bilinear});
+    ports.clear();
+    for (const Wire::WorldPicture::Port& port : world.ports) {
+        ports.push_back({port.id, port.name, port.pos.x, port.pos.y, port.type, port.owner});
+    }
+    status = Format("In the world: {0} ports", ports.size());
+}
+
+void NetClient::HandleSnapshot(std::string_view message) {
+    const Wire::Fields line(message);
+    line.Require<std::int64_t>(1);  // the snapshot's number
+    const std::optional<Wire::Snapshot> snap = Wire::Read<Wire::Snapshot>(line);
+    if (!snap) throw ParseError("a snapshot too short");
+    date = snap->date;
+    const Wire::FleetStatus& you = snap->status;
+    youX = you.pos.x;
+    youY = you.pos.y;
+    youH = you.heading;
+    youSp = you.speed;
+    gold = you.gold;
+    dock = you.dock.empty() ? "-" : you.dock;
+    youSup = you.supplyDays;
+    youName = you.name;
+    notice = snap->notice;
+    ships.clear();
+    for (const Wire::ContactRow& contact :
+         snap->contacts.value_or(std::vector<Wire::ContactRow>{})) {
+        ships.push_back({contact.pos.x, contact.pos.y, contact.angle,
+                         static_cast<int>(contact.flag), CultureIndex(contact.culture)});
+    }
+    if (!hasCentered) {
+        center = {youX, youY};
+        hasCentered = true;
+    }
+}
+
+void NetClient::HandleBlock(std::string_view message) {
+    for (const std::string_view row : SplitNonEmpty(message, '\n')) {
+        const Wire::Fields line(row);
+        if (const auto result = Wire::Read<Wire::Result>(line)) {
+            notice = result->error.empty() ? "Done" : "Refused: " + result->error;
+        } else if (const auto state = Wire::Read<Wire::State>(line)) {
+            cargo.clear();
+            for (const auto& [good, amount] : state->cargo)
+                cargo[good] = amount;
+            std::vector<std::string> fleet;
+            for (const Ship& ship : state->ships)
+                fleet.push_back(ship.name + " (" + ship.cls + ")");
+            fleetTxt = Join(fleet, "  ");
+            hold = state->hold;
+            used = state->holdUsed;
+            crew = state->crew;
+            crewMax = state->crewMax;
+            repairCost = state->repairCost;
+            supplyCost = state->supplyDayCost;
+        } else if (const auto market = Wire::Read<Wire::Market>(line)) {
+            mktPort = market->portName.empty() ? market->port : market->portName;
+            goods.clear();
+            for (const Wire::Quote& quote : market->quotes) {
+                goods.push_back(
+                    {quote.good, quote.name, quote.buy, quote.sell, std::max(quote.stock, 0)});
+            }
+        }
+    }
+}
+
+}  // namespace Korvane
