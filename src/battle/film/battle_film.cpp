@@ -62,6 +62,7 @@ void BattleFilm::Boot() {
     const bool fromFile = !live && !rec;
     if (fromFile && !batch) BallSlow = BallSlowFilm;
     cfg = LoadFilmConfig();
+    rnd.seed(7);
     if (fromFile) {
         // One segment a line, as the server streams them.
         fileRec = {};
@@ -123,6 +124,9 @@ void BattleFilm::Frame() {
     UpdateShips();
     if (batch) BatchShipTick();
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
+    UpdateMastFalls();
+    UpdateDebris();
+    UpdateFloats();
     UpdateBalls();
     UpdateFx();
     UpdateCamera();
@@ -160,6 +164,9 @@ void BattleFilm::OnDestroy() {
     if (LiveInstance == this) LiveInstance = nullptr;
     effects.reset();
     camera.reset();
+    falls.clear();
+    debris.clear();
+    floats.clear();
     active.clear();
     ballPool.clear();
     for (Handle<SceneObject>& object : made) {

@@ -14,6 +14,8 @@
 
 #include "battle/film/battle_fx.h"
 #include "battle/film/film_config.h"
+#include "battle/film/film_sail_holes.h"
+#include "battle/film/film_sinking.h"
 #include "battle/film/film_sounds.h"
 #include "battle/recording/battle_recording.h"
 #include "core/color.h"
@@ -27,10 +29,13 @@
 #include "model/fwd.h"
 #include "stage/battle_audio.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +61,71 @@ struct ShipObj {
     float wakeT = 0;
     int shownMast = 0;
     bool shownBoom = false;
+    bool shownWreck = false;
     float sinkK = 1;
     float pitchK = 1;
+
+    // Her hull's extent in her own frame, measured once: the middle's y, half beam and length.
+    float cyL = 0;
+    float halfB = -1;  // below 0 until measured
+    float halfL = 12;
+    SinkSt sk;
+    std::unique_ptr<BattleSailHoles> holes;
+    // Every renderer of her model, found once; those the film hides stay hidden.
+    std::vector<Handle<MeshRenderer>> rends;
+    bool rendsFound = false;
+    std::vector<Handle<MeshRenderer>> hidden;
+    // Charring: the share shown, and each renderer's own colour.
+    float charK = -1;
+    std::vector<std::pair<Handle<MeshRenderer>, Color>> charBase;
+    // Struck colours.
+    bool shownSurrender = false;
+    Handle<SceneObject> surrenderFlag;
+    struct FlagLook {
+        Handle<MeshRenderer> renderer;
+        MaterialPtr material;
+        std::vector<MaterialPtr> later;
+    };
+    std::vector<FlagLook> origFlagMats;
+};
+
+// A mast coming down: its parts copied under a hinge at its foot, swinging to lee, then sinking.
+struct MastFallSt {
+    ShipObj* so = nullptr;
+    Handle<SceneObject> pivot;
+    Vec3 fallL{1, 0, 0};  // where the top swings to, in the ship's frame
+    float t = 0;
+    float len = 6;
+    bool splashed = false;
+    bool detached = false;
+};
+
+// A piece of wreckage in the air.
+struct DebrisSt {
+    Handle<SceneObject> tr;
+    Vec3 vel{0};
+    Vec3 spin{0};  // degrees a second about its own axes
+    float t = 0;
+    bool burn = false;
+    bool floaty = false;
+    float k = 1;  // the strength of its fire
+    float life = 8;
+    ShipObj* inHull = nullptr;  // falling back aboard her, it vanishes
+};
+
+// A piece of wreckage on the water.
+struct FloatSt {
+    Handle<SceneObject> tr;
+    Vec2 drift{0};
+    float t = 0;
+    float life = 40;
+    float yaw = 0;
+    float yawRate = 0;
+    float phase = 0;
+    float tiltX = 0;
+    float tiltY = 0;
+    bool burn = false;
+    Vec3 scale0{1};
 };
 
 // One puff of smoke or spray in the film's pool.
@@ -118,6 +186,28 @@ public:
     // Motion.
     static inline bool SinkReal = true;  // a lost ship sinks over time, rather than by the film
     static inline float SinkS = 8;
+    static inline bool SinkingV2 = true;  // lists with her damage; founders, burns or blows up
+    static inline bool SlowHulkSink = true;
+    static inline float HulkSinkS = 20;
+    static inline float LiveHeelMaxDeg = 11;
+    static inline float LiveDraftBaseM = 0.6f;
+    static inline float LiveDraftPerM = 0.032f;
+
+    // Damage.
+    static inline bool MastFallFx = true;
+    static inline bool FloatDebris = true;
+    static inline float FloatLifeS = 40;
+    static inline bool BlastFx = true;
+    static inline bool DeckDebrisFx = true;
+    static inline bool PowderBlastOn = true;
+    static constexpr int MaxDebris = 260;
+    static constexpr int MaxFloat = 160;
+    static constexpr float MastFallS = 1.8f;
+    static constexpr float MastFallDeg = 96;
+    static constexpr float MastSplashS = 1.6f;
+    static constexpr float MastSinkMps = 3.5f;
+    static constexpr float MastGoneS = 3.5f;
+    static constexpr Vec3 UpW{0, 0, -1};
     static inline bool SalvoHeelV5 = true;
     static inline bool PoolBalls = true;  // landed balls' objects are kept for the next
     // Guns: each recoils as it fires, balls leave from its muzzle, struck parts break off.
@@ -128,15 +218,6 @@ public:
         "stern_gallery", "gallery",    "rail",      "bulwark", "cabin",   "quarterdeck",
         "poop",          "forecastle", "stern_cap", "beak",    "gangway", "bow_platform"};
 
-    // What a strike leaves on a ship beyond the effects' own sprays, drawn by the film's hull
-    // marks and wreckage: the mark on her hull (which also tells the ball her hull's normal there
-    // and the points where it went on through her), the holes it tears in her sails, and the pieces
-    // a broken part throws. Unset, a strike leaves none of these.
-    static inline std::function<void(BattleFilm&, DBall&, Vec3 at, Vec3 dir, ShipObj& target)>
-        AddDecal;
-    static inline std::function<void(BattleFilm&, ShipObj& target, Vec3 at, Vec3 dir, float diam,
-                                     float calK, float slashM)>
-        TraceSailHoles;
     // A piece of wood thrown from a struck part; `hull` is the ship a falling splinter may land
     // on, and vanish.
     struct Frag {
@@ -148,11 +229,6 @@ public:
         float k = 0.6f;
         ShipObj* hull = nullptr;
     };
-    static inline std::function<void(BattleFilm&, const Frag&)> SpawnFrag;
-    // A lantern shot away: the part is hidden, and a copy of it flies off as debris.
-    static inline std::function<void(BattleFilm&, ShipObj& target, MeshRenderer& lantern, Vec3 vel,
-                                     Vec3 spin)>
-        ThrowLantern;
 
     BattleFilm();
     ~BattleFilm() override;
@@ -188,6 +264,8 @@ public:
     // Every volley of the recording, for the world's sound.
     const std::vector<BattleAudio::HeardVolley>& Heard() const { return heard; }
 
+    // A material of one plain colour, unlit.
+    static MaterialPtr Flat(Color color);
     // A puff at `p`; a flat one lies on the water.
     void Puff(Vec3 p, Color colour, float s0, float s1, float life, Vec3 vel, float a0, bool flat);
 
@@ -219,6 +297,31 @@ public:
 
     // A film of a recording that the caller holds, outside the live session: for tests and tools.
     void PlayFor(const BattleRecording& recording, std::function<double()> clock);
+
+    // Damage (film_masts.cpp, film_debris.cpp, film_blast.cpp, film_sinking.cpp,
+    // film_surrender.cpp). Public for tests.
+    void StartMastFall(ShipObj& so, int m, const RecPose& p);
+    static int MastOf(const SceneObject* node, const SceneObject* stop);
+    // The name of the node, or of an ancestor below `stop`, holds one of the keys.
+    static bool NameHas(const SceneObject* node, const SceneObject* stop,
+                        std::span<const std::string_view> keys);
+    // A piece of a mast's trunk, not of its rigging.
+    static bool IsTrunkPart(const SceneObject* node, const SceneObject* stop);
+    bool HasMastPart(ShipObj& so, int m);
+    void StartDeckDebris(ShipObj& so);
+    void Blast(ShipObj& so, bool mag);
+    static double PowderLb(const ShipObj& so);
+    static double PowderBlastK(double lb, std::string_view type);
+    static double PowderBlastK(double lb);
+    static int PowderBarrels(float lengthM);
+    void ScatterFlotsam(ShipObj& so, Vec3 c, bool mag);
+    void Extent(ShipObj& so);
+    float SinkDur(const ShipObj& so) const;
+    size_t DebrisCount() const { return debris.size(); }
+    size_t FloatCount() const { return floats.size(); }
+    size_t MastFallCount() const { return falls.size(); }
+    // Where her white flag flies, or null.
+    SceneObject* SurrenderFlagOf(const ShipObj& so) const { return so.surrenderFlag.Get(); }
 
     // ---- A film of a recording file, at a fixed rate of frames per film second ----
     //
@@ -294,6 +397,44 @@ private:
     void UpdateShip(ShipObj& ship);
     void ShowParts(ShipObj& ship);
     void UpdateFx();
+    // Damage.
+    void UpdateMastFalls();
+    void UpdateDebris();
+    void UpdateFloats();
+    std::vector<Handle<MeshRenderer>>& Rends(ShipObj& so);
+    void Hide(ShipObj& so, MeshRenderer& r);
+    bool Shown(const ShipObj& so, const MeshRenderer& r) const;
+    void KeepHidden(ShipObj& so);
+    SceneObject* FrozenCopy(const MeshRenderer& r, SceneObject* parent);
+    void FragAssets();
+    Vec3 Rand3(float s);
+    float Rand();
+    // A piece's way out from a ship's middle, horizontally: a random one from right at it.
+    Vec2 Outward(Vec2 offset);
+    SceneObject* SpawnFrag(const MeshPtr& mesh, const MaterialPtr& material, Vec3 pos, Vec3 scale,
+                           Vec3 vel, bool burn, float k, ShipObj* inHull, bool floaty);
+    bool InHull(ShipObj& so, Vec3 pos);
+    void AddFloat(SceneObject* node, Vec3 pos, bool burn, Vec2 drift);
+    void FlyDeckFittings(ShipObj& so, float speedK, bool fromBlast);
+    void SinkV2Live(ShipObj& so, const RecPose& p, float dt);
+    void SinkV2Classify(ShipObj& so, const RecPose& p);
+    void SinkV2Pose(ShipObj& so, float u, float bob, float roll);
+    void SinkV2Fx(ShipObj& so, const RecPose& p, float u);
+    void HulkFx(ShipObj& so, float u);
+    void Char(ShipObj& so, float k);
+    void UpdateSurrender(ShipObj& so, const RecPose& p);
+    // A ball that struck her marks her hull and tears her sails.
+    void LandOnShip(DBall& b, ShipObj& target);
+    // A splinter or spar thrown from a struck part.
+    void SpawnPiece(const Frag& f);
+    // A lantern shot away: the part is hidden, and a copy of it flies off as debris.
+    void ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 vel, Vec3 spin);
+    // What the effect layer draws of the damage: a sinking's smoke, steam, foam and port fires
+    // (kinds 0 to 3), a burning piece, a ship's blast.
+    void SinkAt(int kind, Vec3 pos, float strength, float clock, float seed);
+    void BurnAt(Vec3 pos, Vec3 vel, float strength);
+    void BlastFire(Vec3 centre, const std::vector<Handle<SceneObject>>& glowAt, float strength,
+                   bool mag, float hullH);
     // Balls: fired when their time comes, flown along their arcs or paths, landed.
     void BuildFlights();
     void UpdateBalls();
@@ -304,7 +445,6 @@ private:
     bool FromMuzzle(ShipObj& so, DBall& b);
     void GunKick(ShipObj* so, int mount, double lb);
     void PartHit(DBall& b, Vec3 p, Vec3 dir);
-    Vec3 Rand3(float r);
 
 public:
     // The shown part of a ship named with `key` whose middle is nearest `p`, within maxD.
@@ -353,6 +493,15 @@ private:
     std::unique_ptr<BattleFx> effects;
     std::unique_ptr<FilmCamera> camera;
     Random rng{20251229};  // the film's own draws: what breaks off, and how it flies
+
+    std::vector<MastFallSt> falls;
+    std::vector<DebrisSt> debris;
+    std::vector<FloatSt> floats;
+    MeshPtr fragCube;
+    MeshPtr fragCylinder;
+    std::array<MaterialPtr, 4> wood;  // light, pale, dark, charred
+    MaterialPtr whiteFlagMat;
+    std::mt19937 rnd{7};
 
     struct Flying {
         int seq = -1;  // the ball's, whatever its place in `balls`

@@ -75,6 +75,7 @@ BattleFx::BattleFx(const BattleRecording& recording, std::vector<DBall> ballList
     SceneObject& object = SceneObject::Create("fx particles");
     object.Add<MeshRenderer>(mesh, mat);
     go = object;
+    MakeDecalAssets();
 }
 
 BattleFx::~BattleFx() {
@@ -84,6 +85,10 @@ BattleFx::~BattleFx() {
 void BattleFx::Destroy() {
     if (go) go->Destroy();
     go = {};
+    for (auto& [model, batch] : batches) {
+        if (batch.go) batch.go->Destroy();
+    }
+    batches.clear();
 }
 
 double BattleFx::Hr(double a, double k) {

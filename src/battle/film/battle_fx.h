@@ -17,13 +17,16 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/handle.h"
 
+#include <array>
 #include <limits>
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
 namespace Korvane {
 class Camera;
+class MeshCollider;
 class SceneObject;
 }  // namespace Korvane
 
@@ -114,6 +117,16 @@ struct FxShip {
     double deckZ = 6;
 };
 
+// The marks of one ship model, merged into one mesh of four sub-meshes (ring, scuff, core, pock),
+// in the model's own frame.
+struct HoleBatch {
+    Handle<SceneObject> go;
+    MeshPtr mesh;
+    std::vector<Vec3> v;
+    std::array<std::vector<uint32_t>, 4> t;
+    int holes = 0;
+};
+
 class BattleFx {
 public:
     static constexpr int MAXP = 30000;
@@ -136,6 +149,9 @@ public:
     static inline int SmokeSplitCap = 24000;
     static inline double SmokeSplitAlphaMul = 0.52;
     static inline bool FixedImpact = true;
+    static inline bool BatchDecalsV5 = true;  // a ship's marks are one mesh, not an object each
+    static constexpr int MaxHolesPerShip = 400;
+    static constexpr int MaxMarksPerShip = 640;  // with grape pocks
     static inline bool CometTail = true;
     static inline bool ScaleByBallPhys = true;
     static inline double BallRefLb = 21;
@@ -198,6 +214,19 @@ public:
     // One puff of smoke at (x, h, z = -y): sinks and spreads with age, kept out of hulls.
     void SmokeEmit(double x, double h, double z, double size, double r, double g, double b,
                    double a);
+
+    // Hull marks. The film calls AddDecal when a ball reaches its end point on a ship: `hitPt`
+    // there, `dir` from its start to its end, `carrier` the struck ship's model holder. It also
+    // writes the ball's hull normal and the points where it passed through further surfaces.
+    void AddDecal(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier);
+    void AddPocks(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier);
+    void Place(const DBall& b, Vec3 point, Vec3 normal, Vec3 dir, SceneObject& model, bool pierce);
+    void EnsureColliders(SceneObject* carrier);
+    HoleBatch& BatchOf(SceneObject& model);
+    void AddMesh(HoleBatch& hb, const MeshPtr& src, const Mat4& m, int sub);
+    static void Flush(HoleBatch& hb);
+    static bool IsSailCollider(const MeshCollider& c);
+    int Decals = 0;  // marks placed
 
     static double Hr(double a, double k);
     static int CountK(double basic, double k, int lo, int hi);
@@ -281,6 +310,7 @@ private:
     void ShipPlumes(int i, double t);
     void KeepHeavyHits(double t);
     void SortAndUpload();
+    void MakeDecalAssets();
     void DrawBall(DBall& b, int bi, double t, double a, double k, double cc);
 
     // Balls in flight and their trails.
@@ -332,6 +362,18 @@ private:
     MaterialPtr mat;
     Handle<SceneObject> go;
     static inline TexturePtr atlasTex;
+
+    MaterialPtr mRing;
+    MaterialPtr mScuff;
+    MaterialPtr mCore;
+    MaterialPtr mPock;
+    MeshPtr discMesh;
+    std::array<MeshPtr, 4> jagMesh;
+    MeshPtr pockMesh;
+    std::set<SceneObject*> collided;
+    std::map<SceneObject*, HoleBatch> batches;
+    std::map<const Mesh*, std::vector<Vec3>> tmplV;
+    std::map<const Mesh*, std::vector<uint32_t>> tmplT;
 
     std::vector<Vec3> vp;
     std::vector<Vec4> vc;

@@ -201,15 +201,8 @@ void BattleFilm::LandBall(DBall& b) {
     if (effects) {
         ShipObj* target = b.hit ? ById(b.tgt) : nullptr;
         if (!target) return;
-        const Vec3 dir(b.p1 - b.p0);
-        if (AddDecal) AddDecal(*this, b, p1, dir, *target);
-        if ((b.sail || b.pierce) && TraceSailHoles) {
-            const float calK = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 0;
-            const float slash =
-                b.ammo == 1 && BattleFx::BallisticsV4 ? BattleFx::ChainSpanF(b) / 2 : 0;
-            TraceSailHoles(*this, *target, p1, dir, static_cast<float>(b.diam), calK, slash);
-        }
-        PartHit(b, p1, dir);
+        LandOnShip(b, *target);
+        PartHit(b, p1, Vec3(b.p1 - b.p0));
         return;
     }
     const float c = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 1;
@@ -253,13 +246,6 @@ MeshRenderer* BattleFilm::NearestPart(const ShipObj& so, Vec3 p, std::string_vie
     return best;
 }
 
-Vec3 BattleFilm::Rand3(float r) {
-    const float x = rng.Range(-r, r);
-    const float y = rng.Range(-r, r);
-    const float z = rng.Range(-r, r);
-    return {x, y, z};
-}
-
 void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
     if (!PartBreakFx || !BattleFx::BallisticsV4 || !effects || !b.hit || b.ammo == 2 ||
         b.part.empty())
@@ -272,13 +258,12 @@ void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
     const auto r = [&] { return rng.NextFloat(); };
 
     if (Has(part, "lantern")) {
-        if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5);
-            lantern && ThrowLantern) {
+        if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5); lantern) {
             const float out = r();
             const float up = r();
             const Vec3 vel = n * (6 + 6 * out) + UpW * (3 + 4 * up);
             const Vec3 spin = Rand3(900);
-            ThrowLantern(*this, *target, *lantern, vel, spin);
+            ThrowLantern(*target, *lantern, vel, spin);
         }
         effects->Shatter(p, n, 5, c);
         return;
@@ -298,7 +283,7 @@ void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
             const float up = r();
             f.vel = jitter + n * (4 + 5 * out) + UpW * (1 + 3 * up);
             f.k = 0.7f;
-            if (SpawnFrag) SpawnFrag(*this, f);
+            SpawnPiece(f);
         }
         effects->Shatter(p, n, 0, c);
         return;
@@ -328,7 +313,7 @@ void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
         const float l2 = r();
         const float d = r();
         f.size = {0.1f + 0.18f * w, 0.3f * c + 0.4f + 1.2f * l1 * l2, 0.04f + 0.05f * d};
-        if (SpawnFrag) SpawnFrag(*this, f);
+        SpawnPiece(f);
     }
     if (Has(part, "gallery") || Has(part, "cabin") || Has(part, "stern"))
         effects->Shatter(p, n, 5, 0.7f * c);

@@ -93,19 +93,30 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     const float u = std::sin(0.9f * t + 2.1f * static_cast<float>(id));
     const float w = std::sin(0.8f * t + static_cast<float>(id));
 
+    const bool lost = ship.lostT >= 0 && tNow >= ship.lostT;
+    // A sinking is undone whenever her loss lies ahead of the film again.
+    if (SinkingV2 && !lost && ship.sk.kind != SinkKind::Afloat) ship.sk.Restart();
     float fraction = 0;
-    if (ship.lostT >= 0 && tNow >= ship.lostT) {
+    if (lost) {
         if (ship.lostReal < 0) ship.lostReal = SinkNow();
-        fraction = SinkReal ? (SinkNow() - ship.lostReal) / Max(SinkS * ship.sinkK, 0.1f)
+        if (SinkingV2) SinkV2Classify(ship, p);
+        fraction = SinkReal ? (SinkNow() - ship.lostReal) / SinkDur(ship)
                             : static_cast<float>((tNow - ship.lostT) / FilmSinkS);
         fraction = Clamp01(fraction);
     } else {
         ship.lostReal = -1;
     }
+    const bool sinking = fraction > 0;
+    if (!SinkingV2 && sinking && SlowHulkSink && (ship.shownBoom || ship.shownWreck))
+        HulkFx(ship, fraction);
+    if (SinkingV2 && ship.sk.kind == SinkKind::Afloat) SinkV2Live(ship, p, StepDt());
 
     const float roll = WaveRollDeg * w + HeelPulse(id) + cfg.kickSign * Kick(ship);
     const float bob = BobM * u;
-    if (ship.model) {
+    if (SinkingV2) {
+        SinkV2Pose(ship, fraction, bob, roll);
+        if (sinking && ship.sk.kind != SinkKind::Afloat) SinkV2Fx(ship, p, fraction);
+    } else if (ship.model) {
         ship.model->SetLocalPosition({0, 0, SinkDepthM * fraction + bob + ship.baseZ});
         // Raising the bow is a negative turn about x; the port side going down a positive one
         // about y.
@@ -114,25 +125,42 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     }
     const bool afloat = fraction < 1;
     if (ship.root->Active() != afloat) ship.root->SetActive(afloat);
+    UpdateSurrender(ship, p);
 
-    // Masts shot away come down with the model's own rig; their fall and the wreckage they
-    // throw are posed after the ships.
-    if (p.mastMask != ship.shownMast) ship.shownMast |= p.mastMask;
+    // A mast falls once, in the order of the masts; what happens to a ship waits until her look
+    // has built her model.
+    const bool built = !ship.visual || ship.visual->ModelRoot();
+    const int fallen = built ? p.mastMask & ~ship.shownMast & 0xF : 0;
+    ship.shownMast |= fallen;
+    for (int m = 0; m < 4; ++m) {
+        if (fallen & (1 << m)) StartMastFall(ship, m, p);
+    }
     if (ship.visual) ship.visual->FallenMastMask = ship.shownMast & 0xF;
-    if (p.exploded) ship.shownBoom = true;
+    if (built && p.exploded && !ship.shownBoom) {
+        ship.shownBoom = true;
+        StartDeckDebris(ship);
+    } else if (built && !SinkingV2 && BlastFx && BattleFx::BallisticsV4 && !ship.shownBoom &&
+               !ship.shownWreck && lost && tNow - ship.lostT < 3) {
+        ship.shownWreck = true;
+        Blast(ship, false);
+    }
+    KeepHidden(ship);
     if (ship.visual) ShowParts(ship);
 
     ship.wakeT -= StepDt();
-    if (fraction <= 0 && !ship.visual && p.speed > 0.5 && ship.wakeT <= 0) {
+    if (!sinking && !ship.visual && p.speed > 0.5 && ship.wakeT <= 0) {
         ship.wakeT = WakeEveryS;
         Puff(Local(p, 0, -13, 9.85f), Colors::White.WithAlpha(0.16f), 3, 7, 5, Vec3(0), 1, true);
     }
 }
 
-// A ship near the camera shows her parts apart, so that they can fade, fall and break; a far one
-// is drawn whole, for it would cost dozens of draws.
+// A ship near the camera shows her parts apart, so that they can fade, fall and break, as does one
+// that has lost some; a far one is drawn whole, for it would cost dozens of draws.
 void BattleFilm::ShowParts(ShipObj& ship) {
-    const bool near = cam && Length(cam->Object().Position() - ship.root->Position()) < NearPartsM;
+    // What the film took off her is only missing from her parts, not from her merged meshes.
+    const bool near =
+        !ship.hidden.empty() ||
+        (cam && Length(cam->Object().Position() - ship.root->Position()) < NearPartsM);
     ShipVisual& visual = *ship.visual;
     if (visual.SeparateParts == near) return;
     visual.SeparateParts = near;

@@ -33,15 +33,9 @@ constexpr int SeaSegs = 96;
 constexpr float SeaRMax = 20000;
 constexpr float SeaPow = 2.4f;
 
-MaterialPtr Flat(Color color) {
-    MaterialPtr material = Material::Create("Engine/Unlit");
-    if (material) material->SetColor(color);
-    return material;
-}
-
 MaterialPtr SeaMaterial(const BattleRecording& rec) {
     MaterialPtr material = Material::Create("Game/BattleSea");
-    if (!material) return Flat(PlainSea);
+    if (!material) return BattleFilm::Flat(PlainSea);
     const float blowsTo = static_cast<float>((rec.windFrom + 180) * std::numbers::pi / 180);
     material->Set("_Wind", Vec4(std::sin(blowsTo), std::cos(blowsTo), rec.wind, 0));
     return material;
@@ -89,6 +83,12 @@ TexturePtr PuffTexture() {
 }
 
 }  // namespace
+
+MaterialPtr BattleFilm::Flat(Color color) {
+    MaterialPtr material = Material::Create("Engine/Unlit");
+    if (material) material->SetColor(color);
+    return material;
+}
 
 void BattleFilm::BuildWorld() {
     SceneObject& camera = SceneObject::Create("Camera");

@@ -54,6 +54,19 @@ void Mesh::SetBounds(const Bounds& bounds) {
     boundsFixed_ = true;
 }
 
+std::optional<RayHit> Mesh::CastPlaced(const Mat4d& toWorld, const Ray& ray,
+                                       float maxDistance) const {
+    // The local direction is left unnormalised, so that distances stay those of the world.
+    const Mat4d toLocal = glm::inverse(toWorld);
+    const Ray local{Vec3(toLocal * glm::dvec4(ray.origin, 1)), Mat3(toLocal) * ray.direction};
+    if (local.HitBox(GetBounds()).value_or(Infinity) > maxDistance) return std::nullopt;
+    auto hit = data_.Cast(local, maxDistance);
+    if (!hit) return std::nullopt;
+    hit->point = ray.At(hit->distance);
+    hit->normal = Normalized(glm::transpose(Mat3(toLocal)) * hit->normal);
+    return hit;
+}
+
 int Mesh::SubMeshCount() const {
     return Max(Count(data_.subMeshes), 1);
 }

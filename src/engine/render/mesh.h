@@ -28,6 +28,10 @@ public:
     // For a mesh that its shader moves, or that changes too often to be measured.
     void SetBounds(const Bounds& bounds);
 
+    // Where a ray in the world first meets the mesh placed by `toWorld`. The direction must be of
+    // unit length.
+    std::optional<RayHit> CastPlaced(const Mat4d& toWorld, const Ray& ray, float maxDistance) const;
+
     int SubMeshCount() const;
     SubMesh GetSubMesh(int index) const;
 

@@ -25,16 +25,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 std::optional<RayHit> MeshRenderer::Cast(const Ray& ray, float maxDistance) const {
-    if (!mesh) return std::nullopt;
-    // The local direction is left unnormalised, so that distances stay those of the world.
-    const Mat4d toLocal = glm::inverse(Object().ToWorld());
-    const Ray local{Vec3(toLocal * glm::dvec4(ray.origin, 1)), Mat3(toLocal) * ray.direction};
-    if (local.HitBox(mesh->GetBounds()).value_or(Infinity) > maxDistance) return std::nullopt;
-    auto hit = mesh->Data().Cast(local, maxDistance);
-    if (!hit) return std::nullopt;
-    hit->point = ray.At(hit->distance);
-    hit->normal = Normalized(glm::transpose(Mat3(toLocal)) * hit->normal);
-    return hit;
+    return mesh ? mesh->CastPlaced(Object().ToWorld(), ray, maxDistance) : std::nullopt;
 }
 
 const MaterialPtr& MeshRenderer::MaterialOf(int subMesh) const {

@@ -1,6 +1,7 @@
 #include "battle/film/battle_film.h"
 
 #include "core/format.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
@@ -388,23 +389,23 @@ TEST_F(BallFilmTest, StruckPartsBreakByWhatTheyAre) {
         BattleFilm& film = go.Add<BattleFilm>();
         film.PlayFor(rec, [this] { return now; });
         if (!film.Effects()) GTEST_SKIP() << "no ship models to break";
+        At(film, 10.5);
+        At(film, 11.6);
+        // The pieces thrown in the frame of the strike, before any has flown.
         int spars = 0;
         int planks = 0;
         int pale = 0;
         int lanterns = 0;
-        BattleFilm::SpawnFrag = [&](BattleFilm&, const BattleFilm::Frag& f) {
-            (f.cube ? planks : spars) += 1;
-            pale += f.pale;
-            EXPECT_EQ(f.hull != nullptr, f.cube) << "splinters may land on her deck";
-        };
-        BattleFilm::ThrowLantern = [&](BattleFilm&, ShipObj& target, MeshRenderer&, Vec3, Vec3) {
-            EXPECT_EQ(target.s.id, 2);
-            ++lanterns;
-        };
-        At(film, 10.5);
-        At(film, 11.6);
-        BattleFilm::SpawnFrag = nullptr;
-        BattleFilm::ThrowLantern = nullptr;
+        for (SceneObject* root : Scene::Roots()) {
+            if (root->Doomed()) continue;
+            if (root->name.ends_with("(down)") && root->name.find("lantern") != std::string::npos)
+                ++lanterns;
+            if (root->name != "fragment") continue;
+            const MeshRenderer* shown = root->Get<MeshRenderer>();
+            const bool cube = shown->mesh == Primitives::Cube();
+            (cube ? planks : spars) += 1;
+            pale += shown->material->MainColor().r > 0.6f;
+        }
         EXPECT_EQ(spars, c.spars) << c.part << " " << c.shot;
         EXPECT_EQ(planks, c.planks) << c.part;
         EXPECT_EQ(pale, c.planks / 3) << "every third splinter of pale wood";

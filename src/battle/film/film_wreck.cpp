@@ -1,0 +1,44 @@
+// Where the film's damage meets the effect layer: a ball's strike marks the hull, tears the sails
+// and throws pieces, and blasts, burning wreckage and sinking ships hand their fire, smoke and foam
+// to the effects.
+#include "battle/film/battle_film.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace Korvane::Battle::Director {
+
+void BattleFilm::LandOnShip(DBall& b, ShipObj& target) {
+    if (!effects || !target.model) return;
+    const Vec3 at(b.p1);
+    const Vec3 dir(b.p1 - b.p0);
+    effects->AddDecal(b, at, dir, target.model.Get());
+    if (!b.sail && !b.pierce) return;
+    if (!target.holes) target.holes = std::make_unique<BattleSailHoles>(*target.model);
+    const float calK = BattleFx::CaliberFxV2 ? BattleFx::CalKf(b) : 0;
+    const float slash = b.ammo == 1 && BattleFx::BallisticsV4 ? BattleFx::ChainSpanF(b) / 2 : 0;
+    target.holes->Trace(at, dir, static_cast<float>(b.diam), calK, slash);
+}
+
+void BattleFilm::SpawnPiece(const Frag& f) {
+    FragAssets();
+    SpawnFrag(f.cube ? fragCube : fragCylinder, wood[f.pale ? 1 : 0], f.at, f.size, f.vel, false,
+              f.k, f.hull, false);
+}
+
+void BattleFilm::ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 vel, Vec3 spin) {
+    SceneObject* copy = FrozenCopy(lantern, nullptr);
+    Hide(target, lantern);
+    if (!copy || static_cast<int>(debris.size()) >= MaxDebris) return;
+    debris.push_back({.tr = *copy, .vel = vel, .spin = spin, .k = 0.6f, .life = 9});
+}
+
+void BattleFilm::SinkAt(int kind, Vec3 pos, float strength, float clock, float seed) {
+    if (effects) effects->SinkAt(kind, pos, strength, clock, seed);
+}
+
+void BattleFilm::BurnAt(Vec3 pos, Vec3 vel, float strength) {
+    if (effects) effects->BurnAt(pos, vel, strength);
+}
+
+}  // namespace Korvane::Battle::Director
