@@ -29,6 +29,8 @@
 #include "render/towns/towns.h"
 #include "simulation/player/expansions.h"
 #include "stage/battle_screen.h"
+#include "tools/frame_diag.h"
+#include "tools/god_mode.h"
 #include "tools/trailer_director.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
@@ -79,6 +81,9 @@ void InstallViews(const GameOptions& options) {
 }
 
 void InstallScreens() {
+    GodMode::Install();
+    FrameDiag::Install();
+    FrameDiag::Boot();
     Hub::Install();  // before the game screen, which makes it
     GameUI::Install();
     GameUI::InstallPort();

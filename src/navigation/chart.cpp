@@ -53,6 +53,11 @@ std::shared_ptr<Chart> LoadChart(const Path& assets, const ChartOptions& options
     if (!options.dataFolder.empty()) {
         laneFiles.push_back(options.dataFolder / LaneFileName);
     }
+    if (options.amendLanes) {
+        chart->lanes.Amend([amend = options.amendLanes, &ports = chart->ports](LaneFile& lanes) {
+            amend(ports, lanes);
+        });
+    }
     chart->lanes.Begin(chart->finder, laneFiles);
     return chart;
 }

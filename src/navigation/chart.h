@@ -12,6 +12,7 @@
 #include "navigation/world_map.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace Korvane {
@@ -38,6 +39,9 @@ struct ChartOptions {
     // Where lanes are kept when the packaged ones do not fit and they must be built, which
     // happens in the background. When empty, they replace the packaged file if that is writable.
     std::filesystem::path dataFolder{};
+
+    // Changes the lanes as they are loaded (see LaneNet::Amend).
+    std::function<void(const PortRegistry&, LaneFile&)> amendLanes{};
 };
 
 // Reads ports.json, nav_grid.bin, island_rings.txt and the lanes from an assets folder.

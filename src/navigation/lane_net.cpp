@@ -63,12 +63,14 @@ void LaneNet::Load(const LaneFile& lanes) {
     if (Ready()) {
         throw std::logic_error("the lanes are in use and cannot be replaced");
     }
+    LaneFile amended = lanes;
+    if (amend) amend(amended);
     LaneGraph loaded(hubs.size());
-    for (const LaneFile::EdgeData& lane : lanes.edges) {
+    for (const LaneFile::EdgeData& lane : amended.edges) {
         loaded.Add(lane);
     }
     graph = std::move(loaded);
-    edgeCount = static_cast<int>(lanes.edges.size());
+    edgeCount = static_cast<int>(amended.edges.size());
     ready.store(true, std::memory_order_release);
     SetStatus(Format("corridors: {0} nodes, {1} lanes", NodeCount(), edgeCount));
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +28,10 @@ public:
     // builds the network in the background and saves it as the last of them. Only the first call
     // does anything. The finder must outlive the network.
     void Begin(const RouteFinder& finder, const std::vector<std::filesystem::path>& files);
+
+    // Changes the lanes as they are loaded, whether from a file or built; the file keeps them as
+    // they were. Call before Begin or Load.
+    void Amend(std::function<void(LaneFile&)> edit) { amend = std::move(edit); }
 
     // Blocks until the build that Begin started, if any, has ended.
     void AwaitBuild();
@@ -67,6 +72,7 @@ private:
     std::vector<LaneHub> hubs;
     LaneGraph graph;
     int edgeCount = 0;
+    std::function<void(LaneFile&)> amend;
     bool started = false;
     std::atomic<bool> ready = false;
     mutable std::mutex statusLock;

@@ -1,17 +1,21 @@
 // The messages that steer the link itself. Those that only fill the mirror are in mirror.cpp.
 //
 // The battle's and the arena's messages are taken by battle/live.
-// TODO(tools): take "god_", "promo_" and "port_ovr|" with dispatcher.OnPrefix.
 #include "online/remote_world.h"
 
 #include "core/log.h"
 #include "core/text.h"
+#include "online/developer_link.h"
 #include "online/switches.h"
 #include "protocol/command_lines.h"
 
 namespace Korvane {
 
 void RemoteWorld::ListenToSignIn() {
+    for (const char* prefix : {"god_", "promo_", "port_ovr|"}) {
+        dispatcher.OnPrefix(prefix,
+                            [](std::string_view line) { return DeveloperLink::Take(line); });
+    }
     dispatcher.OnMessage<Wire::Reboot>([this](const Wire::Reboot& notice) {
         session.rebootEnd = notice.seconds > 0 ? clock.Seconds() + notice.seconds : -1;
     });

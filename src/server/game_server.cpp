@@ -7,6 +7,7 @@
 #include "protocol/battle_lines.h"
 #include "protocol/notice_lines.h"
 #include "protocol/session_lines.h"
+#include "server/developer_tools.h"
 #include "server/helm.h"
 #include "server/page_actions.h"
 #include "server/preferences.h"
@@ -64,6 +65,7 @@ bool HandleBattleLine(Connection& connection, const Wire::Fields& line) {
 }
 
 bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
+    if (TakeDeveloperLine(connection, line)) return true;
     if (const auto action = Wire::Read<Wire::Action>(line)) {
         Act(connection, *action);
         return true;
@@ -74,7 +76,7 @@ bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
     }
     Player* player = connection.player;
     return player && (HandleBattleLine(connection, line) || ObeyHelm(*player, line) ||
-                      TakePreference(*player, line) || TakeDeveloperLine(*player, line));
+                      TakePreference(*player, line));
 }
 
 // An arena connection plays its prepared battle and nothing else.
@@ -121,6 +123,7 @@ GameServer::GameServer(const RealmOptions& options, Outlet sockets)
     : outlet(std::move(sockets)),
       realm(options),
       accounts(realm.store, *options.clock),
+      developers(realm.store),
       clock(*options.clock) {}
 
 void GameServer::Handle(const Net::ServerEvent& event) {
@@ -246,6 +249,21 @@ void GameServer::Play(Connection& connection, Player& player) {
     realm.roster.Welcome(
         player, [&connection](std::string text) { connection.told.push_back(std::move(text)); });
     realm.battles->Rejoin(player);
+    TellDeveloperNews(connection);
+}
+
+void GameServer::ToPlayers(const std::function<void(const Connection&)>& send) const {
+    for (const auto& [id, connection] : connections) {
+        if (!connection.closed && connection.player) send(connection);
+    }
+}
+
+void GameServer::ToDevelopers(const std::function<void(const Connection&)>& send) {
+    for (auto& [id, connection] : connections) {
+        if (!connection.closed && connection.account && developers.Holds(*connection.account)) {
+            send(connection);
+        }
+    }
 }
 
 void GameServer::Close(Connection& connection) {

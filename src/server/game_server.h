@@ -3,7 +3,9 @@
 #pragma once
 
 #include "net/web_server.h"
+#include "protocol/developer_lines.h"
 #include "server/accounts.h"
+#include "server/developer_access.h"
 #include "server/realm.h"
 #include "server/step_times.h"
 
@@ -16,8 +18,18 @@ struct Outlet {
 
 class GameServer;
 
+// A developer's staged lane edits, between their "begin" and their "end".
+struct LaneEditsUnderway {
+    int count = 0;
+    std::vector<Wire::LaneEdit> edits;
+    bool spoiled = false;  // an edit did not read, or came beyond the count
+};
+
 struct Connection {
     static constexpr Rate LineRate{.burst = 400, .perSecond = 100};
+    // Only a developer's: his whole staged network may come at once.
+    static constexpr Rate DeveloperLineRate{.burst = DeveloperAccess::MostLaneEdits + 400,
+                                            .perSecond = 2000};
 
     template <class Record>
     void Send(const Record& record) const {
@@ -38,6 +50,7 @@ struct Connection {
     // What the world tells him waits for the end of the step, when what it shows has been saved.
     std::vector<std::string> told;
     std::vector<Wire::Result> answers;  // that wait for their actions to be saved
+    std::optional<LaneEditsUnderway> laneEdits;
 };
 
 class GameServer {
@@ -64,9 +77,14 @@ public:
     // Its captain is absent from now on, and its further lines are ignored.
     void Close(Connection& connection);
 
+    // To each connection that plays a captain, or whose account holds the developer's right.
+    void ToPlayers(const std::function<void(const Connection&)>& send) const;
+    void ToDevelopers(const std::function<void(const Connection&)>& send);
+
     const Outlet outlet;
     Realm realm;
     Accounts accounts;
+    DeveloperAccess developers;
     StepTimes times;
 
 private:

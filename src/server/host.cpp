@@ -5,7 +5,9 @@
 #include "core/log.h"
 #include "navigation/chart.h"
 #include "net/certificates.h"
+#include "server/developer_access.h"
 #include "server/game_server.h"
+#include "server/lane_amendment.h"
 #include "server/pace.h"
 #include "server/web_routes.h"
 #include "simulation/shipping/bot_tick.h"
@@ -18,10 +20,18 @@ constexpr std::string_view DrillFile = "arena_drill.txt";
 // Further behind than this, the lost steps are given up and not made up for in a rush.
 constexpr double MostLagSeconds = 1;
 
+// With the lane edits that a developer staged, which the routes take from this start on.
 ChartPtr LoadServersChart(const Path& dataFolder) {
     const RouteFinderOptions finder{
         .Fast = true, .LockFree = 2, .RouteCacheTtlS = 600, .GoalCacheMax = 32};
-    return LoadChart(AssetsFolder(), {.finder = finder, .dataFolder = dataFolder});
+    std::vector<Wire::LaneEdit> edits = StagedLaneEdits(dataFolder / Store::FileName);
+    const auto amend = [edits = std::move(edits)](const PortRegistry& ports, LaneFile& lanes) {
+        if (edits.empty()) return;
+        const int taken = AmendLanes(lanes, ports, edits);
+        Log::Info("[Corridors] {0} of {1} staged lane edits taken", taken, edits.size());
+    };
+    return LoadChart(AssetsFolder(),
+                     {.finder = finder, .dataFolder = dataFolder, .amendLanes = amend});
 }
 
 Net::WebServerOptions SocketOptions(const HostOptions& options,
@@ -60,6 +70,16 @@ void HandleUntil(double time, Net::WebServer& sockets, GameServer& game) {
 }
 
 }  // namespace
+
+std::string MakeDeveloperCode(const Path& dataFolder) {
+    create_directories(dataFolder);
+    const FileLock lock(dataFolder / "server.lock", FileLock::Wait::No);
+    if (!lock.Held()) {
+        throw std::runtime_error("Stop the server in " + dataFolder.string() + " first");
+    }
+    Store store(dataFolder / Store::FileName);
+    return DeveloperAccess(store).MakeCode();
+}
 
 void Serve(const HostOptions& options, const std::atomic<bool>& stop,
            const std::function<void(const Net::Endpoint&)>& listening) {

@@ -20,6 +20,10 @@ struct HostOptions {
     std::string uploadToken;  // for developers' clips; empty takes none
 };
 
+// A code that grants one account the developer's tools, once; only its hash is kept. Throws
+// std::runtime_error with a sentence while a server runs on the folder, or it cannot be written.
+std::string MakeDeveloperCode(const Path& dataFolder);
+
 // Serves until `stop` is set, and then saves. `listening` is told where, once clients can connect.
 // Throws std::runtime_error with a sentence when it cannot start, or cannot save at the end.
 void Serve(const HostOptions& options, const std::atomic<bool>& stop,

@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--time-scale", options.timeScale, "Speed the world up")
         ->check(CLI::Range(0.01f, MostTimeScale))
         ->option_text("N");
+    bool makeDeveloperCode = false;
+    commandLine.add_flag("--make-developer-code", makeDeveloperCode,
+                         "Print a code that grants one account the developer's tools, and stop");
     Path uploadTokenFile;
     commandLine
         .add_option("--upload-token-file", uploadTokenFile,
@@ -58,6 +61,15 @@ int main(int argc, char** argv) {
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
     if (!uploadTokenFile.empty())
         options.uploadToken = std::string(Trim(ReadFile(uploadTokenFile)));
+    if (makeDeveloperCode) {
+        try {
+            std::cout << Server::MakeDeveloperCode(options.dataFolder) << std::endl;
+            return EXIT_SUCCESS;
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
+            return EXIT_FAILURE;
+        }
+    }
     options.listen = *Net::ParseEndpoint(listen, DefaultPort);
 
     StopOnSignals();

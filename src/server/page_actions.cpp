@@ -1,7 +1,6 @@
 #include "server/page_actions.h"
 
 #include "protocol/actions.h"
-#include "protocol/developer_lines.h"
 #include "server/journal.h"
 #include "server/player.h"
 #include "server/roster.h"
@@ -69,13 +68,6 @@ void BindPageActions(ActionDispatcher& actions, const Roster& roster) {
     actions.Bind(Actions::guild_act, [](const Actor&, std::string_view word, const auto&...) {
         return Answer(GuildAnswers, word);
     });
-}
-
-bool TakeDeveloperLine(Player& player, const Wire::Fields& line) {
-    if (!Wire::Read<Wire::Promo>(line)) return false;
-    // The codes, and what they unlock, are not kept on this server yet.
-    player.Send(Wire::PromoRefused{"Unknown code."});
-    return true;
 }
 
 }  // namespace Korvane::Server

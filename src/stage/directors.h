@@ -2,15 +2,31 @@
 #pragma once
 
 #include "core/hook.h"
+#include "core/vector.h"
 #include "engine/platform/preferences.h"
 
 #include <string>
+#include <string_view>
 
 namespace Korvane {
 
+// The developer's editor of the lanes and harbours. Only the server, or the offline code, unlocks
+// it.
 namespace GodMode {
-inline bool Active = false;
-}
+inline bool Active = false;      // the editor is open, for one who may use it
+inline bool Enabled = true;      // while false nothing unlocks it, and the Hub hides its card
+inline bool Authorized = false;  // never kept: it is granted again in every run
+inline std::string PromoMsg;     // under the Hub's promo card
+inline bool PromoOk = false;     // PromoMsg tells of a success
+inline Hook<void(std::string_view code)> Redeem;
+// The harbour pilot, each frame once there is a world: applies the harbours saved offline, once.
+inline Hook<void()> ApplyStoredHarbours;
+// The game screen: the editor's input each frame while Active, its drawing in every GUI pass, and
+// each tap, which it takes when it falls on the button that opens the editor (GUI pixels).
+inline Hook<void()> EditorTick;
+inline Hook<void()> DrawEditor;
+inline Hook<bool(Vec2 gui)> TakesTap;
+}  // namespace GodMode
 
 namespace TrailerDirector {
 inline bool playOn = false;       // A recorded clip is being played back.

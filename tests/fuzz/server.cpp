@@ -54,6 +54,8 @@ public:
                 sim.removeQ.push_back(captain);
             }
         }
+        // So that the developer's lines are taken, and not only refused.
+        server.developers.Redeem(account.id, server.developers.MakeCode());
         Step();
     }
 

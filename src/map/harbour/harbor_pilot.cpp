@@ -160,7 +160,7 @@ void WatchAtSea(const Seat& seat) {
 }
 
 void Tick(Seat& seat, float seconds) {
-    // TODO(tools): apply the stored harbour overrides once (GodMode::LoadLocalOnce)
+    GodMode::ApplyStoredHarbours();
     if (!seat.hooks.pilotIn) TakeOn(seat);
     if (!Driving()) {
         if (!seat.Current) WatchAtSea(seat);

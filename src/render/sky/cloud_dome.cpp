@@ -1,32 +1,57 @@
 #include "render/sky/cloud_dome.h"
 
 #include "core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "render/sky/cloud_noise.h"
+#include "render/sky/cloud_puffs.h"
 #include "render/sky/weather_view.h"
 
 namespace Korvane::WeatherView {
 namespace {
 
-// In heights of the layer.
-constexpr Vec3 V2ReachH{94, 73, 55};
-constexpr Vec3 V2PeriodH{5.6f, 5.7f, 6};
-constexpr Vec3 V2Alpha{0.95f, 0.8f, 0.5f};
-
-constexpr float V2CycleS = 150;
 constexpr float EvolutionPeriod = 1000;
 
 constexpr std::array Coarseness{3, 2, 2, 1};  // by quality
 
-constexpr int Rings = 14;
-constexpr int Segments = 48;
+constexpr int DomeRings = 21;
+constexpr int DomeSegments = 32;
+constexpr float LowestDeg = -35;
+
+Vec3 Periods(Vec3 heights) {
+    return glm::max(V2PeriodH * heights, Vec3(1));
+}
 
 }  // namespace
 
+MeshData BuildCloudDome() {
+    MeshData dome;
+    for (int ring = 0; ring < DomeRings; ++ring) {
+        const float elevation = (LowestDeg + (90 - LowestDeg) * ring / (DomeRings - 1)) * DegToRad;
+        for (int segment = 0; segment <= DomeSegments; ++segment) {
+            const float bearing = 2 * Pi * static_cast<float>(segment) / DomeSegments;
+            dome.positions.emplace_back(std::cos(elevation) * std::cos(bearing),
+                                        std::cos(elevation) * std::sin(bearing),
+                                        -std::sin(elevation));
+        }
+    }
+    const auto at = [](int ring, int segment) {
+        return static_cast<uint32_t>((DomeSegments + 1) * ring + segment);
+    };
+    for (int ring = 0; ring + 1 < DomeRings; ++ring) {
+        for (int segment = 0; segment < DomeSegments; ++segment) {
+            dome.AddTriangle(at(ring, segment), at(ring + 1, segment), at(ring, segment + 1));
+            dome.AddTriangle(at(ring, segment + 1), at(ring + 1, segment),
+                             at(ring + 1, segment + 1));
+        }
+    }
+    return dome;
+}
+
 CloudDome::CloudDome()
     : material(Material::Create("Game/WeatherCloudV2")),
-      mesh(BoundlessMesh(BuildDome(Rings, Segments, false), "WxCloudsV2Dome")) {
+      mesh(BoundlessMesh(BuildCloudDome(), "WxCloudsV2Dome")) {
     if (material) {
         pattern = TaskPool::Shared().Run(BuildCloudPattern);
     } else {
@@ -36,10 +61,8 @@ CloudDome::CloudDome()
 
 void CloudDome::Draw(const CloudScene& scene) {
     if (pattern.Active()) {
-        // The shader never shrinks it, so it needs no mipmaps.
-        TexturePtr texture =
-            TextureOf(pattern, {.wrapU = Wrap::Repeat, .wrapV = Wrap::Repeat}, "WxCloudsV2",
-                      "[WeatherView] clouds V2 failed, V1 clouds used: ");
+        TexturePtr texture = TextureOf(pattern, Tiling, "WxCloudsV2",
+                                       "[WeatherView] clouds V2 failed, V1 clouds used: ");
         if (!texture) {
             // Usable no more: the puffs stand in for the rest of the run.
             material = nullptr;
@@ -48,22 +71,25 @@ void CloudDome::Draw(const CloudScene& scene) {
         ShaderGlobals().Set("_CvTex", std::move(texture));
     }
     const Vec3 heights = LayerHeights(scene.sizeScale);
-    Evolve(scene);
+    Evolve(scene, heights);
     SetValues(scene, heights);
     picture.Draw(scene.view, Coarseness[Quality()], mesh, material, values);
 }
 
-void CloudDome::Evolve(const CloudScene& scene) {
+void CloudDome::Evolve(const CloudScene& scene, Vec3 heights) {
     const float seconds = WeatherStep();
-    evolution = Repeat(evolution + seconds * Max(CloudEvolve, 0) / V2CycleS, EvolutionPeriod);
+    evolution =
+        Repeat(evolution + seconds * Max(CloudEvolve, 0) / Max(V2CycleS, 10), EvolutionPeriod);
+    const Vec3 periods = Periods(heights);
     for (int layer = 0; layer < LayerCount; ++layer) {
-        const float period = V2PeriodH[layer] * LayerH0[layer];
-        drift[layer] = glm::fract(drift[layer] + DriftOf(layer, scene.wind, seconds) / period);
+        // A higher layer, at the same speed, crosses less of the sky.
+        const Vec2 moved = DriftOf(layer, scene.wind, seconds) * heights[layer] / LayerH0[layer];
+        drift[layer] = glm::fract(drift[layer] + moved / periods[layer]);
     }
 }
 
 void CloudDome::SetValues(const CloudScene& scene, Vec3 heights) {
-    const Vec3 periods = heights * V2PeriodH;
+    const Vec3 periods = Periods(heights);
     const auto offset = [&](int layer) {
         const Vec2d travelled = Vec2d(scene.centre) / static_cast<double>(periods[layer]);
         return glm::fract(Vec2(glm::fract(travelled)) - drift[layer]);
@@ -73,12 +99,13 @@ void CloudDome::SetValues(const CloudScene& scene, Vec3 heights) {
     scene.Begin(values);
     values.SetKeyword("FLAT", Quality() == 0);
     values.SetKeyword("FINE", Quality() >= 2);
-    values.Set("_CvA", Vec4(0, std::sin(dip), std::cos(dip), scene.EyeHeight()));
-    values.Set("_CvB",
-               Vec4(Clamp(CloudHorizonFade, 0, 0.98f), Max(CloudLightK, 0), scene.alpha, 0));
+    const float distance = Max(scene.view.camera.farPlane * SkyDistK, 10);
+    values.Set("_CvA", Vec4(distance, std::sin(dip), std::cos(dip), scene.EyeHeight()));
+    values.Set("_CvB", Vec4(Clamp(CloudHorizonFade, 0, 0.98f), Max(CloudLightK, 0),
+                            Clamp01(scene.alpha), Quality() >= 2));
     values.Set("_CvH", Vec4(heights, 0));
     values.Set("_CvR", Vec4(heights * V2ReachH, scene.coverRadius));
-    values.Set("_CvP", Vec4(periods, 0));
+    values.Set("_CvP", Vec4(heights * V2PeriodH, 0));
     values.Set("_CvO0", Vec4(offset(0), offset(1)));
     values.Set("_CvO1", Vec4(offset(2), scene.centre));
     values.Set("_CvW", Vec4(Wind::BlowsTo(scene.wind.from), evolution, 0));

@@ -13,6 +13,14 @@ inline bool CloudsV2 = true;  // off, the clouds are puffs
 inline float CloudEvolve = 1;
 inline float CloudLightK = 1;
 inline float CloudHorizonFade = 0.55f;
+inline float V2CycleS = 150;  // seconds of a unit of evolution, 10 at least
+// In heights of the layer.
+inline Vec3 V2ReachH{94, 73, 55};
+inline Vec3 V2PeriodH{5.6f, 5.7f, 6};
+inline Vec3 V2Alpha{0.95f, 0.8f, 0.5f};
+
+// From 35 degrees below the horizon to the zenith, in even steps, with up as -z.
+MeshData BuildCloudDome();
 
 class CloudDome {
 public:
@@ -24,7 +32,7 @@ public:
     void Draw(const CloudScene& scene);
 
 private:
-    void Evolve(const CloudScene& scene);
+    void Evolve(const CloudScene& scene, Vec3 heights);
     void SetValues(const CloudScene& scene, Vec3 heights);
 
     MaterialPtr material;

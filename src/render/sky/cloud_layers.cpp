@@ -11,10 +11,6 @@
 namespace Korvane::WeatherView {
 namespace {
 
-constexpr Vec3 SkyR{50, 80, 120};
-constexpr float SkyFadeDeg = 0.4f;
-constexpr float SkyHazeDeg = 3;
-constexpr float SkyHazeMax = 0.45f;
 constexpr float CalmDrift = 0.3f;
 
 }  // namespace
@@ -29,6 +25,11 @@ Vec3 LayerHeights(float scale) {
 
 Vec3 TileRadii() {
     return SkyLayer ? SkyR : LayerR;
+}
+
+int Rings(int layer) {
+    const int rings = Min(SkyRings[layer], 8);
+    return SkyLayer && rings >= 2 ? rings : 1;
 }
 
 Vec2 SkyCentre(const Camera& camera) {
@@ -61,8 +62,9 @@ float CloudScene::EyeHeight() const {
 }
 
 Vec3 CloudScene::HorizonFade() const {
-    const float haze = SkyHazeDeg / Lerp(0.5f, 1, visibility);
-    return {std::sin(SkyFadeDeg * DegToRad), std::sin(haze * DegToRad), SkyHazeMax};
+    const float haze = Clamp(SkyHazeDeg / Lerp(0.5f, 1, visibility), 0.5f, 60);
+    return {std::sin(Max(SkyFadeDeg, 0.05f) * DegToRad), std::sin(haze * DegToRad),
+            Clamp01(SkyHazeMax)};
 }
 
 void CloudScene::Begin(ShaderValues& values) const {

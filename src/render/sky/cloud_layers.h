@@ -8,16 +8,23 @@
 #include "model/wind.h"
 #include "render/sky/viewpoint.h"
 
+#include <array>
 #include <string_view>
 
 namespace Korvane::WeatherView {
 
 inline constexpr int LayerCount = 3;
-inline constexpr Vec3 LayerH0{17, 35, 70};
-inline constexpr Vec3 LayerR{1100, 1600, 2200};  // how far each is seen
-inline constexpr Vec3 LayerDrift{0.4f, 0.6f, 0.9f};
-inline constexpr float SkyThickK = 0.6f;
-inline constexpr float SkyThickRain = 2.5f;
+inline Vec3 LayerH0{17, 35, 70};
+inline Vec3 LayerR{1100, 1600, 2200};  // how far each is seen, and its tile without the sky
+inline Vec3 SkyR{50, 80, 120};         // its tile in the sky
+inline Vec3 LayerDrift{0.4f, 0.6f, 0.9f};
+inline std::array<int, LayerCount> SkyRings{6, 6, 6};  // 1 to 8; below 2 is 1
+inline float SkyThickK = 0.6f;
+inline float SkyThickRain = 2.5f;
+inline float SkyFadeDeg = 0.4f;  // the elevation below which clouds fade out
+inline float SkyHazeDeg = 3;     // and grow hazy, in clear air
+inline float SkyHazeMax = 0.45f;
+inline float SkyEdgeK = 0.45f;  // the share of the weather texture's side that clouds reach
 
 inline float HeightMul = 1;
 inline bool SkyLayer = true;    // clouds are a sky round the camera; off, a flat field of puffs
@@ -31,6 +38,8 @@ float WorldScale();
 Vec3 LayerHeights(float scale);
 // Half the side of the square after which a layer's puffs repeat.
 Vec3 TileRadii();
+// The rings of tiles a layer is drawn in.
+int Rings(int layer);
 // The point from which the clouds are seen, on the camera's side of the seam.
 Vec2 SkyCentre(const Camera& camera);
 

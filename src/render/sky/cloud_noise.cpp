@@ -88,7 +88,10 @@ Image BuildCloudPattern() {
 
     Image pattern(PatternSide, PatternSide);
     for (int i = 0; i < Count(texels); ++i) {
-        const Vec4 stretched = (texels[i] - least) / (most - least);
+        // A channel that never changes would divide by nothing: it is left empty.
+        const Vec4 range = most - least;
+        const Vec4 stretched =
+            glm::mix(Vec4(0), (texels[i] - least) / range, glm::greaterThan(range, Vec4(0)));
         pattern.Set(i % PatternSide, i / PatternSide,
                     {stretched.x, stretched.y, stretched.z, stretched.w});
     }

@@ -15,20 +15,9 @@ namespace {
 // By quality and layer.
 constexpr int CloudN[][LayerCount]{{150, 0, 0}, {220, 130, 50}, {450, 300, 150}, {900, 600, 300}};
 
-constexpr Vec3 LayerSize0{260, 380, 260};
-constexpr Vec3 SkySize0{5, 9, 8};
-constexpr Vec3 LayerAlpha{0.85f, 0.7f, 0.45f};
 constexpr Vec3 RainDarkening{1, 0.7f, 0.3f};
 constexpr float CirrusStretch = 3.5f;
 
-constexpr int SkyRings = 6;
-constexpr float SkyNearShare = 0.2f;  // of the puffs, on the innermost ring
-constexpr float SkyRingGrow = 2.3f;
-constexpr float SkyCross = 0.75f;  // how far out in a ring the next takes over
-constexpr float SkyFlat = 0.45f;
-constexpr float SkyDenseWide = 0.6f;
-constexpr float PhysLean = 0.22f;
-constexpr float PhysCycleS = 90;
 constexpr float BattleNoiseCells = 8;  // banks of cloud across a layer's tile
 
 // Of the lowest layer; higher ones are drawn before it. Three after the sky's dome, and so after
@@ -36,20 +25,19 @@ constexpr float BattleNoiseCells = 8;  // banks of cloud across a layer's tile
 constexpr int SkyQueue = 2496;
 constexpr int FieldQueue = 2952;
 
-int Rings() {
-    return SkyLayer ? SkyRings : 1;
-}
-
+// Nothing when the camera is at the layer or above it.
 float CameraFade(const Camera& camera, float height) {
     if (!SkyLayer || SkyCamFadeK <= 0) return 1;
-    const float eye = SeaLevelZ - camera.Object().Position().z;
-    return Clamp01((height - eye) / Max(height * SkyCamFadeK, 1));
+    const float eye = Max(SeaLevelZ - camera.Object().Position().z, 0.5f);
+    const float fade = (height - eye) / Max(height * SkyCamFadeK, 1);
+    return fade <= 0.001f ? 0 : Min(fade, 1);
 }
 
 }  // namespace
 
-MeshData BuildPuffs(int count, int seed, int rings) {
-    const int inner = rings < 2 ? count : Clamp(RoundToInt(SkyNearShare * count), 1, count);
+MeshData BuildPuffs(int count, int seed, int rings, float nearShare) {
+    const float near = std::nearbyint(Clamp01(nearShare) * static_cast<float>(count));
+    const int inner = rings < 2 ? count : Clamp(static_cast<int>(near), 1, count);
     const int outer = count - inner;
     Random random(seed);
     MeshData mesh;
@@ -61,10 +49,14 @@ MeshData BuildPuffs(int count, int seed, int rings) {
     return mesh;
 }
 
+Vec4 CuVec(bool ready) {
+    return {ready, ready && PhysClouds, Clamp(PhysLean, 0, 0.6f), Max(PhysCycleS, 10)};
+}
+
 void CloudDrift::Advance(WindSample wind, float distanceScale) {
     for (int layer = 0; layer < LayerCount; ++layer) {
         // The outermost ring's side, which every other ring's divides.
-        const float period = std::ldexp(TileRadii()[layer] * distanceScale, Rings());
+        const float period = std::ldexp(TileRadii()[layer] * distanceScale, Rings(layer));
         of[layer] =
             glm::mod(of[layer] + DriftOf(layer, wind, WeatherStep()) * distanceScale, period);
     }
@@ -107,10 +99,9 @@ void CloudPuffs::SetShared(const CloudScene& scene) {
     scene.Begin(values);
     const float skyDistance = Max(scene.view.camera.farPlane * SkyDistK, 10);
     values.Set("_WxK", SkyLayer ? Vec4(1, skyDistance, std::sin(dip), std::cos(dip)) : Vec4(0));
-    values.Set("_WxK2", Vec4(scene.EyeHeight(), scene.coverRadius, SkyRingGrow, SkyCross));
-    values.Set("_WxK3", Vec4(scene.HorizonFade(), SkyFlat));
-    values.Set("_WxK4", Vec4(SkyThickK, SkyThickRain, SkyDenseWide, 0));
-    values.Set("_WxCu", Vec4(cumulus, cumulus && PhysClouds, PhysLean, PhysCycleS));
+    values.Set("_WxK3", Vec4(scene.HorizonFade(), Clamp(SkyFlat, 0.1f, 1)));
+    values.Set("_WxK4", Vec4(Max(SkyThickK, 0), Max(SkyThickRain, 0), Max(SkyDenseWide, 0), 0));
+    values.Set("_WxCu", CuVec(cumulus));
     values.Set("_WxD", Vec4(Wind::BlowsTo(scene.wind.from), scene.centre));
     if (scene.evenCover) SetBattle(scene);
 }
@@ -126,12 +117,13 @@ void CloudPuffs::SetBattle(const CloudScene& scene) {
 void CloudPuffs::DrawLayer(const CloudScene& scene, int index, Vec2 drift) {
     const float height = LayerHeights(scene.sizeScale)[index];
     const float alpha = CameraFade(scene.view.camera, height) * LayerAlpha[index] * scene.alpha;
-    const std::pair wanted(CloudN[Quality()][index], Rings());
+    const std::pair wanted(CloudN[Quality()][index], Rings(index));
     if (wanted.first < 1 || alpha <= 0) return;
 
     Layer& layer = layers[index];
     if (layer.builtFor != wanted) {
-        layer.mesh = BoundlessMesh(BuildPuffs(wanted.first, 1580 + 17 * index, Rings()), "WxPuffs");
+        layer.mesh = BoundlessMesh(
+            BuildPuffs(wanted.first, 1580 + 17 * index, wanted.second, SkyNearShare), "WxPuffs");
         layer.builtFor = wanted;
     }
     layer.material->state.queue = (SkyLayer ? SkyQueue : FieldQueue) - index;
@@ -142,6 +134,8 @@ void CloudPuffs::DrawLayer(const CloudScene& scene, int index, Vec2 drift) {
     Vec4 channel(0);
     channel[index] = 1;
     values.Set("_WxL", Vec4(side, height, size, index));
+    values.Set("_WxK2", Vec4(scene.EyeHeight(), Max(side / 2, scene.coverRadius),
+                             Max(SkyRingGrow, 0.1f), Clamp(SkyCross, 0.3f, 0.95f)));
     values.Set("_WxO", Vec4(drift, 0.55f * reach, reach));
     values.Set("_WxP", Vec4(alpha, index == LayerCount - 1, CirrusStretch, RainDarkening[index]));
     values.Set("_WxCh", channel);

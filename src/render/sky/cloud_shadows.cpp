@@ -7,11 +7,6 @@
 namespace Korvane::WeatherView {
 namespace {
 
-constexpr float ShadowK = 0.45f;
-constexpr float ShadowFloor = 0.6f;
-constexpr float ShadowMidW = 0.55f;
-constexpr float ShadowHighW = 0.12f;
-
 void SetLayers(const CloudDrift& drift) {
     ShaderValues& globals = ShaderGlobals();
     globals.Set("_WxShW", Vec4(1, ShadowMidW, ShadowHighW, alphaAll));
@@ -26,7 +21,7 @@ bool ShadowsActive() {
 
 void ShowShadows(const CloudDrift& drift) {
     ShadowNow = true;
-    ShaderGlobals().Set("_WxSh", Vec4(1, ShadowK, ShadowFloor, 1));
+    ShaderGlobals().Set("_WxSh", Vec4(1, Clamp01(ShadowK), Clamp01(ShadowFloor), 1));
     SetLayers(drift);
 }
 

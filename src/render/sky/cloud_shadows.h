@@ -7,6 +7,11 @@ struct CloudDrift;
 
 inline bool ShadowNow = false;  // shadows are cast in this frame
 
+inline float ShadowK = 0.45f;      // 0 to 1
+inline float ShadowFloor = 0.6f;   // the least light left, 0 to 1
+inline float ShadowMidW = 0.55f;   // of the middle layer, against 1 for the low one
+inline float ShadowHighW = 0.12f;  // of the high one
+
 // Whether the settings allow them.
 bool ShadowsActive();
 

@@ -68,7 +68,8 @@ float SunReaching(const std::vector<float>& densities, Vec2i texel) {
     constexpr float stepTexels = 3.5f;
     float sum = 0;
     for (int step = 1; step <= steps; ++step) {
-        const Vec2i at(glm::round(Vec2(texel) + ToLight * stepTexels * static_cast<float>(step)));
+        const Vec2i at(
+            glm::roundEven(Vec2(texel) + ToLight * stepTexels * static_cast<float>(step)));
         if (at.x >= 0 && at.y < TileSide) sum += densities[at.y * TileSide + at.x];
     }
     return std::exp(-3.6f * sum * 2 * stepTexels / TileSide);
@@ -107,7 +108,8 @@ std::vector<Lobe> ScatterLobes(int tile) {
     std::vector<Lobe> lobes;
     const int inRow = 6 + tile % 2;
     for (int i = 0; i < inRow; ++i) {
-        const float along = (random.Range(0, 0.6f) + static_cast<float>(i)) / (inRow - 1.0f);
+        const float along =
+            Clamp01((random.Range(0, 0.6f) + static_cast<float>(i)) / (inRow - 1.0f));
         const float x = Lerp(-0.52f, 0.52f, along);
         const float radius = (1 - std::abs(x) / 0.7f) * 0.17f * random.Range(0.6f, 1.3f) + 0.15f;
         lobes.push_back({{x, 0.7f * radius - 0.3f}, radius});

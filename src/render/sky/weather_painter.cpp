@@ -28,7 +28,6 @@ namespace {
 constexpr float Trace = 0.02f;  // of cloud or rain: less is not drawn
 constexpr float Faded = 0.001f;
 constexpr float MapAlpha = 0.3f;
-constexpr float SkyEdgeK = 0.45f;  // the share of the weather texture's side that clouds reach
 constexpr float Everywhere = 1e7f;
 constexpr float SnowGloom = 0.3f;  // over that of as much rain
 
@@ -158,16 +157,17 @@ class Painter final : public Component {
                     .visibility = VisNow,
                     .alpha = alphaAll,
                     .sizeScale = WorldScale(),
-                    .coverRadius = SkyEdgeK * Max(texture.Size().x, texture.Size().y)},
+                    .coverRadius =
+                        Max(TileRadii()[0], SkyEdgeK * Max(texture.Size().x, texture.Size().y))},
                    drift);
     }
 
     void DrawCloudsBattle(const SkyView& view, WindSample wind) {
         namespace Snapshot = BattleWeather;
         if (std::exchange(battleCoverVersion, Snapshot::Ver) != Snapshot::Ver || !battleCover) {
-            Image cover(1, 1);
+            Image cover(2, 2);
             cover.Fill({Snapshot::Low, Snapshot::Mid, Snapshot::High, Snapshot::Prec});
-            battleCover = Texture::Create(std::move(cover));
+            battleCover = Texture::Create(std::move(cover), {.filter = Filter::Nearest});
             battleCover->name = "WxBattle";
         }
         DrawClouds({.view = view,

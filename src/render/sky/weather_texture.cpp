@@ -97,6 +97,9 @@ void WeatherTexture::ShowPreset(const Layers& layers, Vec2i viewerCell) {
         }
     }
     Upload();
+    // A preset's faintest haze is not cloud enough to cast shadows.
+    hasCloud =
+        std::ranges::any_of(shown, [](Vec4 cell) { return cell.x + cell.y + cell.z > 0.02f; });
 }
 
 void WeatherTexture::Morph(float seconds) {

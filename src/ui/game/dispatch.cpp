@@ -78,8 +78,11 @@ void DrawGameScreen() {
     // A battle's screens, or the arena's, cover the world's.
     if (BattleScreen::Active() || ArenaMode::Active) return;
     Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
-    // TODO(tools): GodMode::DrawGUI for input events, and last, with the replay's tap flashes
-    if (!Gui::Repainting()) return HelmView3D::DrawGUI();
+    // TODO(tools): the replay's tap flashes, last
+    if (!Gui::Repainting()) {
+        HelmView3D::DrawGUI();
+        return GodMode::DrawEditor();
+    }
 
     GiveTapToModalLayers();
     DrawMain();
@@ -88,6 +91,7 @@ void DrawGameScreen() {
     HelmView3D::DrawGUI();
     DrawBattleRewardModal();
     DrawAsk();
+    GodMode::DrawEditor();
 }
 
 }  // namespace Korvane::GameUI

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
+#include "stage/directors.h"
 #include "stage/hub.h"
 #include "ui/kit/metrics.h"
 
@@ -37,6 +38,7 @@ void Release(const PS& lifted, float heldSeconds) {
         return;
     }
     if (heldSeconds >= TapSeconds || Distance(lifted.start, lifted.pos) >= TapSlop * U()) return;
+    if (GodMode::TakesTap(Vec2(lifted.pos.x, float(Screen::Height()) - lifted.pos.y))) return;
     if (lifted.role == Role::World) {
         tap = lifted.pos;
     } else {

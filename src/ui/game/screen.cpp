@@ -93,6 +93,7 @@ void GameScreen::Update() {
     PortInWorldTick();
     if (GodMode::Active) {
         YieldToGodMode();
+        GodMode::EditorTick();
         KeepFullSail();
         return;
     }

@@ -3,7 +3,9 @@
 #include "audio/sea/sea_audio.h"
 #include "core/format.h"
 #include "core/maths.h"
+#include "core/text.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/widgets.h"
 #include "map/ports/map_names.h"
 #include "online/signin/sign_in.h"
 #include "render/sky/weather_view.h"
@@ -280,6 +282,31 @@ void DrawAccountLink(const Rect& r) {
     if (Btn(button, "Account / Link", iBlue, RowPxK * k)) SignIn::OpenAccount();
 }
 
+// A developer's code unlocks god mode: the server checks it, or the offline code does.
+void DrawPromo(const Rect& r) {
+    constexpr int MostCodeCharacters = 32;
+    static std::string code;
+    const float k = K();
+    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
+    CardTitleLine(r, GodMode::Authorized ? "Promo code · God Mode active" : "Promo code");
+    const float inset = InsetK * k;
+    const float buttonW = 18 * k;
+    const Rect field{r.x + inset, r.y + RowTopK * k, r.width - 3 * inset - buttonW, RowHK * k};
+    Fill(field, Navy);
+    const bool entered =
+        Gui::TextField(field, code, MostCodeCharacters, {.size = RoundToInt(RowPxK * k)});
+    const Rect button{field.Right() + inset, field.y, buttonW, field.height};
+    const bool typed = !Trim(code).empty();
+    if ((Btn(button, "Redeem", typed ? iBlue : iEdge, RowPxK * k) || entered) && typed) {
+        GodMode::Redeem(code);
+    }
+    if (GodMode::PromoMsg.empty()) return;
+    const Rect message{field.x, field.Bottom() + 0.6f * k, r.width - 2 * inset,
+                       r.Bottom() - field.Bottom() - 0.8f * k};
+    TK(GodMode::PromoMsg, Anchor::UpperLeft, false, true, message, RowPxK * 0.9f * k,
+       GodMode::PromoOk ? cBarGreen : iWarn);
+}
+
 void ITabSettings(const Rect& body) {
     std::vector<ICardE> cards;
     const auto add = [&cards](void (*draw)(const Rect&)) { cards.push_back(Drawn(draw)); };
@@ -295,6 +322,7 @@ void ITabSettings(const Rect& body) {
     add(DrawAccountLink);
     // The director's own card, for whoever runs the game as a developer.
     if (GameUI::DevelopmentKeys) add(DrawTrailerCard);
+    if (GodMode::Enabled) add(DrawPromo);
     IPage(body, "Picture and sound settings", cards);
 }
 

@@ -21,6 +21,7 @@
 #include "render/sky/thunder.h"
 #include "render/sky/weather_view.h"
 #include "stage/battle_weather.h"
+#include "stage/frame_diag.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/weather_ui.h"
 #include "ui/hub/pages.h"
@@ -291,15 +292,18 @@ void DrawRealSeaTest(const Rect& r) {
             {"Flat", "Real", "Foam tilts", "Foam level"}, SeaWaves::RealSurface ? 1 : 0, pick);
 }
 
+// How smoothly frames come, and the wake switches that cost the most; each tap starts the count
+// afresh, so that it measures what was just chosen.
 void DrawFrameTest(const Rect& r) {
     static const std::function<void(int)> pick = [](int i) {
         if (i == 0) ShipWake::SpeedByShare = !ShipWake::SpeedByShare;
         if (i == 1) ShipWake::WakeOnWaves = !ShipWake::WakeOnWaves;
+        FrameDiag::Reset();
     };
     Card2x2(r,
-            "Wakes: share " + OnOff(ShipWake::SpeedByShare) + " · on waves " +
-                OnOff(ShipWake::WakeOnWaves),
-            {"Speed share", "On waves"}, -1, pick);
+            "Frames: " + FrameDiag::Line() + " · share " + OnOff(ShipWake::SpeedByShare) +
+                " · on waves " + OnOff(ShipWake::WakeOnWaves),
+            {"Speed share", "On waves", "Reset count"}, -1, pick);
 }
 
 void DrawSkyLayers(const Rect& r) {

@@ -2,7 +2,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
+#include "render/sky/cloud_dome.h"
 #include "render/sky/cloud_layers.h"
+#include "render/sky/cloud_puffs.h"
 #include "render/sky/storm_cells.h"
 #include "render/sky/weather_texture.h"
 #include "render/sky/weather_view.h"
@@ -112,6 +114,59 @@ TEST_F(Weather, AFailedCloudPaintingIsLoggedAndLeavesNoTexture) {
     const TexturePtr texture = TextureOf(painted, {}, "WxCumulus", "unused");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->name, "WxCumulus");
+}
+
+TEST_F(Weather, OuterPuffsSpreadFromTheOutermostRingAndTheLastFillTheInnermost) {
+    const auto ringsOf = [](const MeshData& puffs) {
+        std::vector<int> rings;
+        for (size_t i = 0; i < puffs.positions.size(); i += 4) {
+            rings.push_back(static_cast<int>(puffs.positions[i].z));
+        }
+        return rings;
+    };
+    const std::vector<int> sky = ringsOf(BuildPuffs(220, 1580, 6, 0.2f));
+    ASSERT_EQ(sky.size(), 220u);
+    EXPECT_EQ(std::count(sky.begin(), sky.end(), 0), 44);
+    EXPECT_TRUE(std::all_of(sky.end() - 44, sky.end(), [](int ring) { return ring == 0; }));
+    EXPECT_EQ(sky.front(), 5);
+    EXPECT_TRUE(std::is_sorted(sky.rbegin(), sky.rend()));
+    for (int ring = 1; ring <= 5; ++ring)
+        EXPECT_GT(std::count(sky.begin(), sky.end(), ring), 30);
+
+    const std::vector<int> field = ringsOf(BuildPuffs(50, 1580, 1, 0.2f));
+    EXPECT_EQ(std::count(field.begin(), field.end(), 0), 50);
+}
+
+TEST_F(Weather, LayerRingsAndShapeValuesStayWithinTheirRange) {
+    const auto rings = SkyRings;
+    for (const auto& [wanted, used] : {std::pair{12, 8}, {6, 6}, {2, 2}, {1, 1}, {-3, 1}}) {
+        SkyRings[0] = wanted;
+        EXPECT_EQ(Rings(0), used) << wanted;
+    }
+    SkyLayer = false;
+    EXPECT_EQ(Rings(1), 1);
+    SkyLayer = true;
+    SkyRings = rings;
+
+    PhysLean = 1;
+    PhysCycleS = 2;
+    EXPECT_EQ(CuVec(true), Vec4(1, 1, 0.6f, 10));
+    PhysLean = -1;
+    EXPECT_EQ(CuVec(false), Vec4(0, 0, 0, 10));
+    PhysLean = 0.22f;
+    PhysCycleS = 90;
+    EXPECT_EQ(CuVec(true), Vec4(1, 1, 0.22f, 90));
+}
+
+TEST_F(Weather, CloudDomeRunsEvenlyFromBelowTheHorizonToTheZenith) {
+    const MeshData dome = BuildCloudDome();
+    ASSERT_EQ(dome.positions.size(), 21u * 33u);
+    EXPECT_EQ(dome.indices.size(), 3840u);
+    EXPECT_NEAR(dome.positions.front().z, std::sin(35 * DegToRad), 1e-5f);
+    EXPECT_NEAR(dome.positions[33].z, std::sin(28.75f * DegToRad), 1e-5f);
+    EXPECT_NEAR(dome.positions.back().z, -1, 1e-5f);
+    EXPECT_NEAR(Distance(dome.positions[32], dome.positions[0]), 0, 1e-5f);
+    EXPECT_TRUE(dome.Valid());
 }
 
 }  // namespace

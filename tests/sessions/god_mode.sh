@@ -1,0 +1,132 @@
+#!/bin/bash
+# God mode through the real game and its server. Without a code the Hub's promo card refuses and
+# no [GOD] button shows; with one that the operator made, the editor opens, a harbour is saved and
+# a second player's game is given it, and a lane edit is staged, undone, made again and sent. The
+# server's routes take the edits when it next starts. Usage: god_mode.sh ELLOWMERE_DRIVE
+set -euo pipefail
+
+drive=$1
+server=$(dirname "$drive")/ellowmere-server
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Both lie in Lisbon, where the Menu opens the Hub.
+prepare() {
+    echo "{\"name\": \"$1\"}" > "$work/scene.json"
+    "$drive" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
+}
+
+# Rui keeps the first account; with the same port and data his game joins the same server.
+prepare 'Rui Costa'
+mkdir "$work/rui"
+cp -r "$work/ana/settings" "$work/rui/"
+ln -s "$work/ana/data" "$work/rui/data"
+prepare 'Ana Reis'
+
+sign_in='wait Test server: online
+tap Enter
+key Enter
+tap-if I accept the Terms
+tap-if I understand
+tap-if Continue
+tap Tap to play
+gone Setting sail'
+
+# The promo card is on the last page of the settings.
+promo_card='tap Menu
+wait Telegram
+tap Settings
+tap >
+wait 2/5
+tap >
+wait 3/5
+tap >
+wait 4/5
+tap >
+wait 5/5
+wait Promo code
+tap-at 200 436'
+
+await_file() {
+    for _ in {1..900}; do
+        [[ -e $1 ]] && return
+        sleep 0.2
+    done
+    return 1
+}
+
+"$drive" --profile "$work/ana" - <<END
+$sign_in
+$promo_card
+type DEV-AAAAA-BBBBB-CCCCC-DDDDD
+tap Redeem
+wait Unknown code.
+shot $work/promo_refused.png
+tap-at 1200 72
+gone Settings
+sleep 1
+gone [GOD]
+END
+
+lanes() {
+    sed -n 's/.*corridors: [0-9]* nodes, \([0-9]*\) lanes.*/\1/p' "$work/ana/data/server/output.log" | tail -1
+}
+lanes_before=$(lanes)
+code=$("$server" --make-developer-code --data "$work/ana/data/server")
+
+# Rui plays meanwhile, and is told of the harbour that Ana saves.
+"$drive" --profile "$work/rui" - > "$work/rui.log" 2>&1 <<END &
+$sign_in
+sleep 1
+shot $work/rui_ready.png
+sleep 40
+END
+rui=$!
+await_file "$work/rui_ready.png"
+
+"$drive" --profile "$work/ana" - <<END
+$sign_in
+$promo_card
+type $code
+tap Redeem
+wait Developer access granted.
+tap-at 1200 72
+gone Settings
+tap [GOD]
+wait 1/3 Harbor
+tap D
+tap-at 560 520
+wait D (entry / mooring) placed
+tap Save
+wait Harbour of Lisbon updated.
+shot $work/god_harbour.png
+tap-at 245 25
+wait 2/3 Network
+tap Node
+tap-at 420 560
+wait New Gate node
+tap Undo
+wait Undone. Staged edits: 0
+tap-at 420 560
+wait New Gate node
+tap Delete
+tap-at 637 560
+wait marked for deletion.
+tap Send 2
+wait OK: 2 lane edits staged
+shot $work/god_network.png
+tap Exit
+gone 2/3 Network
+END
+wait "$rui"
+grep -q "\[GOD\] the server's harbour of" "$work/rui.log" || { tail -5 "$work/rui.log"; exit 1; }
+
+# The next start of the server takes the staged edit into its lanes.
+"$drive" --profile "$work/ana" - <<END
+$sign_in
+END
+# The lane that Ana marked is gone from the routes; the new gate, which joins nothing, changes none.
+log=$work/ana/data/server/output.log
+grep -q "1 of 2 staged lane edits taken" "$log" || { grep Corridors "$log"; exit 1; }
+[[ $(lanes) == $((lanes_before - 1)) ]] || { grep Corridors "$log"; exit 1; }
+echo "god mode: refused without a code; with one, a harbour and a lane edit reached the server"
