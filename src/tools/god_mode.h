@@ -17,7 +17,7 @@
 namespace Korvane {
 struct PortData;
 class PortRegistry;
-}
+}  // namespace Korvane
 
 namespace Korvane::GodMode {
 
@@ -40,7 +40,7 @@ struct NEdge {
 inline std::map<std::string, NNode> bNodes;
 inline std::vector<NEdge> bEdges;              // in the order they were built
 inline std::map<std::string, int> bEdgeByKey;  // into bEdges
-inline int baseSrc = 0;  // 0 not built, 1 from the lanes, 2 from the server
+inline int baseSrc = 0;                        // 0 not built, 1 from the lanes, 2 from the server
 void ClearLive();
 
 // The developer's edits, kept apart from the live network.
@@ -121,9 +121,9 @@ inline int portIdx = -1;
 
 // The harbour being drawn anew, for one port.
 inline std::optional<std::string> draftId;
-inline Vec2 dEntry{0};  // D, the entry and mooring point
-inline Vec2 dPier{0};   // B, the pier on the shore
-inline Vec2 dCity{0};   // the town, which no tool moves
+inline Vec2 dEntry{0};          // D, the entry and mooring point
+inline Vec2 dPier{0};           // B, the pier on the shore
+inline Vec2 dCity{0};           // the town, which no tool moves
 inline std::vector<Vec2> dCh;   // IN, the channel from the sea towards D
 inline std::vector<Vec2> dOut;  // OUT, the departure lane from D towards the sea
 inline float dPierDir = NAN;
