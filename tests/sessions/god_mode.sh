@@ -37,13 +37,15 @@ promo_card='tap Menu
 wait Telegram
 tap Settings
 tap >
-wait 2/5
+wait 2/6
 tap >
-wait 3/5
+wait 3/6
 tap >
-wait 4/5
+wait 4/6
 tap >
-wait 5/5
+wait 5/6
+tap >
+wait 6/6
 wait Promo code
 tap-at 200 436'
 
