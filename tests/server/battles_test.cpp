@@ -73,7 +73,7 @@ protected:
 TEST_F(Battles, AFleetPlacedByASceneJoinsTheWorldAtTheNextStartOnly) {
     LineClient& ana = Play(
         R"({"atSea": [38, -11], "fleets": [{"kind": "pirate", "bearing": 0, "distance": 3,
-             "ships": ["sloop_p"]}]})");
+             "ships": ["sloop_p"], "hull": 0.3}]})");
     ana.Await<Wire::Snapshot>();
     const Vec2 where = PlayerOf(ana).captain->pos;
     const auto pirates = [&] {
@@ -86,6 +86,7 @@ TEST_F(Battles, AFleetPlacedByASceneJoinsTheWorldAtTheNextStartOnly) {
         return fleet->isPirate && fleet->ships.size() == 1 && fleet->ships[0]->cls == "sloop_p";
     });
     EXPECT_EQ(placed->state, CaptainState::Sailing);
+    EXPECT_FLOAT_EQ(placed->ships[0]->hull, 0.3f);
     Stop();
     Connect();
     EXPECT_EQ(pirates(), 0) << "the world's fleets are made afresh, and the placed ones came once";
@@ -121,6 +122,32 @@ TEST_F(Battles, ThePlayerAttacksAndIsChargedOnlyWhenItBegins) {
     EXPECT_EQ(reward.enemy, pirateName);
     EXPECT_FALSE(me.inBattle);
     EXPECT_THAT(segments.front(), StartsWith("{\"meta\":"));
+}
+
+// The pirate's own rules send a battered ship running, and the player's stop ends the battle at
+// the next turn rather than after a chase.
+TEST_F(Battles, ABatteredPirateRunsAndTheStopEndsTheBattle) {
+    LineClient& ana = Play(OffPortugal);
+    const int contact = PirateBeside(ana);
+    const CaptainPtr pirate = Sim().debugFrozen.lock();
+    for (const ShipPtr& ship : pirate->ships)
+        ship->hull = 0.3f;
+
+    const auto prep = Attack(ana, contact);
+    ana.Send(Format("bchoice|{0}|1", prep.id));
+    ana.Send(Format("bready|{0}", prep.id));
+    const Json first = ParseJson(ana.Await<Wire::BattleSegment>().json);
+    EXPECT_EQ(first["ctl"]["canStop"], 1) << "he runs from the first turn";
+    ana.Send("bc_cmd|stop");
+    ana.Send("bact|1|11|hold course");
+    const auto second = ana.Await<Wire::BattleSegment>();
+    EXPECT_EQ(second.number, 2);
+    ana.Await("bdone");
+    const auto reward = ana.Await<Wire::BattleReward>();
+    EXPECT_EQ(reward.enemy, pirate->name);
+    EXPECT_EQ(reward.outcome, "The chase is over");
+    EXPECT_EQ(std::tie(reward.sunk, reward.lost), std::tuple(0, 0));
+    EXPECT_FALSE(PlayerOf(ana).captain->inBattle);
 }
 
 TEST_F(Battles, ACancelBeforeTheStartCostsNothing) {

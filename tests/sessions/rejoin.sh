@@ -5,10 +5,15 @@
 set -euo pipefail
 
 drive=$1
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+profile=$work/profile
+# A sound pirate, who fights on for turns.
+echo '{"atSea": [36.6, -9.9], "heading": 90,
+       "fleets": [{"kind": "pirate", "bearing": 60, "distance": 40, "ships": ["fusta"]}]}' \
+    > "$work/scene.json"
 
-"$drive" --profile "$profile" --hour 12 --scene="$(dirname "$0")/../scripts/attack.json" - <<END
+"$drive" --profile "$profile" --hour 12 --scene="$work/scene.json" - <<END
 wait Test server: online
 tap Enter
 wait Enter the game?

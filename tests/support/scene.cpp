@@ -48,8 +48,9 @@ struct PlacedFleet {
     std::optional<float> heading;    // the way she sails; she circles him when not given
     std::vector<std::string> ships;  // ship classes, in place of those she was given
     std::optional<int> crew;         // on each ship, in place of a full crew
+    std::optional<float> hull;       // each ship's condition, 0..1, as after an earlier fight
 };
-JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships, crew)
+JSON_RECORD(PlacedFleet, kind, bearing, distance, heading, ships, crew, hull)
 
 // A misspelt key would otherwise be passed over in silence.
 void Patch(Json& record, const Json& changes) {
@@ -155,6 +156,12 @@ std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& plac
         if (how.crew) {
             for (const ShipPtr& ship : fleet->ships)
                 ship->crew = *how.crew;
+        }
+        if (how.hull) {
+            if (!(*how.hull > 0 && *how.hull <= 1))
+                throw ParseError("A placed fleet's hull is a condition above 0 and at most 1");
+            for (const ShipPtr& ship : fleet->ships)
+                ship->hull = *how.hull;
         }
         const Vec2 at = captain + how.distance * Toward(how.bearing);
         fleet->state = CaptainState::Sailing;
