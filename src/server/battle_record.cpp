@@ -53,6 +53,7 @@ void LiveBattles::Save(Battle& battle) {
                          {"defAllies", std::move(allies[1])},
                          {"setup", battle.setupText},
                          {"turns", battle.started},
+                         {"heard", battle.seats[PlayerTeam].heard},
                          {"orders", std::move(orders)}};
     saver.Put(BattleRecordKey(battle.id), JsonText(record));
 }
@@ -149,8 +150,11 @@ void LiveBattles::Restore() {
                 if (from > turns) battle->waiting.emplace_back(team, line);
             }
             battle->started = Korvane::Count(battle->seats[0].segments);
-            // He is given time to come back before the next turn is fought without him.
+            // He is given time to come back before the next turn is fought without him, and one
+            // who had not yet spoken of the battle is given his silence afresh.
             battle->origin = Now() - BattlePace::TurnS * (battle->started - 1);
+            battle->goAt = Now();
+            battle->seats[PlayerTeam].heard = record.value("heard", false);
             SetInBattle(meeting, true);
             Log::Info("[Server] the battle {0} goes on from turn {1}", battle->id, battle->started);
             battles.push_back(std::move(battle));

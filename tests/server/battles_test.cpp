@@ -335,6 +335,8 @@ TEST_F(Battles, ABattleOutlivesACrash) {
     back.Resume(authLine);
     EXPECT_EQ(PlayerOf(back).captain->attackLockUntil, lock) << "the price was saved with it";
     EXPECT_TRUE(PlayerOf(back).captain->inBattle);
+    Run(25);  // Less than the turn that he is given to come back in.
+    EXPECT_EQ(Live().Count(), 1) << "he was heard before, so it is not fought out without him";
     EXPECT_EQ(back.Await<Wire::BattleRejoin>().segments, 2);
     const std::vector<std::string> after = PlayOut(back);
     ASSERT_GT(after.size(), 2u);
