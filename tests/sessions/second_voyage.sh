@@ -1,0 +1,260 @@
+#!/bin/bash
+# A newcomer's second voyage, through the whole game: he signs up at the sign-in screen, makes a
+# captain of his own look, trades a caravel for a sloop at Lisbon's yard and paints her, sets his
+# fleet's battle orders in the Hub, buys cork and sails. Off the coast a battered pirate galleon
+# circles; he attacks her, and commands the battle with a stance, a focus and a move order. The
+# server is killed in the middle of it and started again, and the battle goes on; the pirate runs,
+# and he lets her go. He sails home, sells, and saves a rumour to his journal. A second start finds
+# the same captain, gold, ships, paint, orders and journal, in a harbour that can be heard.
+# Usage: second_voyage.sh ELLOWMERE_DRIVE
+set -euo pipefail
+
+drive=$1
+here=$(dirname "$0")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+profile=$work/profile
+
+await_file() {
+    for _ in {1..900}; do
+        [[ -e $1 ]] && return
+        sleep 0.2
+    done
+    return 1
+}
+
+# She circles a point on the coast's lane, among the world's own pirates: he taps a pirate's label
+# as one comes in sight, and attacks from the card once it is hers and she is within reach.
+attack() {
+    echo 'wait Pirates  ×1'
+    echo 'shot voyage_sea.png'
+    for try in {1..40}; do
+        local seen
+        seen=$(wc -l < "$work/voyage.log")
+        echo 'tap-if Pirates  ×1'
+        echo 'texts'
+        echo "shot $work/try$try.png"
+        await_file "$work/try$try.png" || return 0
+        local card
+        card=$(tail -n +$((seen + 1)) "$work/voyage.log")
+        if grep -q 'Galleon' <<< "$card" && grep -q 'Within attack range' <<< "$card"; then
+            echo 'tap Attack the pirates'
+            return
+        fi
+        if grep -q 'come closer' <<< "$card"; then echo 'tap Close'; fi
+    done
+}
+
+{
+    cat <<END
+wait Test server: online
+sleep 2
+shot voyage_signin.png
+tap New account
+wait Create a new account?
+tap-at 585 605
+tap I accept the Terms
+tap I understand
+tap Continue
+tap New captain
+wait Kingdom of Portugal
+tap Eastern
+tap Formal
+sleep 1
+shot voyage_creation.png
+tap Set sail
+wait To City
+tap To City
+sleep 2
+shot voyage_town.png
+
+# A newcomer may not have more ships than he has, so the sloop takes a caravel's place.
+tap Shipyard
+tap Sloop
+shot voyage_shipyard.png
+tap Replace a ship
+wait Choose the ship to replace
+tap-at 680 350
+wait What happens to
+tap Sell 
+wait Replace the ship?
+tap Yes
+wait Gold 6750
+tap Paint & Decor
+tap >
+tap >
+wait Ship 3/3
+tap Aged Teak
+wait Hull Paint: Aged Teak
+shot voyage_paint.png
+tap-at 58 54
+
+tap Menu
+wait Telegram
+shot voyage_hub.png
+tap Fleet
+wait 3/3 ships
+tap-at 1202 287
+tap Behavior: Defensive
+wait Behavior: Aggressive
+tap-at 58 54
+tap-at 58 54
+
+wait Market
+tap Market
+tap Cork
+tap +10
+wait In hold 10
+tap-at 1222 54
+tap Pier
+tap Fill stores ·
+tap Choose destination
+tap Iberia & Atlantic
+tap Funchal
+gone To City
+sleep 2
+shot voyage_harbour.png
+wait Days at sea
+END
+    attack
+    cat <<END
+wait You are about to attack
+tap Attack
+wait Playing
+
+# The Hub's orders are the battle's first; he holds back a little, to keep the pirate in range.
+wait Closes, boarders hit bow / stern
+tap STANCE
+tap Defensive
+gone Keeps far away
+# The camera on the pirate, drawn back until she lies in the middle of the screen.
+tap Enemy Flagship
+tap-at 640 200
+wheel -4
+wheel -4
+sleep 3
+tap-at 720 440
+wait TARGET FLEET
+tap-at 720 440
+wait FOCUS
+shot voyage_focus.png
+tap Director
+hold 640 300 760 300 1
+sleep 2
+shot voyage_battle.png
+wait seg 2/40
+shot $work/kill.png
+sleep 3
+END
+} | "$drive" --profile "$profile" --hour 11 --scene="$here/second_voyage.json" - \
+    > "$work/voyage.log" &
+game=$!
+
+# In the middle of the battle, once he has given his orders, the server is killed, and the game
+# closed after it.
+while [ ! -f "$work/kill.png" ]; do
+    kill -0 $game 2>/dev/null || { wait $game; exit 1; }
+    sleep 0.2
+done
+orders=$(grep -a 'orders for turn' "$profile/data/server/output.log")
+server=$(pgrep -f -- "--data $profile/data/server")
+kill -9 "$server"
+wait $game
+echo "$orders"
+grep -F 'bc_cmd|doc|1|-1|-1' <<< "$orders"
+grep -E 'bc_cmd\|-1\|-1\|-1\|[0-9]+\|' <<< "$orders"
+grep -F 'bc_cmd|goto|' <<< "$orders"
+
+# His game started again starts its server, which takes up the battle where it stood; he is taken
+# back into it, lets the pirate go, and sails home.
+"$drive" --profile "$profile" --hour 11 - > "$work/home.log" <<END
+wait Test server: online
+tap Enter
+key Enter
+tap-if Tap to play
+wait Playing
+tap-if Stop Pursuit — Victory (Enemy Fled)
+wait You stopped the pursuit
+shot voyage_won.png
+wait Friendly Lost
+shot voyage_result.png
+tap Continue
+gone Friendly Lost
+
+wait Days at sea
+tap-at 640 360
+tap Iberia & Atlantic
+tap Lisbon
+wait To City
+tap-if Close
+tap To City
+tap Market
+tap Sell
+tap Cork
+wait All
+tap -1
+wait Sold: Cork
+wait In hold 9
+tap-at 58 54
+wait Hold 
+sleep 1
+texts
+tap-at 58 54
+tap Tavern
+tap Rumors
+texts
+END
+grep -a 'the battle [0-9]* goes on from turn 2' "$profile/data/server/output.log"
+grep -a 'orders for turn [3-9]: bc_cmd|stop' "$profile/data/server/output.log"
+
+# The second start: the same captain in Lisbon's harbour, which is heard, with his gold, his ships,
+# the sloop's paint, his fleet's orders and the rumour in his journal.
+holdings=$(grep -oE 'Hold [0-9]+/[0-9]+ +Gold [0-9]+' "$work/home.log" | tail -1)
+[[ -n $holdings ]]
+"$drive" --profile "$profile" --hour 11 --record-sound "$work/harbour.wav" - > "$work/again.log" <<END
+wait Test server: online
+tap Enter
+key Enter
+wait Your captains
+shot voyage_captains.png
+tap Tap to play
+wait To City
+sleep 8
+tap To City
+tap Market
+wait $holdings
+tap-at 1222 54
+tap Shipyard
+tap Paint & Decor
+tap >
+tap >
+wait Ship 3/3
+wait Hull Paint: Aged Teak
+tap-at 58 54
+tap Menu
+tap Journal
+wait Saved rumors · 1
+shot voyage_journal_again.png
+tap-at 58 54
+tap Fleet
+wait 3/3 ships
+tap-at 1202 287
+wait Behavior: Aggressive
+END
+grep -q 'plays for the port' "$work/again.log"
+# The harbour's ambience under the music: most seconds of the mix are well above silence.
+python3 - "$work/harbour.wav" <<'PY'
+import array, sys, wave
+with wave.open(sys.argv[1]) as mix:
+    rate, channels = mix.getframerate(), mix.getnchannels()
+    samples = array.array('h', mix.readframes(mix.getnframes()))
+second = rate * channels
+loud = 0
+for start in range(0, len(samples) - second + 1, second):
+    window = samples[start:start + second]
+    rms = (sum(s * s for s in window) / len(window)) ** 0.5 / 32768
+    loud += rms > 0.003
+seconds = len(samples) // second
+print(f"{loud} of {seconds} seconds of the harbour's mix are heard")
+sys.exit(0 if seconds > 0 and loud >= seconds // 2 else 1)
+PY
