@@ -56,9 +56,7 @@ void Overview::WinChar(const Rect& page) {
         Txt({114 * u, y0 + 54 * u, w - 120 * u, 20 * u},
             "Fame 70: trade 0 | combat 0 | exploration 70", 11, Faint(0.8f));
         Txt({114 * u, y0 + 74 * u, w - 120 * u, 20 * u},
-            "Wage (you): none | Reputation: " + std::string(Tiers[TierIndex(NationRep[0])]) + " (" +
-                Signed(NationRep[0]) + ")",
-            11, Faint(0.8f));
+            "Wage (you): none | Reputation: Friend (+42)", 11, Faint(0.8f));
         Txt({0, y0 + 118 * u, w, 22 * u}, "Skills", 13, Heading, Anchor::MiddleLeft, true);
         Card({0, y0 + 140 * u, w, 138 * u});
         SkillBars({4 * u, y0 + 142 * u, w - 8 * u, 132 * u}, *player);
@@ -84,9 +82,8 @@ void Overview::WinChar(const Rect& page) {
     Card(standing);
     Fill({8 * u, y0 + 426 * u, 32 * u, 32 * u}, FlagOf("portuguese"));
     Txt({48 * u, y0 + 418 * u, w - 56 * u, 48 * u},
-        "Portugal: " + std::string(Tiers[TierIndex(NationRep[0])]) + " (" + Signed(NationRep[0]) +
-            ").  Spain: WANTED.",
-        12, White, Anchor::MiddleLeft, false, true);
+        "Portugal: " + std::string(Tiers[TierIndex(NationRep[0])]) + " (+42).  Spain: WANTED.", 12,
+        White, Anchor::MiddleLeft, false, true);
     if (Tap(standing)) Open(W::Crown);
     EndList("char", y0 + 474 * u);
 }
