@@ -13,7 +13,6 @@
 #include "core/color.h"
 #include "core/ordered_map.h"
 #include "core/rect.h"
-#include "engine/assets/image.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/scopes.h"
 #include "engine/gui/text.h"
@@ -161,33 +160,6 @@ struct Nv {
     bool operator==(const Nv&) const = default;
 };
 
-// A shape of a drawn icon: whether a point lies in it. x runs from the left edge of the picture, y
-// from the bottom edge, both 0..1.
-using Shape = std::function<bool(float x, float y)>;
-
-Shape Circle(float cx, float cy, float r);
-Shape Ell(float cx, float cy, float rx, float ry);
-Shape Box(float x0, float y0, float x1, float y1);
-// By the even-odd rule over the closed polygon of the point pairs.
-Shape Poly(std::initializer_list<float> points);
-// Within the half width `w` of the segment.
-Shape Line(float x0, float y0, float x1, float y1, float w);
-
-// A picture that icons are painted on, 96 pixels a side, rows from the bottom.
-struct Cv {
-    static constexpr int N = 96;
-
-    std::vector<Color> px = std::vector<Color>(N * N, Colors::Clear);
-    bool circleMask = false;
-
-    // Over what is there, with 2 x 2 samples to a pixel.
-    void Paint(const Shape& shape, const Color& color);
-    // Softens the disc's edge and clears the corners when masked.
-    Image Pixels() const;
-    TexturePtr Done() const;
-};
-
-Color FlagOf(std::string_view nation);
 // From gamma to linear space when the colour fix is on.
 Color Fix(const Color& color);
 
@@ -289,16 +261,10 @@ private:
     float BeginList(const std::string& key, const Rect& view);
     void EndList(const std::string& key, float endY);
 
-    // Drawn icons, cached by key for the life of the component.
-    const TexturePtr& IconBase(const std::string& key, const std::function<void(Cv&)>& draw,
-                               const Color& background, bool mask = true);
-    const TexturePtr& Portrait(int seed, bool female);
-    const TexturePtr& ShipIcon(std::string_view cls, const Color& flag);
-    const TexturePtr& TabIcon(int index, bool active);
-    const TexturePtr& PortraitOf(const Cap& captain) {
-        return Portrait(captain.seed, captain.female);
-    }
-    const TexturePtr& ShipTex(const Shp& ship) { return ShipIcon(ship.cls, FlagOf("portuguese")); }
+    // The drawn icons, which the Hub paints and keeps by the same keys: every demo ship flies
+    // the Portuguese flag.
+    static TexturePtr PortraitOf(const Cap& captain);
+    static TexturePtr ShipTex(const Shp& ship);
 
     // The screen frame and the pages reached from the bar.
     void DrawGui();
@@ -355,7 +321,6 @@ private:
     std::optional<Gui::Group> clip;
     TextMap<float> scroll;
     TextMap<float> contentH;
-    TextMap<TexturePtr> tex;
 };
 
 // Places the mock-up in the scene, on an object of its own.

@@ -2,7 +2,7 @@
 // from the port, and a free captain put in command of a free ship. A caravan change is paid as
 // freight on confirmation and completes by timer; an assignment takes effect at once.
 #include "legacy/prototypes/ui_proto.h"
-#include "legacy/prototypes/ui_proto_colours.h"
+#include "legacy/prototypes/ui_proto_look.h"
 
 #include <algorithm>
 
@@ -12,10 +12,6 @@ namespace {
 using namespace Colours;
 
 constexpr Color CancelButton{0.4f, 0.2f, 0.2f, 1};
-
-std::string Checked(bool on) {
-    return on ? "[x] " : "[ ] ";
-}
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
 #include "legacy/prototypes/ui_proto.h"
-#include "legacy/prototypes/ui_proto_colours.h"
+#include "legacy/prototypes/ui_proto_look.h"
+#include "ui/hub/icons.h"
+#include "ui/hub/kit.h"
 
 namespace Korvane::UiProto {
 namespace {
@@ -147,7 +149,7 @@ void Overview::DrawBar(const Rect& bar) {
     for (int i = 0; i < TabCount; ++i) {
         const float cx = bar.x + slot * (static_cast<float>(i) + 0.5f);
         if (i == active) Fill({cx - 30 * u, bar.y + 2 * u, 60 * u, 60 * u}, TabGlow);
-        Img({cx - 23 * u, bar.y + 9 * u, 46 * u, 46 * u}, TabIcon(i, i == active));
+        Img({cx - 23 * u, bar.y + 9 * u, 46 * u, 46 * u}, Hub::TabIcon(i, i == active));
 
         int count = 0;
         bool alert = false;

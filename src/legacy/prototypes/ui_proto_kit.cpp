@@ -4,6 +4,8 @@
 #include "engine/gui/paint.h"
 #include "engine/gui/widgets.h"
 #include "legacy/prototypes/ui_proto.h"
+#include "ui/hub/icons.h"
+#include "ui/hub/kit.h"
 #include "ui/kit/metrics.h"
 
 #include <cmath>
@@ -37,18 +39,12 @@ Color Fix(const Color& color) {
     return {ToLinear(color.r), ToLinear(color.g), ToLinear(color.b), color.a};
 }
 
-Color FlagOf(std::string_view nation) {
-    static constexpr std::array<std::pair<std::string_view, Color>, 6> Flags = {{
-        {"portuguese", {0.2f, 0.6f, 0.3f, 1}},
-        {"spanish", {0.85f, 0.7f, 0.15f, 1}},
-        {"english", {0.8f, 0.8f, 0.85f, 1}},
-        {"french", {0.3f, 0.4f, 0.8f, 1}},
-        {"italian", {0.75f, 0.3f, 0.35f, 1}},
-        {"ottoman", {0.7f, 0.15f, 0.2f, 1}},
-    }};
-    for (const auto& [word, color] : Flags)
-        if (word == nation) return color;
-    return {0.15f, 0.45f, 0.85f, 1};
+TexturePtr Overview::PortraitOf(const Cap& captain) {
+    return Hub::Portrait(captain.seed, captain.female);
+}
+
+TexturePtr Overview::ShipTex(const Shp& ship) {
+    return Hub::ShipIcon(ship.cls, Hub::FlagOf("portuguese"));
 }
 
 void Overview::ReadPointer() {

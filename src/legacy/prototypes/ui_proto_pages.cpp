@@ -4,7 +4,9 @@
 #include "core/maths.h"
 #include "core/text.h"
 #include "legacy/prototypes/ui_proto.h"
-#include "legacy/prototypes/ui_proto_colours.h"
+#include "legacy/prototypes/ui_proto_look.h"
+#include "ui/hub/icons.h"
+#include "ui/hub/kit.h"
 
 #include <algorithm>
 
@@ -203,7 +205,7 @@ void Overview::WinQuest(const Rect& page, const Id& id) {
     const float y1 = y0 + 32 * u;
     const Rect giver{0, y1, w, 48 * u};
     Card(giver, BlueCard);
-    Fill({8 * u, y1 + 8 * u, 32 * u, 32 * u}, FlagOf(quest->nation));
+    Fill({8 * u, y1 + 8 * u, 32 * u, 32 * u}, Hub::FlagOf(quest->nation));
     Txt({48 * u, y1, w - 56 * u, 48 * u}, "From: " + quest->giver + "  (tap: nation standing)", 12,
         White, Anchor::MiddleLeft, true, true);
     const bool toCrown = Tap(giver);

@@ -4,7 +4,9 @@
 #include "core/format.h"
 #include "core/maths.h"
 #include "legacy/prototypes/ui_proto.h"
-#include "legacy/prototypes/ui_proto_colours.h"
+#include "legacy/prototypes/ui_proto_look.h"
+#include "ui/hub/icons.h"
+#include "ui/hub/kit.h"
 
 #include <cmath>
 
@@ -24,10 +26,6 @@ constexpr DateTime SeasonStart{.year = 2026, .month = 11, .day = 1};
 
 std::string Signed(float standing) {
     return (standing > 0 ? "+" : "") + ToText(standing);
-}
-
-std::string Checked(bool on) {
-    return on ? "[x] " : "[ ] ";
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ void Overview::WinChar(const Rect& page) {
         Anchor::MiddleLeft, true);
     const Rect standing{0, y0 + 418 * u, w, 48 * u};
     Card(standing);
-    Fill({8 * u, y0 + 426 * u, 32 * u, 32 * u}, FlagOf("portuguese"));
+    Fill({8 * u, y0 + 426 * u, 32 * u, 32 * u}, Hub::FlagOf("portuguese"));
     Txt({48 * u, y0 + 418 * u, w - 56 * u, 48 * u},
         "Portugal: " + std::string(Tiers[TierIndex(NationRep[0])]) + " (+42).  Spain: WANTED.", 12,
         White, Anchor::MiddleLeft, false, true);
@@ -199,7 +197,7 @@ void Overview::WinCaravans(const Rect& page) {
     for (const Car& caravan : cars) {
         const Rect card{0, y, w, 96 * u};
         Card(card);
-        Img({6 * u, y + 6 * u, 58 * u, 58 * u}, TabIcon(3, false));
+        Img({6 * u, y + 6 * u, 58 * u, 58 * u}, Hub::TabIcon(3, false));
         Txt({72 * u, y + 4 * u, w - 80 * u, 24 * u}, caravan.name, 14, White, Anchor::MiddleLeft,
             true);
         Txt({72 * u, y + 28 * u, w - 80 * u, 20 * u}, caravan.route, 11, Status);
@@ -252,7 +250,7 @@ void Overview::WinCrown(const Rect& page) {
     for (size_t i = 0; i < Nations.size(); ++i) {
         const float r = NationRep[i];
         Card({0, y, w, 74 * u});
-        Fill({8 * u, y + 10 * u, 40 * u, 40 * u}, FlagOf(Nations[i]));
+        Fill({8 * u, y + 10 * u, 40 * u, 40 * u}, Hub::FlagOf(Nations[i]));
         Txt({58 * u, y + 4 * u, w - 66 * u, 22 * u},
             std::string(NationNames[i]) + ": " + std::string(Tiers[TierIndex(r)]) + "  (" +
                 Signed(r) + ")",

@@ -106,29 +106,7 @@ TEST_F(MockupTest, TimesStandingsAndTheDemoFollowTheirTables) {
     EXPECT_EQ(Overview::SalePrice(4803), 2402);
 }
 
-TEST(MockupKit, IconsComposeOverWhatIsPaintedAndAreMaskedRound) {
-    Cv cv;
-    cv.Paint(Box(0, 0, 0.5f, 1), {1, 0, 0, 1});
-    cv.Paint(Box(0, 0, 1, 1), {0, 0, 1, 0.5f});
-    const auto at = [&cv](int column, int row) {
-        return cv.px[static_cast<size_t>(row * Cv::N + column)];
-    };
-    EXPECT_EQ(at(10, 48), Color(0.5f, 0, 0.5f, 1));
-    EXPECT_EQ(at(80, 48), Color(0, 0, 1, 0.5f));
-    // The column on the box's edge holds half of its samples.
-    Cv edge;
-    edge.Paint(Box(0, 0, 48.5f / 96, 1), {1, 1, 1, 1});
-    EXPECT_FLOAT_EQ(edge.px[48].a, 0.5f);
-
-    cv.circleMask = true;
-    const Image masked = cv.Pixels();
-    EXPECT_EQ(masked.At(0, 0).a, 0);
-    EXPECT_EQ(masked.At(40, 48).a, 1);
-
-    EXPECT_FALSE(Poly({0.5f})(0.5f, 0.5f));
-    EXPECT_TRUE(Line(0.5f, 0.5f, 0.5f, 0.5f, 0.1f)(0.55f, 0.55f));
-    EXPECT_FALSE(Line(0.5f, 0.5f, 0.5f, 0.5f, 0.1f)(0.6f, 0.6f));
-
+TEST(MockupKit, TheColourFixTurnsFillsToLinearOnlyWhenOn) {
     fixMode = 1;
     EXPECT_NEAR(Fix({0.5f, 1, 0, 0.3f}).r, 0.214f, 0.001f);
     EXPECT_EQ(Fix({0.5f, 1, 0, 0.3f}).a, 0.3f);

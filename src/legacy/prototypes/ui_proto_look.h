@@ -1,7 +1,9 @@
-// The colours that the mock-up's pages name by their use.
+// The colours that the mock-up's pages name by their use, and the mark of a toggle.
 #pragma once
 
 #include "core/color.h"
+
+#include <string>
 
 namespace Korvane::UiProto::Colours {
 
@@ -20,6 +22,11 @@ inline constexpr Color Confirm{0.2f, 0.5f, 0.3f, 1};
 
 constexpr Color Faint(float alpha) {
     return White.WithAlpha(alpha);
+}
+
+// Leads a toggle's caption.
+inline std::string Checked(bool on) {
+    return on ? "[x] " : "[ ] ";
 }
 
 }  // namespace Korvane::UiProto::Colours
