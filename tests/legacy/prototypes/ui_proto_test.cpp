@@ -4,6 +4,7 @@
 #include "engine/gui/drawn_texts.h"
 #include "engine/scene/scene_object.h"
 #include "support/offscreen_engine.h"
+#include "ui/hub/icons.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +105,25 @@ TEST_F(MockupTest, TimesStandingsAndTheDemoFollowTheirTables) {
     }
     EXPECT_EQ(Overview::SalePrice(4801), 2400);
     EXPECT_EQ(Overview::SalePrice(4803), 2402);
+}
+
+// The mock-up paints its icons with the Hub's canvas.
+TEST(MockupKit, IconsComposeOverWhatIsPaintedAndAreMaskedRound) {
+    Hub::Cv cv(96, 2, true);
+    cv.Paint(Hub::Box(0, 0, 0.5f, 1), {1, 0, 0, 1});
+    cv.Paint(Hub::Box(0, 0, 1, 1), {0, 0, 1, 0.5f});
+    EXPECT_EQ(cv.At(10, 48), Color(0.5f, 0, 0.5f, 1));
+    EXPECT_EQ(cv.At(80, 48), Color(0, 0, 1, 0.5f));
+    Hub::Cv edge(96, 2, false);
+    edge.Paint(Hub::Box(0, 0, 48.5f / 96, 1), {1, 1, 1, 1});
+    EXPECT_FLOAT_EQ(edge.At(48, 0).a, 0.5f);  // two of its four samples lie in the box
+
+    const Image masked = cv.Pixels();
+    EXPECT_EQ(masked.At(0, 0).a, 0);
+    EXPECT_EQ(masked.At(40, 48).a, 1);
+    EXPECT_FALSE(Hub::Poly({0.5f})(0.5f, 0.5f));
+    EXPECT_TRUE(Hub::Line(0.5f, 0.5f, 0.5f, 0.5f, 0.1f)(0.55f, 0.55f));
+    EXPECT_FALSE(Hub::Line(0.5f, 0.5f, 0.5f, 0.5f, 0.1f)(0.6f, 0.6f));
 }
 
 TEST(MockupKit, TheColourFixTurnsFillsToLinearOnlyWhenOn) {
