@@ -9,6 +9,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
 #include "legacy/battle_screen_2d.h"
+#include "legacy/prototypes/ui_proto.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
@@ -105,6 +106,7 @@ void InstallGame(const GameOptions& options) {
     InstallScreens();
     TrailerDirector::Boot();
     StudioSplash::Boot();
+    if (options.mockup) UiProto::Place();
 }
 
 }  // namespace Korvane
