@@ -186,7 +186,7 @@ TEST(PortScene3D, TheCityAndTheFlatSceneArePictures) {
 
     const ScopedValue<bool> flat(PerspOn, false);
     Close();
-    screen.Frames(2);
+    screen.Frames(4);  // the ships' models are built a frame after their places
     ASSERT_TRUE(Ready()) << Status;
     EXPECT_FALSE(Persp());
     EXPECT_TRUE(Status.starts_with("ok k=")) << Status;
