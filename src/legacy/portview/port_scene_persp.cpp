@@ -288,7 +288,8 @@ void BuildPersp() {
     }
     city.BuildTrees(s.sZc - 1.3f * Y, s.sZc + 1.3f * Y, 1.2f * u, 14 * u + s.cityShiftW,
                     s.inland ? 520 : 380, 0.75f);
-    city.BuildTrees(s.sZc - X / 2, s.sZc + X / 2, 14 * u, 700, 700, 3.5f);
+    // The far trees begin behind the town, an inland town's too, or they would bury it.
+    city.BuildTrees(s.sZc - X / 2, s.sZc + X / 2, 14 * u + s.cityShiftW, 700, 700, 3.5f);
     city.BuildMountains(s.sZc - X, s.sZc + X);
 
     const float cy = s.camLocal.y;  // negative: the camera stands over the water
