@@ -32,7 +32,7 @@ constexpr int LeastSide = 64;
 constexpr int FleetShown = 5;
 
 // Gives the view its update, for the drag, and its late update, for the frame.
-class Driver final : public Component {
+class PortScene3DDriver final : public Component {
     void Update() override { PollInput(); }
     void LateUpdate() override { Tick(); }
 };
@@ -42,12 +42,12 @@ std::uint8_t Byte(float v) {
 }
 
 std::string FleetSignature(const State& s) {
-    if (!s.player) return "-";
+    if (!s.reqPlayer) return "-";
     std::string signature;
-    const auto& ships = s.player->ships;
+    const auto& ships = s.reqPlayer->ships;
     for (std::size_t i = 0; i < ships.size() && i < FleetShown; ++i)
         signature += ships[i]->cls + ",";
-    return signature + s.player->culture;
+    return signature + s.reqPlayer->culture;
 }
 
 std::string OwnerOf(const PortData& port) {
@@ -55,10 +55,10 @@ std::string OwnerOf(const PortData& port) {
 }
 
 std::string BuildKey(const State& s) {
-    return std::to_string(s.modelId) + ":" + s.model->portId + "|" +
-           std::to_string(s.model->revision) + "|" + std::to_string(PortScene::OverrideVersion) +
+    return std::to_string(s.modelId) + ":" + s.reqModel->portId + "|" +
+           std::to_string(s.reqModel->revision) + "|" + std::to_string(PortScene::OverrideVersion) +
            "|" + std::to_string(s.reqW) + "x" + std::to_string(s.reqH) + "|" + FleetSignature(s) +
-           "|" + std::to_string(PortTier::Grade(s.port)) + "|" + OwnerOf(s.port) + "|" +
+           "|" + std::to_string(PortTier::Grade(s.reqPort)) + "|" + OwnerOf(s.reqPort) + "|" +
            (InlandSplit ? "True" : "False");
 }
 
@@ -104,7 +104,7 @@ State& S() {
 }
 
 const PortLayout& Layout() {
-    return S().model->layout;
+    return S().reqModel->layout;
 }
 
 bool Inland() {
@@ -120,27 +120,27 @@ int Grade() {
 void Request(const PortSceneModel& model, const PortData& port, CaptainPtr player, int w, int h) {
     State& s = S();
     if (!Legacy) {
-        if (s.model || s.rt || s.root) Close();
+        if (s.reqModel || s.rt || s.root) Close();
         return;
     }
-    s.model = model;
+    s.reqModel = model;
     s.modelId = reinterpret_cast<std::uintptr_t>(&model);
-    s.port = port;
-    s.player = std::move(player);
+    s.reqPort = port;
+    s.reqPlayer = std::move(player);
     s.reqW = w;
     s.reqH = h;
     s.reqFrame = Time::FrameCount();
-    if (!s.driver) {
+    if (!s.driverGo) {
         SceneObject& driver = SceneObject::Create("PortScene3DDriver");
         driver.persistent = true;
-        driver.Add<Driver>();
-        s.driver = driver;
+        driver.Add<PortScene3DDriver>();
+        s.driverGo = driver;
     }
 }
 
 void Tick() {
     State& s = S();
-    if (!s.model) return;
+    if (!s.reqModel) return;
     const int since = Time::FrameCount() - s.reqFrame;
     if (since < FramesToDraw) {
         try {
@@ -163,8 +163,8 @@ void Close() {
     s.rt = nullptr;
     s.builtKey.reset();
     Status = "-";
-    s.model.reset();
-    s.player = nullptr;
+    s.reqModel.reset();
+    s.reqPlayer = nullptr;
     s.anchors.clear();
     s.vpOk = false;
     s.poseInit = false;

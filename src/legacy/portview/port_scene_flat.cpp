@@ -41,7 +41,7 @@ std::string_view NameOf(PortElem e) {
 
 std::string Culture() {
     const State& s = S();
-    return s.player ? s.player->culture : "portuguese";
+    return s.reqPlayer ? s.reqPlayer->culture : "portuguese";
 }
 
 MaterialPtr AddQuad(const std::string& name, Vec3 position, Vec3 scale, bool world, Color col,
@@ -102,9 +102,9 @@ float NaturalLength(const std::string& cls) {
 std::vector<std::string> FleetClasses() {
     const State& s = S();
     std::vector<std::string> classes;
-    if (!s.player) return classes;
-    const auto& ships = s.player->ships;
-    for (std::size_t i = 0; i < s.model->ships.size() && i < ships.size(); ++i)
+    if (!s.reqPlayer) return classes;
+    const auto& ships = s.reqPlayer->ships;
+    for (std::size_t i = 0; i < s.reqModel->ships.size() && i < ships.size(); ++i)
         classes.push_back(ships[i]->cls);
     return classes;
 }
@@ -117,7 +117,7 @@ void AttachShip(SceneObject& object, int i, const std::string& cls) {
         [culture] { return culture; });
     // The loadout is looked up when asked, and only while that ship is still of the class shown.
     visual.ArmFn = [i, cls]() -> std::optional<Loadout> {
-        const CaptainPtr& player = S().player;
+        const CaptainPtr& player = S().reqPlayer;
         if (!player || i >= static_cast<int>(player->ships.size())) return std::nullopt;
         const ShipPtr& ship = player->ships[static_cast<std::size_t>(i)];
         if (ship->cls != cls) return std::nullopt;
@@ -144,7 +144,7 @@ void BuildFlat() {
     DestroyRoot();
     s.root = SceneObject::Create("PortScene3DRoot");
     const PortLayout& layout = Layout();
-    const PortSceneModel& model = *s.model;
+    const PortSceneModel& model = *s.reqModel;
 
     const std::vector<std::string> classes = FleetClasses();
     float L = 0;

@@ -126,7 +126,7 @@ void BuildPersp() {
     if (!Shader::Find("Game/Town")) throw std::runtime_error("shader Game/Town not found");
     DestroyRoot();
     const PortLayout& layout = Layout();
-    const PortSceneModel& model = *s.model;
+    const PortSceneModel& model = *s.reqModel;
 
     // The lens: the field of view follows the layout's size, within bounds.
     s.pAsp = static_cast<float>(s.reqW) / static_cast<float>(s.reqH);
@@ -166,12 +166,12 @@ void BuildPersp() {
     float unused;
     s.sZc = PFlat(layout.zone.x + layout.zone.width / 2, foot.y, unused).x;
 
-    s.sTier = static_cast<int>(PortTier::Tier(s.port));
-    s.sGrade = PortTier::Grade(s.port);
-    s.inland = InlandSplit && PortTier::Inland(s.port);
+    s.sTier = static_cast<int>(PortTier::Tier(s.reqPort));
+    s.sGrade = PortTier::Grade(s.reqPort);
+    s.inland = InlandSplit && PortTier::Inland(s.reqPort);
 
     CityStyle style = CityStyle::For(model.town);
-    style.Prosper(PortTier::Prosperity(s.port), s.sGrade);
+    style.Prosper(PortTier::Prosperity(s.reqPort), s.sGrade);
     const float u = 0.78f * ref.width / pxPerUnit;
     const std::string id = model.portId.empty() ? "x" : model.portId;
     const int seed = static_cast<int>(PolynomialHash(id, 0, 31) & 0x7FFFFFFFu);
@@ -183,13 +183,13 @@ void BuildPersp() {
     city.kind = Min(s.sTier, 2);
     city.townK = city.kind == 0 ? 0.7f : city.kind == 1 ? 0.6f : 0.55f;
     city.grade = s.sGrade;
-    city.flag = PortTier::Flag(s.port);
+    city.flag = PortTier::Flag(s.reqPort);
     s.cityShiftW = s.inland ? CityShiftU * u : 0;
     city.cityShift = s.cityShiftW;
     city.quayHalf = 0.6f * u + (layout.side / 2) / (s.pFocal / Max(tShore, 1.0f));
     city.tier = s.sTier == 1 ? (StreetCfg::CityTier >= 2 ? 2 : 1) : s.sTier;
     city.decoK = s.resScale >= 0.99f ? 1 : Max(s.resScale, 0.3f);
-    city.sty = StreetStyle::For(&s.port);
+    city.sty = StreetStyle::For(&s.reqPort);
     const float q = city.quayHalf;
 
     s.cellMiss = 0;

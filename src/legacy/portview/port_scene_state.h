@@ -24,16 +24,16 @@ namespace Korvane::PortScene3D {
 
 struct State {
     // The request.
-    std::optional<PortSceneModel> model;
+    std::optional<PortSceneModel> reqModel;
     std::uintptr_t modelId = 0;  // the caller's model, by identity
-    PortData port;
-    CaptainPtr player;
+    PortData reqPort;
+    CaptainPtr reqPlayer;
     int reqW = 0, reqH = 0;
     int reqFrame = -100;
 
     // The scene.
     Handle<SceneObject> root;
-    Handle<SceneObject> driver;
+    Handle<SceneObject> driverGo;
     Handle<Camera> cam;
     RenderTexturePtr rt;
     std::optional<std::string> builtKey;

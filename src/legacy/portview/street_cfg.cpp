@@ -70,15 +70,15 @@ int Tries() {
 }  // namespace TownTex
 
 MaterialPtr CityBuilder::StreetMat(StreetSurf surface) {
-    static std::array<MaterialPtr, StreetCfg::TexName.size()> cache;
+    static std::array<MaterialPtr, StreetCfg::TexName.size()> streetMats;
     const std::size_t i = StreetCfg::SurfIndex(surface);
-    if (cache[i]) return cache[i];
+    if (streetMats[i]) return streetMats[i];
     MaterialPtr mat = Material::Create("Game/TownStreet");
     if (!mat) return nullptr;
     mat->name = "Street_" + std::string(StreetCfg::SurfName[i]);
     mat->SetTexture(StreetCfg::Tex(surface));
     mat->Set("_Bright", StreetCfg::Bright[i]);
-    cache[i] = mat;
+    streetMats[i] = mat;
     return mat;
 }
 
