@@ -20,6 +20,8 @@
 #include "render/harbour/port_tier.h"
 #include "render/ships/ship_visual.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -84,17 +86,23 @@ float Apart(Color a, Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-// Whether any corner of the renderer's box falls in the picture in front of the camera.
-bool Seen(const Camera& cam, const MeshRenderer& renderer) {
+// Whether the renderer's box reaches into the view of the camera last placed: it is out only when
+// all its corners lie beyond one side of the view.
+bool Seen(const MeshRenderer& renderer) {
     const Bounds box = renderer.WorldBounds();
+    std::array<Vec4, 8> clip;
     for (int i = 0; i < 8; ++i) {
         const Vec3 corner{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
                           i & 4 ? box.max.z : box.min.z};
-        const Vec3 v = cam.WorldToViewport(corner);
-        if (v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1) return true;
+        clip[static_cast<std::size_t>(i)] = S().lastVP * Vec4(corner - Far, 1);
     }
-    const Vec3 eye = cam.Object().Position();
-    return eye.x >= box.min.x && eye.x <= box.max.x && eye.y >= box.min.y && eye.y <= box.max.y;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            if (std::ranges::all_of(clip, [&](const Vec4& c) { return side * c[axis] > c.w; }))
+                return false;
+        }
+    }
+    return true;
 }
 
 const char* FocusName(FocusKind f) {
@@ -409,7 +417,7 @@ void RenderPersp() {
     int vis = 0;
     for (const Handle<SceneObject>& object : s.cityGos) {
         const MeshRenderer* renderer = object ? object->Get<MeshRenderer>() : nullptr;
-        vis += renderer && Seen(cam, *renderer);
+        vis += renderer && Seen(*renderer);
     }
     Status = Format("ok persp Hc={0:0} ships={1} tris={2} vis={3}/{4} tier={5} grade={6}", s.pHc,
                     s.bobs.size(), s.city ? s.city->Triangles() : 0, vis, s.cityGos.size(), s.sTier,

@@ -180,6 +180,11 @@ TEST(PortScene3D, TheCityAndTheFlatSceneArePictures) {
     ASSERT_TRUE(Ready()) << Status;
     EXPECT_TRUE(Persp());
     EXPECT_EQ(Status.find("persp off"), std::string::npos) << Status;
+    // Sea, ground, town, far land and each surface of the streets are all in sight.
+    const std::size_t vis = Status.find(" vis=");
+    ASSERT_NE(vis, std::string::npos) << Status;
+    const std::string seen = Status.substr(vis + 5, Status.find(' ', vis + 1) - vis - 5);
+    EXPECT_EQ(seen.substr(0, seen.find('/')), seen.substr(seen.find('/') + 1)) << Status;
     const Image city = Tex()->ReadBack();
     EXPECT_GT(Varied(city), 500) << Status;
     screen.Save("portview_city_english");
