@@ -223,23 +223,23 @@ void EnsureCam() {
     s.cam = camera;
 }
 
-void EnsureRT() {
+// A target of the requested size, scaled down to `longest` pixels on its longer side at most.
+void SizeTarget(float scale, float longest, int samples) {
     State& s = S();
-    const float scale =
-        s.resScale * Min(1.0f, PerspLongest / static_cast<float>(Max(s.reqW, s.reqH)));
+    scale *= Min(1.0f, longest / static_cast<float>(Max(s.reqW, s.reqH)));
     const int w = Max(LeastSide, static_cast<int>(std::nearbyint(s.reqW * scale)));
     const int h = Max(LeastSide, static_cast<int>(std::nearbyint(s.reqH * scale)));
-    if (!s.rt || s.rt->Width() != w || s.rt->Height() != h) s.rt = RenderTexture::Create(w, h, 2);
+    if (!s.rt || s.rt->Width() != w || s.rt->Height() != h)
+        s.rt = RenderTexture::Create(w, h, samples);
     if (s.cam) s.cam->target = s.rt;
 }
 
+void EnsureRT() {
+    SizeTarget(S().resScale, PerspLongest, 2);
+}
+
 void EnsureFlatRT() {
-    State& s = S();
-    const float scale = Min(1.0f, FlatLongest / static_cast<float>(Max(s.reqW, s.reqH)));
-    const int w = Max(LeastSide, static_cast<int>(std::nearbyint(s.reqW * scale)));
-    const int h = Max(LeastSide, static_cast<int>(std::nearbyint(s.reqH * scale)));
-    if (!s.rt || s.rt->Width() != w || s.rt->Height() != h) s.rt = RenderTexture::Create(w, h, 1);
-    if (s.cam) s.cam->target = s.rt;
+    SizeTarget(1, FlatLongest, 1);
 }
 
 void AdaptRes() {
