@@ -127,6 +127,21 @@ void AttachShip(SceneObject& object, int i, const std::string& cls) {
     visual.WindFn = [] { return WindSample{200, 0.12f}; };
 }
 
+Bob& PlaceShip(int i, const std::string& cls, const Obb& berth, Vec3 local) {
+    State& s = S();
+    SceneObject& ship = SceneObject::Create("Ship_" + std::to_string(i), s.root.Get());
+    ship.SetLocalPosition(local);
+    // Her heading runs along the berth; the layout's y runs down the screen.
+    ship.SetLocalRotation(LookRotation({0, 0, 1}, Normalized(Vec3(berth.ax.x, -berth.ax.y, 0))));
+    AttachShip(ship, i, cls);
+    Bob& bob = s.bobs.emplace_back();
+    bob.t = ship;
+    bob.pos = ship.Position();
+    bob.rot = ship.Rotation();
+    bob.phase = 1.3f * static_cast<float>(i);
+    return bob;
+}
+
 void AnimateBobs(double t) {
     State& s = S();
     for (const Bob& bob : s.bobs) {
@@ -199,17 +214,7 @@ void BuildFlat() {
     s.bobs.clear();
     for (std::size_t i = 0; i < model.ships.size() && i < classes.size(); ++i) {
         const Obb& berth = model.ships[i].obb;
-        SceneObject& ship = SceneObject::Create("Ship_" + std::to_string(i), s.root.Get());
-        ship.SetPosition(W(berth.c.x, berth.c.y, 0));
-        // Her heading runs along the berth; the layout's y runs down the screen.
-        ship.SetRotation(LookRotation({0, 0, 1}, Normalized(Vec3(berth.ax.x, -berth.ax.y, 0))));
-        AttachShip(ship, static_cast<int>(i), classes[i]);
-        Bob bob;
-        bob.t = ship;
-        bob.pos = ship.Position();
-        bob.rot = ship.Rotation();
-        bob.phase = 1.3f * static_cast<float>(i);
-        s.bobs.push_back(bob);
+        PlaceShip(static_cast<int>(i), classes[i], berth, W(berth.c.x, berth.c.y, 0));
     }
 
     if (!s.cam) {

@@ -326,19 +326,10 @@ void BuildPersp() {
         const PortSceneObject& berth = model.ships[i];
         float gh;
         const Vec2 at = PHit(berth.obb.c.x, berth.obb.c.y, gh);
-        SceneObject& ship = SceneObject::Create("Ship_" + std::to_string(i), &root);
-        ship.SetLocalPosition({at, 0});  // the model sinks itself to the sea
-        ship.SetLocalRotation(
-            LookRotation({0, 0, 1}, Normalized(Vec3(berth.obb.ax.x, -berth.obb.ax.y, 0))));
-        AttachShip(ship, static_cast<int>(i), classes[i]);
-        Bob bob;
-        bob.t = ship;
-        bob.pos = ship.Position();
-        bob.rot = ship.Rotation();
-        bob.phase = 1.3f * static_cast<float>(i);
+        // The model sinks itself to the sea.
+        Bob& bob = PlaceShip(static_cast<int>(i), classes[i], berth.obb, {at, 0});
         bob.len = NaturalLength(classes[i]);
         bob.idx = berth.shipIndex >= 0 ? berth.shipIndex : static_cast<int>(i);
-        s.bobs.push_back(bob);
     }
 
     if (model.portId != s.lastPortId) {

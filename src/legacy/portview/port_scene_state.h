@@ -122,6 +122,8 @@ float NaturalLength(const std::string& cls);
 std::vector<std::string> FleetClasses();
 // The ship model on `object`, for the i-th of those classes.
 void AttachShip(SceneObject& object, int i, const std::string& cls);
+// The i-th ship of the fleet on her berth, `local` under the root; she is added to the bobs.
+Bob& PlaceShip(int i, const std::string& cls, const Obb& berth, Vec3 local);
 void AnimateBobs(double t);
 
 // The perspective city.
