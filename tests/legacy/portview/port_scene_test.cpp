@@ -4,6 +4,7 @@
 #include "core/scope.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "model/captain.h"
 #include "model/port_data.h"
 #include "render/harbour/port_buildings.h"
@@ -117,6 +118,37 @@ TEST(PortScene3D, ARequestDrawsForAFewFramesAndSilenceClosesIt) {
     EXPECT_NE(Scene::Find("PortScene3DDriver"), nullptr);
     screen.Frames(1);
     EXPECT_TRUE(Ready());
+}
+
+TEST(PortScene3D, ItIsBuiltAgainOnlyWhenWhatItShowsChanges) {
+    PortScreen screen;
+    screen.Frames(2);
+    const Handle<SceneObject> first = Scene::Find("PortScene3DRoot");
+    ASSERT_TRUE(first.Get());
+    for (int i = 0; i < 2; ++i)  // two requests in a frame, of the same port
+        Request(screen.model, screen.port, screen.player, W, H);
+    screen.Frames(2);
+    EXPECT_TRUE(first.Get());
+
+    screen.player->ships[1]->cls = "brig";  // one of the first five ships changes class
+    screen.Frames(2);
+    EXPECT_FALSE(first.Get());
+    const Handle<SceneObject> second = Scene::Find("PortScene3DRoot");
+    ASSERT_TRUE(second.Get());
+    Request(screen.model, screen.port, screen.player, W / 2, H);  // another size of screen
+    screen.engine.Frame();
+    screen.engine.Frame();
+    EXPECT_FALSE(second.Get());
+}
+
+TEST(PortScene3D, ALayoutThatCannotPlaceTheCityFallsBackToTheFlatScene) {
+    PortScreen screen;
+    screen.model.baseSlots.resize(2);  // no third base slot to measure the town by
+    screen.Frames(2);
+    ASSERT_TRUE(Ready()) << Status;
+    EXPECT_FALSE(Persp());
+    EXPECT_TRUE(Status.starts_with("ok k=")) << Status;
+    EXPECT_NE(Status.find(" | persp off: "), std::string::npos) << Status;
 }
 
 TEST(PortScene3D, TapsFindTheBuildingsAndShipsWhereTheyAreDrawn) {
