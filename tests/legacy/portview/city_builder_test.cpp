@@ -1,5 +1,6 @@
 #include "legacy/portview/city_builder.h"
 
+#include "engine/render/shader_values.h"
 #include "legacy/portview/street_cfg.h"
 #include "support/offscreen_engine.h"
 
@@ -162,6 +163,17 @@ TEST(CityStreets, RibbonsFadeTheirEndsWidenAtBendsAndSquaresStopAtTheQuay) {
     for (std::size_t i = 1; i < square.v.size(); ++i)  // the rim, after the centre
         EXPECT_GE(square.v[i].y, 0.04f * U - 1e-6f);
     EXPECT_FLOAT_EQ(square.v[5].y, 1);  // a quarter of the way round, inland
+}
+
+TEST(CityGround, TheTownTexturesAreLookedForOnceAndTheTileIsPublishedEachTime) {
+    OffscreenEngine engine(32, 32);
+    CityBuilder first(CityStyle::For(nullptr), 2, 30, 1, 0, -20);
+    CityBuilder second(CityStyle::For(nullptr), 3, 30, 1, 0, -20);
+    EXPECT_EQ(TownTex::Tries(), 1);
+    EXPECT_FLOAT_EQ(ShaderGlobals().GetFloat("_TownTile"), 3);
+    // No town textures are packaged, so the town shader draws none.
+    EXPECT_FALSE(TownTex::On());
+    EXPECT_FLOAT_EQ(ShaderGlobals().GetFloat("_TownTexOn"), 0);
 }
 
 TEST(CityGround, TheMeshAgreesWithTheHeightFieldAndTheHazeHasItsBounds) {
