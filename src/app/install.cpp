@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "legacy/battle_screen_2d.h"
 #include "legacy/portview/port_scene.h"
+#include "legacy/prototypes/ui_proto.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
@@ -107,6 +108,7 @@ void InstallGame(const GameOptions& options) {
     InstallScreens();
     TrailerDirector::Boot();
     StudioSplash::Boot();
+    if (options.mockup) UiProto::Place();
 }
 
 }  // namespace Korvane
