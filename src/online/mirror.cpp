@@ -51,8 +51,11 @@ void ListenToCaptain(Mirror& mirror, Dispatcher& dispatcher) {
     dispatcher.OnLine<Wire::Identity>(Into(mirror.me));
     dispatcher.OnLine<Wire::Titles>(
         [&](Wire::Titles line) {
-            mirror.ttlExt = mirror.ttlExt || line.standing;
-            mirror.titles.Set(std::move(line));
+            if (line.standing) {
+                mirror.ttlExt = true;
+                mirror.standing.Set(*line.standing);
+            }
+            mirror.titles = std::move(line);
         },
         Remote::TitleNet);
     dispatcher.OnLine<Wire::Fame>(Into(mirror.fame), Remote::QuestNet);

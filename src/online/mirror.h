@@ -55,7 +55,9 @@ struct BattleDoctrine {
 
 // What a new sign-in forgets, since it may be another captain who is played next.
 struct SignInMirror {
-    Latest<Wire::Titles> titles;
+    std::optional<Wire::Titles> titles;
+    // Only a whole title line tells the fame, and a short one after it takes nothing back.
+    Latest<Wire::Standing> standing;
     bool ttlExt = false;  // a title line has told the fame
     Latest<Wire::Fame> fame;
     Latest<Wire::Debt> debt;

@@ -26,7 +26,8 @@ RemoteWorld::RemoteWorld(LinkOptions options)
     : clock(*options.clock),
       probe(clock),
       actions(clock),
-      announcer(clock, events, [this](std::string line) { Cmd(std::move(line)); }),
+      // The answer to a warning is not lost with the connection.
+      announcer(clock, events, [this](std::string line) { transport.SendOrKeep(std::move(line)); }),
       world(mirror, events),
       host(std::move(options.host)),
       contentHost(std::move(options.contentHost)),

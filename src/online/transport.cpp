@@ -4,6 +4,8 @@
 #include "core/text.h"
 #include "net/websocket_client.h"
 
+#include <utility>
+
 namespace Korvane {
 
 std::string HttpBase(std::string_view host) {
@@ -17,6 +19,7 @@ std::string WsUrl(std::string_view host) {
 void Transport::Open(std::string_view host, std::string openingLine) {
     Close();
     socket = std::make_shared<Net::WebSocketClient>(WsUrl(host));
+    SendKept();
     if (!openingLine.empty()) socket->Send(std::move(openingLine));
 }
 
@@ -31,6 +34,10 @@ bool Transport::Send(std::string line) {
     return connected;
 }
 
+void Transport::SendOrKeep(std::string line) {
+    if (!Send(line)) kept.push_back(std::move(line));
+}
+
 void Transport::Pump() {
     using Kind = Net::WebSocketEvent::Kind;
     const auto pumped = socket;
@@ -40,11 +47,18 @@ void Transport::Pump() {
         switch (event.kind) {
             case Kind::Opened:
                 connected = true;
+                SendKept();  // those kept while it was opening
                 opened();
                 break;
             case Kind::Message: received(event.text); break;
             case Kind::Closed: End(event.text); break;
         }
+    }
+}
+
+void Transport::SendKept() {
+    for (std::string& line : std::exchange(kept, {})) {
+        socket->Send(std::move(line));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvane {
 
@@ -24,13 +25,16 @@ public:
     Hook<void(std::string_view message)> received;
     Hook<void(std::string_view error)> ended;  // empty when it ended in good order
 
-    // `openingLine`, unless empty, is the first thing that the host receives.
+    // `openingLine`, unless empty, is the first thing that the host receives after the lines kept
+    // for the next connection.
     void Open(std::string_view host, std::string openingLine);
     // Ends the connection now; what it has received and not yet delivered is dropped.
     void Close();
 
     // Leaves at once. False, and the line is dropped, unless connected.
     bool Send(std::string line);
+    // Leaves at once, or else first thing on the next connection.
+    void SendOrKeep(std::string line);
 
     // Delivers all that has happened since the last call.
     void Pump();
@@ -40,9 +44,11 @@ public:
     bool Connecting() const { return socket != nullptr; }
 
 private:
+    void SendKept();
     void End(std::string_view error);
 
     std::shared_ptr<Net::WebSocketClient> socket;
+    std::vector<std::string> kept;
     bool connected = false;
 };
 

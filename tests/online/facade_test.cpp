@@ -237,8 +237,15 @@ TEST_F(Facade, TheServerDecidesWhatIsOwnedAndWorn) {
     EXPECT_EQ(AvatarCatalog::Equipped()->palette, "crimson");
     Remote::SendAvatarWear("palette", "navy");
     EXPECT_THAT(AllHeard(), ElementsAre("avtr_buy|crimson", "avtr_wear|palette|navy"));
+    // A later list replaces what the player owns; the catalogue forgets nothing it was told.
+    link.Handle("avtr||navy");
+    EXPECT_THAT(Remote::AvatarOwned, testing::UnorderedElementsAre("navy"));
+    EXPECT_TRUE(AvatarCatalog::Owned.contains("palette/crimson"));
+    EXPECT_TRUE(AvatarCatalog::Owned.contains("palette/navy"));
     AvatarCatalog::Owned.clear();
     AvatarCatalog::ClearEquipped();
+    Remote::AvatarOwned.clear();
+    Remote::AvatarNet = false;
 }
 
 }  // namespace

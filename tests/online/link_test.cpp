@@ -215,6 +215,18 @@ TEST_F(Link, AWarningWaitsForRoomOnTheScreenAndIsDeclinedWithoutIt) {
     EXPECT_THAT(AllHeard(), ElementsAre("cnl|7", "cfm|9"));
 }
 
+TEST_F(Link, AWarningDeclinedOfflineIsToldFirstOnTheNextConnection) {
+    SignIn();
+    server.Drop();
+    WaitUntilOffline();
+    link.Handle("wrn|7|risk");
+    clock.Advance(26);
+    link.Update();
+    EXPECT_TRUE(SignsInByItself());
+    EXPECT_EQ(Heard(), "cnl|7");
+    EXPECT_EQ(Heard(), AuthLine);
+}
+
 TEST_F(Link, TheVersionFileDecidesOnAnUpdateBeforeTheGameHost) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"253", "300|new.apk", ""},
