@@ -48,7 +48,10 @@ void ListenToFleet(Mirror& mirror, Dispatcher& dispatcher) {
 }
 
 void ListenToCaptain(Mirror& mirror, Dispatcher& dispatcher) {
-    dispatcher.OnLine<Wire::Identity>(Into(mirror.me));
+    dispatcher.OnLine<Wire::Identity>([&](Wire::Identity line) {
+        if (Remote::O45MeShips && line.chatId > 0) mirror.chatId = line.chatId;
+        mirror.me.Set(std::move(line));
+    });
     dispatcher.OnLine<Wire::Titles>(
         [&](Wire::Titles line) {
             if (line.standing) {

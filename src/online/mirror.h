@@ -65,6 +65,7 @@ struct SignInMirror {
     Latest<Wire::Jobs> jobs;
     Latest<Wire::Cards> cards;
     Latest<Wire::Caravans> caravans;
+    int64_t chatId = 0;  // the player's, as a "me" line of this sign-in told it
 
     std::array<Latest<Wire::QuestBoard>, size_t(QBoard::CrownRegion) + 1> boards;
     Latest<Wire::PalaceProgress> palaceProgress;

@@ -62,6 +62,20 @@ TEST(Offline, ArmadasAreLeftToTheServer) {
     EXPECT_EQ(Actions::ArmadaDetach("any caravan"), "Armadas are formed on the server.");
 }
 
+TEST(Offline, ThePalaceRequestsRunTheCrownsRules) {
+    TestWorld world;
+    Captain& player = *(world.sim.Player = world.AddHuman().captain);
+    const ScopedValue current(WorldSim::I, &world.sim);
+    player.quest.emplace();
+    EXPECT_EQ(Remote::CourtOp(Remote::CourtOperation::QuestAbandon), std::nullopt);
+    EXPECT_FALSE(player.quest);
+    EXPECT_THAT(Remote::CourtOp(Remote::CourtOperation::Rank),
+                testing::Optional(testing::StartsWith("First complete the Crown commission")));
+    const int gold = player.gold;
+    EXPECT_EQ(Remote::BullionOp(false, 1), std::nullopt);
+    EXPECT_LT(player.gold, gold);
+}
+
 TEST(Wording, FleetNumbersAndSeasons) {
     EXPECT_EQ(Remote::StripFleetNum("Sea Hawk #12"), "Sea Hawk");
     EXPECT_EQ(Remote::StripFleetNum("Hawk #3 #x"), "Hawk #x");
