@@ -109,6 +109,7 @@ void RemoteWorld::Logout() {
 
 void RemoteWorld::ApplyHost(std::string newHost) {
     transport.Close();
+    transport.ForgetKept();
     host = std::move(newHost);
     account = accounts->Load(host);
     probe.Restart();

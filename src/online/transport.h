@@ -1,5 +1,6 @@
 // The link's websocket, one connection at a time. Each connection has its own flags and queues, so
-// nothing of one (a queued secret, a late message, its closing) can touch the next.
+// nothing of one (a queued secret, a late message, its closing) can touch the next; only the lines
+// kept with SendOrKeep wait for it.
 #pragma once
 
 #include "core/hook.h"
@@ -35,6 +36,8 @@ public:
     bool Send(std::string line);
     // Leaves at once, or else first thing on the next connection.
     void SendOrKeep(std::string line);
+    // For another host, which knows nothing of what was kept.
+    void ForgetKept() { kept.clear(); }
 
     // Delivers all that has happened since the last call.
     void Pump();

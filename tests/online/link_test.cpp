@@ -113,6 +113,9 @@ TEST_F(Link, ASecretNeverReachesAnotherHost) {
     link.ApplyHost("127.0.0.1:1");
     link.TakeAccount({"9", "for the other host"});
     link.Connect(ConnectMode::Auth);
+    link.Handle("wrn|7|risk");
+    clock.Advance(26);
+    link.Update();  // the answer to that host's warning waits for that host
     link.ApplyHost(server.Host());
     EXPECT_FALSE(link.HasToken());
     SignIn();
