@@ -4,8 +4,6 @@
 #include "core/text.h"
 #include "net/websocket_client.h"
 
-#include <utility>
-
 namespace Korvane {
 
 std::string HttpBase(std::string_view host) {
@@ -19,7 +17,11 @@ std::string WsUrl(std::string_view host) {
 void Transport::Open(std::string_view host, std::string openingLine) {
     Close();
     socket = std::make_shared<Net::WebSocketClient>(WsUrl(host));
-    SendKept();
+    // They go ahead of the opening line, and are kept until the connection opens.
+    for (const std::string& line : kept) {
+        socket->Send(line);
+    }
+    keptHanded = kept.size();
     if (!openingLine.empty()) socket->Send(std::move(openingLine));
 }
 
@@ -47,7 +49,7 @@ void Transport::Pump() {
         switch (event.kind) {
             case Kind::Opened:
                 connected = true;
-                SendKept();  // those kept while it was opening
+                SendKept();
                 opened();
                 break;
             case Kind::Message: received(event.text); break;
@@ -56,14 +58,18 @@ void Transport::Pump() {
     }
 }
 
+// Those kept while it was opening; the others it has already.
 void Transport::SendKept() {
-    for (std::string& line : std::exchange(kept, {})) {
-        socket->Send(std::move(line));
+    for (size_t i = keptHanded; i < kept.size(); ++i) {
+        socket->Send(std::move(kept[i]));
     }
+    kept.clear();
+    keptHanded = 0;
 }
 
 void Transport::End(std::string_view error) {
     socket.reset();
+    keptHanded = 0;
     connected = false;
     ended(error);
 }

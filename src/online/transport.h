@@ -5,6 +5,7 @@
 
 #include "core/hook.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,10 @@ public:
     // Leaves at once, or else first thing on the next connection.
     void SendOrKeep(std::string line);
     // For another host, which knows nothing of what was kept.
-    void ForgetKept() { kept.clear(); }
+    void ForgetKept() {
+        kept.clear();
+        keptHanded = 0;
+    }
 
     // Delivers all that has happened since the last call.
     void Pump();
@@ -52,6 +56,7 @@ private:
 
     std::shared_ptr<Net::WebSocketClient> socket;
     std::vector<std::string> kept;
+    size_t keptHanded = 0;  // the first of `kept`, already queued on the opening socket
     bool connected = false;
 };
 

@@ -225,6 +225,10 @@ TEST_F(Link, AWarningDeclinedOfflineIsToldFirstOnTheNextConnection) {
     link.Handle("wrn|7|risk");
     clock.Advance(26);
     link.Update();
+    server.Stop();
+    link.Connect(ConnectMode::Auth);
+    WaitUntilOffline();  // a connection that never opened has sent nothing
+    server.Start();
     EXPECT_TRUE(SignsInByItself());
     EXPECT_EQ(Heard(), "cnl|7");
     EXPECT_EQ(Heard(), AuthLine);
