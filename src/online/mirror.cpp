@@ -31,7 +31,12 @@ void ListenToVoyage(Mirror& mirror, Dispatcher& dispatcher) {
 
 void ListenToFleet(Mirror& mirror, Dispatcher& dispatcher) {
     dispatcher.OnLine<Wire::State>(Into(mirror.state));
-    dispatcher.OnLine<Wire::ReserveShips>(Into(mirror.reserve), Remote::ReserveNet);
+    dispatcher.OnLine<Wire::ReserveShips>(
+        [&](Wire::ReserveShips line) {
+            mirror.resCap = line.capacity;
+            mirror.reserve.Set(std::move(line));
+        },
+        Remote::ReserveNet);
     dispatcher.OnLine<Wire::YardOrders>(Into(mirror.orders));
     dispatcher.OnLine<Wire::Decoration>([&](Wire::Decoration line) {
         if (mirror.decoRows.size() < MostDecoRows) mirror.decoRows.push_back(std::move(line));

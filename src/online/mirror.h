@@ -90,6 +90,7 @@ struct Mirror : SignInMirror {
     Latest<Wire::State> state;
     std::vector<Wire::Decoration> decoRows;
     Latest<Wire::ReserveShips> reserve;
+    int resCap = -1;  // as the last reserve line of this connection told it
     Latest<Wire::YardOrders> orders;
     Latest<Wire::HiredCaptains> captains;
     std::vector<Wire::QuestCargoRow> QuestCargo;

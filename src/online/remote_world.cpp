@@ -184,6 +184,7 @@ void RemoteWorld::Open(std::string openingLine) {
     if (Connecting()) return;
     session.loginMsg.clear();
     session.noAuto = false;
+    mirror.resCap = -1;
     transport.Open(host, std::move(openingLine));
 }
 

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/platform/folders.h"
 #include "online/actions.h"
+#include "online/remote.h"
 #include "protocol/command_lines.h"
 
 namespace Korvane {
@@ -63,6 +64,8 @@ TEST_F(Link, SignsInAgainAfterTheServerRestartsAndAsksForItsCaptain) {
 
 TEST_F(Link, WaitsFourSecondsBeforeTryingAgain) {
     SignIn();
+    link.Handle("rsv|12|");
+    EXPECT_EQ(Remote::ResCap(), 12);
     server.Drop();
     Until([&] { return link.probe.srv == Verdict::Answers; });
     EXPECT_EQ(link.session.status, "Disconnected");
@@ -71,6 +74,7 @@ TEST_F(Link, WaitsFourSecondsBeforeTryingAgain) {
     EXPECT_FALSE(link.Connecting());
     clock.Advance(0.2);
     EXPECT_EQ(Heard(), AuthLine);
+    EXPECT_EQ(Remote::ResCap(), -1) << "until this connection tells it";
 }
 
 TEST_F(Link, DoesNotSignInAgainWhenToldNotTo) {
