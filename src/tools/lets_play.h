@@ -10,7 +10,6 @@
 #pragma once
 
 #include "core/hook.h"
-#include "core/rect.h"
 #include "stage/directors.h"
 #include "stage/sea_tools.h"
 #include "tools/gameplay_clip.h"
@@ -39,28 +38,6 @@ inline Hook<void()> OnFrameEnd;   // at the end of every frame
 inline bool WaitCapture = false;  // advance only after NotifyCaptured
 inline bool Hold = false;         // pause
 inline std::string OverridePath;  // a clip to play instead of the recorded one, when it exists
-
-// What a tap on the screen would reach, as the game screen and the helm view list them.
-enum TargetKind {
-    KHelmState = 1,
-    KHelmExit = 2,
-    KTab = 3,
-    KFlagship = 4,
-    KMap = 10,
-    KFilter = 11,
-    KChat = 12,
-    KCompass = 13,
-    KMini = 14,
-    KSailUp = 15,
-    KSailDown = 16,
-    KWorldClose = 17,
-};
-struct Target {
-    std::string id;
-    Rect r;  // GUI pixels
-    int kind = 0;
-    int arg = 0;
-};
 
 // ELWM_SKIN_CYCLE is "1"; ELWM_SKIN_DIST is the cycle's camera distance in ship lengths of the
 // model's scale, 33 when missing, unreadable or not above 1.
