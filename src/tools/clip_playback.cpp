@@ -45,17 +45,14 @@ std::string keptCulture;
 Dress keptDress = Dress::EuropeanFormal;
 
 // What the let's-play replay changed of the captain, to be put back.
-struct KeptPlayer {
-    std::shared_ptr<Captain> cap;
-    std::string name;
-    int gold = 0;
-    int fameT = 0, fameC = 0, fameE = 0;
-    Title title = Title::None;
-    Skills skills;
-    std::vector<std::string> known;
-    std::vector<std::string> addedVisited;  // by the replay, to the set that was live then
-};
-KeptPlayer lpKeep;
+std::shared_ptr<Captain> lpKeepCap;
+std::string lpKeepName;
+int lpKeepGold = 0;
+int lpKeepFameT = 0, lpKeepFameC = 0, lpKeepFameE = 0;
+Title lpKeepTitle = Title::None;
+Skills lpKeepSk;
+std::vector<std::string> lpKeepKnown;
+std::vector<std::string> lpAddedVis;  // by the replay, to the set that was live then
 
 // Online the server's word on the visited ports; offline the captain's own.
 template <class Set>
@@ -63,7 +60,7 @@ void AddVisited(Set& visited, const std::vector<std::string>& ids) {
     for (const std::string& id : ids) {
         if (!visited.contains(id)) {
             visited.insert(id);
-            lpKeep.addedVisited.push_back(id);
+            lpAddedVis.push_back(id);
         }
     }
 }
@@ -325,17 +322,19 @@ void LpApplyPlayer(const Clip& c) {
     if (!GameUI::HasWorld() || !GameUI::MySeat().captain) return;
     Seat& seat = GameUI::MySeat();
     Captain& me = *seat.captain;
-    if (!lpKeep.cap) {
-        lpKeep = {.cap = seat.captain,
-                  .name = me.name,
-                  .gold = me.gold,
-                  .fameT = me.fameTrade,
-                  .fameC = me.fameCombat,
-                  .fameE = me.fameExplore,
-                  .title = me.title,
-                  .skills = me.skills};
+    if (!lpKeepCap) {
+        lpKeepCap = seat.captain;
+        lpKeepName = me.name;
+        lpKeepGold = me.gold;
+        lpKeepFameT = me.fameTrade;
+        lpKeepFameC = me.fameCombat;
+        lpKeepFameE = me.fameExplore;
+        lpKeepTitle = me.title;
+        lpKeepSk = me.skills;
+        lpKeepKnown.clear();
+        lpAddedVis.clear();
         for (const PortData& port : seat.chart->ports.All()) {
-            if (seat.View(port).known) lpKeep.known.push_back(port.id);
+            if (seat.View(port).known) lpKeepKnown.push_back(port.id);
         }
     }
     if (!c.capName.empty()) me.name = c.capName;
@@ -365,18 +364,18 @@ void LpApplyPlayer(const Clip& c) {
 }
 
 void LpRestorePlayer() {
-    const std::shared_ptr<Captain> captain = std::exchange(lpKeep.cap, nullptr);
+    const std::shared_ptr<Captain> captain = std::exchange(lpKeepCap, nullptr);
     if (!captain) return Fog::LpEnd();
-    captain->name = lpKeep.name;
-    captain->gold = lpKeep.gold;
-    captain->fameTrade = lpKeep.fameT;
-    captain->fameCombat = lpKeep.fameC;
-    captain->fameExplore = lpKeep.fameE;
-    captain->title = lpKeep.title;
-    captain->skills.v = lpKeep.skills.v;
+    captain->name = lpKeepName;
+    captain->gold = lpKeepGold;
+    captain->fameTrade = lpKeepFameT;
+    captain->fameCombat = lpKeepFameC;
+    captain->fameExplore = lpKeepFameE;
+    captain->title = lpKeepTitle;
+    captain->skills.v = lpKeepSk.v;
     if (GameUI::HasWorld()) {
         Seat& seat = GameUI::MySeat();
-        for (const std::string& id : lpKeep.addedVisited) {
+        for (const std::string& id : lpAddedVis) {
             if (seat.remote.On) {
                 seat.remote.Visited.erase(id);
             } else {
@@ -384,11 +383,11 @@ void LpRestorePlayer() {
             }
         }
         for (const PortData& port : seat.chart->ports.All()) {
-            seat.View(port).known =
-                std::find(lpKeep.known.begin(), lpKeep.known.end(), port.id) != lpKeep.known.end();
+            seat.View(port).known = std::ranges::find(lpKeepKnown, port.id) != lpKeepKnown.end();
         }
     }
-    lpKeep = {};
+    lpAddedVis.clear();
+    lpKeepKnown.clear();
     Fog::LpEnd();
 }
 

@@ -115,7 +115,12 @@ void StopAndWrite() {
         return;
     }
     const std::string name = CopyName("rec_");
-    const std::optional<std::string> places = SaveToScreenshots(json, name);
+    std::optional<std::string> places;
+    try {
+        places = SaveToScreenshots(json, name);
+    } catch (const std::exception& error) {
+        Log::Warn("[REC] Screenshots copy: {0}", error.what());
+    }
     const int count = static_cast<int>(rec.s.size());
     if (places) {
         MarkExported();

@@ -59,7 +59,6 @@ constexpr float MaxPitch = 80;
 constexpr float NoRegistryRadius = 160;
 constexpr float LeastFogRadius = 100;
 constexpr float DefaultHour = 14;
-constexpr int WorldPanelKind = 14;  // the recorded tap that opens the world map
 
 struct Replay {
     bool camDrivenRaw = false;
@@ -450,7 +449,7 @@ void DriveState(const Sample& s, const Sample& n, float u) {
     if (Hub::Open) return;
     if (HasMap(s)) {
         GameUI::SetLpInfoPort(s.infoPort);
-        const std::optional<GameUI::Panel> world = GameUI::LpPanelFor(WorldPanelKind);
+        const std::optional<GameUI::Panel> world = GameUI::LpPanelFor(GameUI::KMini);
         if (world && static_cast<int>(*world) == s.panel && GameUI::panel == *world) {
             if (n.panel == s.panel && n.mapView == s.mapView && HasMap(n)) {
                 const float zoom = std::exp(std::lerp(std::log(s.mapZoom), std::log(n.mapZoom), u));

@@ -3,6 +3,7 @@
 #include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
 #include "model/captain.h"
+#include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "support/game_screen.h"
 #include "tools/clip_playback.h"
@@ -162,7 +163,7 @@ TEST_F(Replay, WithoutAClipNothingStarts) {
 }
 
 TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainBack) {
-    Clip clip{.capName = "Recorded", .gold = 777, .fameT = 40};
+    Clip clip{.capName = "Recorded", .gold = 777, .fameT = 40, .known = {"venezia"}};
     for (int i = 0; i <= 25; ++i)
         clip.s.push_back(At(0.2f * float(i), 4 * float(i)));
     clip.taps.push_back({.t = 3.05f, .ux = 0.25f, .uy = 0.75f});
@@ -170,11 +171,15 @@ TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainB
     Captain& me = GameUI::Me();
     const std::string name = me.name;
     const int gold = me.gold;
+    Seat& seat = GameUI::MySeat();
+    const PortData& venezia = *seat.chart->ports.Find("venezia");
+    seat.View(venezia).known = false;
 
     ASSERT_TRUE(PlayLetsPlay(true));
     EXPECT_EQ(Status, "Let's Play: 26 samples, 1 taps, extended state yes");
     EXPECT_EQ(me.name, "Recorded");
     EXPECT_EQ(me.gold, 777);
+    EXPECT_TRUE(seat.View(venezia).known) << "the recording's chart";
     TrailerDirector::Publish();
     EXPECT_TRUE(TrailerDirector::HideUi) << "the intro card";
     Run(2.7f);
@@ -200,6 +205,7 @@ TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainB
     EXPECT_EQ(Status, "Let's Play stopped: clip played");
     EXPECT_EQ(me.name, name);
     EXPECT_EQ(me.gold, gold);
+    EXPECT_FALSE(seat.View(venezia).known);
     EXPECT_FALSE(FleetCamera::ReplayOrbit());
 }
 
