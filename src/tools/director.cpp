@@ -9,7 +9,6 @@
 #include "stage/sea_tools.h"
 #include "tools/clip_playback.h"
 #include "tools/intro_card.h"
-#include "tools/lets_play.h"
 #include "tools/simulation_checks.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
@@ -90,7 +89,6 @@ void Boot() {
     static bool listening = false;  // the scene's signal outlives the director's object
     if (!std::exchange(listening, true)) Scene::AtFrameEnd.Connect(SaveFrame);
     InstallSimulationChecks();
-    LetsPlayDirector::Boot();
 }
 
 }  // namespace Korvane::TrailerDirector
