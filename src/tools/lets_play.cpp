@@ -128,7 +128,12 @@ void SkinCam() {
 void StartSkinCycle(const Sample& s0) {
     Captain& me = GameUI::Me();
     if (me.ships.size() > 1) me.ships.resize(1);
-    if (!me.ships.empty() && me.ships.front()) me.ships.front()->cls = "galleon";
+    if (!me.ships.empty() && me.ships.front()) {
+        // A copy: the fleet put in place may hold the captain's own flagship, which the end of the
+        // replay gives back as it was.
+        me.ships.front() = std::make_shared<Ship>(*me.ships.front());
+        me.ships.front()->cls = "galleon";
+    }
     SkinShip(SkinCycleList[0]);
     GameUI::MySeat().fleet.SetShips(1);
     lp.sailLocal = SailShown = 3;

@@ -3,6 +3,7 @@
 #include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
 #include "model/captain.h"
+#include "model/ship.h"
 #include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "support/game_screen.h"
@@ -260,6 +261,34 @@ TEST_F(Replay, ASteadyTurnShowsOnTheHelmWithinItsLimit) {
     Run(2);
     EXPECT_GT(Turn, early);
     EXPECT_NEAR(Turn, 0.6f, 0.01f) << "2.5 limited to 0.6, approached at 5 a second";
+}
+
+TEST_F(Replay, TheSkinCycleShowsFiveSkinsOnAGalleonAndGivesTheFlagshipBackAsItWas) {
+    Captain& me = GameUI::Me();
+    const ShipPtr flagship = me.ships.at(0);
+    flagship->hullPaint = "red";
+    Clip clip{.cls = flagship->cls};  // so that the fleet put in place keeps her
+    for (int i = 0; i <= 10; ++i)
+        clip.s.push_back(At(0.2f * float(i)));
+    Write(clip);
+    setenv("ELWM_SKIN_CYCLE", "1", 1);
+    ASSERT_TRUE(PlayLetsPlay(false));
+    unsetenv("ELWM_SKIN_CYCLE");
+    EXPECT_TRUE(HideUi()) << "the whole cycle";
+    std::vector<std::string> skins;
+    for (float t = 0; Playing && t < 30; t += Frame) {
+        Step(Frame);
+        if (!Playing) break;
+        EXPECT_EQ(me.ships.at(0)->cls, "galleon");
+        if (skins.empty() || skins.back() != me.ships.at(0)->skinId) {
+            skins.push_back(me.ships.at(0)->skinId);
+        }
+    }
+    EXPECT_EQ(skins, (std::vector<std::string>(SkinCycleList.begin(), SkinCycleList.end())));
+    EXPECT_EQ(Status, "Let's Play stopped: clip played");
+    EXPECT_EQ(me.ships.at(0), flagship);
+    EXPECT_NE(flagship->cls, "galleon");
+    EXPECT_EQ(flagship->hullPaint, "red");
 }
 
 }  // namespace
