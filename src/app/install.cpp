@@ -9,6 +9,8 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
 #include "legacy/battle_screen_2d.h"
+#include "legacy/portview/port_scene.h"
+#include "legacy/prototypes/ui_proto.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
@@ -95,6 +97,7 @@ void InstallScreens() {
     SignIn::Install();
     Battle::Director::Install();
     BattleScreen::Local::Install();
+    PortScene3D::Install();
 }
 
 }  // namespace
@@ -107,6 +110,7 @@ void InstallGame(const GameOptions& options) {
     TrailerDirector::Boot();
     LetsPlayDirector::Boot();
     StudioSplash::Boot();
+    if (options.mockup) UiProto::Place();
 }
 
 }  // namespace Korvane
