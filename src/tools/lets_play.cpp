@@ -79,7 +79,7 @@ struct Replay {
 };
 Replay lp;
 
-// The seat's fleet is what the Part's fleet marker moves, so a captain at sea is enough.
+// The seat's fleet is what the fleet marker shows, so a captain at sea is enough.
 bool WorldUp() {
     return GameUI::HasWorld() && GameUI::MySeat().captain;
 }
