@@ -23,8 +23,9 @@ await_file() {
     return 1
 }
 
-# She circles a point on the coast's lane, among the world's own pirates: he taps a pirate's label
-# as one comes in sight, and attacks from the card once it is hers and she is within reach.
+# Two battered pirate galleons circle a point that his course passes, among the world's own pirates:
+# he taps a pirate's label as one comes in sight, and attacks from the card once it is a galleon's
+# and she is within reach.
 attack() {
     echo 'wait Pirates  ×1'
     echo 'shot voyage_sea.png'
@@ -41,7 +42,15 @@ attack() {
             echo 'tap Attack the pirates'
             return
         fi
-        if grep -q 'come closer' <<< "$card"; then echo 'tap Close'; fi
+        if grep -q 'Select fleet' <<< "$card"; then
+            # Two under his finger: the nearer.
+            local nearest x y width height
+            nearest=$(grep -oE '^[0-9]+ km away \[[0-9 ]+\]' <<< "$card" | sort -n | head -1)
+            read -r _ _ _ x y width height <<< "$(tr -d '[]' <<< "$nearest")"
+            echo "tap-at $((x + width / 2)) $((y + height / 2))"
+        elif grep -q 'come closer' <<< "$card"; then
+            echo 'tap Close'
+        fi
     done
 }
 
@@ -64,6 +73,8 @@ sleep 1
 shot voyage_creation.png
 tap Set sail
 wait To City
+sleep 3
+shot voyage_harbour.png
 tap To City
 sleep 2
 shot voyage_town.png
@@ -113,7 +124,7 @@ tap Iberia & Atlantic
 tap Funchal
 gone To City
 sleep 2
-shot voyage_harbour.png
+shot voyage_leaving.png
 wait Days at sea
 END
     attack
@@ -167,7 +178,7 @@ grep -F 'bc_cmd|goto|' <<< "$orders"
 
 # His game started again starts its server, which takes up the battle where it stood; he is taken
 # back into it, lets the pirate go, and sails home.
-"$drive" --profile "$profile" --hour 11 - > "$work/home.log" <<END
+"$drive" --profile "$profile" --time-scale 2 --hour 11 - > "$work/home.log" <<END
 wait Test server: online
 tap Enter
 key Enter
@@ -182,36 +193,46 @@ tap Continue
 gone Friendly Lost
 
 wait Days at sea
+# Home, chosen in the top view, where his own marker lies in the middle of the screen.
+tap-at 1111 106
+wait Bug
 tap-at 640 360
 tap Iberia & Atlantic
 tap Lisbon
 wait To City
 tap-if Close
 tap To City
-tap Market
-tap Sell
-tap Cork
-wait All
-tap -1
-wait Sold: Cork
-wait In hold 9
-tap-at 58 54
-wait Hold 
+# Lisbon buys none of what it sells, so he sells a caravel that his leadership cannot command.
+tap Shipyard
+tap Your fleet
+tap Sell 2250
+tap Sell 2250
+tap-if Yes
+wait Fleet 2/1
 sleep 1
 texts
 tap-at 58 54
-tap Tavern
-tap Rumors
+tap Menu
+tap Journal
+wait Saved rumors
+shot voyage_journal.png
+texts
+tap-at 58 54
+tap Fleet
+wait ships ·
 texts
 END
 grep -a 'the battle [0-9]* goes on from turn 2' "$profile/data/server/output.log"
 grep -a 'orders for turn [3-9]: bc_cmd|stop' "$profile/data/server/output.log"
 
 # The second start: the same captain in Lisbon's harbour, which is heard, with his gold, his ships,
-# the sloop's paint, his fleet's orders and the rumour in his journal.
-holdings=$(grep -oE 'Hold [0-9]+/[0-9]+ +Gold [0-9]+' "$work/home.log" | tail -1)
+# the sloop's paint, his fleet's orders and his journal.
+holdings=$(grep -oE 'Gold [0-9]+ +Fleet 2/1' "$work/home.log" | tail -1)
 [[ -n $holdings ]]
-"$drive" --profile "$profile" --hour 11 --record-sound "$work/harbour.wav" - > "$work/again.log" <<END
+journal=$(grep -oE 'Saved rumors · [0-9]+' "$work/home.log" | tail -1)
+ships=$(grep -oE '[0-9]+/[0-9]+ ships' "$work/home.log" | tail -1)
+"$drive" --profile "$profile" --hour 11 --record-sound "$work/harbour.wav" - > "$work/again.log" \
+    2> >(tee "$work/again.err" >&2) <<END
 wait Test server: online
 tap Enter
 key Enter
@@ -221,27 +242,24 @@ tap Tap to play
 wait To City
 sleep 8
 tap To City
-tap Market
-wait $holdings
-tap-at 1222 54
 tap Shipyard
+wait $holdings
 tap Paint & Decor
 tap >
-tap >
-wait Ship 3/3
+wait Ship 2/2
+wait Esperança
 wait Hull Paint: Aged Teak
 tap-at 58 54
 tap Menu
 tap Journal
-wait Saved rumors · 1
-shot voyage_journal_again.png
+wait $journal
 tap-at 58 54
 tap Fleet
-wait 3/3 ships
+wait $ships
 tap-at 1202 287
 wait Behavior: Aggressive
 END
-grep -q 'plays for the port' "$work/again.log"
+grep -q 'plays for the port' "$work/again.err"
 # The harbour's ambience under the music: most seconds of the mix are well above silence.
 python3 - "$work/harbour.wav" <<'PY'
 import array, sys, wave
