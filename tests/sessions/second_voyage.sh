@@ -202,6 +202,16 @@ tap Lisbon
 wait To City
 tap-if Close
 tap To City
+# A rumour heard at the tavern, for the journal.
+tap Tavern
+tap Rumors
+tap Treat everyone
+wait The patrons have been treated today
+gone No rumors yet
+tap-at 308 430
+tap Save the selected rumor to the journal
+wait Saved to the journal.
+tap-at 58 54
 # Lisbon buys none of what it sells, so he sells a caravel that his leadership cannot command.
 tap Shipyard
 tap Your fleet
@@ -214,7 +224,7 @@ texts
 tap-at 58 54
 tap Menu
 tap Journal
-wait Saved rumors
+wait Saved rumors · 1
 shot voyage_journal.png
 texts
 tap-at 58 54
@@ -247,7 +257,7 @@ wait $holdings
 tap Paint & Decor
 tap >
 wait Ship 2/2
-wait Esperança
+wait Sloop
 wait Hull Paint: Aged Teak
 tap-at 58 54
 tap Menu
