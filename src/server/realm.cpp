@@ -30,6 +30,12 @@ WorldSim& OnClock(WorldSim& sim, const Clock* clock) {
 
 }  // namespace
 
+int DefaultNewsThreads() {
+    constexpr int MostNewsThreads = 4;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return Clamp(cores - 1, 0, MostNewsThreads);
+}
+
 Realm::Realm(const RealmOptions& options)
     : store(options.databaseFile),
       sim(options.chart, options.seed),
@@ -38,7 +44,7 @@ Realm::Realm(const RealmOptions& options)
       chat(store, roster, *options.clock),
       saver(store, sim, weather, roster, chat),
       timeScale(options.timeScale),
-      reporter(sim, weather, options.timeScale) {
+      reporter(sim, weather, options.timeScale, options.newsThreads) {
     if (options.routeSearches) sim.shipping->tasks = options.routeSearches;
     BindServerActions(actions, roster, chat);
     LoadWorld(store, sim, weather);

@@ -17,6 +17,9 @@ class TaskPool;
 
 namespace Korvane::Server {
 
+// A few, and fewer on a small machine, where the world's thread needs its core.
+int DefaultNewsThreads();
+
 struct RealmOptions {
     std::shared_ptr<const Chart> chart;
     Path databaseFile;
@@ -25,6 +28,8 @@ struct RealmOptions {
     const Clock* clock = &Clock::System();
     TaskPool* routeSearches = nullptr;  // null for the shared pool
     TaskPool* battleTurns = nullptr;    // the same
+    // That make the players' news at each step; none makes it on the world's thread.
+    int newsThreads = DefaultNewsThreads();
 };
 
 class Realm {

@@ -61,9 +61,12 @@ void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanInde
         diplomacyLine = Wire::Write(diplomacy.Line());
     }
     sightings.List(sim, roster);
+    sightings.WriteRows(writers);
+    std::vector<Player*> told;
     for (const auto& [id, player] : roster.All()) {
-        if (player->client) ReportTo(*player, step, caravans);
+        if (player->client) told.push_back(player.get());
     }
+    writers.ForEach(Count(told), [&](int index) { ReportTo(*told[index], step, caravans); });
 }
 
 void Reporter::ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans) {
@@ -135,7 +138,7 @@ void Reporter::SendSnapshot(Player& player) {
     if (!seat.Current) {
         addCoins(GaugesOf(sim, *player.captain));
         for (const Sightings::FleetAtSea* fleet : sightings.SeenBy(*player.captain)) {
-            contacts.push_back(&fleet->Text());
+            contacts.push_back(&fleet->text);
             addCoins(fleet->gauges);
         }
     }
