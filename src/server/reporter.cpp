@@ -14,6 +14,7 @@
 #include "server/weather.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/caravan.h"
+#include "simulation/player/tavern.h"
 
 namespace Korvane::Server {
 namespace {
@@ -44,6 +45,7 @@ void Reporter::PlanFor(Player& player, std::int64_t step, const CaravanIndex& ca
     due.snapshot = isNew || isHisTurn(StepsPerSnapshot);
     due.block = step >= client.stateDue || hasMoved || (client.hasNews && due.snapshot);
     due.second = isNew || isHisTurn(StepsPerSecond);
+    if (due.block && player.seat->Current) RollCandidates(player, *player.seat->Current);
     // Most steps show him nothing but his motion, and cost only the glance.
     if (player.unsaved) return;
     if (due.block) {
@@ -51,6 +53,17 @@ void Reporter::PlanFor(Player& player, std::int64_t step, const CaravanIndex& ca
     } else if (due.snapshot) {
         player.unsaved = GlanceOf(sim, player) != player.saved.glance;
     }
+}
+
+// The tavern rolls a candidate the first time that he is shown, which draws on the world's random
+// numbers and ids. So it is done here, on the world's thread and before the save, and the block
+// only reads them; and a new one is saved with the step that shows it.
+void Reporter::RollCandidates(Player& player, const PortData& port) {
+    const std::size_t before = player.captain->tavCand.size();
+    for (int specialty = 0; specialty < Count(Skills::Specs); ++specialty) {
+        (void)Candidate(sim, *player.captain, port, specialty);
+    }
+    if (player.captain->tavCand.size() != before) player.unsaved = true;
 }
 
 void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanIndex& caravans) {
