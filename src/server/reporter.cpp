@@ -12,6 +12,7 @@
 #include "server/state_block.h"
 #include "server/voyage_lines.h"
 #include "server/weather.h"
+#include "simulation/core/prices.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/caravan.h"
 #include "simulation/player/tavern.h"
@@ -66,6 +67,22 @@ void Reporter::RollCandidates(Player& player, const PortData& port) {
     if (player.captain->tavCand.size() != before) player.unsaved = true;
 }
 
+// A price's trend moves on when it is read. Those of the markets that this step shows are moved
+// here, on the world's thread, so that the players' threads only read them.
+void Reporter::MoveTrendsOn(const std::vector<Player*>& told) {
+    std::set<const PortData*> markets;
+    for (const Player* player : told) {
+        const Client::Due& due = player->client->due;
+        if (player->seat->Current && (due.block || due.second))
+            markets.insert(player->seat->Current);
+    }
+    for (const PortData* port : markets) {
+        for (const GoodDef& good : Eco::Goods()) {
+            (void)PriceTrend(sim, *port, good);
+        }
+    }
+}
+
 void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanIndex& caravans) {
     if (step % StepsPerSecond == 0 || levelsLine.empty()) {
         levelsLine = Wire::Write(LevelsLine(sim));
@@ -79,6 +96,7 @@ void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanInde
     for (const auto& [id, player] : roster.All()) {
         if (player->client) told.push_back(player.get());
     }
+    MoveTrendsOn(told);
     writers.ForEach(Count(told), [&](int index) { ReportTo(*told[index], step, caravans); });
 }
 

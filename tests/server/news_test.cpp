@@ -5,9 +5,15 @@
 #include "server/game_server.h"
 #include "server/pace.h"
 #include "support/baked_chart.h"
+#include "support/line_client.h"
+#include "support/raw_peer.h"
 #include "support/scene.h"
+#include "support/server_process.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+
+#include <thread>
 
 namespace Korvane::Server {
 namespace {
@@ -147,6 +153,62 @@ TEST_F(News, NoSnapshotShowsGoldThatIsNotOnTheDisk) {
     }
     Play(run, 20);
     EXPECT_GT(compared, 20 * 4 * Count(accounts) / 2);
+}
+
+// Over real sockets: players whose connections go while their news is on its way, unread, and a
+// stop while the others are being told theirs, cost no one his game or his save.
+TEST(NewsOverSockets, ADropOrAStopInTheMiddleOfSendingLosesNothing) {
+    using testing::HasSubstr;
+    using testing::Not;
+    constexpr int Kept = 4;
+    constexpr int Dropped = 12;
+    ServerProcess server;
+    std::vector<std::string> authLines;
+    for (int i = 0; i < Kept + Dropped; ++i) {
+        const std::string scene =
+            i % 2 == 0 ? Format(R"({{"name": "Captain {0}", "port": "lisboa"}})", i)
+                       : Format(R"({{"name": "Captain {0}", "atSea": [38, {1:0.00}]}})", i,
+                                -11 - 0.01 * i);
+        authLines.push_back(Wire::Write(PrepareScene(server.Folder(), scene)));
+    }
+    server.Start();
+    const int port = std::stoi(server.Host().substr(server.Host().find(':') + 1));
+
+    std::deque<LineClient> kept;
+    for (int i = 0; i < Kept; ++i) {
+        kept.emplace_back(server.Host()).Resume(authLines[i]);
+    }
+    // These never read, so that what they are sent waits in the server when they go.
+    std::deque<RawPeer> deaf;
+    for (int i = Kept; i < Kept + Dropped; ++i) {
+        RawPeer& peer = deaf.emplace_back(port);
+        peer.Text(authLines[i]);
+        peer.Text(Wire::Write(Wire::Hello()));
+        peer.Text("pick|1");
+    }
+    while (!deaf.empty()) {
+        for (LineClient& client : kept) {
+            client.Await<Wire::Snapshot>();
+        }
+        deaf.pop_front();
+    }
+    EXPECT_EQ(kept.front().Act("Buy|fish|1"), "");
+
+    server.Signal(SIGTERM);
+    for (LineClient& client : kept) {
+        EXPECT_EQ(client.Await("reboot"), "reboot|1");
+        client.AwaitClose();
+    }
+    server.Stop();
+    EXPECT_THAT(server.Output(), HasSubstr("stopped after"));
+    EXPECT_THAT(server.Output(), Not(HasSubstr("Sanitizer")));
+
+    server.Start();
+    for (const int i : {0, Kept, Kept + Dropped - 1}) {
+        LineClient again(server.Host());
+        again.Resume(authLines[i]);
+        EXPECT_EQ(again.Last<Wire::Snapshot>().status.name, Format("Captain {0}", i));
+    }
 }
 
 }  // namespace
