@@ -37,14 +37,15 @@ int DefaultNewsThreads() {
 }
 
 Realm::Realm(const RealmOptions& options)
-    : store(options.databaseFile),
+    : workers(options.newsThreads),
+      store(options.databaseFile),
       sim(options.chart, options.seed),
       weather(options.chart->grid, OnClock(sim, options.clock).clock, options.seed),
       roster(sim, store),
       chat(store, roster, *options.clock),
-      saver(store, sim, weather, roster, chat),
+      saver(store, sim, weather, roster, chat, workers),
       timeScale(options.timeScale),
-      reporter(sim, weather, options.timeScale, options.newsThreads) {
+      reporter(sim, weather, options.timeScale, workers) {
     if (options.routeSearches) sim.shipping->tasks = options.routeSearches;
     BindServerActions(actions, roster, chat);
     LoadWorld(store, sim, weather);

@@ -4,7 +4,7 @@
 //
 // A step first plans what each client is told, so that a captain whom it would show changed since
 // he was last saved is saved with the step; then, while the saver writes, it makes the lines. Each
-// player's lines are made on one of a few threads of the reporter's own while the world stands
+// player's lines are made on one of a few threads of the server's own while the world stands
 // still, so he is told them in the order that one thread would tell them, and they show the world
 // as the saver took it.
 #pragma once
@@ -24,9 +24,9 @@ struct Player;
 
 class Reporter {
 public:
-    // With no `threads`, the lines are made on the world's thread.
-    Reporter(WorldSim& world, Weather& worldWeather, float worldTimeScale, int threads)
-        : sim(world), weather(worldWeather), timeScale(worldTimeScale), writers(threads) {}
+    // The lines are made on the threads of `workers`, or with none on the world's thread.
+    Reporter(WorldSim& world, Weather& worldWeather, float worldTimeScale, TaskPool& workers)
+        : sim(world), weather(worldWeather), timeScale(worldTimeScale), writers(workers) {}
 
     // Call once a step, after the world's tick and before the saver takes its records. Marks
     // unsaved each player who would be shown a change that is not on the disk.
@@ -58,7 +58,7 @@ private:
     std::string flagsLine;
     Diplomacy diplomacy;
     std::string diplomacyLine;
-    TaskPool writers;  // of the players' lines
+    TaskPool& writers;  // of the players' lines
 };
 
 }  // namespace Korvane::Server
