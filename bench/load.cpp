@@ -221,7 +221,8 @@ std::vector<Wire::Auth> PrepareDuelists(const Path& dataFolder, int count) {
     constexpr float LatitudeApart = 1;
     constexpr std::array Longitudes{-14.0f, -20.0f, -26.0f, -32.0f, -38.0f};
     constexpr int Rows = 10;
-    constexpr Vec2 PirateOffset{3, 0};  // map units
+    // South of him, sailing north past him: within reach for some seconds whatever the load.
+    constexpr Vec2 PirateOffset{0, -30};  // map units
     const auto where = [&](int i) {
         return std::array{FirstLatitude + LatitudeApart * static_cast<float>(i % Rows),
                           Longitudes.at(i / Rows)};

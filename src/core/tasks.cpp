@@ -73,11 +73,17 @@ void TaskPool::ForEach(int count, const std::function<void(int)>& work) {
         }
     };
     std::vector<Task<void>> workers;
-    for (int i = 0; i < std::min<int>(count, std::ssize(threads)); ++i) {
+    for (int i = 0; i < std::min<int>(count - 1, std::ssize(threads)); ++i) {
         workers.push_back(Run(takeTurns));
     }
-    // Every worker is waited for before any error leaves, since each uses what the caller holds.
+    // The caller takes turns too, so that a thread that is slow to wake costs little.
     std::exception_ptr error;
+    try {
+        takeTurns();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Every worker is waited for before any error leaves, since each uses what the caller holds.
     for (Task<void>& worker : workers) {
         try {
             worker.Take();
