@@ -30,14 +30,14 @@ WorldSim& OnClock(WorldSim& sim, const Clock* clock) {
 
 }  // namespace
 
-int DefaultNewsThreads() {
-    constexpr int MostNewsThreads = 4;
+int DefaultWorkerCount() {
+    constexpr int MostWorkers = 4;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return Clamp(cores - 1, 0, MostNewsThreads);
+    return Clamp(cores - 1, 0, MostWorkers);
 }
 
 Realm::Realm(const RealmOptions& options)
-    : workers(options.newsThreads),
+    : workers(options.workerCount),
       store(options.databaseFile),
       sim(options.chart, options.seed),
       weather(options.chart->grid, OnClock(sim, options.clock).clock, options.seed),

@@ -15,7 +15,7 @@
 namespace Korvane::Server {
 
 // A few, and fewer on a small machine, where the world's thread needs its core.
-int DefaultNewsThreads();
+int DefaultWorkerCount();
 
 struct RealmOptions {
     std::shared_ptr<const Chart> chart;
@@ -27,7 +27,7 @@ struct RealmOptions {
     TaskPool* battleTurns = nullptr;    // the same
     // That make the records and the players' news at each step; with none, the world's thread
     // makes them.
-    int newsThreads = DefaultNewsThreads();
+    int workerCount = DefaultWorkerCount();
 };
 
 class Realm {

@@ -37,14 +37,14 @@ constexpr std::array Scenes{
 // A server on its own copy of a prepared world, stepped by hand, that keeps all that it sends.
 class Recorded {
 public:
-    Recorded(const Path& prepared, int newsThreads) {
+    Recorded(const Path& prepared, int workerCount) {
         std::filesystem::copy(prepared, folder.Root(), std::filesystem::copy_options::recursive);
         server.emplace(RealmOptions{.chart = BakedChart(),
                                     .databaseFile = folder / Store::FileName,
                                     .clock = &clock,
                                     .routeSearches = &TaskPool::Inline(),
                                     .battleTurns = &TaskPool::Inline(),
-                                    .newsThreads = newsThreads},
+                                    .workerCount = workerCount},
                        Outlet{[this](Net::ConnectionId id, std::string text) {
                                   if (watch) watch(id, text);
                                   sent[id].push_back(std::move(text));
