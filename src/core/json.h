@@ -12,9 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace Korvane {
 
@@ -34,14 +39,43 @@ inline Json JsonObjectFor(std::size_t keyCount) {
     return object;
 }
 
+// A number as an integer of the field's type, which it must fit: a fraction is cut off.
+template <class Integer>
+Integer IntegerOf(const Json& json) {
+    using Limits = std::numeric_limits<Integer>;
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(Limits::max())) return static_cast<Integer>(value);
+    } else if (json.is_number_integer()) {
+        const auto value = json.get<std::int64_t>();
+        if (std::in_range<Integer>(value)) return static_cast<Integer>(value);
+    } else if (json.is_number_float()) {
+        const double value = std::trunc(json.get<double>());
+        // Beside the limits, which a double may round past, NaN fails both tests.
+        if (value >= static_cast<double>(Limits::min()) &&
+            value < 2.0 * static_cast<double>(Limits::max() / 2 + 1)) {
+            return static_cast<Integer>(value);
+        }
+    } else {
+        return json.get<Integer>();  // throws the type error
+    }
+    throw ParseError("A number out of range");
+}
+
 template <class Field>
 void ReadField(const Json& object, const char* key, Field& field) {
     if (!object.is_object()) throw ParseError("Expected a JSON object");
     const auto found = object.find(key);
     if (found == object.end() || found->is_null()) return;
     try {
-        found->get_to(field);
+        if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>) {
+            field = IntegerOf<Field>(*found);
+        } else {
+            found->get_to(field);
+        }
     } catch (const Json::exception& error) {
+        throw ParseError(std::string("Bad value for \"") + key + "\": " + error.what());
+    } catch (const ParseError& error) {
         throw ParseError(std::string("Bad value for \"") + key + "\": " + error.what());
     }
 }
@@ -71,7 +105,13 @@ struct nlohmann::adl_serializer<std::optional<Value>> {
         json = value ? Korvane::Json(*value) : Korvane::Json();
     }
     static void from_json(const Korvane::Json& json, std::optional<Value>& value) {
-        value = json.is_null() ? std::nullopt : std::optional(json.get<Value>());
+        if (json.is_null()) {
+            value = std::nullopt;
+        } else if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool>) {
+            value = Korvane::IntegerOf<Value>(json);
+        } else {
+            value = json.get<Value>();
+        }
     }
 };
 

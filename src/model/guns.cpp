@@ -113,12 +113,14 @@ std::optional<GunLayout> DecodeSectorGuns(std::string_view cls, int pct) {
 }
 
 std::string MainCaliber(const Ship& ship) {
-    const GunSpec* heaviest = nullptr;
+    const Loadout& arm = ship.Arm();
+    std::string heaviest;
     for (const Sector sector : Sectors) {
-        const GunSpec* gun = ship.Arm().GunIn(sector);
-        if (gun && (!heaviest || gun->shotLb > heaviest->shotLb)) heaviest = gun;
+        const std::string& gun = arm.gunId[sector];
+        if (arm.count[sector] < 1 || gun.empty()) continue;
+        if (heaviest.empty() || Tables::GunTier(gun) > Tables::GunTier(heaviest)) heaviest = gun;
     }
-    return heaviest ? heaviest->id : "";
+    return heaviest;
 }
 
 std::string DefaultCaliber(std::string_view cls) {

@@ -79,7 +79,7 @@ float ProvDaysOf(const Ship& ship) {
 float ShipRations(const Captain& captain, const Ship& ship, int crew, bool overload) {
     const ShipClass* shipClass = Eco::Ship(ship.cls);
     const bool oared = shipClass && shipClass->oared;
-    const float rowerShare = oared ? RowerShare(shipClass->baseId) : 0;
+    const float rowerShare = RowerShare(shipClass ? shipClass->baseId : ship.cls);
     const float rations = CrewRations(captain, crew, rowerShare, oared) + GunnerRations(ship);
     return overload && shipClass ? rations * ShortHandedMul(ship, crew) : rations;
 }
@@ -98,9 +98,13 @@ float DailyRations(const Captain& captain) {
     return rations * (1 - 0.3f * std::min(1.0f, captain.Sk(Skill::Provisioning)));
 }
 
+// The older count looks the rowers up by the ship's own class id, so a graded galley has none.
 float RationUnits(const Captain& captain) {
-    return captain.SumOverShips(
-        [&](const Ship& ship) { return ShipRations(captain, ship, ship.crew, false); });
+    return captain.SumOverShips([&](const Ship& ship) {
+        const float rowers = RowerShare(ship.cls);
+        return CrewRations(captain, ship.crew, rowers, Eco::IsOared(ship.cls)) +
+               GunnerRations(ship);
+    });
 }
 
 float DailyT(const Captain& captain) {

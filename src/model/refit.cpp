@@ -17,7 +17,7 @@ constexpr float YardFeeShare = 0.02f;  // of the class's price, for any work at 
 constexpr float LeastDaysChange = 0.5f;
 
 bool ChangesGuns(const Ship& ship, const GunRefit& guns) {
-    return !guns.caliber.empty() || guns.counts != ship.Arm().count;
+    return !guns.caliber.empty() || SectorsDiffer(guns.counts, ship.Arm());
 }
 
 // The calibre of guns put where there were none.
@@ -27,26 +27,18 @@ std::string CaliberToAdd(const Ship& ship, const GunRefit& guns) {
     return mounted.empty() ? DefaultCaliber(ship.cls) : mounted;
 }
 
-struct BerthLimits {
-    int fewest = 1;
-    int most = 1;
-};
-
-// Enough to sail and half-man the guns; at most the hull's limit, or what fills every station.
-BerthLimits BerthsFor(const Ship& ship, const Captain& captain, const GunRefit& guns) {
-    if (!Eco::Ship(ship.cls)) return {};
+// The crew allocated aboard the ship as it would be armed after the refit.
+ShipCrewAlloc CrewAfter(const Ship& ship, const Captain& captain, const GunRefit& guns) {
     Ship refitted = ship;
     refitted.arm = std::make_shared<Loadout>(RefitArm(ship, guns).value_or(ship.Arm()));
-    const ShipCrewAlloc crew = AllocCrew(refitted, captain);
-    const int gunners = CeilToInt(0.5f * crew.req[CrewStation::Gunnery]);
-    return {std::max(MinCrewBase(ship.cls), crew.minCrew + gunners),
-            std::max(MaxCrewCap(ship.cls), crew.totalReq)};
+    return AllocCrew(refitted, captain);
 }
 
 int TargetBerths(const Ship& ship, const Captain& captain, const GunRefit& guns, int asked) {
     if (asked < 1 && !ChangesGuns(ship, guns)) return CrewCapOf(ship);
-    const BerthLimits limits = BerthsFor(ship, captain, guns);
-    return std::max(limits.fewest, asked < 1 ? CrewCapOf(ship) : std::min(asked, limits.most));
+    const int fewest = MinCrewForTarget(ship, captain, guns);
+    const int most = std::max(MaxCrewCap(ship.cls), FullCrewForTarget(ship, captain, guns));
+    return std::max(fewest, asked < 1 ? CrewCapOf(ship) : std::min(asked, most));
 }
 
 int GunPrice(std::string_view id) {
@@ -95,7 +87,11 @@ BySector<int> RefitCounts(const Ship& ship, int gunsPct) {
     return ship.Arm().count;
 }
 
-GunRefit RefitGuns(const Ship& ship, int gunsPct, std::string_view caliber) {
+bool SectorsDiffer(const BySector<int>& counts, const Loadout& old) {
+    return counts != old.count;
+}
+
+GunRefit RefitGunsEx(const Ship& ship, int gunsPct, std::string_view caliber) {
     const bool dropped = caliber == MainCaliber(ship) || RefitCheck(ship, caliber);
     return {RefitCounts(ship, gunsPct), std::string(dropped ? "" : caliber)};
 }
@@ -117,19 +113,33 @@ std::optional<Loadout> RefitArm(const Ship& ship, const GunRefit& guns) {
     return arm;
 }
 
+int MinCrewForTarget(const Ship& ship, const Captain& captain, const GunRefit& guns) {
+    const int fewest = MinCrewBase(ship.cls);
+    if (!Eco::Ship(ship.cls)) return fewest;
+    const ShipCrewAlloc crew = CrewAfter(ship, captain, guns);
+    return std::max(fewest, crew.minCrew + CeilToInt(0.5f * crew.req[CrewStation::Gunnery]));
+}
+
+int FullCrewForTarget(const Ship& ship, const Captain& captain, const GunRefit& guns) {
+    const int fewest = MinCrewBase(ship.cls);
+    if (!Eco::Ship(ship.cls)) return fewest;
+    return std::max(fewest, CrewAfter(ship, captain, guns).totalReq);
+}
+
 int MinCrewForRefit(const Ship& ship, const Captain& captain, int gunsPct,
                     std::string_view caliber) {
-    return BerthsFor(ship, captain, RefitGuns(ship, gunsPct, caliber)).fewest;
+    return MinCrewForTarget(ship, captain, RefitGunsEx(ship, gunsPct, caliber));
 }
 
 int MaxCrewForRefit(const Ship& ship, const Captain& captain, int gunsPct,
                     std::string_view caliber) {
-    return BerthsFor(ship, captain, RefitGuns(ship, gunsPct, caliber)).most;
+    return std::max(MaxCrewCap(ship.cls),
+                    FullCrewForTarget(ship, captain, RefitGunsEx(ship, gunsPct, caliber)));
 }
 
 RefitPlan RefitTarget(const Ship& ship, const RefitOrder& order, const Captain& captain) {
     RefitPlan plan;
-    plan.guns = RefitGuns(ship, order.gunsPct, order.caliber);
+    plan.guns = RefitGunsEx(ship, order.gunsPct, order.caliber);
     plan.crewCap = TargetBerths(ship, captain, plan.guns, order.crewCap);
     plan.provDays = order.provDays > 0 ? std::clamp(order.provDays, ProvDaysMin, ProvDaysMax)
                                        : ProvDaysOf(ship);

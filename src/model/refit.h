@@ -41,12 +41,17 @@ struct RefitPlan {
 // Why the hull cannot take a calibre.
 [[nodiscard]] Refusal RefitCheck(const Ship& ship, std::string_view caliber);
 BySector<int> RefitCounts(const Ship& ship, int gunsPct);
+bool SectorsDiffer(const BySector<int>& counts, const Loadout& old);
 // A calibre that is already mounted, or that `RefitCheck` refuses, is dropped.
-GunRefit RefitGuns(const Ship& ship, int gunsPct, std::string_view caliber);
+GunRefit RefitGunsEx(const Ship& ship, int gunsPct, std::string_view caliber);
 // The new loadout; none when the guns do not change.
 std::optional<Loadout> RefitArm(const Ship& ship, const GunRefit& guns);
 
-// The fewest and the most berths that go with an armament.
+// Enough men to sail and half-man the new guns, and enough to fill every station.
+int MinCrewForTarget(const Ship& ship, const Captain& captain, const GunRefit& guns);
+int FullCrewForTarget(const Ship& ship, const Captain& captain, const GunRefit& guns);
+// The fewest and the most berths that go with an armament; at most the hull's limit, or what
+// fills every station.
 int MinCrewForRefit(const Ship& ship, const Captain& captain, int gunsPct,
                     std::string_view caliber);
 int MaxCrewForRefit(const Ship& ship, const Captain& captain, int gunsPct,

@@ -20,7 +20,7 @@ float Nearest(float value, float step) {
 std::optional<float> DaysUntilItReaches(const StormIcon& storm, Vec2 dock, float days) {
     const Vec2 kmPerUnit{GeoMath::KmPerUnitEW(GeoMath::LatOfY(storm.y)), GeoMath::KmPerUnitNS};
     const float kmPerDay = Length(Vec2{storm.vx, storm.vy} * kmPerUnit);
-    for (int step = 0; step * StepDays <= days; ++step) {
+    for (int step = 0; step * StepDays <= days + 0.001f; ++step) {
         const float day = step * StepDays;
         const Vec2 eye{GeoMath::WrapX(storm.x + storm.vx * day), storm.y + storm.vy * day};
         if (GeoMath::Km(dock, eye) <= storm.R + MarginKm + TrackError * kmPerDay * day) return day;

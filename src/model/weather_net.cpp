@@ -214,13 +214,30 @@ std::optional<Cell> CellAt(Vec2 position) {
 
 void ApplySwn(StormWarning warning) {
     ClampTypes(warning.threats);
-    if (!LocalSwn) return Publish(std::move(warning));
-    watch.fromServer = std::move(warning);
-    PierTick(true);
+    if (warning.threats.empty()) warning.portId.clear();
+    if (LocalSwn) {
+        watch.fromServer = std::move(warning);
+        PierTick(true);
+        return;
+    }
+    // Without a watch of its own the client shows the server's warning as it stands.
+    SafeHs = warning.safeHs;
+    SwnPort = std::move(warning.portId);
+    Threats = std::move(warning.threats);
+    ++SwnVer;
 }
 
 void ClearSwn() {
-    if (!LocalSwn || !watch.fromServer.threats.empty()) ApplySwn({});
+    if (LocalSwn) {
+        if (watch.fromServer.portId.empty() && watch.fromServer.threats.empty()) return;
+        watch.fromServer = {};
+        PierTick(true);
+        return;
+    }
+    if (SwnPort.empty() && Threats.empty()) return;
+    SwnPort.clear();
+    Threats.clear();
+    ++SwnVer;
 }
 
 void PierTick(bool force) {

@@ -26,7 +26,8 @@ RemoteWorld::RemoteWorld(LinkOptions options)
     : clock(*options.clock),
       probe(clock),
       actions(clock),
-      announcer(clock, events, [this](std::string line) { Cmd(std::move(line)); }),
+      // The answer to a warning is not lost with the connection.
+      announcer(clock, events, [this](std::string line) { transport.SendOrKeep(std::move(line)); }),
       world(mirror, events),
       host(std::move(options.host)),
       contentHost(std::move(options.contentHost)),
@@ -108,6 +109,7 @@ void RemoteWorld::Logout() {
 
 void RemoteWorld::ApplyHost(std::string newHost) {
     transport.Close();
+    transport.ForgetKept();
     host = std::move(newHost);
     account = accounts->Load(host);
     probe.Restart();
@@ -147,9 +149,20 @@ void RemoteWorld::Cmd(std::string line) {
     const std::string_view key = KeyOf(line);
     const bool moves = key == Wire::Leave::Key || key == Wire::Sail::Key || key == Wire::GoTo::Key;
     if (key == Wire::PickSlot::Key || key == Wire::StartCaptain::Key) world.ResetKnownSync();
+    if (key == Wire::StartCaptain::Key) ExpectNewCaptain();
     if (!transport.Send(std::move(line)) && moves && Remote::ActWatch) {
         events.toast("Not connected to the server.");
     }
+}
+
+// The server gives a new captain the first free slot; remembered as his, so that after a lost
+// connection he is picked again as a captain chosen from the slots is.
+void RemoteWorld::ExpectNewCaptain() {
+    SlotChoice& slots = session.slots;
+    if (!slots.SlotsReady || slots.inWorld) return;
+    const auto free = std::ranges::find_if(slots.Slots, [](const auto& slot) { return !slot; });
+    if (free != slots.Slots.end())
+        slots.PickedSlot = static_cast<int>(free - slots.Slots.begin()) + 1;
 }
 
 void RemoteWorld::Pick(int slot) {
@@ -182,6 +195,7 @@ void RemoteWorld::Open(std::string openingLine) {
     if (Connecting()) return;
     session.loginMsg.clear();
     session.noAuto = false;
+    mirror.resCap = -1;
     transport.Open(host, std::move(openingLine));
 }
 

@@ -122,6 +122,7 @@ public:
     WorldSync world;
 
 private:
+    void ExpectNewCaptain();
     void Open(std::string openingLine);
     void OnEnded(std::string_view error);
     void KeepAlive();

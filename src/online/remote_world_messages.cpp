@@ -52,8 +52,10 @@ void RemoteWorld::ListenToSlots() {
         slots.SlotsReady = true;
         if (slots.PickedSlot > 0 && slots.inWorld) slots.RepickNeeded = true;
     });
-    dispatcher.OnMessage<Wire::StartError>(
-        [&slots](const Wire::StartError& error) { slots.StartErr = error.code; });
+    dispatcher.OnMessage<Wire::StartError>([&slots](const Wire::StartError& error) {
+        slots.StartErr = error.code;
+        if (!slots.inWorld) slots.PickedSlot = -1;  // neither the new captain nor the picked one
+    });
 }
 
 void RemoteWorld::ListenToNotices() {

@@ -14,6 +14,7 @@
 #include "stage/battle_screen.h"
 #include "stage/game_ui.h"
 #include "stage/hub.h"
+#include "stage/ui_proto.h"
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
@@ -45,7 +46,7 @@ SceneObject* seenShip = nullptr;
 bool Allowed(bool needDeck) {
     if (!GameUI::HasWorld() || !GameUI::NationChosen()) return false;
     if (NoFrames || playOn) return true;
-    if (BattleScreen::Active()) return false;
+    if (BattleScreen::Active() || UiProto::Active) return false;
     if ((Hub::Open && !CloseHubReq) || GameUI::WizardOpen) return false;
     if (GameUI::Docked() || GameUI::Modal() || GameUI::Overlay()) return false;
     return !needDeck || FleetCamera::Cine;

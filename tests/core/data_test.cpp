@@ -30,6 +30,23 @@ TEST(Json, AbsentKeysKeepDefaultsAndBadTextThrows) {
     }
 }
 
+struct Counts {
+    int count = 1;
+    std::optional<std::int16_t> small;
+    std::uint8_t level = 0;
+};
+JSON_RECORD(Counts, count, small, level)
+
+TEST(Json, IntegersMustFitTheirFields) {
+    EXPECT_EQ(FromJson<Counts>(R"({"count": -7.9, "small": 32767, "level": 255})").count, -7);
+    EXPECT_EQ(FromJson<Counts>(R"({"count": 2147483647})").count, 2147483647);
+    for (const char* bad :
+         {R"({"count": 4.4e21})", R"({"count": 2147483648})", R"({"count": -2147483649})",
+          R"({"small": 32768})", R"({"level": -1})", R"({"level": 256.5})", R"({"count": "3"})"}) {
+        EXPECT_THROW(FromJson<Counts>(bad), ParseError) << bad;
+    }
+}
+
 TEST(Deflate, RoundTripsWithinItsBound) {
     const std::string bytes(100'000, 'x');
     const std::string packed = Deflate(bytes);

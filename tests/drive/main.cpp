@@ -1,6 +1,7 @@
 // ellowmere-drive: the real game, offscreen, played by a script.
 #include "app/game.h"
 #include "core/command_line.h"
+#include "core/development_build.h"
 #include "engine/platform/links.h"
 #include "online/account_store.h"
 #include "render/characters/studio_splash.h"
@@ -25,29 +26,35 @@ bool PrintLink(const std::string& link) {
     return true;
 }
 
-// The profile's own server gets the scene, and the player its account.
-void SetScene(const Path& profile, const Path& scene) {
+// The profile's own server gets the scene, and the player its account; or, with `data`, the
+// server at `host` whose data folder that is, before it starts.
+void SetScene(const Path& profile, const Path& scene, const std::string& host, const Path& data) {
     Folders::UseProfile(profile);
-    const Wire::Auth account = PrepareScene(LocalServer::FolderOfProfile(), ReadFile(scene));
+    const bool own = data.empty();
+    const Wire::Auth account =
+        PrepareScene(own ? LocalServer::FolderOfProfile() : data, ReadFile(scene));
     if (!account.id.empty())
-        DeviceAccounts().Save(LocalServer::AddressOfProfile(), {account.id, account.secret});
+        DeviceAccounts().Save(own ? LocalServer::AddressOfProfile() : host,
+                              {account.id, account.secret});
 }
 
 // Without --profile the player is a new one, whose server has a new world and a port of its own.
-bool Play(GameOptions options, const Path& scene, std::istream& script) {
+bool Play(GameOptions options, const Path& scene, const Path& sceneData, std::istream& script) {
     const TempProfile newPlayer;
     if (options.profile.empty()) options.profile = newPlayer.Root();
-    if (!scene.empty()) SetScene(options.profile, scene);
+    if (!scene.empty()) SetScene(options.profile, scene, options.host, sceneData);
+    if (!sceneData.empty()) return true;
     options.window.offscreen = true;
     Links::Opener = PrintLink;
     Game game(options);
     return Driver([&game] { game.Frame(); }, std::cout, std::cerr).Run(script);
 }
 
-bool PlayScript(const GameOptions& options, const Path& scene, const std::string& script) {
-    if (script == StandardInput) return Play(options, scene, std::cin);
+bool PlayScript(const GameOptions& options, const Path& scene, const Path& sceneData,
+                const std::string& script) {
+    if (script == StandardInput) return Play(options, scene, sceneData, std::cin);
     std::istringstream steps(ReadFile(script));
-    return Play(options, scene, steps);
+    return Play(options, scene, sceneData, steps);
 }
 
 }  // namespace
@@ -67,11 +74,20 @@ int main(int argc, char** argv) {
     commandLine.add_option("--hour", options.hour, "Hold the sky at this hour of the day")
         ->check(CLI::Range(0.0, 24.0))
         ->option_text("H");
+    Path sceneData;
     commandLine.add_option("--scene", scene, "Start with a prepared captain; see docs/server.md")
-        ->excludes("--host")
         ->option_text("FILE.json");
+    commandLine
+        .add_option("--scene-data", sceneData,
+                    "Only write the scene into the data folder of the server at --host, which "
+                    "must not be running, and keep its captain's account in the profile")
+        ->needs("--scene")
+        ->needs("--host")
+        ->needs("--profile")
+        ->option_text("DIR");
     commandLine.add_flag("--developer-keys", options.developerKeys,
                          "Let the developer's keys work, as in a development build");
+    if constexpr (!DevelopmentBuild) AddMockupOption(commandLine, options);
     // A script waits at sea as it pleases: the game films itself only when asked to.
     options.idleCinema = false;
     commandLine.add_flag_callback(
@@ -100,9 +116,14 @@ int main(int argc, char** argv) {
         "       stats N | monkey SECONDS SEED");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
     StudioSplash::On = splash;
+    if (!scene.empty() && !options.host.empty() && sceneData.empty()) {
+        std::cerr << "--scene with --host needs --scene-data: a scene is written before its "
+                     "server starts\n";
+        return EXIT_FAILURE;
+    }
 
     try {
-        return PlayScript(options, scene, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return PlayScript(options, scene, sceneData, script) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;

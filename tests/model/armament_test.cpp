@@ -74,6 +74,20 @@ TEST(Guns, APercentagePicksAPresetAndAnEncodedLayoutIsCutToTheHull) {
     EXPECT_EQ(GunsFromPct("sloop", 200), 9);
 }
 
+TEST(Guns, TheMainCalibreIsTheHeaviestMountedAndTheDefaultOneTierBelowTheHullsBest) {
+    const ShipPtr ship = ShipOfClass("galleon");
+    ship->Arm() = Loadout::Default("galleon", Role::Warship);
+    EXPECT_EQ(MainCaliber(*ship), "demicannon");
+    ship->Arm().count = {2, 0, 0, 2};
+    EXPECT_EQ(MainCaliber(*ship), "culverin");
+    ship->Arm().count = {};
+    EXPECT_EQ(MainCaliber(*ship), "");
+
+    EXPECT_EQ(DefaultCaliber("galleon"), "culverin");
+    EXPECT_EQ(DefaultCaliber("fusta"), "falconet");
+    EXPECT_EQ(DefaultCaliber("ark"), "");
+}
+
 TEST(Guns, CountingOverGunsDoesNotArmTheShip) {
     const ShipPtr ship = ShipOfClass("sloop");
     EXPECT_EQ(OverGuns(*ship), 0);

@@ -101,6 +101,15 @@ TEST(Provisions, TheSwitchesChangeHowTheyAreCountedAndStowed) {
     EXPECT_NEAR(MaxSupplyDaysFor(captain), 10.64f, 0.01f);
 }
 
+TEST(Provisions, CountedInDaysOnlyACatalogueClassHasRowers) {
+    const Captain plain = NoviceWith({"galley"});
+    const Captain graded = NoviceWith({"galley#Bt-100-100-100-100-100"});
+    EXPECT_NEAR(DailyRations(graded), 246.68f, 0.001f);
+    EXPECT_NEAR(RationUnits(plain), 246.68f, 0.001f);
+    EXPECT_NEAR(RationUnits(graded), 140 * 1.15f, 0.001f)
+        << "a graded id is not in the table of rowers";
+}
+
 TEST(Crew, ScarceMenGoToTheUrgentStationsFirst) {
     const Captain captain = NoviceWith({"caravel"});
     Ship& ship = *captain.ships[0];

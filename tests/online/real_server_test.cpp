@@ -63,8 +63,8 @@ TEST_F(RealServer, APurchaseShowsInTheMirror) {
     EXPECT_THAT(toasts, ElementsAre("Refused: There is no such good in the hold."));
 }
 
+// The captain was made on this connection, not picked from the slots.
 TEST_F(RealServer, SignsInAgainByItselfAfterACrashOfTheServer) {
-    link->Pick(1);
     BuyFish(10);
     Until([&] { return link->mirror.fleet.gold < 6000; });
     const std::int64_t gold = link->mirror.fleet.gold;
@@ -74,6 +74,7 @@ TEST_F(RealServer, SignsInAgainByItselfAfterACrashOfTheServer) {
     server.Start();
     Until([&] { return link->session.slots.RepickNeeded; }, 0.02);
 
+    EXPECT_EQ(link->session.slots.PickedSlot, 1);
     link->Pick(link->session.slots.PickedSlot);
     Until([&] { return link->session.started; });
     EXPECT_EQ(link->mirror.fleet.gold, gold);

@@ -75,7 +75,9 @@ private:
     void FollowDocking();
     void KeepFullSail();
 
-    GuiLayer layer{ScreenDepth, DrawGameScreen};
+    GuiLayer layer{ScreenDepth, [this] {
+                       if (Running()) DrawGameScreen();
+                   }};
     bool wasDocked = false;
     double fullSailT = 0;  // when full sail was last asked for
 };
@@ -163,7 +165,7 @@ void Install() {
     ConnectWaysOut();
     AnswerTheViews();
     if (RemoteWorld::I) ListenTo(RemoteWorld::I->events);
-    SceneObject::Create("GameUI").Add<GameScreen>();
+    SceneObject::Create(std::string(ObjectName)).Add<GameScreen>();
     Hub::Ensure();
 }
 
