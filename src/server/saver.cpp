@@ -186,13 +186,18 @@ void Saver::WriteInTurn() {
     while (true) {
         turn.wait(lock, [this] { return ending || (writing && !written); });
         if (ending) return;
-        const Batch& batch = *writing;
+        Batch& batch = *writing;
         lock.unlock();
         std::exception_ptr failure;
         try {
             Write(batch);
         } catch (...) {
             failure = std::current_exception();
+        }
+        // The trees are no longer needed, even after a failure, which takes them anew; freeing a
+        // crowd's would cost the world's thread a while.
+        for (CaptainTree& captain : batch.captains) {
+            captain.record = Json();
         }
         lock.lock();
         error = failure;
