@@ -16,6 +16,7 @@
 #include "ui/game/open_windows.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/port/leaving.h"
+#include "ui/game/port/market.h"
 #include "ui/game/port/medals.h"
 #include "ui/game/port/port_clock.h"
 #include "ui/game/port/port_layer.h"
@@ -69,13 +70,14 @@ void DrawBadge(PortElem place, Vec2 at, const PortData& port) {
     if (const TexturePtr picture = BadgePic(id)) {
         Gui::Picture(badge, picture);
     } else {
-        // Without a picture, the look's letter says which building it is.
-        const BuildingLook* look = BuildingLooks::Get(id);
-        if (!look) look = BuildingLooks::Get("shop");
         Gui::Picture(badge, LoginScene3D::Glass(), Colors::White.WithAlpha(0.9f));
-        Text(badge, look->badge, Units(16 * Dp()), look->badgeColor, Anchor::MiddleCenter, true);
     }
-    if (HitRect(badge.Inset(-6 * Dp()))) PortInWorld::GoBuilding(place, true);
+    if (HitRect(badge.Inset(-6 * Dp()))) {
+        ResetMarket();
+        bPage = 0;
+        bTab = 0;
+        PortInWorld::GoBuilding(place, true);
+    }
 }
 
 // Over each building the port offers, where the camera in use shows it: the harbour's while its

@@ -55,13 +55,16 @@ TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
     EXPECT_EQ(Me().Cargo("pepper"), 0);
 }
 
-TEST(Market, AGoodThatThePortWillNotBuyShowsNoPrice) {
+TEST(Market, AGoodThatThePortExportsCannotBeSoldFromItsScreen) {
     PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5, "pepper": 5}}})");
     ASSERT_TRUE(port.Play("tap Market\ntap Sell\nwait Pepper"));
-    // Lisbon makes its own salt.
-    EXPECT_TRUE(port.Shows("Port exports"));
-    EXPECT_TRUE(port.Shows(
-        Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good("pepper")))));
+    // Lisbon makes its own salt: its tile quotes the price all the same, and its screen says why
+    // it is not bought.
+    for (const char* good : {"salt", "pepper"}) {
+        EXPECT_TRUE(
+            port.Shows(Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good(good)))))
+            << good;
+    }
     ASSERT_TRUE(port.Play("tap Salt\nwait Port exports this good"));
     EXPECT_FALSE(port.Shows("All"));
 }
