@@ -15,9 +15,11 @@
 #include "ui/game/hud_text.h"
 #include "ui/game/open_windows.h"
 #include "ui/game/page_parts.h"
+#include "ui/game/port/governor.h"
 #include "ui/game/port/leaving.h"
 #include "ui/game/port/market.h"
 #include "ui/game/port/medals.h"
+#include "ui/game/port/palace.h"
 #include "ui/game/port/port_clock.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/sea/hud_layout.h"
@@ -125,7 +127,11 @@ void Press(const Medal& medal) {
     switch (medal.kind) {
         case Medal::Kind::Ship: return PortInWorld::GoShip();
         case Medal::Kind::City: return PortInWorld::GoCity();
-        case Medal::Kind::Governor: bld = Bld::Governor; return;
+        case Medal::Kind::Governor:
+            ResetGovernor();
+            LeavePalaceRoom();
+            bld = Bld::Governor;
+            return;
         case Medal::Kind::Menu:
             return Hub::OpenMenu.Connected() ? Hub::OpenMenu() : Say(NotInThisVersion);
         case Medal::Kind::Building:

@@ -9,6 +9,7 @@
 #include "model/provisions.h"
 #include "model/weather_net.h"
 #include "navigation/seat.h"
+#include "online/remote.h"
 #include "port_rig.h"
 #include "quests/jobs.h"
 #include "simulation/core/trade_prices.h"
@@ -192,6 +193,22 @@ TEST(Palace, ATitleQuestIsTakenAndGivenUpOnlyAfterAQuestion) {
     EXPECT_FALSE(Me().jobs.empty());
     ASSERT_TRUE(port.Play("tap Give up (standing -5)\ntap Yes\ngone Title quest"));
     EXPECT_TRUE(Me().jobs.empty());
+}
+
+// The court's rolls are sent for once a visit: on entering, and not again while the player stays.
+TEST(Palace, AsksForTheCourtsRollsAtEachVisit) {
+    PortRig port(R"({"port": "lisboa"})");
+    ASSERT_TRUE(port.Play("tap Palace\nwait Throne Room"));
+    port.Settle();
+    const int64_t asked = Remote::LastActSeq();
+    ASSERT_TRUE(port.Play("tap Throne Room\nwait Rank & Titles\nsleep 0.3"));
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+
+    // Left and entered again, the palace opens in the room the player was in.
+    bld = Bld::None;
+    port.engine.Frame();
+    ASSERT_TRUE(port.Play("tap Palace\nwait Rank & Titles"));
+    EXPECT_GT(Remote::LastActSeq(), asked);
 }
 
 TEST(Governor, ANationsReportBecomesCards) {
