@@ -198,10 +198,14 @@ void DrawMarque(const Rect& body, const Rolls& rolls) {
     if (code == RevokeLetter) {
         Do(Remote::PalaceAct("marque_cancel"));
     } else if (const int choice = code - BuyLetter; choice >= 0) {
-        const Wire::MarqueOffer& offer = rolls.marqueOffers.at(choice / CodesToAnOffer);
+        // A new palace line may have taken the offer away since the cards were laid out.
+        const int index = choice / CodesToAnOffer;
+        const int region = choice % CodesToAnOffer / CodesToARegion;
+        if (!HasIndex(rolls.marqueOffers, index)) return;
+        const Wire::MarqueOffer& offer = rolls.marqueOffers[index];
+        if (!HasIndex(offer.regions, region)) return;
         Do(Remote::PalaceAct("marque",
-                             {offer.id, offer.regions.at(choice % CodesToAnOffer / CodesToARegion),
-                              ToText(choice % CodesToARegion)}));
+                             {offer.id, offer.regions[region], ToText(choice % CodesToARegion)}));
     }
 }
 
@@ -295,6 +299,7 @@ void DrawChancery(Rect body, const PortData& port, int& tab) {
     CutTabs(body, Tabs, tab);
     const auto& rolls = Remote::State().PalaceF;
     if (!rolls || rolls->port != port.id) {
+        CutTop(body, 2, 0);
         return BoldLine(CutTop(body, 8), "The herald is checking the rolls...", 3.6f, pPale);
     }
     switch (tab) {
