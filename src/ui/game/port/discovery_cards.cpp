@@ -100,10 +100,12 @@ void CloseCardPick() {
 }
 
 bool DrawCardPick() {
-    const QJobPtr part = palPick.empty() ? nullptr : Quests::JobOf(Me(), palPick);
+    if (palPick.empty()) return false;
+    const QJobPtr part = Quests::JobOf(Me(), palPick);
     if (!part) {
+        // The step was handed in or lapsed: the palace comes back from the next frame.
         CloseCardPick();
-        return false;
+        return true;
     }
     std::vector<DiscCard> cards = Me().cards;
     std::erase_if(cards, [&](const DiscCard& card) {
