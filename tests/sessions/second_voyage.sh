@@ -1,11 +1,12 @@
 #!/bin/bash
 # A newcomer's second voyage, through the whole game: he signs up at the sign-in screen, makes a
 # captain of his own look, trades a caravel for a sloop at Lisbon's yard and paints her, sets his
-# fleet's battle orders in the Hub, buys cork and sails. Off the coast a battered pirate galleon
-# circles; he attacks her, and commands the battle with a stance, a focus and a move order. The
-# server is killed in the middle of it and started again, and the battle goes on; the pirate runs,
-# and he lets her go. He sails home, sells, and saves a rumour to his journal. A second start finds
-# the same captain, gold, ships, paint, orders and journal, in a harbour that can be heard.
+# fleet's battle orders in the Hub, buys cork and sails. Off the coast two battered pirate galleons
+# circle; he attacks one, and commands the battle with a stance, a focus and a move order. The
+# server is killed in the middle of it and the game closed; started again, the game takes him back
+# into the battle, which has gone on; the pirates run, and he lets them go. He sails home, saves a
+# rumour to his journal and sells a ship. A second start finds the same captain, gold, ships, paint,
+# orders and journal, in a harbour that can be heard.
 # Usage: second_voyage.sh ELLOWMERE_DRIVE
 set -euo pipefail
 
@@ -149,6 +150,7 @@ wait TARGET FLEET
 tap-at 720 440
 wait FOCUS
 shot voyage_focus.png
+# A press held on the sea sends his fleet there.
 tap Director
 hold 640 300 760 300 1
 sleep 2
