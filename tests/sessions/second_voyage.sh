@@ -55,6 +55,28 @@ attack() {
     done
 }
 
+
+# Home, chosen in the top view, where his own marker lies in the middle of the screen; a fleet's
+# label there may take the tap instead.
+home() {
+    echo 'tap-at 1111 106'
+    echo 'wait Bug'
+    for try in {1..5}; do
+        local seen
+        seen=$(wc -l < "$work/home.log")
+        echo 'tap-at 640 360'
+        echo 'sleep 1'
+        echo 'texts'
+        echo "shot $work/home$try.png"
+        await_file "$work/home$try.png" || return 0
+        if tail -n +$((seen + 1)) "$work/home.log" | grep -q 'Iberia & Atlantic'; then
+            echo 'tap Iberia & Atlantic'
+            echo 'tap Lisbon'
+            return
+        fi
+        echo 'tap-if Close'
+    done
+}
 {
     cat <<END
 wait Test server: online
@@ -180,7 +202,8 @@ grep -F 'bc_cmd|goto|' <<< "$orders"
 
 # His game started again starts its server, which takes up the battle where it stood; he is taken
 # back into it, lets the pirate go, and sails home.
-"$drive" --profile "$profile" --time-scale 2 --hour 11 - > "$work/home.log" <<END
+{
+    cat <<END
 wait Test server: online
 tap Enter
 key Enter
@@ -195,12 +218,9 @@ tap Continue
 gone Friendly Lost
 
 wait Days at sea
-# Home, chosen in the top view, where his own marker lies in the middle of the screen.
-tap-at 1111 106
-wait Bug
-tap-at 640 360
-tap Iberia & Atlantic
-tap Lisbon
+END
+    home
+    cat <<END
 wait To City
 tap-if Close
 tap To City
@@ -234,6 +254,7 @@ tap Fleet
 wait ships ·
 texts
 END
+} | "$drive" --profile "$profile" --time-scale 2 --hour 11 - > "$work/home.log"
 grep -a 'the battle [0-9]* goes on from turn 2' "$profile/data/server/output.log"
 grep -a 'orders for turn [3-9]: bc_cmd|stop' "$profile/data/server/output.log"
 
