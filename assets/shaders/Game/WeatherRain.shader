@@ -7,7 +7,7 @@
 #include "world.glsl"
 
 uniform vec4 _WxR;       // the box's side, a drop's length and width, the share that fall
-uniform vec4 _WxV;       // their velocity
+uniform vec4 _WxV;       // their velocity, and w: the seconds the rain has fallen, wrapping hourly
 uniform vec4 _WxFallen;  // how far they have come, in boxes
 uniform vec4 _WxC;
 uniform vec4 _WxS;   // 1 for snow, its sway, the distance within which drops fade

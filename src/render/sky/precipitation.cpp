@@ -44,11 +44,14 @@ void Precipitation::Draw(const SkyView& view, WindSample wind, float amount, boo
     const Fall& fall = snow ? Snow : Rain;
     const float drift = fall.calmDrift + fall.windDrift * wind.strength;
     const Vec3 velocity(Wind::BlowsTo(wind.from) * drift, fall.speed);
-    fallen = glm::fract(fallen + velocity * WeatherStep() / BoxSide);
+    const float step = WeatherStep();
+    fallen = glm::fract(fallen + velocity * step / BoxSide);
+    rainT += step;
+    if (rainT > 3600) rainT -= 3600;
 
     material->Set("_WxR",
                   Vec4(Vec3(BoxSide, fall.length, fall.width) * scale, Clamp01(1.15f * amount)));
-    material->Set("_WxV", Vec4(velocity * scale, 0));
+    material->Set("_WxV", Vec4(velocity * scale, rainT));
     material->Set("_WxFallen", Vec4(fallen, 0));
     material->Set("_WxC", fall.color);
     material->Set("_WxS", Vec4(snow, fall.sway * scale, NearFade * scale, 0));
