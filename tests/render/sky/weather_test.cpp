@@ -120,6 +120,14 @@ TEST_F(Weather, OnlyHeavyRainUnderThickCloudThunders) {
     }
 }
 
+TEST_F(Weather, TheBattleStormReachesAsFarAsSetUpToThirtyCells) {
+    for (const auto& [reach, cells] : {std::pair{11, 529}, {0, 1}, {40, 3721}, {-3, 1}}) {
+        Thunder::BattleCells = reach;
+        EXPECT_EQ(Count(Thunder::BattleField({0, 0})), cells) << reach;
+    }
+    Thunder::BattleCells = 11;
+}
+
 TEST_F(Weather, PlayersOnBothSidesOfTheSeamSeeTheSameFlashNearThem) {
     const std::vector<Thunder::Cell> cells{{0, 90}};
     const auto seenFrom = [&](float x) {
