@@ -164,10 +164,10 @@ void DrawDot(Vec2 centre, float size, const Color& color) {
     Icon(DiscTex(), centre, size, color);
 }
 
-void ChipPlate(const Rect& area, float alpha, std::optional<Color> edge) {
+void ChipPlate(const Rect& area, float alpha, std::optional<Color> edge, const PlainPlate& plain) {
     if (StyledHud) return HudStyle::Plate(area, alpha, edge);
-    Fill(area, mTile.WithAlpha(0.92f));
-    Frame(area, edge.value_or(GlobeRim), Max(U(), 1));
+    Fill(area, plain.fill);
+    Frame(area, plain.frame, Max(U(), 1));
 }
 
 float ChipIcon(const Rect& plate, HudStyle::IconKind kind, float margin, float side,
