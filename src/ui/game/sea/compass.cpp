@@ -153,7 +153,7 @@ void DrawCompassSmart(const Rose& rose) {
 void DrawCompassClassic(const Rose& rose) {
     const float u = U();
     DrawDot(rose.centre, 2 * rose.radius, {0.05f, 0.06f, 0.10f, 0.78f});
-    Icon(WxRing(), rose.centre, 2 * rose.radius, GlobeRim);
+    Icon(RingTex(), rose.centre, 2 * rose.radius, GlobeRim);
     DrawLetters(rose, {0.8f, 13, 11, {1, 0.45f, 0.40f}, {0.85f, 0.88f, 0.95f}});
     DrawShipPointer(rose.centre, Colors::White.WithAlpha(0.95f));
     HudText(Format("Course {0:0}°\nWind {1}", rose.Course(),
