@@ -98,6 +98,14 @@ std::vector<PortDot> DrawPorts(const MapPlacer& toGui, const Rect& area, float z
     return dots;
 }
 
+// In the lower left, above the overlay buttons, and above the name buttons where they show.
+void DrawLegendOver(const Rect& area) {
+    if (!WavesShown()) return;
+    const float u = U();
+    const float rise = MapLabelPrefs::Enabled ? 48 * u : 0;
+    DrawWaveLegend({area.x + 8 * u, area.Bottom() - 148 * u - rise, 200 * u, 92 * u});
+}
+
 // These two give the ports that they drew.
 std::vector<PortDot> DrawProjected(const Rect& area) {
     const MapProj map = WorldProj(area);
@@ -105,6 +113,7 @@ std::vector<PortDot> DrawProjected(const Rect& area) {
     const float zoom = EqZoom(map, area);
 
     DrawMapQuad(map, area, {.shade = 0.35f, .rimPx = 1.5f, .waves = WaveTexture()});
+    DrawLegendOver(area);
     const Gui::Clipped inside(area);
     if (SeasonWinds) DrawSeasonWindsProj(area, map);
     DrawRouteOn(map, area);
@@ -125,6 +134,7 @@ std::vector<PortDot> DrawFlat(const Rect& area) {
     const float zoom = WorldSize.y / map.span.y;
 
     map.Draw(WaveTexture());
+    DrawLegendOver(area);
     const Gui::Clipped inside(area);
     if (SeasonWinds) DrawSeasonWinds(map);
     const std::vector<PortDot> dots = DrawPorts(toGui, area, zoom);
@@ -169,14 +179,15 @@ void DrawOverlayButtons(const Rect& area) {
     if (WaveOverlay && Toggled(waves, "Waves", WavesShown())) ShowWaves(!WavesShown());
 
     const float left = (WaveOverlay ? waves : winds).Right() + 8 * u;
+    const float width = GlobeLive() ? Clamp(area.Right() - 8 * u - left, 60 * u, 260 * u) : 260 * u;
     Text(
-        {left, winds.y, Clamp(area.Right() - 8 * u - left, 60 * u, 260 * u), winds.height},
+        {left, winds.y, width, winds.height},
         Format("Season: {0} (winds change daily)", SeaRoutes::MonthName(Sim().clock.SeasonMonth())),
         13, Colors::White, Anchor::MiddleLeft, true);
 
-    const float rise = MapLabelPrefs::Enabled ? 48 * u : 0;
-    if (MapLabelPrefs::Enabled) DrawMapLabelToggles(winds.Moved(0, -rise), waves.Moved(0, -rise));
-    if (WavesShown()) DrawWaveLegend({winds.x, winds.y - rise - 98 * u, 200 * u, 92 * u});
+    if (MapLabelPrefs::Enabled) {
+        DrawMapLabelToggles(winds.Moved(0, -48 * u), waves.Moved(0, -48 * u));
+    }
 }
 
 const PortData* PortNear(Vec2 point, const std::vector<PortDot>& dots) {
