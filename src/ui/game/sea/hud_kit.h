@@ -36,6 +36,9 @@ const TexturePtr& FleetArrowTex();  // a dart, pointing up
 // Painted anew when the sizes change.
 const TexturePtr& RingThin(float outerPx, float thicknessPx);
 
+// A soft white disc, to be tinted.
+const TexturePtr& DotTex();
+
 // A square of `size` pixels about `centre`.
 void Icon(const TexturePtr& texture, Vec2 centre, float size, const Color& tint);
 void DrawDot(Vec2 centre, float size, const Color& color);
