@@ -114,9 +114,9 @@ void FleetArrow(Vec2 at, float screenDegrees, float size) {
         Icon(FleetArrowTex(), {at.x, at.y - 0.06f * side}, side, color);
 }
 
-void FleetDot(Vec2 at, float size) {
+void FleetDot(Vec2 at, float size, float dotSize) {
     DrawDot(at, size, Colors::White);
-    DrawDot(at, 0.65f * size, FleetRed);
+    DrawDot(at, dotSize, FleetRed);
 }
 
 }  // namespace Korvane::GameUI

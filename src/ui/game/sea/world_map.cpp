@@ -139,7 +139,7 @@ std::vector<PortDot> DrawFlat(const Rect& area) {
     if (SeasonWinds) DrawSeasonWinds(map);
     const std::vector<PortDot> dots = DrawPorts(toGui, area, zoom);
     DrawStormsOn(toGui, {map.PixelsPerUnit(), zoom >= StormNamesFromZoom, false});
-    FleetDot(map.ToGui(MySeat().fleet.Position()), 14 * U());
+    FleetDot(map.ToGui(MySeat().fleet.Position()), 14 * U(), 9 * U());
     return dots;
 }
 
