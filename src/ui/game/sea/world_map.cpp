@@ -98,7 +98,8 @@ std::vector<PortDot> DrawPorts(const MapPlacer& toGui, const Rect& area, float z
     return dots;
 }
 
-// In the lower left, above the overlay buttons, and above the name buttons where they show.
+// In the lower left, above the overlay buttons, and above the name buttons where they show. It
+// lies over the arrows and the ports, which would leave it unreadable.
 void DrawLegendOver(const Rect& area) {
     if (!WavesShown()) return;
     const float u = U();
@@ -113,7 +114,6 @@ std::vector<PortDot> DrawProjected(const Rect& area) {
     const float zoom = EqZoom(map, area);
 
     DrawMapQuad(map, area, {.shade = 0.35f, .rimPx = 1.5f, .waves = WaveTexture()});
-    DrawLegendOver(area);
     const Gui::Clipped inside(area);
     if (SeasonWinds) DrawSeasonWindsProj(area, map);
     DrawRouteOn(map, area);
@@ -134,7 +134,6 @@ std::vector<PortDot> DrawFlat(const Rect& area) {
     const float zoom = WorldSize.y / map.span.y;
 
     map.Draw(WaveTexture());
-    DrawLegendOver(area);
     const Gui::Clipped inside(area);
     if (SeasonWinds) DrawSeasonWinds(map);
     const std::vector<PortDot> dots = DrawPorts(toGui, area, zoom);
@@ -217,6 +216,7 @@ void DrawWorld() {
     const Rect area = FullScreen("World map", [] { panel = Panel::None; });
     if (area.Empty()) return;
     const std::vector<PortDot> dots = GlobeLive() ? DrawProjected(area) : DrawFlat(area);
+    DrawLegendOver(area);
     if (info) return;
     DrawViewButtons(area);
     DrawOverlayButtons(area);
