@@ -9,6 +9,7 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
 #include "legacy/battle_screen_2d.h"
+#include "legacy/portview/port_scene.h"
 #include "legacy/prototypes/ui_proto.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
@@ -95,6 +96,7 @@ void InstallScreens() {
     SignIn::Install();
     Battle::Director::Install();
     BattleScreen::Local::Install();
+    PortScene3D::Install();
 }
 
 }  // namespace
