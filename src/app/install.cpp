@@ -33,6 +33,7 @@
 #include "stage/battle_screen.h"
 #include "tools/frame_diag.h"
 #include "tools/god_mode.h"
+#include "tools/lets_play.h"
 #include "tools/trailer_director.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
@@ -107,6 +108,7 @@ void InstallGame(const GameOptions& options) {
     InstallViews(options);
     InstallScreens();
     TrailerDirector::Boot();
+    LetsPlayDirector::Boot();
     StudioSplash::Boot();
     if (options.mockup) UiProto::Place();
 }

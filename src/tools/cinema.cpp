@@ -16,6 +16,8 @@
 #include "stage/hub.h"
 #include "stage/ui_proto.h"
 #include "tools/clip_playback.h"
+#include "tools/intro_card.h"
+#include "tools/lets_play.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
 #include "ui/game/modal.h"
@@ -122,8 +124,10 @@ void Step(const FrameInput& in) {
     }
     const bool tap = !NoFrames && in.tap;
     const bool held = !NoFrames && in.held;
+    AgeFlashes(in.dt);
     if (cine.swallow && !tap && !held && in.frame > cine.swallowFrame) cine.swallow = false;
     if (ClipRecorder::Recording || LetsPlayDirector::Playing) cine.lastInput = in.now;
+    if (!NoFrames && in.tapAt && ClipRecorder::Recording && LetsPlayOn()) RecTap(*in.tapAt);
     RecTick(in.now);
 
     if (IdleCinematicActive) {
@@ -164,7 +168,7 @@ void Step(const FrameInput& in) {
 
 void Publish() {
     const bool shown = Enabled && IdleCinematicActive && !cine.planWaiting;
-    HideUi = shown;
+    HideUi = shown || LetsPlayDirector::HideUi();
     BlockUi = Enabled && (shown || cine.swallow);
 }
 
@@ -237,6 +241,7 @@ void CamHook(Camera& camera, SceneObject& ship) {
     const float f = Smooth(e);
     if (f <= 0 || !Enabled || BattleScreen::Active() || (GameUI::HasWorld() && GameUI::Docked())) {
         if (std::exchange(cine.fovSet, false)) camera.fieldOfView = HandBackFov;
+        UpdateIntro(&camera);
         return;
     }
     const ShipFrame frame = FrameOf(ship);
@@ -289,6 +294,7 @@ void CamHook(Camera& camera, SceneObject& ship) {
     cine.lastR = toShip * eye.Rotation();
     cine.lastF = camera.fieldOfView;
     cine.haveLast = true;
+    UpdateIntro(&camera);
 }
 
 void AfterCurve(Camera& camera) {
