@@ -53,7 +53,7 @@ bool OnHud(Vec2 point) {
                                            {OnAutopilot(), ChipG()},
                                            {ChatButtonShown(), ChatBtnG()},
                                            {RecShown(), RecBtnG()},
-                                           {AllOared(Me()), OarBtnG().Inset(-6 * u)},
+                                           {AllOared(Me()), OarBtnG()},
                                            {ShipShow::Active, ShipBtnG().Inset(-140 * u, 0)}};
     for (const auto& [shown, area] : parts) {
         if (shown && area.Contains(point)) return true;
@@ -171,7 +171,7 @@ void GiveTapToSea() {
     if (!TapPending() || Modal() || WizardOpen) return;
     if (CompactSeaHud && TapIn(CompassHitG())) {
         Hub::OpenFromCompass();
-    } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipCountG().Inset(-2 * U(), -10 * U()))) {
+    } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipsInfoG())) {
         Hub::OpenInfo(Hub::TabFleet, -1, false);
     } else if (OnHud(TapG())) {
         return;
