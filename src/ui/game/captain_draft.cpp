@@ -126,7 +126,7 @@ void StartDraft() {
     }
     draft.ccStep = 0;
     Do(Remote::StartCaptain({.nation = std::string(draft.Nation().id),
-                             .name = CollapseSpaces(draft.ccName.text),
+                             .name = std::string(Trim(draft.ccName.text)),
                              .female = draft.ccFemale}));
 }
 
