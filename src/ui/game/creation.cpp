@@ -202,7 +202,8 @@ void DrawLookRow(const Rect& row) {
     SexButton(female, true);
 
     const float left = female.Right() + gap + 4 * Dp();
-    const float width = (row.width - 2 * row.height - 3 * gap - 4 * Dp()) / 3;
+    // Three dresses and the two gaps between them fill what the sexes leave.
+    const float width = (row.Right() - left - 2 * gap) / 3;
     for (int i = 0; i < Count(Cc3DressName); ++i) {
         const auto dress = static_cast<Dress>(i);
         if (ChoiceButton({left + i * (width + gap), row.y, width, row.height}, Cc3DressName[i],

@@ -1,6 +1,5 @@
 #include "ui/game/sea/sea_screen.h"
 
-#include "map/fleets/fleet_labels.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
@@ -27,12 +26,6 @@
 namespace Korvane::GameUI {
 namespace {
 
-// Windows are glass, and the HUD would show through.
-bool WindowOpen() {
-    return panel != Panel::None || !fleetPick.empty() ||
-           (FleetLabels::NewCard && !target.expired());
-}
-
 void DrawSeaHud() {
     // What covers the HUD is drawn after it, and would otherwise lose its taps to it.
     const TapHidden covered(Modal());
@@ -44,7 +37,7 @@ void DrawSeaHud() {
     DrawChatButton(ChatBtnG());
     DrawRecButton();
     DrawWindOverlay();
-    DrawControls();
+    if (panel != Panel::World) DrawControls();
     DrawChip();
     DrawWxChip();
     DrawNotices();
@@ -77,7 +70,7 @@ void DrawNotices() {
 }
 
 void DrawSea() {
-    if (!WindowOpen()) DrawSeaHud();
+    DrawSeaHud();
     DrawPanel();
     if (info) DrawInfo(*info);
     if (fleetPick.empty()) {
