@@ -1,5 +1,6 @@
 #include "ui/game/sea/sea_screen.h"
 
+#include "map/fleets/fleet_labels.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
@@ -26,6 +27,12 @@
 namespace Korvane::GameUI {
 namespace {
 
+// Windows are glass, and the HUD would show through.
+bool WindowOpen() {
+    return panel != Panel::None || !fleetPick.empty() ||
+           (FleetLabels::NewCard && !target.expired());
+}
+
 void DrawSeaHud() {
     // What covers the HUD is drawn after it, and would otherwise lose its taps to it.
     const TapHidden covered(Modal());
@@ -37,7 +44,7 @@ void DrawSeaHud() {
     DrawChatButton(ChatBtnG());
     DrawRecButton();
     DrawWindOverlay();
-    if (panel != Panel::World) DrawControls();
+    DrawControls();
     DrawChip();
     DrawWxChip();
     DrawNotices();
@@ -70,7 +77,7 @@ void DrawNotices() {
 }
 
 void DrawSea() {
-    DrawSeaHud();
+    if (!WindowOpen()) DrawSeaHud();
     DrawPanel();
     if (info) DrawInfo(*info);
     if (fleetPick.empty()) {
