@@ -1,5 +1,6 @@
 #include "app/game_options.h"
 
+#include "core/development_build.h"
 #include "core/parse.h"
 #include "core/text.h"
 #include "net/url.h"
@@ -35,6 +36,12 @@ std::string ReadHost(std::string_view text) {
 
 }  // namespace
 
+void AddMockupOption(CLI::App& commandLine, GameOptions& options) {
+    commandLine.add_flag("--mockup", options.mockup,
+                         "Show the overview mock-up, with its demo data, in place of the game's "
+                         "screens");
+}
+
 void AddGameOptions(CLI::App& commandLine, GameOptions& options) {
     commandLine.add_option("--profile", options.profile, "Keep settings and saves in this folder")
         ->option_text("DIR");
@@ -53,6 +60,7 @@ void AddGameOptions(CLI::App& commandLine, GameOptions& options) {
         ->option_text("WxH");
     commandLine.add_flag("--fullscreen", options.window.fullScreen,
                          "Fill the display; F11 switches");
+    if constexpr (DevelopmentBuild) AddMockupOption(commandLine, options);
 }
 
 }  // namespace Korvane

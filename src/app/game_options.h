@@ -18,6 +18,7 @@ struct GameOptions {
     std::string host;  // "host:port"; empty for a server of the game's own
     Path trust;
     WindowOptions window{.title = "Ellowmere"};
+    bool mockup = false;  // the overview mock-up over the game; a development build's option
 
     // Only the script driver sets these.
     std::optional<double> timeScale;  // of the game's own server
@@ -27,7 +28,10 @@ struct GameOptions {
     std::optional<bool> idleCinema;   // overrides the player's choice, for this run
 };
 
-// Declares --profile, --host, --trust, --size and --fullscreen, to be read into `options`.
+// Declares --profile, --host, --trust, --size and --fullscreen, to be read into `options`, and in
+// a development build --mockup.
 void AddGameOptions(CLI::App& commandLine, GameOptions& options);
+// Declares --mockup alone, for a tool that offers it in any build.
+void AddMockupOption(CLI::App& commandLine, GameOptions& options);
 
 }  // namespace Korvane

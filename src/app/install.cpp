@@ -9,6 +9,8 @@
 #include "engine/platform/folders.h"
 #include "engine/scene/scene.h"
 #include "legacy/battle_screen_2d.h"
+#include "legacy/portview/port_scene.h"
+#include "legacy/prototypes/ui_proto.h"
 #include "map/map_install.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
@@ -31,6 +33,7 @@
 #include "stage/battle_screen.h"
 #include "tools/frame_diag.h"
 #include "tools/god_mode.h"
+#include "tools/lets_play.h"
 #include "tools/trailer_director.h"
 #include "ui/game/client_world.h"
 #include "ui/game/port/port_layer.h"
@@ -94,6 +97,7 @@ void InstallScreens() {
     SignIn::Install();
     Battle::Director::Install();
     BattleScreen::Local::Install();
+    PortScene3D::Install();
 }
 
 }  // namespace
@@ -104,7 +108,9 @@ void InstallGame(const GameOptions& options) {
     InstallViews(options);
     InstallScreens();
     TrailerDirector::Boot();
+    LetsPlayDirector::Boot();
     StudioSplash::Boot();
+    if (options.mockup) UiProto::Place();
 }
 
 }  // namespace Korvane

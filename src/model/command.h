@@ -25,7 +25,7 @@ float CommandPenalty(const Captain& captain);
 
 // From 1 up, fleet size goes by the table of Leadership; below 1, by the older even steps.
 inline int NatFleetsV = 1;
-inline constexpr std::array<float, 4> NatAdmiraltyLead = {45, 60, 70, 80};  // for 2 to 5 ships
+inline std::array<float, 4> NatAdmiraltyLead = {45, 60, 70, 80};  // for 2 to 5 ships
 
 // How many ships these points of Leadership can command, and the points that so many ships need.
 int FleetCap(float leadPts);

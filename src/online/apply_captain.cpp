@@ -49,9 +49,7 @@ void ApplyIdentity(Captain& player, Mirror& mirror) {
 
 void ApplyStanding(Captain& player, Mirror& mirror) {
     if (mirror.titles && mirror.titles->title) player.title = *mirror.titles->title;
-    if (const auto* titles = mirror.titles.TakeNew(); titles && titles->standing) {
-        ApplyTitles(player, *titles->standing);
-    }
+    if (const auto* standing = mirror.standing.TakeNew()) ApplyTitles(player, *standing);
     if (const auto* palace = mirror.PalaceF.TakeNew()) {
         ApplyNobility(player, palace->noble, palace->permit);
         player.quest.reset();

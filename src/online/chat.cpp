@@ -59,9 +59,9 @@ bool OnRes(const Wire::Result& result) {
     return true;
 }
 
+// Only a "me" line of this sign-in tells it; one from before may be of another captain.
 void LearnMyId() {
-    const auto& me = Remote::State().me;
-    if (Remote::O45MeShips && me && me->chatId > 0) MyId = me->chatId;
+    if (Remote::State().chatId > 0) MyId = Remote::State().chatId;
 }
 
 void File(Msg message, bool history) {
@@ -167,9 +167,11 @@ void Connect(RemoteWorld& link) {
         File(std::move(message), history);
     };
     // Only a message of a single line is live. Any other goes on to be read as a block: history.
-    link.dispatcher.OnPrefix(std::string(Msg::Key) + '|', [file](std::string_view text) {
+    link.dispatcher.OnPrefix(std::string(Msg::Key) + '|', [&link](std::string_view text) {
         if (Contains(text, "\n")) return false;
-        if (auto message = Wire::Read<Msg>(text); message && Enabled) file(*message, false);
+        if (!Enabled) return true;
+        link.session.srv45 = true;  // even a line that it cannot read shows a server that chats
+        if (auto message = Wire::Read<Msg>(text)) File(std::move(*message), false);
         return true;
     });
     link.dispatcher.OnLine<Msg>([file](Msg message) { file(std::move(message), true); }, Enabled);

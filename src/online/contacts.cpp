@@ -113,9 +113,8 @@ void SetShips(Captain& captain, const std::vector<Wire::ContactShip>& listed) {
     for (size_t i = 0; i < listed.size(); ++i) {
         ShipPtr& ship = captain.ships[i];
         const std::string& cls = listed[i].cls;
-        if (!ship || ship->cls != cls) {
-            ship = NewShip(Eco::Ship(cls) ? cls : first->cls, UnnamedShip, 0);
-        }
+        if (!ship || ship->cls != cls) ship = NewShip(Eco::Ship(cls) ? cls : first->cls, "", 0);
+        ship->name = UnnamedShip;
         ship->crew = listed[i].crew;
     }
 }

@@ -40,12 +40,15 @@ bool CourtOk(CourtOperation operation) {
            CourtNet();
 }
 
+// The palace's own requests go to the server as palace actions, and to the crown's rules offline.
 Refusal CourtOp(CourtOperation operation, int argument) {
     if (!CourtOk(operation)) return "Not available online yet.";
     switch (operation) {
-        case CourtOperation::Rank: return PalaceAct("rank");
-        case CourtOperation::Quest: return PalaceAct("quest", {ToText(argument)});
-        case CourtOperation::QuestAbandon: return PalaceAct("quest_abandon");
+        case CourtOperation::Rank: return On ? PalaceAct("rank") : Actions::RequestNoble();
+        case CourtOperation::Quest:
+            return On ? PalaceAct("quest", {ToText(argument)}) : Actions::TakeCrownQuest(argument);
+        case CourtOperation::QuestAbandon:
+            return On ? PalaceAct("quest_abandon") : Actions::AbandonCrownQuest();
         case CourtOperation::Gift: return Actions::Gift(argument);
         case CourtOperation::Fine: return Actions::PayFine();
         case CourtOperation::Title: return Actions::RequestTitle();
@@ -54,7 +57,8 @@ Refusal CourtOp(CourtOperation operation, int argument) {
 }
 
 Refusal BullionOp(bool invest, int bars) {
-    return PalaceAct(invest ? "invest_bullion" : "bullion", {ToText(bars)});
+    if (On) return PalaceAct(invest ? "invest_bullion" : "bullion", {ToText(bars)});
+    return invest ? Actions::InvestBullion(bars) : Actions::BuyCrownBullion(bars);
 }
 
 Refusal PalaceAct(std::string_view word, std::initializer_list<std::string> more) {

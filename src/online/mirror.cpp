@@ -31,7 +31,12 @@ void ListenToVoyage(Mirror& mirror, Dispatcher& dispatcher) {
 
 void ListenToFleet(Mirror& mirror, Dispatcher& dispatcher) {
     dispatcher.OnLine<Wire::State>(Into(mirror.state));
-    dispatcher.OnLine<Wire::ReserveShips>(Into(mirror.reserve), Remote::ReserveNet);
+    dispatcher.OnLine<Wire::ReserveShips>(
+        [&](Wire::ReserveShips line) {
+            mirror.resCap = line.capacity;
+            mirror.reserve.Set(std::move(line));
+        },
+        Remote::ReserveNet);
     dispatcher.OnLine<Wire::YardOrders>(Into(mirror.orders));
     dispatcher.OnLine<Wire::Decoration>([&](Wire::Decoration line) {
         if (mirror.decoRows.size() < MostDecoRows) mirror.decoRows.push_back(std::move(line));
@@ -48,11 +53,17 @@ void ListenToFleet(Mirror& mirror, Dispatcher& dispatcher) {
 }
 
 void ListenToCaptain(Mirror& mirror, Dispatcher& dispatcher) {
-    dispatcher.OnLine<Wire::Identity>(Into(mirror.me));
+    dispatcher.OnLine<Wire::Identity>([&](Wire::Identity line) {
+        if (Remote::O45MeShips && line.chatId > 0) mirror.chatId = line.chatId;
+        mirror.me.Set(std::move(line));
+    });
     dispatcher.OnLine<Wire::Titles>(
         [&](Wire::Titles line) {
-            mirror.ttlExt = mirror.ttlExt || line.standing;
-            mirror.titles.Set(std::move(line));
+            if (line.standing) {
+                mirror.ttlExt = true;
+                mirror.standing.Set(*line.standing);
+            }
+            mirror.titles = std::move(line);
         },
         Remote::TitleNet);
     dispatcher.OnLine<Wire::Fame>(Into(mirror.fame), Remote::QuestNet);

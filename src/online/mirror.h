@@ -55,7 +55,9 @@ struct BattleDoctrine {
 
 // What a new sign-in forgets, since it may be another captain who is played next.
 struct SignInMirror {
-    Latest<Wire::Titles> titles;
+    std::optional<Wire::Titles> titles;
+    // Only a whole title line tells the fame, and a short one after it takes nothing back.
+    Latest<Wire::Standing> standing;
     bool ttlExt = false;  // a title line has told the fame
     Latest<Wire::Fame> fame;
     Latest<Wire::Debt> debt;
@@ -63,6 +65,7 @@ struct SignInMirror {
     Latest<Wire::Jobs> jobs;
     Latest<Wire::Cards> cards;
     Latest<Wire::Caravans> caravans;
+    int64_t chatId = 0;  // the player's, as a "me" line of this sign-in told it
 
     std::array<Latest<Wire::QuestBoard>, size_t(QBoard::CrownRegion) + 1> boards;
     Latest<Wire::PalaceProgress> palaceProgress;
@@ -87,6 +90,7 @@ struct Mirror : SignInMirror {
     Latest<Wire::State> state;
     std::vector<Wire::Decoration> decoRows;
     Latest<Wire::ReserveShips> reserve;
+    int resCap = -1;  // as the last reserve line of this connection told it
     Latest<Wire::YardOrders> orders;
     Latest<Wire::HiredCaptains> captains;
     std::vector<Wire::QuestCargoRow> QuestCargo;

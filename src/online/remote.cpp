@@ -96,7 +96,7 @@ int MyRank() {
 }
 
 int ResCap() {
-    return Connected() && State().reserve ? State().reserve->capacity : -1;
+    return Connected() ? State().resCap : -1;
 }
 
 int MeShips() {

@@ -26,7 +26,8 @@ RemoteWorld::RemoteWorld(LinkOptions options)
     : clock(*options.clock),
       probe(clock),
       actions(clock),
-      announcer(clock, events, [this](std::string line) { Cmd(std::move(line)); }),
+      // The answer to a warning is not lost with the connection.
+      announcer(clock, events, [this](std::string line) { transport.SendOrKeep(std::move(line)); }),
       world(mirror, events),
       host(std::move(options.host)),
       contentHost(std::move(options.contentHost)),
@@ -108,6 +109,7 @@ void RemoteWorld::Logout() {
 
 void RemoteWorld::ApplyHost(std::string newHost) {
     transport.Close();
+    transport.ForgetKept();
     host = std::move(newHost);
     account = accounts->Load(host);
     probe.Restart();
@@ -193,6 +195,7 @@ void RemoteWorld::Open(std::string openingLine) {
     if (Connecting()) return;
     session.loginMsg.clear();
     session.noAuto = false;
+    mirror.resCap = -1;
     transport.Open(host, std::move(openingLine));
 }
 

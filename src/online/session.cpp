@@ -15,7 +15,7 @@ float Smoothed(float average, float sample) {
 void Latency::Measure(const Wire::Pong& pong, double now) {
     constexpr double LongestMs = 60'000;
     if (!pong.echoedMs) return;
-    const double roundTrip = Round(now * 1000) - *pong.echoedMs;
+    const double roundTrip = now * 1000 - *pong.echoedMs;
     if (roundTrip < 0 || roundTrip >= LongestMs) return;
     pingMs = Smoothed(pingMs, Max(static_cast<float>(roundTrip) - pong.serverMs, 0));
     srvMs = Smoothed(srvMs, pong.serverMs);

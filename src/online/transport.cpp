@@ -17,6 +17,11 @@ std::string WsUrl(std::string_view host) {
 void Transport::Open(std::string_view host, std::string openingLine) {
     Close();
     socket = std::make_shared<Net::WebSocketClient>(WsUrl(host));
+    // They go ahead of the opening line, and are kept until the connection opens.
+    for (const std::string& line : kept) {
+        socket->Send(line);
+    }
+    keptHanded = kept.size();
     if (!openingLine.empty()) socket->Send(std::move(openingLine));
 }
 
@@ -31,6 +36,10 @@ bool Transport::Send(std::string line) {
     return connected;
 }
 
+void Transport::SendOrKeep(std::string line) {
+    if (!Send(line)) kept.push_back(std::move(line));
+}
+
 void Transport::Pump() {
     using Kind = Net::WebSocketEvent::Kind;
     const auto pumped = socket;
@@ -40,6 +49,7 @@ void Transport::Pump() {
         switch (event.kind) {
             case Kind::Opened:
                 connected = true;
+                SendKept();
                 opened();
                 break;
             case Kind::Message: received(event.text); break;
@@ -48,8 +58,18 @@ void Transport::Pump() {
     }
 }
 
+// Those kept while it was opening; the others it has already.
+void Transport::SendKept() {
+    for (size_t i = keptHanded; i < kept.size(); ++i) {
+        socket->Send(std::move(kept[i]));
+    }
+    kept.clear();
+    keptHanded = 0;
+}
+
 void Transport::End(std::string_view error) {
     socket.reset();
+    keptHanded = 0;
     connected = false;
     ended(error);
 }

@@ -7,8 +7,6 @@
 #include "protocol/command_lines.h"
 #include "simulation/core/world_sim.h"
 
-#include <algorithm>
-
 namespace Korvane::Remote {
 namespace {
 
@@ -40,15 +38,18 @@ bool BuyLocally(const ItemDef& item) {
     if (player->gold < price) return false;
     AddGold(player->gold, -price);
     AvatarCatalog::Owned.insert(item.Key());
+    AvatarOwned.insert(item.id);
     SendAvatarWear(item.slot, item.id);
     return true;
 }
 
-// The list is whole, so what another captain of this account owned does not linger.
+// The server's list is whole, and replaces what the player owns. The catalogue's own keys only
+// grow.
 void ApplyAvtr(const Wire::Avatar& line) {
-    AvatarCatalog::Owned.clear();
+    AvatarNet = true;
+    AvatarOwned = {line.owned.begin(), line.owned.end()};
     for (const ItemDef& item : AvatarCatalog::Items()) {
-        if (std::ranges::count(line.owned, item.id) > 0) AvatarCatalog::Owned.insert(item.Key());
+        if (AvatarOwned.contains(item.id)) AvatarCatalog::Owned.insert(item.Key());
     }
     if (!line.look.empty()) Wear(AvatarState::Parse(line.look));
 }

@@ -1,6 +1,8 @@
 // Wearing and buying the items of the captain's look, and taking the server's word on both.
 #pragma once
 
+#include "core/ordered_map.h"
+
 #include <string_view>
 
 namespace Korvane {
@@ -8,6 +10,11 @@ namespace Korvane {
 class RemoteWorld;
 
 namespace Remote {
+
+// What the server says the player owns, once it has said so; and what he bought in this run. Ids in
+// lower case.
+inline bool AvatarNet = false;
+inline TextSet AvatarOwned;
 
 // Puts the item on at once, and tells the server.
 void SendAvatarWear(std::string_view slot, std::string_view itemId);

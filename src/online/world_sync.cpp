@@ -115,7 +115,8 @@ void WorldSync::ResetForSignIn() {
 void WorldSync::ResetSession() {
     known = {};
     tavFor.clear();
-    toForget = {.visited = true, .caravans = true, .quests = true, .session = true};
+    toForget = {
+        .visited = Remote::PortDiscDedup, .caravans = true, .quests = true, .session = true};
 }
 
 void WorldSync::ForgetWhatWasReset(WorldSim& sim, Seat& seat) {

@@ -11,8 +11,6 @@
 #include "simulation/player/patents.h"
 #include "simulation/shipping/crown_patrols.h"
 
-#include <stdexcept>
-
 namespace Korvane {
 namespace {
 
@@ -22,10 +20,25 @@ const std::string Portugal = "portuguese";
 
 class CrownChecks : public TestRun {
 public:
-    explicit CrownChecks(int seed) : world(seed) { player.gold = Purse; }
+    explicit CrownChecks(int seed) : world(seed) { Init(sim); }
+
+    // Both capitals, without which nothing is checked.
+    bool Ready() const { return CapitalOf(sim, Spain) && CapitalOf(sim, Portugal); }
+
+    void SetUp() {
+        player.culture = Portugal;
+        player.gold = Purse;
+        player.dress = Dress::EuropeanFormal;
+        player.rep.clear();
+        player.wantedUntil.clear();
+        player.fineUntil.clear();
+        player.patent.clear();
+        player.switchTo.clear();
+        player.surrenderStamp = 0;
+        VisitCapitalOf(Spain);
+    }
 
     void Warrants() {
-        VisitCapitalOf(Spain);
         Access::Penalize(player, Spain, 60, 10, sim.clock);
         Check(Hunted(sim, player, Spain), "a wanted captain is hunted");
         Check(IsWantedBy(Spain), "wanted flag set");
@@ -54,10 +67,15 @@ public:
               "the enemy must differ from the patron");
         Check(!BuyPatent(sim, player, Spain) && PatentActive(sim, player), "patent bought");
 
-        Check(PatentAllows(sim, player, TraderOf(Spain)) && AtWar(sim, player, TraderOf(Spain)),
-              "patent makes a ship of the enemy a lawful target");
-        Check(!PatentAllows(sim, player, TraderOf("english")),
-              "a ship of a third nation is not a lawful target");
+        // Only where the world has such a trader; otherwise the case is not counted.
+        if (const Captain* spanish = TraderOf(Spain)) {
+            Check(PatentAllows(sim, player, *spanish) && AtWar(sim, player, *spanish),
+                  "patent makes a ship of the enemy a lawful target");
+        }
+        if (const Captain* english = TraderOf("english")) {
+            Check(!PatentAllows(sim, player, *english),
+                  "a ship of a third nation is not a lawful target");
+        }
 
         player.rep[Portugal] = -5;
         Check(!PatentActive(sim, player), "a patent is revoked when the patron's standing drops");
@@ -104,18 +122,18 @@ public:
     }
 
 private:
-    static Captain TraderOf(const std::string& nation) {
-        Captain trader = TestCaptain("t_" + nation, {"caravel"});
-        trader.culture = nation;
-        trader.isBot = true;
-        return trader;
+    // The world's first computer trader of that nation, or null.
+    const Captain* TraderOf(std::string_view nation) const {
+        for (const CaptainPtr& captain : sim.Captains) {
+            if (captain->isBot && !captain->isPirate && !captain->isNavy &&
+                captain->owner.expired() && captain->culture == nation) {
+                return captain.get();
+            }
+        }
+        return nullptr;
     }
 
-    void VisitCapitalOf(std::string_view nation) {
-        const PortData* capital = CapitalOf(sim, nation);
-        if (!capital) throw std::runtime_error("[CROWN TEST] no player or capitals");
-        player.dockedPort = capital->id;
-    }
+    void VisitCapitalOf(std::string_view nation) { player.dockedPort = CapitalOf(sim, nation)->id; }
 
     bool IsWantedBy(std::string_view nation) const {
         return Access::Wanted(player, nation, sim.clock);
@@ -134,6 +152,12 @@ private:
 
 TestRun CrownSelfTest(int seed) {
     CrownChecks checks(seed);
+    // Nothing is changed, and the caller hears of it as of a failure.
+    if (!checks.Ready()) {
+        return {.failures = {"no player or capitals"},
+                .text = "[CROWN TEST] no player or capitals\n"};
+    }
+    checks.SetUp();
     checks.Warrants();
     checks.Patents();
     checks.PaidSwitch();

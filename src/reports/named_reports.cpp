@@ -1,5 +1,6 @@
 #include "reports/named_reports.h"
 
+#include "core/files.h"
 #include "core/format.h"
 #include "core/scope.h"
 #include "quests/discoveries_catalog.h"
@@ -49,7 +50,18 @@ std::vector<Report> Reports(const ReportOptions& options) {
         {"routes", Of::NewWorld,
          [classes = options.classes](WorldSim& sim) { return RouteStudy(sim, classes); }},
         {"galleys", Of::NewWorld, GalleyCompare},
-        {"speeds", Of::NewWorld, [](WorldSim&) { return SpeedTable(); }},
+        {"speeds", Of::NewWorld,
+         [folder = options.devLogFolder](WorldSim&) {
+             std::string table = SpeedTable();
+             // Beside that world's logs, when there are any; a failure to write is no matter.
+             if (folder) {
+                 try {
+                     WriteFileAtomic(std::filesystem::path(*folder) / "speeds.txt", table);
+                 } catch (const FileError&) {
+                 }
+             }
+             return table;
+         }},
         {"lanes", Of::NewWorld,
          [](WorldSim& sim) {
              // The hops and paths are those of the price model that measures by lanes.

@@ -26,6 +26,7 @@ constexpr float DaysInPort = 0.3f;
 constexpr float ShortestLeg = 150;
 constexpr int BestPerBand = 5;
 constexpr int TopRoutes = 14;
+constexpr int HighestBotTier = 2;
 constexpr std::array StudySk{0.05f, 0.7f};
 constexpr std::array BandLabels{"<1000", "1000-3000", "3000-7000", ">7000"};
 // By trade tier: the lowest and the highest kind of good.
@@ -71,7 +72,7 @@ public:
         : sim(world), cls(shipClass), skill(skillLevel), tier(tradeTier) {
         captain.gold = 1'000'000;
         captain.isBot = true;
-        captain.botTier = static_cast<float>(TierKinds[tier].second);
+        captain.botTier = static_cast<float>(Min(tier, HighestBotTier));
         captain.skills.v.fill(skill * Skills::MasterLevel);
         for (const PortData& port : sim.ports) {
             lots.push_back(LotsIn(port));

@@ -22,12 +22,13 @@ struct StudyHull {
     float speed;
     float rating;
     bool oared;
+    bool lateen;
     float provisionDays;
 };
-constexpr StudyHull StudyHulls[] = {{"galleass", 0.85f, 0.45f, true, 30},
-                                    {"galleass_t (Flanders galley)", 0.85f, 0.58f, true, 30},
-                                    {"galleon", 0.85f, 0.8f, false, 75},
-                                    {"carrack", 0.8f, 0.85f, false, 150}};
+constexpr StudyHull StudyHulls[] = {{"galleass", 0.85f, 0.45f, true, false, 30},
+                                    {"galleass_t (Flanders galley)", 0.85f, 0.58f, true, false, 30},
+                                    {"galleon", 0.85f, 0.8f, false, false, 75},
+                                    {"carrack", 0.8f, 0.85f, false, false, 150}};
 // With the level of all their skills.
 constexpr std::pair<const char*, float> StudyCaptains[] = {
     {"weak", 0.1f}, {"average", 0.5f}, {"skilled", 0.9f}};
@@ -50,10 +51,10 @@ float OarFactor(float skill) {
 std::string GalleyRow(const Chart& chart, int from, int to, const StudyHull& hull,
                       std::string_view captain, float skill) {
     const float oars = hull.oared ? OarFactor(skill) : 1;
-    VoyageTerms terms{
-        .profile = {hull.rating, hull.speed * (1 + 0.12f * skill) * 0.95f * oars, hull.oared},
-        .provisionDays =
-            Min(hull.provisionDays / (1 - 0.3f * skill), SeaRoutes::EndlessProvisionDays)};
+    VoyageTerms terms{.profile = {hull.rating, hull.speed * (1 + 0.12f * skill) * 0.95f * oars,
+                                  hull.oared, hull.lateen},
+                      .provisionDays = Min(hull.provisionDays / (1 - 0.3f * skill),
+                                           SeaRoutes::EndlessProvisionDays)};
     std::string row =
         Format("{0,-40}", Format("{0} / {1} D{2:0}", hull.name, captain, terms.provisionDays));
     for (terms.month = 1; terms.month <= MonthsInYear; ++terms.month) {

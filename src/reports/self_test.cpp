@@ -14,6 +14,7 @@
 #include "simulation/core/assortment_rules.h"
 #include "simulation/core/market_tables.h"
 #include "simulation/core/needs.h"
+#include "simulation/core/port_state.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/startup.h"
 #include "simulation/core/trade.h"
@@ -106,19 +107,18 @@ public:
         Check(guns.AmmoTotal() <= trade + 1, "ammo clamp to the profile");
     }
 
-    void Learning() {
-        Skills skills;
-        const auto gunneryAfter = [&skills](float xp) {
-            skills.v[Skill::Gunnery] = 30;
-            skills.AddXp(Skill::Gunnery, xp);
-            return skills.v[Skill::Gunnery];
-        };
-        Check(FloorToInt(gunneryAfter(Skills::LevelCost(30))) == 31, "30 -> 31 costs 31^2/10 XP");
-        Check(gunneryAfter(1e6f) == 100, "a skill stops at its limit");
-        const float almost = gunneryAfter(32800);
+    // Each level costs the square of the next over ten; a skill stops at its limit, and a tavern
+    // captain's limits are his own.
+    void LevelCost() {
+        Check(FloorToInt(GunneryAfter(Skills::LevelCost(30))) == 31, "30 -> 31 costs 31^2/10 XP");
+    }
+
+    void SkillLimits() {
+        Check(GunneryAfter(1e6f) == 100, "a skill stops at its limit");
+        const float almost = GunneryAfter(32800);
         Check(almost > 99 && almost < 100, "about 32 890 XP take a skill from 30 to 100");
         skills.cap = Skills::Encode(0, 1 << int(Skill::Gunnery));
-        Check(gunneryAfter(1e6f) == 90 && skills.CapOf(Skill::Rowing) == 60,
+        Check(GunneryAfter(1e6f) == 90 && skills.CapOf(Skill::Rowing) == 60,
               "a tavern captain's per-skill limits");
     }
 
@@ -171,10 +171,11 @@ public:
 
     void TavernAndShops() {
         Ship& flagship = *player.ships.front();
+        const int crew = Crew(player);
         flagship.crew = Max(flagship.crew - 20, 0);
-        const int shortCrew = Crew(player);
-        Check(!HireSailors(sim, player, 10) && Crew(player) > shortCrew, "hiring sailors");
+        Check(!HireSailors(sim, player, 10) && Crew(player) > crew - 20, "hiring sailors");
 
+        State(sim, lisboa).treated.erase(player.id);
         std::vector<Rumor> heard;
         Check(!TreatAll(sim, player, heard) && !heard.empty(), "treating: rumors received");
         Check(TreatAll(sim, player, heard).has_value(),
@@ -196,12 +197,19 @@ public:
     }
 
 private:
+    float GunneryAfter(float xp) {
+        skills.v[Skill::Gunnery] = 30;
+        skills.AddXp(Skill::Gunnery, xp);
+        return skills.v[Skill::Gunnery];
+    }
+
     // Why that culture's ports turn the player away; empty when they do not.
     std::string ClosedBy(std::string_view culture) const {
         return Access::Evaluate(player, culture, sim.clock).value_or("");
     }
 
     Sandbox world;
+    Skills skills;  // of no one
     WorldSim& sim = world.sim;
     Captain& player = *SeatPlayer(sim).captain;
     const PortData& lisboa = world.PortOf("lisboa");
@@ -214,8 +222,9 @@ TestRun SelfTest(int seed) {
     checks.Trade();
     checks.Commission();
     checks.Plunder();
+    checks.LevelCost();
     checks.Ammunition();
-    checks.Learning();
+    checks.SkillLimits();
     checks.Standing();
     checks.Clothing();
     checks.Shipyard();

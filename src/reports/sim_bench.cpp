@@ -26,6 +26,8 @@ constexpr int TicksBetweenLooks = 16;  // at the budget
 constexpr int TicksPerSecondServed = 10;
 constexpr int MostRoutes = 40;
 constexpr int ColdSearches = 25;
+constexpr int WarmUpPasses = 3;   // over the ports: the first makes their fresh states
+constexpr int ShortestRoute = 2;  // points
 
 // 0 for nothing to divide by.
 double Per(double amount, double count) {
@@ -40,8 +42,10 @@ class SpeedBench {
 public:
     explicit SpeedBench(int seed) : world(seed) {
         sim.batchDays = 0;
-        for (const PortData& port : sim.ports) {
-            State(sim, port);
+        for (int pass = 0; pass < WarmUpPasses; ++pass) {
+            for (const PortData& port : sim.ports) {
+                State(sim, port);
+            }
         }
     }
 
@@ -156,7 +160,7 @@ private:
         const std::optional<Course> route = Search(from, to);
         costs.routeMs += time.Milliseconds();
         ++costs.routeMiss;
-        if (!route) return nullptr;
+        if (!route || Count(*route) < ShortestRoute) return nullptr;
         return &(benchRoutes[key] = sim.chart->finder.FromStart(from.Dock(), *route));
     }
 

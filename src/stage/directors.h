@@ -66,11 +66,14 @@ struct Controls {
     Hook<void(bool frames)> playPlan;
 };
 inline Controls Card;
+
+// The flashes of a replay's taps, drawn last in the game screen's pass.
+inline Hook<void()> DrawTapFlashes;
 }  // namespace TrailerDirector
 
 namespace ShipShow {
-// TODO(tools): a developer's page switches it.
-inline bool Active = false;  // The ships' models are being tried out.
+// The ships' models are being tried out. Cinemas and replays switch it off.
+inline bool Active = false;
 }  // namespace ShipShow
 
 namespace LetsPlayDirector {

@@ -1,5 +1,5 @@
-// The developer tools that show through the sea HUD. Whether they are running is in directors.h.
-// TODO(tools): set and connect all of this.
+// The developer tools that show through the sea HUD. Whether they are running is in directors.h;
+// the director sets and connects these.
 #pragma once
 
 #include "core/hook.h"
@@ -18,8 +18,8 @@ inline Hook<void()> Toggle;
 
 // What the controls show while a play session is replayed.
 namespace LetsPlayDirector {
-inline int ShownStep = -1;  // negative for the fleet's own
-inline float ShownTurn = 0;
+inline int SailShown = -1;  // 0 to 3; negative for the fleet's own
+inline float Turn = 0;      // of the helm wheel, -1 to 1
 }  // namespace LetsPlayDirector
 
 }  // namespace Korvane

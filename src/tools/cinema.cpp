@@ -14,7 +14,10 @@
 #include "stage/battle_screen.h"
 #include "stage/game_ui.h"
 #include "stage/hub.h"
+#include "stage/ui_proto.h"
 #include "tools/clip_playback.h"
+#include "tools/intro_card.h"
+#include "tools/lets_play.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
 #include "ui/game/modal.h"
@@ -45,7 +48,7 @@ SceneObject* seenShip = nullptr;
 bool Allowed(bool needDeck) {
     if (!GameUI::HasWorld() || !GameUI::NationChosen()) return false;
     if (NoFrames || playOn) return true;
-    if (BattleScreen::Active()) return false;
+    if (BattleScreen::Active() || UiProto::Active) return false;
     if ((Hub::Open && !CloseHubReq) || GameUI::WizardOpen) return false;
     if (GameUI::Docked() || GameUI::Modal() || GameUI::Overlay()) return false;
     return !needDeck || FleetCamera::Cine;
@@ -121,8 +124,10 @@ void Step(const FrameInput& in) {
     }
     const bool tap = !NoFrames && in.tap;
     const bool held = !NoFrames && in.held;
+    AgeFlashes(in.dt);
     if (cine.swallow && !tap && !held && in.frame > cine.swallowFrame) cine.swallow = false;
     if (ClipRecorder::Recording || LetsPlayDirector::Playing) cine.lastInput = in.now;
+    if (!NoFrames && in.tapAt && ClipRecorder::Recording && LetsPlayOn()) RecTap(*in.tapAt);
     RecTick(in.now);
 
     if (IdleCinematicActive) {
@@ -163,7 +168,7 @@ void Step(const FrameInput& in) {
 
 void Publish() {
     const bool shown = Enabled && IdleCinematicActive && !cine.planWaiting;
-    HideUi = shown;
+    HideUi = shown || LetsPlayDirector::HideUi();
     BlockUi = Enabled && (shown || cine.swallow);
 }
 
@@ -236,6 +241,7 @@ void CamHook(Camera& camera, SceneObject& ship) {
     const float f = Smooth(e);
     if (f <= 0 || !Enabled || BattleScreen::Active() || (GameUI::HasWorld() && GameUI::Docked())) {
         if (std::exchange(cine.fovSet, false)) camera.fieldOfView = HandBackFov;
+        UpdateIntro(&camera);
         return;
     }
     const ShipFrame frame = FrameOf(ship);
@@ -288,6 +294,7 @@ void CamHook(Camera& camera, SceneObject& ship) {
     cine.lastR = toShip * eye.Rotation();
     cine.lastF = camera.fieldOfView;
     cine.haveLast = true;
+    UpdateIntro(&camera);
 }
 
 void AfterCurve(Camera& camera) {

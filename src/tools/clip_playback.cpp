@@ -1,14 +1,21 @@
 #include "tools/clip_playback.h"
 #include "core/files.h"
 #include "core/json.h"
+#include "engine/render/camera.h"
 #include "map/camera/fleet_camera.h"
+#include "map/fleets/fog.h"
 #include "model/captain.h"
 #include "model/ship.h"
 #include "model/ship_classes.h"
+#include "navigation/chart.h"
+#include "navigation/ports.h"
 #include "navigation/seat.h"
 #include "online/content/content_store.h"
 #include "render/sky/day_night.h"
 #include "render/sky/weather_view.h"
+#include "simulation/core/human_state.h"
+#include "simulation/core/world_sim.h"
+#include "simulation/shipping/shipping_state.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
 #include "ui/game/resets.h"
@@ -24,6 +31,7 @@ constexpr float PlayTail = 0.5f;  // seconds past the last sample before playbac
 constexpr int MostClipShips = 5;
 constexpr const char* EscortClass = "caravel";
 constexpr int EscortCrew = 22;
+constexpr float TrackSight = 1500;  // the fog clears this far round the recorded track
 
 std::optional<Clip> play;
 
@@ -35,6 +43,44 @@ std::shared_ptr<Captain> keptCap;
 std::vector<ShipPtr> keptShips;
 std::string keptCulture;
 Dress keptDress = Dress::EuropeanFormal;
+
+// What the let's-play replay changed of the captain, to be put back.
+std::shared_ptr<Captain> lpKeepCap;
+std::string lpKeepName;
+int lpKeepGold = 0;
+int lpKeepFameT = 0, lpKeepFameC = 0, lpKeepFameE = 0;
+Title lpKeepTitle = Title::None;
+Skills lpKeepSk;
+std::vector<std::string> lpKeepKnown;
+std::vector<std::string> lpAddedVis;  // by the replay, to the set that was live then
+
+// Online the server's word on the visited ports; offline the captain's own.
+template <class Set>
+void AddVisited(Set& visited, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (!visited.contains(id)) {
+            visited.insert(id);
+            lpAddedVis.push_back(id);
+        }
+    }
+}
+
+}  // namespace
+
+void RemoveLocalBots() {
+    WorldSim& sim = GameUI::Sim();
+    if (sim.online) return;
+    std::vector<CaptainPtr> bots;
+    for (const CaptainPtr& captain : sim.Captains) {
+        if (captain && captain->isBot && captain->owner.expired() && captain != sim.Player) {
+            bots.push_back(captain);
+        }
+    }
+    for (CaptainPtr& bot : bots)
+        RemoveBot(sim, std::move(bot));
+}
+
+namespace {
 
 void ApplyDeco(Ship& ship, const std::string& deco) {
     if (deco.empty()) return;
@@ -169,14 +215,20 @@ void PlayClip() {
     }
     const Sample& s0 = clip->s.front();
     if (GameUI::HasWorld() && GameUI::MySeat().captain) {
+        Seat& seat = GameUI::MySeat();
         GameUI::PrepareForCinema();
+        if (seat.Current) Ports::Leave(seat);
+        HumanOf(seat).nationChosen = true;
+        seat.Current = nullptr;
         FleetCamera::Cine = true;
         ClipFleet(*clip, s0);
         if (s0.x != 0 || s0.y != 0) {
-            Fleet& fleet = GameUI::MySeat().fleet;
-            fleet.SetHeading(s0.hdg);
-            fleet.ResetTrail({s0.x, s0.y});
+            Fog::Tick({s0.x, s0.y}, TrackSight);
+            seat.fleet.SetHeading(s0.hdg);
+            seat.fleet.ResetTrail({s0.x, s0.y});
+            seat.captain->pos = {s0.x, s0.y};
         }
+        if (NoFrames) RemoveLocalBots();
     }
     StartNow();
     if (!IdleCinematicActive) {
@@ -192,9 +244,11 @@ void PlayClip() {
     playT = 0;
     playI = 0;
     clipI = 0;
+    flashes.clear();
     cine.manual = true;
     Status = "Playing scene log";
-    cine.introT = 0;  // the first shot holds while the intro would show
+    cine.introT = IntroOn ? 0 : 99;
+    UpdateIntro(Camera::Main());
 }
 
 void PlayTick(float dt) {
@@ -208,8 +262,12 @@ void PlayTick(float dt) {
     const Sample now = Between(a, b, playT);
 
     DayNight::FixedHour = a.hour >= 0 ? a.hour : 14;
-    if ((a.x != 0 || a.y != 0) && GameUI::HasWorld()) {
-        GameUI::MySeat().fleet.ApplyClipPose({now.x, now.y}, now.hdg, 1);
+    if (a.x != 0 || a.y != 0) {
+        if (GameUI::HasWorld() && GameUI::MySeat().captain) {
+            GameUI::MySeat().fleet.ApplyClipPose({now.x, now.y}, now.hdg, 1);
+            GameUI::MySeat().captain->pos = {now.x, now.y};
+        }
+        Fog::Tick({now.x, now.y}, TrackSight);
     }
     WeatherView::ClipOverride = true;
     WeatherView::ClipHs = now.hs;
@@ -243,12 +301,94 @@ void StopPlay() {
     cine.planWaiting = false;
     WeatherView::ClipOverride = false;
     cine.introT = 99;
+    UpdateIntro(Camera::Main());
     RestoreFleet();
     EndPlan();
     if (std::exchange(kept, false)) {
         DayNight::FixedHour = keepHour;
         WeatherView::Test = keepWx;
     }
+}
+
+void LpPlaceFleet(const Clip& clip, const Sample& s0) {
+    ClipFleet(clip, s0);
+}
+
+void LpRestoreFleet() {
+    RestoreFleet();
+}
+
+void LpApplyPlayer(const Clip& c) {
+    if (!GameUI::HasWorld() || !GameUI::MySeat().captain) return;
+    Seat& seat = GameUI::MySeat();
+    Captain& me = *seat.captain;
+    if (!lpKeepCap) {
+        lpKeepCap = seat.captain;
+        lpKeepName = me.name;
+        lpKeepGold = me.gold;
+        lpKeepFameT = me.fameTrade;
+        lpKeepFameC = me.fameCombat;
+        lpKeepFameE = me.fameExplore;
+        lpKeepTitle = me.title;
+        lpKeepSk = me.skills;
+        lpKeepKnown.clear();
+        lpAddedVis.clear();
+        for (const PortData& port : seat.chart->ports.All()) {
+            if (seat.View(port).known) lpKeepKnown.push_back(port.id);
+        }
+    }
+    if (!c.capName.empty()) me.name = c.capName;
+    if (c.gold >= 0) {
+        me.gold = c.gold;
+        me.title = static_cast<Title>(c.title);
+        me.fameTrade = c.fameT;
+        me.fameCombat = c.fameC;
+        me.fameExplore = c.fameE;
+    }
+    if (c.skills.size() == me.skills.v.size()) {
+        std::copy(c.skills.begin(), c.skills.end(), me.skills.v.begin());
+    }
+    if (!c.known.empty()) {
+        for (const PortData& port : seat.chart->ports.All()) {
+            if (std::find(c.known.begin(), c.known.end(), port.id) != c.known.end()) {
+                seat.View(port).known = true;
+            }
+        }
+    }
+    if (seat.remote.On) {
+        AddVisited(seat.remote.Visited, c.visited);
+    } else {
+        AddVisited(me.visited, c.visited);
+    }
+    Fog::LpBegin(c.fogB64);
+}
+
+void LpRestorePlayer() {
+    const std::shared_ptr<Captain> captain = std::exchange(lpKeepCap, nullptr);
+    if (!captain) return Fog::LpEnd();
+    captain->name = lpKeepName;
+    captain->gold = lpKeepGold;
+    captain->fameTrade = lpKeepFameT;
+    captain->fameCombat = lpKeepFameC;
+    captain->fameExplore = lpKeepFameE;
+    captain->title = lpKeepTitle;
+    captain->skills.v = lpKeepSk.v;
+    if (GameUI::HasWorld()) {
+        Seat& seat = GameUI::MySeat();
+        for (const std::string& id : lpAddedVis) {
+            if (seat.remote.On) {
+                seat.remote.Visited.erase(id);
+            } else {
+                captain->visited.erase(id);
+            }
+        }
+        for (const PortData& port : seat.chart->ports.All()) {
+            seat.View(port).known = std::ranges::find(lpKeepKnown, port.id) != lpKeepKnown.end();
+        }
+    }
+    lpAddedVis.clear();
+    lpKeepKnown.clear();
+    Fog::LpEnd();
 }
 
 }  // namespace Korvane::TrailerDirector

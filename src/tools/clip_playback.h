@@ -1,9 +1,11 @@
 // Gameplay clips as the director records, exports and plays them.
 #pragma once
 
+#include "core/vector.h"
 #include "stage/directors.h"
 #include "stage/sea_tools.h"
 #include "tools/gameplay_clip.h"
+#include "tools/intro_card.h"
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +17,6 @@ struct Ship;
 
 namespace Korvane::TrailerDirector {
 
-inline float IntroHoldS = 2;  // the intro card holds the first shot this long
 inline bool CloudUploadOn = true;
 inline constexpr const char* ExportedKey = "kor_rec_exported_ticks";
 inline constexpr const char* ExportFolder = "ELWM_SAV";
@@ -24,6 +25,8 @@ inline constexpr const char* ExportFolder = "ELWM_SAV";
 inline Clip rec;
 void RecToggle();
 void RecTick(float now);
+// With the let's-play mode chosen, the recording keeps the taps as well.
+void RecTap(Vec2 at);
 float RecSeconds();
 // gameplay_clip.json in the player's data folder.
 std::filesystem::path ClipPath();
@@ -69,5 +72,13 @@ float AngleStep(float a, float b);
 // The pose between two samples.
 Sample Between(const Sample& a, const Sample& b, float t);
 std::string CleanCls(const std::string& cls);
+// Takes the computer's own fleets off the sea, when the world is run here.
+void RemoveLocalBots();
+
+// For the let's-play replay: the recorded fleet and the recorded captain, in place and back.
+void LpPlaceFleet(const Clip& clip, const Sample& s0);
+void LpRestoreFleet();
+void LpApplyPlayer(const Clip& clip);
+void LpRestorePlayer();
 
 }  // namespace Korvane::TrailerDirector

@@ -7,7 +7,6 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
-#include "map/camera/fleet_camera.h"
 #include "map/fleet/fleet_marker.h"
 #include "map/fleets/fog.h"
 #include "map/sea/sea_waves.h"
@@ -19,12 +18,9 @@
 #include "render/ships/ship_visual.h"
 #include "render/sky/day_night.h"
 #include "render/sky/weather_view.h"
-#include "stage/hub.h"
 #include "tools/clip_playback.h"
+#include "tools/lets_play.h"
 #include "tools/trailer_director.h"
-#include "ui/game/pointer.h"
-#include "ui/game/replay_hooks.h"
-#include "ui/game/sea/helm_replay.h"
 #include "ui/game/view_state.h"
 
 #include <cmath>
@@ -108,29 +104,6 @@ void RecPlayerState() {
     }
 }
 
-void Capture(Sample& s) {
-    s.lp = true;
-    s.cine = FleetCamera::Cine;
-    const FleetCamera::Orbit& orbit = FleetCamera::LastOrbit();
-    s.camYaw = orbit.yaw;
-    s.camPitch = orbit.pitch;
-    s.camDist = orbit.dist;
-    s.sailMode = GameUI::HasWorld() ? GameUI::MySeat().fleet.ShownMode() : 3;
-    s.turn = GameUI::turn;
-    s.helmState = HelmView3D::LpState();
-    s.helmYaw = HelmView3D::LpYaw();
-    s.capTab = HelmView3D::LpCapTab();
-    s.holdTab = HelmView3D::LpHoldTab();
-    s.shipTab = HelmView3D::LpShipTab();
-    s.shipIdx = HelmView3D::LpShipIdx();
-    s.selSkill = HelmView3D::LpSelSkill();
-    s.selGood = HelmView3D::LpSelGood();
-    s.helmScroll = HelmView3D::LpScrollY();
-    s.panel = static_cast<int>(GameUI::panel);
-    s.infoPort = GameUI::LpInfoPort();
-    s.hubOpen = Hub::Open;
-}
-
 void StopAndWrite() {
     ClipRecorder::Recording = false;
     const std::string json = ClipText(rec);
@@ -142,7 +115,12 @@ void StopAndWrite() {
         return;
     }
     const std::string name = CopyName("rec_");
-    const std::optional<std::string> places = SaveToScreenshots(json, name);
+    std::optional<std::string> places;
+    try {
+        places = SaveToScreenshots(json, name);
+    } catch (const std::exception& error) {
+        Log::Warn("[REC] Screenshots copy: {0}", error.what());
+    }
     const int count = static_cast<int>(rec.s.size());
     if (places) {
         MarkExported();
@@ -170,6 +148,10 @@ std::string DecoOf(const Ship* ship) {
 
 std::string CopyName(const std::string& prefix) {
     return prefix + LocalTime("%Y-%m-%d_%H-%M-%S") + ".json";
+}
+
+void RecTap(Vec2 at) {
+    rec.taps.push_back({RecSeconds(), at.x, at.y});
 }
 
 float RecSeconds() {
@@ -235,7 +217,7 @@ void RecTick(float now) {
     rec.sw = Screen::Width();
     rec.sh = Screen::Height();
     rec.portrait = rec.sw < rec.sh;
-    Capture(s);
+    LetsPlayDirector::Capture(s);
     rec.s.push_back(std::move(s));
 }
 

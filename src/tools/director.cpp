@@ -1,4 +1,6 @@
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -6,6 +8,7 @@
 #include "map/camera/fleet_camera.h"
 #include "stage/sea_tools.h"
 #include "tools/clip_playback.h"
+#include "tools/intro_card.h"
 #include "tools/simulation_checks.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
@@ -20,6 +23,11 @@ bool AnyKeyPressed() {
         if (event.type == InputEvent::Type::Key) return true;
     }
     return false;
+}
+
+Vec2 ShareOfScreen(Vec2 pixels) {
+    return {pixels.x / static_cast<float>(std::max(Screen::Width(), 1)),
+            pixels.y / static_cast<float>(std::max(Screen::Height(), 1))};
 }
 
 FrameInput ReadInput() {
@@ -37,6 +45,12 @@ FrameInput ReadInput() {
     for (const Pointer& touch : Input::Touches()) {
         in.tap |= touch.began;
         in.held |= !touch.ended;
+        if (touch.began && !in.tapAt) in.tapAt = ShareOfScreen(touch.position);
+    }
+    for (const InputEvent& event : Input::Events()) {
+        if (event.type == InputEvent::Type::Press && !in.tapAt) {
+            in.tapAt = ShareOfScreen(event.position);
+        }
     }
     return in;
 }
@@ -49,6 +63,7 @@ class Director final : public Component {
         PollUploads();
         Step(ReadInput());
         Publish();
+        UpdateTapFlash3D(Camera::Main());
     }
 };
 
@@ -70,6 +85,7 @@ void Boot() {
     Card.recToggle.Connect(RecToggle);
     Card.playClip.Connect(PlayClip);
     Card.playPlan.Connect(PlayPlan);
+    DrawTapFlashes.Connect(DrawTapFlashesGUI);
     static bool listening = false;  // the scene's signal outlives the director's object
     if (!std::exchange(listening, true)) Scene::AtFrameEnd.Connect(SaveFrame);
     InstallSimulationChecks();

@@ -3,7 +3,6 @@
 #include "tools/simulation_checks.h"
 #include "core/files.h"
 #include "core/log.h"
-#include "core/text.h"
 #include "engine/platform/folders.h"
 #include "reports/economy_batch.h"
 #include "reports/self_test.h"
@@ -35,9 +34,7 @@ void InstallSimulationChecks() {
     GameUI::RunSelfTest.Connect([] { LogSelfTest(SelfTest(FreshSeed())); });
     GameUI::RunEconomyBatch.Connect([] {
         const std::string report = RunBatch(BatchDays, BatchBots, FreshSeed());
-        for (const std::string_view line : Split(report, '\n')) {
-            if (!line.empty()) Log::Info("{0}", line);
-        }
+        Log::Info("{0}", report);
         try {
             WriteFileAtomic(Folders::Data() / BatchReportFile, report);
         } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "stage/directors.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace Korvane {
@@ -73,6 +74,7 @@ struct FrameInput {
     int frame = 0;
     bool tap = false;
     bool held = false;
+    std::optional<Vec2> tapAt;  // where a press fell, in shares of the screen, y up
 };
 // One frame of the director: idle start, taps, the shot cycle, the weight. Reads the game through
 // Allowed.

@@ -5,6 +5,7 @@
 #include "core/json.h"
 #include "core/text.h"
 #include "engine/platform/folders.h"
+#include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
@@ -111,7 +112,8 @@ void PlayPlan(bool capture) {
     planT = 0;
     cine.manual = true;
     frameN = 0;
-    cine.introT = 0;  // the first shot holds while the intro would show
+    cine.introT = IntroOn ? 0 : 99;
+    UpdateIntro(Camera::Main());
     capturing = !NoFrames && (capture || plan.capture);
     if (capturing) {
         try {

@@ -1,6 +1,7 @@
 // ellowmere-drive: the real game, offscreen, played by a script.
 #include "app/game.h"
 #include "core/command_line.h"
+#include "core/development_build.h"
 #include "engine/platform/links.h"
 #include "online/account_store.h"
 #include "render/characters/studio_splash.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         ->option_text("DIR");
     commandLine.add_flag("--developer-keys", options.developerKeys,
                          "Let the developer's keys work, as in a development build");
+    if constexpr (!DevelopmentBuild) AddMockupOption(commandLine, options);
     // A script waits at sea as it pleases: the game films itself only when asked to.
     options.idleCinema = false;
     commandLine.add_flag_callback(

@@ -62,6 +62,20 @@ TEST(Offline, ArmadasAreLeftToTheServer) {
     EXPECT_EQ(Actions::ArmadaDetach("any caravan"), "Armadas are formed on the server.");
 }
 
+TEST(Offline, ThePalaceRequestsRunTheCrownsRules) {
+    TestWorld world;
+    Captain& player = *(world.sim.Player = world.AddHuman().captain);
+    const ScopedValue current(WorldSim::I, &world.sim);
+    player.quest.emplace();
+    EXPECT_EQ(Remote::CourtOp(Remote::CourtOperation::QuestAbandon), std::nullopt);
+    EXPECT_FALSE(player.quest);
+    EXPECT_THAT(Remote::CourtOp(Remote::CourtOperation::Rank),
+                testing::Optional(testing::StartsWith("First complete the Crown commission")));
+    const int gold = player.gold;
+    EXPECT_EQ(Remote::BullionOp(false, 1), std::nullopt);
+    EXPECT_LT(player.gold, gold);
+}
+
 TEST(Wording, FleetNumbersAndSeasons) {
     EXPECT_EQ(Remote::StripFleetNum("Sea Hawk #12"), "Sea Hawk");
     EXPECT_EQ(Remote::StripFleetNum("Hawk #3 #x"), "Hawk #x");
@@ -237,8 +251,15 @@ TEST_F(Facade, TheServerDecidesWhatIsOwnedAndWorn) {
     EXPECT_EQ(AvatarCatalog::Equipped()->palette, "crimson");
     Remote::SendAvatarWear("palette", "navy");
     EXPECT_THAT(AllHeard(), ElementsAre("avtr_buy|crimson", "avtr_wear|palette|navy"));
+    // A later list replaces what the player owns; the catalogue forgets nothing it was told.
+    link.Handle("avtr||navy");
+    EXPECT_THAT(Remote::AvatarOwned, testing::UnorderedElementsAre("navy"));
+    EXPECT_TRUE(AvatarCatalog::Owned.contains("palette/crimson"));
+    EXPECT_TRUE(AvatarCatalog::Owned.contains("palette/navy"));
     AvatarCatalog::Owned.clear();
     AvatarCatalog::ClearEquipped();
+    Remote::AvatarOwned.clear();
+    Remote::AvatarNet = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/platform/folders.h"
 #include "online/actions.h"
+#include "online/remote.h"
 #include "protocol/command_lines.h"
 
 namespace Korvane {
@@ -63,6 +64,8 @@ TEST_F(Link, SignsInAgainAfterTheServerRestartsAndAsksForItsCaptain) {
 
 TEST_F(Link, WaitsFourSecondsBeforeTryingAgain) {
     SignIn();
+    link.Handle("rsv|12|");
+    EXPECT_EQ(Remote::ResCap(), 12);
     server.Drop();
     Until([&] { return link.probe.srv == Verdict::Answers; });
     EXPECT_EQ(link.session.status, "Disconnected");
@@ -71,6 +74,7 @@ TEST_F(Link, WaitsFourSecondsBeforeTryingAgain) {
     EXPECT_FALSE(link.Connecting());
     clock.Advance(0.2);
     EXPECT_EQ(Heard(), AuthLine);
+    EXPECT_EQ(Remote::ResCap(), -1) << "until this connection tells it";
 }
 
 TEST_F(Link, DoesNotSignInAgainWhenToldNotTo) {
@@ -113,6 +117,9 @@ TEST_F(Link, ASecretNeverReachesAnotherHost) {
     link.ApplyHost("127.0.0.1:1");
     link.TakeAccount({"9", "for the other host"});
     link.Connect(ConnectMode::Auth);
+    link.Handle("wrn|7|risk");
+    clock.Advance(26);
+    link.Update();  // the answer to that host's warning waits for that host
     link.ApplyHost(server.Host());
     EXPECT_FALSE(link.HasToken());
     SignIn();
@@ -213,6 +220,22 @@ TEST_F(Link, AWarningWaitsForRoomOnTheScreenAndIsDeclinedWithoutIt) {
     EXPECT_EQ(asked[1].body, "Dangerous waves up to 6 m. Possible in this season.\nSail anyway?");
     asked[1].yes();
     EXPECT_THAT(AllHeard(), ElementsAre("cnl|7", "cfm|9"));
+}
+
+TEST_F(Link, AWarningDeclinedOfflineIsToldFirstOnTheNextConnection) {
+    SignIn();
+    server.Drop();
+    WaitUntilOffline();
+    link.Handle("wrn|7|risk");
+    clock.Advance(26);
+    link.Update();
+    server.Stop();
+    link.Connect(ConnectMode::Auth);
+    WaitUntilOffline();  // a connection that never opened has sent nothing
+    server.Start();
+    EXPECT_TRUE(SignsInByItself());
+    EXPECT_EQ(Heard(), "cnl|7");
+    EXPECT_EQ(Heard(), AuthLine);
 }
 
 TEST_F(Link, TheVersionFileDecidesOnAnUpdateBeforeTheGameHost) {

@@ -90,6 +90,10 @@ TEST_F(Mirrored, TheWorldWaitsForTheFirstSnapshotAndThenShowsEverything) {
     EXPECT_EQ(sim.ServerLevel.at("lisboa"), 3);
     EXPECT_EQ(Ports::OwnerOf(seat, world.PortOf("ceuta")), "");
     EXPECT_EQ(Now(sim), 2);
+
+    // A short title line after a whole one takes back none of the fame that it told.
+    Apply("ttl|2|4|15|20|70|9|8|spanish\nttl|2|4");
+    EXPECT_EQ(std::tie(player.title, player.fameTrade), std::tuple(Title(2), 15));
 }
 
 TEST_F(Mirrored, BoardsAreAskedForNowAndThenAndForgottenAtASignIn) {
@@ -257,6 +261,9 @@ TEST_F(Mirrored, ContactsComeAndGoWithTheList) {
     EXPECT_EQ(sim.Captains.size(), 4u) << "a snapshot without the field changes nothing";
     Snap("-", "17:1:2:0:1:1");
     EXPECT_EQ(sim.Captains.size(), 2u);
+
+    Snap("-", "900003:1:2:0:0:2:fluyt:1:Bo:0:fluyt/9");
+    EXPECT_EQ(Named("bot900003")->ships.at(0)->name, "Ship") << "a listed ship is not the fleet";
 }
 
 TEST_F(Mirrored, AContactIsPredictedBetweenReportsButNotAcrossJumpsOrGaps) {

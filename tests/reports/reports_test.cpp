@@ -4,9 +4,12 @@
 #include "reports/named_reports.h"
 #include "reports/sandbox.h"
 #include "reports/sea_studies.h"
+#include "reports/self_test.h"
 #include "reports/sim_bench.h"
 #include "simulation/core/base_prices.h"
 #include "simulation/core/lane_prices.h"
+#include "simulation/shipping/shipping_statistics.h"
+#include "simulation/shipping/voyage_report.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +64,32 @@ TEST(Reports, ABatchRepeatsButForItsComputationTime) {
 TEST(Reports, NoBotsGiveZeros) {
     EXPECT_THAT(RunBatch(1, 0, SimSeed), HasSubstr("bots' gold: 0 per bot"));
     EXPECT_THAT(SimBench({0}, 0, SimSeed), HasSubstr("= 0.00 us/bot = 0.00 us/ship"));
+}
+
+TEST(SelfTests, EveryRuleAndEveryLawOfTheCrownHolds) {
+    const TestRun rules = SelfTest(SimSeed);
+    EXPECT_EQ(rules.ok, 37) << rules.text;
+    EXPECT_EQ(rules.text, "[SELFTEST] OK 37, failures 0\n");
+    // The two traders of cases 12 and 13 are in this world, so all 21 cases count.
+    const TestRun crown = CrownSelfTest(SimSeed);
+    EXPECT_EQ(crown.ok, 21) << crown.text;
+    EXPECT_EQ(crown.text, "[CROWN TEST] 21 ok, 0 failed\n");
+}
+
+TEST(Reports, AVoyageIsFiledUnderItsKindOfShipAndAloneIsItsOwnPercentile) {
+    Sandbox world;
+    Captain pirate = TestCaptain("p", {"galleass"});
+    pirate.isPirate = true;
+    pirate.voyDays = 12;
+    pirate.voyDist = 900;
+    RecordVoyage(world.sim, pirate);
+    Captain navy = TestCaptain("n", {"galleon"});
+    navy.isNavy = true;
+    navy.voyDays = 5;
+    RecordVoyage(world.sim, navy);
+    const std::string text = VoyReport(world.sim);
+    EXPECT_THAT(text, HasSubstr("\npirate oared galleass | 1 | 900 | 12.0/12.0 | "));
+    EXPECT_THAT(text, Not(HasSubstr("galleon"))) << "a navy's voyages are not a trader's";
 }
 
 }  // namespace

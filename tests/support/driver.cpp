@@ -186,13 +186,23 @@ void Driver::Tap(std::string_view text) {
     Gestures::Tap(*place, pacedFrame_);
 }
 
-// For what a living world may or may not put on the screen, such as a report on arrival.
+// For what a living world may or may not put on the screen, such as a report on arrival, or a
+// label that moves with a ship and may leave the screen before it is tapped.
 void Driver::TapIf(std::string_view text) {
-    for (const Stopwatch waited; !OnScreen(text); pacedFrame_()) {
+    AwaitSplash();
+    std::optional<Vec2> place;
+    int framesSeen = 0;
+    for (const Stopwatch waited;; pacedFrame_()) {
         Require(!Engine::Quitting(), "the game has quit");
-        if (waited.Seconds() >= MaybeSeconds) return;
+        const std::optional<Vec2> before = std::exchange(place, std::nullopt);
+        if (OnScreen(text)) {
+            place = Gui::FindText(text)->area.Center();
+            if (place == before || ++framesSeen > FramesToSettle) break;
+        } else if (framesSeen > 0 || waited.Seconds() >= MaybeSeconds) {
+            return;  // gone again, or never there
+        }
     }
-    Tap(text);
+    Gestures::Tap(*place, pacedFrame_);
 }
 
 void Driver::TapAt(std::string_view arguments) {

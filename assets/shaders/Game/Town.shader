@@ -2,6 +2,7 @@
 // no opacity but says what the surface is: 1 wall, 0.85 gable end, 0.7 roof, 0.55 shingles,
 // 0.4 wood, 0.25 stone.
 #pragma queue 1990
+#pragma keywords _TOWN_TEX
 
 #include "world.glsl"
 
@@ -12,6 +13,18 @@ uniform vec4 _TownCine;   // on, the ground's z, how much warmer roofs are, and 
 VARYING vec4 vVeil;
 VARYING vec4 vColor;
 VARYING vec4 vFromEye;  // w: the sunlight
+
+#ifdef _TOWN_TEX
+// Packaged textures for the surfaces, repeating once a town unit; only where all five were found.
+uniform float _TownTexOn;
+uniform float _TownTile;
+uniform sampler2D _TownT1;  // roof tiles
+uniform sampler2D _TownT2;  // plaster
+uniform sampler2D _TownT3;  // shingles
+uniform sampler2D _TownT4;  // planks
+uniform sampler2D _TownT5;  // light stone
+VARYING vec4 vTown;  // where the surface lies, in tiles; w: its tag
+#endif
 
 #ifdef VERTEX
 
@@ -29,16 +42,36 @@ void main() {
     vVeil = mix(Veil(fromEye), vec4(HazeColor(fromEye), 1.0) * HazeAmount(fromEye), _NoFog);
     vFromEye = vec4(fromEye, CloudShadow(EyeToWorld(fromEye).xy));
     gl_Position = EyeToClip(Bend(fromEye));
+#ifdef _TOWN_TEX
+    vec3 world = EyeToWorld(fromEye);
+    vTown = vec4(vec2(world.x + 0.7 * world.z, world.y - 0.7 * world.z) / max(_TownTile, 0.001), 0.0, aColor.a);
+#endif
 }
 
 #else
+
+#ifdef _TOWN_TEX
+vec3 TownTexture() {
+    vec2 uv = vTown.xy;
+    float tag = vTown.w;
+    if (tag > 0.8) return texture(_TownT2, uv).rgb;
+    if (tag > 0.62) return texture(_TownT1, uv).rgb;
+    if (tag > 0.47) return texture(_TownT3, uv).rgb;
+    if (tag > 0.32) return texture(_TownT4, uv).rgb;
+    return texture(_TownT5, uv).rgb;
+}
+#endif
 
 void main() {
     vec3 normal = FaceNormal(vFromEye.xyz);
     float glint = Saturate(dot(normal, normalize(LightDirection() - normalize(vFromEye.xyz))));
     glint *= glint;
     vec3 sheen = Daylight() * vColor.a * vFromEye.w * LightStrengths().y * glint * glint * glint;
-    fragColor = vec4(Veiled(vColor.rgb * SunShade(normal, vFromEye.w) + sheen, vVeil), 1.0);
+    vec3 paint = vColor.rgb;
+#ifdef _TOWN_TEX
+    if (_TownTexOn > 0.5) paint *= TownTexture();
+#endif
+    fragColor = vec4(Veiled(paint * SunShade(normal, vFromEye.w) + sheen, vVeil), 1.0);
 }
 
 #endif

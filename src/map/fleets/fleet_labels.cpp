@@ -166,8 +166,8 @@ private:
 };
 
 bool LabelsHidden() {
-    return InterfaceHidden() || MapLabelPrefs::HideFleetNames() || (NewCard && GameUI::Overlay()) ||
-           BattleScreen::Active() || PlayerInPort();
+    return !On || InterfaceHidden() || MapLabelPrefs::HideFleetNames() ||
+           (NewCard && GameUI::Overlay()) || BattleScreen::Active() || PlayerInPort();
 }
 
 std::vector<Label> LabelsInView() {

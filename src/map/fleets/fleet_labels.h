@@ -12,6 +12,7 @@ namespace Korvane::FleetLabels {
 
 inline constexpr int Depth = 10;
 
+inline bool On = true;            // off, nothing is drawn until it is on again
 inline bool LabelByScale = true;  // the label's height follows the ships' scale
 inline float LabelUp = 10;
 inline bool CountAlways = true;  // a lone ship is counted too

@@ -15,6 +15,11 @@ std::string Nation(const Captain& captain) {
     return captain.isBot && !captain.isPirate ? captain.culture : std::string();
 }
 
+bool Human(const Captain& captain) {
+    const CaptainPtr owner = captain.owner.lock();
+    return !captain.isBot || (owner && !owner->isBot);
+}
+
 bool PatentActive(const WorldSim& sim, const Captain& captain) {
     return !captain.patent.empty() && sim.clock.UtcTicks() < captain.patentUntil &&
            captain.Rep(captain.patent) >= 0 && !Access::Wanted(captain, captain.patent, sim.clock);

@@ -12,6 +12,8 @@ struct Captain;
 // The nation that a captain counts as in war. Empty for pirates, and for humans and their caravans
 // unless they have taken a side.
 std::string Nation(const Captain& captain);
+// A human, or a human's caravan.
+bool Human(const Captain& captain);
 
 // A patent holds until its time is up, and only while its patron trusts the captain.
 bool PatentActive(const WorldSim& sim, const Captain& captain);

@@ -88,7 +88,10 @@ float CarLead(const Person* person) {
 }
 
 int CaravanShipCapForLead(float leadPts) {
-    return FleetCap(leadPts);
+    for (int ships = Captain::FleetLimit; ships > 1; --ships) {
+        if (leadPts >= LeadForFleet(ships)) return ships;
+    }
+    return 1;
 }
 
 int CaravanShipCap(const Captain& caravan) {
@@ -124,7 +127,8 @@ void RefreshSkipper(Captain& caravan) {
 }
 
 void CarNote(const WorldSim& sim, const Captain& caravan, const std::string& text) {
-    if (const CaptainPtr owner = caravan.owner.lock()) Notify(sim, *owner, text);
+    const CaptainPtr owner = caravan.owner.lock();
+    if (owner && !text.empty()) Notify(sim, *owner, text);
 }
 
 void CarSweep(Captain& caravan) {

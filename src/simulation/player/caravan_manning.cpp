@@ -40,7 +40,7 @@ IdSet CarReservedIds(const WorldSim& sim, const Captain& owner) {
     IdSet ids;
     for (const CaptainPtr& caravan : Caravans(sim, owner)) {
         for (const CarOp& order : caravan->carOps) {
-            if (order.kind == CarOp::Kind::SetCaptain) ids.insert(order.b);
+            if (order.kind == CarOp::Kind::SetCaptain && !order.b.empty()) ids.insert(order.b);
         }
     }
     return ids;

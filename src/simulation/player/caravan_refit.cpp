@@ -8,6 +8,9 @@
 #include "simulation/player/manor.h"
 #include "simulation/player/reserve.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Korvane {
 
 namespace {
@@ -40,16 +43,26 @@ Refusal CarryOut(WorldSim& sim, Captain& owner, Captain& caravan, const CarOp& o
     return std::nullopt;
 }
 
-// Returns the orders handled. One order may drop another, so the queue is searched afresh for each.
+bool SameOrder(const CarOp& one, const CarOp& other) {
+    return one.kind == other.kind && one.a == other.a && one.b == other.b && one.n == other.n;
+}
+
+// Returns the orders handled. They are taken from the queue as it stood, so an order that an
+// earlier one took away (a captain for a ship that has left) is still reported as dropped.
 int CarApplyOps(WorldSim& sim, Captain& owner, Captain& caravan, Phase phase) {
-    const auto inPhase = [phase](const CarOp& order) { return PhaseOf(order) == phase; };
-    for (int handled = 0;; ++handled) {
-        const int index = IndexWhere(caravan.carOps, inPhase);
-        if (index < 0) return handled;
-        if (const Refusal reason = CarryOut(sim, owner, caravan, TakeAt(caravan.carOps, index))) {
+    int handled = 0;
+    const std::vector<CarOp> queued = caravan.carOps;
+    for (const CarOp& order : queued) {
+        if (PhaseOf(order) != phase) continue;
+        const auto waiting = std::ranges::find_if(
+            caravan.carOps, [&](const CarOp& other) { return SameOrder(order, other); });
+        if (waiting != caravan.carOps.end()) caravan.carOps.erase(waiting);
+        ++handled;
+        if (const Refusal reason = CarryOut(sim, owner, caravan, order)) {
             CarNote(sim, caravan, caravan.name + ": an order was dropped (" + *reason + ").");
         }
     }
+    return handled;
 }
 
 Refusal CannotJoin(const Captain& caravan, const ResEntry& entry) {

@@ -135,8 +135,9 @@ void PayOutSurplus(const WorldSim& sim, Captain& owner, Captain& caravan, const 
     const int surplus =
         caravan.gold - RoundToInt(PurseOverStake * static_cast<float>(caravan.stake));
     if (surplus < LeastSurplus) return;
-    const float share =
-        caravan.carRole == CaravanRole::Privateer ? 1 - CarPrivCrownPct / 100 : OwnersShare;
+    const float share = caravan.carRole == CaravanRole::Privateer
+                            ? 1 - Clamp(CarPrivCrownPct, 0, 100) / 100
+                            : OwnersShare;
     const int paid = RoundToInt(share * static_cast<float>(surplus));
     caravan.gold -= surplus;
     AddGold(owner.gold, paid);

@@ -9,9 +9,9 @@ namespace Korvane {
 class WorldSim;
 
 // Below this percentage of its stake such a caravan goes home to wait for a deposit.
-inline constexpr float CarLowGoldPct = 10;
+inline float CarLowGoldPct = 10;
 // The crown's percentage of a privateer's surplus, while there is no profit wallet.
-inline constexpr float CarPrivCrownPct = 30;
+inline float CarPrivCrownPct = 30;
 
 // Whether it is too battered, too laden or too short of provisions to go on.
 bool CarNeedsHome(const Captain& caravan);

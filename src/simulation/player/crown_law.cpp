@@ -35,7 +35,7 @@ void Pardon(const WorldSim& sim, Captain& captain, const std::string& nation, fl
     captain.fineUntil.erase(nation);
     const float standing = Max(captain.Rep(nation), floor);
     captain.rep[nation] = standing;
-    captain.outlawUntil = 0;
+    if (SeatOf(sim, captain)) captain.outlawUntil = 0;
     RefreshStanding(sim, captain);
 }
 

@@ -45,11 +45,14 @@ Refusal CargoFitsAfterSwap(const Captain& captain, const Ship& leaving, const Sh
 ShipPtr SwapFleetShip(WorldSim& sim, Captain& captain, const PortData& port, int shipIdx,
                       ShipPtr joining) {
     const ShipPtr leaving = std::exchange(captain.ships[shipIdx], joining);
-    const int sailors = std::exchange(leaving->crew, 0);
-    const int ashore = BoardFleet(captain, BoardShip(*joining, sailors));
-    State(sim, port).sailors += static_cast<float>(ashore);
+    CrewMove(sim, captain, port, *joining, std::exchange(leaving->crew, 0));
     ProvFit(captain);
     return leaving;
+}
+
+void CrewMove(WorldSim& sim, Captain& captain, const PortData& port, Ship& into, int crew) {
+    const int ashore = BoardFleet(captain, BoardShip(into, crew));
+    State(sim, port).sailors += static_cast<float>(ashore);
 }
 
 int FreeBerths(const Ship& ship) {

@@ -32,6 +32,10 @@ bool CargoFitsWithout(const Captain& captain, const Ship& leaving);
 ShipPtr SwapFleetShip(WorldSim& sim, Captain& captain, const PortData& port, int shipIdx,
                       ShipPtr joining);
 
+// Hands out `crew` sailors: first to `into`, then to the fleet's other ships in order, each up to
+// its berths. Those left over stay ashore as the port's free sailors.
+void CrewMove(WorldSim& sim, Captain& captain, const PortData& port, Ship& into, int crew);
+
 int FreeBerths(const Ship& ship);
 // Both fill free berths and return the men left over. The fleet is filled in its order, but for
 // the ship `except`.

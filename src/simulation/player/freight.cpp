@@ -14,6 +14,7 @@ namespace {
 
 constexpr float FreightShare = 0.08f;  // of the class's price
 constexpr double FreightDaysPer1000 = 1.5;
+constexpr std::string_view NoCapitalMsg = "There is no capital to keep the reserve.";
 
 }  // namespace
 
@@ -35,7 +36,7 @@ int ReplaceStoreFreight(const WorldSim& sim, const PortData& port, const Ship& o
 Refusal FreightBlock(const WorldSim& sim, const Captain& captain, const PortData& port,
                      bool royal) {
     const PortData* capital = NearestCapital(sim, port.Dock());
-    if (!capital) return "There is no capital to keep the reserve.";
+    if (!capital) return Refusal(NoCapitalMsg);
     if (royal || !ReserveFull(captain, capital->id)) return std::nullopt;
     return Format("In the capital's reserve ({0}) all slots are occupied ({1}).", capital->name,
                   Career::ReserveCap(captain));
@@ -50,6 +51,7 @@ Refusal BuyShipToReserve(WorldSim& sim, Captain& captain, std::string_view cls) 
     Refusal refusal;
     const PortData* port = HereAtYardOf(sim, captain, cls, refusal);
     if (!port) return refusal;
+    if (!NearestCapital(sim, port->Dock())) return Refusal(NoCapitalMsg);
     const int cost = FreightCost(cls);
     if (captain.gold < cost) return "Not enough gold (ship + freight 8%).";
     if (Refusal blocked = FreightBlock(sim, captain, *port, false)) return blocked;

@@ -128,12 +128,12 @@ Refusal RequestTitle(WorldSim& sim, Captain& captain) {
 void CheckTitles(WorldSim& sim) {
     for (const auto& seat : sim.seats) {
         Captain& captain = *seat->captain;
-        // A battle counts on its ships staying in their places; the crown can wait a day.
-        if (captain.inBattle || !OutOfFavour(sim, captain)) continue;
-        if (Career::Active(captain)) {
-            StripTitle(sim, captain);
-        } else {
+        if (!OutOfFavour(sim, captain)) continue;
+        if (!Career::Active(captain)) {
             Demote(sim, captain);
+        } else if (!captain.inBattle) {
+            // A battle counts on its ships staying in their places; the crown can wait a day.
+            StripTitle(sim, captain);
         }
     }
 }

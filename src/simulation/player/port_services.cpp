@@ -83,7 +83,8 @@ Refusal Resupply(WorldSim& sim, Captain& captain, float days) {
     Refusal refusal;
     const PortData* port = Here(sim, captain, refusal);
     if (!port) return refusal;
-    if (!std::isfinite(days) || days < 0) return Refusal(NoDaysMsg);
+    // A count that is no number would spoil the stores; any other buys what it can.
+    if (std::isnan(days)) return Refusal(NoDaysMsg);
     if (AmmoWithSupplies && !captain.isBot) std::ignore = RefillAmmo(sim, captain);
 
     const float missing = MaxSupplyDaysFor(captain) - Supplies(captain);

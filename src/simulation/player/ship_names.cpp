@@ -12,6 +12,7 @@ namespace {
 
 constexpr int LeastShipNameLength = 2;
 
+// Besides the line's own separators, ':' and ',' part the fields of a fleet's rows on the wire.
 bool IsSeparator(char32_t character) {
     constexpr std::u32string_view Separators = U"|;~:,";
     return IsControl(character) || Separators.find(character) != Separators.npos;
@@ -25,9 +26,9 @@ std::string Cut(std::u32string_view characters, int length) {
 }  // namespace
 
 std::string CleanShipName(std::string_view name) {
-    std::u32string characters = ToUtf32(name);
+    std::u32string characters = ToUtf32(Trim(name));
     std::erase_if(characters, IsSeparator);
-    return Cut(characters, MaxShipNameLength);
+    return std::string(Trim(Left(ToUtf8(characters), MaxShipNameLength)));
 }
 
 std::string CleanCaravanLabel(std::string_view label) {

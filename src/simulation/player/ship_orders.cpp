@@ -1,6 +1,7 @@
 #include "simulation/player/ship_orders.h"
 
 #include "core/format.h"
+#include "core/random.h"
 #include "core/text.h"
 #include "model/gold.h"
 #include "model/ship_classes.h"
@@ -124,8 +125,10 @@ Refusal OrderShip(WorldSim& sim, Captain& captain, std::string_view cls, std::st
     if (captain.gold < cost) return "Not enough gold for the order.";
 
     captain.gold -= cost;
+    // The grade is rolled on a generator of its own, seeded afresh for each order.
+    Random roll(static_cast<std::int64_t>(sim.rnd.NextBits()));
     const std::string graded =
-        ShipGrade::Roll(sim.rnd, Eco::Base(cls), profile.front(), YardRank(*yard), yard->id);
+        ShipGrade::Roll(roll, Eco::Base(cls), profile.front(), YardRank(*yard), yard->id);
     LayUp(captain, OrderKey(yard->id), LaunchShip(sim, graded),
           Now(sim) + OrderDays(cls) / CalendarDays);
     return std::nullopt;

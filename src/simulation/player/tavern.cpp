@@ -1,6 +1,7 @@
 #include "simulation/player/tavern.h"
 
 #include "core/format.h"
+#include "core/random.h"
 #include "simulation/core/names.h"
 #include "simulation/core/port_size.h"
 #include "simulation/core/trade.h"
@@ -18,12 +19,14 @@ namespace {
 
 constexpr float CandidateSkill = 0.3f;
 
-// The fewer skills he is gifted in, the higher they can rise.
+// The fewer skills he is gifted in, the higher they can rise. Each candidate is rolled on a
+// generator of his own, seeded afresh.
 PersonPtr RollCandidate(WorldSim& sim, const PortData& port, int specialty) {
     constexpr std::array<int, 3> GiftsByLevel{1, 2, 4};
-    const int level = sim.rnd.Next(Count(GiftsByLevel));
+    Random roll(static_cast<std::int64_t>(sim.rnd.NextBits()));
+    const int level = roll.Next(Count(GiftsByLevel));
     auto skills = Skills::SpecSkills[specialty];
-    sim.rnd.Shuffle(skills);
+    roll.Shuffle(skills);
     int gifts = 0;
     for (int index = 0; index < GiftsByLevel[level]; ++index) {
         gifts |= 1 << static_cast<int>(skills[index]);
@@ -120,13 +123,13 @@ Refusal HireSailors(WorldSim& sim, Captain& captain, int men) {
     const PortData* port = Here(sim, captain, refusal);
     if (!port) return refusal;
     float& sailors = State(sim, *port).sailors;
-    const int berths = captain.SumOverShips(FreeBerths);
-    if (sailors < 1) return "There are no free sailors in the port.";
-    if (berths < 1) return "There is no room for crew on the ships.";
-    if (captain.gold < TavernSailorPrice) return Refusal(NoGoldMsg);
-    if (men < 1) return "Choose the number of sailors.";
-
     const int hired = SailorsForHire(sim, captain, *port, men);
+    if (hired < 1) {
+        if (sailors < 1) return "There are no free sailors in the port.";
+        if (captain.SumOverShips(FreeBerths) < 1) return "There is no room for crew on the ships.";
+        return Refusal(NoGoldMsg);
+    }
+
     captain.gold -= hired * TavernSailorPrice;
     sailors -= static_cast<float>(hired);
     BoardFleet(captain, hired);

@@ -11,12 +11,6 @@ namespace {
 
 constexpr float MostUsefulSkill = 1.2f;
 
-// A human, or a human's caravan.
-bool IsHumanLed(const Captain& captain) {
-    const CaptainPtr owner = captain.owner.lock();
-    return !captain.isBot || (owner && !owner->isBot);
-}
-
 Refusal ProtectionOf(const WorldSim& sim, Captain& target) {
     if (Now(sim) < target.invulUntil) {
         return "The target has just left a battle and cannot be attacked yet.";
@@ -32,12 +26,11 @@ Refusal ProtectionOf(const WorldSim& sim, Captain& target) {
 }
 
 Refusal LawOfTheWaters(const WorldSim& sim, const Captain& attacker, const Captain& target) {
-    if (!IsHumanLed(target) || AtWar(sim, attacker, target)) return std::nullopt;
+    if (!Human(target) || AtWar(sim, attacker, target)) return std::nullopt;
     if (sim.zones.InPortSafe(target.pos) || sim.zones.IsNewbie(target.pos)) {
         return "Safe waters: players cannot be attacked here.";
     }
-    if (IsHumanLed(attacker) &&
-        sim.zones.StateOf(sim.zones.RegionOf(target.pos)) != ZoneState::Red) {
+    if (Human(attacker) && sim.zones.StateOf(sim.zones.RegionOf(target.pos)) != ZoneState::Red) {
         return "Players can fight each other only in lawless waters (PVP zones).";
     }
     return std::nullopt;

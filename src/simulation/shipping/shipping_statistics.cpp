@@ -119,8 +119,9 @@ void NoteRefusal(WorldSim& sim, const Captain& captain, std::string_view adviceK
 }
 
 void RecordVoyage(WorldSim& sim, const Captain& trader) {
-    if (!trader.IsCaravan() && trader.voyDays > 0) {
-        const std::string key = SeaCls(trader) + (trader.ships.empty() ? "?" : "");
+    if (!trader.isNavy && !trader.IsCaravan() && trader.voyDays > 0) {
+        const std::string key =
+            (trader.isPirate ? "pirate " : "") + SeaCls(trader) + (trader.ships.empty() ? "?" : "");
         AddToStat(sim.shipping->stats.voyStats[key], trader);
     }
     if (const auto planned = std::exchange(NotesOn(sim, trader).planned, std::nullopt)) {

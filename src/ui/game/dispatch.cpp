@@ -78,7 +78,6 @@ void DrawGameScreen() {
     // A battle's screens, or the arena's, cover the world's.
     if (BattleScreen::Active() || ArenaMode::Active) return;
     Gui::SetDepth(BattleRewardVisible() ? BattleRewardDepth : ScreenDepth);
-    // TODO(tools): the replay's tap flashes, last
     if (!Gui::Repainting()) {
         HelmView3D::DrawGUI();
         return GodMode::DrawEditor();
@@ -92,6 +91,7 @@ void DrawGameScreen() {
     DrawBattleRewardModal();
     DrawAsk();
     GodMode::DrawEditor();
+    TrailerDirector::DrawTapFlashes();
 }
 
 }  // namespace Korvane::GameUI

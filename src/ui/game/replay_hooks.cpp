@@ -18,18 +18,6 @@
 namespace Korvane::GameUI {
 namespace {
 
-// As recordings number them.
-enum TapKind {
-    ViewTap = 10,
-    FilterTap = 11,
-    ChatTap = 12,
-    CompassTap = 13,
-    MinimapTap = 14,
-    SailUpTap = 15,
-    SailDownTap = 16,
-    WorldCloseTap = 17,
-};
-
 // Once the camera has come in to the deck, the helm view has the screen.
 bool HelmCovers() {
     namespace Helm = HelmView3D;
@@ -48,10 +36,10 @@ std::vector<LpTarget> LpTargets() {
     const float width = Screen::Width();
     const float height = Screen::Height();
     if (panel == Panel::World && !Docked()) {
-        return {{"World close (corner)", {0, 0, 0.28f * width, 0.18f * height}, WorldCloseTap},
+        return {{"World close (corner)", {0, 0, 0.28f * width, 0.18f * height}, KWorldClose},
                 {"World close (button)",
                  {0.78f * width, 0, 0.22f * width, 0.14f * height},
-                 WorldCloseTap}};
+                 KWorldClose}};
     }
     if (HelmCovers() && !Docked() && !Hub::Open) {
         std::vector<LpTarget> targets;
@@ -60,14 +48,13 @@ std::vector<LpTarget> LpTargets() {
     }
     if (SeaCovered()) return {};
 
-    std::vector<LpTarget> targets{{"Map", ViewBtnG(), ViewTap},
-                                  {"Filter", FilterBtnG(), FilterTap}};
-    if (ChatButtonShown()) targets.push_back({"Chat", ChatBtnG(), ChatTap});
-    targets.push_back({"Compass", CompassHitG(), CompassTap});
-    targets.push_back({"Minimap", G(MiniUp()), MinimapTap});
+    std::vector<LpTarget> targets{{"Map", ViewBtnG(), KMap}, {"Filter", FilterBtnG(), KFilter}};
+    if (ChatButtonShown()) targets.push_back({"Chat", ChatBtnG(), KChat});
+    targets.push_back({"Compass", CompassHitG(), KCompass});
+    targets.push_back({"Minimap", G(MiniUp()), KMini});
     if (ManualControls && FleetCamera::Cine) {
-        targets.push_back({"Sail up", G(SailUpUp()), SailUpTap});
-        targets.push_back({"Sail down", G(SailDownUp()), SailDownTap});
+        targets.push_back({"Sail up", G(SailUpUp()), KSailUp});
+        targets.push_back({"Sail down", G(SailDownUp()), KSailDown});
     }
     return targets;
 }
@@ -75,25 +62,25 @@ std::vector<LpTarget> LpTargets() {
 void LpAct(int kind) {
     if (!HasWorld()) return;
     switch (kind) {
-        case ViewTap: FleetCamera::ToggleCine(); break;
-        case FilterTap: panel = Panel::Filter; break;
-        case ChatTap:
+        case KMap: FleetCamera::ToggleCine(); break;
+        case KFilter: panel = Panel::Filter; break;
+        case KChat:
             if (ChatButtonShown()) OpenChat();
             break;
-        case CompassTap: Hub::OpenFromCompass(); break;
-        case MinimapTap: OpenWorld(); break;
-        case SailUpTap: MySeat().fleet.StepMode(1); break;
-        case SailDownTap: MySeat().fleet.StepMode(-1); break;
-        case WorldCloseTap: panel = Panel::None; break;
+        case KCompass: Hub::OpenFromCompass(); break;
+        case KMini: OpenWorld(); break;
+        case KSailUp: MySeat().fleet.StepMode(1); break;
+        case KSailDown: MySeat().fleet.StepMode(-1); break;
+        case KWorldClose: panel = Panel::None; break;
         default: break;
     }
 }
 
 std::optional<Panel> LpPanelFor(int kind) {
     switch (kind) {
-        case FilterTap: return Panel::Filter;
-        case ChatTap: return Panel::Chat;
-        case MinimapTap: return Panel::World;
+        case KFilter: return Panel::Filter;
+        case KChat: return Panel::Chat;
+        case KMini: return Panel::World;
         default: return std::nullopt;
     }
 }

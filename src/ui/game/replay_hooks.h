@@ -12,6 +12,22 @@
 
 namespace Korvane::GameUI {
 
+// The kinds of control that recordings number.
+enum LpKind {
+    KHelmState = 1,
+    KHelmExit = 2,
+    KTab = 3,
+    KFlagship = 4,
+    KMap = 10,
+    KFilter = 11,
+    KChat = 12,
+    KCompass = 13,
+    KMini = 14,
+    KSailUp = 15,
+    KSailDown = 16,
+    KWorldClose = 17,
+};
+
 // A control of the sea screen that a replay can press, in GUI pixels.
 struct LpTarget {
     std::string id;

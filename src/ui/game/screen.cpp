@@ -78,7 +78,9 @@ private:
     bool GodModeTick();
     void KeepFullSail();
 
-    GuiLayer layer{ScreenDepth, DrawGameScreen};
+    GuiLayer layer{ScreenDepth, [this] {
+                       if (Running()) DrawGameScreen();
+                   }};
     bool wasDocked = false;
     bool godHubOff = false;  // the Hub was turned off here while god mode runs
     double fullSailT = 0;    // when full sail was last asked for
@@ -180,7 +182,7 @@ void Install() {
     ConnectWaysOut();
     AnswerTheViews();
     if (RemoteWorld::I) ListenTo(RemoteWorld::I->events);
-    SceneObject::Create("GameUI").Add<GameScreen>();
+    SceneObject::Create(std::string(ObjectName)).Add<GameScreen>();
     Hub::Ensure();
 }
 

@@ -94,6 +94,7 @@ void ReadDevelopmentKeys() {
     Docked() ? ReadDevelopmentKeysInPort() : ReadDevelopmentKeysAtSea();
     if (Pressed(Key::F9)) RunSelfTest();
     if (Pressed(Key::F10)) RunEconomyBatch();
+    if (Pressed(Key::F8)) RunLetsPlay();
     if (Pressed(Key::H)) GrantRiches();
     if (Pressed(Key::J)) {
         Do(Actions::RequestNoble());

@@ -35,6 +35,8 @@ inline bool DevelopmentKeys = DevelopmentBuild;
 // connect them.
 inline Hook<void()> RunSelfTest;
 inline Hook<void()> RunEconomyBatch;
+// F8: replays the recorded clip as a let's-play video, or stops the replay.
+inline Hook<void()> RunLetsPlay;
 
 // Once a frame. No key acts while the player is typing.
 void ReadShortcuts();

@@ -255,7 +255,7 @@ TexturePtr TabIcon(int index, bool active) {
                 default:
                     cv.Paint(Poly({0.22f, 0.34f, 0.3f, 0.7f, 0.4f, 0.5f, 0.5f, 0.74f, 0.6f, 0.5f,
                                    0.7f, 0.7f, 0.78f, 0.34f}),
-                             Cream);
+                             Gold);
                     cv.Paint(Box(0.22f, 0.28f, 0.78f, 0.36f), Gold);
                     for (int dot = 0; dot < 3; ++dot) {
                         cv.Paint(Circle(0.34f + 0.16f * float(dot), 0.2f, 0.04f), Cream);

@@ -1,4 +1,5 @@
 #include "stage/battle_screen.h"
+#include "stage/ui_proto.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/wardrobe.h"
@@ -60,7 +61,8 @@ int SecOf(W w) {
 }
 
 bool Ready() {
-    return GameUI::HasWorld() && GameUI::NationChosen() && !BattleScreen::Active();
+    return GameUI::HasWorld() && GameUI::NationChosen() && !BattleScreen::Active() &&
+           !UiProto::Active;
 }
 
 void ClearScroll() {

@@ -259,13 +259,18 @@ void DrawTrailerCard(const Rect& r) {
                     r.y + RowTopK * k + float(i / 2) * (RowHK + GapK) * k, cellW, RowHK * k};
     };
     const bool recording = ClipRecorder::Recording;
-    if (Btn(cell(0), "Start Cinematic Now", iBlue, RowPxK * k)) Card.startNow();
-    if (Btn(cell(1), recording ? "Stop REC" : "REC Scene Log", recording ? iGold : iBlue,
-            RowPxK * k)) {
+    // The captions keep to one line, smaller on a narrow screen.
+    float px = RowPxK * k;
+    for (const std::string_view caption : {"Start Cinematic Now", "Trailer + Frames"}) {
+        while (px > 2.2f * k && WK(caption, px, true) > cellW - 2 * GapK * k)
+            px -= 0.2f * k;
+    }
+    if (Btn(cell(0), "Start Cinematic Now", iBlue, px)) Card.startNow();
+    if (Btn(cell(1), recording ? "Stop REC" : "REC Scene Log", recording ? iGold : iBlue, px)) {
         Card.recToggle();
     }
-    if (Btn(cell(2), "Play Scene Log", iBlue, RowPxK * k)) Card.playClip();
-    if (Card.playPlan.Connected() && Btn(cell(3), "Trailer + Frames", iBlue, RowPxK * k)) {
+    if (Btn(cell(2), "Play Scene Log", iBlue, px)) Card.playClip();
+    if (Card.playPlan.Connected() && Btn(cell(3), "Trailer + Frames", iBlue, px)) {
         Card.playPlan(true);
     }
     const float statusTop = cell(2).Bottom() + GapK * k;

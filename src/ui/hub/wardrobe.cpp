@@ -78,7 +78,7 @@ int WardRank() {
 bool WardOwned(const ItemDef& item) {
     if (item.tier == AvTier::Free) return true;
     if (BodySlot(item.slot)) return item.tier == AvTier::Rank && WardRank() >= item.reqRank;
-    if (Remote::On) return AvatarCatalog::Owned.contains(item.Key());
+    if (Remote::On && Remote::AvatarNet) return Remote::AvatarOwned.contains(item.id);
     return AvatarCatalog::Unlocked(item, WardRank(), AvatarCatalog::Owned);
 }
 

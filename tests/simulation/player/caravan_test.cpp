@@ -140,6 +140,17 @@ TEST_F(Caravan, OrdersGivenWhileItIsAwayCallItHomeAndAreCarriedOutThere) {
     EXPECT_TRUE(Heard("an order was dropped (the operating budget is at its maximum)"));
 }
 
+TEST_F(Caravan, ACaptainOrderedForAShipThatLeavesFirstIsReportedDropped) {
+    const std::string id = Form().id;
+    Dock(*caravan, "ceuta");
+    ASSERT_EQ(CarRemoveShip(sim, me, id, 1, "Lua"), Done);
+    ASSERT_EQ(CarSetCaptain(sim, me, id, 1, "caio"), Done);
+    ComeHome();
+    EXPECT_THAT(caravan->ships, ElementsAre(sol));
+    EXPECT_TRUE(Heard("an order was dropped (ship not found)"));
+    EXPECT_THAT(me.manor, UnorderedElementsAre(bento, caio));
+}
+
 TEST_F(Caravan, TheQueueIsBoundedAndCancellingCountsIncomingShipsFirst) {
     const std::string id = Form().id;
     Dock(*caravan, "ceuta");

@@ -203,11 +203,16 @@ TEST_F(Crown, ATitleBringsAShipAndBothGoWithTheCrownsFavour) {
     EXPECT_EQ(SellReserveShip(sim, me, 0), "A royal ship cannot be sold.");
 
     me.rep["portuguese"] = -6;
+    me.inBattle = true;
+    CheckTitles(sim);
+    EXPECT_EQ(me.title, Title::Baron) << "the crown's ship is not taken in the midst of a battle";
+    me.inBattle = false;
     CheckTitles(sim);
     EXPECT_EQ(me.title, Title::ExBaron);
     EXPECT_FALSE(ReserveAny(me));
     for (const auto& [held, kept] : {std::pair{9, 9}, {6, 6}, {5, 3}, {2, 0}}) {
         me.noble = held;
+        me.inBattle = held == 5;  // a rank falls in a battle too
         CheckTitles(sim);
         EXPECT_EQ(me.noble, kept);
     }

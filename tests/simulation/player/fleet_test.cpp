@@ -232,6 +232,8 @@ TEST_F(OwnFleet, HungerSparesTheLastManAndRaisesNoneFromTheDead) {
 TEST(ShipNames, HoldNoSeparatorAndAreCutByCharacters) {
     EXPECT_EQ(CleanShipName("  S|a;n~t:a,\n Fé "), "Santa Fé");
     EXPECT_EQ(CleanShipName("Ééééééééééé ééééééééééé éééé"), "Ééééééééééé ééééééééééé");
+    // The cut comes before the last trim, so a blank that a dropped separator uncovers counts.
+    EXPECT_EQ(CleanShipName("| " + std::string(24, 'x')), std::string(23, 'x'));
     EXPECT_TRUE(CheckShipName(":,x"));
     EXPECT_EQ(CleanCaravanLabel(" Spice|: road "), "Spice road");
     EXPECT_EQ(CleanCaravanLabel(";;;"), "");

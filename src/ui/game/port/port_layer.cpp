@@ -94,7 +94,7 @@ void DrawPort() {
     const PortData* port = DockedPort();
     if (!port) return;
     if (bld == Bld::None && viewShip.empty()) {
-        // TODO(legacy): without the view in the world, draw the port's preview and its medals.
+        if (DrawLegacyPort(*port)) return;
         if (PortInWorld::Active) {
             DrawPortInWorld(*port);
         } else if (!PortInWorld::Enabled) {

@@ -2,10 +2,19 @@
 // the one building that is open.
 #pragma once
 
+#include "core/hook.h"
 #include "stage/port_elem.h"
 #include "ui/game/view_state.h"
 
+namespace Korvane {
+struct PortData;
+}
+
 namespace Korvane::GameUI {
+
+// Draws the old view of the port, with its badges and medals, while no window is open; false when
+// that view is switched off, and the screen draws the port as it otherwise does.
+inline Hook<bool(const PortData&)> DrawLegacyPort;
 
 // After the link has been made.
 void InstallPort();

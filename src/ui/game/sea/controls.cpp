@@ -47,8 +47,8 @@ constexpr Color DialDark{0.05f, 0.06f, 0.10f, 0.82f};
 constexpr Color DialGreen{0.30f, 0.78f, 0.45f, 0.9f};
 
 int ShownStep() {
-    const bool replayed = LetsPlayDirector::Playing && LetsPlayDirector::ShownStep >= 0;
-    return Clamp(replayed ? LetsPlayDirector::ShownStep : MySeat().fleet.ShownMode(), 0,
+    const bool replayed = LetsPlayDirector::Playing && LetsPlayDirector::SailShown >= 0;
+    return Clamp(replayed ? LetsPlayDirector::SailShown : MySeat().fleet.ShownMode(), 0,
                  Fleet::FullSail);
 }
 
@@ -128,7 +128,7 @@ void DrawDebugButtons() {
 
 void DrawWheel() {
     const Rect area = G(WheelUp());
-    const float helm = LetsPlayDirector::Playing ? LetsPlayDirector::ShownTurn : turn;
+    const float helm = LetsPlayDirector::Playing ? LetsPlayDirector::Turn : turn;
     if (HudStyle::Glass) {
         GlassUi::DrawMedal(area, nullptr, helm != 0, true);
     } else {

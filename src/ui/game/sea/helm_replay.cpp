@@ -8,8 +8,10 @@
 namespace Korvane::HelmView3D {
 namespace {
 
-// As recordings number the kinds of tap.
-enum TargetKind { KHelmState = 1, KHelmExit = 2, KTab = 3, KCompass = 13 };
+using GameUI::KCompass;
+using GameUI::KHelmExit;
+using GameUI::KHelmState;
+using GameUI::KTab;
 
 constexpr int ShipTabs = 3;
 constexpr int RecentFrames = 2;

@@ -1,0 +1,152 @@
+// The port screen over the old view: the picture full-screen, a badge over each building that
+// can be opened, the medals, and taps on the picture that open a building or look at a ship.
+#include "engine/gui/paint.h"
+#include "engine/platform/screen.h"
+#include "legacy/portview/port_scene.h"
+#include "model/captain.h"
+#include "model/port_data.h"
+#include "navigation/seat.h"
+#include "render/harbour/building_looks.h"
+#include "render/harbour/port_art.h"
+#include "render/harbour/port_layout.h"
+#include "ui/game/pointer.h"
+#include "ui/game/port/medals.h"
+#include "ui/game/port/port_layer.h"
+#include "ui/game/text.h"
+#include "ui/game/view_state.h"
+#include "ui/kit/glass_icons.h"
+#include "ui/kit/metrics.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Korvane::PortScene3D {
+namespace {
+
+constexpr float HeaderUnits = 54;
+constexpr float BadgeUnits = 28;
+
+// The layout the view is asked for; it is made again for another port, screen or fleet.
+struct Preview {
+    std::optional<PortSceneModel> model;
+    std::string portId;
+    int w = 0, h = 0, ships = -1;
+} preview;
+
+const PortSceneModel& ModelFor(const PortData& port, int w, int h, int ships) {
+    if (!preview.model || preview.portId != port.id || preview.w != w || preview.h != h ||
+        preview.ships != ships) {
+        const std::vector<PortElem> offered = GameUI::PiwElems(port);
+        const bool yard = std::ranges::count(offered, PortElem::Yard) > 0;
+        const PortFacts facts = PortFacts::For(port, yard, true, false, false);
+        preview.model = PortSceneModel::Build(&port, facts, ships, static_cast<float>(w),
+                                              static_cast<float>(h), 0, 0);
+        preview.portId = port.id;
+        preview.w = w;
+        preview.h = h;
+        preview.ships = ships;
+        Scroll = preview.model->layout.CenteredScroll();
+    }
+    return *preview.model;
+}
+
+void Open(PortElem place) {
+    const GameUI::Bld bld = GameUI::ElemBld(place);
+    if (bld == GameUI::Bld::None) return;
+    GameUI::RewindPortWindows();
+    GameUI::bld = bld;
+    FocusElem(place);
+}
+
+void DrawBadges() {
+    const float size = BadgeUnits * GameUI::U();
+    for (int i = 0; i < AnchorCount(); ++i) {
+        PortElem place;
+        std::string look;
+        Vec2 at;
+        float px;
+        if (!AnchorScreen(i, place, look, at, px)) continue;
+        const Rect badge = Rect::Centered(at, size, size);
+        if (const TexturePtr picture = GameUI::BadgePic(look)) {
+            Gui::Picture(badge, picture);
+        } else {
+            const BuildingLook* shown = BuildingLooks::Get(look);
+            if (!shown) shown = BuildingLooks::Get("shop");
+            Gui::Picture(badge, LoginScene3D::Glass(), Colors::White.WithAlpha(0.9f));
+            GameUI::Text(badge, shown->badge, 0.6f * size, shown->badgeColor,
+                         Korvane::Anchor::MiddleCenter, true);
+        }
+        if (GameUI::HitRect(badge)) Open(place);
+    }
+}
+
+void DrawMedals(const PortData& port) {
+    const std::vector<GameUI::Medal> medals = GameUI::MedalsOf(port, Focus() == FocusKind::Harbor);
+    const std::vector<Rect> places = GameUI::MedalRows(static_cast<int>(medals.size()));
+    for (std::size_t i = 0; i < medals.size(); ++i) {
+        const GameUI::Medal& medal = medals[i];
+        const bool selected =
+            medal.kind == GameUI::Medal::Kind::Building && medal.elem == FocusedElem();
+        if (!GameUI::MedalBtn(places[i], medal, selected)) continue;
+        switch (medal.kind) {
+            case GameUI::Medal::Kind::Ship: FocusShip(0); break;
+            case GameUI::Medal::Kind::City: FocusCity(); break;
+            case GameUI::Medal::Kind::Building: Open(medal.elem); break;
+            case GameUI::Medal::Kind::Governor: GameUI::bld = GameUI::Bld::Governor; break;
+            case GameUI::Medal::Kind::Menu: break;
+        }
+    }
+}
+
+// A tap on the picture that no badge or medal took.
+void TapThePicture(const Rect& screen) {
+    if (!GameUI::TapPending() || DragRecently()) return;
+    const Vec2 tap = GameUI::TapG();
+    PortElem place;
+    int ship;
+    switch (HitTest(tap - Vec2(screen.x, screen.y), place, ship)) {
+        case Hit::Building:
+            GameUI::SwallowTap();
+            Open(place);
+            break;
+        case Hit::Ship:
+            GameUI::SwallowTap();
+            FocusShip(ship);
+            break;
+        case Hit::Nothing: break;
+    }
+}
+
+bool Draw(const PortData& port) {
+    const Rect screen = Screen::Bounds();
+    const int w = static_cast<int>(screen.width), h = static_cast<int>(screen.height);
+    const CaptainPtr player = GameUI::HasWorld() ? GameUI::MySeat().captain : nullptr;
+    const int ships = player ? static_cast<int>(player->ships.size()) : 0;
+    const PortSceneModel& model = ModelFor(port, w, h, Min(ships, PortScene::MaxShips));
+    Request(model, port, player, w, h);
+    if (!Legacy) return false;
+    HeaderPx = HeaderUnits * GameUI::U();
+    ScrollMax = model.layout.ScrollMax();
+    Scroll = model.layout.ClampScroll(Scroll);
+    ViewFrac = {1, 1};  // no window is open while the preview shows
+    ViewCentre = {0, 0};
+    if (Ready()) {
+        Gui::Picture(screen, Tex());
+    } else {
+        // Until the first frame, the port's painted picture stands in.
+        PortArt::Draw(port.culture, PortArt::TypeOf(port), screen.x, screen.y, screen.width,
+                      screen.height);
+    }
+    if (!Flying()) DrawBadges();
+    DrawMedals(port);
+    TapThePicture(screen);
+    return true;
+}
+
+}  // namespace
+
+void Install() {
+    GameUI::DrawLegacyPort.Connect(Draw);
+}
+
+}  // namespace Korvane::PortScene3D

@@ -1,0 +1,51 @@
+#include "core/scope.h"
+#include "legacy/portview/port_scene.h"
+#include "render/sky/day_night.h"
+#include "render/sky/sky_install.h"
+#include "ui/game/port/port_layer.h"
+#include "ui/game/port/port_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvane::GameUI {
+namespace {
+
+// With its switch on, the docked screen lies over the old view of the port, and a building's badge
+// opens that building.
+TEST(PortScene3DScreen, TheDockedScreenShowsTheOldViewAndItsBadgesOpenBuildings) {
+    PortRig port(R"({"port": "lisboa"})");
+    PortScene3D::Install();  // as the game does among its screens
+    InstallSky();            // for the light of day
+    const ScopedValue noon(DayNight::FixedHour, 12.0f);
+    const ScopedValue on(PortScene3D::Legacy, true);
+    port.engine.Frame(4);
+    ASSERT_TRUE(PortScene3D::Ready()) << PortScene3D::Status;
+    ASSERT_TRUE(PortScene3D::Persp()) << PortScene3D::Status;
+    port.engine.SavePicture("portview_screen_lisboa");
+
+    // The badge nearest the middle of the screen of a building that has a window.
+    PortElem chosen = PortElem::None;
+    Vec2 badge{0};
+    const Vec2 middle{640, 360};
+    for (int i = 0; i < PortScene3D::AnchorCount(); ++i) {
+        PortElem place;
+        std::string look;
+        Vec2 at;
+        float px;
+        if (!PortScene3D::AnchorScreen(i, place, look, at, px) || ElemBld(place) == Bld::None)
+            continue;
+        if (chosen == PortElem::None || Distance(at, middle) < Distance(badge, middle)) {
+            chosen = place;
+            badge = at;
+        }
+    }
+    ASSERT_NE(chosen, PortElem::None);
+    port.engine.Tap(badge);
+    EXPECT_EQ(bld, ElemBld(chosen));
+    EXPECT_EQ(PortScene3D::FocusedElem(), chosen);
+    port.engine.Frame(3);
+    port.engine.SavePicture("portview_screen_window");
+}
+
+}  // namespace
+}  // namespace Korvane::GameUI
