@@ -72,7 +72,7 @@ int Run(int frames, bool effects) {
     BattleFilm::LiveClock = [&t] { return t; };
     SceneObject::Create("BattleFilm").Add<BattleFilm>();
 
-    std::vector<double> wall, cpu, scene;
+    std::vector<double> wall, cpu, scene, triangles;
     const auto frame = [&] {
         const auto started = std::chrono::steady_clock::now();
         const double cpuBefore = CpuMilliseconds();
@@ -98,14 +98,16 @@ int Run(int frames, bool effects) {
                 .count());
         cpu.push_back(used);
         scene.push_back(updated);
+        triangles.push_back(Gpu::Stats().triangles);
     }
-    std::printf("%s\n",
-                Format("effects={7} ships={0} frame_ms={1:0.00} p99_ms={2:0.00} cpu_ms={3:0.00} "
-                       "update_ms={4:0.00} draws={5} rss_mb={6:0}",
-                       recording.ships.size(), Percentile(wall, 0.5), Percentile(wall, 0.99),
-                       Percentile(cpu, 0.5), Percentile(scene, 0.5), Gpu::Stats().draws,
-                       Device::ResidentMegabytes(), effects ? "on" : "off")
-                    .c_str());
+    std::printf(
+        "%s\n",
+        Format("effects={7} ships={0} frame_ms={1:0.00} p99_ms={2:0.00} cpu_ms={3:0.00} "
+               "update_ms={4:0.00} draws={5} triangles={8:0} rss_mb={6:0}",
+               recording.ships.size(), Percentile(wall, 0.5), Percentile(wall, 0.99),
+               Percentile(cpu, 0.5), Percentile(scene, 0.5), Gpu::Stats().draws,
+               Device::ResidentMegabytes(), effects ? "on" : "off", Percentile(triangles, 0.5))
+            .c_str());
     Scene::Clear();
     BattleFilm::LiveRec = nullptr;
     BattleFilm::LiveClock = nullptr;

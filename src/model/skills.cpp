@@ -92,7 +92,9 @@ float Skills::Encode(int level, int mask) {
 
 float Skills::LevelCost(int level) {
     const int steepness = level < 100 ? 1 : level < 110 ? 2 : 4;
-    return static_cast<float>(steepness * (level + 1) * (level + 1)) / 10;
+    // In floating point: a level that a server sends may be far out of range.
+    const double next = static_cast<double>(level) + 1;
+    return static_cast<float>(steepness * next * next / 10);
 }
 
 float Skills::Avg() const {

@@ -43,7 +43,8 @@ void Autopilot::GoTo(Vec2 target, std::function<void(float km)> onDone) {
              target] { return PlanToPoint(*chart, start, target); },
             [this, report](const std::optional<PlanOut>& plan) {
                 lastKind = plan ? plan->message : "";
-                report(plan && !plan->refuse ? plan->km : NoRoute);
+                const bool found = plan && !plan->refuse && !plan->route.empty();
+                report(found ? plan->km : NoRoute);
             },
             1);
 }

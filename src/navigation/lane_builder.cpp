@@ -22,9 +22,6 @@ constexpr int SeaNeighbours = 4;  // of those, the ones that get a lane
 constexpr int MapNeighbours = 2;  // hubs nearest on the map, linked unless the way is long
 constexpr float LongWayRound = 2.5f;  // times the shorter measure
 
-// Searches keep off the coast, so the very shortest way may be this share of the one they find.
-constexpr float ShortestOverFound = 0.9f;
-
 constexpr float AuditedKm = 3000.0f;
 constexpr float SuspectDetour = 3.0f;
 constexpr float AcceptedOverDirect = 1.5f;
@@ -79,7 +76,7 @@ public:
         const std::size_t chosenCount = kept.size();
         AddShortcuts();
         Log::Info(
-            "[Corridors] corridors built in {0:0.0} s, {1} lanes ({2} direct), {3} component(s)",
+            "[Corridors] corridors built in {0:0.0} with, {1} lanes ({2} direct), {3} component(s)",
             stopwatch.Seconds(), kept.size(), kept.size() - chosenCount, CountComponents());
         Audit();
         return {LaneStamp(finder.Grid(), hubs), kept};
@@ -137,21 +134,6 @@ private:
     float RealKm(int a, int b) {
         const auto& lane = RealLane(a, b);
         return lane ? lane->km : Unreachable;
-    }
-
-    // A distance that the route from a to b cannot be under, found without searching for it: any
-    // route already known is no longer than the lanes to a, that route, and the lanes from b. Once
-    // one search has gone round America, this spares the others that would.
-    float LeastKm(int a, int b) const {
-        const std::vector<float> fromA = graph.Dijkstra(a).km;
-        const std::vector<float> fromB = graph.Dijkstra(b).km;
-        float least = 0.0f;
-        for (const auto& [ends, lane] : searched) {
-            const auto [c, d] = ends;
-            const float toEnds = Min(fromA[c] + fromB[d], fromA[d] + fromB[c]);
-            least = lane ? Max(least, lane->km * ShortestOverFound - toEnds) : least;
-        }
-        return least;
     }
 
     // A pair that turns out to have no route still counts as joined, so it is not tried again.
@@ -216,13 +198,14 @@ private:
         }
     }
 
+    // A direct lane where the lanes go far round although the sea does not.
     void AddShortcuts() {
         for (int a = 0; a < count; ++a) {
             std::vector<float> byLane = graph.Dijkstra(a).km;
             for (int b = a + 1; b < count; ++b) {
                 const float worthwhileKm = byLane[b] / LongWayRound;
                 if (!chosen.contains({a, b}) && SeaKm(a, b) < worthwhileKm &&
-                    LeastKm(a, b) < worthwhileKm && RealKm(a, b) < worthwhileKm) {
+                    RealKm(a, b) < worthwhileKm) {
                     Choose(a, b);
                     byLane = graph.Dijkstra(a).km;
                 }
@@ -272,11 +255,9 @@ private:
     }
 
     bool IsPhysicalDetour(int a, int b, float laneKm) {
-        const auto explains = [&](float directKm) {
-            return directKm > SuspectDetour * StraightKm(a, b) ||
-                   laneKm <= AcceptedOverDirect * directKm;
-        };
-        return explains(LeastKm(a, b)) || explains(RealKm(a, b));
+        const float directKm = RealKm(a, b);
+        return directKm > SuspectDetour * StraightKm(a, b) ||
+               laneKm <= AcceptedOverDirect * directKm;
     }
 
     std::string AnomalyText(int a, int b, float laneKm) {

@@ -52,9 +52,6 @@ public:
     }
 
     RouteSearch FindRoute(GridCell start, GridCell goal, int budgetMs) {
-        if (start == goal) {
-            return {.route = Course(), .Info = "same cell"};
-        }
         const bool caching = options.RouteCacheTtlS > 0.0f;
         if (caching) {
             if (auto cached = routeCache.Find(start, goal, NowMs())) {

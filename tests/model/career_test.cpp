@@ -14,6 +14,8 @@ TEST(Skills, ExperienceBuysLevelsUpToTheCap) {
          {std::pair{0, 0.1f}, {99, 1000}, {100, 2040.2f}, {110, 4928.4f}}) {
         EXPECT_FLOAT_EQ(Skills::LevelCost(level), cost);
     }
+    // A level from the wire may be absurd; its cost is then huge, not undefined.
+    EXPECT_FLOAT_EQ(Skills::LevelCost(-2'147'483'647), 4.611686e17f);
     Skills skills;
     skills.AddXp(Skill::Gunnery, 1);
     EXPECT_NEAR(skills.v[Skill::Gunnery], 10.0826f, 0.0001f);

@@ -19,7 +19,7 @@ void MakeLanes(const Job& job) {
 }  // namespace
 
 Recipe LanesRecipe() {
-    return {.name = "lanes", .version = 1, .needs = {"nav_grid", "ports"}, .make = MakeLanes};
+    return {.name = "lanes", .version = 2, .needs = {"nav_grid", "ports"}, .make = MakeLanes};
 }
 
 }  // namespace Korvane::Bake

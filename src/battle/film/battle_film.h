@@ -181,6 +181,7 @@ public:
     static inline float CloseSailBandM = 8;
     static inline float CloseSailAlpha10 = 0.1f;
     static inline float NearPartsM = 300;   // nearer the camera, a ship's parts are drawn apart
+    static inline float NearPictureM = 80;  // when she comes within this of the picture's sides
     static inline float FarDetailK = 0.5f;  // a far ship is drawn as coarsely as one half as large
 
     // Motion.

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/screen_size.h"
 #include "render/ships/ship_visual.h"
 
 #include <cmath>
@@ -154,13 +155,15 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     }
 }
 
-// A ship near the camera shows her parts apart, so that they can fade, fall and break, as does one
-// that has lost some; a far one is drawn whole, for it would cost dozens of draws.
+// A ship near the camera and in the picture shows her parts apart, so that they can fade, fall and
+// break, as does one that has lost some; any other is drawn whole, or not at all while she is out
+// of the picture, for her parts would cost dozens of draws.
 void BattleFilm::ShowParts(ShipObj& ship) {
     // What the film took off her is only missing from her parts, not from her merged meshes.
+    const Vec3 at = ship.root->Position();
     const bool near =
-        !ship.hidden.empty() ||
-        (cam && Length(cam->Object().Position() - ship.root->Position()) < NearPartsM);
+        !ship.hidden.empty() || (cam && Length(cam->Object().Position() - at) < NearPartsM &&
+                                 NearPicture(Vec2(at), NearPictureM));
     ShipVisual& visual = *ship.visual;
     if (visual.SeparateParts == near) return;
     visual.SeparateParts = near;

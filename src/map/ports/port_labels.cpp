@@ -157,8 +157,10 @@ private:
         icon ? Gui::Picture(iconArea, icon, Tints().icon) : Gui::Fill(iconArea, NoFlagColor);
         Gui::Picture({box.x + pad, box.Center().y - sign / 2, sign, sign}, NoEntryTex());
         if (!named) return;
-        Gui::Label(Rect::FromEdges(box.x + NameInset(), box.y, box.Right(), box.Bottom()),
-                   port->name, Style(), Tints().name);
+        constexpr float NameSlack = 4;
+        const float nameWidth = Gui::TextSize(port->name, Style()).x + NameSlack;
+        Gui::Label({box.x + NameInset(), box.y, nameWidth, box.height}, port->name, Style(),
+                   Tints().name);
     }
 
     const Seat* seat;

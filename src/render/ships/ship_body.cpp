@@ -129,10 +129,10 @@ void ShipBody::SetDetail(Detail wanted) {
     }
     for (MeshRenderer* batch : nearBatches)
         batch->hidden = detail != Detail::Near;
-    distantBatch->hidden = detail > Detail::Distant;
-    rigBatch->hidden = detail == Detail::Parts;
-    oarBatch->hidden = detail == Detail::Parts || detail == Detail::Speck;
-    flagRenderer->hidden = detail == Detail::Speck;
+    distantBatch->hidden = detail > Detail::Distant || detail == Detail::Unseen;
+    rigBatch->hidden = detail == Detail::Parts || detail == Detail::Unseen;
+    oarBatch->hidden = detail == Detail::Parts || detail <= Detail::Speck;
+    flagRenderer->hidden = detail <= Detail::Speck;
 }
 
 void ShipBody::PoseSails(const ShipRig& rig, float alpha) {

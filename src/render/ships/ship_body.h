@@ -1,8 +1,9 @@
 // One ship's model in the scene, painted and ready to draw.
 //
 // Every part is an object with a renderer of its own, but as a rule those are hidden and a few
-// merged meshes are drawn instead: fewer still when the ship is small on the screen. Whoever wants
-// to move, hide or hole single parts asks for `Detail::Parts`.
+// merged meshes are drawn instead: fewer still when the ship is small on the screen, and none while
+// she is out of the picture. Whoever wants to move, hide or hole single parts asks for
+// `Detail::Parts`.
 #pragma once
 
 #include "engine/render/mesh_renderer.h"
@@ -24,7 +25,7 @@ struct Livery {
 
 class ShipBody {
 public:
-    enum class Detail { Speck, Distant, Near, Parts };
+    enum class Detail { Unseen, Speck, Distant, Near, Parts };
     // For a hull that is so many pixels long.
     static Detail DetailAt(float pixels);
 

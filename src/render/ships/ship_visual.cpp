@@ -232,11 +232,16 @@ void ShipVisual::SyncGuns() {
 
 void ShipVisual::ChooseDetail() {
     using Detail = ShipBody::Detail;
-    const float pixels = PixelsAcross(body->root.Position(), hull.HullLenM * afloat.mSc);
+    const float length = hull.HullLenM * afloat.mSc;
+    const float pixels = PixelsAcross(body->root.Position(), length);
+    // Her masts stand about as high as she is long, so that reach keeps every spar in the test.
+    const bool unseen = DetailByPixels && !NearPicture(Vec2(body->root.Position()), length);
     const Detail detail = SeparateParts || PartAlphaFn || fadeWas ? Detail::Parts
+                          : unseen                                ? Detail::Unseen
                           : OnMap() || DetailByPixels ? ShipBody::DetailAt(pixels * DetailPixelsK)
                                                       : Detail::Near;
     body->SetDetail(detail);
+    wake->ByPicture = DetailByPixels;
     if (detail >= Detail::Near) SyncGuns();
     if (!mountedArm) return;
     using Look = ShipGunsState::Look;

@@ -104,9 +104,11 @@ public:
     // The alpha of a mast or sail with that box in the world. It implies `SeparateParts`.
     std::function<float(const Bounds&)> PartAlphaFn;
 
-    bool SeparateParts = false;   // see ShipBody; it costs dozens of draws
-    bool DetailByPixels = false;  // a local scene whose ships may lie far off, as a battle's
-    float DetailPixelsK = 1;      // of the hull's pixels: below 1 it turns coarse sooner
+    bool SeparateParts = false;  // see ShipBody; it costs dozens of draws
+    // A local scene whose ships may lie far off, as a battle's: she is drawn by her size in the
+    // picture, and not at all while she is out of it, unless her parts are apart.
+    bool DetailByPixels = false;
+    float DetailPixelsK = 1;  // of the hull's pixels: below 1 it turns coarse sooner
     bool PartFadeSnap = false;
     float SailDamage = 0;
     int FallenMastMask = 0;  // a bit for each mast, from the bow; a build clears it

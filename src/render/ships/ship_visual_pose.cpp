@@ -81,7 +81,7 @@ void ShipVisual::WorkRig(ShipWind felt, float seconds) {
                .damage = Max(SailDamage, rigLost)},
               seconds);
     body->PoseSails(rig, sailAlpha);
-    if (ShipRig::SailFlagsV2 && body->GetDetail() != ShipBody::Detail::Speck) {
+    if (ShipRig::SailFlagsV2 && body->GetDetail() > ShipBody::Detail::Speck) {
         body->flags.UpdateFlags(felt, afloat.speedShare, FallenMastMask, seconds);
     }
 }
@@ -131,7 +131,7 @@ void ShipVisual::TellWakeOfStem() {
 
 void ShipVisual::HullWater() {
     body->ShowCap(ShipWater::WaterCap && SeaWaves::RealOn() && !BattleScreen::Active() &&
-                  body->GetDetail() != ShipBody::Detail::Speck);
+                  body->GetDetail() > ShipBody::Detail::Speck);
     const bool tinted = HullWaterTint && OnMap() && body->model.KeelZ() > 0;
     const float level = WlDesignLine ? ShipModel::DesignWaterZ - hull.LoadSinkM
                                      : WaterZ() - 0.3f * ShipScale::Rel() / Max(scaleNow, 1e-4f);

@@ -234,8 +234,10 @@ float ShipWake::Parity(float speedMs, float seconds) {
 
 void ShipWake::Draw(float seconds) {
     const Vec2 position(frame.pos);
-    const float pixels = WlOn ? PixelsAcross({position, SeaLevelZ}, frame.L) : WakeLook().pixels;
-    if (pixels < MinPx || (WlOn && !NearPicture(position, 5 * frame.L))) return;
+    const bool measured = WlOn || ByPicture;
+    const float pixels =
+        measured ? PixelsAcross({position, SeaLevelZ}, frame.L) : WakeLook().pixels;
+    if (pixels < MinPx || (measured && !NearPicture(position, 5 * frame.L))) return;
     // Water at sea level goes behind the horizon before the masts do: no wake without her ship.
     if (FleetCamera::BelowHorizon(position, FleetCamera::HideShipH())) return;
     if (speedFactor > 0.04f) {

@@ -46,6 +46,9 @@ public:
 
     bool Active = true;
     bool WlOn = true;  // she is on the world map
+    // Or in a local scene of the main camera, as a battle's: sized by her pixels there too, and
+    // not drawn out of its picture.
+    bool ByPicture = false;
     bool Oared = false;
     float K = 1;  // scene units to a metre
     float Cb = 0.6f;

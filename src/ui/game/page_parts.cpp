@@ -7,7 +7,6 @@ namespace Korvane::GameUI {
 namespace {
 
 constexpr float TabHeight = 7;
-constexpr float CellWidth = 33;
 
 Showcase StackedShowcase(Rect area, const ShowcaseSizes& sizes) {
     const float k = FixK();
@@ -96,8 +95,8 @@ Page CardPage(const Rect& area, int total, float minHeight, bool keepBarRoom, fl
                       maxHeight * FixK());
 }
 
-Page CellPage(const Rect& area, int total, float height) {
-    return PagedCells(area, total, CellWidth * FixK(), height * FixK(), Gap());
+Page CellPage(const Rect& area, int total, float width, float height) {
+    return PagedCells(area, total, width * FixK(), height * FixK(), Gap());
 }
 
 Rect BuildingFrame(std::string_view name, const PortData& port) {

@@ -58,8 +58,8 @@ void DrawPage(const Page& page, const Items& items, Draw draw) {
 // `maxHeight`; both in FixK.
 Page CardPage(const Rect& area, int total, float minHeight, bool keepBarRoom = false,
               float maxHeight = Infinity);
-// Cells that fill the width of a port window: two across in portrait, and four in landscape.
-Page CellPage(const Rect& area, int total, float height);
+// As many cells of one size, in FixK, as fit the area.
+Page CellPage(const Rect& area, int total, float width, float height);
 
 // The frame of a building's first page, whose back button closes it: "Market · Lisboa".
 Rect BuildingFrame(std::string_view name, const PortData& port);

@@ -1,7 +1,9 @@
 #include "core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleet/ship_marker.h"
 #include "map/map_plane.h"
@@ -251,6 +253,35 @@ TEST(ShipVisual, InAFilmHerPartsFadeAndHerPennantsFall) {
     EXPECT_TRUE(PartOf(ship, "ship_galleon_mainmast").material->state.depthWrite);
     const auto& flags = PartOf(ship, "flags").mesh->Data().positions;
     EXPECT_EQ(std::ranges::count(flags, Vec3(0)), 14);
+}
+
+// A battle's camera culls widely, for the shaders bend the far sea down into view; a ship and her
+// wake out of its picture are left out all the same, and come back as soon as it turns to them.
+TEST(ShipVisual, InAFilmAShipOutOfThePictureDrawsNothing) {
+    OffscreenEngine engine(320, 180);
+    SceneObject& eye = SceneObject::Create("Camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.isMain = true;
+    camera.farPlane = 5000;
+    camera.cullingProjection = PerspectiveProjection(120, 16.0f / 9, 0.3f, 5000);
+    eye.SetPosition({0, -600, -8});
+    ShipVisual& ship = ShipVisual::Attach(SceneObject::Create("Ship"), [] { return "galleon"; });
+    ship.WindFn = [] { return WindSample{120, 0.5f}; };
+    ship.ModeFn = [] { return 3; };
+    ship.DetailByPixels = true;
+
+    const auto trianglesLookingAt = [&](Vec3 point) {
+        eye.LookAt(point);
+        engine.Frame(3);
+        return Gpu::Stats().triangles;
+    };
+    const int seen = trianglesLookingAt({0, 0, 5});
+    EXPECT_GT(seen, 0);
+    // She is 55 degrees off the line of sight, inside the wide culling: only some of her wake may
+    // still show.
+    EXPECT_LT(trianglesLookingAt({820, -30, 5}), seen / 10);
+    EXPECT_EQ(trianglesLookingAt({0, -900, 5}), 0);  // astern
+    EXPECT_EQ(trianglesLookingAt({0, 0, 5}), seen);
 }
 
 }  // namespace

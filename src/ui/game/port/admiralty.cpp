@@ -150,10 +150,12 @@ void OpenCaravans(CaravanScreen screen) {
 
 }  // namespace
 
+std::vector<FCard> FleetCards(const PortData& port, int trim) {
+    return {ReserveCard(port, trim), ManorCard(), CaravansCard(port)};
+}
+
 void DrawAdmiralty(const Rect& body, const PortData& port) {
-    const auto cards = [&](int trim) {
-        return std::vector{ReserveCard(port, trim), ManorCard(), CaravansCard(port)};
-    };
+    const auto cards = [&](int trim) { return FleetCards(port, trim); };
     switch (DrawFlowCards(body, cards, 3, FlowScreen::Admiralty)) {
         case ShipToReserve: return Do(Actions::FleetToReserve());
         case ShipToFleet: {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "core/rect.h"
+#include "ui/game/flow_cards.h"
+
+#include <vector>
 
 namespace Korvane {
 struct PortData;
@@ -9,6 +12,8 @@ struct PortData;
 
 namespace Korvane::GameUI {
 
+// More compact with each `trim`, down to 3.
+std::vector<FCard> FleetCards(const PortData& port, int trim);
 void DrawAdmiralty(const Rect& body, const PortData& port);
 
 }  // namespace Korvane::GameUI

@@ -28,28 +28,19 @@ namespace Kind = Quests::Kind;
 constexpr std::string_view TopOfTheLadder = "The highest title of the Crown is yours.";
 constexpr float UrgentDays = 5;
 
-// Cards whose buttons each carry their own deed. A deed keeps a copy of its job.
-class DeedCards {
-public:
-    FCard& Add(std::string title) { return cards.emplace_back(FCard{std::move(title)}); }
+enum Code { ToCrownQuests = 30, CrownJob = 100, RegionJob = 300 };
 
-    // On the card that was added last.
-    void Button(std::string label, const Color& color, std::function<void()> deed,
-                bool enabled = true) {
-        cards.back().Btn(Count(deeds), std::move(label), enabled, color);
-        deeds.push_back(std::move(deed));
-    }
+// The jobs behind the buttons of the last cards built: code CrownJob + i stands for crownView[i],
+// RegionJob + i for regionView[i]. A builder may run several times in a frame, and starts afresh.
+std::vector<QJob> crownView;
+std::vector<QJob> regionView;
+int crownReport = -1;  // index in crownView of "Report to the court"
 
-    void Draw(const Rect& body, int screen) const {
-        const int code = DrawFlowCards(
-            body, [this](int) { return cards; }, 0, screen);
-        if (HasIndex(deeds, code)) deeds[code]();
-    }
-
-private:
-    std::vector<FCard> cards;
-    std::vector<std::function<void()>> deeds;
-};
+void CrownButton(FCard& card, const QJob& job, std::string label, bool enabled,
+                 const Color& color) {
+    card.Btn(CrownJob + Count(crownView), std::move(label), enabled, color);
+    crownView.push_back(job);
+}
 
 // ---- The next step of the ladder ----
 
@@ -114,14 +105,15 @@ void AskToAccept(const QJob& offer) {
         [offer] { Do(Quests::Take(offer)); });
 }
 
-void AddPath(DeedCards& cards, int branch) {
+FCard PathCard(int branch) {
     const Quests::Board& board = Quests::Of(QBoard::Crown);
-    FCard& card = cards.Add(Format("{0} path", Career::BranchNames[branch]));
+    FCard card{Format("{0} path", Career::BranchNames[branch])};
     const auto first = std::ranges::find(board.offers, branch, &QJob::branch);
     if (first == board.offers.end()) {
-        return card.Para(Remote::On && !board.got ? "The court is preparing the task..."
-                                                  : "No task on this path today.",
-                         pPale);
+        card.Para(Remote::On && !board.got ? "The court is preparing the task..."
+                                           : "No task on this path today.",
+                  pPale);
+        return card;
     }
     for (const QJob& task : board.offers) {
         if (task.branch == branch) AddTaskLine(card, task, "", task.star);
@@ -131,16 +123,17 @@ void AddPath(DeedCards& cards, int branch) {
                          CeilToInt(Quests::DaysLeft(Sim(), *first)), CrownFailStanding),
                   pOrange);
     }
-    cards.Button("Accept", gGreen, [offer = *first] { AskToAccept(offer); });
+    CrownButton(card, *first, "Accept", true, gGreen);
+    return card;
 }
 
-void AddQuestOffer(DeedCards& cards, int step, const PortData& port) {
+std::vector<FCard> QuestOffer(int step, const PortData& port) {
     static constexpr std::string_view Sizes[] = {"One simple task.",
                                                  "Two tasks: a simple one and one more.",
                                                  "Three tasks: simple, second and third kind."};
     const Captain& me = Me();
     const StepReq need = StepReqNow(step);
-    FCard& card = cards.Add(Format("{0} · step {1}", Career::StepName(step), step));
+    FCard card{Format("{0} · step {1}", Career::StepName(step), step)};
     card.Para(
         Format("Needs total fame {0}, {1} fame of one kind (trade {2} · combat {3} · exploration "
                "{4}), standing {5:0}, no bank debt.",
@@ -148,7 +141,8 @@ void AddQuestOffer(DeedCards& cards, int step, const PortData& port) {
         pPale);
     card.Para(std::string(Sizes[Career::PartsFor(step) - 1]), pPale);
     if (const auto blockers = Blockers(need, port); !blockers.empty()) {
-        return card.Para("Not yet: " + Join(blockers, " · ") + ".", pOrange, true);
+        card.Para("Not yet: " + Join(blockers, " · ") + ".", pOrange, true);
+        return {card};
     }
     const int mask = MaskNow(need);
     card.Para(
@@ -157,8 +151,10 @@ void AddQuestOffer(DeedCards& cards, int step, const PortData& port) {
                BranchList(mask)),
         pGold, true);
     Quests::Ask(QBoard::Crown, port);
+    std::vector cards{card};
     for (const int branch : Branches(mask))
-        AddPath(cards, branch);
+        cards.push_back(PathCard(branch));
+    return cards;
 }
 
 // ---- The title quest in hand ----
@@ -178,15 +174,14 @@ void AddProgress(FCard& card, const QJob& part) {
     }
 }
 
-void AddPartButton(DeedCards& cards, const QJob& part, const PortData& port) {
+void AddPartButton(FCard& card, const QJob& part, const PortData& port) {
     if (part.kind == Kind::ShowCard) {
-        cards.Button("Show a card (" + QText::Rank(part.cardRank) + " or higher)", pBrass,
-                     [part] { OpenCardPick(part); });
+        CrownButton(card, part, "Show a card (" + QText::Rank(part.cardRank) + " or higher)", true,
+                    pBrass);
     } else if (part.kind >= Kind::Delivery && part.kind <= Kind::Treasury) {
         std::string why;
         const bool ready = Quests::CanTurnIn(Sim(), Me(), part, &port, why);
-        cards.Button(
-            ready ? "Report" : why, gGreen, [part] { Do(Quests::TurnIn(part)); }, ready);
+        CrownButton(card, part, ready ? "Report" : why, ready, gGreen);
     }
 }
 
@@ -196,11 +191,10 @@ void AskToGiveUp(const QJob& part) {
              [part] { Do(Quests::Drop(part)); });
 }
 
-void AddQuestInHand(DeedCards& cards, const std::vector<QJobPtr>& parts, const PortData& port) {
+FCard QuestInHand(const std::vector<QJobPtr>& parts, const PortData& port) {
     const QJob& first = *parts.front();
-    FCard& card = cards.Add(
-        Format("Title quest · {0} · {1}", Career::StepName(Career::NextStep(Me())),
-               Career::BranchNames[Clamp(first.branch, 0, Count(Career::BranchNames) - 1)]));
+    FCard card{Format("Title quest · {0} · {1}", Career::StepName(Career::NextStep(Me())),
+                      Career::BranchNames[Clamp(first.branch, 0, Count(Career::BranchNames) - 1)])};
     if (const float days = Quests::DaysLeft(Sim(), first); days >= 0) {
         card.Para(
             Format("Days left: {0}. Failure or expiry: standing {1} with {2}.", CeilToInt(days),
@@ -210,27 +204,28 @@ void AddQuestInHand(DeedCards& cards, const std::vector<QJobPtr>& parts, const P
     for (const QJobPtr& part : parts) {
         AddTaskLine(card, *part, PartDone(part) ? " · done" : "", true);
         AddProgress(card, *part);
-        if (!PartDone(part)) AddPartButton(cards, *part, port);
+        if (!PartDone(part)) AddPartButton(card, *part, port);
     }
+    crownReport = -1;
     if (std::ranges::all_of(parts, PartDone)) {
-        cards.Button("Report to the court", gGreen,
-                     [quest = first.parent] { Do(Quests::Report(quest)); });
+        crownReport = Count(crownView);
+        CrownButton(card, first, "Report to the court", true, gGreen);
     }
-    cards.Button(Format("Give up (standing {0})", CrownFailStanding), gRed,
-                 [first] { AskToGiveUp(first); });
+    // Always last: the palace knows the give-up button by that.
+    CrownButton(card, first, Format("Give up (standing {0})", CrownFailStanding), true, gRed);
+    return card;
 }
 
 // ---- Regions ----
 
-// False when there is neither an offer nor a task in hand.
-bool AddRegionTasks(DeedCards& cards) {
+// None when there is neither an offer nor a task in hand.
+std::optional<FCard> RegionTasks() {
     const std::vector<QJob>& offers = Quests::Of(QBoard::CrownRegion).offers;
     const std::vector<QJobPtr> taken = Quests::Active(Me(), QBoard::CrownRegion);
     const QuestState& told = Quests::Mine();
-    if (offers.empty() && taken.empty() && !told.RegionOpen) return false;
+    if (offers.empty() && taken.empty() && !told.RegionOpen) return std::nullopt;
 
-    FCard& card =
-        cards.Add(QText::NewRegion() + (told.RegionName.empty() ? "" : " · " + told.RegionName));
+    FCard card{QText::NewRegion() + (told.RegionName.empty() ? "" : " · " + told.RegionName)};
     card.Para(
         "A special task of the Crown, not a title quest. It leads into a region still closed to "
         "you and opens it.",
@@ -240,18 +235,17 @@ bool AddRegionTasks(DeedCards& cards) {
                   true);
     for (const QJob& offer : offers) {
         card.Para(offer.title, White, true);
-        cards.Button("Accept", gGreen, [offer] { Do(Quests::Take(offer)); });
+        card.Btn(RegionJob + Count(regionView), "Accept", true, gGreen);
+        regionView.push_back(offer);
     }
-    return true;
+    return card;
 }
 
 }  // namespace
 
-bool DrawRankTab(const Rect& body) {
+std::vector<FCard> RankCards() {
     const Captain& me = Me();
-    bool toQuests = false;
-    DeedCards cards;
-    FCard& card = cards.Add("Fame & Court Rank");
+    FCard card{"Fame & Court Rank"};
     card.Para(Format("Total fame {0} = trade {1} + combat {2} + exploration {3}",
                      Career::TotalFame(me), me.fameTrade, me.fameCombat, me.fameExplore),
               White, true);
@@ -266,36 +260,69 @@ bool DrawRankTab(const Rect& body) {
                          Career::StepName(step), step, need.total, need.profile, need.rep),
                   pPale);
         card.Para("Open paths: " + BranchList(mask), mask != 0 ? pGold : pOrange, true);
-        cards.Button("Crown quests", pBrass, [&] { toQuests = true; });
+        card.Btn(ToCrownQuests, "Crown quests", true, pBrass);
     }
-    cards.Draw(body, FlowScreen::Rank);
-    return toQuests;
+    return {card};
 }
 
-void DrawCrownTab(const Rect& body, const PortData& port) {
-    DeedCards cards;
+std::vector<FCard> CrownCards(const PortData& port) {
+    crownView.clear();
     if (const auto parts = Quests::Active(Me(), QBoard::Crown); !parts.empty()) {
-        AddQuestInHand(cards, parts, port);
-    } else if (const int step = Career::NextStep(Me()); step >= 1) {
-        AddQuestOffer(cards, step, port);
-    } else {
-        cards.Add("Crown Quests").Para(std::string(TopOfTheLadder), pGold, true);
+        return {QuestInHand(parts, port)};
     }
-    cards.Draw(body, FlowScreen::CrownQuests);
+    if (const int step = Career::NextStep(Me()); step >= 1) return QuestOffer(step, port);
+    FCard card{"Crown Quests"};
+    card.Para(std::string(TopOfTheLadder), pGold, true);
+    return {card};
 }
 
-void DrawRegionsTab(const Rect& body, const PortData& port) {
+std::vector<FCard> RegionCards(const PortData& port) {
+    regionView.clear();
     Quests::Ask(QBoard::CrownRegion, port);
-    DeedCards cards;
-    const bool anyTask = AddRegionTasks(cards);
-    FCard& charters = cards.Add("Region Charters");
+    std::vector<FCard> cards;
+    const std::optional<FCard> tasks = RegionTasks();
+    if (tasks) cards.push_back(*tasks);
+    FCard charters{"Region Charters"};
     charters.Para(
         "Nothing opens a closed region on its own: the Crown's special task above (once your "
         "nation's development allows it) or a Regional Exploration Charter, a contract of the "
         "Explorers Wing at the Guild.",
         pPale);
-    if (!anyTask) charters.Para("No region task is offered today.", pOrange);
-    cards.Draw(body, FlowScreen::Regions);
+    if (!tasks) charters.Para("No region task is offered today.", pOrange);
+    cards.push_back(charters);
+    return cards;
+}
+
+bool DrawRankTab(const Rect& body) {
+    return DrawFlowCards(
+               body, [](int) { return RankCards(); }, 0, FlowScreen::Rank) == ToCrownQuests;
+}
+
+void DrawCrownTab(const Rect& body, const PortData& port) {
+    const int code = DrawFlowCards(
+        body, [&](int) { return CrownCards(port); }, 0, FlowScreen::CrownQuests);
+    const int index = code - CrownJob;
+    if (code < CrownJob || !HasIndex(crownView, index)) return;
+    const QJob job = crownView[index];
+    if (!job.taken) {
+        AskToAccept(job);
+    } else if (index == Count(crownView) - 1) {
+        AskToGiveUp(job);
+    } else if (index == crownReport) {
+        Do(Quests::Report(job.parent));
+    } else if (job.kind == Kind::ShowCard) {
+        OpenCardPick(job);
+    } else {
+        Do(Quests::TurnIn(job));
+    }
+}
+
+void DrawRegionsTab(const Rect& body, const PortData& port) {
+    const int code = DrawFlowCards(
+        body, [&](int) { return RegionCards(port); }, 0, FlowScreen::Regions);
+    if (code >= RegionJob && HasIndex(regionView, code - RegionJob)) {
+        Do(Quests::Take(regionView[code - RegionJob]));
+    }
 }
 
 }  // namespace Korvane::GameUI

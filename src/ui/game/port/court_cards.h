@@ -3,12 +3,21 @@
 #pragma once
 
 #include "core/rect.h"
+#include "ui/game/flow_cards.h"
+
+#include <vector>
 
 namespace Korvane {
 struct PortData;
 }
 
 namespace Korvane::GameUI {
+
+// The cards of the palace's pages. They read the world afresh at each call, and note which job
+// stands behind each button for the page that draws them.
+std::vector<FCard> RankCards();
+std::vector<FCard> CrownCards(const PortData& port);
+std::vector<FCard> RegionCards(const PortData& port);
 
 // True when he asks to see the Crown's quests.
 bool DrawRankTab(const Rect& body);

@@ -16,8 +16,7 @@
 namespace Korvane::GameUI {
 namespace {
 
-// A card holds three lines and a button: stretched over a landscape window it looks empty.
-constexpr float CardHeight = 25;
+constexpr float CardHeight = 25;  // at least
 
 std::string palPick;  // the id of the job that waits for a card
 
@@ -83,11 +82,11 @@ void DrawCardsTab(Rect body) {
              "No discovery cards yet: the lookout at sea and the Explorers' Guild bring them.",
              3.4f, pPale);
     }
-    DrawPage(CardPage(body, Count(cards), CardHeight, false, CardHeight), cards, PresentableCard);
+    DrawPage(CardPage(body, Count(cards), CardHeight), cards, PresentableCard);
 }
 
 void CutAlbumButton(Rect& row, std::string_view label) {
-    const Rect area = CutRight(row, Landscape() ? 34 : 20).Portion(0, 0, 1, 0.9f);
+    const Rect area = CutRight(row, 34, 2).Portion(0, 0, 1, 0.9f);
     if (Button(area, label, 3.2f, gSteel)) DiscoveryUI::ShowAlbum(0);
 }
 
@@ -101,10 +100,12 @@ void CloseCardPick() {
 }
 
 bool DrawCardPick() {
-    const QJobPtr part = palPick.empty() ? nullptr : Quests::JobOf(Me(), palPick);
+    if (palPick.empty()) return false;
+    const QJobPtr part = Quests::JobOf(Me(), palPick);
     if (!part) {
+        // The step was handed in or lapsed: the palace comes back from the next frame.
         CloseCardPick();
-        return false;
+        return true;
     }
     std::vector<DiscCard> cards = Me().cards;
     std::erase_if(cards, [&](const DiscCard& card) {
@@ -121,7 +122,7 @@ bool DrawCardPick() {
                      "cannot serve a title quest.",
                  gEdge);
     }
-    DrawPage(CardPage(body, Count(cards), CardHeight, false, CardHeight), cards,
+    DrawPage(CardPage(body, Count(cards), CardHeight), cards,
              [&](const Rect& cell, const DiscCard& card) { PickableCard(cell, card, *part); });
     return true;
 }

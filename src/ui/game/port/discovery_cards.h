@@ -19,7 +19,7 @@ void CutAlbumButton(Rect& row, std::string_view label);
 // The page on which he picks the card for a part of a title quest.
 void OpenCardPick(const QJob& part);
 void CloseCardPick();
-// False when none is open.
+// False when none is open. True, drawing nothing, in the frame in which its step has gone.
 bool DrawCardPick();
 
 }  // namespace Korvane::GameUI

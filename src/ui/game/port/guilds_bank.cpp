@@ -98,7 +98,7 @@ void DrawViewFull(const PortData& port) {
     const std::vector<CaptainPtr> captains = DockedAt(Sim(), port.id);
     BoldLine(CutTop(body, 5.5f, 0.7f), Format("Ships and captains in port: {0}", Count(captains)),
              3.4f, pGold);
-    DrawPage(CellPage(body, Count(captains), 17), captains, CaptainTile);
+    DrawPage(CellPage(body, Count(captains), 28, 15), captains, CaptainTile);
 }
 
 void OpenBank() {

@@ -109,13 +109,15 @@ FCard EnvoyCard(const Rolls& rolls, int trim) {
     return card;
 }
 
+std::vector<FCard> HeraldCards(const Rolls& rolls, int trim) {
+    std::vector cards{DiplomacyCard(rolls, trim)};
+    if (rolls.envoyMission || !rolls.envoyOffers.empty()) cards.push_back(EnvoyCard(rolls, trim));
+    return cards;
+}
+
 void DrawDiplomacy(const Rect& body, const Rolls& rolls) {
-    const int code = DrawRolls(body, FlowScreen::Diplomacy, [&](int trim) {
-        std::vector cards{DiplomacyCard(rolls, trim)};
-        if (rolls.envoyMission || !rolls.envoyOffers.empty())
-            cards.push_back(EnvoyCard(rolls, trim));
-        return cards;
-    });
+    const int code =
+        DrawRolls(body, FlowScreen::Diplomacy, [&](int trim) { return HeraldCards(rolls, trim); });
     if (code == AbortEnvoy) {
         Do(Remote::PalaceAct("envoy_cancel"));
     } else if (HasIndex(rolls.envoyOffers, code - AcceptEnvoy)) {
@@ -191,17 +193,24 @@ FCard LetterOffersCard(const Rolls& rolls, int trim) {
     return card;
 }
 
+std::vector<FCard> MarqueCards(const Rolls& rolls, int trim) {
+    return {LetterCard(rolls), LetterOffersCard(rolls, trim)};
+}
+
 void DrawMarque(const Rect& body, const Rolls& rolls) {
-    const int code = DrawRolls(body, FlowScreen::Marque, [&](int trim) {
-        return std::vector{LetterCard(rolls), LetterOffersCard(rolls, trim)};
-    });
+    const int code =
+        DrawRolls(body, FlowScreen::Marque, [&](int trim) { return MarqueCards(rolls, trim); });
     if (code == RevokeLetter) {
         Do(Remote::PalaceAct("marque_cancel"));
     } else if (const int choice = code - BuyLetter; choice >= 0) {
-        const Wire::MarqueOffer& offer = rolls.marqueOffers.at(choice / CodesToAnOffer);
+        // A new palace line may have taken the offer away since the cards were laid out.
+        const int index = choice / CodesToAnOffer;
+        const int region = choice % CodesToAnOffer / CodesToARegion;
+        if (!HasIndex(rolls.marqueOffers, index)) return;
+        const Wire::MarqueOffer& offer = rolls.marqueOffers[index];
+        if (!HasIndex(offer.regions, region)) return;
         Do(Remote::PalaceAct("marque",
-                             {offer.id, offer.regions.at(choice % CodesToAnOffer / CodesToARegion),
-                              ToText(choice % CodesToARegion)}));
+                             {offer.id, offer.regions[region], ToText(choice % CodesToARegion)}));
     }
 }
 
@@ -263,13 +272,16 @@ FCard InstituteCard(const Rolls& rolls, int index, int trim) {
     return card;
 }
 
+std::vector<FCard> InstCards(const Rolls& rolls, int trim) {
+    std::vector<FCard> cards;
+    for (int index = 0; index < Count(InstEffect); ++index)
+        cards.push_back(InstituteCard(rolls, index, trim));
+    return cards;
+}
+
 void DrawInstitutes(const Rect& body, const Rolls& rolls) {
-    const int code = DrawRolls(body, FlowScreen::Institutes, [&](int trim) {
-        std::vector<FCard> cards;
-        for (int index = 0; index < Count(InstEffect); ++index)
-            cards.push_back(InstituteCard(rolls, index, trim));
-        return cards;
-    });
+    const int code =
+        DrawRolls(body, FlowScreen::Institutes, [&](int trim) { return InstCards(rolls, trim); });
     if (code < Contribute) return;
     const std::string institute = ToText((code - Contribute) / CodesToAnInstitute);
     const bool inGold = (code - Contribute) % CodesToAnInstitute == 1;
@@ -295,6 +307,7 @@ void DrawChancery(Rect body, const PortData& port, int& tab) {
     CutTabs(body, Tabs, tab);
     const auto& rolls = Remote::State().PalaceF;
     if (!rolls || rolls->port != port.id) {
+        CutTop(body, 2, 0);
         return BoldLine(CutTop(body, 8), "The herald is checking the rolls...", 3.6f, pPale);
     }
     switch (tab) {

@@ -54,7 +54,7 @@ std::string ExplorationInfo(const QJob& job) {
     return Format("{0}{1}\nCard {2} · {3} · explore fame +{4}",
                   steps > 1 ? Format("Step {0}/{1}: ", Min(job.step + 1, steps), steps) : "",
                   job.Cur() ? job.Cur()->text : "Found! Hand it in at the guild.",
-                  QText::Rank(job.cardRank), QText::Cat(job.cardCat), job.fame);
+                  QText::Rank(Max(job.cardRank, 0)), QText::Cat(Max(job.cardCat, 0)), job.fame);
 }
 
 std::string_view NothingOffered(QBoard board) {
@@ -70,8 +70,6 @@ void TakenCard(const Rect& area, const QJob& job, const PortData& port) {
     const std::string_view letter = bank ? "B" : job.board == QBoard::Tavern ? "T" : "G";
     std::string why;
     const bool ready = Quests::CanTurnIn(Sim(), Me(), job, &port, why);
-    // The description has said so.
-    if (why.starts_with("You carry") || job.kind == Kind::PirateHunt) why.clear();
     const int tapped =
         Card(area, nullptr, letter, "Taken · " + job.title,
              JobInfo(job, false) + (ready || why.empty() ? "" : "\n" + why), gEdgeOn,

@@ -27,6 +27,7 @@ constexpr int TilesToAPage = 8;
 constexpr float QuoteOverMid = 1.08f;  // about what a port adds to its mid price
 constexpr Color RareBlue{0.4f, 0.8f, 1};
 constexpr Color UniqueViolet{0.75f, 0.5f, 1};
+constexpr Color EmptyListGrey{0.7f, 0.75f, 0.85f};
 
 enum Tab { BuyTab, SellTab, PriceTab };
 
@@ -84,9 +85,7 @@ Color PriceTint(const PortData& port, const GoodDef& good) {
 }
 
 Color LineTint(const PortData& port, const GoodDef& good) {
-    const bool refused =
-        market.mTab == SellTab && (good.BannedIn(port.culture) || ExportsOnly(Sim(), port, good));
-    return refused || !HasPrices(Sim(), port) ? HintGrey : PriceTint(port, good);
+    return HasPrices(Sim(), port) ? PriceTint(port, good) : HintGrey;
 }
 
 Color TileEdge(const GoodDef& good, bool wanted) {
@@ -105,14 +104,12 @@ void MarkRarity(const Rect& icon, const GoodDef& good) {
     Frame(badge, Colors::White.WithAlpha(0.9f), Max(0.8f * U(), 1));
 }
 
-// On the Sell tab, a good that the port will not buy from the player says so in place of a price.
 std::string PriceLine(const PortData& port, const GoodDef& good) {
     const bool priced = HasPrices(Sim(), port);
     if (market.mTab == BuyTab) {
         return priced ? Format("Buy {0}", BuyPrice(Sim(), Me(), port, good)) : "Buy …";
     }
     if (good.BannedIn(port.culture)) return "Not traded";
-    if (ExportsOnly(Sim(), port, good)) return "Port exports";
     return priced ? Format("Sell {0}", SellPrice(Sim(), Me(), port, good)) : "Sell …";
 }
 
@@ -173,15 +170,17 @@ void MarketMain(const PortData& port) {
     market.marketPage = Clamp(market.marketPage, 0, pages - 1);
 
     Rect status = CutTop(body, 5.5f, 0.7f);
-    if (pages > 1) DrawPageBar(CutRight(status, PageBarW), market.marketPage, pages);
+    const Rect pageBar = CutRight(status, PageBarW, 2);
+    if (pages > 1) DrawPageBar(pageBar, market.marketPage, pages);
     DrawStatusLine(status, port);
     if (goods.empty()) {
         Line(CutTop(body, 10),
              market.mTab == BuyTab ? "Nothing is for sale here." : "Your hold is empty.", 3.8f,
-             HintGrey);
+             EmptyListGrey);
     }
     const int first = market.marketPage * TilesToAPage;
-    Page page{first, Grid(body, TilesToAPage, Columns(), Gap(), 17 * FixK())};
+    const float k = FixK();
+    Page page{first, GridFixed(body, TilesToAPage, Columns(), Gap(), 22.4f * k, 12 * k)};
     page.cells.resize(Min(TilesToAPage, Count(goods) - first));
     DrawPage(page, goods,
              [&](const Rect& cell, const GoodDef* good) { GoodTile(cell, port, *good); });
@@ -192,15 +191,13 @@ void MarketMain(const PortData& port) {
 void GroupCard(const Rect& card, int group) {
     const float k = FixK();
     CardBox(card, mTile, gEdge.WithAlpha(0.7f));
-    Rect inner = card.Inset(k);
-    // A smaller picture leaves the name's longest word its line.
-    const Rect icon = CutLeft(inner, Min(inner.height, 0.3f * card.width) / k, 1);
+    const float side = Min(card.height - 2 * k, 0.4f * card.width);
+    const Rect icon{card.x + k, card.Center().y - side / 2, side, side};
     if (const Goods goods = GoodsOfGroup(group); !goods.empty()) {
         Gui::PictureFitted(icon, GoodIcons::Get(goods.front()->id));
     }
-    const std::string_view name = Eco::Groups[group];
-    TextWrap(inner, name, FitWord(name, inner.width, 3.6f * k), Colors::White, Anchor::MiddleLeft,
-             true);
+    const Rect name{icon.Right() + 1.6f * k, card.y, card.width - side - 2.2f * k, card.height};
+    BoldLine(name, Eco::Groups[group], 3.6f, Colors::White);
     if (HitRect(card)) market.mStack.push_back({MS::Screen::Table, group});
 }
 
@@ -225,13 +222,15 @@ void PriceCell(const Rect& cell, const PortData& port, bool traded, int price) {
 }
 
 void PriceRow(const Rect& row, const PortData& port, const GoodDef& good) {
-    Rect name = row.Portion(0, 0, 0.5f, 1).Inset(0.8f * FixK(), 0);
-    const Rect icon = CutLeft(name, row.height / FixK(), 1);
-    Gui::PictureFitted(icon.Inset(0.08f * row.height), GoodIcons::Get(good.id));
+    const float k = FixK();
+    const float side = row.height - 1.6f * k;
+    const Rect icon{row.x + 0.8f * k, row.Center().y - side / 2, side, side};
+    Gui::PictureFitted(icon, GoodIcons::Get(good.id));
+    const Rect name =
+        Rect::FromEdges(icon.Right() + 2 * k, row.y, row.Center().x - 2.4f * k, row.Bottom());
     BoldLine(name, good.name, 3.5f, Colors::White);
     PriceCell(SellsColumn(row), port, Sells(Sim(), port, good), BuyPrice(Sim(), Me(), port, good));
-    PriceCell(BuysColumn(row), port,
-              !good.BannedIn(port.culture) && !ExportsOnly(Sim(), port, good),
+    PriceCell(BuysColumn(row), port, !good.BannedIn(port.culture),
               SellPrice(Sim(), Me(), port, good));
     OpenOnTap(row, good);
 }
@@ -240,7 +239,8 @@ void MarketTable(const PortData& port, int group) {
     constexpr float RowGap = 0.8f;
     Rect body = FullScreen(Eco::Groups[group], GoBack);
     const Rect header = CutTop(body, 6, RowGap);
-    BoldLine(header.Portion(0, 0, 0.5f, 1).Inset(11 * FixK(), 0), "Good", 3.2f, pGold);
+    BoldLine(Rect::FromEdges(header.x + 11 * FixK(), header.y, header.Center().x, header.Bottom()),
+             "Good", 3.2f, pGold);
     BoldLine(SellsColumn(header), "Port sells", 3.2f, pGold, Anchor::MiddleCenter);
     BoldLine(BuysColumn(header), "Port buys", 3.2f, pGold, Anchor::MiddleCenter);
 

@@ -123,11 +123,14 @@ std::string CultList(const GoodDef::Names& cultures) {
 }
 
 std::string GoodDescText(const GoodDef& good) {
-    std::vector<std::string> lines;
-    if (!good.makes.empty()) lines.push_back("Made by: " + CultList(good.makes));
-    if (std::string hint = SellHint(Sim(), good); !hint.empty()) lines.push_back(std::move(hint));
-    if (!good.wants.empty()) lines.push_back("Wanted by: " + CultList(good.wants));
-    return Format("{0}\n\n{1}", GoodText(good.id), Join(lines, "\n"));
+    std::string text = Format("{0}\n\n", GoodText(good.id));
+    const bool made = !good.makes.empty();
+    if (made) text += "Made by: " + CultList(good.makes);
+    if (const std::string hint = SellHint(Sim(), good); !hint.empty()) {
+        text += (made ? "\n" : "") + hint;
+    }
+    if (!good.wants.empty()) text += "\nWanted by: " + CultList(good.wants);
+    return text;
 }
 
 const std::string& LongestGoodDesc() {
@@ -151,11 +154,14 @@ Color FavourColor(const Offer& offer, int direction, const Color& neutral) {
     return (direction < 0) == offer.sells ? Color{0.5f, 0.92f, 0.55f} : Color{1, 0.52f, 0.32f};
 }
 
-void DrawPriceLevel(const Rect& area, const Offer& offer) {
+// Gives the height used: none for a price that says nothing, or a block too low to read.
+float DrawPriceLevel(const Rect& area, const Offer& offer) {
     static constexpr std::string_view Levels[] = {"Low price", "Normal price", "High price"};
     static constexpr std::string_view Trends[] = {"Falling", "Steady", "Rising"};
     const float k = FixK();
-    const float ratio = (offer.sells ? offer.buyPrice : offer.sellPrice) / offer.good.price;
+    const int price = offer.sells ? offer.buyPrice : offer.sellPrice;
+    if (offer.good.price <= 0 || price < 1 || area.height < 4) return 0;
+    const float ratio = price / offer.good.price;
     const int level = (ratio > 1.08f) - (ratio < 0.92f);
     const Rect upper = area.Portion(0, 0, 1, 0.55f);
     BoldLine(upper, Levels[level + 1], Min(3.8f, 0.85f * upper.height / k),
@@ -169,6 +175,7 @@ void DrawPriceLevel(const Rect& area, const Offer& offer) {
                     color);
     Line(lower, Format("{0}% of base · {1}", RoundToInt(ratio * 100), Trends[trend + 1]),
          Min(3.1f, 0.85f * lower.height / k), Lerp(ProseBlue, color, 0.6f));
+    return area.height + 0.8f * k;
 }
 
 void DrawDescription(Rect area, const GoodDef& good) {
@@ -176,17 +183,24 @@ void DrawDescription(Rect area, const GoodDef& good) {
         Button(CutBottom(area, 7), "Buyers / Sellers", 4, mBlue)) {
         Hub::OpenIntel(good.id);
     }
-    // All goods are described at the size that the longest text needs.
-    const float px = FitWrap(LongestGoodDesc(), area.width, area.height, 3.4f * FixK(), false);
-    Paragraph(area, GoodDescText(good), px / FixK(), ProseBlue);
+    // All goods are described at the size that the longest text needs, unless this one needs less.
+    const std::string text = GoodDescText(good);
+    const float most = 3.4f * FixK();
+    const float px = Min(FitWrap(LongestGoodDesc(), area.width, area.height, most, false),
+                         FitWrap(text, area.width, area.height, most, false));
+    Paragraph(area, text, px / FixK(), ProseBlue);
 }
 
 void DrawCards(const Rect& area, const Offer& offer) {
     Showcase cards = DrawShowcase(area, Sizes);
     Gui::PictureFitted(cards.picture, GoodIcons::Get(offer.good.id));
-    // The level keeps its place while the prices are on their way.
-    const Rect level = CutTop(cards.figures, Min(0.4f * cards.figures.height / FixK(), 9), 0.8f);
-    if (offer.priced) DrawPriceLevel(level, offer);
+    Rect& figures = cards.figures;
+    const float levelHeight = Min(0.4f * figures.height, 9 * FixK());
+    if (offer.priced) {
+        const float used =
+            DrawPriceLevel({figures.x, figures.y, figures.width, levelHeight}, offer);
+        figures = Rect::FromEdges(figures.x, figures.y + used, figures.Right(), figures.Bottom());
+    }
     Paragraph(cards.figures, Figures(offer), 3.8f, Colors::White, Anchor::UpperLeft, true);
     DrawDescription(cards.description, offer.good);
 }
@@ -206,8 +220,7 @@ int LotRow(const Rect& row, char sign, std::string_view mostLabel, int most, con
 void DrawBuyRow(const Rect& row, const Offer& offer) {
     if (const Refusal reason = WhyNotForSale(offer)) {
         Fill(row, {0.35f, 0.12f, 0.10f, 0.95f});
-        Paragraph(row.Inset(Gap(), 0.5f * FixK()), *reason, 3.6f, {1, 0.82f, 0.75f},
-                  Anchor::MiddleLeft, true);
+        Paragraph(row.Inset(Gap()), *reason, 3.6f, {1, 0.82f, 0.75f}, Anchor::MiddleLeft, true);
     } else if (const int units = LotRow(row, '+', "Max", AllThatFits, gGreen)) {
         Do(Actions::Buy(offer.good.id, units));
     }

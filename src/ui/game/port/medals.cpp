@@ -92,7 +92,7 @@ std::vector<Medal> MedalsOf(const PortData& port, bool atShip) {
 
 bool MedalBtn(const Rect& area, const Medal& medal, bool selected) {
     if (HudStyle::Glass) {
-        GlassUi::DrawMedal(area, IconOf(medal), selected || PointerOver(area), true);
+        GlassUi::DrawMedal(area, IconOf(medal), selected, true);
         GlassUi::MedalCap(area, medal.cap, selected, true);
     } else {
         DrawPlainMedal(area, medal, selected);

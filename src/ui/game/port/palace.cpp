@@ -40,7 +40,7 @@ constexpr Door Doors[] = {{Room::Throne, "T", "Throne Room"},
 struct {
     const Door* palRoom = nullptr;  // null in the hall
     int palView = 0;                // the room's tab
-    bool palaceAsked = false;       // the herald's rolls have been sent for in this visit
+    std::string palaceAsked;        // the port whose rolls were sent for in this visit
 } palace;
 
 void GoTo(const Door* door) {
@@ -52,7 +52,7 @@ void GoTo(const Door* door) {
 void DrawDebtorsDoor(const PortData& port) {
     Rect body = BuildingFrame("Palace", port);
     TextCard(CutTop(body, Min(0.45f * body.height / FixK(), 30), 2), QText::Debtor(),
-             pRed.WithAlpha(0.95f));
+             {1, 0.55f, 0.45f, 0.95f});
     const Rect button{body.x, body.y, Min(body.width, 60 * FixK()), 8 * FixK()};
     if (Button(button, "To the Bank", 3.8f, gSteel)) OpenBank();
 }
@@ -123,7 +123,10 @@ void DrawRoom(const Door& door, const PortData& port) {
 void DrawPalaceFull(const PortData& port) {
     if (Quests::On && Me().Debtor()) return DrawDebtorsDoor(port);
     if (DrawCardPick()) return;
-    if (HeraldServes() && !std::exchange(palace.palaceAsked, true)) Remote::PalaceInfo(true);
+    if (HeraldServes() && palace.palaceAsked != port.id) {
+        palace.palaceAsked = port.id;
+        Remote::PalaceInfo(true);
+    }
     if (palace.palRoom) return DrawRoom(*palace.palRoom, port);
     DrawPalaceHall(port);
 }
@@ -131,6 +134,14 @@ void DrawPalaceFull(const PortData& port) {
 void ResetPalace() {
     palace = {};
     CloseCardPick();
+}
+
+void LeavePalaceRoom() {
+    GoTo(nullptr);
+}
+
+void ForgetPalaceInfo() {
+    palace.palaceAsked.clear();
 }
 
 }  // namespace Korvane::GameUI

@@ -44,7 +44,7 @@ Color CapColor(float cap) {
 }
 
 void DrawCapBar(const Rect& area, const Skills& skills, Skill skill) {
-    Fill(area.Portion(0, 0.12f, 1, 0.76f), CapColor(skills.CapOf(skill)));
+    Fill(area.Portion(0, 0.22f, 1, 0.56f), CapColor(skills.CapOf(skill)));
     DrawFigure(area, Format("max {0}", RoundToInt(skills.CapOf(skill))));
 }
 

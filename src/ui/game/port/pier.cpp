@@ -165,7 +165,7 @@ void DrawPierPage(const PortData& port) {
     DrawDepartureRow(CutBottom(body, ButtonHeight));
     const Rect choose = CutBottom(body, ButtonHeight);
     const std::vector<InfoTile> tiles = TilesOf(port);
-    DrawPage(CellPage(body, Count(tiles), TileH), tiles,
+    DrawPage(CellPage(body, Count(tiles), 28, TileH), tiles,
              [&](const Rect& cell, const InfoTile& tile) { DrawTile(cell, tile, port); });
     if (Button(choose, "Choose destination", 5, gSteel)) TurnTo(PierPage::Regions);
 }
@@ -173,7 +173,7 @@ void DrawPierPage(const PortData& port) {
 // ---- Destinations ----
 
 Page DestinationPage(const Rect& body, int total) {
-    return CellPage(body, total, 12);
+    return CellPage(body, total, 28, 12);
 }
 
 void DrawPierRegions() {

@@ -93,6 +93,7 @@ void PortInWorldTick() {
 void DrawPort() {
     const PortData* port = DockedPort();
     if (!port) return;
+    if (bld != Bld::Palace || !viewShip.empty()) ForgetPalaceInfo();
     if (bld == Bld::None && viewShip.empty()) {
         if (DrawLegacyPort(*port)) return;
         if (PortInWorld::Active) {
@@ -133,8 +134,6 @@ bool HarborInputFree() {
 void RewindPortWindows() {
     ResetMarket();
     ResetPier();
-    ResetGovernor();
-    ResetPalace();
     bPage = 0;
     bTab = 0;
 }
@@ -142,6 +141,8 @@ void RewindPortWindows() {
 void ResetPortWindows() {
     bld = Bld::None;
     RewindPortWindows();
+    ResetGovernor();
+    ResetPalace();
     ResetTavern();
     ResetShop();
 }

@@ -29,7 +29,7 @@ Bld ElemBld(PortElem place);
 // Nothing of the game screen wants the taps and drags over the harbour.
 bool HarborInputFree();
 
-// The next building to open starts on its first page.
+// The next building to open starts on its first page; the palace keeps the room it was left in.
 void RewindPortWindows();
 // Closes the open building and forgets whatever was selected in any.
 void ResetPortWindows();

@@ -15,8 +15,11 @@
 #include "ui/game/hud_text.h"
 #include "ui/game/open_windows.h"
 #include "ui/game/page_parts.h"
+#include "ui/game/port/governor.h"
 #include "ui/game/port/leaving.h"
+#include "ui/game/port/market.h"
 #include "ui/game/port/medals.h"
+#include "ui/game/port/palace.h"
 #include "ui/game/port/port_clock.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/sea/hud_layout.h"
@@ -69,13 +72,14 @@ void DrawBadge(PortElem place, Vec2 at, const PortData& port) {
     if (const TexturePtr picture = BadgePic(id)) {
         Gui::Picture(badge, picture);
     } else {
-        // Without a picture, the look's letter says which building it is.
-        const BuildingLook* look = BuildingLooks::Get(id);
-        if (!look) look = BuildingLooks::Get("shop");
         Gui::Picture(badge, LoginScene3D::Glass(), Colors::White.WithAlpha(0.9f));
-        Text(badge, look->badge, Units(16 * Dp()), look->badgeColor, Anchor::MiddleCenter, true);
     }
-    if (HitRect(badge.Inset(-6 * Dp()))) PortInWorld::GoBuilding(place, true);
+    if (HitRect(badge.Inset(-6 * Dp()))) {
+        ResetMarket();
+        bPage = 0;
+        bTab = 0;
+        PortInWorld::GoBuilding(place, true);
+    }
 }
 
 // Over each building the port offers, where the camera in use shows it: the harbour's while its
@@ -123,7 +127,11 @@ void Press(const Medal& medal) {
     switch (medal.kind) {
         case Medal::Kind::Ship: return PortInWorld::GoShip();
         case Medal::Kind::City: return PortInWorld::GoCity();
-        case Medal::Kind::Governor: bld = Bld::Governor; return;
+        case Medal::Kind::Governor:
+            ResetGovernor();
+            LeavePalaceRoom();
+            bld = Bld::Governor;
+            return;
         case Medal::Kind::Menu:
             return Hub::OpenMenu.Connected() ? Hub::OpenMenu() : Say(NotInThisVersion);
         case Medal::Kind::Building:

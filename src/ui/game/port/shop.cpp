@@ -90,7 +90,7 @@ void DrawShopFull(const PortData& port) {
     BoldLine(CutTop(body, 6),
              Format("Gold {0}   Wearing: {1}", Me().gold, Access::DressName(Me().dress)), 3.2f,
              StatusBlue);
-    DrawPage(CellPage(body, Count(Eco::Items()), 17), Eco::Items(), ItemTile);
+    DrawPage(CellPage(body, Count(Eco::Items()), 22.4f, 12), Eco::Items(), ItemTile);
 }
 
 void ResetShop() {

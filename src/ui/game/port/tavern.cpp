@@ -26,6 +26,9 @@ constexpr float RowHeight = 7;
 constexpr int AllSailors = 999;
 constexpr int None = -1;
 constexpr Color ChosenEdge{1, 0.85f, 0.3f};
+constexpr Color CaptainsGrey{0.8f, 0.86f, 0.96f};
+constexpr Color NoRumorsGrey{0.75f, 0.8f, 0.9f};
+constexpr Color NobodyGrey{0.65f, 0.7f, 0.8f};
 
 enum Tab { CrewTab, RumorsTab, QuestsTab, CaptainsTab };
 
@@ -78,7 +81,7 @@ void DrawCrewTab(Rect area, const PortData& port) {
     }
     const Wire::Tavern figures = TavernFigures(port);
     Line(CutTop(area, 0.8f * RowHeight),
-         Format("Captains {0}/{1}", figures.captains, figures.captainCap), 3, pPale);
+         Format("Captains {0}/{1}", figures.captains, figures.captainCap), 3, CaptainsGrey);
 
     std::vector<PersonPtr> recruits = state.recruits;
     std::erase_if(recruits, [](const PersonPtr& person) {
@@ -116,7 +119,7 @@ void DrawRumorsTab(Rect area, const PortData& port) {
     const bool journal = Remote::On && Remote::JournalTabOn;
     if (journal) DrawJournalButton(CutTop(area, RowHeight));
     if (rumors.empty()) {
-        Line(area, "No rumors yet. Treat the patrons.", 3.6f, HintGrey, Anchor::UpperLeft);
+        Line(area, "No rumors yet. Treat the patrons.", 3.6f, NoRumorsGrey, Anchor::UpperLeft);
     }
     const Page page = CardPage(area, Count(rumors), 12);
     for (int i = 0; i < Count(page.cells); ++i) {
@@ -151,8 +154,9 @@ void DrawCaptainsTab(const Rect& area, const PortData& port) {
             Format("{0}\n{1}\n{2}", Skills::Specs[specialty], Trades[specialty], offer);
         const Rect inner = cards[specialty].Inset(1.5f * FixK());
         CardBox(cards[specialty], mTile, candidate ? gEdge : SpentEdge);
-        Paragraph(inner, text, FitWord(text, inner.width, 4.4f * FixK()) / FixK(),
-                  candidate ? Colors::White : cDimG, Anchor::MiddleCenter, true);
+        Paragraph(inner, text,
+                  FitWrap(text, inner.width, inner.height, 4.4f * FixK(), true) / FixK(),
+                  candidate ? Colors::White : NobodyGrey, Anchor::MiddleCenter, true);
         if (HitRect(cards[specialty])) tavern.capSel = specialty;
     }
 }

@@ -9,6 +9,7 @@
 #include "model/provisions.h"
 #include "model/weather_net.h"
 #include "navigation/seat.h"
+#include "online/remote.h"
 #include "port_rig.h"
 #include "quests/jobs.h"
 #include "simulation/core/trade_prices.h"
@@ -55,13 +56,16 @@ TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
     EXPECT_EQ(Me().Cargo("pepper"), 0);
 }
 
-TEST(Market, AGoodThatThePortWillNotBuyShowsNoPrice) {
+TEST(Market, AGoodThatThePortExportsCannotBeSoldFromItsScreen) {
     PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5, "pepper": 5}}})");
     ASSERT_TRUE(port.Play("tap Market\ntap Sell\nwait Pepper"));
-    // Lisbon makes its own salt.
-    EXPECT_TRUE(port.Shows("Port exports"));
-    EXPECT_TRUE(port.Shows(
-        Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good("pepper")))));
+    // Lisbon makes its own salt: its tile quotes the price all the same, and its screen says why
+    // it is not bought.
+    for (const char* good : {"salt", "pepper"}) {
+        EXPECT_TRUE(
+            port.Shows(Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good(good)))))
+            << good;
+    }
     ASSERT_TRUE(port.Play("tap Salt\nwait Port exports this good"));
     EXPECT_FALSE(port.Shows("All"));
 }
@@ -189,6 +193,22 @@ TEST(Palace, ATitleQuestIsTakenAndGivenUpOnlyAfterAQuestion) {
     EXPECT_FALSE(Me().jobs.empty());
     ASSERT_TRUE(port.Play("tap Give up (standing -5)\ntap Yes\ngone Title quest"));
     EXPECT_TRUE(Me().jobs.empty());
+}
+
+// The court's rolls are sent for once a visit: on entering, and not again while the player stays.
+TEST(Palace, AsksForTheCourtsRollsAtEachVisit) {
+    PortRig port(R"({"port": "lisboa"})");
+    ASSERT_TRUE(port.Play("tap Palace\nwait Throne Room"));
+    port.Settle();
+    const int64_t asked = Remote::LastActSeq();
+    ASSERT_TRUE(port.Play("tap Throne Room\nwait Rank & Titles\nsleep 0.3"));
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+
+    // Left and entered again, the palace opens in the room the player was in.
+    bld = Bld::None;
+    port.engine.Frame();
+    ASSERT_TRUE(port.Play("tap Palace\nwait Rank & Titles"));
+    EXPECT_GT(Remote::LastActSeq(), asked);
 }
 
 TEST(Governor, ANationsReportBecomesCards) {
