@@ -53,7 +53,7 @@ bool OnHud(Vec2 point) {
                                            {OnAutopilot(), ChipG()},
                                            {ChatButtonShown(), ChatBtnG()},
                                            {RecShown(), RecBtnG()},
-                                           {AllOared(Me()), OarBtnG().Inset(-6 * u)},
+                                           {AllOared(Me()), OarBtnG()},
                                            {ShipShow::Active, ShipBtnG().Inset(-140 * u, 0)}};
     for (const auto& [shown, area] : parts) {
         if (shown && area.Contains(point)) return true;
@@ -145,12 +145,6 @@ void WorldTap(Vec2 pointer) {
     if (!taken) TapSea(*camera, pointer);
 }
 
-// The ship count, with room for a finger above and below.
-Rect ShipCountTapG() {
-    const Rect count = ShipCountG();
-    return {count.x, count.y - 10 * U(), 104 * U(), count.height + 20 * U()};
-}
-
 }  // namespace
 
 Role RoleAt(Vec2 pointer) {
@@ -179,7 +173,7 @@ void GiveTapToSea() {
     if (!TapPending() || Modal() || WizardOpen) return;
     if (CompactSeaHud && TapIn(CompassHitG())) {
         Hub::OpenFromCompass();
-    } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipCountTapG())) {
+    } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipsInfoG())) {
         Hub::OpenInfo(Hub::TabFleet, -1, false);
     } else if (OnHud(TapG())) {
         return;
