@@ -214,6 +214,8 @@ wait You stopped the pursuit
 shot voyage_won.png
 wait Friendly Lost
 shot voyage_result.png
+# The card takes no tap in its first moment.
+sleep 1
 tap Continue
 gone Friendly Lost
 
