@@ -73,9 +73,12 @@ TEST(ShipModel, ReadsASailFromTheNumbersInItsName) {
     const Model packaged("x", {.surfaces = {{}},
                                .shapes = {{"", cloth, {0}}},
                                .nodes = {{.name = "x_sl3_k1_a25_mx-40_my310_sail", .shape = 0},
-                                         {.name = "x_sl3_k1_a25_mx_my310_sail", .shape = 0}}});
+                                         {.name = "x_sl3_k1_a25_mx_my310_sail", .shape = 0},
+                                         {.name = "x_sl3_k12_a25_mx-40_my310_sail", .shape = 0},
+                                         {.name = "x_sl-3_k1_a25_mx-40_my310_sail", .shape = 0}}});
     const ShipModel model("x", packaged);
     ASSERT_EQ(model.rig.size(), 1u);
+    EXPECT_EQ(model.parts[0].role, PartRole::Sail);
     const SailJ& sail = model.rig[0].sail;
     EXPECT_EQ(Vec4(sail.kind, sail.amp, sail.mx, sail.my), Vec4(1, 0.25f, -0.4f, 3.1f));
     EXPECT_EQ(model.rig[0].h, -6);
@@ -101,6 +104,8 @@ TEST(ShipModel, LacesTheFeetThatItsDescriptionGives) {
 
     using Line = std::array<Vec3, 2>;
     ASSERT_EQ(model.rig.size(), 5u);
+    // A described part is what its material says, whatever its name ends with.
+    EXPECT_FALSE(model.parts[0].role);
     EXPECT_EQ(model.rig[0].footLine, Line({Vec3(1, 2, -3), Vec3(-1, 2, -3)}));
     for (const int unlaced : {1, 2, 3})
         EXPECT_FALSE(model.rig[unlaced].footLine) << model.parts[unlaced].name;
