@@ -40,6 +40,7 @@ public:
     static inline bool WlDesignLine = true;
     static inline bool HullWaterTint = false;
     static inline bool DeckSail90 = true;  // from the helm the sails all but vanish
+    static inline float DeckSailAlpha = 0.1f;
     static inline std::string SeatDiag = "-";
 
     static inline float DeckEyeBack = 0.44f;  // of the hull's length, behind its middle

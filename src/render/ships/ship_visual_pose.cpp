@@ -64,7 +64,11 @@ void ShipVisual::Animate(float seconds) {
 
 void ShipVisual::WorkRig(ShipWind felt, float seconds) {
     const bool seeThrough = IsFlagship() && HelmView3D::SailsSeeThrough;
-    sailAlpha = MoveTowards(sailAlpha, !seeThrough ? 1 : DeckSail90 ? 0.1f : 0.24f, 1.4f * seconds);
+    sailAlpha = MoveTowards(sailAlpha,
+                            !seeThrough  ? 1
+                            : DeckSail90 ? DeckSailAlpha
+                                         : 0.24f,
+                            1.4f * seconds);
     if (PartAlphaFn || fadeWas) {
         body->FadeParts(PartAlphaFn, PartFadeSnap || !PartAlphaFn ? 1 : 4 * Min(seconds, 0.1f));
     }
