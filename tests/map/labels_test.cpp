@@ -77,9 +77,9 @@ TEST(FleetFlags, FollowTheirDesigns) {
         Color expected;
     };
     for (const auto& [culture, uv, expected] : {
-             Case{"pirate", {0.5f, 0.95f}, black},   // the black hems
-             Case{"pirate", {0.5f, 0.55f}, white},   // the skull
-             Case{"japanese", {0.7f, 0.5f}, red},  // the disc is squeezed along v
+             Case{"pirate", {0.5f, 0.95f}, black},  // the black hems
+             Case{"pirate", {0.5f, 0.55f}, white},  // the skull
+             Case{"japanese", {0.7f, 0.5f}, red},   // the disc is squeezed along v
              Case{"japanese", {0.5f, 0.78f}, red},
              Case{"japanese", {0.5f, 0.85f}, white},
              Case{"ottoman", {0.68f, 0.5f}, white},  // the star

@@ -87,8 +87,8 @@ TexturePtr PaintFlag(std::string_view culture) {
     Image image(FlagWidth, FlagHeight);
     for (int row = 0; row < FlagHeight; ++row) {
         for (int column = 0; column < FlagWidth; ++column) {
-            const Color color = FlagPixel(culture, (column + 0.5f) / FlagWidth,
-                                          (row + 0.5f) / FlagHeight);
+            const Color color =
+                FlagPixel(culture, (column + 0.5f) / FlagWidth, (row + 0.5f) / FlagHeight);
             image.Set(column, row, OnEdge(column, row) ? color * EdgeShade : color);
         }
     }
