@@ -257,8 +257,9 @@ std::string RealDiag() {
     if (!RealSurface) return Format("flat · {0} v", FlatGrid().VertexCount());
     constexpr int Shortest = Trains - 1;
     constexpr float Probe = 0.5f;
+    constexpr float FarthestProbe = 400;
     float fullTo = 0;
-    while (fullTo < GridR2 && TrainW(Shortest, fullTo + Probe) >= 1)
+    while (fullTo < FarthestProbe && TrainW(Shortest, fullTo + Probe) >= 1)
         fullTo += Probe;
     return Format("{0} · {1} v · wave {2:0.0} u = {3:0} m, full to {4:0}",
                   waves.realOn ? "real" : "real (off here)", RealGrid().VertexCount(),
