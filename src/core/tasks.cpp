@@ -56,6 +56,44 @@ void TaskPool::WaitIdle() {
     idle.wait(lock, [this] { return jobs.empty() && running == 0; });
 }
 
+void TaskPool::ForEach(int count, const std::function<void(int)>& work) {
+    if (threads.empty()) {
+        for (int index = 0; index < count; ++index)
+            work(index);
+        return;
+    }
+    std::atomic<int> next = 0;
+    const auto takeTurns = [&] {
+        try {
+            for (int index = next++; index < count; index = next++)
+                work(index);
+        } catch (...) {
+            next = count;
+            throw;
+        }
+    };
+    std::vector<Task<void>> workers;
+    for (int i = 0; i < std::min<int>(count - 1, std::ssize(threads)); ++i) {
+        workers.push_back(Run(takeTurns));
+    }
+    // The caller takes turns too, so that a thread that is slow to wake costs little.
+    std::exception_ptr error;
+    try {
+        takeTurns();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Every worker is waited for before any error leaves, since each uses what the caller holds.
+    for (Task<void>& worker : workers) {
+        try {
+            worker.Take();
+        } catch (...) {
+            if (!error) error = std::current_exception();
+        }
+    }
+    if (error) std::rethrow_exception(error);
+}
+
 TaskPool& TaskPool::Shared() {
     static TaskPool pool(std::clamp(CoreCount() - 1, 2, 8));
     return pool;

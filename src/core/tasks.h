@@ -54,6 +54,12 @@ public:
     // Returns when nothing is queued or running.
     void WaitIdle();
 
+    // Calls `work` for 0..count-1 on this pool's threads and the caller's, each taking the next
+    // index as it comes free, and returns when every call has. With no threads they run here, in
+    // order. Throws the first error that a call threw, once the others have stopped. Never call it
+    // from one of the pool's own tasks, which could wait for itself.
+    void ForEach(int count, const std::function<void(int)>& work);
+
     static TaskPool& Shared();
     static TaskPool& Inline();
 

@@ -30,15 +30,22 @@ WorldSim& OnClock(WorldSim& sim, const Clock* clock) {
 
 }  // namespace
 
+int DefaultWorkerCount() {
+    constexpr int MostWorkers = 4;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return Clamp(cores - 1, 0, MostWorkers);
+}
+
 Realm::Realm(const RealmOptions& options)
-    : store(options.databaseFile),
+    : workers(options.workerCount),
+      store(options.databaseFile),
       sim(options.chart, options.seed),
       weather(options.chart->grid, OnClock(sim, options.clock).clock, options.seed),
       roster(sim, store),
       chat(store, roster, *options.clock),
-      saver(store, sim, weather, roster, chat),
+      saver(store, sim, weather, roster, chat, workers),
       timeScale(options.timeScale),
-      reporter(sim, weather, options.timeScale) {
+      reporter(sim, weather, options.timeScale, workers) {
     if (options.routeSearches) sim.shipping->tasks = options.routeSearches;
     BindServerActions(actions, roster, chat);
     LoadWorld(store, sim, weather);

@@ -2,6 +2,7 @@
 // but no connections.
 #pragma once
 
+#include "core/tasks.h"
 #include "protocol/actions.h"
 #include "server/chat_room.h"
 #include "server/live_battles.h"
@@ -11,11 +12,10 @@
 #include "server/weather.h"
 #include "simulation/core/world_sim.h"
 
-namespace Korvane {
-class TaskPool;
-}
-
 namespace Korvane::Server {
+
+// A few, and fewer on a small machine, where the world's thread needs its core.
+int DefaultWorkerCount();
 
 struct RealmOptions {
     std::shared_ptr<const Chart> chart;
@@ -25,9 +25,16 @@ struct RealmOptions {
     const Clock* clock = &Clock::System();
     TaskPool* routeSearches = nullptr;  // null for the shared pool
     TaskPool* battleTurns = nullptr;    // the same
+    // That make the records and the players' news at each step; with none, the world's thread
+    // makes them.
+    int workerCount = DefaultWorkerCount();
 };
 
 class Realm {
+    // They make the step's records and the players' news while the world stands still. First, so
+    // that they outlast whatever they are given.
+    TaskPool workers;
+
 public:
     // Loads the world, or makes a new one. Throws StorageError.
     explicit Realm(const RealmOptions& options);

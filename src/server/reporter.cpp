@@ -12,8 +12,10 @@
 #include "server/state_block.h"
 #include "server/voyage_lines.h"
 #include "server/weather.h"
+#include "simulation/core/prices.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/caravan.h"
+#include "simulation/player/tavern.h"
 
 namespace Korvane::Server {
 namespace {
@@ -44,12 +46,40 @@ void Reporter::PlanFor(Player& player, std::int64_t step, const CaravanIndex& ca
     due.snapshot = isNew || isHisTurn(StepsPerSnapshot);
     due.block = step >= client.stateDue || hasMoved || (client.hasNews && due.snapshot);
     due.second = isNew || isHisTurn(StepsPerSecond);
+    if (due.block && player.seat->Current) RollCandidates(player, *player.seat->Current);
     // Most steps show him nothing but his motion, and cost only the glance.
     if (player.unsaved) return;
     if (due.block) {
         player.unsaved = ShownOf(sim, player, caravans) != player.saved;
     } else if (due.snapshot) {
         player.unsaved = GlanceOf(sim, player) != player.saved.glance;
+    }
+}
+
+// The tavern rolls a candidate the first time that he is shown, which draws on the world's random
+// numbers and ids. So it is done here, on the world's thread and before the save, and the block
+// only reads them; and a new one is saved with the step that shows it.
+void Reporter::RollCandidates(Player& player, const PortData& port) {
+    const std::size_t before = player.captain->tavCand.size();
+    for (int specialty = 0; specialty < Count(Skills::Specs); ++specialty) {
+        (void)Candidate(sim, *player.captain, port, specialty);
+    }
+    if (player.captain->tavCand.size() != before) player.unsaved = true;
+}
+
+// A price's trend moves on when it is read. Those of the markets that this step shows are moved
+// here, on the world's thread, so that the players' threads only read them.
+void Reporter::MoveTrendsOn(const std::vector<Player*>& told) {
+    std::set<const PortData*> markets;
+    for (const Player* player : told) {
+        const Client::Due& due = player->client->due;
+        if (player->seat->Current && (due.block || due.second))
+            markets.insert(player->seat->Current);
+    }
+    for (const PortData* port : markets) {
+        for (const GoodDef& good : Eco::Goods()) {
+            (void)PriceTrend(sim, *port, good);
+        }
     }
 }
 
@@ -61,9 +91,13 @@ void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanInde
         diplomacyLine = Wire::Write(diplomacy.Line());
     }
     sightings.List(sim, roster);
+    sightings.WriteRows(writers);
+    std::vector<Player*> told;
     for (const auto& [id, player] : roster.All()) {
-        if (player->client) ReportTo(*player, step, caravans);
+        if (player->client) told.push_back(player.get());
     }
+    MoveTrendsOn(told);
+    writers.ForEach(Count(told), [&](int index) { ReportTo(*told[index], step, caravans); });
 }
 
 void Reporter::ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans) {
@@ -135,7 +169,7 @@ void Reporter::SendSnapshot(Player& player) {
     if (!seat.Current) {
         addCoins(GaugesOf(sim, *player.captain));
         for (const Sightings::FleetAtSea* fleet : sightings.SeenBy(*player.captain)) {
-            contacts.push_back(&fleet->Text());
+            contacts.push_back(&fleet->text);
             addCoins(fleet->gauges);
         }
     }

@@ -1,6 +1,7 @@
 #include "server/saver.h"
 
 #include "core/log.h"
+#include "core/tasks.h"
 #include "server/captain_record.h"
 #include "server/chat_room.h"
 #include "server/roster.h"
@@ -21,12 +22,13 @@ constexpr int IdleCaptainsPerStep = 10;
 }  // namespace
 
 Saver::Saver(Store& storage, const WorldSim& world, const Weather& worldWeather,
-             const Roster& players, ChatRoom& chatRoom)
+             const Roster& players, ChatRoom& chatRoom, TaskPool& workers)
     : store(storage),
       sim(world),
       weather(worldWeather),
       roster(players),
       chat(chatRoom),
+      takers(workers),
       roundBegan(world.clock.RealSeconds()),
       nextPort(Count(world.ports)),
       savedCounters(world.idSeq, worldWeather.stormSeq),
@@ -122,11 +124,18 @@ Saver::Batch Saver::Take(const CaravanIndex& caravans) {
     Batch batch{.chat = chat.Unsaved(),
                 .counters = {sim.idSeq, weather.stormSeq},
                 .put = std::exchange(put, {})};
+    std::vector<Player*> unsaved;
     for (const auto& [id, player] : roster.All()) {
-        if (!player->unsaved) continue;
-        batch.captains.push_back(TreeOf(*player, caravans.Of(*player->captain)));
-        batch.shown.push_back(ShownOf(sim, *player, caravans));
+        if (player->unsaved) unsaved.push_back(player.get());
     }
+    // Each captain's record is his own, so they are taken side by side.
+    batch.captains.resize(unsaved.size());
+    batch.shown.resize(unsaved.size());
+    takers.ForEach(Count(unsaved), [&](int index) {
+        Player& player = *unsaved[index];
+        batch.captains[index] = TreeOf(player, caravans.Of(*player.captain));
+        batch.shown[index] = ShownOf(sim, player, caravans);
+    });
     for (const int index : ports) {
         if (const PortState* state = sim.stateOfPort[index]) {
             batch.records.emplace_back(PortKey(*state->port), PortRecordText(*state));
@@ -177,13 +186,18 @@ void Saver::WriteInTurn() {
     while (true) {
         turn.wait(lock, [this] { return ending || (writing && !written); });
         if (ending) return;
-        const Batch& batch = *writing;
+        Batch& batch = *writing;
         lock.unlock();
         std::exception_ptr failure;
         try {
             Write(batch);
         } catch (...) {
             failure = std::current_exception();
+        }
+        // The trees are no longer needed, even after a failure, which takes them anew; freeing a
+        // crowd's would cost the world's thread a while.
+        for (CaptainTree& captain : batch.captains) {
+            captain.record = Json();
         }
         lock.lock();
         error = failure;

@@ -19,6 +19,7 @@
 
 namespace Korvane {
 class CaravanIndex;
+class TaskPool;
 class WorldSim;
 struct PortData;
 }  // namespace Korvane
@@ -31,8 +32,9 @@ class Weather;
 
 class Saver {
 public:
+    // The captains' records are taken on the threads of `workers`, or on this one with none.
     Saver(Store& storage, const WorldSim& world, const Weather& worldWeather, const Roster& players,
-          ChatRoom& chatRoom);
+          ChatRoom& chatRoom, TaskPool& workers);
     ~Saver();
 
     // For a port in which something was done. Captains are marked by Player::unsaved.
@@ -77,6 +79,7 @@ private:
     const Weather& weather;
     const Roster& roster;
     ChatRoom& chat;
+    TaskPool& takers;
 
     std::set<int> ports;  // by index
     std::map<std::string, std::string> put;

@@ -1,5 +1,6 @@
 #include "server/sightings.h"
 
+#include "core/tasks.h"
 #include "model/capacities.h"
 #include "model/career.h"
 #include "navigation/seat.h"
@@ -55,6 +56,13 @@ void Sightings::List(const WorldSim& sim, const Roster& roster) {
         fleets.push_back({captain.get(), RowOf(*captain, number, angle), GaugesOf(sim, *captain)});
         fleets.back().gauges.fleet = number;
     }
+}
+
+void Sightings::WriteRows(TaskPool& pool) {
+    pool.ForEach(Count(fleets), [this](int index) {
+        FleetAtSea& fleet = fleets[index];
+        fleet.text = Wire::WriteContact(fleet.row);
+    });
 }
 
 std::vector<const Sightings::FleetAtSea*> Sightings::SeenBy(const Captain& viewer) const {

@@ -8,8 +8,9 @@
 #include <map>
 
 namespace Korvane {
+class TaskPool;
 class WorldSim;
-}
+}  // namespace Korvane
 
 namespace Korvane::Server {
 
@@ -21,17 +22,13 @@ public:
         const Captain* captain = nullptr;
         Wire::ContactRow row;
         Wire::FleetGauges gauges;
-
-        // The row's wire text, written for the first that sees it.
-        const std::string& Text() const {
-            if (text.empty()) text = Wire::WriteContact(row);
-            return text;
-        }
-        mutable std::string text;  // empty until then
+        std::string text;  // the row's wire text, once WriteRows has run
     };
 
-    // Call after the world's tick, and before SeenBy.
+    // Call after the world's tick, and before SeenBy; then WriteRows, before any text is read.
     void List(const WorldSim& sim, const Roster& roster);
+    // Each row is written once for all who see it, on the pool's threads.
+    void WriteRows(TaskPool& pool);
 
     // In a crowd, only the nearest. They last until the next List.
     std::vector<const FleetAtSea*> SeenBy(const Captain& viewer) const;

@@ -98,14 +98,20 @@ std::vector<WeatherNet::Tile> Weather::TilesAround(int tileIndex) {
 }
 
 const std::string& Weather::TileAt(int column, int row) {
-    std::string& cells = tiles[{column, row}];
-    if (!cells.empty()) return cells;
+    const std::pair key(column, row);
+    {
+        const std::lock_guard lock(tilesLock);
+        if (const auto made = tiles.find(key); made != tiles.end()) return made->second;
+    }
+    // Made outside the lock, so that those who want other tiles need not wait.
+    std::string cells;
     for (int y = row * TileCells; y < (row + 1) * TileCells; ++y) {
         for (int x = column * TileCells; x < (column + 1) * TileCells; ++x) {
             cells += SkyAt((Vec2(x, y) + 0.5f) * Vec2(CellWidth, CellHeight)).Encode();
         }
     }
-    return cells;
+    const std::lock_guard lock(tilesLock);
+    return tiles.try_emplace(key, std::move(cells)).first->second;
 }
 
 }  // namespace Korvane::Server

@@ -5,6 +5,7 @@
 #include "server/storm.h"
 
 #include <map>
+#include <mutex>
 
 namespace Korvane {
 class GameClock;
@@ -36,7 +37,8 @@ public:
     // Tiles are made anew for each step of the field.
     std::int64_t FieldStep() const { return fieldStep; }
     static int TileIndexAt(Vec2 point);
-    // The window that a client keeps round that tile.
+    // The window that a client keeps round that tile. Safe on many threads at once, between
+    // updates.
     std::vector<WeatherNet::Tile> TilesAround(int tileIndex);
 
     // What is saved.
@@ -53,6 +55,7 @@ private:
     std::optional<double> lastDay;  // in calendar days
     std::int64_t fieldStep = 0;
     double fieldMadeAt = 0;  // real seconds
+    std::mutex tilesLock;    // the players' news is made on several threads
     std::map<std::pair<int, int>, std::string> tiles;
 };
 

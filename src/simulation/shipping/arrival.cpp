@@ -20,11 +20,13 @@ namespace Korvane {
 
 namespace {
 
+// Every fleet draws a trader's stay; a navy or a pirate then draws its own.
 float DrawDwell(Random& random, const Captain& captain) {
+    const float traderStay = BotDwellDays > 0 ? BotDwellDays * DayLenSec * random.Range(0.8f, 1.2f)
+                                              : random.Range(60, 90);
     if (captain.isNavy) return random.Range(20, 60);
     if (captain.isPirate) return random.Range(40, 120);
-    return BotDwellDays > 0 ? BotDwellDays * DayLenSec * random.Range(0.8f, 1.2f)
-                            : random.Range(60, 90);
+    return traderStay;
 }
 
 void TakeProvisions(WorldSim& sim, Captain& trader, const PortData& here) {

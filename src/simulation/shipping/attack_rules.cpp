@@ -84,17 +84,17 @@ void ClearLooted(const WorldSim& sim, Captain& captain) {
     }
 }
 
+bool WithinCall(const Captain& centre, const Captain& fleet) {
+    const bool atSea = UnderSail(fleet) || (fleet.state == CaptainState::Escort && !fleet.inBattle);
+    return &fleet != &centre && fleet.isBot && atSea && Dist(fleet.pos, centre.pos) <= JoinRange;
+}
+
 std::vector<CaptainPtr> FleetsNear(const WorldSim& sim, const Captain& centre, int most,
                                    const std::function<bool(const Captain&)>& willing) {
     std::vector<CaptainPtr> found;
     for (const CaptainPtr& fleet : sim.Captains) {
         if (Count(found) >= most) break;
-        const bool atSea =
-            UnderSail(*fleet) || (fleet->state == CaptainState::Escort && !fleet->inBattle);
-        if (fleet.get() != &centre && fleet->isBot && atSea &&
-            Dist(fleet->pos, centre.pos) <= JoinRange && willing(*fleet)) {
-            found.push_back(fleet);
-        }
+        if (WithinCall(centre, *fleet) && willing(*fleet)) found.push_back(fleet);
     }
     return found;
 }

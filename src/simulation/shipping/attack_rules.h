@@ -33,6 +33,9 @@ bool UnderSail(const Captain& bot);
 void MarkLooted(const WorldSim& sim, Captain& victim);
 void ClearLooted(const WorldSim& sim, Captain& captain);
 
+// Whether `fleet` is a computer fleet at sea, other than `centre`, within JoinRange of it.
+bool WithinCall(const Captain& centre, const Captain& fleet);
+
 // The first `most` computer fleets at sea within JoinRange of `centre` that are `willing`.
 std::vector<CaptainPtr> FleetsNear(const WorldSim& sim, const Captain& centre, int most,
                                    const std::function<bool(const Captain&)>& willing);

@@ -79,7 +79,8 @@ void SailOn(WorldSim& sim, Captain& bot, float dt) {
     const float oars = OarTick(sim, bot, dt);
     AdvanceAlongRoute(bot, oars * weather * SpeedMul(bot) * BaseKmS * dt);
     if (HasIndex(bot.route, bot.routeIdx)) return;
-    if (!Vision::OnRouteEnd(sim, bot)) ArriveBot(sim, bot);
+    // An evasion leg that ends leads on to the next step of the evasion, not into port.
+    if (!Vision::On || !Vision::OnRouteEnd(sim, bot)) ArriveBot(sim, bot);
 }
 
 }  // namespace

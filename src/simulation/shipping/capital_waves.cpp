@@ -1,5 +1,6 @@
 #include "simulation/shipping/capital_waves.h"
 
+#include "core/ordered_map.h"
 #include "model/ship_classes.h"
 #include "simulation/core/taxes.h"
 #include "simulation/shipping/port_search.h"
@@ -39,8 +40,12 @@ void ReleaseTrader(WorldSim& sim, const PortData& capital) {
 }  // namespace
 
 void SpawnNeutrals(WorldSim& sim) {
-    for (const Zones::Region& region : sim.zones.Regions()) {
-        const PortList ports = PortsOfRegion(sim, region.name);
+    // Every region that has a port, in the order the port list first names it.
+    OrderedMap<std::string, PortList> portsByRegion;
+    for (const PortData& port : sim.ports) {
+        if (!port.region.empty()) portsByRegion[port.region].push_back(&port);
+    }
+    for (const auto& [region, ports] : portsByRegion) {
         for (int count = 0; count < NeutralPerRegion; ++count) {
             sim.neutralBots.insert(
                 SpawnTrader(sim, {.home = sim.rnd.Pick(ports), .exact = true})->id);

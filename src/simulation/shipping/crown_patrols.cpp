@@ -41,19 +41,21 @@ bool Intercept(WorldSim& sim, Captain& patrol, Captain& human) {
     });
 }
 
-void Hunt(WorldSim& sim, const Seat& seat, const std::vector<Captain*>& patrols) {
+// Returns whether a patrol caught him.
+bool Hunt(WorldSim& sim, const Seat& seat, const std::vector<Captain*>& patrols) {
     Captain& human = *seat.captain;
     for (Captain* patrol : patrols) {
         if (patrol->cooldown > 0 || !InSight(*patrol, human) ||
             !Hunted(sim, human, patrol->culture)) {
             continue;
         }
-        if (InSafeWaters(sim, human)) return;
+        if (InSafeWaters(sim, human)) return false;
         if (Intercept(sim, *patrol, human)) {
             seat.Say("A patrol of " + Access::NationName(patrol->culture) + " is hunting you!");
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace
@@ -62,15 +64,17 @@ bool Hunted(const WorldSim& sim, const Captain& captain, std::string_view nation
     return captain.Rep(nation) <= EnemyOfTheNation || Access::Wanted(captain, nation, sim.clock);
 }
 
-void CheckHunters(WorldSim& sim) {
-    if (sim.seats.empty()) return;
+bool CheckHunters(WorldSim& sim) {
+    if (sim.seats.empty()) return false;
     std::vector<Captain*> patrols;
     for (const CaptainPtr& captain : sim.Captains) {
         if (captain->isNavy && UnderSail(*captain)) patrols.push_back(captain.get());
     }
+    bool caught = false;
     for (const auto& seat : sim.seats) {
-        if (CanBeCaught(sim, *seat)) Hunt(sim, *seat, patrols);
+        if (CanBeCaught(sim, *seat)) caught = Hunt(sim, *seat, patrols) || caught;
     }
+    return caught;
 }
 
 }  // namespace Korvane

@@ -11,7 +11,8 @@ struct Captain;
 // Whether he is wanted by the nation, or has sunk to being its enemy.
 bool Hunted(const WorldSim& sim, const Captain& captain, std::string_view nation);
 
-// Starts a battle, through the gateway, with each hunted human whom a patrol has in sight.
-void CheckHunters(WorldSim& sim);
+// Starts a battle, through the gateway, with each hunted human whom a patrol has in sight. Returns
+// whether any began.
+bool CheckHunters(WorldSim& sim);
 
 }  // namespace Korvane

@@ -41,19 +41,21 @@ const PortData* PortNearQuarry(const WorldSim& sim, const Captain& hunter, const
     });
 }
 
+// Its own nation's ports; in unrest most often the troubled regions'; for a hunter, the port
+// nearest its quarry; and when nothing else offers, any port in reach.
 PortList NavyDestinations(WorldSim& sim, const Captain& navy, const PortData& here) {
-    if (const PortData* port = PortNearQuarry(sim, navy, here)) return {port};
+    const PortList any = PortsInRange(sim, navy, here, PatrolLeg);
+    PortList pool = any;
+    std::erase_if(pool, [&navy](const PortData* port) { return port->culture != navy.culture; });
     if (sim.zones.UnrestLevel() > 0 && sim.rnd.Chance(ReliefChance)) {
         PortList troubled = PortsInRange(sim, navy, here, ReliefLeg);
         std::erase_if(troubled, [&sim](const PortData* port) {
             return !Zones::Troubled(sim.zones.StateOf(port->region));
         });
-        if (!troubled.empty()) return troubled;
+        if (!troubled.empty()) pool = std::move(troubled);
     }
-    const PortList any = PortsInRange(sim, navy, here, PatrolLeg);
-    PortList own = any;
-    std::erase_if(own, [&navy](const PortData* port) { return port->culture != navy.culture; });
-    return own.empty() ? any : own;
+    if (const PortData* port = PortNearQuarry(sim, navy, here)) return {port};
+    return pool.empty() ? any : pool;
 }
 
 }  // namespace

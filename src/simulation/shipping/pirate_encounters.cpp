@@ -39,18 +39,22 @@ Captain* FindPrey(const WorldSim& sim, const Captain& pirate) {
 
 std::vector<CaptainPtr> DefendersOf(const WorldSim& sim, const Captain& victim) {
     if (!victim.isBot) return {};
-    // An escort joins in even when the countrymen before it in the list have filled every place.
-    int joined = 0;
-    return FleetsNear(sim, victim, Count(sim.Captains), [&](const Captain& fleet) {
-        const bool escorts = fleet.escortOf.lock().get() == &victim;
-        const bool joins =
-            IsFreeBot(fleet) && Defends(fleet, victim) && (joined < MostAllies || escorts);
-        joined += joins ? 1 : 0;
-        return joins;
-    });
+    std::vector<CaptainPtr> defenders;
+    for (const CaptainPtr& fleet : sim.Captains) {
+        if (!WithinCall(victim, *fleet) || !IsFreeBot(*fleet)) continue;
+        // An escort stands by its charge however many have come already.
+        if (fleet->isNavy && fleet->escortOf.lock().get() == &victim) {
+            defenders.push_back(fleet);
+            continue;
+        }
+        if (!fleet->isPirate && fleet->culture == victim.culture) defenders.push_back(fleet);
+        if (Count(defenders) >= MostAllies) break;
+    }
+    return defenders;
 }
 
-void Attack(WorldSim& sim, Captain& pirate, Captain& victim) {
+// Returns whether a battle with a human has begun, which ends the hunt for this tick.
+bool Attack(WorldSim& sim, Captain& pirate, Captain& victim) {
     pirate.cooldown = PirateCooldownDays;
     AddXp(victim, Skill::Stealth, StealthXpForBeingFound, sim.clock);
     Encounter encounter = Engage(sim, pirate, victim);
@@ -62,11 +66,12 @@ void Attack(WorldSim& sim, Captain& pirate, Captain& victim) {
         ally->cooldown = PirateCooldownDays;
     }
 
-    if (!victim.isBot && !BeginBattle(sim, encounter, ApplyWhenDone(sim, encounter))) return;
+    if (!victim.isBot && !BeginBattle(sim, encounter, ApplyWhenDone(sim, encounter))) return true;
     if (!encounter.attAllies.empty() || !encounter.defAllies.empty()) {
         ++sim.shipping->stats.pirateAllyBattles;
     }
     ApplyEncounter(sim, pirate, victim, BattleBridge::Fight(sim.clock, encounter));
+    return false;
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ void CheckPirates(WorldSim& sim, float dt) {
         Captain* victim = AtLarge(sim, pirate) ? FindPrey(sim, pirate) : nullptr;
         if (!victim) continue;
         if (sim.rnd.Chance(AttackChance)) {
-            Attack(sim, pirate, *victim);
+            if (Attack(sim, pirate, *victim)) return;
         } else {
             pirate.cooldown = HesitationDays;
         }

@@ -58,10 +58,12 @@ bool FileAnswer(WorldSim& sim, const Captain& captain, const std::string& key, R
     return false;
 }
 
-bool StartKnownRoute(WorldSim& sim, Captain& captain) {
+// A route found by a search is noted in the sea's statistics; one taken from the cache is noted
+// only when it was advised for the month and the fleet.
+bool StartKnownRoute(WorldSim& sim, Captain& captain, bool note) {
     const Course* route = Find(sim.shipping->routes, captain.routeKey);
     if (!route) return false;
-    NotePlan(sim, captain, captain.routeKey);
+    if (note) NotePlan(sim, captain, captain.routeKey);
     StartRoute(sim, captain, *route);
     return true;
 }
@@ -72,7 +74,7 @@ void Depart(WorldSim& sim, Captain& captain, const PortData& from, const PortDat
     captain.destPort = to.id;
     captain.voyDist = DockDist(from, to);
     captain.routeKey = std::move(key);
-    if (StartKnownRoute(sim, captain)) return;
+    if (StartKnownRoute(sim, captain, IsAdviceKey(captain.routeKey))) return;
     NotesOn(sim, captain).routeTask = sim.shipping->tasks->Run(std::move(search));
     captain.state = CaptainState::WaitRoute;
 }
@@ -157,7 +159,7 @@ void CollectRoute(WorldSim& sim, Captain& captain) {
     std::optional<RouteAnswer> answer = TakeRouteAnswer(sim, captain);
     if (!answer) return;
     if (FileAnswer(sim, captain, captain.routeKey, std::move(*answer))) {
-        StartKnownRoute(sim, captain);
+        StartKnownRoute(sim, captain, true);
         return;
     }
     if (IsAdviceKey(captain.routeKey) && !captain.cargoGood.empty()) {

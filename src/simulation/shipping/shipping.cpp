@@ -33,9 +33,11 @@ void SpawnFleets(WorldSim& sim) {
 
 void TickEncounters(WorldSim& sim, float dt) {
     CheckPirates(sim, dt);
-    CheckHunters(sim);
-    RespawnPirates(sim);
-    CheckNavy(sim, dt);
+    // A tick in which a patrol has caught a human brings no new pirates and no navy fight.
+    if (!CheckHunters(sim)) {
+        RespawnPirates(sim);
+        CheckNavy(sim, dt);
+    }
     if (sim.shipping->gateway) sim.shipping->gateway->Update();
     FlushDestroyed(sim);
 }

@@ -40,7 +40,6 @@ struct BotNotes {
     std::optional<PlannedVoyage> planned;
     std::string botHomeReg;        // the region of its home port
     std::optional<float> botHag0;  // its Haggling when it was spawned
-    float idleSeconds = 0;         // how long it has lain in port without finding a voyage
 
     // For the optional strategies.
     bool wideHop = false;                   // it has just sailed empty to a better market

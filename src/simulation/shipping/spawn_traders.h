@@ -12,8 +12,8 @@ class WorldSim;
 struct PortData;
 
 // A trader's skills are drawn between these fractions of mastery.
-inline constexpr float BotSkLo = 0.05f;
-inline constexpr float BotSkHi = 0.4f;
+inline float BotSkLo = 0.05f;
+inline float BotSkHi = 0.4f;
 
 // For experiments with the economy. A negative number or an empty id leaves the usual draw.
 inline float BotFixedSkill = -1;  // points in every skill

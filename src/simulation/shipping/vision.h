@@ -20,9 +20,9 @@ inline bool Evade = false;  // without it traders only look
 inline float RadiusKm = 150;
 inline float EvadeKm = 60;      // a pirate this near is run from
 inline float EvadeRunKm = 120;  // the length of one leg of the flight
-inline constexpr float PeriodS = 1;
-inline constexpr float BotLookout = 50;  // the points of Lookout that every trader counts as having
-inline float Share = 1;                  // of the free traders who keep a lookout
+inline float PeriodS = 1;       // seconds between listings of the fleets, and between looks
+inline float BotLookout = 50;   // the points of Lookout that every trader counts as having
+inline float Share = 1;         // of the free traders who keep a lookout
 
 // Look through a grid of every fleet at sea, as a player's contacts are found, instead of through
 // the list of pirates. It measures what such queries cost.

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int AdvisorRequestsPerChoice = 4;
 
-// By grade of Haggling: how far down the profitable voyages a trader starts at least, and how
-// much of the rest he may skip as well.
-constexpr std::array<float, 5> GradeLo = {0.5f, 0.3f, 0.15f, 0.05f, 0};
-constexpr std::array<float, 5> GradeSp = {1, 1, 0.6f, 0.3f, 0};
-constexpr float GradeK = 4;
-
 // A poor bargainer overlooks the best voyages, and comes to them last.
 void OrderForSkill(WorldSim& sim, const Captain& trader, std::vector<VoyageChoice>& ranked) {
     if (!SkillGrades || trader.IsCaravan()) return;

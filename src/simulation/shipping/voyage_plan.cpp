@@ -25,14 +25,13 @@ namespace {
 constexpr int RuinedBelow = 500;
 constexpr int FreshStake = 2000;
 constexpr int MostReroutes = 3;
-constexpr float StrandedAfterDays = 3;
+constexpr float RefusedDwell = 5;
 
 // `destination` is where the cargo is meant for; a chain calls at `firstStop` on the way.
 void SetSail(WorldSim& sim, Captain& trader, const PortData& here, const PortData& destination,
              const PortData* firstStop = nullptr) {
     const PortData& next = firstStop ? *firstStop : destination;
     if (Led(trader)) RecordDeparture(sim, trader, destination, DockDist(here, next));
-    NotesOn(sim, trader).idleSeconds = 0;
     ExpectSale(sim, trader, destination);
     DepartByAdvice(sim, trader, here, next);
 }
@@ -85,31 +84,6 @@ const PortData* PortWhenIdle(WorldSim& sim, const Captain& trader, const PortDat
     return trader.recall && trader.homePort != here.id ? Port(sim, trader.homePort) : nullptr;
 }
 
-const PortData* NearestOpenPort(const WorldSim& sim, const Captain& trader, const PortData& here) {
-    const Legs legs(sim, trader, here);
-    return BestPort(sim, -Infinity, [&](const PortData& to) -> std::optional<float> {
-        if (&to == &here || !Admits(sim, to, trader) || IsUnreachable(sim, here, to)) {
-            return std::nullopt;
-        }
-        return -legs.Length(to);
-    });
-}
-
-// A novice may have no port within his skills and provisions, and learns nothing while he waits.
-// So in the end a free trader moves on in ballast, and asks no advice about it.
-void WaitOrMoveOn(WorldSim& sim, Captain& trader, const PortData& here) {
-    trader.dwell = IdleDwell;
-    if (!Led(trader)) return;
-    float& idleSeconds = NotesOn(sim, trader).idleSeconds;
-    idleSeconds += IdleDwell;
-    if (idleSeconds < StrandedAfterDays * sim.clock.dayLengthSec) return;
-    idleSeconds = 0;
-    if (const PortData* to = NearestOpenPort(sim, trader, here)) {
-        ClearMainCargo(sim, trader);
-        DepartDirectly(sim, trader, here, *to);
-    }
-}
-
 void PlanAfresh(WorldSim& sim, Captain& trader, const PortData& here) {
     SellAll(sim, trader);
     if (CarriesUnsoldCargoOn(sim, trader, here)) return;
@@ -121,7 +95,7 @@ void PlanAfresh(WorldSim& sim, Captain& trader, const PortData& here) {
     } else if (const PortData* to = choice ? choice->port : PortWhenIdle(sim, trader, here)) {
         SailWithoutBuying(sim, trader, here, *to);
     } else {
-        WaitOrMoveOn(sim, trader, here);
+        trader.dwell = IdleDwell;
     }
 }
 
@@ -144,6 +118,8 @@ bool FollowsOwnersOrders(WorldSim& sim, Captain& caravan, const PortData& here) 
 void PlanVoyage(WorldSim& sim, Captain& trader) {
     const PortData* here = Port(sim, trader.dockedPort);
     if (!here) return;
+    // A port that has turned him away keeps him a while, unless a voyage takes him off.
+    if (!Admits(sim, *here, trader)) trader.dwell = RefusedDwell;
     if (CarMgr && trader.IsCaravan() && FollowsOwnersOrders(sim, trader, *here)) return;
     const PortData* next = ContinueChain(sim, trader, *here);
     if (!next) next = TakePendingSale(sim, trader, *here);

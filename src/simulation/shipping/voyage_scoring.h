@@ -13,12 +13,12 @@ struct GoodDef;
 struct PortData;
 
 // Game days in port that a score adds to a voyage, so that the shortest hop is not always the best.
-inline constexpr float ScoreDwell = 0.15f;
+inline float ScoreDwell = 0.15f;
 inline float NoiseMul = 1;
 
 // Legs longer than FarStart count as slower, the more so the greater FarK; 0 turns that off.
 inline float FarK = 2;
-inline constexpr float FarStart = 2000;
+inline float FarStart = 2000;
 inline float LegCap = 0;             // above 0, the longest leg
 inline bool SkipSellerDest = false;  // never carry a good to a port that sells it
 inline bool QuickBound = false;      // under the tax model, skip estimates that cannot come near

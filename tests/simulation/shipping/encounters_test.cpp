@@ -203,6 +203,23 @@ TEST_F(Encounters, APatrolAttacksOnlyTheHumanThatItsNationWants) {
     EXPECT_THAT(world.TakeNotices(seat), IsEmpty());
 }
 
+TEST_F(Encounters, ATickInWhichAPatrolCatchesAHumanHasNoNavyFight) {
+    sim.shipping->gateway = std::make_unique<EndlessGateway>();
+    Seat& outlaw = world.AddHuman("french");
+    world.PutToSea(outlaw, openSea);
+    outlaw.captain->rep["english"] = -76;
+    AtSea(SpawnNavy(sim, &world.PortOf("londres")), "galleon_w");
+    AtSea(SpawnNavy(sim, &world.PortOf("londres")), "galleon_w", {2000, 0});
+    Pirate("galleon_p", {2010, 0});
+
+    TickEncounters(sim, 1);
+    EXPECT_TRUE(outlaw.captain->inBattle);
+    EXPECT_EQ(sim.shipping->stats.navyFights, 0);
+
+    TickEncounters(sim, 1);
+    EXPECT_EQ(sim.shipping->stats.navyFights, 1);
+}
+
 TEST_F(Encounters, PlunderTakesHalfOfAHumansCargoButATenthOfATraders) {
     const CaptainPtr pirate = Pirate();
     const CaptainPtr trader = Trader();

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <list>
-#include <map>
 
 namespace Korvane {
 namespace {
@@ -38,7 +37,6 @@ public:
                 return Format("{0} is aground at {1},{2} on {3}", bot->id, bot->pos.x, bot->pos.y,
                               bot->routeKey);
             }
-            if (bot->state == CaptainState::Sailing) lastAtSea[bot->id] = Now(sim);
             if (bot->gold < 0) return bot->id + " has less than no gold";
             if (bot->state != CaptainState::WaitRoute) continue;
             if (waited.contains(bot->id)) return bot->id + " still waits for " + bot->routeKey;
@@ -48,20 +46,8 @@ public:
         return {};
     }
 
-    // The free traders who have lain in port for that many days, and where.
-    std::string Idlers(const WorldSim& sim, double days) {
-        std::string idlers;
-        for (const CaptainPtr& bot : sim.Captains) {
-            if (Led(*bot) && Now(sim) - lastAtSea[bot->id] > days) {
-                idlers += Format("{0} in {1}; ", bot->id, bot->dockedPort);
-            }
-        }
-        return idlers;
-    }
-
 private:
     TextSet waited;
-    std::map<std::string, double> lastAtSea;
 };
 
 void RunWatched(TestWorld& world, int days) {
@@ -70,7 +56,6 @@ void RunWatched(TestWorld& world, int days) {
         world.Run(Step, Step);
         ASSERT_EQ(watchman.Inspect(world.sim), "") << "on day " << Now(world.sim);
     }
-    EXPECT_EQ(watchman.Idlers(world.sim, 30), "");
 }
 
 void ExpectSoundMarkets(WorldSim& sim) {

@@ -75,6 +75,24 @@ TEST(Spawning, ACapitalPaysForItsTradersAfterTheFreeOnes) {
     EXPECT_EQ(Count(world.sim.Captains), 2 * CrownCapitals + 2);
 }
 
+TEST(Spawning, NeutralTradersStartInEveryRegionThatHasAPort) {
+    const ScopedValue perRegion(NeutralPerRegion, 2);
+    TestWorld world;
+    std::map<std::string, int> expected;
+    for (const PortData& port : world.sim.ports) {
+        if (!port.region.empty()) expected[port.region] = 2;
+    }
+
+    SpawnNeutrals(world.sim);
+
+    std::map<std::string, int> homes;
+    for (const CaptainPtr& trader : world.sim.Captains) {
+        EXPECT_TRUE(world.sim.neutralBots.contains(trader->id));
+        ++homes[world.PortOf(trader->dockedPort).region];
+    }
+    EXPECT_EQ(homes, expected);
+}
+
 TEST(NavyUpkeep, PatrolsComeAndGoWithUnrest) {
     TestWorld world;
     WorldSim& sim = world.sim;
