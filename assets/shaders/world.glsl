@@ -135,16 +135,46 @@ uniform sampler2D _WxTex;  // low, middle and high cloud, and rain
 uniform vec4 _WxTexP;      // its south-west corner and the reciprocals of its size
 uniform vec4 _WxSh;        // on, strength, floor
 uniform vec4 _WxShW;       // the weight of each layer, and how far the clouds have faded in
-uniform vec4 _WxDr;        // xy: how far the low clouds have drifted
+uniform vec4 _WxShH;       // each layer's height, and how far at most a shadow falls from its cloud
+uniform vec4 _WxShR;       // how far each layer is seen, and the share of that where it starts to fade
+uniform vec4 _WxDr;        // how far the low and the middle clouds have drifted
+uniform vec4 _WxDr2;       // xy: how far the high clouds have drifted
+uniform vec4 _WxNs;        // the size of each layer's banks of cloud
+uniform vec4 _WxCap;       // how thickly cloud caps high ground, how cover and rain lower it, its edge
 
-// The share of direct light that reaches a point of the map.
-float CloudShadow(vec2 world) {
-    vec3 layers = textureLod(_WxTex, (world - _WxTexP.xy) * _WxTexP.zw, 0.0).rgb;
-    float cover = Saturate(dot(layers, _WxShW.xyz));
-    vec2 drifted = (world - _WxDr.xy) * (6.2831853 / 80.0);
+// One layer's shadow on a point of the map, 0 to 1.
+float LayerShadow(vec2 world, float cover, vec2 drift, float banks) {
+    vec2 drifted = (world - drift) * (6.2831853 / (6.4 * max(banks, 1.0)));
     vec2 waves = sin(drifted + 1.7 * sin(drifted.yx * 0.6 + vec2(1.0, 4.0)));
-    float shadow = smoothstep(-0.3, 0.3, cover * 1.6 - 0.8 + 0.5 * waves.x * waves.y);
+    return smoothstep(-0.3, 0.3, cover * 1.6 - 0.8 + 0.5 * waves.x * waves.y);
+}
+
+// The share of direct light that reaches a point of the map. Each layer's shadow falls away from
+// the sun by as much as the layer is high, and fades where its clouds are no longer drawn.
+float CloudShadow(vec2 world) {
+    if (_WxSh.x <= 0.0) return 1.0;
+    vec2 away = _GeoSun.xy / max(_GeoSun.z, 0.05);
+    float reach = length(away);
+    away *= min(reach, _WxShH.w / max(_WxShH.x, 0.01)) / max(reach, 0.0001);
+    float far = length(world - uEye.xy);
+    vec2 drifts[3] = vec2[3](_WxDr.xy, _WxDr.zw, _WxDr2.xy);
+    float shadow = 0.0;
+    for (int layer = 0; layer < 3; ++layer) {
+        vec2 under = world + away * min(_WxShH[layer], _WxShH.x);
+        float cover = textureLod(_WxTex, (under - _WxTexP.xy) * _WxTexP.zw, 0.0)[layer];
+        float seen = 1.0 - smoothstep(_WxShR.w * _WxShR[layer], _WxShR[layer], far);
+        float falls = LayerShadow(under, cover, drifts[layer], _WxNs[layer]) * _WxShW[layer] * seen;
+        shadow = max(shadow, falls);
+    }
     return max(1.0 - _WxSh.x * _WxSh.y * _WxShW.w * shadow, _WxSh.z);
+}
+
+// How much of ground at this height above the sea is lost in low cloud, 0 to 1.
+float CloudCap(vec2 world, float height) {
+    if (_WxCap.x <= 0.0) return 0.0;
+    vec4 weather = textureLod(_WxTex, (world - _WxTexP.xy) * _WxTexP.zw, 0.0);
+    float base = _WxShH.x * max(1.0 - 0.3 * _WxCap.y * weather.r - 0.1 * _WxCap.z * weather.a, 0.2);
+    return _WxCap.x * weather.r * smoothstep(base * (1.0 - _WxCap.w), base, height);
 }
 
 // ---- Haze, and the fog of war ----

@@ -53,6 +53,10 @@ enum Section {
 
 // Made once by the game screen; it then lives for the whole run.
 inline Hook<void()> Ensure;
+// God mode turns the Hub off while it has the screen; off, the Hub neither draws nor takes a
+// pointer. False while there is no Hub.
+inline Hook<bool()> Enabled;
+inline Hook<void(bool on)> Enable;
 
 // Each does nothing while there is no world, no nation chosen yet, or a battle on screen.
 // `ship` >= 0 selects that ship of the fleet. With `returnToCaller`, Back on the first page closes

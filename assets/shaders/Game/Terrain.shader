@@ -11,6 +11,7 @@ VARYING vec4 vNormal;  // w: how rocky
 VARYING vec4 vOpen;    // w: how wooded
 VARYING vec4 vWood;    // w: how snowy
 VARYING vec3 vRock;
+VARYING float vCap;  // how much low cloud hides the ground
 
 #ifdef VERTEX
 
@@ -50,6 +51,7 @@ void main() {
     float slope = length(aNormal.xy) / aNormal.z;
 
     vPlace = vec4(world, inland, CloudShadow(world));
+    vCap = CloudCap(world, height);
     vNormal = vec4(aNormal, (slope - _GeoSurf3.z) / (_GeoSurf3.w - _GeoSurf3.z) - 1.2 * cover.forest);
     vOpen = vec4(cover.open, Woodedness(cover.forest, noise));
     vWood = vec4(cover.wood, cover.snow);
@@ -74,7 +76,9 @@ void main() {
     float steep = length(vNormal.xy);
     vec2 tilt = broad.xy * (0.25 + 2.6 * steep) + fine.xy * (0.2 + 0.7 * wooded + 1.2 * rocky);
     vec3 normal = normalize(vNormal.xyz + vec3(tilt * Saturate(vPlace.z / _GeoSurf.z), 0.0));
-    fragColor = vec4(Veiled(color * GroundShade(normal, vPlace.w) * Daylight(), vVeil), 1.0);
+    vec3 lit = color * GroundShade(normal, vPlace.w) * Daylight();
+    lit = mix(lit, Gloomy(vec3(0.7, 0.72, 0.76) * Daylight()), vCap);
+    fragColor = vec4(Veiled(lit, vVeil), 1.0);
 }
 
 #endif

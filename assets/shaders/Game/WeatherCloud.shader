@@ -17,7 +17,6 @@ uniform vec4 _WxK4;          // how cover and rain thicken a puff, and how cover
 uniform vec4 _WxCu;          // the shapes are ready, puffs grow, their lean, their life in seconds
 uniform vec4 _WxD;           // downwind, and the sky's centre on the map
 uniform vec4 _WxCh;          // picks the layer's cover
-uniform vec4 _WxNs;          // in a battle: each layer's period of the banks of cloud, and w > 0
 
 VARYING vec2 vCorner;
 VARYING vec2 vUv;
@@ -54,7 +53,7 @@ void main() {
     vec2 offset = (fract(aUv0.xy + (_WxO.xy - _WxD.zw) / side) - 0.5) * side;
     vec4 weather = CoverAt(_WxD.zw + offset);
     float cover = dot(weather, _WxCh);
-    if (_WxNs.w > 0.0) {
+    if (_WxTexP.z == 0.0) {
         float period = dot(_WxNs.xyz, _WxCh.xyz);
         cover *= 0.45 + 1.1 * Banks((_WxD.zw + offset - _WxO.xy) / max(period, 1.0));
     }

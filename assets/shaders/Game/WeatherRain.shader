@@ -7,7 +7,7 @@
 #include "world.glsl"
 
 uniform vec4 _WxR;       // the box's side, a drop's length and width, the share that fall
-uniform vec4 _WxV;       // their velocity
+uniform vec4 _WxV;       // their velocity, and w: the seconds the rain has fallen, wrapping hourly
 uniform vec4 _WxFallen;  // how far they have come, in boxes
 uniform vec4 _WxC;
 uniform vec4 _WxS;   // 1 for snow, its sway, the distance within which drops fade
@@ -35,7 +35,7 @@ void main() {
     vec3 across = normalize(cross(along, fromEye));
     float falling = step(aColor.g, _WxR.w);
     vCorner = aPosition.xy;
-    fromEye += (across * vCorner.x * width + along * vCorner.y * max(_WxR.y * (0.35 + 0.3 * aColor.b), width)) * falling;
+    fromEye += (across * vCorner.x * width + along * (vCorner.y - 0.5) * 2.0 * max(_WxR.y * (0.35 + 0.3 * aColor.b), width)) * falling;
 
     float edge = 2.0 * max(max(abs(inBox.x), abs(inBox.y)), abs(inBox.z));
     float fade = smoothstep(_WxS.z, 3.0 * _WxS.z, range) * smoothstep(1.0, 0.8, edge);
@@ -46,7 +46,9 @@ void main() {
 #else
 
 void main() {
-    vec2 inside = 1.0 - vCorner * vCorner;
+    // The streak runs from its drop, at y = 0, to y = 1.
+    vec2 centred = vec2(vCorner.x, 2.0 * vCorner.y - 1.0);
+    vec2 inside = 1.0 - centred * centred;
     float flake = Saturate(1.6 * (inside.x + inside.y - 1.0));
     fragColor = vec4(vColor.rgb, vColor.a * mix(inside.x * inside.y, flake, _WxS.x));
 }

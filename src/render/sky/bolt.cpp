@@ -1,19 +1,19 @@
 #include "render/sky/bolt.h"
 
 #include "core/random.h"
+#include "render/sky/thunder.h"
 
 #include <span>
 
 namespace Korvane::Thunder {
 namespace {
 
-constexpr Color BoltColor{0.82f, 0.86f, 1};
 constexpr int ChannelSteps = 22;
 constexpr int BranchSteps = 8;
-constexpr float BranchStrength = 0.3f;
+constexpr float BranchStrength = 0.55f;
 
-// The channel is a chain of glows.
-constexpr int LinksToAStep = 24;
+// The channel is a chain of glows, as close as a third of their size.
+constexpr float LinkSpacing = 0.3f;
 constexpr float LinkRadius = 0.08f;
 constexpr float LinkPx = 1.3f;
 
@@ -37,12 +37,18 @@ std::vector<Vec3> Path(Random& random, Vec3 from, Vec3 to, int steps, float jag)
 
 void DrawChain(NightLights::GlowBatch& glows, std::span<const Vec3> points, Vec3 anchor, float size,
                float strength) {
+    if (strength <= 0.001f) return;
     for (size_t i = 1; i < points.size(); ++i) {
-        for (float link = 0; link < LinksToAStep; ++link) {
-            glows.Add({.p = anchor + Lerp(points[i - 1], points[i], link / LinksToAStep),
-                       .c = BoltColor.WithAlpha(strength),
-                       .r = size * LinkRadius,
-                       .px = LinkPx});
+        const Vec3 run = points[i] - points[i - 1];
+        const int links = Max(1, static_cast<int>(std::ceil(Length(run) / (size * LinkSpacing))));
+        for (int link = 0; link < links; ++link) {
+            const float along = static_cast<float>(link) / static_cast<float>(links);
+            if (!glows.Add({.p = anchor + points[i - 1] + run * along,
+                            .c = BoltColor.WithAlpha(strength),
+                            .r = size * LinkRadius,
+                            .px = LinkPx})) {
+                return;
+            }
         }
     }
 }
@@ -50,9 +56,9 @@ void DrawChain(NightLights::GlowBatch& glows, std::span<const Vec3> points, Vec3
 }  // namespace
 
 Bolt::Bolt(std::uint32_t hash, float cloudHeight, float strikeHeight) {
-    Random random(hash);
+    Random random(hash & 0x7FFFFFFF);
     const Vec3 top(Scatter(random) * cloudHeight / 2.0f, -cloudHeight);
-    channel = Path(random, top, {0, 0, -strikeHeight}, ChannelSteps, 0.06f * cloudHeight);
+    channel = Path(random, top, {0, 0, -strikeHeight}, ChannelSteps, 0.09f * cloudHeight);
 
     const Vec3 fork = channel[random.Next(5, 11)];
     const Vec3 tip = fork + Vec3(Normalized(Scatter(random)), 1) * 0.3f * cloudHeight;
@@ -60,12 +66,12 @@ Bolt::Bolt(std::uint32_t hash, float cloudHeight, float strikeHeight) {
 }
 
 void Bolt::Draw(NightLights::GlowBatch& glows, Vec3 anchor, float size, float brightness) const {
+    DrawChain(glows, channel, anchor, size, brightness);
+    DrawChain(glows, branch, anchor, size, brightness * BranchStrength);
     glows.Add({.p = anchor + channel.back(),
                .c = BoltColor.WithAlpha(0.7f * brightness),
                .r = 2 * size,
                .px = 3});
-    DrawChain(glows, channel, anchor, size, brightness);
-    DrawChain(glows, branch, anchor, size, brightness * BranchStrength);
 }
 
 }  // namespace Korvane::Thunder

@@ -5,29 +5,31 @@
 #include "render/sky/weather_view.h"
 
 namespace Korvane::WeatherView {
-namespace {
-
-void SetLayers(const CloudDrift& drift) {
-    ShaderValues& globals = ShaderGlobals();
-    globals.Set("_WxShW", Vec4(1, ShadowMidW, ShadowHighW, alphaAll));
-    globals.Set("_WxDr", Vec4(drift.of[0], drift.of[1]));
-}
-
-}  // namespace
 
 bool ShadowsActive() {
     return On && Shadows && Quality() > 0;
 }
 
-void ShowShadows(const CloudDrift& drift) {
+void ShadowGlobals(bool on, const CloudDrift& drift) {
+    if (!on) return HideShadows();
     ShadowNow = true;
-    ShaderGlobals().Set("_WxSh", Vec4(1, Clamp01(ShadowK), Clamp01(ShadowFloor), 1));
-    SetLayers(drift);
+    ShaderValues& globals = ShaderGlobals();
+    globals.Set("_WxSh", Vec4(1, Clamp01(ShadowK), Clamp01(ShadowFloor), 1));
+    globals.Set("_WxCap", MountainCaps ? Vec4(Clamp01(CapK), Max(SkyThickK, 0.01f),
+                                              Max(SkyThickRain, 0), Clamp(CapEdge, 0.05f, 1))
+                                       : Vec4(0));
+    globals.Set("_WxShH", Vec4(LayerHeights(WorldScale()), Max(ShadowMaxOff, 0)));
+    globals.Set("_WxShR", Vec4(LayerR * (VisNow * 0.5f + 0.5f), 0.55f));
+    globals.Set("_WxShW", Vec4(1, ShadowMidW, ShadowHighW, alphaAll));
+    globals.Set("_WxDr", Vec4(drift.of[0], drift.of[1]));
+    globals.Set("_WxDr2", Vec4(drift.of[2], 0, 0));
+    globals.Set("_WxNs", Vec4(TileRadii() * (2.0f / 8), 8));
 }
 
 void HideShadows() {
     ShadowNow = false;
     ShaderGlobals().Set("_WxSh", Vec4(0));
+    ShaderGlobals().Set("_WxCap", Vec4(0));
 }
 
 void SetGloom(float cloud, float rain, float visibility) {
@@ -37,7 +39,13 @@ void SetGloom(float cloud, float rain, float visibility) {
 
 void ShadowDefaults() {
     HideShadows();
-    SetLayers({});
+    ShaderValues& globals = ShaderGlobals();
+    globals.Set("_WxShH", Vec4(17, 35, 70, 3));
+    globals.Set("_WxShR", Vec4(1100, 1600, 2200, 0.55f));
+    globals.Set("_WxShW", Vec4(1, 0.55f, 0.12f, 0));
+    globals.Set("_WxDr", Vec4(0));
+    globals.Set("_WxDr2", Vec4(0));
+    globals.Set("_WxNs", Vec4(12.5f, 20, 30, 8));
     SetGloom(0, 0, 1);
     Thunder::Defaults();
 }

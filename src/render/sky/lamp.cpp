@@ -67,12 +67,19 @@ std::uint32_t Hash(std::uint32_t bits) {
     return bits ^ (bits >> 16);
 }
 
+// Looked for again while it is missing, but its absence is told once.
 const MaterialPtr& Mat() {
-    static const MaterialPtr material = [] {
-        MaterialPtr glow = Material::Create("Game/Glow");
-        if (!glow) Log::Warn("[NightLights] shader Game/Glow not found");
-        return glow;
-    }();
+    static MaterialPtr material;
+    static bool warned = false;
+    if (!material) {
+        material = Material::Create("Game/Glow");
+        if (material) {
+            material->name = "NightGlow";
+        } else if (!warned) {
+            Log::Warn("[NightLights] shader Game/Glow not found");
+            warned = true;
+        }
+    }
     return material;
 }
 

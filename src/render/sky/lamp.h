@@ -64,6 +64,7 @@ public:
     GlowBatch(const char* name, int maxQuads);
 
     void Clear();
+    void Limit(int maxQuads) { capacity = maxQuads; }
     // False when it is full.
     bool Add(const Lamp& lamp);
     int Quads() const;

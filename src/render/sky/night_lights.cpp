@@ -17,16 +17,11 @@
 namespace Korvane::NightLights {
 namespace {
 
-constexpr float NightStartEl = 3;
-constexpr float NightFullEl = -9;
-constexpr float Bright = 1;
-constexpr float MaxPx = 26;
 constexpr int MaxQuads = 1500;
 
 // Windows go dark between these hours, but for a few.
 constexpr float Bedtime = 22;
 constexpr float DeadOfNight = 3;
-constexpr float WindowsLate = 0.15f;
 
 bool WorldShown() {
     const Seat* seat = PlayerSeat();

@@ -18,9 +18,21 @@ namespace NightLights {
 inline bool On = true;
 inline bool RulesB = true;  // a title or an admiral's rank earns the third lantern
 
+// The sun's elevations, in degrees, at which night begins to fall and has fallen.
+inline float NightStartEl = 3;
+inline float NightFullEl = -9;
+inline float Bright = 1;
+inline float MaxPx = 26;  // the largest glow on the screen
+
+// Lengths of a hull on the screen, in pixels: below the first a ship shows only its dot, from
+// the second its small lamps on deck too.
+inline float ShipDotPx = 30;
+inline float ShipNearPx = 90;
 // The dot of a far ship, in pixels, and what each rank above the first adds.
-inline constexpr float ShipDotR = 2;
-inline constexpr float ShipDotRankPx = 0.6f;
+inline float ShipDotR = 2;
+inline float ShipDotRankPx = 0.6f;
+inline float TownDotPx = 2.2f;     // a far town's dot, before its size
+inline float WindowsLate = 0.15f;  // the share of windows still lit in the dead of night
 
 inline float Night = 0;    // 0 by day, 1 in the dark
 inline int LastQuads = 0;  // drawn in the last frame

@@ -21,6 +21,7 @@ private:
     int dropCount = 0;
     // In boxes. Summed by the frame, so that a change of wind turns the rain without moving it.
     Vec3 fallen{0};
+    float rainT = 0;  // seconds, wrapping every hour
 };
 
 }  // namespace Korvane::WeatherView

@@ -8,8 +8,6 @@ namespace Korvane::Thunder {
 namespace {
 
 constexpr float CatchSec = 0.3f;
-constexpr float FireSec = 7;
-constexpr float FireFadeSec = 2.5f;
 
 Vec3 SeatOfFire(const ShownShip& ship, std::uint32_t hash) {
     const std::optional<ShownShips::Anchors> anchors = ShownShips::AnchorsOf(ship);
@@ -41,7 +39,8 @@ bool ShipFire::Burning() const {
 }
 
 void ShipFire::Draw(NightLights::GlowBatch& glows) const {
-    const float strength = Clamp01(Age() / CatchSec) * Clamp01((FireSec - Age()) / FireFadeSec);
+    const float strength =
+        Clamp01(Age() / CatchSec) * Clamp01((FireSec - Age()) / Max(FireFadeSec, 0.1f));
     const float scale = model->WorldScale().y;
     for (float rank = 0; const Vec3& flame : flames) {
         glows.Add({.p = model->PointToWorld(flame),

@@ -14,16 +14,12 @@ namespace Korvane::NightLights {
 namespace {
 
 // Lengths of a hull on the screen.
-constexpr float ShipDotPx = 30;
-constexpr float ShipNearPx = 90;
 constexpr float HullFadeFromPx = 10;
 constexpr float HullFadeToPx = 28;
 
 constexpr int AdmiralRank = 8;
 constexpr int FirstHumanNumber = 900000;  // of the server's fleets
 constexpr float MirroredStrength = 0.5f;  // weaker lamps do not show on the water
-constexpr float MergedCap = 1.1f;
-constexpr float MergedReach = 1.15f;
 
 bool Online() {
     return WorldSim::I && WorldSim::I->online;
@@ -81,7 +77,7 @@ std::optional<Lamp> Merge(std::span<const Lamp> lamps) {
         mean.fl = Lerp(mean.fl, lamp.fl, share);
         mean.ph = Lerp(mean.ph, lamp.ph, share);
     }
-    mean.c.a = Min(total, MergedCap);
+    mean.c.a = Min(total, WaterRefl::MergedCap);
     return total > 0 ? std::optional(mean) : std::nullopt;
 }
 
@@ -108,7 +104,8 @@ void ShipLamps::AddHulls(const Camera& camera, WaterRefl::Set& water) const {
     if (!WaterRefl::HullRefl) return;
     for (const ShownShip& ship : ships) {
         const float weight = SmoothEdge(HullFadeFromPx, HullFadeToPx, HullPixels(camera, ship));
-        if (weight > 0.01f) water.AddHull(WaterRefl::HullOf(ship), weight);
+        if (weight > 0.01f && WaterRefl::Upright(ship))
+            water.AddHull(WaterRefl::HullOf(ship), weight);
     }
 }
 
@@ -139,7 +136,7 @@ void ShipLamps::Reflect(const ShownShip& ship, float scale, WaterRefl::Set& wate
                       &hull);
     };
     if (WaterRefl::MergeShipLamps) {
-        if (const std::optional<Lamp> merged = Merge(lamps)) add(*merged, MergedReach);
+        if (const std::optional<Lamp> merged = Merge(lamps)) add(*merged, WaterRefl::MergedReach);
         return;
     }
     for (const Lamp& lamp : lamps) {

@@ -11,8 +11,7 @@ namespace Korvane::Thunder {
 namespace {
 
 constexpr Vec2 CellSize{WeatherGrid::CellWidth, WeatherGrid::CellHeight};
-constexpr double SlotSec = 0.5;
-constexpr int BattleReach = 11;  // in cells
+constexpr int MostBattleCells = 30;
 constexpr float Tolerance = 0.0001f;
 
 std::vector<Cell> Block(Cell centre, int reach) {
@@ -66,12 +65,14 @@ std::vector<Cell> TestCells(Vec2 point) {
     return cells;
 }
 
-std::vector<Cell> BattleCells(Vec2 point) {
-    return Block(Cell(glm::floor(point / (CellSize * BattleWeather::M))), BattleReach);
+std::vector<Cell> BattleField(Vec2 point) {
+    return Block(Cell(glm::floor(point / (CellSize * BattleWeather::M))),
+                 Clamp(BattleCells, 0, MostBattleCells));
 }
 
 std::int64_t SlotNow() {
-    return static_cast<std::int64_t>(std::floor(DayNight::SecondsSinceBase() / SlotSec));
+    return static_cast<std::int64_t>(
+        std::floor(DayNight::SecondsSinceBase() / Max(0.05, double{SlotSec})));
 }
 
 std::optional<Flash> NearestFlash(std::span<const Cell> cells, std::int64_t slot,

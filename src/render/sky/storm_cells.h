@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/vector.h"
+#include "render/sky/thunder.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace Korvane::Thunder {
-
-// The least low cloud and precipitation of a storm.
-inline constexpr float LowMin = 0.7333f;
-inline constexpr float PrecMin = 0.6f;
-inline constexpr float FlashRange = 1700;
 
 // A column and a row of the weather grid.
 using Cell = Vec2i;
@@ -27,7 +23,7 @@ std::vector<Cell> StormCells();
 // A storm over a point of the map, and two cells further off.
 std::vector<Cell> TestCells(Vec2 point);
 // A storm all round a point of the battle film.
-std::vector<Cell> BattleCells(Vec2 point);
+std::vector<Cell> BattleField(Vec2 point);
 
 // Flashes are decided twice a second.
 std::int64_t SlotNow();

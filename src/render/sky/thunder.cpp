@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
+#include "map/fleet/ship_marker.h"
 #include "map/map_plane.h"
 #include "map/seam.h"
 #include "model/weather_net.h"
@@ -20,27 +21,11 @@
 namespace Korvane::Thunder {
 namespace {
 
-constexpr float FlashChance = 0.04f;
-constexpr float FlashChanceTest = 0.12f;
-constexpr float FlashK = 0.75f;
-constexpr float FlashFarK = 0.55f;
-constexpr float FlashR0 = 80;
-constexpr float FlashRk = 0.3f;  // what its radius gains with distance
-constexpr Color FlashColor{0.72f, 0.78f, 0.98f, 0};
-
-constexpr float BoltRange = 450;
-constexpr float BoltShare = 0.4f;
-constexpr float BoltBright = 1.3f;
 constexpr float BoltTop = 0.92f;  // of the low cloud's height
-// What a bolt gains in height with distance, to reach clouds that are drawn as a dome.
-constexpr float BoltRise = 0.17f;
-constexpr float ShipHitShare = 0.12f;
-constexpr float ShipHitR = 45;
 
 constexpr float StrikeSec = 0.9f;
 constexpr float LeastGapSec = 0.6f;
 constexpr float PulseDecaySec = 0.06f;
-constexpr int MaxQuads = 1000;
 constexpr float LargestGlowPx = 40;
 
 // Where the lightning is shown in this frame.
@@ -85,13 +70,23 @@ std::optional<ShownShip> NearestShip(Vec2 point, float within, bool battle) {
     ShownShips::List(ships);
     std::optional<ShownShip> nearest;
     for (const ShownShip& ship : ships) {
-        const float distance = Distance(point, Vec2(ship.object->Position()));
+        const Vec2 place(ship.object->Position());
+        const float distance = Distance(point, battle ? place : CopyNear(point, place));
         if (distance >= within || (battle ? ship.marker != nullptr : !ship.InSightOnMap()))
             continue;
         within = distance;
         nearest = ship;
     }
     return nearest;
+}
+
+std::optional<ShownShip> Flagship() {
+    std::vector<ShownShip> ships;
+    ShownShips::List(ships);
+    for (const ShownShip& ship : ships) {
+        if (ship.marker && ship.marker->kind == ShipMarker::Kind::Flagship) return ship;
+    }
+    return std::nullopt;
 }
 
 std::optional<Stage> ChooseStage() {
@@ -123,7 +118,10 @@ class Storm final : public Component {
 
     void LateUpdate() override {
         const Stopwatch drawing;
-        if (std::exchange(wasBattle, BattleWeather::Active) != BattleWeather::Active) Off();
+        if (std::exchange(wasBattle, BattleWeather::Active) != BattleWeather::Active) {
+            Off();
+            lastSlot.reset();
+        }
         if (const std::optional<Stage> stage = ChooseStage()) {
             const std::int64_t slot = SlotNow();
             if (std::exchange(lastSlot, slot) != slot) RollSlot(*stage);
@@ -145,7 +143,7 @@ class Storm final : public Component {
 
     void FindCells(const Stage& stage) {
         if (stage.battle || Test) {
-            cells = stage.battle ? BattleCells(stage.viewer) : TestCells(stage.viewer);
+            cells = stage.battle ? BattleField(stage.viewer) : TestCells(stage.viewer);
             cellsVersion.reset();
         } else if (std::exchange(cellsVersion, WeatherNet::GridVer) != WeatherNet::GridVer) {
             cells = StormCells();
@@ -169,11 +167,15 @@ class Storm final : public Component {
                          : std::nullopt);
     }
 
+    // The player's own ship takes a forced hit, or else the nearest.
     void Force(const Stage& stage) {
         const bool hits = std::exchange(request, Request::None) == Request::ShipHit && ShipHits;
-        const auto ship = hits ? NearestShip(stage.viewer, Infinity, false) : std::nullopt;
-        const auto hash = static_cast<std::uint32_t>(Random::Unseeded().NextBits());
-        const Vec2 nearby = HeadingVector(360 * U(hash, 2)) * Lerp(60, 180, U(hash, 4));
+        std::optional<ShownShip> ship;
+        if (hits) ship = Flagship();
+        if (hits && !ship) ship = NearestShip(stage.viewer, Infinity, false);
+        const auto hash = NightLights::Hash(static_cast<std::uint32_t>(Time::UnscaledNow() * 1000));
+        const Vec2 nearby =
+            Normalized(Vec2(U(hash, 2), U(hash, 3)) - 0.5f) * (U(hash, 4) * 120 + 60);
         const Vec2 point = ship ? Vec2(ship->object->Position()) : stage.viewer + nearby;
         StartStrike(stage, {point, Distance(stage.viewer, point), hash}, true, ship);
     }
@@ -184,8 +186,7 @@ class Storm final : public Component {
         if (ship) fire.emplace(*ship, flash.hash);
         if (!withBolt || !Bolts) return;
         const float cloudBase = WeatherView::LayerHeights(stage.Size()).x * BoltTop;
-        strike->bolt.emplace(flash.hash, cloudBase + flash.distance * BoltRise,
-                             ship ? MastHeight(*ship, stage.Size()) : 0);
+        strike->bolt.emplace(flash.hash, cloudBase, ship ? MastHeight(*ship, stage.Size()) : 0);
         if (ship) strike->ship = ship->object;
     }
 
@@ -194,6 +195,7 @@ class Storm final : public Component {
         if (fire && !fire->Burning()) fire.reset();
         Defaults();
         glows.Clear();
+        glows.Limit(MaxQuads);
         if (fire) fire->Draw(glows);
         if (strike) DrawStrike(stage);
 
@@ -215,7 +217,7 @@ class Storm final : public Component {
             ShaderGlobals().Set(
                 "_WxFl", Vec4(point - centre, FlashR0 * stage.Scale() + flash.distance * FlashRk,
                               FlashK * Min(brightness, 1.2f) * Lerp(1, FlashFarK, far)));
-            ShaderGlobals().Set("_WxFlC", FlashColor);
+            ShaderGlobals().Set("_WxFlC", Vec4(FlashColor.r, FlashColor.g, FlashColor.b, 0));
         }
         if (strike->bolt && brightness > 0.01f) {
             const Vec2 foot = strike->ship ? Vec2(strike->ship->Position()) : point;
@@ -238,7 +240,7 @@ class Storm final : public Component {
 
     std::optional<Strike> strike;
     std::optional<ShipFire> fire;
-    NightLights::GlowBatch glows{"ThunderGlow", MaxQuads};
+    NightLights::GlowBatch glows{"ThunderGlow", 0};
     ShaderValues alwaysLit;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleets/fog.h"
 #include "map/map_plane.h"
@@ -14,10 +15,10 @@ namespace Korvane::NightLights {
 namespace {
 
 constexpr float MirroredStrength = 0.6f;
-constexpr int MostMirrored = 24;  // of one town's lamps
-constexpr float GlowRoom = 4;     // round a town's lamps, for their size
+constexpr int MostMirrored = 24;     // of one town's lamps
+constexpr float GlowRoom = 4;        // round a town's lamps, for their size
+constexpr double SwitchEvery = 0.5;  // seconds
 
-constexpr float TownDotPx = 2.2f;
 constexpr std::array DotSizes{1.0f, 1.4f, 1.9f};  // by the type of port
 constexpr std::string_view LighthousePort = "genova";
 
@@ -68,9 +69,15 @@ SceneObject* TownChild(SceneObject& town, std::span<const Lamp> lamps, Vec2 wher
 }
 
 void SwitchTownLamps(bool lit) {
+    // The fog is asked twice a second while lamps burn; they go out at once.
+    static double lookedAt = -9;
+    const double now = Time::Now();
+    if (lit && now >= lookedAt && now - lookedAt <= SwitchEvery) return;
+    lookedAt = now;
     std::erase_if(towns, [](const LitTown& town) { return !town.renderer; });
     for (const LitTown& town : towns) {
-        town.renderer->SetEnabled(lit && Fog::Seen(town.where));
+        const bool on = lit && Fog::Seen(town.where);
+        if (town.renderer->Enabled() != on) town.renderer->SetEnabled(on);
     }
 }
 
@@ -92,8 +99,8 @@ void FarTowns(const Camera& camera, GlowBatch& glows) {
         const Vec3 point(FleetCamera::Nearest(port.Town()), SeaLevelZ - 1);
         if (FleetCamera::BelowHorizon(Vec2(point), FleetCamera::HidePortH())) continue;
         if (!InView(camera, point, 0.05f)) continue;
-        glows.Add(TownDot(port, point));
-        if (port.id == LighthousePort) glows.Add(LighthouseDot(port));
+        if (!glows.Add(TownDot(port, point))) return;
+        if (port.id == LighthousePort && !glows.Add(LighthouseDot(port))) return;
     }
 }
 

@@ -11,15 +11,15 @@
 namespace Korvane::WaterRefl {
 namespace {
 
-constexpr float LightGain = 8;
 constexpr int StaleFrames = 4;
 
 // As shares of a hull's length.
 constexpr float LeastBeam = 0.22f;
 constexpr float Freeboard = 0.17f;
 
-// None once the water has been cleared.
-std::optional<int> lastApply;
+// So that the first frame clears the water and hands it the Fresnel settings.
+int lastApply = -99;
+bool clearDone = false;
 
 // The next free slot, or else that of the farthest entry if this one is nearer.
 std::optional<size_t> Slot(std::span<float> distances, int& used, float distance) {
@@ -47,6 +47,10 @@ Hull HullOf(const ShownShip& ship) {
             .height = scale * ship.HullLenM * Freeboard};
 }
 
+bool Upright(const ShownShip& ship) {
+    return LengthSquared(Vec2(ship.object->Up())) >= 1e-6f;
+}
+
 void Set::Begin(Vec2 eye, float nightFactor) {
     lamps = hulls = 0;
     night = nightFactor;
@@ -64,9 +68,11 @@ void Set::AddLamp(Vec3 point, Color color, float reach, float flicker, float pha
     lp[*slot] = Vec4(point, reach);
     lc[*slot] = Vec4(color.r, color.g, color.b, 0) * color.a * Flame(flicker, phase);
     ld[*slot] = faces ? Vec4(-carrier->forward, 1, 0) : Vec4(0);
+    lh[*slot] = faces ? Vec4(carrier->centre, carrier->halfLength, carrier->halfBeam) : Vec4(0);
 }
 
 void Set::AddHull(const Hull& hull, float weight) {
+    // Without a heading the water would take the hull to lie under every point of it.
     if (hull.halfLength <= 0 || hull.halfBeam <= 0 || hull.forward == Vec2(0)) return;
     const auto slot = Slot(hs, hulls, LengthSquared(hull.centre - focus));
     if (!slot) return;
@@ -87,24 +93,30 @@ void Apply(const Set& set) {
     globals.Set("_WLPos", set.lp);
     globals.Set("_WLCol", set.lc);
     globals.Set("_WLDir", set.ld);
+    globals.Set("_WLHul", set.lh);
 
     globals.Set("_WHullPar", Vec4(HullRefl ? set.hulls : 0, HullReflK, HullShadowK, HullUnderK));
     globals.Set("_WHullA", set.ha);
     globals.Set("_WHullB", set.hb);
     lastApply = Time::FrameCount();
+    clearDone = false;
 }
 
 void ClearIfStale() {
-    if (!lastApply || Time::FrameCount() - *lastApply < StaleFrames) return;
+    if (clearDone || Time::FrameCount() - lastApply < StaleFrames) return;
     Apply(Set());
-    lastApply.reset();
+    clearDone = true;
 }
 
 void FeedBattle(Vec3 eye, std::span<const ShownShip> ships) {
     Set set;
     set.Begin(Vec2(eye), 0);
-    for (const ShownShip& ship : ships) {
-        set.AddHull(HullOf(ship), 1);
+    if (HullRefl) {
+        for (const ShownShip& ship : ships) {
+            if (ship.object->Active() && ship.HullLenM > 0 && Upright(ship)) {
+                set.AddHull(HullOf(ship), 1);
+            }
+        }
     }
     Apply(set);
 }

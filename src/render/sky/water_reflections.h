@@ -30,8 +30,11 @@ inline bool LightOcclude = true;  // a hull hides its own lamps from the water a
 inline float LightSoft = 1;       // 0..1, how softly a lamp's streak fades
 inline int LightMax = MaxLamps;
 inline float LightSharp = 90;
+inline float LightGain = 8;
 inline float LightReachM = 16;
 inline bool MergeShipLamps = true;  // all of a ship's lamps give one streak
+inline float MergedCap = 1.1f;      // the most strength of that streak
+inline float MergedReach = 1.15f;   // its reach against that of a single lamp
 
 inline bool HullRefl = true;
 inline float HullReflK = 1;
@@ -47,6 +50,8 @@ struct Hull {
 };
 
 Hull HullOf(const ShownShip& ship);
+// Whether the ship's heading lies in the plane of the water, without which it has no hull there.
+bool Upright(const ShownShip& ship);
 
 class Set {
 public:
@@ -54,7 +59,8 @@ public:
     void Begin(Vec2 eye, float nightFactor);
     void Clear() { Begin(focus, 0); }
 
-    // The colour's alpha is the strength. A lamp on a hull shines astern.
+    // The colour's alpha is the strength. A lamp on a hull shines astern, and the hull may hide
+    // it from the water ahead.
     void AddLamp(Vec3 point, Color color, float reach, float flicker = 0, float phase = 0,
                  const Hull* carrier = nullptr);
     void AddHull(const Hull& hull, float weight);
@@ -67,6 +73,7 @@ private:
     LampVectors lp{};                  // position and reach
     LampVectors lc{};                  // colour
     LampVectors ld{};                  // facing
+    LampVectors lh{};                  // the hull that may hide it: centre, half length and beam
     std::array<Vec4, MaxHulls> ha{};   // centre and forward
     std::array<Vec4, MaxHulls> hb{};   // size and weight
     std::array<float, MaxLamps> ls{};  // squared distances from the focus

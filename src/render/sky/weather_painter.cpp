@@ -83,7 +83,7 @@ class Painter final : public Component {
         const SkyView view{*camera};
         if (Clouds && texture.HasCloud()) {
             if (ShadowsActive()) {
-                ShowShadows(drift);
+                ShadowGlobals(true, drift);
                 Note("shadows");
             }
             DrawCloudsOver(view, SkyCentre(*camera), DayNight::HorizonDip(*camera), wind);

@@ -66,10 +66,11 @@ std::optional<PairInfo> FindPair(const WorldSim& sim, const PortData& port, cons
     }
 
     PairInfo pair{std::max(MinTripDays, distance / UnitsPerSeaDay), {}};
-    for (const PortData* passed : EnsureLanePrice(sim).RegionsAlong(*maker, port)) {
-        pair.regs.push_back(passed->region);
-    }
-    if (pair.regs.empty()) {
+    if (const LanePrices& lanes = EnsureLanePrice(sim); lanes.Built()) {
+        for (const PortData* passed : lanes.RegionsAlong(*maker, port)) {
+            pair.regs.push_back(passed->region);
+        }
+    } else {
         pair.regs.push_back(maker->region);
         if (port.region != maker->region) {
             pair.regs.push_back(port.region);

@@ -45,8 +45,12 @@ std::optional<float> LanePrices::RiskKm(const PortData& a, const PortData& b) co
 }
 
 std::vector<const PortData*> LanePrices::RegionsAlong(const PortData& a, const PortData& b) const {
+    std::vector<int> path = lpKm.Path(a.index, b.index);
+    if (path.empty()) {
+        path = {a.index};  // the walk sets out from `a` even where no lane leads on to `b`
+    }
     std::vector<const PortData*> firstPorts;
-    for (const int node : lpKm.Path(a.index, b.index)) {
+    for (const int node : path) {
         const auto inSameRegion = [&](const PortData* met) {
             return regIdx[met->index] == regIdx[node];
         };

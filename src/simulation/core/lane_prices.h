@@ -29,7 +29,8 @@ public:
     std::optional<float> Km(const PortData& a, const PortData& b) const;
     // The shortest path when each lane's length is multiplied by its ends' risk.
     std::optional<float> RiskKm(const PortData& a, const PortData& b) const;
-    // The first port met in each region along the shortest path from `a` to `b`.
+    // The first port met in each region along the shortest path from `a` to `b`; only `a` where
+    // no lane leads on to `b`.
     std::vector<const PortData*> RegionsAlong(const PortData& a, const PortData& b) const;
     // The product of the RegionCoef of those regions.
     float PathDanger(const PortData& a, const PortData& b) const;

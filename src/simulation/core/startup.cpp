@@ -9,7 +9,6 @@
 #include "simulation/core/port_size.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/shipping.h"
-#include "simulation/shipping/spawn_traders.h"
 
 namespace Korvane {
 
@@ -23,12 +22,11 @@ void InitCore(WorldSim& sim) {
         sim.zones.SetNewbie(sim.zones.RegionOf(seat->captain->pos));
     }
     if (sim.online) {
-        // A mirror's fleets are the server's, but the server does not say who lies in port. These
-        // traders never sail, and give the harbours some company.
-        SpawnEliteTraders(sim);
-    } else {
-        SpawnFleets(sim);
+        // A mirror's fleets at sea are the server's. Those spawned here are never ticked, so they
+        // lie in their first ports, where the elite traders give the harbours some company.
+        sim.botCount = 0;
     }
+    SpawnFleets(sim);
     sim.inited = true;
 }
 

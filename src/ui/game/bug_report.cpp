@@ -66,8 +66,7 @@ void SendBug() {
     const std::string address = Preferences::GetString(PrefSupportAddress);
     if (!Links::Open(Format("mailto:{0}?subject={1}&body={2}", address, Net::UrlEncoded(subject),
                             Net::UrlEncoded(body)))) {
-        Say(address.empty() ? "No mail program, and no support address is set"
-                            : "Mail: " + address);
+        Say("Mail: " + address);
     }
 }
 

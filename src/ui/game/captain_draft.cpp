@@ -125,9 +125,11 @@ void StartDraft() {
         CharacterCreate3D::Refog();
     }
     draft.ccStep = 0;
-    Do(Remote::StartCaptain({.nation = std::string(draft.Nation().id),
-                             .name = CollapseSpaces(draft.ccName.text),
-                             .female = draft.ccFemale}));
+    // The two-step screen sends the name as typed.
+    const std::string name(CharacterCreate3D::Enabled ? Trim(draft.ccName.text)
+                                                      : draft.ccName.text);
+    Do(Remote::StartCaptain(
+        {.nation = std::string(draft.Nation().id), .name = name, .female = draft.ccFemale}));
 }
 
 void AbandonStart() {

@@ -126,22 +126,25 @@ void DrawChatList(const Rect& area, char channel) {
 }
 
 void DrawChatMuted(const Rect& area) {
+    const float k = FixK();
     if (Chat::Muted.empty()) {
-        DrawHint(area, "Nobody is muted. Tap a captain's name in the chat to mute.");
+        Text({area.x + 2 * k, area.y + 2 * k, area.width - 4 * k, 8 * k},
+             "Nobody is muted. Tap a captain's name in the chat to mute.", Units(3.3f * k),
+             HintGrey, Anchor::UpperLeft);
+        return;
     }
 
-    const float k = FixK();
-    static float scroll = 0;
-    DragScroll(area, scroll, Count(Chat::Muted) * 10 * k - area.height, chatDragging,
-               WheelStep * k);
-
-    const TapHidden outside(!TapIn(area));
-    const Gui::Clipped clip(area);
-    Rect row{area.x, area.y - scroll, area.width, 9 * k};
-    for (const std::int64_t id : Chat::Muted) {
+    // As many rows as the area holds; unmuting one makes room for the next.
+    const int fitting = Max(FloorToInt((area.height + k) / (10 * k)), 1);
+    // A copy: unmuting changes the set.
+    std::vector<std::int64_t> shown;
+    for (const std::int64_t id : Chat::Muted | std::views::take(fitting))
+        shown.push_back(id);
+    Rect row{area.x, area.y, area.width, 9 * k};
+    for (const std::int64_t id : shown) {
         Fill(row, RowBlue.WithAlpha(0.95f));
         const Rect button{row.Right() - 26 * k, row.y + 0.8f * k, 25 * k, 7.4f * k};
-        Text(Rect::FromEdges(row.x + 2 * k, row.y, button.x - k, row.Bottom()), Chat::NameOf(id),
+        Text({row.x + 2 * k, row.y, 0.6f * row.width, row.height}, Chat::NameOf(id),
              Units(3.6f * k), Colors::White, Anchor::MiddleLeft, true);
         if (Btn(button, "Unmute", true, Color{0.25f, 0.4f, 0.3f, 0.98f}, Units(3.6f * k))) {
             Chat::Unmute(id);

@@ -83,8 +83,7 @@ void DrawTabs(const Rect& body) {
         const Color color =
             selected ? Color{0.55f, 0.4f, 0.12f, 0.98f} : Color{0.16f, 0.22f, 0.32f, 0.97f};
         const Rect area{body.x + i * pitch, body.y, pitch - Gap * k, TabHeight * k};
-        const float px = FitPx(tabs[i].name, 0.85f * area.width, 3.6f * k, true);
-        if (Btn(area, tabs[i].name, true, color, Units(px)) && !selected) {
+        if (Btn(area, tabs[i].name, true, color, Units(3.6f * k)) && !selected) {
             chat.chatTab = tabs[i].letter;
             chat.chatScroll = 0;
             chat.chatInput.focused = false;
@@ -131,8 +130,7 @@ void DrawField(const Rect& field) {
 
 void DrawInputRow(const Rect& row) {
     const float k = FixK();
-    const float sendWidth = Min(22 * k, 0.25f * row.width);
-    const Rect send{row.Right() - sendWidth, row.y, sendWidth, row.height};
+    const Rect send{row.Right() - 22 * k, row.y, 22 * k, row.height};
     DrawField(Rect::FromEdges(DrawAddressee(row), row.y, send.x - Gap * k, row.Bottom()));
     if (Btn(send, "Send", CanWrite() && !Trim(chat.chatInput.text).empty(), ConfirmGreen,
             Units(4 * k))) {

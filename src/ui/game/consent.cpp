@@ -73,7 +73,7 @@ void CheckRow(const Rect& row, std::string_view label, bool& ticked, float k) {
     Fill(box, {0.02f, 0.04f, 0.08f});
     Frame(box, Colors::White, Max(U(), 1.5f));
     if (ticked) Fill(box.Inset(1.5f * k), {0.4f, 0.95f, 0.5f});
-    Text(Rect::FromEdges(box.Right(), row.y, row.Right(), row.Bottom()).Inset(2 * k, k / 2), label,
+    Text(Rect::FromEdges(box.Right(), row.y, row.Right(), row.Bottom()).Inset(2 * k, 0), label,
          Units(3.1f * k), Colors::White, Anchor::MiddleLeft);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
 #include "map/fleets/fleet_names.h"
+#include "model/access.h"
 #include "navigation/chart.h"
 #include "simulation/core/world_sim.h"
 #include "stage/start_views.h"
@@ -33,7 +34,7 @@ constexpr float Gap = 6;
 constexpr float Line = 16;
 constexpr float TitleHeight = 24;
 constexpr float FieldHeight = 40;
-constexpr float PanelHeight = 360;  // all that its rows can use
+constexpr float PanelHeight = 360;  // in portrait, at most
 
 constexpr Color Highlight{0.95f, 0.8f, 0.4f};
 constexpr Color ErrorRed{1, 0.35f, 0.3f};
@@ -70,7 +71,12 @@ bool Arrow(const Rect& area, const TexturePtr& icon) {
 }
 
 void DrawFlag(const Rect& area, float rimDp) {
-    Gui::Picture(area, FleetLabels::FlagTex(draft.Nation().id));
+    const std::string_view nation = draft.Nation().id;
+    if (const TexturePtr flag = FleetLabels::FlagTex(nation)) {
+        Gui::Picture(area, flag);
+    } else {
+        Fill(area, Access::CultureColor(nation));
+    }
     Frame(area, Highlight, Max(rimDp * Dp(), 1));
 }
 
@@ -166,7 +172,10 @@ void DrawNameRows(Column& column) {
     const Rect field{row.x, row.y, row.width - dice.width - Gap * Dp(), row.height};
     draft.ccName.FocusByTap(field);
     DrawNameField(field);
-    if (Cc3Glass(dice, tDice(), Colors::White, 0.16f)) DrawFreeName();
+    if (Cc3Glass(dice, tDice(), Colors::White, 0.16f)) {
+        DrawFreeName();
+        draft.ccName.focused = false;
+    }
     if (draft.NameErrorShown()) Label(column.Take(Line), draft.ccErrText, 12, ErrorRed, true);
 }
 
@@ -193,6 +202,7 @@ void DrawLookRow(const Rect& row) {
     SexButton(female, true);
 
     const float left = female.Right() + gap + 4 * Dp();
+    // Three dresses and the two gaps between them fill what the sexes leave.
     const float width = (row.Right() - left - 2 * gap) / 3;
     for (int i = 0; i < Count(Cc3DressName); ++i) {
         const auto dress = static_cast<Dress>(i);
@@ -251,7 +261,7 @@ void DrawNationPick3D() {
     if (Landscape()) {
         const float width = Min(0.44f * SafeBounds().width, 400 * d);
         DrawNationHeader(room.x, room.Right() - width - 12 * d, room.y);
-        DrawInformation({room.Right() - width, room.y, width, Min(room.height, PanelHeight * d)});
+        DrawInformation({room.Right() - width, room.y, width, room.height});
     } else {
         const float height = Min(0.52f * Screen::Height(), PanelHeight * d);
         DrawNationHeader(room.x, room.Right(), room.y);
@@ -264,6 +274,7 @@ void DrawSettingSail3D() {
     const Rect screen = Screen::Bounds();
     const Rect words{0, 0.72f * screen.height, screen.width, 34 * d};
     Label(words, "Setting sail…", 24, TitleGold, true, Anchor::MiddleCenter);
+    if (!FleetLabels::FlagTex(draft.Nation().id)) return;
     DrawFlag({screen.Center().x - 27 * d, words.y - 44 * d, 54 * d, 36 * d}, 1);
 }
 

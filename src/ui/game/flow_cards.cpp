@@ -96,9 +96,11 @@ void DrawNation(const Rect& row, const FItem& item, float px) {
     const Rect bar{name.Right() + gap / 2, row.y + 0.3f * row.height,
                    Max(percent.x - name.Right() - gap, 2 * k), 0.4f * row.height};
 
-    PdChip(chip, Colors::White, FleetLabels::FlagTex(item.text));
+    const TexturePtr flag = FleetLabels::FlagTex(item.text);
+    const Color culture = Access::CultureColor(item.text);
+    PdChip(chip, flag ? Colors::White : culture, flag);
     Text(name, PdCulName(item.text), Units(px), Colors::White, Anchor::MiddleLeft);
-    DrawBar(bar, item.amount / 100, Access::CultureColor(item.text));
+    DrawBar(bar, item.amount / 100, culture);
     Text(percent, Format("{0:0.0}%", item.amount), Units(px), pGold, Anchor::MiddleRight, true);
 }
 

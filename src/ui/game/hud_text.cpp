@@ -23,6 +23,7 @@ void HudText(std::string_view text, Anchor anchor, bool bold, const Rect& area, 
         const float pad = Max(0.45f * style.size, 3);
         const Vec2 size = glm::min(Gui::TextSize(text, style), area.Size());
         HudStyle::TextBack(Anchored(area, size, anchor).Inset(-pad, -0.35f * pad), 0.42f);
+        Text(area.Moved(1, 2), text, dp, Colors::Black.WithAlpha(0.45f), anchor, bold);  // shadow
     }
     Text(area, text, dp, color, anchor, bold);
 }

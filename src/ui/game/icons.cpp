@@ -2,28 +2,37 @@
 
 #include "core/color.h"
 #include "core/rect.h"
+#include "engine/render/texture.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/shapes.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Korvane::GameUI {
 namespace {
 
-constexpr int PortraitSide = 192;
-constexpr int MaskSide = 128;
+constexpr int PictureSide = 96;
+constexpr int ArrowSide = 64;
+constexpr int MaskSide = 64;
 
 constexpr Color Hair{0.28f, 0.17f, 0.10f};
 constexpr Color Skin{0.96f, 0.78f, 0.62f};
 constexpr float Hairline = 0.26f;
 
-// Pictures are described with y running down, masks with y running up; both from 0 to 1.
-TexturePtr Proc(Color (*colorAt)(Vec2)) {
-    return IconTexture(Canvas::UnitTopDown(PortraitSide).Paint(colorAt, 2));
+TexturePtr Smooth(Image image) {
+    return Texture::Create(std::move(image), {.filter = Filter::Bilinear});
 }
 
+// Pictures are described with y running down, masks with y running up; both from 0 to 1. A
+// picture takes the mean of nine samples in each pixel, so its edges are smooth.
+TexturePtr Proc(int side, const std::function<Color(Vec2)>& colorAt) {
+    return Smooth(Canvas::UnitTopDown(side).Paint(colorAt, 3));
+}
+
+// Sampled once, at the pixel's centre: the port screens tint these hard-edged.
 TexturePtr MakeTex(bool (*inside)(Vec2)) {
-    return IconTexture(Canvas::Unit(MaskSide, MaskSide).Mask(inside, 2));
+    return Smooth(Canvas::Unit(MaskSide, MaskSide).Mask(inside, 1));
 }
 
 bool InFace(Vec2 p) {
@@ -62,6 +71,10 @@ bool InRightArrow(Vec2 p) {
     return shaft || (p.x >= 0.5f && offAxis < (0.9f - p.x) * 0.8f);
 }
 
+Color Arrow(Vec2 p) {
+    return InRightArrow(p) ? Colors::White : Colors::Clear;
+}
+
 bool InCastle(Vec2 p) {
     // On a grid of 64.
     static constexpr Rect gate{27, 8, 10, 14};
@@ -78,27 +91,27 @@ bool InCastle(Vec2 p) {
 }  // namespace
 
 const TexturePtr& tMale() {
-    static const TexturePtr icon = Proc(Man);
+    static const TexturePtr icon = Proc(PictureSide, Man);
     return icon;
 }
 
 const TexturePtr& tFemale() {
-    static const TexturePtr icon = Proc(Woman);
+    static const TexturePtr icon = Proc(PictureSide, Woman);
     return icon;
 }
 
 const TexturePtr& tDice() {
-    static const TexturePtr icon = Proc(Die);
+    static const TexturePtr icon = Proc(PictureSide, Die);
     return icon;
 }
 
 const TexturePtr& tLeft() {
-    static const TexturePtr icon = MakeTex([](Vec2 p) { return InRightArrow({1 - p.x, p.y}); });
+    static const TexturePtr icon = Proc(ArrowSide, [](Vec2 p) { return Arrow({1 - p.x, p.y}); });
     return icon;
 }
 
 const TexturePtr& tRight() {
-    static const TexturePtr icon = MakeTex(InRightArrow);
+    static const TexturePtr icon = Proc(ArrowSide, Arrow);
     return icon;
 }
 

@@ -39,14 +39,11 @@ std::array<Figure, 6> Figures(const LinkFigures& link) {
 }
 
 void DrawFigure(const Rect& row, const Figure& figure, float k) {
-    const Rect inner = row.Inset(1.5f * k, 0);
     Fill(row, {0.1f, 0.15f, 0.24f, 0.95f});
-    const Rect label = inner.Portion(0, 0, 0.59f, 1);
-    Text(label, figure.label, Units(FitPx(figure.label, label.width, 3.4f * k, false)),
+    Text({row.x + 1.5f * k, row.y, 0.6f * row.width, row.height}, figure.label, Units(3.4f * k),
          {0.85f, 0.9f, 1}, Anchor::MiddleLeft);
-    const Rect value = inner.Portion(0.62f, 0, 0.38f, 1);
-    Text(value, figure.value, Units(FitPx(figure.value, value.width, 3.6f * k, true)),
-         Colors::White, Anchor::MiddleRight, true);
+    Text({row.x + 0.6f * row.width, row.y, 0.4f * row.width - 1.5f * k, row.height}, figure.value,
+         Units(3.6f * k), Colors::White, Anchor::MiddleRight, true);
 }
 
 }  // namespace

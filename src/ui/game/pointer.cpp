@@ -38,7 +38,6 @@ void Release(const PS& lifted, float heldSeconds) {
         return;
     }
     if (heldSeconds >= TapSeconds || Distance(lifted.start, lifted.pos) >= TapSlop * U()) return;
-    if (GodMode::TakesTap(Vec2(lifted.pos.x, float(Screen::Height()) - lifted.pos.y))) return;
     if (lifted.role == Role::World) {
         tap = lifted.pos;
     } else {

@@ -19,6 +19,7 @@ bool skipped = false;
 void WarnOnce() {
     Preferences::SetInt(ShownKey, 1);
     Preferences::Save();
+    pwStripUntil = 0;
     Popup("Portrait view",
           "The main view and interface are designed for landscape. Portrait is a simplified view "
           "with fewer features.");

@@ -87,13 +87,13 @@ std::optional<Panel> LpPanelFor(int kind) {
 
 void LpOpenPanel(Panel wanted) {
     if (Docked() || wanted == panel) return;
-    if (wanted == Panel::World) RoleTapped(Role::Minimap);
+    if (wanted == Panel::World) OpenWorld();
     if (wanted == Panel::Chat && ChatButtonShown()) OpenChat();
     if (wanted == Panel::Filter) panel = Panel::Filter;
 }
 
 void LpClosePanel() {
-    ChatClose();
+    if (panel == Panel::Chat) return ChatClose();
     panel = Panel::None;
 }
 

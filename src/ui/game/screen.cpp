@@ -57,9 +57,11 @@ void ReadPointers() {
 void YieldToGodMode() {
     Hub::Open = false;
     panel = Panel::None;
-    bld = Bld::None;
     CloseCards();
+    bld = Bld::None;
     ForgetPointers();
+    SwallowTap();
+    turn = 0;
     MySeat().fleet.UiTurn = 0;
     FleetCamera::Cine = true;
 }
@@ -73,51 +75,66 @@ private:
     void OnDestroy() override { Time::Scale = 1; }
 
     void FollowDocking();
+    bool GodModeTick();
     void KeepFullSail();
 
     GuiLayer layer{ScreenDepth, [this] {
                        if (Running()) DrawGameScreen();
                    }};
     bool wasDocked = false;
-    double fullSailT = 0;  // when full sail was last asked for
+    bool godHubOff = false;  // the Hub was turned off here while god mode runs
+    double fullSailT = 0;    // when full sail was last asked for
 };
 
 void GameScreen::Update() {
     ResTick();
     StartFlowTick();
     ClearTap();
-    turn = 0;
     if (panel == Panel::World && (LoginScene3D::Hide() || NoWorldYet())) panel = Panel::None;
     if (!HasWorld()) return;
 
-    PortInWorld::Tick();
     FollowDocking();
+    PortInWorld::Tick();
     PortInWorldTick();
-    if (GodMode::Active) {
-        YieldToGodMode();
-        GodMode::EditorTick();
-        KeepFullSail();
-        return;
-    }
+    if (GodModeTick()) return;
 
+    turn = 0;
     ReadPointers();
+    if (TapPending() && GodMode::TakesTap(TapG())) SwallowTap();
     ChatTick();
     YnTick();
     CcTick();
+    if (!FleetCamera::Cine) turn = 0;
     ReadShortcuts();
-    if (!FleetCamera::Cine || Docked()) turn = 0;
-    MySeat().fleet.UiTurn = turn;
+    if (!Docked()) MySeat().fleet.UiTurn = turn;
     if (!ManualControls) KeepFullSail();
+    // The captain being made takes every tap, his own screens or not.
+    if (CharacterCreate3D::On() && panel == Panel::None) return SwallowTap();
     GiveTapToSea();
 }
 
 void GameScreen::FollowDocking() {
-    if (Docked()) {
-        FleetCamera::Cine = PortInWorld::Active;
-    } else if (wasDocked) {
-        FleetCamera::Cine = true;
-    }
+    if (wasDocked && !Docked()) FleetCamera::Cine = true;
     wasDocked = Docked();
+    if (!Docked()) return;
+    turn = 0;
+    MySeat().fleet.UiTurn = 0;
+    FleetCamera::Cine = PortInWorld::Active;
+}
+
+bool GameScreen::GodModeTick() {
+    if (!GodMode::Active) {
+        if (std::exchange(godHubOff, false)) Hub::Enable(true);
+        return false;
+    }
+    if (Hub::Enabled()) {
+        Hub::Enable(false);
+        godHubOff = true;
+    }
+    YieldToGodMode();
+    GodMode::EditorTick();
+    KeepFullSail();
+    return true;
 }
 
 void GameScreen::KeepFullSail() {

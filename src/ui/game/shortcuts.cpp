@@ -109,8 +109,6 @@ void ReadDevelopmentKeys() {
 void ReadShortcuts() {
     if (Input::Typing()) return;
     if (Pressed(Key::Escape) && BattleRewardVisible()) ClearBattleReward();
-    if (!NationChosen()) return;
-
     if (Pressed(Key::F4)) ShowWindMap = !ShowWindMap;
     if (Pressed(Key::R) && !Docked() && OarReady(Me())) Do(Actions::OarBoost());
     if (Pressed(Key::N)) TakePenalty();

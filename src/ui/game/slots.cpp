@@ -1,5 +1,6 @@
 #include "ui/game/slots.h"
 
+#include "core/text.h"
 #include "engine/scene/time.h"
 #include "model/access.h"
 #include "online/remote.h"
@@ -37,8 +38,7 @@ void DrawEmptySlot(const Rect& card) {
     constexpr std::string_view caption = "+  New captain";
     const float k = FrameK();
     if (CardTapped(card, SlateButton, GlassUi::GoldDim)) BeginNewCaptain();
-    Text(card, caption, Units(FitPx(caption, 0.85f * card.width, 4.6f * k, true)), pGold,
-         Anchor::MiddleCenter, true);
+    Text(card, caption, Units(4.6f * k), pGold, Anchor::MiddleCenter, true);
 }
 
 void DrawDeleteBar(const Rect& bar, int slot) {
@@ -53,7 +53,8 @@ void DrawDeleteBar(const Rect& bar, int slot) {
     slotDelUntil = now + DeleteAskSeconds;
 }
 
-void DrawCaptain(const Rect& card, int slot, const Wire::CaptainSlot& captain) {
+// False once the captain is picked: nothing more of the screen is drawn then.
+bool DrawCaptain(const Rect& card, int slot, const Wire::CaptainSlot& captain) {
     const float k = FrameK();
     const float barHeight = Min(9 * k, 0.3f * card.height);
     const Rect body{card.x, card.y, card.width, card.height - barHeight - k};
@@ -61,9 +62,12 @@ void DrawCaptain(const Rect& card, int slot, const Wire::CaptainSlot& captain) {
     if (CardTapped(body, color * 0.5f, color)) {
         AwaitCaptain();
         RemoteWorld::I->Pick(slot);
+        return false;
     }
 
-    const float namePx = FitPx(captain.name, 0.88f * body.width, 5.2f * k, true);
+    // Names of up to eight letters share one size; a longer one is smaller.
+    const float namePx =
+        Min(5.2f * k, 0.94f * card.width / (Max(TextLength(captain.name), 8) * 0.58f));
     Text(body.Portion(0, 0.12f, 1, 0.4f), captain.name, Units(namePx), Colors::White,
          Anchor::MiddleCenter, true);
     Text(body.Portion(0, 0.52f, 1, 0.22f), NationName(captain.nation), Units(3.4f * k),
@@ -71,6 +75,7 @@ void DrawCaptain(const Rect& card, int slot, const Wire::CaptainSlot& captain) {
     Text(body.Portion(0, 0.74f, 1, 0.22f), "Tap to play", Units(3.4f * k), pGold,
          Anchor::MiddleCenter, true);
     DrawDeleteBar({card.x, card.Bottom() - barHeight, card.width, barHeight}, slot);
+    return true;
 }
 
 }  // namespace
@@ -84,7 +89,7 @@ void DrawSlots() {
     const auto slots = Remote::Connection().slots.Slots;
     for (int i = 0; i < Wire::SlotCount; ++i) {
         if (slots[i]) {
-            DrawCaptain(cards[i], i + 1, *slots[i]);
+            if (!DrawCaptain(cards[i], i + 1, *slots[i])) return;
         } else {
             DrawEmptySlot(cards[i]);
         }

@@ -12,6 +12,7 @@
 #include "ui/game/creation_steps.h"
 #include "ui/game/modal.h"
 #include "ui/game/palette.h"
+#include "ui/game/sea/sea_screen.h"
 #include "ui/game/slots.h"
 #include "ui/game/text.h"
 #include "ui/game/toast.h"
@@ -109,7 +110,7 @@ bool DrawStartFlow() {
     } else {
         return false;
     }
-    DrawToast(13 * FrameK());  // below the title
+    DrawNotices();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/game/start_page.h"
 
+#include "core/text.h"
 #include "engine/platform/screen.h"
 #include "ui/game/palette.h"
 #include "ui/game/text.h"
@@ -13,7 +14,9 @@ Rect DrawStartPage(std::string_view title) {
     const Rect column =
         Rect::Centered(screen.Center(), Min(0.92f * screen.width, 120 * k), screen.height);
     Fill(screen, ScreenNavy);
-    Text({column.x, 3 * k, column.width, 10 * k}, title, Units(6 * k), pGold, Anchor::MiddleCenter,
+    // A character is reckoned 0.58 of the size wide.
+    const float px = Min(6 * k, 0.96f * column.width / (Max(TextLength(title), 1) * 0.58f));
+    Text({column.x, 3 * k, column.width, 10 * k}, title, Units(px), pGold, Anchor::MiddleCenter,
          true);
     return column;
 }

@@ -18,6 +18,8 @@ constexpr size_t MostFitsKept = 4000;
 constexpr Color Shadow{0, 0, 0, 0.75f};
 
 std::unordered_map<std::uint64_t, float> fitCache;
+int fitW = 0;  // the screen's size when the fits were last forgotten
+int fitH = 0;
 
 template <class Fits>
 float Shrink(float px, float floor, Fits fits) {
@@ -91,7 +93,11 @@ float WrapH(std::string_view text, float width, float px, bool bold) {
 
 float FitText(std::string_view text, const Rect& area, float px, bool bold) {
     if (text.empty() || Min(area.width, area.height) < SmallestFittedSide) return px;
-    if (fitCache.size() > MostFitsKept) fitCache.clear();
+    if (Screen::Width() != fitW || Screen::Height() != fitH || fitCache.size() > MostFitsKept) {
+        fitCache.clear();
+        fitW = Screen::Width();
+        fitH = Screen::Height();
+    }
 
     const auto [entry, isNew] = fitCache.try_emplace(FitKey(text, area, px, bold));
     if (isNew) {

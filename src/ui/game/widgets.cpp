@@ -1,5 +1,6 @@
 #include "ui/game/widgets.h"
 
+#include "core/scope.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
 #include "ui/game/palette.h"
@@ -27,6 +28,7 @@ float DrawCardTitle(const Rect& column, std::string_view title) {
     const float px =
         CardFixUi ? FitWord(title, column.width, 3.6f * k) : FitName(title, column.width, 3.8f * k);
     const float height = Min(WrapH(title, column.width, px, true), px * (CardFixUi ? 3.9f : 2.6f));
+    const ScopedValue wrapped(wordWrap, CardFixUi || wordWrap);
     Text({column.x, column.y, column.width, height + (CardFixUi ? 2 : 0)}, title, Units(px),
          Colors::White, Anchor::UpperLeft, true);
     return height;
@@ -74,9 +76,7 @@ bool Btn(const Rect& area, std::string_view text, bool enabled, std::optional<Co
          float dp) {
     const bool hit = HitRect(area);
     BtnPlate(area, color.value_or(mBlue), enabled, hit);
-    // The margin keeps a label that only just fits off the plate's rounded ends.
-    Text(area.Inset(Min(0.25f * area.height, 0.07f * area.width), 0.06f * area.height), text, dp,
-         Colors::White.WithAlpha(enabled ? 1 : 0.4f), Anchor::MiddleCenter, true);
+    Text(area, text, dp, Colors::White.WithAlpha(enabled ? 1 : 0.4f), Anchor::MiddleCenter, true);
     return hit && enabled;
 }
 
@@ -145,8 +145,11 @@ int Tile(const Rect& area, std::string_view title, std::string_view details, con
     const float px = FitName(title, inner.width, 3.5f * k);
     Text({inner.x, area.y + 0.8f * k, inner.width, 2.5f * px}, title, Units(px), Colors::White,
          Anchor::UpperLeft, true);
-    Text({inner.x, area.y + 8.4f * k, inner.width, 6.4f * k}, details, Units(2.5f * k), DetailsBlue,
-         Anchor::UpperLeft);
+    {
+        const ScopedValue wrapped(wordWrap, true);
+        Text({inner.x, area.y + 8.4f * k, inner.width, 6.4f * k}, details, Units(2.5f * k),
+             DetailsBlue, Anchor::UpperLeft);
+    }
     const Rect buttons{inner.x, inner.Bottom() - 6.2f * k, inner.width, 6.2f * k};
     return ButtonRow(buttons, margin, 3 * k, first, second);
 }
@@ -176,7 +179,7 @@ Rect PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
     const float secondPx = FitPx(line2, width, wished(0.21f, 0.1f), true);
     const float thirdPx = FitPx(line3, width, wished(0.17f, 0.08f), false);
     const float secondTop = area.y + 0.48f * area.height;
-    Text(Rect::FromEdges(x, area.y + margin, x + width, secondTop), name, Units(namePx), nameColor,
+    Text({x, area.y + margin, width, 2.5f * namePx}, name, Units(namePx), nameColor,
          Anchor::UpperLeft, true);
     Text({x, secondTop, width, 1.4f * secondPx}, line2, Units(secondPx), line2Color,
          Anchor::UpperLeft, true);

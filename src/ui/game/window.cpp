@@ -206,11 +206,7 @@ Rect FullScreen(std::string_view title, const Back& back) {
 
     const Rect titleRoom = HeaderButtons(bar, HudStyle::Glass, back);
     const float top = PlaceTitle(keptTitle, titleRoom, bar.Bottom(), theme);
-    // Content stays above the themed backdrop's frieze.
-    const float bottom = theme ? Min(safe.Bottom(), Screen::Bounds().Bottom() -
-                                                        HudStyle::FriezeHeight(Screen::Bounds()))
-                               : safe.Bottom();
-    return Rect::FromEdges(0, top, width, bottom).Inset(Margin * k);
+    return Rect::FromEdges(0, top, width, safe.Bottom()).Inset(Margin * k);
 }
 
 std::string_view BuildingKey() {

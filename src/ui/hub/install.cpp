@@ -63,30 +63,7 @@ void CornerButton() {
     }
 }
 
-bool CoversPoint(Vec2 up) {
-    if (!Ready()) return false;
-    if (Open) return true;
-    if (!BtnVisible()) return false;
-    return ButtonRect().Contains({up.x, float(Screen::Height()) - up.y});
-}
-
-void HubPass() {
-    WardKeep();
-    if (std::exchange(TrailerDirector::CloseHubReq, false)) CloseAll();
-    if (TrailerDirector::BlockUi || LoginScene3D::Hide()) return;
-    if (!Ready()) {
-        Open = false;
-        return;
-    }
-    TrackPointer();
-    if (!Open) return CornerButton();
-    if (InfoUi) {
-        InfoDraw();
-    } else {
-        ClassicDraw();
-    }
-    Gui::ConsumePointer();  // the world under the Hub stands still
-}
+void HubPass();
 
 // The Hub's scene object, made once and kept for the run: its two layers, and the wardrobe's
 // preview, which it advances after the frame's updates and lets go of at its end.
@@ -110,6 +87,35 @@ private:
     GuiLayer askLayer{AskDepth, DrawExitAsk};
 };
 
+bool IsEnabled() {
+    return HubObject::I && HubObject::I->Enabled();
+}
+
+bool CoversPoint(Vec2 up) {
+    if (!Ready() || !IsEnabled()) return false;
+    if (Open) return true;
+    if (!BtnVisible()) return false;
+    return ButtonRect().Contains({up.x, float(Screen::Height()) - up.y});
+}
+
+void HubPass() {
+    WardKeep();
+    if (std::exchange(TrailerDirector::CloseHubReq, false)) CloseAll();
+    if (TrailerDirector::BlockUi || LoginScene3D::Hide() || !IsEnabled()) return;
+    if (!Ready()) {
+        Open = false;
+        return;
+    }
+    TrackPointer();
+    if (!Open) return CornerButton();
+    if (InfoUi) {
+        InfoDraw();
+    } else {
+        ClassicDraw();
+    }
+    Gui::ConsumePointer();  // the world under the Hub stands still
+}
+
 void Make() {
     if (!HubObject::I) SceneObject::Create("Hub").Add<HubObject>();
 }
@@ -118,6 +124,10 @@ void Make() {
 
 void Install() {
     Ensure.Connect(Make);
+    Enabled.Connect(IsEnabled);
+    Enable.Connect([](bool on) {
+        if (HubObject::I) HubObject::I->SetEnabled(on);
+    });
     OpenMenu.Connect(OpenMenuNow);
     OpenInfo.Connect(OpenInfoNow);
     OpenSec.Connect(OpenSecNow);

@@ -132,6 +132,8 @@ TEST_F(DeckSky, TownsLampsShineFromDuskUntilTheTownIsGone) {
     EXPECT_FALSE(lights->Get<MeshRenderer>()->Enabled());
 
     SkyAt(0);
+    EXPECT_FALSE(lights->Get<MeshRenderer>()->Enabled()) << "the fog is asked twice a second";
+    scene.Frame(40);
     const Vec3 seen = Camera::Main()->WorldToScreen(town.Position());
     EXPECT_GT(scene.Picture().At(RoundToInt(seen.x), RoundToInt(seen.y)).r, 0.9f);
     const float mirroredLamps = ShaderGlobals().GetVector("_WLPar").x;  // The ship's too.

@@ -48,5 +48,23 @@ TEST(Lamps, WaterForgetsThemWhenNobodyFeedsIt) {
     }
 }
 
+TEST(Lamps, AHullsLampFacesAsternAndTheHullMayHideIt) {
+    const WaterRefl::Hull hull{.centre = {5, 6}, .forward = {0, 1}, .halfLength = 4, .halfBeam = 1};
+    WaterRefl::Set set;
+    set.Begin({0, 0}, 1);
+    set.AddLamp({5, 2, 9}, Colors::White, 4, 0, 0, &hull);
+    set.AddLamp({1, 1, 9}, Colors::White, 4);
+    set.AddHull(hull, 1);
+    set.AddHull({.centre = {3, 3}, .halfLength = 2, .halfBeam = 1}, 1);  // No heading: not shown.
+    Apply(set);
+    const std::span<const float> hulls = ShaderGlobals().GetFloats("_WLHul");
+    const std::span<const float> facing = ShaderGlobals().GetFloats("_WLDir");
+    EXPECT_EQ(std::vector(hulls.begin(), hulls.begin() + 8),
+              std::vector<float>({5, 6, 4, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(std::vector(facing.begin(), facing.begin() + 8),
+              std::vector<float>({0, -1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ShaderGlobals().GetVector("_WHullPar").x, 1);
+}
+
 }  // namespace
 }  // namespace Korvane

@@ -75,7 +75,7 @@ TEST(DISABLED_SkyPictures, LampsAndMapClouds) {
             NightLights::Make(NightLights::Kind(kind), {2 * kind - 16, 0, 0}, 0.5f, kind));
     }
     NightLights::TownChild(town, lamps, Vec2(town.Position()));
-    scene.Frame(2);
+    scene.Frame(40);  // The town's lamps are lit within half a second.
     scene.SavePicture("sky_lamps");
 
     scene.SetHour(12);

@@ -5,6 +5,7 @@
 #include "render/sky/cloud_dome.h"
 #include "render/sky/cloud_layers.h"
 #include "render/sky/cloud_puffs.h"
+#include "render/sky/cloud_shadows.h"
 #include "render/sky/storm_cells.h"
 #include "render/sky/weather_texture.h"
 #include "render/sky/weather_view.h"
@@ -79,6 +80,35 @@ TEST_F(Weather, PresetGivesWayAtOnceAndAShortGridIsNotShown) {
     EXPECT_FALSE(texture.HasCloud());
 }
 
+TEST_F(Weather, ShadowsOffClearOnlyTheirSwitchesAndCapsFollowTheirOwnSwitch) {
+    ShaderValues& globals = ShaderGlobals();
+    ShadowDefaults();
+    EXPECT_EQ(globals.GetVector("_WxShH"), Vec4(17, 35, 70, 3));
+    EXPECT_EQ(globals.GetVector("_WxNs"), Vec4(12.5f, 20, 30, 8));
+
+    CloudDrift drift;
+    drift.of = {Vec2(1, 2), Vec2(3, 4), Vec2(5, 6)};
+    MountainCaps = false;
+    ShadowGlobals(true, drift);
+    EXPECT_EQ(globals.GetVector("_WxSh"), Vec4(1, 0.45f, 0.6f, 1));
+    EXPECT_EQ(globals.GetVector("_WxCap"), Vec4(0));
+    EXPECT_EQ(globals.GetVector("_WxDr2"), Vec4(5, 6, 0, 0));
+
+    MountainCaps = true;
+    CapEdge = 0;
+    ShadowGlobals(true, drift);
+    EXPECT_EQ(globals.GetVector("_WxCap"), Vec4(0.85f, 0.6f, 2.5f, 0.05f));
+    CapEdge = 0.35f;
+
+    const Vec4 heights = globals.GetVector("_WxShH");
+    ShadowGlobals(false, drift);
+    EXPECT_FALSE(ShadowNow);
+    EXPECT_EQ(globals.GetVector("_WxSh"), Vec4(0));
+    EXPECT_EQ(globals.GetVector("_WxCap"), Vec4(0));
+    EXPECT_EQ(globals.GetVector("_WxShH"), heights);
+    EXPECT_EQ(globals.GetVector("_WxDr"), Vec4(1, 2, 3, 4));
+}
+
 TEST_F(Weather, OnlyHeavyRainUnderThickCloudThunders) {
     const std::pair<CloudCell, bool> cases[] = {{{11, 0, 0, 9}, true},
                                                 {{10, 15, 15, 15}, false},
@@ -88,6 +118,14 @@ TEST_F(Weather, OnlyHeavyRainUnderThickCloudThunders) {
         SetCloudGrid({0, 0}, 1, cell);
         EXPECT_EQ(Thunder::StormCells().size(), thunders ? 1u : 0u) << cell.low;
     }
+}
+
+TEST_F(Weather, TheBattleStormReachesAsFarAsSetUpToThirtyCells) {
+    for (const auto& [reach, cells] : {std::pair{11, 529}, {0, 1}, {40, 3721}, {-3, 1}}) {
+        Thunder::BattleCells = reach;
+        EXPECT_EQ(Count(Thunder::BattleField({0, 0})), cells) << reach;
+    }
+    Thunder::BattleCells = 11;
 }
 
 TEST_F(Weather, PlayersOnBothSidesOfTheSeamSeeTheSameFlashNearThem) {

@@ -147,6 +147,8 @@ TEST_F(Prices, CostModelRepricesWhenSecurityChanges) {
     EXPECT_FLOAT_EQ(State(sim, goa).bm[pepper], 1.0f / 3);
     const PortState& state = State(sim, lisboa);
     EXPECT_FLOAT_EQ(state.bm[pepper], calm);
+    // No lane reaches dublin, so the way from the maker never leaves the maker's waters.
+    EXPECT_EQ(GetPair(sim, dublin, pepper)->regs, std::vector<std::string_view>{"India"});
 
     const float taste = state.taste[pepper];
     sim.zones.Hit(elmina.Dock(), -60);

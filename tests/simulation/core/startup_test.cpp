@@ -7,6 +7,7 @@
 #include "simulation/core/lane_prices.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/tick.h"
+#include "simulation/shipping/port_search.h"
 #include "toy_chart.h"
 
 #include <gmock/gmock.h>
@@ -71,17 +72,25 @@ TEST(Start, WorldWaitsForLanesWhenPricesNeedThem) {
     EXPECT_EQ(LaneKm(world.sim, world.PortOf("a"), world.PortOf("b")), 120);
 }
 
-TEST(Start, MirrorHasAFewTradersToListInPortAndNoneAtSea) {
+TEST(Start, MirrorKeepsItsFewFleetsInPortAndListsOnlyTheTraders) {
     TestWorld world;
-    world.sim.online = true;
-    Init(world.sim);
+    WorldSim& sim = world.sim;
+    sim.online = true;
+    Init(sim);
     world.RunDays(1);
     std::size_t listed = 0;
-    for (const PortData& port : world.sim.ports) {
-        listed += DockedAt(world.sim, port.id).size();
+    for (const PortData& port : sim.ports) {
+        listed += DockedAt(sim, port.id).size();
     }
-    EXPECT_EQ(listed, world.sim.Captains.size());
+    const auto count = [&](bool Captain::*kind) {
+        return std::ranges::count_if(sim.Captains, [&](const CaptainPtr& c) { return (*c).*kind; });
+    };
+    EXPECT_EQ(count(&Captain::isPirate), sim.pirateCount);
+    EXPECT_EQ(count(&Captain::isNavy), std::ssize(OwnedCapitals(sim)));
+    EXPECT_EQ(listed + count(&Captain::isPirate) + count(&Captain::isNavy), sim.Captains.size());
     EXPECT_THAT(listed, testing::AllOf(testing::Gt(0), testing::Lt(30)));
+    EXPECT_TRUE(std::ranges::none_of(sim.Captains,
+                                     [](const CaptainPtr& c) { return c->dockedPort.empty(); }));
 }
 
 TEST(Seats, CaptainLeavesAndComesBackWhereHeLayAndIsNeverListedTwice) {

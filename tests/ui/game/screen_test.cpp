@@ -162,7 +162,7 @@ TEST_F(AtSea, ABugReportOpensALetterOrShowsTheAddress) {
     engine.Tap("Report a bug");
     EXPECT_THAT(opened, StartsWith("mailto:?subject=Bug · build 253 · "));
     EXPECT_THAT(opened, HasSubstr("net -1 ms · server -1 ms\n\n"));
-    EXPECT_TRUE(Shows("no support address is set"));
+    EXPECT_TRUE(Shows("Mail: "));
 
     Preferences::SetString("support_address", "help@harbour.test");
     engine.Tap("Report a bug");

@@ -9,6 +9,7 @@
 #include "navigation/seat.h"
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
+#include "stage/directors.h"
 #include "support/hub_screen.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/view_state.h"
@@ -286,6 +287,23 @@ TEST_F(HubAtSea, TheCompassOpensTheHome) {
     engine.Tap(GameUI::CompassCtr());
     EXPECT_TRUE(Open);
     EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home));
+}
+
+TEST_F(HubAtSea, GodModeTurnsTheHubOffUntilItCloses) {
+    OpenMenuNow();
+    GodMode::Active = true;
+    engine.Frame();
+    EXPECT_FALSE(Enabled());
+    EXPECT_FALSE(Open);
+    Open = true;
+    EXPECT_FALSE(Covers(Vec2(10, 10)));
+
+    GodMode::Active = false;
+    Open = false;
+    engine.Frame();
+    EXPECT_TRUE(Enabled());
+    engine.Tap(GameUI::CompassCtr());
+    EXPECT_TRUE(Open);
 }
 
 TEST_F(HubAtSea, WhileTheQuitQuestionIsUpNothingElseTakesATap) {

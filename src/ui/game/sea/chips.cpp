@@ -96,9 +96,11 @@ void DrawChip() {
     const float stopMargin = (CompactSeaHud ? 6 : 8) * u;
     const Rect stop{chip.Right() - stopWidth - stopMargin, chip.y + 5 * u, stopWidth,
                     chip.height - 10 * u};
-    ChipPlate(chip, 0.9f, ChipEdge);
-    ChipText(Rect::FromEdges(chip.x + 10 * u, chip.y, stop.x - 6 * u, chip.Bottom()), text, ChipDp,
-             Colors::White);
+    ChipPlate(chip, 0.9f, ChipEdge, {{0.07f, 0.10f, 0.16f, 0.93f}, {1, 0.9f, 0.4f, 0.8f}});
+    const Rect words = CompactSeaHud
+                           ? Rect::FromEdges(chip.x + 10 * u, chip.y, stop.x - 6 * u, chip.Bottom())
+                           : Rect{chip.x + 8 * u, chip.y, chip.width - 90 * u, chip.height};
+    ChipText(words, text, ChipDp, Colors::White);
     if (Btn(stop, "Stop", true, StopRed, 13)) MySeat().autopilot.Cancel();
 }
 
@@ -112,7 +114,8 @@ void DrawWxChip() {
         HudStyle::Plate(chip, 0.8f, GlassUi::Gold);
         left = ChipIcon(chip, HudStyle::IconWave, 7 * u, 0.62f * chip.height, notice->tone) + 6 * u;
     } else {
-        ChipPlate(chip, 0.9f, notice->tone.WithAlpha(0.9f));
+        ChipPlate(chip, 0.9f, notice->tone.WithAlpha(0.9f),
+                  {{0.10f, 0.07f, 0.06f, 0.92f}, notice->tone});
     }
     Text(Rect::FromEdges(left, chip.y, chip.Right() - 8 * u, chip.Bottom()), notice->text, ChipDp,
          notice->tone, Anchor::MiddleLeft, true);

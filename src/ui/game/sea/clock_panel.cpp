@@ -12,6 +12,7 @@
 #include "simulation/core/world_sim.h"
 #include "stage/directors.h"
 #include "ui/game/bug_report.h"
+#include "ui/game/modal.h"
 #include "ui/game/net_panel.h"
 #include "ui/game/pointer.h"
 #include "ui/game/sea/hud_kit.h"
@@ -23,61 +24,79 @@
 namespace Korvane::GameUI {
 namespace {
 
-constexpr float LatDp = 12;
-constexpr float SpeedButtonRoom = 66;  // in units
+// In units: the room of the speed button, of the players online, and where the link line lies.
+constexpr float SpeedButtonRoom = 66;
+constexpr float OnlineRoom = 64;
+constexpr float LinkTop = 24.2f;
+constexpr float LinkHeight = 18.48f;
 
-void DrawShipOnShow(const Rect& area) {
+float SpeedRoom() {
+    return GameClock::AllowSpeedup ? SpeedButtonRoom * U() : 0;
+}
+
+void DrawShipOnShow(const Rect& plate) {
+    const float u = U();
     const std::string& id = ShipShow::Current();
     const ShipClass* shown = Eco::Ship(id);
-    ChipText(area.Portion(0, 0.05f, 1, 0.5f),
+    ChipText({plate.x + 8 * u, plate.y + 2 * u, plate.width - 80 * u, 22 * u},
              Format("{0}  {1}/{2}", shown ? shown->name : id, ShipShow::Index + 1,
                     ShipShow::Fleet().size()),
              14, Colors::White);
-    ChipText(area.Portion(0, 0.5f, 1, 0.45f),
+    ChipText({plate.x + 8 * u, plate.y + 22 * u, plate.width - 80 * u, 20 * u},
              Format("Seakeeping {0:0.00} · {1}", Sea::Rating(id),
                     Docked() ? "in port" : Format("{0:0.0} days at sea", Me().seaDays)),
              11, {0.85f, 0.90f, 1});
 }
 
-void DrawLatency(const Rect& line, const LinkFigures& link) {
-    if (link.pingMs < 0) return ChipText(line, "Ping: —", 10, LatColor(link.pingMs, 0));
+// By the ping alone, where the server's time does not count.
+Color PingColor(float pingMs) {
+    if (pingMs < 0) return {0.7f, 0.7f, 0.7f};
+    if (pingMs < 100) return {0.5f, 1, 0.55f};
+    return pingMs < 250 ? Color(1, 0.9f, 0.4f) : Color(1, 0.5f, 0.45f);
+}
 
-    const float serverMs = Max(link.srvMs, 0);
+void DrawLatency(const Rect& plate, float width, const LinkFigures& link) {
+    const float u = U();
+    const Rect line{plate.x + 8 * u, plate.y + LinkTop * u, width, LinkHeight * u};
+    const Color quality =
+        O45LatencyAll ? LatColor(link.pingMs, link.srvMs) : PingColor(link.pingMs);
+    if (link.pingMs < 0) return ChipText(line, "Ping: —", 10, quality);
+
     const std::string net = Format("Net {0} ms", RoundToInt(link.pingMs));
-    const std::string server = Format(" · Server {0} ms", RoundToInt(serverMs));
-    if (!LatSplit) {
-        return ChipText(line, net + server, 10,
-                        LatColor(link.pingMs, O45LatencyAll ? serverMs : 0));
-    }
-    // The two halves must shrink together.
-    const float px = FitPx(net + server, line.width, LatDp * U(), true);
-    const TextStyle style{.size = RoundToInt(px), .bold = true, .anchor = Anchor::MiddleLeft};
-    Gui::Label(line, net, style, LatOne(link.pingMs));
-    Gui::Label(line.Moved(TextWidth(net, px, true), 0), server, style, LatOne(serverMs));
+    const std::string server = Format(" · Server {0} ms", RoundToInt(Max(link.srvMs, 0)));
+    if (!LatSplit) return ChipText(line, net + server, 10, quality);
+
+    const Rect split{line.x, plate.y + 22.88f * u, width, 20.24f * u};
+    const float netWidth = TextWidth(net, RoundToInt(LatDp * u), true);
+    ChipText(split, net, LatDp, LatOne(link.pingMs));
+    ChipText({split.x + netWidth, split.y, Max(10.0f, width - netWidth), split.height}, server,
+             LatDp, LatOne(Max(link.srvMs, 0)));
 }
 
-void DrawLinkLine(Rect line) {
-    const LinkFigures link = LinkFigures::Now();
-    if (O45OnlineBadge && link.online >= 0) {
-        const std::string players = Format("{0} online", link.online);
-        const int px = RoundToInt(10 * U());
-        Gui::Label(line, players, {.size = px, .bold = true, .anchor = Anchor::MiddleRight},
-                   {0.75f, 0.88f, 1});
-        line.width -= TextWidth(players, px, true) + 6 * U();
-    }
-    DrawLatency(line, link);
-}
-
-void DrawVoyage(const Rect& area) {
+void DrawVoyage(const Rect& plate) {
+    const float u = U();
     const bool latency = Remote::On && (O45LatencyAll || !FleetCamera::Cine);
-    ChipText(latency ? area.Portion(0, 0.02f, 1, 0.55f) : area,
+    const float width = Max(20 * u, plate.width - 12 * u - SpeedRoom());
+    ChipText(latency ? Rect{plate.x + 8 * u, plate.y + u, width, LinkTop * u}
+                     : Rect{plate.x + 8 * u, plate.y, width, 44 * u},
              Docked()
                  ? "In port"
                  : Format("Days at sea: {0:0.0} · left {1:0.0} d", Me().seaDays, Supplies(Me())),
              12, Colors::White);
     if (!latency) return;
-    DrawLinkLine(area.Portion(0, 0.52f, 1, 0.44f));
-    if (O45LatencyAll && HitRect(area.Portion(0, 0.45f, 1, 0.7f).Inset(-8 * U(), 0)))
+
+    const LinkFigures link = LinkFigures::Now();
+    const float online = O45OnlineBadge && link.online >= 0 ? OnlineRoom * u : 0;
+    DrawLatency(plate, Max(30 * u, plate.width - 16 * u - online - SpeedRoom()), link);
+    if (online > 0) {
+        Text({plate.Right() - online - SpeedRoom() - 8 * u, plate.y + LinkTop * u, online,
+              LinkHeight * u},
+             Format("{0} online", link.online), 10, {0.75f, 0.88f, 1}, Anchor::MiddleRight, true);
+    }
+    const float tapRight = plate.Right() - (GameClock::AllowSpeedup ? 70 * u : 0);
+    if (O45LatencyAll && !Modal() &&
+        HitRect(Rect::FromEdges(plate.x, plate.y + 19.8f * u, tapRight,
+                                plate.y + (19.8f + 6 + LinkTop) * u)))
         panel = Panel::Net;
 }
 
@@ -85,7 +104,7 @@ void DrawSpeedButton(const Rect& plate) {
     const float u = U();
     GameClock& clock = Sim().clock;
     if (Btn({plate.Right() - SpeedButtonRoom * u, plate.y + 5 * u, 58 * u, 34 * u},
-            Format("x{0}", clock.speed), true, Color(0.25f, 0.30f, 0.45f, 0.98f))) {
+            Format("x{0}", clock.speed), true, Color(0.25f, 0.30f, 0.45f, 0.98f), 14)) {
         Time::Scale = static_cast<float>(clock.CycleSpeed());
     }
 }
@@ -94,17 +113,13 @@ void DrawSpeedButton(const Rect& plate) {
 
 void DrawClock() {
     const Rect plate = ClockG();
-    ChipPlate(plate, 0.84f);
-    Rect texts = plate.Inset(8 * U(), 0);
-    if (GameClock::AllowSpeedup) {
-        texts.width -= SpeedButtonRoom * U();
-        DrawSpeedButton(plate);
-    }
+    ChipPlate(plate, 0.84f, {}, {{0.07f, 0.10f, 0.16f, 0.9f}, {0.85f, 0.70f, 0.35f, 0.8f}});
     if (ShipShow::Active) {
-        DrawShipOnShow(texts);
+        DrawShipOnShow(plate);
     } else {
-        DrawVoyage(texts);
+        DrawVoyage(plate);
     }
+    if (GameClock::AllowSpeedup && !Modal()) DrawSpeedButton(plate);
 }
 
 }  // namespace Korvane::GameUI

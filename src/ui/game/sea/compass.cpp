@@ -114,7 +114,8 @@ Color SeaTone(float metres) {
 void SeaBadge(HudStyle::IconKind icon, std::string_view text, const Rect& area,
               const Color& color) {
     const float u = U();
-    ChipPlate(area, 0.88f, HudStyle::Brass);
+    constexpr Color Edge{0.9f, 0.74f, 0.36f, 0.95f};
+    ChipPlate(area, 0.88f, Edge, {{0.07f, 0.10f, 0.16f, 0.9f}, Edge});
     const float left = ChipIcon(area, icon, 5 * u, 0.66f * area.height, color) + 3 * u;
     ChipText(Rect::FromEdges(left, area.y, area.Right() - 4 * u, area.Bottom()), text, 12, color);
 }
@@ -152,8 +153,8 @@ void DrawCompassSmart(const Rose& rose) {
 void DrawCompassClassic(const Rose& rose) {
     const float u = U();
     DrawDot(rose.centre, 2 * rose.radius, {0.05f, 0.06f, 0.10f, 0.78f});
-    Icon(WxRing(), rose.centre, 2 * rose.radius, GlobeRim);
-    DrawLetters(rose, {0.72f, 13, 11, {1, 0.45f, 0.40f}, {0.85f, 0.88f, 0.95f}});
+    Icon(RingTex(), rose.centre, 2 * rose.radius, GlobeRim);
+    DrawLetters(rose, {0.8f, 13, 11, {1, 0.45f, 0.40f}, {0.85f, 0.88f, 0.95f}});
     DrawShipPointer(rose.centre, Colors::White.WithAlpha(0.95f));
     HudText(Format("Course {0:0}°\nWind {1}", rose.Course(),
                    Wind::Describe(rose.wind.from, rose.wind.strength)),

@@ -55,7 +55,7 @@ int ShownStep() {
 // A control of the flat look.
 void DrawDial(const Rect& area, const Color& ring) {
     DrawDot(area.Center(), area.width, DialDark);
-    Icon(WxRing(), area.Center(), area.width, ring);
+    Icon(RingTex(), area.Center(), area.width, ring);
 }
 
 void HudLabel(const Rect& area, std::string_view text, Anchor anchor = Anchor::MiddleCenter) {
@@ -105,11 +105,14 @@ void DrawShipShowButtons() {
     if (Input::Wheel() > 0) ShipShow::Prev(MySeat());
 }
 
-void DrawViewButtons() {
+void DrawViewButton() {
     const bool deck = FleetCamera::Cine;
     if (SeaIconBtn(ViewBtnG(), HudStyle::IconMap, !deck, deck ? "Map view" : "Onboard", SeaBlue)) {
         FleetCamera::ToggleCine();
     }
+}
+
+void DrawFilterButton() {
     const bool filtered = FleetFilter::Any();
     if (SeaIconBtn(FilterBtnG(), HudStyle::IconFilter, filtered, filtered ? "Filter *" : "Filter",
                    filtered ? SeaAmber : SeaBlue)) {
@@ -132,13 +135,20 @@ void DrawWheel() {
     if (HudStyle::Glass) {
         GlassUi::DrawMedal(area, nullptr, helm != 0, true);
     } else {
-        DrawDial(area, {0.90f, 0.75f, 0.35f, helm != 0 ? 0.95f : 0.55f});
+        DrawDot(area.Center(), area.width, DialDark);
+    }
+    {
+        const Gui::Rotated turned(helm * WheelDegrees, area.Center());
+        Icon(WheelTex(), area.Center(), (HudStyle::Glass ? 0.7f : 0.88f) * area.width,
+             Colors::White);
+    }
+    // The flat look rims the wheel, brighter while it is turned.
+    if (!HudStyle::Glass) {
+        Icon(RingTex(), area.Center(), area.width,
+             {0.90f, 0.75f, 0.35f, helm != 0 ? 0.95f : 0.55f});
     }
     const bool piloted = OnAutopilot();
     CaptionAbove(area, piloted ? "Autopilot" : "Helm", piloted ? GlassUi::SelGold : Colors::White);
-
-    const Gui::Rotated turned(helm * WheelDegrees, area.Center());
-    Icon(WheelTex(), area.Center(), (HudStyle::Glass ? 0.7f : 0.88f) * area.width, Colors::White);
 }
 
 void DrawStepButton(const Rect& area, const TexturePtr& icon, bool enabled) {
@@ -192,8 +202,9 @@ void DrawOarButton() {
 
 void DrawControls() {
     DrawShipShowButtons();
-    DrawViewButtons();
+    DrawViewButton();
     if (ShowSeaDebugBtns && FleetCamera::Cine) DrawDebugButtons();
+    DrawFilterButton();
     DrawCompass();
     if (ManualControls && FleetCamera::Cine) DrawWheel();
     if (ManualControls) DrawSailControls();

@@ -108,11 +108,11 @@ std::string Consequences(Captain& fleet, bool compact) {
 
 // ---- Parts of the cards ----
 
-// Gives the room that it took.
-float DrawFlag(const Captain& fleet, const Rect& area) {
+// Gives the room that it took, with a gap of `k` after it.
+float DrawFlag(const Captain& fleet, const Rect& area, float k) {
     if (Flagless(fleet)) return 0;
     Gui::Picture(area, FleetLabels::FlagTex(fleet.isPirate ? "pirate" : fleet.culture));
-    return area.width + area.height / 4;
+    return area.width + k;
 }
 
 void CardText(const Rect& area, std::string_view text, float px, const Color& color,
@@ -144,7 +144,7 @@ float DrawIdentity(const Rect& column, const Captain& fleet, float k) {
         return Rect(column.x + indent, column.y + top * k, column.width - indent, height * k);
     };
     const int ships = Count(fleet.ships);
-    const float indent = DrawFlag(fleet, {column.x, column.y + 1.5f * k, 9 * k, 6 * k});
+    const float indent = DrawFlag(fleet, {column.x, column.y + 1.5f * k, 9 * k, 6 * k}, k);
     CardText(row(0, 5, indent), Heading(fleet), 4.2f * k, Colors::White, true);
     CardText(row(4.8f, 3.4f, indent),
              Format("{0}  ·  {1} {2}{3}", OwnerName(fleet), ships, ships == 1 ? "ship" : "ships",
@@ -166,7 +166,7 @@ void DrawShipRow(const Rect& row, const Captain& fleet, int index, float k) {
     const bool reported = FullyReported(fleet);
     const Rect inner = row.Inset(0.8f * k, 0);
     Fill(row, {0.1f, 0.15f, 0.24f, 0.95f});
-    CardText(inner.Portion(0, 0, 0.58f, 1),
+    CardText({inner.x, inner.y, 0.55f * row.width, inner.height},
              Format("{0}. {1}{2}", index + 1,
                     reported || index == 0 ? Eco::Label(ship.cls) : "class not reported",
                     index == 0 && fleet.ships.size() > 1 ? " (flagship)" : ""),
@@ -178,11 +178,12 @@ void DrawShipRow(const Rect& row, const Captain& fleet, int index, float k) {
 
 // Gives the y below it.
 float DrawShipList(const Rect& area, const Captain& fleet, float k) {
+    // The note on an unreported fleet takes room from the rows, so that it stays in the window.
     const float noteHeight = FullyReported(fleet) ? 0 : 6.6f * k;
     const int room =
-        Clamp(FloorToInt(((area.height - noteHeight) / k - 3.6f) / ShipPitch), 1, MostShipRows);
+        Clamp(FloorToInt(((area.height - noteHeight) / k - 4) / ShipPitch), 1, MostShipRows);
     const int ships = Count(fleet.ships);
-    const int listed = ships > room ? Max(room - 1, 1) : ships;
+    const int listed = ships > room ? room - 1 : ships;
 
     CardText({area.x, area.y, area.width, 3.4f * k}, "Ships (class, crew)", 3 * k, pGold, true);
     Rect row{area.x, area.y + 3.6f * k, area.width, 4.2f * k};
@@ -248,8 +249,8 @@ void DrawFleetCardCompact(Captain& fleet) {
 bool PickButton(const Rect& cell, const Captain& fleet) {
     const float k = FixK();
     const bool tapped = Btn(cell, "", true, Color(0.14f, 0.22f, 0.34f, 0.98f));
-    Rect texts = cell.Inset(2 * k, 0);
-    const float indent = DrawFlag(fleet, {texts.x, cell.Center().y - 2 * k, 6 * k, 4 * k});
+    Rect texts = cell.Inset(k, 0);
+    const float indent = DrawFlag(fleet, {texts.x, cell.Center().y - 2 * k, 6 * k, 4 * k}, k);
     texts.x += indent;
     texts.width -= indent;
     const int ships = Count(fleet.ships);

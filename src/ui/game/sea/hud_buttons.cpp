@@ -1,6 +1,7 @@
 #include "ui/game/sea/hud_buttons.h"
 
 #include "core/format.h"
+#include "core/scope.h"
 #include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
@@ -16,7 +17,6 @@
 #include "ui/game/palette.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/resets.h"
-#include "ui/game/sea/chips.h"
 #include "ui/game/sea/hud_kit.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/switches.h"
@@ -98,11 +98,15 @@ void DrawRecButton() {
 
 void DrawPortraitStrip() {
     if (Time::UnscaledNow() >= pwStripUntil || Asking() || PopupShown()) return;
-    if (panel == Panel::Chat || panel == Panel::Net) return;  // It would cover their texts.
     const float u = U();
-    const Rect strip{64 * u, Max(BugG().Bottom(), ChipsBottom()) + 8 * u,
+    const Rect strip{64 * u, Max(64 * u, BugG().Bottom() + 8 * u),
                      Max(Screen::Width() - 128 * u, 120 * u), 46 * u};
-    ChipPlate(strip, 0.92f);
+    if (StyledHud) {
+        HudStyle::Plate(strip, 0.92f);
+    } else {
+        Fill(strip, {0.05f, 0.08f, 0.14f, 0.92f});
+    }
+    const ScopedValue wrapped(wordWrap, true);
     Text(strip.Inset(8 * u, 0), "Portrait: simplified view. Rotate for the full interface.", 14,
          pGold);
 }

@@ -21,15 +21,18 @@ constexpr int IconSide = 96;
 constexpr float IconMiddle = 47.5f;
 constexpr Color Steel{0.86f, 0.89f, 0.96f};
 
+// One colour to a pixel: these are drawn small, and their edges are the shapes' own.
 TexturePtr PaintIcon(const std::function<Color(Vec2)>& colorAt) {
-    return IconTexture(Canvas::Indexed(IconSide).Paint(colorAt));
+    return IconTexture(Canvas::Indexed(IconSide).Paint(colorAt, 1));
 }
 
-// `hole` is a share of the radius.
-TexturePtr PaintRing(int side, float hole) {
+// A soft disc with a hole of `hole` of its radius, none at 0; its edges are a pixel wide.
+TexturePtr Disc(int side, float hole) {
     const float radius = side / 2.0f - 1;
-    return IconTexture(Canvas::BottomUp(side).Shape([=](Vec2 p) {
-        return Shapes::Ring(p, Vec2(side / 2.0f), radius * (1 + hole) / 2, radius * (1 - hole));
+    return IconTexture(Canvas::Indexed(side).Alpha([=](Vec2 p) {
+        const float reach = Distance(p, Vec2((side - 1) / 2.0f)) / radius;
+        const float alpha = Clamp01(radius * (1 - reach));
+        return hole > 0 ? alpha * Clamp01(radius * (reach - hole)) : alpha;
     }));
 }
 
@@ -41,11 +44,12 @@ Color WheelAt(Vec2 p) {
     const float radius = Length(fromHub);
     const float fromSpoke =
         radius * std::abs(std::remainder(std::atan2(fromHub.y, fromHub.x), Pi / 4));
+    const auto painted = [&](const Color& color) { return color.WithAlpha(Clamp01(95 - radius)); };
 
-    if (radius < 15) return radius < 11 ? Gilt : Dark;
-    if (radius < 56 && fromSpoke < 4.5f) return Wood;
-    if (radius > 54 && radius < 70) return radius > 66 || radius < 58 ? Dark : Wood;
-    if (radius >= 70 && radius < 94 && fromSpoke < 6.5f) return radius > 88 ? Gilt : Wood;
+    if (radius < 15) return painted(radius < 11 ? Gilt : Dark);
+    if (radius < 56 && fromSpoke < 4.5f) return painted(Wood);
+    if (radius > 54 && radius < 70) return painted(radius > 66 || radius < 58 ? Dark : Wood);
+    if (radius > 70 && radius < 94 && fromSpoke < 6.5f) return painted(radius > 88 ? Gilt : Wood);
     return Colors::Clear;
 }
 
@@ -74,7 +78,8 @@ Color RigAt(Vec2 p, int sailsSet) {
         if (yard < sailsSet && below < 20 && side <= reach) return SetSail;
         if (below < 5 && side <= 0.85f * reach) return Furled;
     }
-    const bool hull = p.y > 6.5f && p.y < 20.5f && side <= 36 - 0.6f * (21 - p.y);
+    const float taper = 0.6f * (21 - p.y);
+    const bool hull = p.y > 6.5f && p.y < 20.5f && p.x >= 12 + taper && p.x <= 84 - taper;
     const bool mast = p.y > 19.5f && p.y < 90.5f && side < 2;
     return hull || mast ? Wood : Colors::Clear;
 }
@@ -89,16 +94,24 @@ Color OarsAt(Vec2 p) {
     return Colors::Clear;
 }
 
+float SegDist(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float share = Clamp01(Dot(p - a, along) / Dot(along, along));
+    return Distance(p, a + share * along);
+}
+
 TexturePtr PaintChevron(float apexY, float endsY) {
-    return IconTexture(Canvas::Indexed(IconSide).Shape([=](Vec2 p) {
-        return Shapes::Polyline(p, {{16.5f, endsY}, {IconMiddle, apexY}, {78.5f, endsY}}, 12);
+    return IconTexture(Canvas::Indexed(IconSide).Alpha([=](Vec2 p) {
+        const Vec2 apex{IconMiddle, apexY};
+        return Clamp01(6.5f -
+                       Min(SegDist(p, apex, {16.5f, endsY}), SegDist(p, apex, {78.5f, endsY})));
     }));
 }
 
 }  // namespace
 
 const TexturePtr& WheelTex() {
-    static const TexturePtr wheel = IconTexture(Canvas::Indexed(192).Paint(WheelAt, 2));
+    static const TexturePtr wheel = IconTexture(Canvas::Indexed(192).Paint(WheelAt, 1));
     return wheel;
 }
 
@@ -115,19 +128,19 @@ const TexturePtr& ThrTex(int step) {
 }
 
 const TexturePtr& RingTex() {
-    static const TexturePtr ring = PaintRing(128, 0.35f);
+    static const TexturePtr ring = Disc(32, 0.35f);
     return ring;
 }
 
 const TexturePtr& WxRing() {
-    static const TexturePtr ring = PaintRing(256, 0.9f);
+    static const TexturePtr ring = Disc(96, 0.9f);
     return ring;
 }
 
 const TexturePtr& ArrowTex() {
-    static const TexturePtr arrow = IconTexture(Canvas::BottomUp(32).Finer(2).Shape([](Vec2 p) {
-        return Shapes::Polygon(p, {{1, 31}, {31, 31}, {16, 0}});
-    }));
+    // Its base along the top row, its tip at the foot.
+    static const TexturePtr arrow = IconTexture(Canvas::Indexed(32).Alpha(
+        [](Vec2 p) { return Clamp01(p.y / 31 * 15 - std::abs(p.x - 15.5f) + 0.5f); }));
     return arrow;
 }
 
@@ -150,8 +163,7 @@ const TexturePtr& RingThin(float outerPx, float thicknessPx) {
     const int key = RoundToInt(4 * thicknessPx) + 64 * RoundToInt(4 * outerPx);
     if (!rimTx || key != rimKey) {
         rimKey = key;
-        rimTx =
-            PaintRing(Clamp(RoundToInt(2 * outerPx), 64, 512), 1 - thicknessPx / Max(outerPx, 4));
+        rimTx = Disc(Clamp(RoundToInt(2 * outerPx), 64, 512), 1 - thicknessPx / Max(outerPx, 4));
     }
     return rimTx;
 }
@@ -160,14 +172,19 @@ void Icon(const TexturePtr& texture, Vec2 centre, float size, const Color& tint)
     Gui::Picture(Rect::Centered(centre, size, size), texture, tint);
 }
 
-void DrawDot(Vec2 centre, float size, const Color& color) {
-    Icon(DiscTex(), centre, size, color);
+const TexturePtr& DotTex() {
+    static const TexturePtr dot = Disc(32, 0);
+    return dot;
 }
 
-void ChipPlate(const Rect& area, float alpha, std::optional<Color> edge) {
+void DrawDot(Vec2 centre, float size, const Color& color) {
+    Icon(DotTex(), centre, size, color);
+}
+
+void ChipPlate(const Rect& area, float alpha, std::optional<Color> edge, const PlainPlate& plain) {
     if (StyledHud) return HudStyle::Plate(area, alpha, edge);
-    Fill(area, mTile.WithAlpha(0.92f));
-    Frame(area, edge.value_or(GlobeRim), Max(U(), 1));
+    Fill(area, plain.fill);
+    Frame(area, plain.frame, Max(U(), 1));
 }
 
 float ChipIcon(const Rect& plate, HudStyle::IconKind kind, float margin, float side,

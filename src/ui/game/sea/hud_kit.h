@@ -36,12 +36,21 @@ const TexturePtr& FleetArrowTex();  // a dart, pointing up
 // Painted anew when the sizes change.
 const TexturePtr& RingThin(float outerPx, float thicknessPx);
 
+// A soft white disc, to be tinted.
+const TexturePtr& DotTex();
+
 // A square of `size` pixels about `centre`.
 void Icon(const TexturePtr& texture, Vec2 centre, float size, const Color& tint);
 void DrawDot(Vec2 centre, float size, const Color& color);
 
-// The plate under a chip or a badge. Without an edge it has the skin's own.
-void ChipPlate(const Rect& area, float alpha, std::optional<Color> edge = {});
+// The plate under a chip or a badge: the skin's, and without an edge with the skin's own; without
+// the skin a fill in a frame.
+struct PlainPlate {
+    Color fill{0.07f, 0.1f, 0.16f, 0.92f};
+    Color frame{0.85f, 0.7f, 0.35f, 0.9f};
+};
+void ChipPlate(const Rect& area, float alpha, std::optional<Color> edge = {},
+               const PlainPlate& plain = {});
 // The skin's icon, with a shadow, at the left of a plate. Gives its right edge.
 float ChipIcon(const Rect& plate, HudStyle::IconKind kind, float margin, float side,
                const Color& color);

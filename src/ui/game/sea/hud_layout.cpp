@@ -193,9 +193,18 @@ Rect ShipCountG() {
         const Rect view = ViewBtnG();
         return {W() - (Margin + 100) * u, view.Center().y - 14 * u, 100 * u, 28 * u};
     }
-    const float shipsShift = ManualControls ? 52 * u : 0;
     const Rect throttle = G(ThrUp());
-    return {throttle.x - 112 * u - shipsShift, throttle.Center().y - 14 * u, 100 * u, 28 * u};
+    return {throttle.x - 112 * u - ShipsShift(), throttle.Center().y - 14 * u, 100 * u, 28 * u};
+}
+
+Rect ShipsInfoG() {
+    const float u = U();
+    const Rect throttle = G(ThrUp());
+    return {throttle.x - 112 * u - ShipsShift(), throttle.Center().y - 24 * u, 104 * u, 48 * u};
+}
+
+float ShipsShift() {
+    return ManualControls ? 52 * U() : 0;
 }
 
 Rect ShipBtnG() {

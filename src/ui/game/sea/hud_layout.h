@@ -32,7 +32,11 @@ Rect SailUpUp();
 Rect SailDownUp();
 Rect OarBtnG();
 Rect ShipCountG();  // in the classic HUD
-Rect ShipBtnG();    // in the ship show
+// Around the classic ship count: while the Hub offers its info pages, a tap here opens them.
+Rect ShipsInfoG();
+// How far the classic ship count moves left to clear the sail block.
+float ShipsShift();
+Rect ShipBtnG();  // in the ship show
 Rect CurveBtnG();
 Rect ScaleBtnG();
 

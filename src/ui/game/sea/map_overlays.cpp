@@ -9,7 +9,6 @@
 #include "model/geo_math.h"
 #include "model/weather_net.h"
 #include "navigation/seat.h"
-#include "ui/game/icons.h"
 #include "ui/game/sea/hud_kit.h"
 #include "ui/game/sea/projection.h"
 #include "ui/game/storm_ui.h"
@@ -62,7 +61,7 @@ void DrawStorm(const StormIcon& storm, Vec2 at, const StormLook& look) {
     const Color color = StormCol(storm.type, rumour);
     const Rect area = Rect::Centered(at, 2 * across, 2 * down);
     const Color ring = color.WithAlpha(rumour ? 0.55f : 0.9f);
-    Gui::Picture(area, DiscTex(), color.WithAlpha(rumour ? 0.1f : 0.16f));
+    Gui::Picture(area, DotTex(), color.WithAlpha(rumour ? 0.1f : 0.16f));
     Gui::Picture(area, WxRing(), ring);
     if (rumour) Gui::Picture(area.Portion(0.1f, 0.1f, 0.8f, 0.8f), WxRing(), ring);
 
@@ -103,10 +102,10 @@ void DrawRouteOn(const MapProj& map, const Rect& area) {
     });
 
     const float thickness = Max(2.4f * U(), 1.5f);
-    for (const auto& [from, to] : pieces)
+    for (const auto& [from, to] : pieces) {
         Gui::Line(from, to, thickness + 2 * U(), {0.1f, 0.1f, 0.12f, 0.8f});
-    for (const auto& [from, to] : pieces)
         Gui::Line(from, to, thickness, {1, 0.93f, 0.35f, 0.95f});
+    }
 }
 
 void FleetArrow(Vec2 at, float screenDegrees, float size) {
@@ -115,9 +114,9 @@ void FleetArrow(Vec2 at, float screenDegrees, float size) {
         Icon(FleetArrowTex(), {at.x, at.y - 0.06f * side}, side, color);
 }
 
-void FleetDot(Vec2 at, float size) {
+void FleetDot(Vec2 at, float size, float dotSize) {
     DrawDot(at, size, Colors::White);
-    DrawDot(at, 0.65f * size, FleetRed);
+    DrawDot(at, dotSize, FleetRed);
 }
 
 }  // namespace Korvane::GameUI

@@ -26,6 +26,6 @@ void DrawRouteOn(const MapProj& map, const Rect& area);
 
 void FleetArrow(Vec2 at, float screenDegrees, float size);
 // For the flat maps, which show no heading.
-void FleetDot(Vec2 at, float size);
+void FleetDot(Vec2 at, float size, float dotSize);
 
 }  // namespace Korvane::GameUI

@@ -9,7 +9,6 @@
 #include "navigation/seat.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/world_sim.h"
-#include "simulation/shipping/attack_rules.h"
 #include "ui/game/names.h"
 #include "ui/game/palette.h"
 #include "ui/game/pointer.h"
@@ -29,6 +28,14 @@ namespace {
 constexpr float MiniRadiusKm = 700;
 constexpr float MiniZoom = 24;  // the flat window shows this part of the world each way
 
+// Skills beyond 120 see, and hide, no better.
+float MiniSight(const Captain& viewer, const Captain& other) {
+    constexpr float BestSkill = 1.2f;
+    constexpr float BaseSight = 700;  // map units
+    return BaseSight * (1 + 0.6f * Min(viewer.Sk(Skill::Lookout), BestSkill)) *
+           (1 - 0.4f * Min(other.Sk(Skill::Stealth), BestSkill));
+}
+
 void DrawPortSymbol(const PortData& port, Vec2 at) {
     const float u = U();
     const Color color = PortColor(port, Blink(port, 4));
@@ -46,7 +53,7 @@ void DrawPortsAndFleets(const MapPlacer& toGui) {
     }
     for (const CaptainPtr& other : Sim().Captains) {
         if (!other->isBot || other->state == CaptainState::Docked) continue;
-        if (Dist(seat.fleet.Position(), other->pos) > SightRange(Me(), *other)) continue;
+        if (Dist(seat.fleet.Position(), other->pos) > MiniSight(Me(), *other)) continue;
         if (const std::optional<Vec2> at = toGui(other->pos)) {
             DrawDot(*at, 5 * U(), Access::CultureColor(other->culture));
         }
@@ -109,7 +116,7 @@ void DrawMinimapFlat(const Rect& area) {
     DrawPortsAndFleets(toGui);
     DrawCameraFrame(map);
     DrawStormsOn(toGui, {.pxPerUnit = map.PixelsPerUnit()});
-    FleetDot(map.ToGui(fleet), 9 * u);
+    FleetDot(map.ToGui(fleet), 9 * u, 6 * u);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void InstallSea() {
 
 void DrawNotices() {
     DrawPortraitStrip();
-    DrawToast(Docked() ? 0 : ChipsBottom());
+    DrawToast(ChipG().Bottom());
 }
 
 void DrawSea() {

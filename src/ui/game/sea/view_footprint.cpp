@@ -39,11 +39,27 @@ Vec2 HeadingOfRay(const Camera& camera, const Ray& ray) {
     return {0, 1};
 }
 
+// Where the ray meets the sea within `far` of the camera, else that far along its heading. The sea
+// bends away under a live earth curve.
 Vec2 DeckSeaOrFar(const Camera& camera, Vec2 pixel, float far) {
+    constexpr float FlattestSight = 0.002f;
+    constexpr float Farthest = 100000;  // along the ray
+    constexpr int Refinements = 6;
     const Ray ray = camera.ScreenRay(pixel);
     const Vec2 eye(ray.origin);
-    const std::optional<Vec2> sea = DeckSeaPoint(pixel);
-    return sea && Distance(eye, *sea) <= far ? *sea : eye + far * HeadingOfRay(camera, ray);
+    if (ray.direction.z > FlattestSight) {
+        const bool curved = FleetCamera::CurveLive() && FleetCamera::CurveR > 0;
+        const float height = SeaLevelZ - ray.origin.z;
+        float reach = height / ray.direction.z;
+        for (int i = 0; curved && i < Refinements && reach > 0 && reach < Farthest; ++i) {
+            const float drop =
+                LengthSquared(Vec2(ray.direction) * reach) / (2 * FleetCamera::CurveR);
+            reach = (height + drop) / ray.direction.z;
+        }
+        const Vec2 hit(ray.At(reach));
+        if (reach > 0 && reach < Farthest && Distance(eye, hit) <= far) return hit;
+    }
+    return eye + far * HeadingOfRay(camera, ray);
 }
 
 }  // namespace

@@ -45,15 +45,22 @@ void WeatherTick() {
     }
 }
 
+// At sea the sky itself darkens, unless it is told to leave that to this tint; in port the tint is
+// all there is.
 void DrawNight() {
     const GameClock& clock = Sim().clock;
-    const bool skyShowsIt = DayNight::Key && !DayNight::OldOverlay;
-    OverlayNow = skyShowsIt ? 0 : 1 - clock.Daylight();
-    if (OverlayNow < 0.02f) return;
+    const bool atSea = !Docked();
+    if (atSea && DayNight::Key && !DayNight::OldOverlay) {
+        OverlayNow = 0;
+        return;
+    }
+    const float night = 1 - clock.Daylight();
+    if (atSea) OverlayNow = night;
+    if (night < 0.02f) return;
 
-    Gui::Fill(Screen::Bounds(), {0.02f, 0.04f, 0.16f, 0.5f * OverlayNow});
+    Gui::Fill(Screen::Bounds(), {0.02f, 0.04f, 0.16f, 0.5f * night});
     const float glow = 1 - Min(std::abs(clock.Hour() - 6), std::abs(clock.Hour() - 18)) / GlowHours;
-    if (glow > 0) Gui::Fill(Screen::Bounds(), {1, 0.55f, 0.2f, 0.12f * glow});
+    if (glow > 0) Gui::Fill(Screen::Bounds(), {1, 0.55f, 0.2f, 0.12f * Min(glow, 1)});
 }
 
 }  // namespace Korvane::GameUI

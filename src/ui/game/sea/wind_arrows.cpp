@@ -28,14 +28,16 @@ struct ArrowShape {
     float lengthByWind;
     float thickness;
     Vec2 crossbar;
+    float calmAlpha;  // where the wind has no direction worth showing
 };
-constexpr ArrowShape SeasonArrow{10, 30, 2.4f, {9, 4}};
-constexpr ArrowShape SeaArrow{14, 46, 3, {12, 5}};
+constexpr ArrowShape SeasonArrow{10, 30, 2.4f, {9, 4}, 0.3f};
+constexpr ArrowShape SeaArrow{14, 46, 3, {12, 5}, 0.35f};
 
 // The crossbar lies downwind.
 void DrawArrow(Vec2 at, float degrees, float strength, const ArrowShape& shape) {
     const float u = U();
-    const Color color = WindColor(strength).WithAlpha(strength < CalmBelow ? 0.3f : 0.85f);
+    const Color color =
+        WindColor(strength).WithAlpha(strength < CalmBelow ? shape.calmAlpha : 0.85f);
     const float length = (shape.calmLength + shape.lengthByWind * strength) * u;
     const Gui::Rotated turned(degrees, at);
     Gui::Fill(Rect::Centered(at, shape.thickness * u, length), color);
@@ -87,8 +89,10 @@ void DrawSeasonWinds(const FlatMap& map) {
 
 void DrawSeasonWindsProj(const Rect& area, const MapProj& map) {
     for (const Vec2& at : SeasonGrid(area)) {
+        constexpr float Polar = 84.9f;  // beyond it the projections crowd the arrows together
         const std::optional<LatLon> place = MapUnproject(map, at);
-        if (const auto wind = place ? SeasonWind(*place) : std::nullopt) {
+        if (!place || std::abs(place->lat) > Polar) continue;
+        if (const auto wind = SeasonWind(*place)) {
             DrawArrow(at, ScreenBearing(map, *place, wind->from + 180), wind->strength,
                       SeasonArrow);
         }

@@ -98,6 +98,15 @@ std::vector<PortDot> DrawPorts(const MapPlacer& toGui, const Rect& area, float z
     return dots;
 }
 
+// In the lower left, above the overlay buttons, and above the name buttons where they show. It
+// lies over the arrows and the ports, which would leave it unreadable.
+void DrawLegendOver(const Rect& area) {
+    if (!WavesShown()) return;
+    const float u = U();
+    const float rise = MapLabelPrefs::Enabled ? 48 * u : 0;
+    DrawWaveLegend({area.x + 8 * u, area.Bottom() - 148 * u - rise, 200 * u, 92 * u});
+}
+
 // These two give the ports that they drew.
 std::vector<PortDot> DrawProjected(const Rect& area) {
     const MapProj map = WorldProj(area);
@@ -129,7 +138,7 @@ std::vector<PortDot> DrawFlat(const Rect& area) {
     if (SeasonWinds) DrawSeasonWinds(map);
     const std::vector<PortDot> dots = DrawPorts(toGui, area, zoom);
     DrawStormsOn(toGui, {map.PixelsPerUnit(), zoom >= StormNamesFromZoom, false});
-    FleetDot(map.ToGui(MySeat().fleet.Position()), 14 * U());
+    FleetDot(map.ToGui(MySeat().fleet.Position()), 14 * U(), 9 * U());
     return dots;
 }
 
@@ -169,14 +178,15 @@ void DrawOverlayButtons(const Rect& area) {
     if (WaveOverlay && Toggled(waves, "Waves", WavesShown())) ShowWaves(!WavesShown());
 
     const float left = (WaveOverlay ? waves : winds).Right() + 8 * u;
+    const float width = GlobeLive() ? Clamp(area.Right() - 8 * u - left, 60 * u, 260 * u) : 260 * u;
     Text(
-        {left, winds.y, Clamp(area.Right() - 8 * u - left, 60 * u, 260 * u), winds.height},
+        {left, winds.y, width, winds.height},
         Format("Season: {0} (winds change daily)", SeaRoutes::MonthName(Sim().clock.SeasonMonth())),
         13, Colors::White, Anchor::MiddleLeft, true);
 
-    const float rise = MapLabelPrefs::Enabled ? 48 * u : 0;
-    if (MapLabelPrefs::Enabled) DrawMapLabelToggles(winds.Moved(0, -rise), waves.Moved(0, -rise));
-    if (WavesShown()) DrawWaveLegend({winds.x, winds.y - rise - 98 * u, 200 * u, 92 * u});
+    if (MapLabelPrefs::Enabled) {
+        DrawMapLabelToggles(winds.Moved(0, -48 * u), waves.Moved(0, -48 * u));
+    }
 }
 
 const PortData* PortNear(Vec2 point, const std::vector<PortDot>& dots) {
@@ -206,6 +216,7 @@ void DrawWorld() {
     const Rect area = FullScreen("World map", [] { panel = Panel::None; });
     if (area.Empty()) return;
     const std::vector<PortDot> dots = GlobeLive() ? DrawProjected(area) : DrawFlat(area);
+    DrawLegendOver(area);
     if (info) return;
     DrawViewButtons(area);
     DrawOverlayButtons(area);

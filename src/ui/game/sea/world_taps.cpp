@@ -53,7 +53,7 @@ bool OnHud(Vec2 point) {
                                            {OnAutopilot(), ChipG()},
                                            {ChatButtonShown(), ChatBtnG()},
                                            {RecShown(), RecBtnG()},
-                                           {AllOared(Me()), OarBtnG().Inset(-6 * u)},
+                                           {AllOared(Me()), OarBtnG()},
                                            {ShipShow::Active, ShipBtnG().Inset(-140 * u, 0)}};
     for (const auto& [shown, area] : parts) {
         if (shown && area.Contains(point)) return true;
@@ -130,8 +130,10 @@ void TapSea(const Camera& camera, Vec2 pointer) {
     const std::optional<Vec2> place =
         FleetCamera::Cine ? DeckSeaPoint(pointer) : Vec2(camera.ScreenRay(pointer).origin);
     if (!place) return Say("Tap the sea below the horizon");
-    if (Sim().chart->grid.IsBlocked(*place)) return Say("Land: tap the sea or a port");
-    if (!MySeat().autopilot.Busy()) PlotCourse({GeoMath::WrapX(place->x), place->y});
+    // Past the seam the map view shows the world again; a course goes to the point itself.
+    const Vec2 point{GeoMath::WrapX(place->x), place->y};
+    if (Sim().chart->grid.IsBlocked(point)) return Say("Land: tap the sea or a port");
+    if (!MySeat().autopilot.Busy()) PlotCourse(point);
 }
 
 void WorldTap(Vec2 pointer) {
@@ -153,7 +155,7 @@ Role RoleAt(Vec2 pointer) {
     if (!ManualControls) return Role::World;
 
     const float u = U();
-    if (FleetCamera::Cine && WheelZoneUp().Contains(pointer)) return Role::Wheel;
+    if (FleetCamera::Cine && !Docked() && WheelZoneUp().Contains(pointer)) return Role::Wheel;
     if (SailUpUp().Inset(-6 * u, -2 * u).Contains(pointer)) return Role::SailUp;
     if (SailDownUp().Inset(-6 * u, -2 * u).Contains(pointer)) return Role::SailDown;
     const Rect dial = ThrUp().Inset(-15 * u, -10 * u).Moved(7 * u, 0);
@@ -171,7 +173,7 @@ void GiveTapToSea() {
     if (!TapPending() || Modal() || WizardOpen) return;
     if (CompactSeaHud && TapIn(CompassHitG())) {
         Hub::OpenFromCompass();
-    } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipCountG().Inset(-2 * U(), -10 * U()))) {
+    } else if (!CompactSeaHud && Hub::InfoUi && TapIn(ShipsInfoG())) {
         Hub::OpenInfo(Hub::TabFleet, -1, false);
     } else if (OnHud(TapG())) {
         return;

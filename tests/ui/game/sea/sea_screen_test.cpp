@@ -1,3 +1,4 @@
+#include "core/format.h"
 #include "core/scope.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
@@ -169,7 +170,13 @@ TEST_F(SeaScreen, FleetsLeaveThePickListAndTheirCardWhenTheyAreGone) {
 
     ASSERT_TRUE(engine.Tap("46 km away"));
     EXPECT_TRUE(Shows("Out of range"));
-    EXPECT_TRUE(Shows(" more"));
+    // The rows that fit, less one for the line that counts the rest.
+    int rows = 0;
+    while (Shows(Format("{0}. ", rows + 1)))
+        ++rows;
+    EXPECT_GE(rows, 1);
+    EXPECT_LT(rows, 8);
+    EXPECT_TRUE(Shows(Format("+ {0} more", 10 - rows)));
     engine.Tap("Attack");
     EXPECT_TRUE(Modal());
 

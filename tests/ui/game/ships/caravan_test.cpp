@@ -70,7 +70,7 @@ TEST(CaravanManager, FoundsACaravanFromTheReserveAndComesBackToTheList) {
     ASSERT_TRUE(port.Play("tap Palace\ntap Admiralty\ntap Create caravan\nwait Luz\ntap Pick"));
     ASSERT_TRUE(port.Play("wait [FLAGSHIP] Luz\ntap Captains\ntap Choose captain\nwait Rui Dias"));
     // Rui's "Select", beside the automatic choice's.
-    ASSERT_TRUE(port.Play("tap-at 1033 621"));
+    ASSERT_TRUE(port.Play("tap-at 1033 661"));
     ASSERT_TRUE(port.Play("wait Captain: Rui Dias"));
     const int gold = Me().gold;
     ASSERT_TRUE(
