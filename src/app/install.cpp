@@ -12,6 +12,7 @@
 #include "legacy/portview/port_scene.h"
 #include "legacy/prototypes/ui_proto.h"
 #include "map/map_install.h"
+#include "map/sea/sea_waves.h"
 #include "map/terrain/landscape.h"
 #include "model/game_clock.h"
 #include "navigation/chart.h"
@@ -103,6 +104,7 @@ void InstallScreens() {
 }  // namespace
 
 void InstallGame(const GameOptions& options) {
+    SeaWaves::ResetStatics();  // before anything reads the sea's quality or the render scale
     InstallServices(options);
     Scene::Load(InstallWorld);
     InstallViews(options);

@@ -37,7 +37,7 @@ Vec2 FleetTrail::PointBehind(Vec2 head, float distance) const {
     for (const Vec2& point : points) {
         const float segment = Distance(from, point);
         if (remaining <= segment && segment > ShortestSegment) {
-            return Lerp(from, point, remaining / segment);
+            return Lerp(from, point, Clamp01(remaining / segment));
         }
         remaining -= segment;
         from = point;

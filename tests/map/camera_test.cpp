@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "map/fleet/escort.h"
 #include "map/fleet/ship_marker.h"
 #include "map/map_plane.h"
 #include "stage/battle_screen.h"
@@ -58,6 +59,7 @@ TEST_F(MapView, FarThingsSinkBelowTheHorizonExceptInBattle) {
     BattleLive::Active = false;
     EXPECT_FALSE(FleetCamera::BelowHorizon(beyond, 0));
     EXPECT_FALSE(Camera::Main()->cullingProjection);
+    EXPECT_EQ(Camera::Main()->nearPlane, 0.5f);
 }
 
 TEST_F(MapView, SwitchesOnceInTheMiddleOfTheFade) {
@@ -100,6 +102,24 @@ TEST_F(MapView, TheFleetCrossesTheSeamInFormation) {
         ASSERT_EQ(shown, 4);
     }
     EXPECT_LT(scene.seat.fleet.Position().x, 10);
+}
+
+TEST_F(MapView, EscortsJumpWithAFleetPutDownElsewhereAndKeepTheirBearing) {
+    scene.PutToSea({20000, 9000}, 90);
+    scene.seat.fleet.SetShips(2);
+    scene.Frame(3);
+    const auto escort = std::ranges::find_if(ShipMarker::All(), [](const ShipMarker* marker) {
+        return marker->kind == ShipMarker::Kind::Escort && marker->Shown();
+    });
+    ASSERT_NE(escort, ShipMarker::All().end());
+    const Quat bearing = (*escort)->Object().Rotation();
+
+    scene.seat.fleet.SetHeading(0);
+    scene.seat.fleet.ResetTrail({19000, 9000});
+    scene.Frame();
+    const Vec2 onTrail = scene.seat.fleet.PointOnTrail(Escort::Spacing * ShipScale::Rel());
+    EXPECT_LT(Distance(Vec2((*escort)->Object().Position()), onTrail), 0.01f);
+    EXPECT_GT(std::abs(glm::dot(bearing, (*escort)->Object().Rotation())), 0.9999f);
 }
 
 TEST_F(MapView, MarkersComeAndGoWithTheirCaptains) {

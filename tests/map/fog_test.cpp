@@ -52,6 +52,17 @@ TEST_F(FogOfWar, OnlineIsTheServersLastSoundCopy) {
     EXPECT_FALSE(Fog::Seen(Here));
 }
 
+TEST_F(FogOfWar, GoingOnlineDropsWhatWasSeenOffline) {
+    Fog::Tick(Here, Sight);
+    Remote::On = true;
+    Fog::Tick(There, Sight);
+    EXPECT_FALSE(Fog::Seen(Here));
+    EXPECT_FALSE(Fog::Seen(There));
+    Fog::ApplyRemote(PayloadOf(There));
+    Fog::Tick(There, Sight);
+    EXPECT_TRUE(Fog::Seen(There));
+}
+
 TEST_F(FogOfWar, ComesBackAfterAReplay) {
     Fog::Tick(Here, Sight);
     const std::string live = Fog::SnapshotB64();

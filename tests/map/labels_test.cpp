@@ -1,8 +1,10 @@
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleet/ship_marker.h"
 #include "map/fleets/fleet_filter.h"
 #include "map/fleets/fleet_labels.h"
+#include "map/fleets/fleet_names.h"
 #include "map/fleets/fleet_picking.h"
 #include "map/fleets/label_text.h"
 #include "map/map_plane.h"
@@ -64,6 +66,43 @@ TEST(FleetLabelText, TellsLessFromFurtherOff) {
     EXPECT_EQ(TextOf(bot, Detail::Near).main, "Duke (ret.) Ana  ×2");
     EXPECT_EQ(TextOf(bot, Detail::Near).second, "Caravan");
     EXPECT_EQ(TextOf(bot, Detail::Middle).second, "");
+}
+
+TEST(FleetFlags, FollowTheirDesigns) {
+    using FleetLabels::FlagPixel;
+    const Color red{0.78f, 0.10f, 0.12f}, white{0.95f, 0.95f, 0.95f}, black{0.08f, 0.08f, 0.08f};
+    struct Case {
+        std::string_view culture;
+        Vec2 uv;
+        Color expected;
+    };
+    for (const auto& [culture, uv, expected] : {
+             Case{"pirate", {0.5f, 0.95f}, black},  // the black hems
+             Case{"pirate", {0.5f, 0.55f}, white},  // the skull
+             Case{"japanese", {0.7f, 0.5f}, red},   // the disc is squeezed along v
+             Case{"japanese", {0.5f, 0.78f}, red},
+             Case{"japanese", {0.5f, 0.85f}, white},
+             Case{"ottoman", {0.68f, 0.5f}, white},  // the star
+             Case{"ottoman", {0.22f, 0.5f}, white},  // the crescent
+             Case{"ottoman", {0.5f, 0.5f}, red},
+             Case{"arab", {0.5f, 0.2f}, black},
+             Case{"dutch", {0.5f, 0.9f}, red},
+             Case{"atlantean", {0.1f, 0.1f}, {0.5f, 0.5f, 0.5f}},
+         }) {
+        EXPECT_EQ(FlagPixel(culture, uv.x, uv.y), expected) << culture << " " << uv.x << uv.y;
+    }
+}
+
+TEST(FleetFlags, AreSmallCrispPicturesWithASeeThroughEdge) {
+    const TexturePtr& flag = FleetLabels::FlagTex("english");
+    EXPECT_EQ(flag, FleetLabels::FlagTex("english"));
+    const Image pixels = flag->ReadBack();
+    ASSERT_EQ(pixels.width, 24);
+    ASSERT_EQ(pixels.height, 16);
+    EXPECT_NEAR(pixels.At(0, 0).a, 0.45f, 0.01f);
+    EXPECT_NEAR(pixels.At(23, 15).a, 0.45f, 0.01f);
+    EXPECT_NEAR(pixels.At(12, 8).r, 0.78f, 0.01f);
+    EXPECT_NEAR(pixels.At(1, 1).a, 1, 0.01f);
 }
 
 class MapLabels : public testing::Test {
@@ -141,17 +180,6 @@ TEST_F(MapLabels, OfPortsShowNamesOrAnchorsAndBuoysMarkTheWayIn) {
     MapLabelPrefs::SetPortNames(true);
     Ports::Enter(scene.seat, lisbon);
     EXPECT_TRUE(boxOfLisbon().Empty());
-}
-
-TEST_F(MapLabels, OfFleetsGoRoundThoseOfPorts) {
-    const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
-    scene.PutToSea(lisbon.Dock() - Vec2(100, 0), 0);
-    scene.AddFleet(lisbon.Dock() - scene.seat.fleet.Position() + Vec2(0, 6));
-    scene.Frame(2);
-    const auto port = std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port);
-    ASSERT_NE(port, Ports::Boxes().end());
-    ASSERT_EQ(Hits().size(), 1);
-    EXPECT_FALSE(Hits()[0].area.Overlaps(port->area));
 }
 
 TEST_F(MapLabels, RouteDotsRunOnAcrossTheSeam) {

@@ -16,6 +16,8 @@ constexpr std::array<float, 4> CurveSteps43{0, 600, 900, 1200};
 constexpr std::array<float, 4> CurveSteps40{0, 370, 900, 2000};
 
 constexpr float CurveNear = 1;
+// What a camera gets back when the curve lets it go, if nothing else has moved its near plane.
+constexpr float FlatMapNear = 0.3f;
 constexpr float FlatDeckNear = 0.5f;
 // Wider than any view, so that what the curve bends into the picture is not culled.
 constexpr float CurveCullFov = 120;
@@ -52,7 +54,8 @@ void EndCurve() {
     ShaderGlobals().Set("_Curve", 0.0f);
     if (Camera* camera = std::exchange(curveCam, {})) {
         camera->cullingProjection.reset();
-        if (camera->nearPlane == CurveNear) camera->nearPlane = FlatDeckNear;
+        if (camera->nearPlane == CurveNear)
+            camera->nearPlane = camera->orthographic ? FlatMapNear : FlatDeckNear;
     }
 }
 

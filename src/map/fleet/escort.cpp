@@ -18,6 +18,20 @@ constexpr float TurnRate = 60;
 constexpr float MoveMin = 0.15f;  // map units a second, below which it keeps its heading
 constexpr float LongestGlide = 250;
 
+// One step of a critically damped spring toward `target`, which stops there rather than pass it.
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float seconds) {
+    const float stiffness = 2 / Max(smoothTime, 1e-4f);
+    const float x = stiffness * seconds;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // close to e^-x
+    const Vec2 offset = current - target;
+    const Vec2 impulse = (velocity + stiffness * offset) * seconds;
+    velocity = (velocity - stiffness * impulse) * decay;
+    const Vec2 next = target + (offset + impulse) * decay;
+    if (Dot(target - current, next - target) <= 0) return next;
+    velocity = Vec2(0);
+    return target;
+}
+
 }  // namespace
 
 void Escort::LateUpdate() {
@@ -31,12 +45,16 @@ void Escort::LateUpdate() {
 
     const Vec2 target = seat->fleet.PointOnTrail(distanceBehind * ShipScale::Rel());
     position = FleetCamera::Nearest(position);
-    if (wasReady && Distance(position, target) <= LongestGlide) {
-        Follow(seat->fleet, target);
-    } else {
+    if (!wasReady) {
         position = target;
-        velocity = Vec2(0);
         angle = TrailAngle(seat->fleet);
+    } else {
+        // A fleet put down elsewhere takes its escorts with it, still pointing as they were.
+        if (Distance(position, target) > LongestGlide) {
+            position = target;
+            velocity = Vec2(0);
+        }
+        Follow(seat->fleet, target);
     }
     marker.Place(position, angle);
 }
@@ -45,9 +63,8 @@ void Escort::Follow(const Fleet& fleet, Vec2 target) {
     const float dt = Time::Delta();
     const float lag = ScaleLag ? SmoothTime * ShipScale::Rel() : SmoothTime;
     const Vec2 before = position;
-    position.x = SmoothDamp(position.x, target.x, velocity.x, lag, dt);
-    position.y = SmoothDamp(position.y, target.y, velocity.y, lag, dt);
-    if (Distance(before, position) > MoveMin * dt) {
+    position = SmoothDamp(position, target, velocity, lag, dt);
+    if (Distance(before, position) / Max(dt, 1e-4f) > MoveMin) {
         angle = MoveTowardsAngle(angle, TrailAngle(fleet), TurnRate * dt);
     }
 }

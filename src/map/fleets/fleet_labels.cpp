@@ -9,7 +9,6 @@
 #include "map/map_plane.h"
 #include "map/player_seat.h"
 #include "map/ports/map_names.h"
-#include "map/ports/port_labels.h"
 #include "map/ship_scale.h"
 #include "model/captain.h"
 #include "stage/battle_screen.h"
@@ -41,12 +40,6 @@ struct Label {
 // Draws the labels of one repaint, each in the largest form that has room.
 class LabelPainter {
 public:
-    // Ports stay where they are, so the fleets' labels go round theirs.
-    void KeepClearOf(std::span<const Ports::LabelBox> ports) {
-        for (const Ports::LabelBox& port : ports)
-            layout.Add(port.area, false);
-    }
-
     void PlaceOne(const Label& label) {
         captain = label.fleet.captain;
         text = TextOf(*captain, label.fleet.detail);
@@ -210,7 +203,6 @@ void Draw() {
         });
     }
     LabelPainter painter;
-    painter.KeepClearOf(Ports::Boxes());
     for (const Label& label : labels | std::views::take(MostLabels))
         painter.PlaceOne(label);
 }

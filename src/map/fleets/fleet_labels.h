@@ -1,5 +1,5 @@
 // The labels beside the other fleets in sight: a flag and a name for near ones, a bare flag for far
-// ones. The nearest are placed first, and the rest make way for them and for the ports' labels.
+// ones. The nearest are placed first, and the rest make way for them.
 #pragma once
 
 #include "core/rect.h"

@@ -22,7 +22,7 @@ std::string FleetType(const Captain& captain);
 
 // The design at u from the hoist and v from the bottom, both 0 to 1. "pirate" has one too.
 Color FlagPixel(std::string_view culture, float u, float v);
-// Three by two, smoothed, with a dark edge; made once.
+// 24 by 16 pixels, drawn crisp, with a dark see-through edge; made once for each id.
 const TexturePtr& FlagTex(std::string_view culture);
 
 }  // namespace FleetLabels

@@ -36,6 +36,7 @@ struct State {
     std::optional<Vec2> last;  // where the fog was last cleared
     bool texDirty = false;
     bool saveDirty = false;
+    bool wasRemote = false;  // the first online tick has dropped what was seen offline
     double nextTex = 0;
     double nextSave = 0;
 } fog;
@@ -98,11 +99,13 @@ void SaveWhenDue() {
     fog.saveDirty = !Preferences::Save();
 }
 
-void ReplaceFromText(std::string_view encoded, std::string_view complaint) {
+bool ReplaceFromText(std::string_view encoded, std::string_view complaint) {
     try {
         Replace(FogGrid::Decode(encoded));
+        return true;
     } catch (const ParseError& error) {
         Log::Warn("{0}{1}", complaint, error.what());
+        return false;
     }
 }
 
@@ -114,6 +117,12 @@ bool Seen(Vec2 point) {
 
 void Tick(Vec2 position, float radius) {
     Init();
+    // The server's copy replaces what this machine revealed before going online.
+    if (Remote::On && !Locked() && !fog.wasRemote) {
+        fog.wasRemote = true;
+        Replace({});
+        fog.saveDirty = false;
+    }
     if (!Remote::On) {
         Reveal(position, radius, LivePace);
         SaveWhenDue();
@@ -128,7 +137,8 @@ void Suspend(bool suspended) {
 void ApplyRemote(std::string_view payload) {
     if (Locked()) return;
     Init();
-    ReplaceFromText(payload, "[Fog] bad server fog: ");
+    // A copy that came before the first online tick is not to be dropped by it.
+    fog.wasRemote |= ReplaceFromText(payload, "[Fog] bad server fog: ");
     fog.nextTex = 0;
 }
 
@@ -175,6 +185,7 @@ void LpStep(Vec2 position, float radius) {
 void LpEnd() {
     if (!Locked()) return;
     Replace(*std::exchange(fog.lpKeep, std::nullopt));
+    fog.saveDirty = false;
     Refresh();
 }
 

@@ -61,11 +61,13 @@ Image BuildDetail(bool antiTile) {
         heights[texel] = RippleHeight(UvOf(texel), antiTile);
     const auto [lowest, highest] = std::ranges::minmax(heights);
 
-    // Three deviations of the slope fill the channel.
+    // Three deviations of the slope fill the channel; a level field keeps a finite gain.
+    constexpr float LeastDeviation = 0.00001f;
     double squares = 0;
     for (int texel = 0; texel < Texels; ++texel)
         squares += LengthSquared(TilingSlope(heights, DetailRes, texel));
-    const float gain = 1 / (3 * static_cast<float>(std::sqrt(squares / (2 * Texels))));
+    const float deviation = static_cast<float>(std::sqrt(squares / (2 * Texels)));
+    const float gain = 1 / (3 * (deviation + LeastDeviation));
 
     Image image(DetailRes, DetailRes);
     for (int texel = 0; texel < Texels; ++texel) {

@@ -2,7 +2,6 @@
 
 #include "core/maths.h"
 #include "engine/render/gpu.h"
-#include "map/sea/sea_quality.h"
 
 namespace Korvane::SeaWaves {
 namespace {
@@ -14,8 +13,7 @@ constexpr int MostRings = 4000;
 }  // namespace
 
 int GridSegments() {
-    const bool fine = Quality() > 1 && !Gpu::InSoftware();
-    return Clamp(fine ? GridSeg : GridSeg / 2, FewestSegments, MostSegments);
+    return Clamp(Gpu::InSoftware() ? GridSeg / 2 : GridSeg, FewestSegments, MostSegments);
 }
 
 float GridStep(float radius) {

@@ -21,8 +21,8 @@ struct PolarGrid {
     int VertexCount() const { return static_cast<int>(radii.size()) * segments; }
 };
 
-// GridSeg at the best quality, within what can be drawn. Half of it below, and on the software
-// renderer, which shades the pixels along every edge twice.
+// GridSeg, within what can be drawn. Half of it on the software renderer, which shades the pixels
+// along every edge twice.
 int GridSegments();
 // The spacing of the real grid's rings at a radius.
 float GridStep(float radius);

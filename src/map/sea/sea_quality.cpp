@@ -79,7 +79,7 @@ void WatchFrame(float waveSeconds) {
     const bool paused = Hub::Open || holdT > 0 || PortHarbor::Active;
     if (PauseGuard && (frame > PauseGap || paused)) return RestartWatch();
 
-    watch.emaDt = watch.emaDt > 0 ? Lerp(watch.emaDt, frame, FrameSmoothing) : frame;
+    if (frame > 0) watch.emaDt = watch.emaDt > 0 ? Lerp(watch.emaDt, frame, FrameSmoothing) : frame;
     watch.slowT = watch.emaDt > SlowFrame ? watch.slowT + frame : 0;
     if (watch.slowT > SlowSeconds) {
         RestartWatch();

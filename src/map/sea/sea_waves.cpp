@@ -63,7 +63,9 @@ struct State {
     std::array<double, Trains> phi{0, 0.270563631791545, 0.4933807403257586};
     Vec2 anchor{0};
     Vec2 viewPos{0};
-    Vec2d travel{0};  // of the anchor along and across the wind, for the ripples
+    // Of the anchor along and across the wind, and east and north, for the ripples.
+    Vec2d travel{0};
+    Vec2d travelXY{0};
 } waves;
 
 WindSample WindAt(Vec2 point) {
@@ -129,6 +131,7 @@ void AdvancePhases(Vec2 fleet, float dt) {
     }
     const Vec2d downwind(Dot(WindTo(), moved), Cross(WindTo(), moved));
     waves.travel = glm::mod(waves.travel + downwind, DetailPeriod);
+    waves.travelXY = glm::mod(waves.travelXY + Vec2d(moved), DetailPeriod);
 }
 
 void PublishGrid() {
@@ -142,7 +145,7 @@ void PublishGrid() {
 void PublishWaves() {
     ShaderValues& globals = ShaderGlobals();
     globals.Set("_SeaWind", Vec4(WindTo(), waves.now.strength, waves.height));
-    globals.Set("_SeaDetOff", Vec4(waves.travel, 0, 0));
+    globals.Set("_SeaDetOff", Vec4(waves.travel, waves.travelXY));
     globals.Set("_SeaAnchor", Vec4(waves.anchor, 0, 0));
     globals.Set("_SeaLam", Vec4(waves.lam[0], waves.lam[1], waves.lam[2], waves.lastK));
     globals.Set("_SeaPhase", Vec4(waves.phi[0], waves.phi[1], waves.phi[2], 0));
@@ -257,8 +260,9 @@ std::string RealDiag() {
     if (!RealSurface) return Format("flat · {0} v", FlatGrid().VertexCount());
     constexpr int Shortest = Trains - 1;
     constexpr float Probe = 0.5f;
+    constexpr float FarthestProbe = 400;
     float fullTo = 0;
-    while (fullTo < GridR2 && TrainW(Shortest, fullTo + Probe) >= 1)
+    while (fullTo < FarthestProbe && TrainW(Shortest, fullTo + Probe) >= 1)
         fullTo += Probe;
     return Format("{0} · {1} v · wave {2:0.0} u = {3:0} m, full to {4:0}",
                   waves.realOn ? "real" : "real (off here)", RealGrid().VertexCount(),

@@ -128,7 +128,9 @@ void Paint(Image& map, const WorldMap& grid, Channel channel, Vec2 low, Vec2 hig
 void PaintDesert(Image& map, const WorldMap& grid, const DesertBox& box) {
     const Vec2 low = Place{box.south, box.west}.OnMap();
     const Vec2 high = Place{box.north, box.east}.OnMap();
-    const float margin = box.margin / GeoMath::UnitDeg;
+    // Margins count degrees of 111.1 map units, a little short of the map's own.
+    constexpr float MarginUnitsPerDegree = 111.1f;
+    const float margin = box.margin * MarginUnitsPerDegree;
     Paint(map, grid, DesertChannel, low - margin, high + margin, [&](Vec2 point) {
         const float ragged = 0.9f * (PerlinNoise(point.x * 0.012f, point.y * 0.012f) - 0.5f);
         return 1 - Distance(point, glm::clamp(point, low, high)) / margin - ragged;

@@ -11,13 +11,7 @@
 namespace Korvane {
 namespace {
 
-constexpr float DraughtK = 0.55f;
-constexpr float DraughtMaxB = 0.4f;  // these two as shares of the beam
-constexpr float DraughtFullB = 0.25f;
-constexpr float DraughtRate = 0.15f;
 constexpr float TrimRate = 0.35f;
-constexpr float PitchPeriodK = 0.55f;
-constexpr float RollPeriodK = 0.8f;
 constexpr float DefaultLoad = Lading().load;
 
 float BlockCoefficient(const ShipModel& model) {
@@ -55,7 +49,7 @@ void HullBody::Measure(const ShipModel& model, std::string_view cls) {
         hullMidY = model.extent.Center().y;
     }
 
-    const float boxTons = Max(Square(HullBeamM) * HullLenM * (oared ? 1.5f : 0.447f), 1);
+    const float boxTons = Max(Square(HullBeamM) * HullLenM * (oared ? MassRefOared : MassRef), 1);
     HullTons = Eco::HoldOf(cls) >= 1 ? Eco::HoldOf(cls) / (1 - EmptyShare()) : boxTons;
     HullK = Clamp(std::pow(HullTons / boxTons, 0.25f), 0.8f, 1.25f);
     HullCb = BlockCoefficient(model);
@@ -112,7 +106,7 @@ void HullBody::Load(const Lading& lading) {
     trimTgt = HullPhysics ? lading.trim : 0;
     if (!std::exchange(sinkInit, true)) LoadSinkM = sinkTgt;
 
-    const float metacentre = Max((oared ? 0.16f : 0.12f) * HullBeamM, 0.05f);
+    const float metacentre = Max((oared ? GmShareOared : GmShare) * HullBeamM, 0.05f);
     const float inertia = HullK * std::sqrt(loadShare);
     PitchPeriod = inertia * PitchPeriodK * std::sqrt(HullLenM);
     RollPeriod = inertia * RollPeriodK * HullBeamM / std::sqrt(metacentre);

@@ -22,6 +22,15 @@ public:
     static inline bool LoadDraught = true;   // a load sinks the hull
     static inline bool DrawnDraught = true;  // the draught is the model's, not the class's
     static inline bool HullPhysics = true;   // guns, crew and provisions count, and trim her
+    static inline float DraughtK = 0.55f;    // of the full-load draught, for the load curve
+    static inline float DraughtMaxB = 0.4f;  // these two as shares of the beam
+    static inline float DraughtFullB = 0.25f;
+    static inline float DraughtRate = 0.15f;  // model units a second
+    static inline float PitchPeriodK = 0.55f;
+    static inline float RollPeriodK = 0.8f;
+    static inline float GmShare = 0.12f, GmShareOared = 0.16f;  // of the beam
+    static inline float EmptyShareSail = 0.65f, EmptyShareOared = 0.85f;
+    static inline float MassRef = 0.447f, MassRefOared = 1.5f;
 
     // The sinking starts afresh, and the trim eases on.
     void Measure(const ShipModel& model, std::string_view cls);
@@ -48,7 +57,7 @@ public:
     float LoadTrimDeg = 0;
 
 private:
-    float EmptyShare() const { return oared ? 0.85f : 0.65f; }
+    float EmptyShare() const { return oared ? EmptyShareOared : EmptyShareSail; }
     float Bluffness() const;
     float HeadWeight(const Loadout& arm) const;
     float DraughtCurve(float relativeLoad) const;

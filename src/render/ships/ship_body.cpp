@@ -9,6 +9,7 @@
 #include "render/ships/ship_model.h"
 #include "render/ships/ship_paint.h"
 #include "render/ships/ship_rig.h"
+#include "render/ships/ship_visual.h"
 #include "render/ships/water_cap.h"
 
 namespace Korvane {
@@ -18,7 +19,6 @@ constexpr float NearPixels = 110;
 constexpr float SpeckPixels = 16;
 constexpr float OpaqueFrom = 0.999f;
 constexpr Color Weathering{0.16f, 0.12f, 0.1f};  // paintwork is duller than bunting
-constexpr Color HullWaterCol{0.08f, 0.14f, 0.17f, 0.65f};
 
 MaterialPtr RoleMat(PartRole role, const Livery& livery, const ShipModel& model, bool underwater) {
     const Color color =
@@ -183,7 +183,8 @@ void ShipBody::TintUnderwater(float level, float perMetre) {
     for (MeshRenderer* renderer : root.AllInTree<MeshRenderer>()) {
         renderer->overrides.Set("_WatZ", level);
         renderer->overrides.Set("_WatK", perMetre);
-        renderer->overrides.Set("_WatCol", HullWaterCol);
+        renderer->overrides.Set("_WatCol",
+                                ShipVisual::HullWaterCol.WithAlpha(ShipVisual::HullWaterMax));
     }
 }
 

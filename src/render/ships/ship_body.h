@@ -71,7 +71,7 @@ private:
     ShaderValues canvas;  // and the sails
     MaterialPtr sailMaterial;
     Detail detail = Detail::Parts;
-    Vec2 tintSent{0};
+    Vec2 tintSent{NotSet, -1};  // level and strength; none yet
 };
 
 }  // namespace Korvane

@@ -11,20 +11,13 @@
 namespace Korvane {
 namespace {
 
-// As shares of the model's length.
-constexpr float EnsignLen = 0.075f;
-constexpr float EnsignWid = 0.05f;
-constexpr float PennantLen = 0.22f;
-constexpr float PennantWid = 0.0125f;
-
-constexpr float FlagRollDeg = 10;
 constexpr Color FallbackRed{0.78f, 0.12f, 0.14f};
 constexpr std::array<std::string_view, 3> MastWords = {"fore", "main", "mizzen"};
 
+// The middle of the top face of its box; z points down.
 Vec3 TopOf(const ShipPart& part) {
-    const auto& points = part.mesh->Data().positions;
-    return points.empty() ? Vec3()
-                          : std::ranges::min(points, {}, [](Vec3 point) { return point.z; });
+    const Bounds box = part.mesh->GetBounds();
+    return {box.Center().x, box.Center().y, box.min.z};
 }
 
 bool IsTrunk(std::string_view node, std::string_view mast) {
@@ -88,7 +81,7 @@ void ShipFlags::MakeMesh(float length) {
         {pennantIndices, static_cast<uint32_t>(data.indices.size()) - pennantIndices}};
     flagMesh = Mesh::Create(std::move(data), "flags");
     flagMesh->SetBounds(
-        Bounds::Around(Vec3(0, 0, -0.5f) * length, Vec3(1.4f, 1.8f, 1.3f) * length));
+        Bounds::Around(Vec3(0, 0, -0.3f) * length, Vec3(1.4f, 1.8f, 0.9f) * length));
 }
 
 bool ShipFlags::Replace(std::string_view node) const {
@@ -116,7 +109,7 @@ void ShipFlags::UpdateFlags(ShipWind wind, float speedShare, int fallenMasts, fl
 
     const float strength = Min(Length(apparent) / 0.9f, 1);
     const float droop = 1 - SmoothEdge(0.1f, 0.7f, strength);
-    const float amplitude = 0.1f * (0.75f * strength + 0.25f) * (1 - 0.5f * droop);
+    const float amplitude = 0.1f * (0.75f * strength + 0.25f) * (1 - 0.5f * droop) * FlagFlutter;
     flutter = Repeat(flutter + (7 * strength + 5) * seconds, 5 * TwoPi);
     const Vec3 fly(HeadingVector(flagAng), 0);
     const Vec3 aside(fly.y, -fly.x, 0);

@@ -24,6 +24,14 @@ struct ShipWind {
 
 class ShipFlags {
 public:
+    // As shares of the model's length.
+    static inline float EnsignLen = 0.075f;
+    static inline float EnsignWid = 0.05f;
+    static inline float PennantLen = 0.22f;
+    static inline float PennantWid = 0.0125f;
+    static inline float FlagRollDeg = 10;  // of the flags' width out of the vertical
+    static inline float FlagFlutter = 1;
+
     explicit ShipFlags(const ShipModel& model);
 
     // Whether these flags take the place of that packaged one.

@@ -72,8 +72,12 @@ std::optional<RigPiece> EncodedPiece(std::string_view node) {
     for (size_t tag = 0; tag < Tags.size(); ++tag) {
         const std::string_view word = words[words.size() - 1 - Tags.size() + tag];
         if (!word.starts_with(Tags[tag])) return std::nullopt;
-        const auto read =
-            std::from_chars(word.begin() + Tags[tag].size(), word.end(), numbers[tag]);
+        const std::string_view digits = word.substr(Tags[tag].size());
+        // The sequence number and the kind carry no sign, and the kind is one digit.
+        const bool noSign = Tags[tag] == "sl" || Tags[tag] == "k";
+        if (digits.empty() || (noSign && digits.front() == '-')) return std::nullopt;
+        if (Tags[tag] == "k" && digits.size() != 1) return std::nullopt;
+        const auto read = std::from_chars(digits.begin(), digits.end(), numbers[tag]);
         if (read.ec != std::errc() || read.ptr != word.end()) return std::nullopt;
     }
     const SailJ sail{.kind = numbers[1],
@@ -114,10 +118,12 @@ void ShipModel::AddPart(const MeshRenderer& renderer, const ShipParts* descripti
         part.name = part.node.substr(prefix.size());
         part.name = part.name.substr(0, part.name.find("__"));
     }
-    part.role = RoleOfPart(renderer.material ? renderer.material->name : "", part.node);
+    // A described part takes its role from its material, any other from its name's ending.
+    const bool described = description && !part.name.empty();
+    part.role = described ? RoleOfPart(renderer.material ? renderer.material->name : "", "")
+                          : RoleOfPart("", part.node);
     part.oar = Contains(part.node, "_oar_") || part.name.starts_with("oars_");
 
-    const bool described = description && !part.name.empty();
     auto piece = described ? DescribedPiece(part, *description) : EncodedPiece(part.node);
     if (!piece || Count(rig) == MostRigPieces) return;
     piece->part = Count(parts) - 1;

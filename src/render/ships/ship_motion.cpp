@@ -11,23 +11,23 @@ using namespace ShipMotion;
 
 namespace {
 
-// On a sea that is only painted with waves.
-constexpr Attitude FlatGain{0.3f, 0.8f, 0.6f};
-constexpr Attitude FlatLimit{0.8f, 12, 14};
-// On one that rises and falls.
-constexpr Attitude FollowLimit{1.5f, 25, 25};
-constexpr float FollowHeaveK = 0.9f;
-constexpr float FollowHeavePeriodK = 0.6f;
-
-constexpr Attitude Damping{0.7f, 0.6f, 0.45f};
-constexpr Attitude SmoothDamping{0.7f, 0.88f, 0.8f};
-constexpr float SmoothHeavyK = 0.25f;
-constexpr float BreakPitchK = 1.22f;
-constexpr float BreakHeaveK = 1.12f;
-constexpr float BreakDigK = 1.05f;
-constexpr float SmallBoost = 0.8f;
-constexpr float MaxHeelDeg = 11;
 constexpr float ShortestPeriod = 0.3f;
+
+Attitude FlatLimit() {
+    return {MaxHeave, MaxPitchDeg, MaxRollDeg};
+}
+
+Attitude FollowLimit() {
+    return {FollowMaxHeave, FollowMaxDeg, FollowMaxDeg};
+}
+
+Attitude Damping() {
+    return {HeaveDamp, PitchDamp, RollDamp};
+}
+
+Attitude SmoothDamping() {
+    return {HeaveDamp, SmoothPitchDamp, SmoothRollDamp};
+}
 
 using Limiter = float (*)(float value, float limit);
 
@@ -52,8 +52,7 @@ float SlopeDegrees(float slope) {
 
 Attitude Gained(Attitude sea, float share, float seaRating) {
     const float gain = share * (1.15f - 0.4f * Clamp01(seaRating));
-    return {gain * FlatGain.heave * sea.heave, gain * FlatGain.pitch * sea.pitch,
-            gain * FlatGain.roll * sea.roll};
+    return {gain * HeaveK * sea.heave, gain * PitchK * sea.pitch, gain * RollK * sea.roll};
 }
 
 Attitude SeaAtFourPoints(const Afloat& ship) {
@@ -111,7 +110,7 @@ Attitude WaveRide::Ride(const Afloat& ship, const HullBody& hull, bool onWaves, 
     followNow = HullRock && FollowWave3D && SeaWaves::RealOn();
     Attitude attitude =
         HullRock ? Rock(ship, hull, Min(seconds, 0.1f))
-                 : Limited(Gained(SeaAtFourPoints(ship), waveK, ship.seaRating), FlatLimit);
+                 : Limited(Gained(SeaAtFourPoints(ship), waveK, ship.seaRating), FlatLimit());
     if (!SeaWaves::Physical) attitude.heave *= ShipScale::WorldModelK;
     return HeaveFix ? KeptInWater(attitude, ship, hull) : attitude;
 }
@@ -125,37 +124,46 @@ Attitude WaveRide::Rock(const Afloat& ship, const HullBody& hull, float seconds)
     if (followNow && PitchSmooth) return Follow(ship, hull, seconds);
 
     const Attitude target = Gained(felt, waveK, ship.seaRating);
-    const Attitude rocked{heave.Step(target.heave, hull.PitchPeriod, Damping.heave, seconds),
-                          pitch.Step(target.pitch, hull.PitchPeriod, Damping.pitch, seconds),
-                          roll.Step(target.roll, hull.RollPeriod, Damping.roll, seconds)};
-    return followNow ? Follow(ship, hull, seconds) : Limited(rocked, FlatLimit);
+    const Attitude damping = Damping();
+    const Attitude rocked{heave.Step(target.heave, hull.PitchPeriod, damping.heave, seconds),
+                          pitch.Step(target.pitch, hull.PitchPeriod, damping.pitch, seconds),
+                          roll.Step(target.roll, hull.RollPeriod, damping.roll, seconds)};
+    return followNow ? Follow(ship, hull, seconds) : Limited(rocked, FlatLimit());
 }
 
 Attitude WaveRide::Follow(const Afloat& ship, const HullBody& hull, float seconds) {
-    const float breaking = BreakWaves ? 1.6f * ship.speedShare : 0;
+    const float breaking = BreakWaves ? Clamp01(1.6f * ship.speedShare) : 0;
     Attitude target{surface.heave * Lerp(1, BreakHeaveK, breaking),
                     surface.pitch * Lerp(1, BreakPitchK, breaking), surface.roll};
     float pitchPeriod = hull.PitchPeriod;
     if (PitchSmooth) {
-        target = Limited(target, FollowLimit, SoftCap);
+        target = Limited(target, FollowLimit(), SoftCap);
         pitchPeriod *= 1 + SmoothHeavyK * InverseLerp(0.8f, 1.25f, hull.HullK);
     }
-    const Attitude damping = PitchSmooth ? SmoothDamping : Damping;
+    const Attitude damping = PitchSmooth ? SmoothDamping() : Damping();
     return Limited(
         {heave.Step(target.heave, hull.PitchPeriod * FollowHeavePeriodK, damping.heave, seconds),
          pitch.Step(target.pitch, pitchPeriod, damping.pitch, seconds),
          roll.Step(target.roll, hull.RollPeriod, damping.roll, seconds)},
-        FollowLimit, PitchSmooth ? SoftCap : HardCap);
+        FollowLimit(), PitchSmooth ? SoftCap : HardCap);
 }
 
 Attitude WaveRide::KeptInWater(Attitude attitude, const Afloat& ship, const HullBody& hull) const {
     const bool drawn = HullBody::DrawnDraught && hull.DrawnDraughtM > 0;
-    const float draught = ship.mSc * (drawn ? hull.DrawnDraughtM : hull.DraughtFullM);
+    // A hull with no rated draught is taken to draw a quarter of her beam.
+    const float rated = hull.DraughtFullM * ship.mSc;
+    const float draught = drawn       ? ship.mSc * hull.DrawnDraughtM
+                          : rated > 0 ? rated
+                                      : Max(0.05f, ship.halfB) / 2;
     const float length = Max(ship.bowD + ship.sternD, 0.1f);
-    // The shares of the draught by which she may heave, and by which an end or a side may lift.
-    Vec2 shares = !drawn ? Vec2(0.1f, 0.35f) : followNow ? Vec2(0.35f, 0.45f) : Vec2(0.25f, 0.6f);
-    if (followNow)
-        shares *= 1.0f + Vec2(1, 0.5f) * SmallBoost * InverseLerp(26, 10, length / ship.mSc);
+    Vec2 shares = !drawn      ? Vec2(HeaveDraughtShare, EndLiftShare)
+                  : followNow ? Vec2(FollowHeaveShare, FollowEndShare)
+                              : Vec2(DrawnHeaveShare, DrawnEndLiftShare);
+    if (followNow && SmallBoost > 0) {
+        const float small =
+            1 - Clamp01((length / ship.mSc - SmallLenM0) / Max(1.0f, SmallLenM1 - SmallLenM0));
+        shares *= 1.0f + Vec2(1, 0.5f) * SmallBoost * small;
+    }
     const auto angleAt = [&](float arm) {
         return std::asin(Clamp01(draught * shares.y / arm)) * RadToDeg;
     };
@@ -166,7 +174,7 @@ Attitude WaveRide::KeptInWater(Attitude attitude, const Afloat& ship, const Hull
                  attitude.roll - surface.roll};
     if (PitchSmooth) {
         const auto dig = [](float offset) { return BreakWaves && offset < 0 ? BreakDigK : 1; };
-        room = {room.heave * dig(off.heave), Max(room.pitch, 0.5f) * dig(off.pitch),
+        room = {Max(room.heave, 1e-4f) * dig(off.heave), Max(room.pitch, 0.5f) * dig(off.pitch),
                 Max(room.roll, 0.5f)};
     }
     off = Limited(off, room, PitchSmooth ? SoftCap : HardCap);

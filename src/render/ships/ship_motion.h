@@ -18,6 +18,27 @@ inline bool BreakWaves = true;    // under way she digs harder into them
 inline bool HeaveFix = true;      // no more of her than is plausible ever leaves the water
 inline bool HeelEnabled = true;
 
+// On a sea that is only painted with waves: gains, limits (degrees; heave in scene units) and
+// the springs' damping ratios.
+inline float PitchK = 0.8f, RollK = 0.6f, HeaveK = 0.3f;
+inline float MaxPitchDeg = 12, MaxRollDeg = 14, MaxHeave = 0.8f;
+inline float PitchDamp = 0.6f, RollDamp = 0.45f, HeaveDamp = 0.7f;
+// On one that rises and falls.
+inline float FollowHeaveK = 0.9f, FollowHeavePeriodK = 0.6f;
+inline float FollowMaxDeg = 25, FollowMaxHeave = 1.5f;
+inline float SmoothPitchDamp = 0.88f, SmoothRollDamp = 0.8f;
+inline float SmoothHeavyK = 0.25f;  // heavy hulls pitch more slowly
+// Gains of pitch, heave and of the downward limits at full speed.
+inline float BreakPitchK = 1.22f, BreakHeaveK = 1.12f, BreakDigK = 1.05f;
+// The shares of the draught by which she may heave, and by which an end or a side may lift:
+// by her rated draught, by the draught drawn in her model, and while she follows the water.
+inline float HeaveDraughtShare = 0.1f, EndLiftShare = 0.35f;
+inline float DrawnHeaveShare = 0.25f, DrawnEndLiftShare = 0.6f;
+inline float FollowHeaveShare = 0.35f, FollowEndShare = 0.45f;
+// Hulls shorter than SmallLenM1 may leave the water more, fully so below SmallLenM0.
+inline float SmallBoost = 0.8f, SmallLenM0 = 10, SmallLenM1 = 26;
+inline float MaxHeelDeg = 11;
+
 }  // namespace ShipMotion
 
 // Heave is in scene units, upwards. Pitch lifts the bow and roll the starboard side, in degrees.

@@ -9,13 +9,6 @@ namespace Korvane {
 namespace {
 
 constexpr float Furled = 0.06f;
-constexpr std::array<float, 4> SetByMode = {Furled, 0.45f, 0.75f, 1};
-constexpr float SetSpeed = 0.5f;
-constexpr float MinSailShare = 0.2f;
-constexpr float StormWave = 6;
-constexpr float StormWind = 0.9f;
-constexpr float BulgeK = 1.05f;
-constexpr float SailBulgeBoost = 0.35f;
 
 // A level may lie between two modes. A short table repeats its last share.
 float ShareAt(std::span<const float> byMode, float level) {
@@ -33,7 +26,9 @@ struct WindOnSails {
         fill = (0.62f * breeze + 0.38f) * drawing;
         flap =
             0.02f * (1 - breeze) + 0.45f * (1 - drawing) * SmoothEdge(0.18f, 0.65f, wind.strength);
-        swell = ShipRig::SailFlagsV2 ? SailBulgeBoost * SmoothEdge(0.04f, 0.45f, wind.strength) : 0;
+        swell = ShipRig::SailFlagsV2
+                    ? ShipRig::SailBulgeBoost * SmoothEdge(0.04f, 0.45f, wind.strength)
+                    : 0;
         squareTrim = 30 * DegToRad * Smooth01(offBow / 180);
         foreAndAftTrim = 42 * DegToRad * (1 - SmoothEdge(40, 180, offBow));
     }
@@ -83,7 +78,7 @@ void ShipRig::Sails(const Orders& orders, float seconds) {
         MoveTowards(setNow, ShareAt(SetByMode, level), orders.instant ? 1 : SetSpeed * seconds);
 
     const WindOnSails wind(orders.wind);
-    const float lee = -Sign(orders.wind.relDeg);
+    const float lee = MirrorX * Sign(orders.wind.relDeg);
     leeNow = std::isnan(leeNow) ? lee : MoveTowards(leeNow, lee, 1.4f * seconds);
     sailDmgNow = MoveTowards(sailDmgNow, RigDamageOn ? Clamp01(orders.damage) : 0, 1.5f * seconds);
 
@@ -96,10 +91,12 @@ void ShipRig::Sails(const Orders& orders, float seconds) {
         const float set = InverseLerp(Furled, 1, share);
         const bool square = sail.kind == SailJ::Square;
         const float trim = sail.trim * leeNow * (square ? -wind.squareTrim : wind.foreAndAftTrim);
-        const float belly = BulgeK * (1 + wind.swell * set) * Clamp01(wind.fill * sail.fill);
+        // Yards keep the plain billow and never flap.
+        const float belly =
+            BulgeK * (1 + wind.swell * (piece.isSail ? set : 0)) * Clamp01(wind.fill * sail.fill);
         poses[2 * index] = {sail.mx, sail.my, trim, piece.isSail ? share : 1};
         poses[2 * index + 1] = {Clamp(sail.kind, 0, 2), square ? belly : belly * leeNow,
-                                sail.amp * wind.flap * set, piece.isSail};
+                                piece.isSail ? sail.amp * wind.flap * set : 0, piece.isSail};
         if (!piece.isSail) continue;
         const float weight = piece.named ? Max(std::abs(piece.h), 0.1f) : 1;
         canvas += weight;

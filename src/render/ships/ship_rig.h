@@ -4,6 +4,7 @@
 #include "core/vector.h"
 #include "render/ships/ship_flags.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,15 @@ public:
     static inline bool SailsBySpeed = true;  // the player's ships shorten sail in a heavy sea
     static inline bool RigDamageOn = true;
     static inline float RigDamageGain = 1.6f;
+    // The ship's set share in speed modes 0 to 3, and how fast per second it moves.
+    static inline std::array<float, 4> SetByMode = {0.06f, 0.45f, 0.75f, 1};
+    static inline float SetSpeed = 0.5f;
+    static inline float MinSailShare = 0.2f;  // the speed share at which only mode 1 is set
+    static inline float StormWave = 6;        // the wave height and wind from which likewise
+    static inline float StormWind = 0.9f;
+    static inline float BulgeK = 1.05f;
+    static inline float SailBulgeBoost = 0.35f;  // more billow on a set sail at full wind
+    static inline float MirrorX = -1;            // the sign of the model's x against the lee side
 
     // The highest speed mode, 1 to 3, whose sails the captain's fleet can carry.
     static float SeaStateLevel(const Captain& captain, SeaState sea, float windStrength);

@@ -128,7 +128,10 @@ void ShipVisual::RebuildIfChanged() {
     std::string nation = CultureFn ? CultureFn() : "";
     const Color color = FlagFn ? FlagFn() : Color(1, 0, 0);
     const std::uint32_t paint = ShipPaint::DecoHash(OwnShip().get());
-    if (wantedClass == cls && nation == flagCulture && !Differ(color, flag) && paint == decoHash)
+    // Without a model she tries again each frame, as her model may yet come.
+    const bool built = body || wantedClass.empty();
+    if (built && wantedClass == cls && nation == flagCulture && !Differ(color, flag) &&
+        paint == decoHash)
         return;
 
     cls = std::move(wantedClass);

@@ -39,7 +39,12 @@ public:
     static inline bool StemFixed = true;      // or else where the stem meets the design waterline
     static inline bool WlDesignLine = true;
     static inline bool HullWaterTint = false;
+    // The tint of her hull under the water: the depth at which it is full, its strength and colour.
+    static inline float HullWaterDepthM = 1.45f;
+    static inline float HullWaterMax = 0.65f;
+    static inline Color HullWaterCol{0.08f, 0.14f, 0.17f};
     static inline bool DeckSail90 = true;  // from the helm the sails all but vanish
+    static inline float DeckSailAlpha = 0.1f;
     static inline std::string SeatDiag = "-";
 
     static inline float DeckEyeBack = 0.44f;  // of the hull's length, behind its middle

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float StemAboveM = 1.5f;
 constexpr float StemBackShare = 0.06f;
-constexpr float HullWaterDepthM = 1.45f;
 
 Quat Tilted(Quat rotation) {
     return AngleAxis(ShipVisual::Tilt, {1, 0, 0}) * rotation;
@@ -64,7 +63,11 @@ void ShipVisual::Animate(float seconds) {
 
 void ShipVisual::WorkRig(ShipWind felt, float seconds) {
     const bool seeThrough = IsFlagship() && HelmView3D::SailsSeeThrough;
-    sailAlpha = MoveTowards(sailAlpha, !seeThrough ? 1 : DeckSail90 ? 0.1f : 0.24f, 1.4f * seconds);
+    sailAlpha = MoveTowards(sailAlpha,
+                            !seeThrough  ? 1
+                            : DeckSail90 ? DeckSailAlpha
+                                         : 0.24f,
+                            1.4f * seconds);
     if (PartAlphaFn || fadeWas) {
         body->FadeParts(PartAlphaFn, PartFadeSnap || !PartAlphaFn ? 1 : 4 * Min(seconds, 0.1f));
     }
@@ -135,7 +138,7 @@ void ShipVisual::HullWater() {
     const bool tinted = HullWaterTint && OnMap() && body->model.KeelZ() > 0;
     const float level = WlDesignLine ? ShipModel::DesignWaterZ - hull.LoadSinkM
                                      : WaterZ() - 0.3f * ShipScale::Rel() / Max(scaleNow, 1e-4f);
-    body->TintUnderwater(level, tinted ? 1 / HullWaterDepthM : 0);
+    body->TintUnderwater(level, tinted ? 1 / Max(0.01f, HullWaterDepthM) : 0);
 }
 
 std::optional<ShipVisual::Viewpoint> ShipVisual::DeckPose() const {

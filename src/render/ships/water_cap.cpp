@@ -11,10 +11,9 @@
 namespace Korvane::WaterCap {
 namespace {
 
-constexpr float CapBelowRailM = 0.05f;
-constexpr float CapInsetM = 0.04f;
-constexpr float CapSkirtBelowM = 0.25f;
-constexpr float SkirtZ = ShipModel::DesignWaterZ + CapSkirtBelowM;
+float SkirtZ() {
+    return ShipModel::DesignWaterZ + CapSkirtBelowM;
+}
 constexpr int CapBins = 40;
 constexpr float SliceHeight = 0.1f;
 
@@ -44,7 +43,7 @@ class Survey {
 public:
     Survey(std::span<const Vec3> corners, const Bounds& extent)
         : box(extent),
-          slices(Clamp(CeilToInt((SkirtZ - box.min.z) / SliceHeight) + 2, 4, 256)),
+          slices(Clamp(CeilToInt((SkirtZ() - box.min.z) / SliceHeight) + 2, 4, 256)),
           widths(CapBins * slices) {
         tops.fill(Infinity);
         for (size_t corner = 0; corner < corners.size(); corner += 3)
@@ -53,10 +52,10 @@ public:
 
     std::optional<Section> SectionAt(int bin) const {
         if (tops[bin] == Infinity) return std::nullopt;
-        const float top = Min(tops[bin] + CapBelowRailM, SkirtZ - 0.2f);
+        const float top = Min(tops[bin] + CapBelowRailM, SkirtZ() - 0.2f);
         const Width upper = WidthAt(bin, top);
-        const Width middle = WidthAt(bin, (top + SkirtZ) / 2);
-        Width lower = WidthAt(bin, SkirtZ);
+        const Width middle = WidthAt(bin, (top + SkirtZ()) / 2);
+        Width lower = WidthAt(bin, SkirtZ());
         if (!upper.Found() || !middle.Found() || !lower.Found()) return std::nullopt;
         const Width waterline = WidthAt(bin, ShipModel::DesignWaterZ);
         if (waterline.Found()) lower = lower.Within(waterline);
@@ -121,7 +120,7 @@ void AddRing(MeshData& tub, const std::vector<Section>& sections, int index, flo
                                 .Within(sections[Max(index - 1, 0)].widths[band])
                                 .Within(sections[Min(index + 1, Count(sections) - 1)].widths[band]);
         const float middle = (width.left + width.right) / 2;
-        const float z = Lerp(section.top, SkirtZ, band / 2.0f);
+        const float z = Lerp(section.top, SkirtZ(), band / 2.0f);
         tub.positions.emplace_back(Min(width.left + CapInsetM, middle), y, z);
         tub.positions.emplace_back(Max(width.right - CapInsetM, middle), y, z);
     }
@@ -155,7 +154,7 @@ MeshPtr MakeCap(const ShipModel& model) {
             corners.push_back(part.mesh->Data().positions[index]);
     }
     const Bounds box = Bounds::Of(corners);
-    if (corners.size() < 9 || box.Size().y < 1 || SkirtZ <= box.min.z) return nullptr;
+    if (corners.size() < 9 || box.Size().y < 1 || SkirtZ() <= box.min.z) return nullptr;
 
     const Survey survey(corners, box);
     std::vector<Section> sections;

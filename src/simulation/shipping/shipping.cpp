@@ -14,7 +14,10 @@
 namespace Korvane {
 
 void SpawnFleets(WorldSim& sim) {
-    if (!sim.shipping->gateway) sim.shipping->gateway = std::make_unique<SettlingGateway>(sim);
+    // A mirror's battles are the server's: it settles none of its own.
+    if (!sim.shipping->gateway && !sim.online) {
+        sim.shipping->gateway = std::make_unique<SettlingGateway>(sim);
+    }
     if (CapSpawn) {
         SpawnNeutrals(sim);
     } else {

@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
+#include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
@@ -11,6 +12,7 @@
 #include "render/ships/ship_icons.h"
 #include "render/ships/ship_lights.h"
 #include "render/ships/ship_model.h"
+#include "render/ships/ship_rig.h"
 #include "render/ships/ship_show.h"
 #include "render/ships/ship_viewer.h"
 #include "render/ships/water_cap.h"
@@ -73,9 +75,12 @@ TEST(ShipModel, ReadsASailFromTheNumbersInItsName) {
     const Model packaged("x", {.surfaces = {{}},
                                .shapes = {{"", cloth, {0}}},
                                .nodes = {{.name = "x_sl3_k1_a25_mx-40_my310_sail", .shape = 0},
-                                         {.name = "x_sl3_k1_a25_mx_my310_sail", .shape = 0}}});
+                                         {.name = "x_sl3_k1_a25_mx_my310_sail", .shape = 0},
+                                         {.name = "x_sl3_k12_a25_mx-40_my310_sail", .shape = 0},
+                                         {.name = "x_sl-3_k1_a25_mx-40_my310_sail", .shape = 0}}});
     const ShipModel model("x", packaged);
     ASSERT_EQ(model.rig.size(), 1u);
+    EXPECT_EQ(model.parts[0].role, PartRole::Sail);
     const SailJ& sail = model.rig[0].sail;
     EXPECT_EQ(Vec4(sail.kind, sail.amp, sail.mx, sail.my), Vec4(1, 0.25f, -0.4f, 3.1f));
     EXPECT_EQ(model.rig[0].h, -6);
@@ -101,10 +106,35 @@ TEST(ShipModel, LacesTheFeetThatItsDescriptionGives) {
 
     using Line = std::array<Vec3, 2>;
     ASSERT_EQ(model.rig.size(), 5u);
+    // A described part is what its material says, whatever its name ends with.
+    EXPECT_FALSE(model.parts[0].role);
     EXPECT_EQ(model.rig[0].footLine, Line({Vec3(1, 2, -3), Vec3(-1, 2, -3)}));
     for (const int unlaced : {1, 2, 3})
         EXPECT_FALSE(model.rig[unlaced].footLine) << model.parts[unlaced].name;
     EXPECT_EQ(model.rig[4].footLine, Line({Vec3(0, 0, -6), Vec3(0, -8.62f, -6)}));
+}
+
+// Close to the wind her sails flog and swell, and her yards stand still.
+TEST(ShipRig, YardsNeitherFlapNorSwellAndTheLeeFollowsTheMirror) {
+    const RigPiece sail{.sail = {.kind = 1, .amp = 0.5f}, .isSail = true};
+    const RigPiece yard{.sail = {.kind = 1, .amp = 0.5f}};
+    const std::array pieces = {sail, yard};
+    for (const float mirror : {-1.0f, 1.0f}) {
+        const float saved = std::exchange(ShipRig::MirrorX, mirror);
+        ShipRig rig;
+        rig.Rig(pieces);
+        rig.Sails({.mode = 3, .wind = {.relDeg = 20, .strength = 0.6f}}, 0.1f);
+        ShaderValues values;
+        rig.WriteTo(values);
+        ShipRig::MirrorX = saved;
+
+        const auto poses = values.GetFloats("_Sails");
+        ASSERT_EQ(poses.size(), 16u);
+        EXPECT_GT(poses[6], 0);                              // the sail flaps
+        EXPECT_EQ(poses[14], 0);                             // the yard does not
+        EXPECT_GT(std::abs(poses[5]), std::abs(poses[13]));  // only the sail swells
+        EXPECT_EQ(Sign(poses[2]), mirror) << mirror;         // a fore-and-aft sail trims to the lee
+    }
 }
 
 TEST(ShipLights, RankAndDistanceDecideHowManyLampsBurn) {

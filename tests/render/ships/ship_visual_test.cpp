@@ -31,14 +31,14 @@ float SetShareOf(const ShipVisual& ship, std::string_view sail) {
     return ship.Rig().SetShare(std::ranges::find_if(rig, isIt) - rig.begin());
 }
 
-TEST(ShipVisual, MissingModelWarnsOnceAndWaitsForAnotherClass) {
+TEST(ShipVisual, MissingModelIsSoughtEachFrameWithOneWarning) {
     OffscreenEngine engine(64, 64);
     const Log::Capture log;
     std::string cls = "coracle";
     ShipVisual& ship = ShipVisual::Attach(SceneObject::Create("Ship"), [&] { return cls; });
     engine.Frame(5);
     EXPECT_EQ(log.CountContaining("[Ships] no model coracle"), 1);
-    EXPECT_EQ(ship.BuildStamp(), 1);
+    EXPECT_EQ(ship.BuildStamp(), 5);
     EXPECT_FALSE(ship.DeckPose());
 
     cls = "galleon_w";
@@ -48,6 +48,9 @@ TEST(ShipVisual, MissingModelWarnsOnceAndWaitsForAnotherClass) {
     cls.clear();
     engine.Frame();
     EXPECT_FALSE(ship.Body());
+    const int cleared = ship.BuildStamp();
+    engine.Frame(3);
+    EXPECT_EQ(ship.BuildStamp(), cleared);
 }
 
 TEST(ShipVisual, WearsThePlayersPaintAsSoonAsItChanges) {
