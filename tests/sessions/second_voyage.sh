@@ -1,7 +1,7 @@
 #!/bin/bash
 # A newcomer's second voyage, through the whole game: he signs up at the sign-in screen, makes a
 # captain of his own look, trades a caravel for a sloop at Lisbon's yard and paints her, sets his
-# fleet's battle orders in the Hub, buys cork and sails. Off the coast two battered pirate galleons
+# fleet's battle orders in the Hub, buys cork and sails. Off the coast four battered pirate galleons
 # circle; he attacks one, and commands the battle with a stance, a focus and a move order. The
 # server is killed in the middle of it and the game closed; started again, the game takes him back
 # into the battle, which has gone on; the pirates run, and he lets them go. He sails home, saves a
@@ -24,7 +24,7 @@ await_file() {
     return 1
 }
 
-# Two battered pirate galleons circle a point that his course passes, among the world's own pirates:
+# Four battered pirate galleons circle a point that his course passes, among the world's own pirates:
 # he taps a pirate's label as one comes in sight, and attacks from the card once it is a galleon's
 # and she is within reach.
 attack() {
