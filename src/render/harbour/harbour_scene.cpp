@@ -41,11 +41,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <span>
 
 namespace Korvane::PortHarbor {
 namespace {
 
 constexpr int MostShips = 6;
+// Pieces of about this many triangles are left out when out of view, at a few draws' cost.
+constexpr int TrianglesPerPiece = 3000;
 constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
@@ -211,9 +216,9 @@ void BuildStatics(const PortData& port) {
     }
     harbour.building = false;
     const MaterialPtr& material = Towns::MatKnown();
-    Make("HarborTerrain", terrain, material);
-    Make("HarborTown", town, material);
-    Make("HarborProps", props, material);
+    MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
+    MakePieces("HarborTown", town.Data(), material, SeaZ);
+    MakePieces("HarborProps", props.Data(), material, SeaZ);
     scene.tris = static_cast<int>(
         (terrain.Data().indices.size() + town.Data().indices.size() + props.Data().indices.size()) /
         3);
@@ -349,6 +354,79 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
     scene.meshes.push_back(mesh);
     object.Add<MeshRenderer>(mesh, material);
     return &object;
+}
+
+void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
+                float z, float rise) {
+    if (whole.indices.empty() || !material || !scene.root) return;
+    for (MeshData& piece : Pieces(whole, TrianglesPerPiece)) {
+        SceneObject& object = SceneObject::Create(name, scene.root);
+        object.layer = Layer;
+        object.SetLocalPosition({0, 0, z});
+        Bounds bounds = Bounds::Of(piece.positions);
+        MeshPtr mesh = Mesh::Create(std::move(piece), name);
+        if (rise > 0) {
+            bounds.min.z -= rise;
+            bounds.max.z += rise;
+            mesh->SetBounds(bounds);
+        }
+        scene.meshes.push_back(mesh);
+        object.Add<MeshRenderer>(mesh, material);
+    }
+}
+
+std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles) {
+    const auto triangles = static_cast<uint32_t>(whole.indices.size() / 3);
+    std::vector<Vec2> middles(triangles);
+    for (uint32_t t = 0; t < triangles; ++t) {
+        const Vec3 sum = whole.positions[whole.indices[3 * t]] +
+                         whole.positions[whole.indices[3 * t + 1]] +
+                         whole.positions[whole.indices[3 * t + 2]];
+        middles[t] = Vec2(sum) / 3.0f;
+    }
+    std::vector<uint32_t> order(triangles);
+    std::iota(order.begin(), order.end(), 0u);
+
+    std::vector<MeshData> pieces;
+    std::vector<uint32_t> newIndex(whole.positions.size(), UINT32_MAX);
+    const auto emit = [&](std::span<const uint32_t> run) {
+        MeshData& piece = pieces.emplace_back();
+        std::vector<uint32_t> used;
+        for (const uint32_t t : run) {
+            for (int corner = 0; corner < 3; ++corner) {
+                const uint32_t old = whole.indices[3 * t + corner];
+                if (newIndex[old] == UINT32_MAX) {
+                    newIndex[old] = static_cast<uint32_t>(piece.positions.size());
+                    used.push_back(old);
+                    piece.positions.push_back(whole.positions[old]);
+                    if (!whole.normals.empty()) piece.normals.push_back(whole.normals[old]);
+                    if (!whole.colors.empty()) piece.colors.push_back(whole.colors[old]);
+                    if (!whole.uv0.empty()) piece.uv0.push_back(whole.uv0[old]);
+                    if (!whole.uv1.empty()) piece.uv1.push_back(whole.uv1[old]);
+                }
+                piece.indices.push_back(newIndex[old]);
+            }
+        }
+        for (const uint32_t old : used)
+            newIndex[old] = UINT32_MAX;
+    };
+    // Halves the longer side of the middles' box at its median, until each run is small enough.
+    const auto split = [&](auto& self, std::span<uint32_t> run) -> void {
+        if (Count(run) <= Max(mostTriangles, 1)) return emit(run);
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const uint32_t t : run) {
+            low = glm::min(low, middles[t]);
+            high = glm::max(high, middles[t]);
+        }
+        const int axis = high.x - low.x >= high.y - low.y ? 0 : 1;
+        const auto half = run.begin() + static_cast<long>(run.size() / 2);
+        std::ranges::nth_element(
+            run, half, [&](uint32_t a, uint32_t b) { return middles[a][axis] < middles[b][axis]; });
+        self(self, run.first(run.size() / 2));
+        self(self, run.subspan(run.size() / 2));
+    };
+    split(split, order);
+    return pieces;
 }
 
 Vec2 WorldToLocalDir(Vec2 world) {

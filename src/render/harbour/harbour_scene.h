@@ -134,6 +134,14 @@ inline double windT = -9;
 
 // A mesh object under the root; null for an empty builder or no material.
 SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& material);
+// The same for a large mesh, cut into pieces by where their triangles lie, so that the camera
+// leaves out what it does not see. The objects stand at `z` under the root, and `rise` widens
+// each piece's bounds up and down, for a shader that moves its points.
+void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
+                float z, float rise = 0);
+// The triangles of `whole`, at most `mostTriangles` to a piece, each piece as compact on the
+// ground as the halving of the longer side can make it. Sub-meshes are not kept.
+std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles);
 // A map direction in the scene's frame.
 Vec2 WorldToLocalDir(Vec2 world);
 // 0 up to a wind strength of 0.45, 1 from 0.9.

@@ -106,7 +106,9 @@ void BuildNearWater() {
         data.AddTriangle(0, 1, 2);
         data.AddTriangle(0, 2, 3);
     }
-    WaterObject("HarborWater", std::move(data));
+    // The waves lift and drop the grid by far less than this.
+    constexpr float WaveReachM = 3;
+    MakePieces("HarborWater", data, waterMat, 0, WaveReachM);
 }
 
 // Out to the geography's reach, round the near water; the land covers what is not sea.
