@@ -44,6 +44,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 
 namespace Korvane::PortHarbor {
 namespace {
@@ -51,6 +52,8 @@ namespace {
 constexpr int MostShips = 6;
 // Pieces of about this many triangles are left out when out of view, at a few draws' cost.
 constexpr int TrianglesPerPiece = 3000;
+// The quay's props are near or far by squares of this side.
+constexpr float DetailCellM = 48;
 constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
@@ -68,6 +71,7 @@ struct Harbour {
     bool ovOn = false;
     Saved saved;
     bool building = false;  // the brushes shade their contacts
+    bool coarse = false;    // and build for a view from afar
 };
 
 Harbour harbour;
@@ -128,6 +132,7 @@ void DestroyScene() {
     scene.elemPos.clear();
     scene.glowR = {};
     scene.glowGo = {};
+    scene.detailCells.clear();
     scene.staticLamps = 0;
     if (scene.root) scene.root->Destroy();
     scene.root = {};
@@ -200,8 +205,31 @@ void MakeRoot(const PortData& port) {
     scene.root = root;
 }
 
+// The quay's props again, for a view from afar, leaving the scene as the first build left it.
+MB PropsFromAfar() {
+    const std::vector<NightLights::Lamp> lamps = scene.lamps;
+    const std::vector<Vec3> waterLamps = scene.waterLamps, busy = scene.busy;
+    const std::map<PortElem, Vec4> elemPos = scene.elemPos;
+    MB props;
+    harbour.coarse = true;
+    try {
+        BuildQuay(props);
+        BuildPiers(props);
+        BuildTerraceWalls(props);
+    } catch (...) {
+        harbour.coarse = false;
+        throw;
+    }
+    harbour.coarse = false;
+    scene.lamps = lamps;
+    scene.waterLamps = waterLamps;
+    scene.busy = busy;
+    scene.elemPos = elemPos;
+    return props;
+}
+
 void BuildStatics(const PortData& port) {
-    MB terrain, town, props;
+    MB terrain, town, props, farProps;
     harbour.building = true;
     try {
         BuildTerrain(terrain);
@@ -210,6 +238,7 @@ void BuildStatics(const PortData& port) {
         BuildTerraceWalls(props);
         BuildTown(town, port);
         BuildTrees(terrain, port);
+        farProps = PropsFromAfar();
     } catch (...) {
         harbour.building = false;
         throw;
@@ -218,7 +247,7 @@ void BuildStatics(const PortData& port) {
     const MaterialPtr& material = Towns::MatKnown();
     MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
     MakePieces("HarborTown", town.Data(), material, SeaZ);
-    MakePieces("HarborProps", props.Data(), material, SeaZ);
+    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material);
     scene.tris = static_cast<int>(
         (terrain.Data().indices.size() + town.Data().indices.size() + props.Data().indices.size()) /
         3);
@@ -375,6 +404,78 @@ void MakePieces(const std::string& name, const MeshData& whole, const MaterialPt
     }
 }
 
+void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
+                    const MaterialPtr& material) {
+    if (near.indices.empty() || !material || !scene.root) return;
+    const auto renderer = [&](MeshData data) {
+        SceneObject& object = SceneObject::Create(name, scene.root);
+        object.layer = Layer;
+        object.SetLocalPosition({0, 0, SeaZ});
+        MeshPtr mesh = Mesh::Create(std::move(data), name);
+        scene.meshes.push_back(mesh);
+        return Handle<MeshRenderer>(object.Add<MeshRenderer>(mesh, material));
+    };
+    std::map<std::pair<int, int>, MeshData> farCells = ByCell(far, DetailCellM);
+    for (auto& [key, data] : ByCell(near, DetailCellM)) {
+        DetailCell cell;
+        cell.box = Bounds::Of(data.positions);
+        cell.box.min.z += SeaZ;
+        cell.box.max.z += SeaZ;
+        cell.near = renderer(std::move(data));
+        const auto other = farCells.find(key);
+        if (other != farCells.end()) {
+            cell.far = renderer(std::move(other->second));
+            cell.far->SetEnabled(false);
+        }
+        scene.detailCells.push_back(cell);
+    }
+}
+
+void ChooseDetail(Vec3 eye) {
+    for (DetailCell& cell : scene.detailCells) {
+        const Vec3 nearest = glm::clamp(eye, cell.box.min, cell.box.max);
+        const bool close = !cell.far || Length(eye - nearest) < PropDetailM;
+        if (cell.near) cell.near->SetEnabled(close);
+        if (cell.far) cell.far->SetEnabled(!close);
+    }
+}
+
+std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size) {
+    std::map<std::pair<int, int>, std::vector<uint32_t>> runs;
+    for (uint32_t t = 0; t < whole.indices.size() / 3; ++t) {
+        const Vec3 sum = whole.positions[whole.indices[3 * t]] +
+                         whole.positions[whole.indices[3 * t + 1]] +
+                         whole.positions[whole.indices[3 * t + 2]];
+        const Vec2 middle = Vec2(sum) / (3 * size);
+        runs[{FloorToInt(middle.x), FloorToInt(middle.y)}].push_back(t);
+    }
+    std::map<std::pair<int, int>, MeshData> cells;
+    for (const auto& [key, run] : runs)
+        cells[key] = Gather(whole, run);
+    return cells;
+}
+
+MeshData Gather(const MeshData& whole, std::span<const uint32_t> triangles) {
+    MeshData piece;
+    std::unordered_map<uint32_t, uint32_t> newIndex;
+    for (const uint32_t t : triangles) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const uint32_t old = whole.indices[3 * t + corner];
+            const auto [at, added] =
+                newIndex.try_emplace(old, static_cast<uint32_t>(piece.positions.size()));
+            if (added) {
+                piece.positions.push_back(whole.positions[old]);
+                if (!whole.normals.empty()) piece.normals.push_back(whole.normals[old]);
+                if (!whole.colors.empty()) piece.colors.push_back(whole.colors[old]);
+                if (!whole.uv0.empty()) piece.uv0.push_back(whole.uv0[old]);
+                if (!whole.uv1.empty()) piece.uv1.push_back(whole.uv1[old]);
+            }
+            piece.indices.push_back(at->second);
+        }
+    }
+    return piece;
+}
+
 std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles) {
     const auto triangles = static_cast<uint32_t>(whole.indices.size() / 3);
     std::vector<Vec2> middles(triangles);
@@ -388,28 +489,7 @@ std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles) {
     std::iota(order.begin(), order.end(), 0u);
 
     std::vector<MeshData> pieces;
-    std::vector<uint32_t> newIndex(whole.positions.size(), UINT32_MAX);
-    const auto emit = [&](std::span<const uint32_t> run) {
-        MeshData& piece = pieces.emplace_back();
-        std::vector<uint32_t> used;
-        for (const uint32_t t : run) {
-            for (int corner = 0; corner < 3; ++corner) {
-                const uint32_t old = whole.indices[3 * t + corner];
-                if (newIndex[old] == UINT32_MAX) {
-                    newIndex[old] = static_cast<uint32_t>(piece.positions.size());
-                    used.push_back(old);
-                    piece.positions.push_back(whole.positions[old]);
-                    if (!whole.normals.empty()) piece.normals.push_back(whole.normals[old]);
-                    if (!whole.colors.empty()) piece.colors.push_back(whole.colors[old]);
-                    if (!whole.uv0.empty()) piece.uv0.push_back(whole.uv0[old]);
-                    if (!whole.uv1.empty()) piece.uv1.push_back(whole.uv1[old]);
-                }
-                piece.indices.push_back(newIndex[old]);
-            }
-        }
-        for (const uint32_t old : used)
-            newIndex[old] = UINT32_MAX;
-    };
+    const auto emit = [&](std::span<const uint32_t> run) { pieces.push_back(Gather(whole, run)); };
     // Halves the longer side of the middles' box at its median, until each run is small enough.
     const auto split = [&](auto& self, std::span<uint32_t> run) -> void {
         if (Count(run) <= Max(mostTriangles, 1)) return emit(run);
@@ -449,6 +529,7 @@ Br Brush(MB& mb, float ox, float oy, float baseH, float s) {
     Br brush(mb, ox, oy, baseH, s);
     if (harbour.building) {
         brush.rich = GeoBackdrop;
+        brush.coarse = harbour.coarse;
         if (DetailV2) {
             brush.contactGround = Ground;
             brush.contactWater = true;

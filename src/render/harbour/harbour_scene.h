@@ -17,8 +17,10 @@
 #include "render/towns/city_style.h"
 #include "stage/port_elem.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +97,12 @@ struct Berth {
 // `windFrom` is the unit direction the wind comes from, in the scene's frame.
 Berth BerthOf(const Layout& layout, int index, float len, float halfB, Vec2 windFrom);
 
+// A square of the quay's props, drawn in full near the camera and coarser far from it.
+struct DetailCell {
+    Bounds box;  // under the root
+    Handle<MeshRenderer> near, far;
+};
+
 struct SceneState {
     Layout L;
     int grade = 1;
@@ -114,6 +122,7 @@ struct SceneState {
     std::vector<Vec3> waterLamps;      // scene points of lamps that the water mirrors
     std::vector<Vec3> busy;            // discs (x, y, radius) of the quay already taken
     std::map<PortElem, Vec4> elemPos;  // (x, y, z, size) that the camera looks at
+    std::vector<DetailCell> detailCells;
     Handle<MeshRenderer> glowR;
     Handle<SceneObject> glowGo;
     int staticLamps = 0;
@@ -139,6 +148,15 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
 // each piece's bounds up and down, for a shader that moves its points.
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
                 float z, float rise = 0);
+// A mesh drawn in full near the camera and as `far` beyond `PropDetailM`, square by square.
+void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
+                    const MaterialPtr& material);
+// Each frame, with the eye under the root.
+void ChooseDetail(Vec3 eye);
+// The triangles of `whole` by the square of side `size` that holds their middles.
+std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size);
+// These triangles of `whole`, with only the points they use.
+MeshData Gather(const MeshData& whole, std::span<const uint32_t> triangles);
 // The triangles of `whole`, at most `mostTriangles` to a piece, each piece as compact on the
 // ground as the halving of the longer side can make it. Sub-meshes are not kept.
 std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles);
@@ -196,6 +214,19 @@ Color GroundCol(float x, float y, float h, float slope);
 void SortUnique(std::vector<float>& lines);
 // The lines of the ground's grid: dense by the quay, wider outward.
 void TerrainLines(std::vector<float>& kx, std::vector<float>& ky);
+// The ground's grid is dense by the quay and wide far off: each ring round the one inside it
+// keeps only lines at least its spacing apart. A finer ring's points on the edge it shares with
+// the wider one lie on the wider one's edges, so that no gap opens between them.
+struct GroundRing {
+    float halfX = 0, y0 = 0, y1 = 0;
+    float spacing = 0;
+    bool Holds(float x, float y) const { return std::abs(x) < halfX && y0 < y && y < y1; }
+};
+// From the quay outward; the last holds everything.
+std::vector<GroundRing> GroundRings();
+// `lines` sorted; each of `keep` that is among them stays.
+std::vector<float> ThinLines(const std::vector<float>& lines, float spacing,
+                             const std::vector<float>& keep);
 void BuildTerrain(MB& mb);
 
 // ---- The water (harbour_water.cpp) ----

@@ -131,6 +131,10 @@ bool Br::ContactQ(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color k) {
         return 1.0f;
     };
     if (factor(g) >= 0.999f) return false;
+    if (coarse && f - g < CoarseM) {
+        Band(a, b, c, d, 0, 1, Scaled(k, factor(g)), Scaled(k, factor(f)));
+        return true;
+    }
     const auto share = [&](float y) { return (y - g) / (f - g); };
     float at = g;
     for (int i = 0; i < n && at < f - 1e-4f; ++i) {
@@ -172,6 +176,7 @@ void Br::BoxM(float tg, float x0, float y0, float h0, float x1, float y1, float 
 void Br::Frus(float cx, float cy, float r0, float h0, float r1, float h1, int n, Color col,
               float rot) {
     if (n < 1) return;
+    if (coarse && s * Max(r0, r1) < CoarseM) n = Max(3, (n + 1) / 2);
     const auto corner = [&](int i, float r, float h) {
         const float a = i * Pi * 2 / n + rot;
         return V(cx + r * std::cos(a), cy + r * std::sin(a), h);

@@ -46,6 +46,10 @@ public:
     bool rich = false;
     std::function<float(float x, float y)> contactGround;
     bool contactWater = false;
+    // For a view from afar: round parts smaller than `CoarseM` get about half their sides, and
+    // walls lower than it darken at their foot in one band instead of several.
+    static constexpr float CoarseM = 1.2f;
+    bool coarse = false;
 
     Vec3 V(float x, float y, float h) const { return {ox + s * x, oy + s * y, zb - s * h}; }
     static Color K(Color c) { return MB::Col(c.r, c.g, c.b); }
