@@ -100,7 +100,7 @@ void BuildQuay(MB& mb) {
             std::abs(x - stairs.east) < 2.5f) {
             continue;
         }
-        b.Cyl(x, 0.35f, 0.24f, L.quayH, L.quayH + 0.62f, WoodD, 8);
+        b.Ring(x, 0.35f, 0.24f, L.quayH, 0.24f, L.quayH + 0.62f, 8, WoodD, 0.3f);
         b.Cyl(x, 0.35f, 0.3f, L.quayH + 0.62f, L.quayH + 0.72f, WoodD, 8);
         scene.busy.push_back({x, 0.35f, 0.35f});
     }

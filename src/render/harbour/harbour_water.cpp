@@ -87,15 +87,25 @@ void BuildNearWater() {
             ys.push_back(-240.0f + 3.0f * i);
         ys.push_back(400);
         const auto columns = static_cast<std::uint32_t>(xs.size());
+        std::vector<float> ground;
         for (const float y : ys) {
             for (const float x : xs) {
                 data.positions.push_back({x, y, SeaZ});
                 data.uv0.push_back({WaterDamp(x, y), 0, 0, 0});
+                ground.push_back(Ground(x, y));
             }
         }
+        // Where the land stands clear of the water, nothing of it shows.
+        constexpr float DryM = 0.6f;
         for (std::uint32_t row = 0; row + 1 < ys.size(); ++row) {
             for (std::uint32_t column = 0; column + 1 < columns; ++column) {
                 const std::uint32_t f = row * columns + column;
+                if (Min(Min(ground[f], ground[f + 1]),
+                        Min(ground[f + columns], ground[f + columns + 1])) >= DryM &&
+                    Ground((xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2) >=
+                        DryM) {
+                    continue;
+                }
                 data.AddTriangle(f, f + 1, f + columns + 1);
                 data.AddTriangle(f, f + columns + 1, f + columns);
             }
