@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -52,7 +54,7 @@ namespace {
 constexpr int MostShips = 6;
 // Pieces of about this many triangles are left out when out of view, at a few draws' cost.
 constexpr int TrianglesPerPiece = 3000;
-// The quay's props are near or far by squares of this side.
+// The town and the quay's props are near or far by squares of this side.
 constexpr float DetailCellM = 48;
 constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
@@ -205,17 +207,16 @@ void MakeRoot(const PortData& port) {
     scene.root = root;
 }
 
-// The quay's props again, for a view from afar, leaving the scene as the first build left it.
-MB PropsFromAfar() {
+}  // namespace
+
+MB FromAfar(const std::function<void(MB&)>& build) {
     const std::vector<NightLights::Lamp> lamps = scene.lamps;
     const std::vector<Vec3> waterLamps = scene.waterLamps, busy = scene.busy;
     const std::map<PortElem, Vec4> elemPos = scene.elemPos;
-    MB props;
+    MB far;
     harbour.coarse = true;
     try {
-        BuildQuay(props);
-        BuildPiers(props);
-        BuildTerraceWalls(props);
+        build(far);
     } catch (...) {
         harbour.coarse = false;
         throw;
@@ -225,20 +226,27 @@ MB PropsFromAfar() {
     scene.waterLamps = waterLamps;
     scene.busy = busy;
     scene.elemPos = elemPos;
-    return props;
+    return far;
 }
 
+namespace {
+
 void BuildStatics(const PortData& port) {
-    MB terrain, town, props, farProps;
+    MB terrain, town, props, farTown, farProps;
+    const auto buildProps = [](MB& mb) {
+        BuildQuay(mb);
+        BuildPiers(mb);
+        BuildTerraceWalls(mb);
+    };
+    const auto buildTown = [&port](MB& mb) { BuildTown(mb, port); };
     harbour.building = true;
     try {
         BuildTerrain(terrain);
-        BuildQuay(props);
-        BuildPiers(props);
-        BuildTerraceWalls(props);
-        BuildTown(town, port);
+        buildProps(props);
+        buildTown(town);
         BuildTrees(terrain, port);
-        farProps = PropsFromAfar();
+        farProps = FromAfar(buildProps);
+        farTown = FromAfar(buildTown);
     } catch (...) {
         harbour.building = false;
         throw;
@@ -246,7 +254,7 @@ void BuildStatics(const PortData& port) {
     harbour.building = false;
     const MaterialPtr& material = Towns::MatKnown();
     MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
-    MakePieces("HarborTown", town.Data(), material, SeaZ);
+    MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), material);
     MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material);
     scene.tris = static_cast<int>(
         (terrain.Data().indices.size() + town.Data().indices.size() + props.Data().indices.size()) /
@@ -432,9 +440,11 @@ void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshDat
 }
 
 void ChooseDetail(Vec3 eye) {
+    // Behind a window over the whole screen the picture is drawn small and dimmed.
+    const bool veiled = Rendering::ComingScale() < Rendering::RenderScale();
     for (DetailCell& cell : scene.detailCells) {
         const Vec3 nearest = glm::clamp(eye, cell.box.min, cell.box.max);
-        const bool close = !cell.far || Length(eye - nearest) < PropDetailM;
+        const bool close = !cell.far || (!veiled && Length(eye - nearest) < DetailM);
         if (cell.near) cell.near->SetEnabled(close);
         if (cell.far) cell.far->SetEnabled(!close);
     }
@@ -527,9 +537,9 @@ float Vis() {
 
 Br Brush(MB& mb, float ox, float oy, float baseH, float s) {
     Br brush(mb, ox, oy, baseH, s);
+    brush.coarse = harbour.coarse;
     if (harbour.building) {
         brush.rich = GeoBackdrop;
-        brush.coarse = harbour.coarse;
         if (DetailV2) {
             brush.contactGround = Ground;
             brush.contactWater = true;

@@ -18,6 +18,7 @@
 #include "stage/port_elem.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -97,7 +98,8 @@ struct Berth {
 // `windFrom` is the unit direction the wind comes from, in the scene's frame.
 Berth BerthOf(const Layout& layout, int index, float len, float halfB, Vec2 windFrom);
 
-// A square of the quay's props, drawn in full near the camera and coarser far from it.
+// A square of the town or the quay's props, drawn in full near the camera and coarser far from
+// it or behind a window.
 struct DetailCell {
     Bounds box;  // under the root
     Handle<MeshRenderer> near, far;
@@ -148,9 +150,12 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
 // each piece's bounds up and down, for a shader that moves its points.
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
                 float z, float rise = 0);
-// A mesh drawn in full near the camera and as `far` beyond `PropDetailM`, square by square.
+// A mesh drawn in full near the camera, and as `far` beyond `DetailM` or behind a window that
+// covers the screen, square by square.
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
                     const MaterialPtr& material);
+// What `build` makes, again for a view from afar, leaving the scene as the first build left it.
+MB FromAfar(const std::function<void(MB&)>& build);
 // Each frame, with the eye under the root.
 void ChooseDetail(Vec3 eye);
 // The triangles of `whole` by the square of side `size` that holds their middles.

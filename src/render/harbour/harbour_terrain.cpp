@@ -437,9 +437,10 @@ void BuildTerrain(MB& mb) {
     ky.erase(dupY, endY);
 
     std::vector<std::vector<float>> xs, ys;
+    // Each ring's lines are some of the finer one's, so that its points are the finer one's too.
     for (const GroundRing& ring : rings) {
-        xs.push_back(ThinLines(kx, ring.spacing, edgesX));
-        ys.push_back(ThinLines(ky, ring.spacing, edgesY));
+        xs.push_back(ThinLines(xs.empty() ? kx : xs.back(), ring.spacing, edgesX));
+        ys.push_back(ThinLines(ys.empty() ? ky : ys.back(), ring.spacing, edgesY));
     }
     // The height at a point of ring r's grid: on that ring's edge, the line of the wider ring's
     // edge through it.

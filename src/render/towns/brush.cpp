@@ -307,7 +307,7 @@ void Br::Awning(float x0, float x1, float yTop, float yOut, float hTop, float hL
 void Br::Win(float x, float h, float w, float hh, float yf, Color glass, Color frame, Color shut,
              bool arch, bool shutters) {
     const float xL = x - w / 2, xR = x + w / 2, hTop = h + hh;
-    if (frame.a > 0.5f)
+    if (frame.a > 0.5f && !coarse)
         FrontQ(xL - 0.016f, xR + 0.016f, yf - 0.0016f, h - 0.014f, hTop + 0.014f, frame);
     FrontQ(xL, xR, yf - 0.004f, h, hTop, glass);
     if (arch)

@@ -46,8 +46,9 @@ public:
     bool rich = false;
     std::function<float(float x, float y)> contactGround;
     bool contactWater = false;
-    // For a view from afar: round parts smaller than `CoarseM` get about half their sides, and
-    // walls lower than it darken at their foot in one band instead of several.
+    // For a view from afar: round parts smaller than `CoarseM` get about half their sides, walls
+    // lower than it darken at their foot in one band instead of several, and windows have no
+    // frames.
     static constexpr float CoarseM = 1.2f;
     bool coarse = false;
 
