@@ -54,8 +54,9 @@ namespace {
 constexpr int MostShips = 6;
 // Pieces of about this many triangles are left out when out of view, at a few draws' cost.
 constexpr int TrianglesPerPiece = 3000;
-// The town and the quay's props are near or far by squares of this side.
-constexpr float DetailCellM = 48;
+// The town and the quay's props are near or far by squares of this side, the trees by wider ones.
+constexpr float DetailCellM = 64;
+constexpr float TreeCellM = 320;
 constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
@@ -232,21 +233,23 @@ MB FromAfar(const std::function<void(MB&)>& build) {
 namespace {
 
 void BuildStatics(const PortData& port) {
-    MB terrain, town, props, farTown, farProps;
+    MB terrain, town, props, trees, farTown, farProps, farTrees;
     const auto buildProps = [](MB& mb) {
         BuildQuay(mb);
         BuildPiers(mb);
         BuildTerraceWalls(mb);
     };
     const auto buildTown = [&port](MB& mb) { BuildTown(mb, port); };
+    const auto buildTrees = [&port](MB& mb) { BuildTrees(mb, port); };
     harbour.building = true;
     try {
         BuildTerrain(terrain);
         buildProps(props);
         buildTown(town);
-        BuildTrees(terrain, port);
+        buildTrees(trees);
         farProps = FromAfar(buildProps);
         farTown = FromAfar(buildTown);
+        farTrees = FromAfar(buildTrees);
     } catch (...) {
         harbour.building = false;
         throw;
@@ -254,11 +257,12 @@ void BuildStatics(const PortData& port) {
     harbour.building = false;
     const MaterialPtr& material = Towns::MatKnown();
     MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
-    MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), material);
-    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material);
-    scene.tris = static_cast<int>(
-        (terrain.Data().indices.size() + town.Data().indices.size() + props.Data().indices.size()) /
-        3);
+    MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), material, DetailCellM);
+    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material, DetailCellM);
+    MakeNearAndFar("HarborTrees", trees.Data(), farTrees.Data(), material, TreeCellM);
+    scene.tris = static_cast<int>((terrain.Data().indices.size() + town.Data().indices.size() +
+                                   props.Data().indices.size() + trees.Data().indices.size()) /
+                                  3);
 }
 
 void Build(const PortData& port, const Captain& player) {
@@ -413,7 +417,7 @@ void MakePieces(const std::string& name, const MeshData& whole, const MaterialPt
 }
 
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
-                    const MaterialPtr& material) {
+                    const MaterialPtr& material, float cell) {
     if (near.indices.empty() || !material || !scene.root) return;
     const auto renderer = [&](MeshData data) {
         SceneObject& object = SceneObject::Create(name, scene.root);
@@ -423,19 +427,19 @@ void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshDat
         scene.meshes.push_back(mesh);
         return Handle<MeshRenderer>(object.Add<MeshRenderer>(mesh, material));
     };
-    std::map<std::pair<int, int>, MeshData> farCells = ByCell(far, DetailCellM);
-    for (auto& [key, data] : ByCell(near, DetailCellM)) {
-        DetailCell cell;
-        cell.box = Bounds::Of(data.positions);
-        cell.box.min.z += SeaZ;
-        cell.box.max.z += SeaZ;
-        cell.near = renderer(std::move(data));
+    std::map<std::pair<int, int>, MeshData> farCells = ByCell(far, cell);
+    for (auto& [key, data] : ByCell(near, cell)) {
+        DetailCell square;
+        square.box = Bounds::Of(data.positions);
+        square.box.min.z += SeaZ;
+        square.box.max.z += SeaZ;
+        square.near = renderer(std::move(data));
         const auto other = farCells.find(key);
         if (other != farCells.end()) {
-            cell.far = renderer(std::move(other->second));
-            cell.far->SetEnabled(false);
+            square.far = renderer(std::move(other->second));
+            square.far->SetEnabled(false);
         }
-        scene.detailCells.push_back(cell);
+        scene.detailCells.push_back(square);
     }
 }
 

@@ -151,9 +151,9 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
                 float z, float rise = 0);
 // A mesh drawn in full near the camera, and as `far` beyond `DetailM` or behind a window that
-// covers the screen, square by square.
+// covers the screen, by squares of side `cell`.
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
-                    const MaterialPtr& material);
+                    const MaterialPtr& material, float cell);
 // What `build` makes, again for a view from afar, leaving the scene as the first build left it.
 MB FromAfar(const std::function<void(MB&)>& build);
 // Each frame, with the eye under the root.

@@ -226,7 +226,8 @@ void BuildTrees(MB& mb, const PortData& port) {
                 b.Frus(x, y, size, h0 + 0.6f, 0, h0 + 9 * size, 7, Br::Mul(leaves, 0.85f), 0.3f);
                 break;
             case Tree::Broadleaf:
-                b.Cyl(x, y, 0.25f * size, h0, h0 + 1.8f * size, Trunk, 5);
+                // The crown hides the trunk's top from a camera that always looks down.
+                b.Ring(x, y, 0.25f * size, h0, 0.25f * size, h0 + 1.8f * size, 5, Trunk, 0.3f);
                 b.Blob(x, y, h0 + 4.2f * size, 2.8f * size, leaves, 7);
                 break;
             case Tree::Palm:
