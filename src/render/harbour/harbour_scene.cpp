@@ -398,7 +398,7 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
 }
 
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
-                float z, float rise) {
+                float z, float rise, int order) {
     if (whole.indices.empty() || !material || !scene.root) return;
     for (MeshData& piece : Pieces(whole, TrianglesPerPiece)) {
         SceneObject& object = SceneObject::Create(name, scene.root);
@@ -412,7 +412,7 @@ void MakePieces(const std::string& name, const MeshData& whole, const MaterialPt
             mesh->SetBounds(bounds);
         }
         scene.meshes.push_back(mesh);
-        object.Add<MeshRenderer>(mesh, material);
+        object.Add<MeshRenderer>(mesh, material).sortingOrder = order;
     }
 }
 

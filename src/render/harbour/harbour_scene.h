@@ -146,10 +146,11 @@ inline double windT = -9;
 // A mesh object under the root; null for an empty builder or no material.
 SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& material);
 // The same for a large mesh, cut into pieces by where their triangles lie, so that the camera
-// leaves out what it does not see. The objects stand at `z` under the root, and `rise` widens
-// each piece's bounds up and down, for a shader that moves its points.
+// leaves out what it does not see. The objects stand at `z` under the root, `rise` widens each
+// piece's bounds up and down, for a shader that moves its points, and `order` is their renderers'
+// sorting order.
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
-                float z, float rise = 0);
+                float z, float rise = 0, int order = 0);
 // A mesh drawn in full near the camera, and as `far` beyond `DetailM` or behind a window that
 // covers the screen, by squares of side `cell`.
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,

@@ -66,12 +66,16 @@ Vec2 UnitOr(Vec2 v, Vec2 otherwise) {
     return LengthSquared(v) < 1e-10f ? otherwise : v / Length(v);
 }
 
+// The water is shaded dearly, so it is drawn after the land, the town and the ships, and only
+// where they leave it in sight.
+constexpr int AfterTheLand = 1;
+
 SceneObject& WaterObject(const std::string& name, MeshData data) {
     MeshPtr mesh = Mesh::Create(std::move(data), name);
     scene.meshes.push_back(mesh);
     SceneObject& object = SceneObject::Create(name, scene.root);
     object.layer = Layer;
-    object.Add<MeshRenderer>(mesh, waterMat);
+    object.Add<MeshRenderer>(mesh, waterMat).sortingOrder = AfterTheLand;
     return object;
 }
 
@@ -118,7 +122,7 @@ void BuildNearWater() {
     }
     // The waves lift and drop the grid by far less than this.
     constexpr float WaveReachM = 3;
-    MakePieces("HarborWater", data, waterMat, 0, WaveReachM);
+    MakePieces("HarborWater", data, waterMat, 0, WaveReachM, AfterTheLand);
 }
 
 // Out to the geography's reach, round the near water; the land covers what is not sea.
