@@ -221,11 +221,12 @@ void SortUnique(std::vector<float>& lines);
 // The lines of the ground's grid: dense by the quay, wider outward.
 void TerrainLines(std::vector<float>& kx, std::vector<float>& ky);
 // The ground's grid is dense by the quay and wide far off: each ring round the one inside it
-// keeps only lines at least its spacing apart. A finer ring's points on the edge it shares with
-// the wider one lie on the wider one's edges, so that no gap opens between them.
+// keeps only lines of x at least `xM` apart, and of y at least `yM`. A finer ring's points on the
+// edge it shares with the wider one lie on the wider one's edges, so that no gap opens between
+// them.
 struct GroundRing {
     float halfX = 0, y0 = 0, y1 = 0;
-    float spacing = 0;
+    float xM = 0, yM = 0;
     bool Holds(float x, float y) const { return std::abs(x) < halfX && y0 < y && y < y1; }
 };
 // From the quay outward; the last holds everything.

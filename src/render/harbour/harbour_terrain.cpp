@@ -400,11 +400,12 @@ void TerrainLines(std::vector<float>& kx, std::vector<float>& ky) {
 std::vector<GroundRing> GroundRings() {
     constexpr float Everywhere = std::numeric_limits<float>::max();
     const float near = scene.L.qh + 760;
-    if (!geo.on) return {{Everywhere, -Everywhere, Everywhere, 0}};
-    return {{near, -320, 950, 0},
-            {near + 1000, -1300, 1950, 100},
-            {near + 4000, -4300, 5000, 300},
-            {Everywhere, -Everywhere, Everywhere, 600}};
+    if (!geo.on) return {{Everywhere, -Everywhere, Everywhere, 0, 0}};
+    // The lines of x stay closer, for they draw the far hills' outline against the sky.
+    return {{near, -320, 950, 0, 0},
+            {near + 1000, -1300, 1950, 40, 100},
+            {near + 4000, -4300, 5000, 60, 300},
+            {Everywhere, -Everywhere, Everywhere, 120, 600}};
 }
 
 std::vector<float> ThinLines(const std::vector<float>& lines, float spacing,
@@ -439,8 +440,8 @@ void BuildTerrain(MB& mb) {
     std::vector<std::vector<float>> xs, ys;
     // Each ring's lines are some of the finer one's, so that its points are the finer one's too.
     for (const GroundRing& ring : rings) {
-        xs.push_back(ThinLines(xs.empty() ? kx : xs.back(), ring.spacing, edgesX));
-        ys.push_back(ThinLines(ys.empty() ? ky : ys.back(), ring.spacing, edgesY));
+        xs.push_back(ThinLines(xs.empty() ? kx : xs.back(), ring.xM, edgesX));
+        ys.push_back(ThinLines(ys.empty() ? ky : ys.back(), ring.yM, edgesY));
     }
     // The height at a point of ring r's grid: on that ring's edge, the line of the wider ring's
     // edge through it.
