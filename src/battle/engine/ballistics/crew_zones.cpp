@@ -31,7 +31,7 @@ std::optional<double> RakeWeight(const Vec3d& direction) {
     if (level <= 1e-6 || std::abs(direction.z) >= 0.6) return std::nullopt;
     const double angle = Degrees(std::atan2(std::abs(direction.x), level));
     if (angle > Model::RakeOuterDeg) return std::nullopt;
-    return Clamp01((Model::RakeOuterDeg - angle) / (Model::RakeOuterDeg - Model::RakeDeg));
+    return Clamp01((Model::RakeOuterDeg - angle) / Max(1.0, Model::RakeOuterDeg - Model::RakeDeg));
 }
 
 double SwathM2(const CrewZoneDef& zone, double runM, double rake) {
