@@ -56,14 +56,16 @@ TargetScores::TargetScores(const BattleRun& battle) : run(battle) {
         NoteEngagements(ship);
     }
 
-    const auto styled = [](const BMShip& ship) { return ship.fireStyle != FireStyle::Free; };
+    const auto styled = [](const BMShip& ship) {
+        return ship.InBattle() && ship.fireStyle != FireStyle::Free;
+    };
     if (!run.tuning.FireStyleOn || std::ranges::none_of(run.ships, styled)) return;
     for (const BMShip& ship : run.ships) {
         if (ship.InBattle()) NoteReach(ship);
     }
     for (const BMShip& ship : run.ships) {
         const Squad squad{ship.team, ship.tgtSquad};
-        if (ship.fireStyle == FireStyle::Focus && !focusTargets.contains(squad))
+        if (ship.InBattle() && ship.fireStyle == FireStyle::Focus && !focusTargets.contains(squad))
             focusTargets[squad] = FocusTarget(ship);
     }
 }
@@ -91,13 +93,21 @@ void TargetScores::NoteReach(const BMShip& ship) {
 
 // The enemy that most of her squadron can reach; of those, the most damaged.
 int TargetScores::FocusTarget(const BMShip& ship) const {
-    std::optional<std::tuple<int, double, int>> best;
+    const BMShip* best = nullptr;
+    int bestReach = 0;
     for (const BMShip& enemy : run.ships) {
         const int reach = ValueOr(attention.at(enemy.id).reachedBySquad, ship.tgtSquad);
-        const std::tuple rank{-reach, enemy.HullFrac(), enemy.id};
-        if (IsEnemyOf(ship, &enemy) && reach > 0 && (!best || rank < *best)) best = rank;
+        if (!IsEnemyOf(ship, &enemy) || reach <= 0) continue;
+        const double hullGap = best ? enemy.HullFrac() - best->HullFrac() : 0;
+        const bool better =
+            !best || reach > bestReach ||
+            (reach == bestReach && (hullGap < -1e-9 || (hullGap <= 1e-9 && enemy.id < best->id)));
+        if (better) {
+            best = &enemy;
+            bestReach = reach;
+        }
     }
-    return best ? std::get<2>(*best) : NoShip;
+    return best ? best->id : NoShip;
 }
 
 double TargetScores::Threat(const BMShip& ship, const BMShip& enemy) const {
@@ -121,7 +131,7 @@ double TargetScores::FinishFactor(const BMShip& ship, const BMShip& enemy) const
 double TargetScores::OrdersFactor(const BMShip& ship, const BMShip& enemy) const {
     if (run.tuning.TargetManeuverOnly) return 1;
     if (enemy.id == ship.playerFocusId) return TgtPlayerMul;
-    return enemy.tgtSquad == ship.playerFleetLock ? TgtFleetMul : 1;
+    return ship.playerFleetLock >= 0 && enemy.tgtSquad == ship.playerFleetLock ? TgtFleetMul : 1;
 }
 
 double TargetScores::StyleFactor(const BMShip& ship, const BMShip& enemy, int consortsOnHer) const {
