@@ -5,8 +5,6 @@
 namespace Korvane::Battle {
 namespace {
 
-constexpr double BulwarkFrac = 0.35;  // The share of the thickness that is left above the deck.
-
 // The bottom is planked like the port side.
 Sector FaceOf(const Vec3d& normal) {
     if (normal.z < -0.75) return Sector::Port;
@@ -34,7 +32,7 @@ void Armour::SetHull(const BySector<float>& thickCm, double multiplier) {
 
 double Armour::HullThickCm(const Vec3d& point, const Vec3d& normal, bool worn) const {
     double thickness = hullBase[FaceOf(normal)];
-    if (point.z > deckZ - 0.1) thickness *= BulwarkFrac;
+    if (point.z > deckZ - 0.1) thickness *= bulwarkFrac;
     thickness *= hullMul;
     return worn ? thickness * (1 - PanelWear(point, normal)) : thickness;
 }

@@ -31,6 +31,7 @@ private:
     double deckZ;
     BySector<float> hullBase{15, 15, 15, 15};
     double hullMul = DefaultHullMul;
+    double bulwarkFrac = 0.35;  // The share of the thickness that is left above the deck.
     std::map<std::int64_t, double> panelWear;
 };
 

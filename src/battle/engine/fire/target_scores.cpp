@@ -47,21 +47,28 @@ double Rake(const BMShip& ship, const BMShip& enemy) {
 }  // namespace
 
 TargetScores::TargetScores(const BattleRun& battle) : run(battle) {
+    TgtPrep();
+}
+
+void TargetScores::TgtPrep() {
     for (const BMShip& ship : run.ships)
         attention[ship.id];
     for (const BMShip& ship : run.ships) {
         if (!ship.InBattle()) continue;
         greatestThreat[ship.team] = Max(greatestThreat[ship.team], TgtThrRaw(ship));
         hasMerchant[ship.team] |= ship.tgtMerch;
-        NoteEngagements(ship);
+        TgtOnOf(ship);
     }
+    TgtStylePrep();
+}
 
+void TargetScores::TgtStylePrep() {
     const auto styled = [](const BMShip& ship) {
         return ship.InBattle() && ship.fireStyle != FireStyle::Free;
     };
     if (!run.tuning.FireStyleOn || std::ranges::none_of(run.ships, styled)) return;
     for (const BMShip& ship : run.ships) {
-        if (ship.InBattle()) NoteReach(ship);
+        if (ship.InBattle()) CountReach(ship);
     }
     for (const BMShip& ship : run.ships) {
         const Squad squad{ship.team, ship.tgtSquad};
@@ -70,7 +77,7 @@ TargetScores::TargetScores(const BattleRun& battle) : run(battle) {
     }
 }
 
-void TargetScores::NoteEngagements(const BMShip& ship) {
+void TargetScores::TgtOnOf(const BMShip& ship) {
     const int ordered = ship.gunTarget >= 0 ? ship.gunTarget : ship.target;
     for (const BMShip& enemy : run.ships) {
         if (!IsEnemyOf(ship, &enemy)) continue;
@@ -83,10 +90,9 @@ void TargetScores::NoteEngagements(const BMShip& ship) {
     }
 }
 
-void TargetScores::NoteReach(const BMShip& ship) {
-    const double share = PerceptK(ship);
+void TargetScores::CountReach(const BMShip& ship) {
     for (const BMShip& enemy : run.ships) {
-        if (IsEnemyOf(ship, &enemy) && Reaches(ship, enemy, share))
+        if (IsEnemyOf(ship, &enemy) && ReachNow(ship, enemy))
             ++attention[enemy.id].reachedBySquad[ship.tgtSquad];
     }
 }
