@@ -1,5 +1,6 @@
 #include "battle/engine/battle_geo.h"
 
+#include "battle/engine/battle_entry.h"
 #include "battle/engine/formulas.h"
 
 #include <algorithm>
@@ -15,12 +16,39 @@ Vec2d ToSlot(const ShipState& ship, const ShipState& flag) {
     return Vec2d(flag.Placed().ToWorld({ship.slotX, ship.slotY, 0})) - ship.Position();
 }
 
+const ShipState* SpecOf(const std::map<int, ShipState>* specs, int id) {
+    if (!specs) return nullptr;
+    const auto found = specs->find(id);
+    return found == specs->end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 std::string_view LeaveResult::Text() const {
     if (!allowed) return "";
     if (Escape()) return "Escape";
     return PartlyLeft() ? "Defeat: part of the ships left the battle" : "Defeat";
+}
+
+BattleGeo BattleGeo::FromEntry(const EntryState& entry, const std::map<int, ShipState>* specs,
+                               std::deque<ShipState>& made) {
+    BattleGeo geo{entry.windFromDeg, entry.windStrength};
+    for (const EntryFleet& fleet : entry.fleets) {
+        ShipState& ship = made.emplace_back();
+        ship.id = fleet.id;
+        ship.x = fleet.x;
+        ship.y = fleet.y;
+        ship.headingDeg = Norm360(fleet.headingDeg);
+        if (const ShipState* spec = SpecOf(specs, fleet.id)) {
+            ship.maxSpeed = spec->maxSpeed;
+            ship.turnRateDegS = spec->turnRateDegS;
+            ship.accel = spec->accel;
+            ship.oared = spec->oared;
+        }
+        ship.speed = ShipState::EntrySpeedShare * ship.maxSpeed;
+        geo.ships.push_back(&ship);
+    }
+    return geo;
 }
 
 int BattleGeo::Band(double metres) {
@@ -123,12 +151,16 @@ void BattleGeo::Follow(ShipState& ship, const ShipState& flag, double flagSailFr
     const double lagging = Dot(toSlot, Ahead(flag.headingDeg));
 
     const ShipState before = ship;
-    const double skill = 0.92 + 0.16 * Clamp01(ship.seamanship);
+    const double skill = SkillMul(ship);
     ship.maxSpeed *= skill;
     ship.turnRateDegS *= skill;
     Advance(ship, want, flagSailFrac + Clamp(lagging / 150, -0.5, 0.4), polar, dt);
     ship.maxSpeed = before.maxSpeed;
     ship.turnRateDegS = before.turnRateDegS;
+}
+
+double BattleGeo::SkillMul(const ShipState& ship) {
+    return 0.92 + 0.16 * Clamp01(ship.seamanship);
 }
 
 double BattleGeo::NearestEnemy(const ShipState& ship, int enemyTeam) const {
@@ -139,12 +171,21 @@ double BattleGeo::NearestEnemy(const ShipState& ship, int enemyTeam) const {
     return nearest;
 }
 
+bool BattleGeo::CanLeave(int team, int enemyTeam) const {
+    const auto flagship = std::ranges::find_if(
+        ships, [&](const ShipState* ship) { return ship->team == team && ship->flagship; });
+    return flagship != ships.end() && NearestEnemy(**flagship, enemyTeam) > LeaveDistanceM;
+}
+
+// Unlike CanLeave, this goes by the side's last flagship.
 LeaveResult BattleGeo::Leave(int team, int enemyTeam) const {
     LeaveResult result;
+    const ShipState* flagship = nullptr;
     for (const ShipState* ship : ships) {
-        if (ship->team == team && ship->flagship)
-            result.flagshipToEnemyM = NearestEnemy(*ship, enemyTeam);
+        if (ship->team == team && ship->flagship) flagship = ship;
     }
+    if (!flagship) return result;
+    result.flagshipToEnemyM = NearestEnemy(*flagship, enemyTeam);
     result.allowed = result.flagshipToEnemyM > LeaveDistanceM;
     if (!result.allowed) return result;
     for (const ShipState* ship : ships) {
