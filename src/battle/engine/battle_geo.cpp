@@ -95,7 +95,8 @@ void BattleGeo::Advance(ShipState& ship, double wantHeadingDeg, double sailFrac,
     const double turn = Clamp(Signed180(wantHeadingDeg - ship.headingDeg), -maxTurn, maxTurn);
     ship.headingDeg = Norm360(ship.headingDeg + turn);
 
-    const double pointing = polar ? polar(Diff180(ship.headingDeg, windFromDeg)) : 1;
+    const float offWind = static_cast<float>(Diff180(ship.headingDeg, windFromDeg));
+    const double pointing = polar ? polar(offWind) : 1;
     const double drive = ship.oared ? 1 : pointing * WindDrive(windStrength);
     const double rudderDrag = 0.15 * ship.turnLossMul * std::abs(turn) / Max(maxTurn, 1e-6);
     const double wanted = drive * ship.maxSpeed * Clamp01(sailFrac) * (1 - rudderDrag);

@@ -77,8 +77,9 @@ void OrientMesh(ShipShape& shape) {
         const auto& [a, b, c] = face.triangle.corners;
         Vec3d outward = (a + b + c) / 3.0 - center;
         if (std::abs(outward.y) < 0.6 * halfLength) outward.y = 0;  // Amidships, out is sideways.
-        if (Length(outward) < 1e-9) continue;
-        outwardness[face.group] += Dot(AreaVector(face.triangle), Normalized(outward));
+        const double reach = Length(outward);
+        if (reach < 1e-9) continue;
+        outwardness[face.group] += Dot(AreaVector(face.triangle), outward / reach);
     }
     for (ShipShape::Face& face : shape.faces) {
         if (outwardness[face.group] < 0) face.triangle.normal = -face.triangle.normal;
