@@ -110,7 +110,7 @@ HitReport BattleGeo::Volley(int shooterId, int targetId, GeoShip& targetGeo,
     const ShipState& target = *Get(targetId);
     Gunnery::Volley volley;
     volley.target = target.Placed();
-    volley.muzzle = shooter.Placed().ToWorld(shot.muzzle);
+    volley.muzzle = Muzzle(shooter, shot.muzzle);
     volley.aim = {target.Position(), shot.aimLocalZ};
     volley.shooterVelocity = shooter.Velocity();
     volley.targetVelocity = target.Velocity();

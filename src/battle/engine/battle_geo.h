@@ -68,6 +68,10 @@ struct BattleGeo {
 
     void Advance(ShipState& ship, double wantHeadingDeg, double sailFrac, const Polar& polar,
                  double dt) const;
+    // Where a point of her own frame, such as a gun's muzzle, lies in the battle's.
+    static Vec3d Muzzle(const ShipState& ship, const Vec3d& local) {
+        return ship.Placed().ToWorld(local);
+    }
     HitReport Volley(int shooterId, int targetId, GeoShip& targetGeo, const GunGroupShot& shot,
                      const Gunnery::Rules& rules) const;
 

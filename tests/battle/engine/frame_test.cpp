@@ -1,3 +1,4 @@
+#include "battle/engine/ballistics/ship_shape.h"
 #include "battle/engine/battle_entry.h"
 #include "battle/engine/formulas.h"
 #include "battle/resolver/battle_sim.h"
@@ -107,6 +108,30 @@ TEST(BattleGeo, WayAndWindGovernTurningAndSpeed) {
         EXPECT_NEAR(moved.headingDeg, heading, 1e-9);
         EXPECT_NEAR(moved.speed, speed, 1e-9);
     }
+}
+
+TEST(BattleGeo, AVolleyFliesFromHerMuzzleToTheTarget) {
+    EXPECT_LT(Distance(BattleGeo::Muzzle({.x = 10, .y = 20, .headingDeg = 90}, {1, 2, 3}),
+                       Vec3d(12, 19, 3)),
+              1e-9)
+        << "a gun to starboard of a ship heading east stands to the south";
+
+    ShipState shooter{.id = 1, .y = -150, .headingDeg = 270};
+    ShipState target{.id = 2, .headingDeg = 90};
+    const BattleGeo geo{0, 0.6, {&shooter, &target}};
+    ShipGeoData hull;
+    hull.hitboxes.push_back({.name = "hull_port", .center = {0, 0, 1.5}, .half = {3, 15, 3}});
+    GeoShip targetGeo(std::make_shared<const ShipShape>(hull));
+    const GunGroupShot shot{.muzzle = {2, 0, 2},
+                            .aimLocalZ = 1.5,
+                            .ball = Gunnery::BallOf({.id = "culverin", .shotLb = 18}),
+                            .gunnery = 1,
+                            .shots = 20,
+                            .seed = 3};
+    const HitReport report = geo.Volley(1, 2, targetGeo, shot, {});
+    EXPECT_EQ(report.shots, 20);
+    EXPECT_GE(report.hits, 16);
+    EXPECT_EQ(report.byPart.begin()->first, "hull_port");
 }
 
 TEST(BattleGeo, ConsortsFindTheirSlots) {
