@@ -147,8 +147,11 @@ void BattleGeo::Follow(ShipState& ship, const ShipState& flag, double flagSailFr
                        const Polar& polar, double dt) const {
     const Vec2d toSlot = ToSlot(ship, flag);
     const double bearing = BearingOf(toSlot);
-    const double nearness = Clamp01((OffStationM - Length(toSlot)) / (OffStationM - OnStationM));
-    const double want = Norm360(bearing + nearness * Signed180(flag.headingDeg - bearing));
+    const double apart = Length(toSlot);
+    const double nearness = Clamp01((OffStationM - apart) / (OffStationM - OnStationM));
+    const double want = apart <= OnStationM
+                            ? flag.headingDeg
+                            : Norm360(bearing + nearness * Signed180(flag.headingDeg - bearing));
     const double lagging = Dot(toSlot, Ahead(flag.headingDeg));
 
     const ShipState before = ship;
