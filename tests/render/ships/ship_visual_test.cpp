@@ -261,6 +261,14 @@ TEST(ShipSmooth, TurnsHerGraduallyAndLeavesTheWorldAlone) {
     EXPECT_NEAR(HeadingOf(shown.Up()), 60, 0.5f);
     EXPECT_LT(Distance(ShipMarker::PosOf(*trader), place), 0.05f);
     EXPECT_EQ(trader->pos, place);
+
+    // Turned by another hand between frames, she shows her owner's pose at once.
+    trader->heading = 0;
+    scene.Frame();
+    ASSERT_GT(HeadingOf(shown.Up()), 50);
+    ShipMarker::Of(*trader)->Object().SetRotation(AngleAxis(10, {0, 0, 1}));
+    scene.Frame();
+    EXPECT_NEAR(HeadingOf(shown.Up()), 0, 1e-3f);
 }
 
 TEST(ShipSmooth, StandsAsideFromOtherHullsButNeverMovesTheFlagship) {
