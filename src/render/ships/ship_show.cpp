@@ -26,7 +26,10 @@ void ApplyFleet(Seat& seat) {
     player.ships = {std::make_shared<Ship>(
         Ship{.cls = Current(), .name = Current(), .crew = shipClass ? shipClass->crew : 40})};
     player.gold = 1'000'000;
-    player.skills.v.fill(Skills::MasterLevel);
+    for (int skill = 0; skill < Skills::Count; ++skill) {
+        const auto which = static_cast<Skill>(skill);
+        player.skills.v[which] = player.skills.CapOf(which);
+    }
     seat.fleet.SetShips(1);
     if (!std::exchange(cineOnce, true)) FleetCamera::Cine = true;
     seat.Say(
