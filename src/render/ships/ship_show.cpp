@@ -15,8 +15,11 @@
 namespace Korvane::ShipShow {
 namespace {
 
-constexpr Vec2 StartPos{GeoMath::XOfLon(4.6f), GeoMath::YOfLat(37.4f)};
-constexpr float Spacing = 62;
+// Off Algiers.
+constexpr float StartLat = 37.4f;
+constexpr float StartLon = 4.6f;
+constexpr Vec2 StartPos{GeoMath::XOfLon(StartLon), GeoMath::YOfLat(StartLat)};
+constexpr float Spacing = 62;  // between her escorts, behind her
 
 bool cineOnce = false;  // after that, the camera is the developer's to choose
 
