@@ -92,11 +92,16 @@ void ShipWake::LateUpdate() {
 
 // A film has a clock of its own, which may be wound back.
 float ShipWake::TickClock() {
-    const bool filmed = ShaderGlobals().GetFloat("_FilmOn") > 0.5f;
-    const double before =
-        std::exchange(frame.now, filmed ? ShaderGlobals().GetFloat("_FilmT") : Time::Now());
-    if (frame.now < before - 0.5) Cut();
-    return filmed ? frame.now - before : Time::Delta();
+    if (ShaderGlobals().GetFloat("_FilmOn") <= 0.5f) {
+        clockPrev = -1;
+        frame.now = Time::Now();
+        return Time::Delta();
+    }
+    frame.now = ShaderGlobals().GetFloat("_FilmT");
+    if (clockPrev >= 0 && frame.now < clockPrev - 0.5) Cut();
+    const double seconds = clockPrev >= 0 && frame.now > clockPrev ? frame.now - clockPrev : 0;
+    clockPrev = frame.now;
+    return static_cast<float>(seconds);
 }
 
 // Gives the way made since the last frame.

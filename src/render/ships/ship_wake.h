@@ -69,6 +69,7 @@ private:
     float stemImm = 0;
 
     WakeFrame frame;
+    double clockPrev = -1;  // the film's clock in the last frame, or -1 while none runs
     WakeTrail trail;
     bool hasLast = false;
     Vec2 velS;
