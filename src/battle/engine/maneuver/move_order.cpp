@@ -71,7 +71,7 @@ BMShip* GotoEnemyAtPoint(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (!fleet.gotoLive || fleet.ordStance != DirectStance::Aggressive) return nullptr;
     BMShip* pointedAt = nullptr;
     double nearestM = v2.GotoArriveM;
-    for (BMShip* enemy : AllEnemies(v2, fleet)) {
+    for (BMShip* enemy : Enemies(v2, fleet, false)) {
         const double distance = Distance(enemy->st.Position(), Destination(fleet));
         if (distance > nearestM) continue;
         pointedAt = enemy;
