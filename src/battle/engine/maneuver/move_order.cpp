@@ -40,10 +40,10 @@ double PaceShare(const ManeuverV2& v2, const MV2Fleet& fleet, const Vec2d& toGo)
     return fleet.gotoArr ? EasySail : Clamp(Length(toGo) / v2.GotoSlowM, 0.3, 1);
 }
 
-// Measured from the head of a line ahead, else from the middle of the fleet as it is now.
+// Measured from the head of a line ahead, else from the fleet's centre.
 double GotoDist(const ManeuverV2& v2, const MV2Fleet& fleet, Vec2d& from) {
     const BMShip* head = fleet.ordForm == DirectForm::LineAhead ? Head(v2, fleet) : nullptr;
-    from = head ? head->st.Position() : LineCentre(fleet);
+    from = head ? head->st.Position() : fleet.centre;
     return Distance(from, Destination(fleet));
 }
 
