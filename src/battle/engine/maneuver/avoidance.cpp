@@ -111,7 +111,10 @@ std::optional<double> Swerve(const ManeuverV2& v2, const BMShip& ship, const Thr
         return ship.spec->oared || Diff180(course, v2.WindFrom()) >= NoGo(ship) + 5;
     };
     if (fills(heading + turn)) return turn;
-    if (!headOn && ahead < 0.6 && fills(heading - turn)) return -turn;
+    // Crossing her bows is safe only if she is well to one side, or going nowhere: one who would
+    // wait for a ship dead in the water runs into her.
+    const bool mayCross = (!headOn && ahead < 0.6) || threat.ship->st.speed < StoppedV;
+    if (mayCross && fills(heading - turn)) return -turn;
     return std::nullopt;
 }
 
