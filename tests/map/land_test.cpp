@@ -142,17 +142,17 @@ TEST_F(Land, TilesNoLongerWantedAreForgottenOrDiscarded) {
     EXPECT_TRUE(GeoTiles::Atlas()->Resident().empty());
 }
 
-TEST_F(Land, UndecodableTileIsGivenUp) {
+// While it is wanted, a tile that cannot be read is fetched and tried again.
+TEST_F(Land, UndecodableTileIsReportedAndTriedAgain) {
     const Vec2i here(scene.seat.fleet.Position() / 250.0f);
     GeoTiles::Index index;
     const auto& entry = index.entries[index.layout.Key(here.x, here.y)] =
         GeoTiles::EntryOf(here.x, here.y, "no tile");
     WriteFileAtomic(served / "tiles" / entry.file, "no tile");
     Serve("geo_tiles", GeoTiles::WriteIndex(index));
-    ASSERT_TRUE(
-        RunUntil([&] { scene.Frame(); }, [&] { return log.CountContaining("unreadable"); }));
-    ASSERT_TRUE(SettleLand());
-    EXPECT_EQ(log.CountContaining("unreadable: header"), 1);
+    ASSERT_TRUE(RunUntil([&] { scene.Frame(); },
+                         [&] { return log.CountContaining("unreadable: header") >= 2; }));
+    EXPECT_TRUE(GeoTiles::Atlas()->Resident().empty());
 }
 
 TEST_F(Land, TerrainCoversEachPointOnceEvenWhileRingsWaitTheirTurn) {
