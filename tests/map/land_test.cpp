@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "map/geo/geo_grids.h"
 #include "map/geo/geo_tiles.h"
+#include "map/geo/globe_shading.h"
 #include "map/geo/relief_height.h"
 #include "map/geo/tile_atlas.h"
 #include "map/terrain/geo_forest.h"
@@ -14,6 +15,7 @@
 #include "map/terrain/scenery_props.h"
 #include "online/content/content_store.h"
 #include "online/content/manifest.h"
+#include "stage/battle_screen.h"
 #include "support/content_host.h"
 #include "support/map_scene.h"
 
@@ -56,6 +58,19 @@ TEST_F(Land, HasItsRealReliefAndClimateAndIsLevelAtPorts) {
     EXPECT_GT(Geo::RawReliefM(genoa).value().peak, 300);
     EXPECT_NEAR(Geo::GameToMetres(45, true), 5210, 10);
     EXPECT_FLOAT_EQ(Geo::Hash(0, 1), 11379749.0f / 16777216);
+}
+
+TEST_F(Land, TheWorldCameraLooksAtTheGlobeExceptInABattle) {
+    scene.Frame();
+    ASSERT_TRUE(Geo::On);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_GeoWorld"), 1);
+    EXPECT_EQ(ShaderGlobals().GetVector("_GeoFog"), Vec4(1, 2.75f, 40000, 18890));
+    const int calls = Geo::PipelineN;
+
+    const ScopedValue battle(BattleLive::Active, true);
+    scene.Frame();
+    EXPECT_EQ(ShaderGlobals().GetFloat("_GeoWorld"), 0);
+    EXPECT_GT(Geo::PipelineN, calls);
 }
 
 TEST_F(Land, LiesToStarboardOffPortugalAndRisesAboveTheHorizon) {
