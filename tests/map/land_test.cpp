@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
 #include "map/geo/geo_grids.h"
 #include "map/geo/geo_tiles.h"
 #include "map/geo/globe_shading.h"
@@ -208,10 +209,12 @@ TEST_F(Land, TreesFollowTheClimateAndTheBudget) {
     scene.PutToSea(-2.2f, 100.45f, 70);
     scene.ShowDeck();
     scene.Frame();
-    GeoForest forest;
+    GeoForest* forest = GeoForest::Make();
+    ASSERT_TRUE(forest);
+    const Vec2 eye(Camera::Main()->Object().Position());
     for (int frame = 0; frame < 60; ++frame)
-        forest.Tick(scene.seat.fleet.Position(), *Camera::Main());
-    EXPECT_EQ(forest.TreesShown(), 50);
+        forest->Tick(true, scene.seat.fleet.Position(), eye);
+    EXPECT_EQ(forest->TreesShown(), 50);
 }
 
 TEST_F(Land, PropsStayPutAndStandInForWhatIsSwitchedOff) {
