@@ -397,48 +397,62 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
     return &object;
 }
 
+namespace {
+
+MeshRenderer& PieceObject(const std::string& name, MeshData data, const Bounds& bounds,
+                          const MaterialPtr& material, float z) {
+    SceneObject& object = SceneObject::Create(name, scene.root);
+    object.layer = Layer;
+    object.SetLocalPosition({0, 0, z});
+    MeshPtr mesh = Mesh::Create(std::move(data), name);
+    mesh->SetBounds(bounds);
+    scene.meshes.push_back(mesh);
+    return object.Add<MeshRenderer>(mesh, material);
+}
+
+Vec2 Middle(const MeshData& mesh, uint32_t triangle) {
+    const Vec3 sum = mesh.positions[mesh.indices[3 * triangle]] +
+                     mesh.positions[mesh.indices[3 * triangle + 1]] +
+                     mesh.positions[mesh.indices[3 * triangle + 2]];
+    return Vec2(sum) / 3.0f;
+}
+
+}  // namespace
+
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
                 float z, float rise, int order) {
     if (whole.indices.empty() || !material || !scene.root) return;
     for (MeshData& piece : Pieces(whole, TrianglesPerPiece)) {
-        SceneObject& object = SceneObject::Create(name, scene.root);
-        object.layer = Layer;
-        object.SetLocalPosition({0, 0, z});
         Bounds bounds = Bounds::Of(piece.positions);
-        MeshPtr mesh = Mesh::Create(std::move(piece), name);
-        if (rise > 0) {
-            bounds.min.z -= rise;
-            bounds.max.z += rise;
-            mesh->SetBounds(bounds);
-        }
-        scene.meshes.push_back(mesh);
-        object.Add<MeshRenderer>(mesh, material).sortingOrder = order;
+        bounds.min.z -= rise;
+        bounds.max.z += rise;
+        PieceObject(name, std::move(piece), bounds, material, z).sortingOrder = order;
     }
 }
 
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
                     const MaterialPtr& material, float cell) {
     if (near.indices.empty() || !material || !scene.root) return;
-    const auto renderer = [&](MeshData data) {
-        SceneObject& object = SceneObject::Create(name, scene.root);
-        object.layer = Layer;
-        object.SetLocalPosition({0, 0, SeaZ});
-        MeshPtr mesh = Mesh::Create(std::move(data), name);
-        scene.meshes.push_back(mesh);
-        return Handle<MeshRenderer>(object.Add<MeshRenderer>(mesh, material));
-    };
+    std::map<std::pair<int, int>, MeshData> nearCells = ByCell(near, cell);
     std::map<std::pair<int, int>, MeshData> farCells = ByCell(far, cell);
-    for (auto& [key, data] : ByCell(near, cell)) {
+    // A coarse part whose middle falls in a square where the full one has none still shows.
+    for (const auto& [key, data] : farCells)
+        nearCells.try_emplace(key);
+    for (auto& [key, data] : nearCells) {
         DetailCell square;
-        square.box = Bounds::Of(data.positions);
+        const auto other = farCells.find(key);
+        square.box = Bounds::Of(data.positions.empty() ? other->second.positions : data.positions);
+        if (!data.positions.empty()) {
+            square.near = PieceObject(name, std::move(data), square.box, material, SeaZ);
+        }
+        if (other != farCells.end()) {
+            const Bounds box = Bounds::Of(other->second.positions);
+            square.far = PieceObject(name, std::move(other->second), box, material, SeaZ);
+            square.far->SetEnabled(false);
+            square.box.Include(box);
+        }
         square.box.min.z += SeaZ;
         square.box.max.z += SeaZ;
-        square.near = renderer(std::move(data));
-        const auto other = farCells.find(key);
-        if (other != farCells.end()) {
-            square.far = renderer(std::move(other->second));
-            square.far->SetEnabled(false);
-        }
         scene.detailCells.push_back(square);
     }
 }
@@ -457,10 +471,7 @@ void ChooseDetail(Vec3 eye) {
 std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size) {
     std::map<std::pair<int, int>, std::vector<uint32_t>> runs;
     for (uint32_t t = 0; t < whole.indices.size() / 3; ++t) {
-        const Vec3 sum = whole.positions[whole.indices[3 * t]] +
-                         whole.positions[whole.indices[3 * t + 1]] +
-                         whole.positions[whole.indices[3 * t + 2]];
-        const Vec2 middle = Vec2(sum) / (3 * size);
+        const Vec2 middle = Middle(whole, t) / size;
         runs[{FloorToInt(middle.x), FloorToInt(middle.y)}].push_back(t);
     }
     std::map<std::pair<int, int>, MeshData> cells;
@@ -493,20 +504,15 @@ MeshData Gather(const MeshData& whole, std::span<const uint32_t> triangles) {
 std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles) {
     const auto triangles = static_cast<uint32_t>(whole.indices.size() / 3);
     std::vector<Vec2> middles(triangles);
-    for (uint32_t t = 0; t < triangles; ++t) {
-        const Vec3 sum = whole.positions[whole.indices[3 * t]] +
-                         whole.positions[whole.indices[3 * t + 1]] +
-                         whole.positions[whole.indices[3 * t + 2]];
-        middles[t] = Vec2(sum) / 3.0f;
-    }
+    for (uint32_t t = 0; t < triangles; ++t)
+        middles[t] = Middle(whole, t);
     std::vector<uint32_t> order(triangles);
     std::iota(order.begin(), order.end(), 0u);
 
     std::vector<MeshData> pieces;
-    const auto emit = [&](std::span<const uint32_t> run) { pieces.push_back(Gather(whole, run)); };
     // Halves the longer side of the middles' box at its median, until each run is small enough.
     const auto split = [&](auto& self, std::span<uint32_t> run) -> void {
-        if (Count(run) <= Max(mostTriangles, 1)) return emit(run);
+        if (Count(run) <= Max(mostTriangles, 1)) return pieces.push_back(Gather(whole, run));
         Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
         for (const uint32_t t : run) {
             low = glm::min(low, middles[t]);
