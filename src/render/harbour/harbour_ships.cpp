@@ -75,6 +75,9 @@ void Attach(SceneObject& object, int index, const std::string& cls, const std::s
     ShipVisual& visual = ShipVisual::Attach(
         object, [cls] { return cls; }, [flag] { return flag; }, [] { return true; },
         [culture] { return culture; });
+    // A ship across the harbour, or behind a window, is a few dozen pixels long: she is drawn as
+    // coarsely as a ship that far off at sea.
+    visual.CameraFn = [] { return HarbourCamera(); };
     visual.ModeFn = [] { return 0; };
     visual.WindFn = [] {
         const float high = LiveWeather ? 0.95f : 0.5f;
