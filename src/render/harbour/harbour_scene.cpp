@@ -471,7 +471,7 @@ void ChooseDetail(Vec3 eye) {
     // picture has fewer.
     const float shown = veiled ? Rendering::ComingScale() / Rendering::RenderScale() : 1;
     for (HShip& ship : scene.ships)
-        if (ship.sv) ship.sv->DetailPixelsK = shown;
+        if (ship.sv) ship.sv->DetailPixelsK = ShipPixelsK * shown;
 }
 
 std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size) {
