@@ -88,7 +88,7 @@ private:
     double MeasureClosing(Closing& closing, const BMShip& ship, const BMShip& target) const {
         const double distance = Distance(ship.st, target.st);
         const bool followed =
-            closing.lastDistTarget == target.id && run.time - closing.lastDistT <= 1.5 * dt;
+            closing.lastDistTarget == target.id && run.time - closing.lastDistT <= 1.5 * dt + 1e-6;
         const double rate = 0.4 * (closing.lastDist - distance) / dt + 0.6 * closing.closeRate;
         closing = {followed ? rate : 0, distance, target.id, run.time};
         return closing.closeRate;
