@@ -73,7 +73,7 @@ private:
         BMShip* ordered = run.Ship(ship.target);
         if (ordered && !ordered->InBattle()) ordered = nullptr;
         if (!tuning.SectorFire) {
-            if (ordered) FireAsOne(ship, *ordered);
+            if (ordered) FireShip0(ship, *ordered);
         } else if (ordered || tuning.TgtV2 || (tuning.DeadPriFallback && ship.target >= 0)) {
             FireByBatteries(ship, MainTarget(ship, ordered));
         }
@@ -151,7 +151,8 @@ private:
         return run.time >= battery.aimUntil;
     }
 
-    void FireAsOne(BMShip& ship, BMShip& ordered) {
+    // The whole ship as one battery, on the ordered target or one that smoke does not hide.
+    void FireShip0(BMShip& ship, BMShip& ordered) {
         BMShip* target = &choice.PickPri(ship, ordered);
         if (MindsSmoke(ship) && Smoked(run, *target)) {
             if (BMShip* seen = choice.NearestInReach(ship, true)) target = seen;
