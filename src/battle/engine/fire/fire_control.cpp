@@ -119,10 +119,10 @@ private:
     // Laying anew is slow, so guns stay a while on a target that is only hidden.
     bool WaitsForHiddenTarget(const BMShip& ship, Battery& battery, const Guns& ready,
                               const BMShip* picked) const {
-        if (!tuning.AimOn) return false;
         const BMShip* laidOn = run.Ship(battery.aimId);
         const bool leaving = !picked || (!tuning.TargetManeuverOnly && picked != laidOn);
-        const bool hidden = leaving && IsEnemyOf(ship, laidOn) && SecReach(ship, ready, *laidOn) &&
+        const bool hidden = tuning.AimOn && tuning.AimHoldS > 0 && leaving &&
+                            IsEnemyOf(ship, laidOn) && SecReach(ship, ready, *laidOn) &&
                             (Smoked(run, *laidOn) || !SecClear(run, ship, *laidOn));
         if (!hidden) {
             battery.occSince.reset();

@@ -84,8 +84,9 @@ void ShipSecond(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 
 double HeadingUnderModel(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     ShipSecond(v2, ship, fleet);
+    const double heading = TackPlan(v2, ship, ship.v2.course, InStation(ship) ? fleet.noGo : 0);
     SetRank(v2, ship, fleet);
-    return TackPlan(v2, ship, ship.v2.course, InStation(ship) ? fleet.noGo : 0);
+    return heading;
 }
 
 // Without `maneuver` the run steers every ship but the boarders and those who run from them.
