@@ -9,6 +9,7 @@
 #include "battle/engine/maneuver/ship_record.h"
 #include "battle/engine/ship_state.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -145,7 +146,8 @@ struct ShipCondition {
     std::optional<double> deathT;
 
     static constexpr double MorMax = 100;
-    double mor = MorMax;
+    static constexpr double MorStart = 100;
+    double mor = std::min(MorMax, MorStart);
     double morMax = MorMax;
     std::set<int> morShooters;  // Who has shaken her this turn.
     bool morDead = false;       // Her friends have felt her loss.
