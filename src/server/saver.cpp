@@ -128,21 +128,28 @@ Saver::Batch Saver::Take(const CaravanIndex& caravans) {
     for (const auto& [id, player] : roster.All()) {
         if (player->unsaved) unsaved.push_back(player.get());
     }
-    // Each captain's record is his own, so they are taken side by side.
+    std::vector<const PortState*> marked;
+    for (const int index : ports) {
+        if (const PortState* state = sim.stateOfPort[index]) marked.push_back(state);
+    }
+    // Each record is its own, so they are taken side by side: the captains, the ports, and last
+    // the world, always, since a captain's record holds days and ids that must not lie in the
+    // world's future.
+    const int captains = Count(unsaved);
     batch.captains.resize(unsaved.size());
     batch.shown.resize(unsaved.size());
-    takers.ForEach(Count(unsaved), [&](int index) {
-        Player& player = *unsaved[index];
-        batch.captains[index] = TreeOf(player, caravans.Of(*player.captain));
-        batch.shown[index] = ShownOf(sim, player, caravans);
-    });
-    for (const int index : ports) {
-        if (const PortState* state = sim.stateOfPort[index]) {
-            batch.records.emplace_back(PortKey(*state->port), PortRecordText(*state));
+    batch.records.resize(marked.size() + 1);
+    takers.ForEach(captains + Count(batch.records), [&](int index) {
+        if (index < captains) {
+            Player& player = *unsaved[index];
+            batch.captains[index] = TreeOf(player, caravans.Of(*player.captain));
+            batch.shown[index] = ShownOf(sim, player, caravans);
+        } else if (const int port = index - captains; port < Count(marked)) {
+            batch.records[port] = {PortKey(*marked[port]->port), PortRecordText(*marked[port])};
+        } else {
+            batch.records[port] = {std::string(WorldKey), WorldRecordText(sim, weather)};
         }
-    }
-    // Always, since a captain's record holds days and ids that must not lie in the world's future.
-    batch.records.emplace_back(WorldKey, WorldRecordText(sim, weather));
+    });
     return batch;
 }
 
