@@ -65,7 +65,7 @@ void Sightings::WriteRows(const WorldSim& sim, TaskPool& pool) {
         fleet.row = RowOf(captain, fleet.row.number, angle);
         fleet.gauges = GaugesOf(sim, captain);
         fleet.gauges.fleet = fleet.row.number;
-        fleet.text = Wire::WriteContact(fleet.row);
+        fleet.text = Wire::WriteSnapshotContact(fleet.row);
     });
 }
 

@@ -24,7 +24,7 @@ public:
         const Seat* seat = nullptr;  // a human's
         Wire::ContactRow row;        // only its number until WriteRows has run
         Wire::FleetGauges gauges;
-        std::string text;  // the row's wire text
+        std::string text;  // the row as a snapshot carries it
     };
 
     // Call after the world's tick; it numbers the fleets at sea. Then WriteRows, before SeenBy.
