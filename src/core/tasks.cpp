@@ -101,7 +101,11 @@ void TaskPool::ForEach(int count, const std::function<void(int)>& work) {
     loop->closed = true;
     // Every call is waited for before any error leaves, since each uses what the caller holds.
     loop->finished.wait(lock, [&] { return loop->helping == 0; });
-    if (loop->error) std::rethrow_exception(loop->error);
+    // Taken out, so that a thread that lets the loop go later does not free it.
+    if (const std::exception_ptr error = std::exchange(loop->error, nullptr)) {
+        lock.unlock();
+        std::rethrow_exception(error);
+    }
 }
 
 TaskPool& TaskPool::Shared() {
