@@ -92,10 +92,15 @@ ByDeck<int> PortsByDeck(const ShipSpec& hull, const Choices& chosen) {
 
 // The higher a gun stands, and the further aft, the lighter it must be. A galley is built round
 // its bow gun.
+// The very heaviest guns are never carried above the lower deck.
 ByDeck<int> TiersByDeck(const ShipSpec& hull) {
+    constexpr int HeaviestAbove = 4;
     const int heaviest = Tables::GunTier(hull.maxGun);
-    const int lighter = Max(0, heaviest - 1);
-    return {heaviest, lighter, hull.oared ? heaviest : lighter, Max(0, heaviest - 2)};
+    const bool great = heaviest > HeaviestAbove;
+    const int upper = Clamp(heaviest - 1, 0, Min(HeaviestAbove, heaviest));
+    const int bow = great ? HeaviestAbove : Clamp(heaviest - 1, 0, heaviest);
+    const int stern = great ? HeaviestAbove - 1 : Clamp(heaviest - 2, 0, heaviest);
+    return {heaviest, upper, hull.oared ? heaviest : bow, stern};
 }
 
 float WeightLimit(GunDeck deck, int ports, int tier, const Choices& chosen) {
@@ -115,9 +120,10 @@ int Paired(GunDeck deck, int guns) {
 }
 
 int GunsThatFit(GunDeck deck, const DeckLimit& limit, std::string_view gunId) {
+    const float each = ShipDesign::GunCarriageWeightT(gunId);
     const int byWeight =
-        FloorToInt((limit.maxWeightT + 0.001f) / ShipDesign::GunCarriageWeightT(gunId));
-    return Min(limit.maxPorts, Paired(deck, byWeight));
+        each > 0.001f ? FloorToInt((limit.maxWeightT + 0.001f) / each) : limit.maxPorts;
+    return Min(limit.maxPorts, Max(0, Paired(deck, byWeight)));
 }
 
 ShipDesign PresetHull(int preset, int yardLv) {

@@ -1,6 +1,9 @@
 #include "core/files.h"
 #include "core/log.h"
+#include "core/text.h"
+#include "engine/platform/device.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/media_store.h"
 #include "engine/platform/preferences.h"
 #include "net/http_client.h"
 #include "net/url.h"
@@ -89,6 +92,60 @@ std::string WrittenAt(const fs::path& file) {
     return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d_%H-%M-%S", &local));
 }
 
+// The root of a phone's shared storage, which its file manager shows.
+constexpr std::string_view PhoneRoot = "/storage/emulated/0/";
+// From this API level on, a phone's shared folders are written through its media store.
+constexpr int MediaStoreLevel = 29;
+
+// The system's API level, or 0 when it cannot be read.
+int ApiLevel() {
+    try {
+        return MediaStore::ApiLevel();
+    } catch (const std::exception& error) {
+        Log::Warn("[REC] SDK_INT: {0}", error.what());
+        return 0;
+    }
+}
+
+bool MediaStoreInsert(const std::string& bytes, const std::string& fileName,
+                      const std::string& relPath, MediaStore::Collection collection,
+                      std::string_view mime) {
+    try {
+        MediaStore::Insert(bytes, fileName, relPath, collection, mime);
+        return true;
+    } catch (const std::exception& error) {
+        const char* kind = collection == MediaStore::Collection::Downloads ? "Downloads "
+                           : collection == MediaStore::Collection::Images  ? "Images "
+                                                                           : "Files ";
+        Log::Warn("[REC] MediaStore {0}{1}/{2}: {3}", kind, relPath, fileName, error.what());
+        return false;
+    }
+}
+
+// The folders that take a copy by a plain write, with the names the status gives them: a phone's
+// shared folders, or on a desktop the user's downloads and pictures.
+std::vector<std::pair<fs::path, std::string>> DirectFolders(int level) {
+    std::vector<std::pair<fs::path, std::string>> folders;
+    if (!Device::IsMobile()) {
+        for (const fs::path& base : {DownloadsFolder(), PicturesFolder()})
+            folders.emplace_back(base / ExportFolder, (base.filename() / ExportFolder).string());
+        return folders;
+    }
+    std::vector<std::string> shared{"Download/" + std::string(ExportFolder)};
+    try {
+        shared.push_back("Android/media/" + MediaStore::PackageId() + "/" + ExportFolder);
+    } catch (const std::exception& error) {
+        Log::Warn("[REC] write Android/media: {0}", error.what());
+    }
+    if (level >= 1 && level < MediaStoreLevel) {
+        shared.push_back("Pictures/Screenshots/" + std::string(ExportFolder));
+        shared.push_back("DCIM/Screenshots/" + std::string(ExportFolder));
+    }
+    for (const std::string& folder : shared)
+        folders.emplace_back(std::string(PhoneRoot) + folder, folder);
+    return folders;
+}
+
 }  // namespace
 
 fs::path DownloadsFolder() {
@@ -102,21 +159,36 @@ fs::path PicturesFolder() {
 }
 
 std::optional<std::string> SaveToScreenshots(const std::string& json, const std::string& fileName) {
-    std::string places;
-    for (const fs::path& base : {DownloadsFolder(), PicturesFolder()}) {
-        const fs::path folder = base / ExportFolder;
-        const std::optional<fs::path> file = PathInside(folder, fileName);
+    std::vector<std::string> places;
+    const int level = ApiLevel();
+    if (level >= MediaStoreLevel) {
+        using enum MediaStore::Collection;
+        const std::string folder = ExportFolder;
+        const auto insert = [&](const std::string& name, const std::string& relPath,
+                                MediaStore::Collection collection, std::string_view mime) {
+            const bool saved = MediaStoreInsert(json, name, relPath, collection, mime);
+            if (saved) places.push_back(relPath);
+            return saved;
+        };
+        insert(fileName, "Download/" + folder, Downloads, "application/json");
+        insert(fileName, "Documents/" + folder, Files, "application/json");
+        // The gallery shows pictures only: the text goes in under a picture's type.
+        const std::string pictures = "Pictures/Screenshots/" + folder;
+        if (!insert(fileName + ".txt", pictures, Images, "image/png"))
+            insert(fileName + ".jpg", pictures, Images, "image/jpeg");
+    }
+    for (const auto& [folder, place] : DirectFolders(level)) {
         try {
+            const std::optional<fs::path> file = PathInside(folder, fileName);
             if (!file) throw FileError("not a plain file name: " + fileName);
             WriteFileAtomic(*file, json);
-            const std::string place = (base.filename() / ExportFolder).string();
-            places += (places.empty() ? "" : ", ") + place;
+            places.push_back(place);
         } catch (const std::exception& error) {
             Log::Warn("[REC] write {0}: {1}", folder.string(), error.what());
         }
     }
     if (places.empty()) return std::nullopt;
-    return places;
+    return Join(places, ", ");
 }
 
 void MarkExported() {

@@ -1,7 +1,10 @@
 #include "core/json.h"
+#include "support/temp_profile.h"
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
+
+#include "core/files.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,24 @@ TEST(TrailerPlan, IsReadWithDefaultsAndNamesItsMovesExactlyButItsWeatherInAnyCas
     EXPECT_EQ(FrameName(12345), "f_12345.png");
     EXPECT_EQ(DefaultPlan().shots.size(), 3u);
     EXPECT_THROW(ParsePlan(R"({"shots": {}})"), ParseError);
+}
+
+}  // namespace
+}  // namespace Korvane::TrailerDirector
+
+namespace Korvane::TrailerDirector {
+namespace {
+
+// On a desktop, with no media store to reach, a clip is copied into the user's downloads and
+// pictures; a name that would leave those folders is copied nowhere.
+TEST(ClipExport, ACopyGoesToEachFolderTheUserSeesAndABadNameToNone) {
+    const TempProfile profile;
+    const auto places = SaveToScreenshots(R"({"samples":[]})", "rec_1.json");
+    EXPECT_EQ(places, "downloads/ELWM_SAV, pictures/ELWM_SAV");
+    EXPECT_EQ(ReadFile(DownloadsFolder() / "ELWM_SAV/rec_1.json"), R"({"samples":[]})");
+    EXPECT_TRUE(std::filesystem::exists(PicturesFolder() / "ELWM_SAV/rec_1.json"));
+    EXPECT_EQ(SaveToScreenshots("{}", "../escape.json"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(DownloadsFolder() / "escape.json"));
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ Json Point(Vec3 point) {
     return {Millimetres(point.x), Millimetres(point.y), Millimetres(point.z)};
 }
 
+// Unlike the other points, a sail's foot is given with x to port and z down, as the game reads it.
+Json FootPoint(Vec3 point) {
+    return Point({-point.x, point.y, -point.z});
+}
+
 // Topsails are the working canvas, set first and furled last; courses and topgallants follow.
 Json SailEntry(const Sail& sail, bool onlySquareTier) {
     constexpr float setByTier[3][4] = {
@@ -41,8 +46,8 @@ Json SailEntry(const Sail& sail, bool onlySquareTier) {
                   {"fill", 1},
                   {"set", set}};
     if (sail.lacedFoot) {
-        entry["foot_a"] = Point((*sail.lacedFoot)[0]);
-        entry["foot_b"] = Point((*sail.lacedFoot)[1]);
+        entry["foot_a"] = FootPoint((*sail.lacedFoot)[0]);
+        entry["foot_b"] = FootPoint((*sail.lacedFoot)[1]);
     }
     return entry;
 }

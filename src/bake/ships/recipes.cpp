@@ -39,7 +39,7 @@ void MakeTextures(const Job& job) {
 
 Recipe ShipsRecipe(const SourceFolders& folders) {
     const Source table{folders.Table("ships.json")};
-    return {.name = "ships", .version = 3, .sources = {table}, .make = [=](const Job& job) {
+    return {.name = "ships", .version = 4, .sources = {table}, .make = [=](const Job& job) {
                 MakeShips(job, table);
             }};
 }

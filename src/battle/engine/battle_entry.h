@@ -4,10 +4,13 @@
 #include "battle/engine/battle_geo.h"
 
 #include <map>
+#include <memory>
+#include <span>
 
 namespace Korvane::Battle {
 
 class BattleSim;
+struct BFleet;
 
 struct EntryFleet {
     Vec2d Position() const { return {x, y}; }
@@ -28,6 +31,18 @@ struct EntryState {
 
 namespace BattleEntry {
 
+using Battle::Diff180;
+using Battle::Norm360;
+
+// The angle off the wind of a heading: 0 into it, 180 before it.
+float WindAngle(double headingDeg, double windFromDeg);
+double Distance(const EntryFleet& a, const EntryFleet& b);
+double Bearing(const EntryFleet& from, const EntryFleet& to);
+
+// The resolver takes a wind angle of exactly 90 to mean that none was given, and draws one; a true
+// beam wind is nudged off it.
+float Safe(float windAngle);
+
 // False when either fleet is missing.
 bool CaughtClose(const EntryState& entry, int attackerId, int defenderId, double captureRadius,
                  double closeFrac);
@@ -35,19 +50,18 @@ bool CaughtClose(const EntryState& entry, int attackerId, int defenderId, double
 // The fleet that holds the weather gage; the first when they are level or either is missing.
 int Upwind(const EntryState& entry, int idA, int idB);
 
-// Gives a resolver's battle the wind, and each of its fleets its angle to it.
-void Apply(BattleSim& sim, const EntryState& entry);
+// Gives a resolver's battle the wind, and each of the given fleets that is in the entry its angle
+// to it.
+void Apply(BattleSim& sim, const EntryState& entry,
+           std::span<const std::shared_ptr<BFleet>> fleets);
 
 // The battle frame has its origin between the two main fleets, which must be in the entry, and +y
-// from the first to the second. The poses are by fleet id. With a positive `maxSeparationM`, the
-// whole scene shrinks until the main fleets are no further apart.
-std::map<int, Pose> ToBattleFrame(const EntryState& entry, int mainA, int mainB,
-                                  double maxSeparationM);
+// from the first to the second. There is a pose for each fleet of the entry, in its order, and
+// `index` tells where each fleet id's is (the last, for an id given twice). With a positive
+// `maxSeparationM`, the whole scene shrinks until the main fleets are no further apart.
+std::vector<Pose> ToBattleFrame(const EntryState& entry, int mainA, int mainB,
+                                std::map<int, int>& index, double maxSeparationM);
 double WindInFrame(const EntryState& entry, int mainA, int mainB);
-
-// A plane with one ship under way for each fleet. She is the one under the fleet's id in `ships`,
-// which is made if it is missing and must outlive the result.
-BattleGeo FromEntry(const EntryState& entry, std::map<int, ShipState>& ships);
 
 }  // namespace BattleEntry
 }  // namespace Korvane::Battle

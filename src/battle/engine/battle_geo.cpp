@@ -1,5 +1,6 @@
 #include "battle/engine/battle_geo.h"
 
+#include "battle/engine/battle_entry.h"
 #include "battle/engine/formulas.h"
 
 #include <algorithm>
@@ -15,12 +16,39 @@ Vec2d ToSlot(const ShipState& ship, const ShipState& flag) {
     return Vec2d(flag.Placed().ToWorld({ship.slotX, ship.slotY, 0})) - ship.Position();
 }
 
+const ShipState* SpecOf(const std::map<int, ShipState>* specs, int id) {
+    if (!specs) return nullptr;
+    const auto found = specs->find(id);
+    return found == specs->end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 std::string_view LeaveResult::Text() const {
     if (!allowed) return "";
     if (Escape()) return "Escape";
     return PartlyLeft() ? "Defeat: part of the ships left the battle" : "Defeat";
+}
+
+BattleGeo BattleGeo::FromEntry(const EntryState& entry, const std::map<int, ShipState>* specs,
+                               std::deque<ShipState>& made) {
+    BattleGeo geo{entry.windFromDeg, entry.windStrength};
+    for (const EntryFleet& fleet : entry.fleets) {
+        ShipState& ship = made.emplace_back();
+        ship.id = fleet.id;
+        ship.x = fleet.x;
+        ship.y = fleet.y;
+        ship.headingDeg = Norm360(fleet.headingDeg);
+        if (const ShipState* spec = SpecOf(specs, fleet.id)) {
+            ship.maxSpeed = spec->maxSpeed;
+            ship.turnRateDegS = spec->turnRateDegS;
+            ship.accel = spec->accel;
+            ship.oared = spec->oared;
+        }
+        ship.speed = ShipState::EntrySpeedShare * ship.maxSpeed;
+        geo.ships.push_back(&ship);
+    }
+    return geo;
 }
 
 int BattleGeo::Band(double metres) {
@@ -67,7 +95,8 @@ void BattleGeo::Advance(ShipState& ship, double wantHeadingDeg, double sailFrac,
     const double turn = Clamp(Signed180(wantHeadingDeg - ship.headingDeg), -maxTurn, maxTurn);
     ship.headingDeg = Norm360(ship.headingDeg + turn);
 
-    const double pointing = polar ? polar(Diff180(ship.headingDeg, windFromDeg)) : 1;
+    const float offWind = static_cast<float>(Diff180(ship.headingDeg, windFromDeg));
+    const double pointing = polar ? polar(offWind) : 1;
     const double drive = ship.oared ? 1 : pointing * WindDrive(windStrength);
     const double rudderDrag = 0.15 * ship.turnLossMul * std::abs(turn) / Max(maxTurn, 1e-6);
     const double wanted = drive * ship.maxSpeed * Clamp01(sailFrac) * (1 - rudderDrag);
@@ -81,7 +110,7 @@ HitReport BattleGeo::Volley(int shooterId, int targetId, GeoShip& targetGeo,
     const ShipState& target = *Get(targetId);
     Gunnery::Volley volley;
     volley.target = target.Placed();
-    volley.muzzle = shooter.Placed().ToWorld(shot.muzzle);
+    volley.muzzle = Muzzle(shooter, shot.muzzle);
     volley.aim = {target.Position(), shot.aimLocalZ};
     volley.shooterVelocity = shooter.Velocity();
     volley.targetVelocity = target.Velocity();
@@ -118,17 +147,24 @@ void BattleGeo::Follow(ShipState& ship, const ShipState& flag, double flagSailFr
                        const Polar& polar, double dt) const {
     const Vec2d toSlot = ToSlot(ship, flag);
     const double bearing = BearingOf(toSlot);
-    const double nearness = Clamp01((OffStationM - Length(toSlot)) / (OffStationM - OnStationM));
-    const double want = Norm360(bearing + nearness * Signed180(flag.headingDeg - bearing));
+    const double apart = Length(toSlot);
+    const double nearness = Clamp01((OffStationM - apart) / (OffStationM - OnStationM));
+    const double want = apart <= OnStationM
+                            ? flag.headingDeg
+                            : Norm360(bearing + nearness * Signed180(flag.headingDeg - bearing));
     const double lagging = Dot(toSlot, Ahead(flag.headingDeg));
 
     const ShipState before = ship;
-    const double skill = 0.92 + 0.16 * Clamp01(ship.seamanship);
+    const double skill = SkillMul(ship);
     ship.maxSpeed *= skill;
     ship.turnRateDegS *= skill;
     Advance(ship, want, flagSailFrac + Clamp(lagging / 150, -0.5, 0.4), polar, dt);
     ship.maxSpeed = before.maxSpeed;
     ship.turnRateDegS = before.turnRateDegS;
+}
+
+double BattleGeo::SkillMul(const ShipState& ship) {
+    return 0.92 + 0.16 * Clamp01(ship.seamanship);
 }
 
 double BattleGeo::NearestEnemy(const ShipState& ship, int enemyTeam) const {
@@ -139,12 +175,21 @@ double BattleGeo::NearestEnemy(const ShipState& ship, int enemyTeam) const {
     return nearest;
 }
 
+bool BattleGeo::CanLeave(int team, int enemyTeam) const {
+    const auto flagship = std::ranges::find_if(
+        ships, [&](const ShipState* ship) { return ship->team == team && ship->flagship; });
+    return flagship != ships.end() && NearestEnemy(**flagship, enemyTeam) > LeaveDistanceM;
+}
+
+// Unlike CanLeave, this goes by the side's last flagship.
 LeaveResult BattleGeo::Leave(int team, int enemyTeam) const {
     LeaveResult result;
+    const ShipState* flagship = nullptr;
     for (const ShipState* ship : ships) {
-        if (ship->team == team && ship->flagship)
-            result.flagshipToEnemyM = NearestEnemy(*ship, enemyTeam);
+        if (ship->team == team && ship->flagship) flagship = ship;
     }
+    if (!flagship) return result;
+    result.flagshipToEnemyM = NearestEnemy(*flagship, enemyTeam);
     result.allowed = result.flagshipToEnemyM > LeaveDistanceM;
     if (!result.allowed) return result;
     for (const ShipState* ship : ships) {

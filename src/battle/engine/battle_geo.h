@@ -5,11 +5,15 @@
 #include "battle/engine/ballistics/gunnery.h"
 #include "battle/engine/ship_state.h"
 
+#include <deque>
+#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace Korvane::Battle {
+
+struct EntryState;
 
 // The share of her top speed by the angle off the wind. May be empty.
 using Polar = std::function<double(double angleDeg)>;
@@ -43,6 +47,11 @@ struct BattleGeo {
     static constexpr double LeaveDistanceM = 2000;
     static constexpr double CaptureDistanceM = 1500;
 
+    // One ship for each fleet of the entry, made in `made`, which must outlive the plane. A ship
+    // found under her fleet's id in `specs` lends her speed, turning, acceleration and oars.
+    static BattleGeo FromEntry(const EntryState& entry, const std::map<int, ShipState>* specs,
+                               std::deque<ShipState>& made);
+
     static int Band(double metres);
     // How badly gunners misjudge the lead, as a share of it.
     static double LeadError(double gunnery);
@@ -59,18 +68,24 @@ struct BattleGeo {
 
     void Advance(ShipState& ship, double wantHeadingDeg, double sailFrac, const Polar& polar,
                  double dt) const;
+    // Where a point of her own frame, such as a gun's muzzle, lies in the battle's.
+    static Vec3d Muzzle(const ShipState& ship, const Vec3d& local) {
+        return ship.Placed().ToWorld(local);
+    }
     HitReport Volley(int shooterId, int targetId, GeoShip& targetGeo, const GunGroupShot& shot,
                      const Gunnery::Rules& rules) const;
 
     // Gives each ship her slot: astern of the flagship, or abreast on alternate sides.
     static void SetFormation(std::span<ShipState* const> fleet, bool column);
     static double SlotError(const ShipState& ship, const ShipState& flag);
+    // How much better than her rating a crew handles her while keeping station.
+    static double SkillMul(const ShipState& ship);
     void Follow(ShipState& ship, const ShipState& flag, double flagSailFrac, const Polar& polar,
                 double dt) const;
 
     // These count every ship of `ships`, whatever her state.
     double NearestEnemy(const ShipState& ship, int enemyTeam) const;
-    bool CanLeave(int team, int enemyTeam) const { return Leave(team, enemyTeam).allowed; }
+    bool CanLeave(int team, int enemyTeam) const;
     LeaveResult Leave(int team, int enemyTeam) const;
 
     double windFromDeg = 0;

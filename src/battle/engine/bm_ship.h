@@ -9,6 +9,7 @@
 #include "battle/engine/maneuver/ship_record.h"
 #include "battle/engine/ship_state.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -145,7 +146,8 @@ struct ShipCondition {
     std::optional<double> deathT;
 
     static constexpr double MorMax = 100;
-    double mor = MorMax;
+    static constexpr double MorStart = 100;
+    double mor = std::min(MorMax, MorStart);
     double morMax = MorMax;
     std::set<int> morShooters;  // Who has shaken her this turn.
     bool morDead = false;       // Her friends have felt her loss.
@@ -228,7 +230,7 @@ struct BMShip : ShipSkills,
     // join.
     static BMShip Make(BattleTime& tuning, const ShipPlan& plan);
 
-    bool MastIsDown(int mast) const { return (geo.MastMask() >> mast & 1) != 0; }
+    bool MastIsDown(int mast) const { return (geo.MastMask() >> (mast & 31) & 1) != 0; }
 
     int id = 0;
     int team = 0;  // 0 or 1

@@ -10,6 +10,7 @@ constexpr double MaxArcDeg = 35;
 constexpr double BowArcDeg = 12;
 constexpr double OaredBowArcDeg = 5;
 constexpr double SternArcDeg = 15;
+constexpr double ArcMul = 1;  // Widens every arc.
 constexpr double UsualPortWidthM = 0.55;
 
 struct HullEnds {
@@ -33,12 +34,13 @@ double GunLen(const GunSpec& gun) {
 }
 
 double HalfArcIn(double portWidthM, const GunSpec& gun) {
-    return Min(MaxArcDeg, Degrees(std::atan(portWidthM * ArcK / GunLen(gun))));
+    return Min(MaxArcDeg, Degrees(std::atan(portWidthM * ArcK / GunLen(gun)))) * ArcMul;
 }
 
 std::vector<GunMount> InPorts(std::vector<GunPortDef> ports, int count, bool starboard,
                               const GunSpec& gun) {
-    std::erase_if(ports, [&](const GunPortDef& port) { return port.OnStarboard() != starboard; });
+    const std::string_view side = starboard ? "starboard" : "port";
+    std::erase_if(ports, [&](const GunPortDef& port) { return port.side != side; });
     std::ranges::stable_sort(ports, {}, &GunPortDef::id);
     ports.resize(Min(Count(ports), count));
     std::vector<GunMount> mounts;
@@ -85,8 +87,8 @@ std::vector<GunMount> BuildMounts(const ShipSpec& spec, const GunSpec& gun,
     const ByGunKind<std::vector<GunMount>> batteries{
         Broadside(GunKind::Starboard, spec.side, gun, data),
         Broadside(GunKind::Port, spec.side, gun, data),
-        Chasers(GunKind::Bow, spec.bow, spec.oared ? OaredBowArcDeg : BowArcDeg, data),
-        Chasers(GunKind::Stern, spec.stern, SternArcDeg, data)};
+        Chasers(GunKind::Bow, spec.bow, (spec.oared ? OaredBowArcDeg : BowArcDeg) * ArcMul, data),
+        Chasers(GunKind::Stern, spec.stern, SternArcDeg * ArcMul, data)};
     std::vector<GunMount> mounts;
     for (const GunKind kind : GunKinds) {
         for (int index = 0; GunMount mount : batteries[kind]) {

@@ -7,7 +7,9 @@ namespace Korvane::Battle {
 
 struct ShipState {
     Vec2d Position() const { return {x, y}; }
-    Vec2d Velocity() const { return Ahead(headingDeg) * speed; }
+    double VX() const { return speed * std::sin(Radians(headingDeg)); }
+    double VY() const { return speed * std::cos(Radians(headingDeg)); }
+    Vec2d Velocity() const { return {VX(), VY()}; }
     Pose Placed() const { return {x, y, 0, headingDeg}; }
 
     void MoveBy(const Vec2d& offset) {

@@ -27,6 +27,7 @@ double BaseReloadS(const BMShip& ship) {
 }
 
 double ShipOff(const BMShip& ship) {
+    if (!ship.gun) return 0;
     return Count(ship.mounts) * 0.5 * std::pow(Max(ship.gun->shotLb, 1), StrLbPow) *
            (StrRefReloadS / Max(BaseReloadS(ship), 1)) * (0.5 + 0.5 * ship.CrewFrac()) *
            (0.8 + 0.4 * SkillNorm(ship.Gun()));

@@ -88,6 +88,12 @@ void BattleFilm::Boot() {
     }
     BuildEffects();
     LiveAppended();
+    const std::string fileName = RecPath.filename().string();
+    smokeTest = fromFile && fileName.starts_with("smoketest");
+    if (smokeTest) {
+        StartT = 0;
+        MaxT = fileName.find("salvo") != std::string::npos ? 24 : 13;
+    }
     camera = std::make_unique<FilmCamera>(*this);
     const BattleCamDirector* director = camera->Director();
     if (fromFile && director && StartT <= 0 && MaxT <= 0) {

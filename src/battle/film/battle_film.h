@@ -246,6 +246,9 @@ public:
     // Null while the effects are off.
     BattleFx* Effects() const { return effects.get(); }
     bool IsLive() const { return live; }
+    // A file whose name begins "smoketest" plays from its start, for a fixed time, without the
+    // director.
+    bool SmokeTest() const { return smokeTest; }
     // A ship whose loss has begun to show is still on the water.
     bool AnySinking() const;
 
@@ -461,6 +464,7 @@ private:
     bool live = false;
     bool booted = false;
     bool batch = false;
+    bool smokeTest = false;
     const BattleRecording* rec = nullptr;
     BattleRecording fileRec;  // the film's own, read from RecPath
     RenderTexturePtr batchRt;

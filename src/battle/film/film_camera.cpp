@@ -51,7 +51,7 @@ FilmCamera::Pointers FilmCamera::ReadPointers() {
 }
 
 FilmCamera::FilmCamera(BattleFilm& owner) : film(owner) {
-    if (film.Config().director > 0.5f && film.Rec()) {
+    if (film.Config().director > 0.5f && film.Rec() && !film.SmokeTest()) {
         director = std::make_unique<BattleCamDirector>(*film.Rec(), film.Balls(), film.IsLive());
         // The film's sea is a plane.
         director->SeaHeight = [](double, double) { return 0.0; };

@@ -146,7 +146,9 @@ void EncounterBattle::Arrange(const Encounter& encounter, const Captain& player)
     const Member& enemy = members[1 - playerSide];
 
     const EntryState entry = EntryOf(shell, encounter);
-    const auto poses = BattleEntry::ToBattleFrame(entry, own.fleet->id, enemy.fleet->id, 0);
+    std::map<int, int> placeOf;
+    const auto poses =
+        BattleEntry::ToBattleFrame(entry, own.fleet->id, enemy.fleet->id, placeOf, 0);
     setup.windFromDeg = BattleEntry::WindInFrame(entry, own.fleet->id, enemy.fleet->id);
     setup.windStrength = entry.windStrength;
     setup.admSkill = enemy.captain->Sk(Skill::Leadership);
@@ -154,7 +156,7 @@ void EncounterBattle::Arrange(const Encounter& encounter, const Captain& player)
         setup.fleets.push_back({.team = member.fleet->team == playerSide ? PlayerTeam : EnemyTeam,
                                 .role = RoleOf(*member.fleet, isPlayer(member)),
                                 .pirate = member.captain->isPirate,
-                                .pose = poses.at(member.fleet->id),
+                                .pose = poses[placeOf.at(member.fleet->id)],
                                 .ships = ShipsOf(member)});
     }
 }

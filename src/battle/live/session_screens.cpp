@@ -76,7 +76,7 @@ std::string Capitalised(std::string_view text) {
 
 // ---- Pieces ----
 
-void Backdrop(float a) {
+void GlassBackdrop(float a) {
     if (!Gui::Repainting()) return;
     const float w = Width();
     const float h = Height();
@@ -94,7 +94,7 @@ void Backdrop(float a) {
     }
 }
 
-void Progress(const Rect& track, float frac, Color color, bool sweep, float mark) {
+void GlassProgress(const Rect& track, float frac, Color color, bool sweep, float mark) {
     if (!Gui::Repainting()) return;
     const float dp = Dp();
     Pill(track, TrackFill, GoldDim, false);
@@ -127,7 +127,7 @@ void Progress(const Rect& track, float frac, Color color, bool sweep, float mark
 }
 
 // The fleets of one side, as many rows as the card has room for.
-void SideCard(const Rect& r, std::string_view title, const std::vector<PFleet>& side, bool own) {
+void GlassSide(const Rect& r, std::string_view title, const std::vector<PFleet>& side, bool own) {
     const float dp = Dp();
     Card(r, CardA);
     const Rect head{r.x + 12 * dp, r.y + 8 * dp, r.width - 24 * dp, 28 * dp};
@@ -199,7 +199,7 @@ float AnswersHeight(const BattleLive& s, bool stacked) {
 void DrawPrepGlass(BattleLive& s) {
     const float dp = Dp();
     const double t = BattleLive::Seconds();
-    Backdrop(1);
+    GlassBackdrop(1);
     const Rect safe = SafeBounds();
     const Rect r{safe.x + 14 * dp, safe.y + 14 * dp, safe.width - 28 * dp, safe.height - 28 * dp};
     const bool portrait = Portrait();
@@ -220,7 +220,7 @@ void DrawPrepGlass(BattleLive& s) {
     y += 22 * dp;
     const Rect bar{r.x, y, r.width, 28 * dp};
     const float left = Clamp01(static_cast<float>((s.preEnd - t) / s.preTotal));
-    Progress(bar, left, t < dialogueEnd ? BarAmber : BarBlue, false, mark);
+    GlassProgress(bar, left, t < dialogueEnd ? BarAmber : BarBlue, false, mark);
     Txt(bar, Format("{0} s", CeilToInt(Max(0.0, s.preEnd - t))), 16 * dp, Colors::White,
         Anchor::MiddleCenter, true);
     y += bar.height + 12 * dp;
@@ -235,12 +235,12 @@ void DrawPrepGlass(BattleLive& s) {
     const std::vector<PFleet>& defenderSide = attacks ? s.sidesB : s.sidesA;
     if (portrait) {
         const float h = (free - 10 * dp) / 2;
-        SideCard({r.x, y, r.width, h}, attackers, attackerSide, attacks);
-        SideCard({r.x, y + h + 10 * dp, r.width, h}, defenders, defenderSide, !attacks);
+        GlassSide({r.x, y, r.width, h}, attackers, attackerSide, attacks);
+        GlassSide({r.x, y + h + 10 * dp, r.width, h}, defenders, defenderSide, !attacks);
     } else {
         const float w = (r.width - 10 * dp) / 2;
-        SideCard({r.x, y, w, free}, attackers, attackerSide, attacks);
-        SideCard({r.x + w + 10 * dp, y, w, free}, defenders, defenderSide, !attacks);
+        GlassSide({r.x, y, w, free}, attackers, attackerSide, attacks);
+        GlassSide({r.x + w + 10 * dp, y, w, free}, defenders, defenderSide, !attacks);
     }
 
     std::string message;
@@ -260,7 +260,7 @@ void DrawPrepGlass(BattleLive& s) {
 void DrawDialogGlass(BattleLive& s) {
     const float dp = Dp();
     const double t = BattleLive::Seconds();
-    Backdrop(0.66f);
+    GlassBackdrop(0.66f);
     const float width = Min(560 * dp, Width() - 32 * dp);
     const float answersH = AnswersHeight(s, true);
     const float height = 16 * dp + 64 * dp + 8 * dp + 24 * dp + 12 * dp + answersH + 16 * dp;
@@ -271,7 +271,7 @@ void DrawDialogGlass(BattleLive& s) {
         Anchor::MiddleCenter, true, true);
     const Rect bar{inner.x, inner.y + 72 * dp, inner.width, 24 * dp};
     const double d = Max(0.0, s.preAt + s.preWin - t);
-    Progress(bar, s.preWin <= 0 ? 0 : static_cast<float>(d / s.preWin), BarAmber, false, 0);
+    GlassProgress(bar, s.preWin <= 0 ? 0 : static_cast<float>(d / s.preWin), BarAmber, false, 0);
     Txt(bar, s.choiceMade ? "Waiting..." : Format("Decide: {0} s", CeilToInt(d)), 14 * dp,
         Colors::White, Anchor::MiddleCenter, true);
     DrawAnswers(s, {inner.x, bar.y + bar.height + 12 * dp, inner.width, answersH}, true,
@@ -309,7 +309,7 @@ void SidePanel(const Rect& r, std::string_view title, const std::vector<PFleet>&
 void DrawLoadingGlass(BattleLive& s) {
     const float dp = Dp();
     const double t = BattleLive::Seconds();
-    Backdrop(1);
+    GlassBackdrop(1);
     const bool prepared = s.preId >= 0;
     const bool tall = prepared && (!s.sidesA.empty() || !s.sidesB.empty());
     const float width = Min(600 * dp, Width() - 32 * dp);
@@ -351,7 +351,7 @@ void DrawLoadingGlass(BattleLive& s) {
         s.loadShown = Max(s.loadShown, target + (change + temp) * decay);
     }
     const Rect bar{inner.x, inner.y + inner.height - 24 * dp, inner.width, 24 * dp};
-    Progress(bar, s.loadShown, BarAmber, !prepared && !s.built, 0);
+    GlassProgress(bar, s.loadShown, BarAmber, !prepared && !s.built, 0);
 }
 
 bool GlassOn() {
@@ -434,9 +434,9 @@ void DrawSessionScreens() {
     const auto loading = [&] { glass ? DrawLoadingGlass(s) : DrawLoadingClassic(s); };
     if (s.contact && s.preId >= 0 && !s.goRecv && !s.built) {
         if (BattleLive::PrepWindow && s.preTotal > 0) {
-            glass ? DrawPrepGlass(s) : DrawPrepClassic(s);
+            glass ? DrawPrepGlass(s) : DrawPrep(s);
         } else {
-            glass ? DrawDialogGlass(s) : DrawDialogClassic(s);
+            glass ? DrawDialogGlass(s) : DrawDialog(s);
         }
         Gui::ConsumePointer();
     } else if (s.contact && s.preId >= 0 && (!s.built || !s.playing)) {

@@ -35,8 +35,8 @@ struct FleetRows {
 FleetRows FitFleets(int fleets, float space, float rowHeight);
 
 // The flat look, in session_screens_classic.cpp.
-void DrawPrepClassic(BattleLive& s);
-void DrawDialogClassic(BattleLive& s);
+void DrawPrep(BattleLive& s);
+void DrawDialog(BattleLive& s);
 void DrawLoadingClassic(BattleLive& s);
 
 }  // namespace Korvane::Battle::Director

@@ -99,7 +99,7 @@ bool AnswerButton(BattleLive& s, const Rect& r, const Answer& answer, bool enabl
 
 }  // namespace
 
-void DrawPrepClassic(BattleLive& s) {
+void DrawPrep(BattleLive& s) {
     const float u = U();
     const double t = BattleLive::Seconds();
     const bool portrait = Portrait();
@@ -176,7 +176,7 @@ void DrawPrepClassic(BattleLive& s) {
     }
 }
 
-void DrawDialogClassic(BattleLive& s) {
+void DrawDialog(BattleLive& s) {
     const float u = U();
     const double t = BattleLive::Seconds();
     if (Gui::Repainting()) Gui::Fill({0, 0, W(), H()}, Ground.WithAlpha(0.62f));

@@ -94,6 +94,10 @@ void NetClient::Cmd(std::string line) {
     if (connected) outbox.push_back(std::move(line));
 }
 
+void NetClient::OnFocus(bool focused) {
+    if (focused) update.FocusRegained();
+}
+
 void NetClient::Update() {
     update.Trigger(connected);
     Pump();

@@ -140,6 +140,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnFocus(bool focused) override;
     void OnDestroy() override;
 
     void ProbeAnswered();

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/maths.h"
 #include "engine/platform/folders.h"
+#include "engine/platform/package_installer.h"
 #include "net/http_client.h"
 #include "online/content/content_store.h"
 #include "online/content/manifest.h"
@@ -107,10 +108,25 @@ void PackageUpdate::Verify() {
 }
 
 void PackageUpdate::InstallApk() {
-    updWaitPerm = false;
-    updMsg = "Update verified and saved as " + updPath.string() +
-             ". This device has no package installer: install it from there.";
-    Log::Info("[Update] {0}", updMsg);
+    try {
+        if (!PackageInstaller::CanRequestInstalls()) {
+            updWaitPerm = true;
+            updMsg = "Allow installs from this app, then come back";
+            PackageInstaller::OpenInstallPermission();
+            return;
+        }
+        updWaitPerm = false;
+        PackageInstaller::Install(updPath);
+        updMsg = "Installer opened - confirm the installation";
+    } catch (const std::exception& failure) {
+        updMsg = "Install failed: " + std::string(failure.what());
+        updState = Failed;
+        Log::Warn("[Update] {0}", updMsg);
+    }
+}
+
+void PackageUpdate::FocusRegained() {
+    if (updWaitPerm && updState == Downloaded) InstallApk();
 }
 
 void PackageUpdate::Again() {

@@ -1,7 +1,7 @@
 // The thin client's package update: a newer build that the server announces is downloaded into
 // the data folder and checked against the digest in the server's content manifest before it
-// replaces an earlier download. This platform has no package installer, so the update ends at a
-// verified file, which the panel names.
+// replaces an earlier download, then handed to the system's package installer. Where there is
+// none, the verified file stays in the data folder and the install fails.
 #pragma once
 
 #include "core/files.h"
@@ -30,7 +30,10 @@ public:
     // Each frame before the server's messages: starts the announced download once, finishes
     // what has arrived, and hands a verified package on.
     void Trigger(bool connected);
+    // Opens the installer, or first the page that allows installs from this app.
     void InstallApk();
+    // Back from that page, the install is tried again.
+    void FocusRegained();
     // "Try again".
     void Again();
     // "Retry connect".
@@ -42,7 +45,7 @@ public:
     float updProgress = 0;
     std::string updMsg;
     Path updPath;
-    bool updWaitPerm = false;  // never set here: there is no permission to wait for
+    bool updWaitPerm = false;  // waiting for the user to allow installs from this app
     int updTriedBuild = -1;
 
 private:

@@ -52,18 +52,26 @@ struct Builder {
         }
     }
 
-    // `radii` are those at the two ends.
-    void Cyl(PartRole role, Vec3 from, Vec3 to, Vec2 radii, int sides, bool caps) {
+    // `radii` are those at the two ends. One seen from `inside` has no caps.
+    void Cyl(PartRole role, Vec3 from, Vec3 to, Vec2 radii, int sides, bool caps,
+             bool inside = false) {
+        if (Distance(from, to) < 1e-6f) return;
         const Vec3 axis = Normalized(to - from);
         const Vec3 across =
             Normalized(Cross(axis, std::abs(axis.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
         const Vec3 taper = axis * ((radii.x - radii.y) / Distance(from, to));
+        const float facing = inside ? -1 : 1;
         const uint32_t first = data.positions.size();
         for (int side = 0; side < sides; ++side) {
             const Vec3 out = AngleAxis(360.0f * side / sides, axis) * across;
-            const uint32_t here = Vertex(role, from + out * radii.x, Normalized(out + taper));
+            const Vec3 normal = facing * Normalized(out + taper);
+            const uint32_t here = Vertex(role, from + out * radii.x, normal);
             const uint32_t next = first + 2 * ((side + 1) % sides);
-            Vertex(role, to + out * radii.y, Normalized(out + taper));
+            Vertex(role, to + out * radii.y, normal);
+            if (inside) {
+                data.AddQuad(here, here + 1, next + 1, next);
+                continue;
+            }
             data.AddQuad(here, next, next + 1, here + 1);
             if (!caps || side == 0 || side == sides - 1) continue;
             data.AddTriangle(first, next, here);
@@ -123,7 +131,9 @@ void AddTube(Builder mesh, const Barrel& gun) {
                  gun.At(Profile[ring + 1].first), {radius(ring), radius(ring + 1)}, sides,
                  ring == 0 || ring == 9);
     }
-    mesh.Cyl(Iron, gun.At(0.99f), gun.At(1.002f), Vec2(0.5f * gun.rm), sides, true);
+    // The bore, seen from the muzzle.
+    mesh.Cyl(Iron, gun.At(1) - Vec3(0, 0, 0.01f), gun.At(0.94f), {0.5f * gun.rm, 0.35f * gun.rm},
+             sides, false, true);
     const Vec3 arm(1.25f * gun.rb, 0, 0);
     mesh.Cyl(Brass, gun.At(0.4f) - arm, gun.At(0.4f) + arm, Vec2(Max(0.35f * gun.rb, 0.03f)), 6,
              true);
@@ -160,13 +170,19 @@ void AddTrucks(Builder mesh, const Barrel& gun) {
         mesh.Box(Wood, {side * track, y0 - 0.1f * rb, z0 + 0.74f * len},
                  {0.05f, 0.3f * height, 0.6f * half});
     }
-    for (const Vec3& axle : {Vec3(0, wheel, middle + half - wheel),
-                             Vec3(0, 0.8f * wheel, middle - half + 0.8f * wheel)}) {
-        mesh.Box(Wood, axle, {track, 0.03f, 0.03f});
+    // The rear wheels are smaller, and their axle is a fifth of a wheel aft of their hubs.
+    const struct {
+        Vec3 hub;
+        float axleZ;
+    } wheels[] = {{{0, wheel, middle + half - wheel}, middle + half - wheel},
+                  {{0, 0.8f * wheel, middle - half + wheel}, middle - half + 0.8f * wheel}};
+    for (const auto& [hub, axleZ] : wheels) {
         for (const Vec3& out : {Vec3(-1, 0, 0), Vec3(1, 0, 0)})
-            mesh.Cyl(Iron, axle + out * (track - 0.06f), axle + out * (track + 0.04f), Vec2(axle.y),
-                     8, true);
+            mesh.Cyl(Iron, hub + out * (track - 0.06f), hub + out * (track + 0.04f), Vec2(hub.y), 8,
+                     true);
     }
+    for (const auto& [hub, axleZ] : wheels)
+        mesh.Box(Wood, {0, hub.y, axleZ}, {track, 0.03f, 0.03f});
     mesh.Box(Wood, {0, y0 - rb - 0.04f, z0 + 0.28f * len}, {0.7f * rb, 0.04f, 0.12f * len});
 }
 

@@ -16,13 +16,8 @@ using namespace ShipGuns;
 
 namespace {
 
-constexpr float LidSpeedDegS = 160;
 constexpr float RunOutRate = 1.6f;
 constexpr float RunInShare = 0.55f;
-constexpr float AimYawDegS = 14;
-constexpr float AimPitchDegS = 6;
-constexpr float AimOutDeg = 20;  // a target this far beyond the arc is still followed
-constexpr float DefaultHalfArcDeg = 40;
 constexpr float ElevStep = 20;
 constexpr int ElevN = 101;
 
@@ -34,7 +29,7 @@ float LevelElevation(std::string_view gunId, int steps) {
     if (!entry) {
         const GunSpec* gun = Tables::Gun(gunId);
         const GunBall ball = gun ? BallOf(*gun) : GunBall{.v0 = 400, .dragC = DragC(0.13, 8.2)};
-        entry = steps == 0 ? 0 : Elevation(ball.v0, ball.dragC, steps * ElevStep, 0).elevation;
+        entry = steps == 0 ? 0 : static_cast<float>(Elev0(ball.v0, ball.dragC, steps * ElevStep));
     }
     return *entry;
 }
@@ -49,6 +44,30 @@ Mat4 PoseWithin(const SceneObject& object, const SceneObject& ancestor) {
 }
 
 }  // namespace
+
+double ShipGuns::Elev0(double v0, double dragC, double dh) {
+    constexpr double StepS = 0.02;
+    constexpr double LongestS = 12;
+    constexpr double Gravity = 9.81;
+    double low = -0.05;
+    double high = 0.6;
+    for (int round = 0; round < 18; ++round) {
+        const double middle = (low + high) / 2;
+        Vec2d velocity(v0 * std::cos(middle), v0 * std::sin(middle));
+        Vec2d position(0, 0);
+        for (double seconds = 0; dh > 0 && seconds < LongestS && position.x < dh;
+             seconds += StepS) {
+            const double drag = glm::length(velocity) * dragC;
+            const Vec2d next(velocity.x - velocity.x * drag * StepS,
+                             velocity.y - (velocity.y * drag + Gravity) * StepS);
+            position += (velocity + next) / 2.0 * StepS;
+            velocity = next;
+        }
+        const bool shortShot = position.x < dh || position.y < 0;
+        (shortShot ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
 
 float ShipGuns::ElevationRad(std::string_view gunId, float dh, float dz) {
     if (!(dh >= 1)) return 0;

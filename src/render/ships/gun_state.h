@@ -16,12 +16,20 @@ namespace Korvane {
 namespace ShipGuns {
 
 inline bool AimOn = true;
+inline float LidOpenDeg = 80;
+inline float LidSpeedDegS = 160;
 inline float KickBackK = 0.3f;  // of the barrel's length
 inline float KickOutS = 0.07f;
 inline float KickBackS = 1.1f;
+inline float AimYawDegS = 14;
+inline float AimPitchDegS = 6;
+inline float AimOutDeg = 20;  // a target this far beyond the arc is still followed
+inline float DefaultHalfArcDeg = 40;
 
 // The angle at which that gun throws a ball `dh` metres out and `dz` up.
 float ElevationRad(std::string_view gunId, float dh, float dz);
+// The launch angle that brings a ball back to its own height `dh` metres out.
+double Elev0(double v0, double dragC, double dh);
 
 }  // namespace ShipGuns
 
@@ -71,12 +79,10 @@ public:
     void AimAll(std::optional<Vec3> worldPoint, Vec3 worldUp = SkyDirection);
 
 private:
-    static constexpr float LidOpenDeg = 80;
-
     struct Rt : GunMount {
         float amp = 0;  // of the recoil
         float t = 9;    // seconds since it began
-        float lidCur = LidOpenDeg;
+        float lidCur = ShipGuns::LidOpenDeg;
         float outCur = 1;  // 0 run in, 1 run out
         float arc = -1;
         Vec2 lay{0};  // traverse and elevation

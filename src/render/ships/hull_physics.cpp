@@ -12,16 +12,11 @@ namespace Korvane {
 namespace {
 
 constexpr float TrimRate = 0.35f;
-constexpr float DefaultLoad = Lading().load;
-
 float BlockCoefficient(const ShipModel& model) {
-    constexpr std::array FullHulls = {"fluyt", "carrack", "mahone", "galeazza_venice"};
-    constexpr std::array SharpHulls = {"xebec", "galeon_race", "sloop",   "galley",
-                                       "fusta", "kalite",      "kadirga", "reale_fr"};
-    const bool full = std::ranges::count(FullHulls, model.name) > 0;
-    const float base = full                                             ? 0.73f
-                       : std::ranges::count(SharpHulls, model.name) > 0 ? 0.45f
-                                                                        : 0.59f;
+    const bool full = std::ranges::count(HullBody::FullHulls, model.name) > 0;
+    const float base = full                                                       ? 0.73f
+                       : std::ranges::count(HullBody::SharpHulls, model.name) > 0 ? 0.45f
+                                                                                  : 0.59f;
     if (!model.shape) return base;
     const float fullness = (model.shape->bowFullness + model.shape->sternFullness) / 2;
     return Clamp((base + Lerp(0.42f, 0.76f, InverseLerp(1.5f, 5, fullness))) / 2, 0.4f, 0.78f);
@@ -99,7 +94,7 @@ float HullBody::DraughtCurve(float relativeLoad) const {
 
 void HullBody::Load(const Lading& lading) {
     const float loadShare = Lerp(EmptyShare(), 1, lading.load);
-    const float usual = Lerp(EmptyShare(), 1, DefaultLoad);
+    const float usual = Max(Lerp(EmptyShare(), 1, DefaultLoad), 0.05f);
     const float draught = DrawnDraught && DrawnDraughtM > 0 ? DrawnDraughtM : usual * DraughtFullM;
     sinkTgt =
         LoadDraught ? draught * DraughtK * DraughtCurve(lading.extra + loadShare / usual - 1) : 0;

@@ -2,7 +2,9 @@
 // how level it lies under its load. Lengths are the model's metres.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvane {
 
@@ -11,11 +13,7 @@ struct Captain;
 struct Loadout;
 struct Ship;
 
-struct Lading {
-    float load = 0.5f;  // of the hold, 0 to 1
-    float extra = 0;    // armour and guns beyond the class's, as a share of the displacement
-    float trim = 0;     // degrees, bow up
-};
+struct Lading;
 
 class HullBody {
 public:
@@ -31,6 +29,12 @@ public:
     static inline float GmShare = 0.12f, GmShareOared = 0.16f;  // of the beam
     static inline float EmptyShareSail = 0.65f, EmptyShareOared = 0.85f;
     static inline float MassRef = 0.447f, MassRefOared = 1.5f;
+    static inline float DefaultLoad = 0.5f;  // of the hold, when nothing tells it
+    // By model: the full hulls and the sharp ones; any other is between the two.
+    static inline std::vector<std::string> FullHulls = {"fluyt", "carrack", "mahone",
+                                                        "galeazza_venice"};
+    static inline std::vector<std::string> SharpHulls = {
+        "xebec", "galeon_race", "sloop", "galley", "fusta", "kalite", "kadirga", "reale_fr"};
 
     // The sinking starts afresh, and the trim eases on.
     void Measure(const ShipModel& model, std::string_view cls);
@@ -66,6 +70,12 @@ private:
     bool sinkInit = false;
     float sinkTgt = 0;
     float trimTgt = 0;
+};
+
+struct Lading {
+    float load = HullBody::DefaultLoad;  // of the hold, 0 to 1
+    float extra = 0;  // armour and guns beyond the class's, as a share of the displacement
+    float trim = 0;   // degrees, bow up
 };
 
 }  // namespace Korvane

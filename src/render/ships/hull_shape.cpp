@@ -7,8 +7,8 @@
 namespace Korvane {
 namespace {
 
-constexpr float WaterlineBands[] = {0.35f, 1.2f};  // half-heights, tried in turn
-constexpr float FittedAt = 0.8f;                   // of the way to each end
+constexpr float WiderBand = 1.2f;  // the half-height tried second
+constexpr float FittedAt = 0.8f;   // of the way to each end
 constexpr int Stations = HullShape::Stations;
 
 // The vertices within the band, and the points at which edges cross its middle.
@@ -84,7 +84,7 @@ std::optional<HullShape> Fit(const std::vector<Vec3>& points) {
 }  // namespace
 
 std::optional<HullShape> HullShape::Measure(std::span<const MeshData* const> hull, float cut) {
-    for (const float band : WaterlineBands) {
+    for (const float band : {HullWlBandM, WiderBand}) {
         if (const auto shape = Fit(WaterlinePoints(hull, cut, band))) return shape;
     }
     return std::nullopt;

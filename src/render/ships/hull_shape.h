@@ -13,7 +13,10 @@ struct MeshData;
 // The outline of the waterline.
 struct HullShape {
     static constexpr int Stations = 24;
-    static inline bool HullFineBins = true;
+    static inline bool HullFineBins = true;  // 96 bins, or 24
+    // The half-height of the band about the waterline that is measured first; the wider one is
+    // tried when it finds too little.
+    static inline float HullWlBandM = 0.35f;
 
     // None when too little of the hull comes near the height `cut`.
     static std::optional<HullShape> Measure(std::span<const MeshData* const> hull, float cut);

@@ -13,15 +13,11 @@
 namespace Korvane::ShipGuns {
 namespace {
 
-constexpr float DeckMaxYawDeg = 60;
-constexpr float DeckMaxElevDeg = 15;
-constexpr float DeckMaxDepDeg = 10;
-constexpr float MaxElevDeg = 10;
-constexpr float MaxDepDeg = 6;
-constexpr Color Blacking{0.04f, 0.04f, 0.05f};  // or barrels and ports are lost against the wales
+float Outboard(Sector sector) {
+    return sector == Sector::Starboard ? 1 : -1;
+}
 
 std::vector<Place> PortsOf(const ShipParts& parts, std::string_view side, Sector sector) {
-    const float outboard = sector == Sector::Starboard ? 1 : -1;
     std::vector<Place> places;
     for (const PortJ& port : parts.gunports) {
         if (port.side != side || port.pos.size() < 3) continue;
@@ -30,7 +26,8 @@ std::vector<Place> PortsOf(const ShipParts& parts, std::string_view side, Sector
                   port.mount.empty() ? MountKind::Port : MountKindOf(port.mount),
                   sector,
                   {port.pos[0], port.pos[1], -port.pos[2]},
-                  {HeadingVector(outboard * (90 - port.yaw_fwd_deg)), 0}});
+                  {HeadingVector(Outboard(sector) * (90 - port.yaw_fwd_deg)), 0}});
+        place.port = place.kind == MountKind::Port;
         if (port.width > 0) place.opening.x = port.width;
         if (port.height > 0) place.opening.y = port.height;
     }
@@ -42,11 +39,11 @@ std::vector<Place> PortsOf(const ShipParts& parts, std::string_view side, Sector
 void AddDeckExtras(std::vector<Place>& places, std::string_view side, int wanted) {
     const int ports = Count(places);
     for (int extra = 0; ports > 0 && extra < wanted - ports; ++extra) {
-        Place place = places[RoundToInt((extra + 0.5) * ports / (wanted - ports)) % ports];
-        place.id = Format("deck_extra_{0}_{1}", side, extra);
-        place.kind = MountKind::Deck;
-        place.pos += Vec3(0.18f * Sign(place.dir.x), extra % 2 == 0 ? 0.35f : -0.35f, -1.15f);
-        places.push_back(std::move(place));
+        const Place& base = places[RoundToInt((extra + 0.5) * ports / (wanted - ports)) % ports];
+        places.push_back({Format("deck_extra_{0}_{1}", side, extra), MountKind::Deck, base.sector,
+                          base.pos + Vec3(0.18f * Outboard(base.sector),
+                                          extra % 2 == 0 ? 0.35f : -0.35f, -1.15f),
+                          base.dir});
     }
 }
 
@@ -83,7 +80,7 @@ ShipPalette PaletteOf(SceneObject& model) {
         });
         const Color tone = found != renderers.end() ? ShipPaint::ToneOf(*(*found)->material)
                                                     : ShipPaint::DecoCol(role, nullptr);
-        palette.Set(role, role == PartRole::DarkHull ? Lerp(tone, Blacking, 0.75f) : tone);
+        palette.Set(role, tone);
     }
     return palette;
 }
@@ -102,7 +99,7 @@ SceneObject& Stand(ShipGunsState& guns, const std::string& prefix, const Place& 
 
 // Gives the lid; null for a place on deck.
 SceneObject* AddPort(ShipGunsState& guns, SceneObject& mount, const Place& place) {
-    if (place.kind != MountKind::Port) return nullptr;
+    if (!place.port) return nullptr;
     guns.Show(Child(mount, "gunport_frame_" + place.id), FrameMesh(place.opening));
     SceneObject& lid = Child(mount, place.occupied ? "lid" : "gunport_lid_" + place.id,
                              {0, place.opening.y / 2 + 0.03f, 0.06f});
@@ -126,15 +123,15 @@ void BuildArmed(ShipGunsState& guns, const Place& place, const std::string& gunI
     mount.pitch = &Child(*mount.barrel, "aim_pitch");
     mount.tube = &Child(*mount.pitch, "tube", -pivot);
     guns.Show(*mount.tube, TubeMesh(tier, place.kind));
-    if (place.kind == MountKind::Port) {
+    if (place.kind != MountKind::Port)
+        guns.Show(Child(*mount.barrel, "carriage", -pivot), CarriageMesh(tier, place.kind));
+    if (place.port) {
         const auto clearance = [&](float opening) {
             return std::atan2(Max(opening / 2 - BreechRadius(tier), 0.02f), 0.06f) * RadToDeg;
         };
         mount.geoYaw = clearance(place.opening.x);
         mount.maxUp = Min(clearance(place.opening.y), MaxElevDeg);
         mount.maxDown = Min(clearance(place.opening.y), MaxDepDeg);
-    } else {
-        guns.Show(Child(*mount.barrel, "carriage", -pivot), CarriageMesh(tier, place.kind));
     }
     guns.Add(std::move(mount));
 }
@@ -170,10 +167,16 @@ std::vector<Place> PlacesOf(const ShipParts& parts, const ShipSpec& spec, const 
             places[index].occupied = true;
         all.insert(all.end(), places.begin(), places.end());
     };
+    std::vector<Place> spares;
     for (const auto& [side, sector] :
          {std::pair("starboard", Sector::Starboard), {"port", Sector::Port}}) {
         const int usable = Max(spec.side, loadout.count[sector]);
         std::vector<Place> places = PortsOf(parts, side, sector);
+        for (size_t spare = usable; spare < places.size(); ++spare) {
+            places[spare].spare = true;
+            spares.push_back(std::move(places[spare]));
+        }
+        places.resize(Min(usable, Count(places)));
         AddDeckExtras(places, side, usable);
         arm(std::move(places), usable, sector);
     }
@@ -181,6 +184,7 @@ std::vector<Place> PlacesOf(const ShipParts& parts, const ShipSpec& spec, const 
     const auto stern = EndsOf(parts.endguns.stern, spec.stern, Sector::Stern);
     arm(bow, Count(bow), Sector::Bow);
     arm(stern, Count(stern), Sector::Stern);
+    all.insert(all.end(), spares.begin(), spares.end());
     return all;
 }
 
@@ -197,18 +201,19 @@ void Apply(SceneObject& model, std::string_view cls, const Loadout* loadout) {
     const ShipPalette palette = PaletteOf(model);
     auto& guns = Child(model, std::string(RootName)).Add<ShipGunsState>(palette);
     const std::vector<Place> places = PlacesOf(*parts, *spec, arm);
-    int forShow = ChaserDecor ? spec->bow : 0;
-    for (const Place& place : places)
-        forShow -= place.occupied && place.sector == Sector::Bow;
-
     for (const Place& place : places) {
         if (place.occupied) {
             BuildArmed(guns, place, arm.gunId[place.sector]);
-        } else if (place.sector == Sector::Bow && forShow-- > 0) {
-            BuildDecor(guns, place, Max(GunTier(spec->maxGun) - 2, 0));
-        } else if (place.kind == MountKind::Port) {
+        } else if (place.port || place.spare) {
             AddPort(guns, Stand(guns, "gunport_closed_", place), place);
         }
+    }
+    int forShow = ChaserDecor ? spec->bow : 0;
+    for (const Place& place : places)
+        forShow -= place.occupied && place.sector == Sector::Bow;
+    for (const Place& place : places) {
+        if (place.sector == Sector::Bow && !place.occupied && forShow-- > 0)
+            BuildDecor(guns, place, Max(GunTier(spec->maxGun) - 2, 0));
     }
     guns.Finish();
 }

@@ -103,8 +103,10 @@ const TexturePtr& Get(std::string_view cls) {
     if (!icon) {
         const ShipClass* known = Eco::Ship(cls);
         const Drawing drawing(known ? *known : Unknown);
-        icon = IconTexture(
-            Canvas(W, H, {0, 0}, {W, H}).Paint([&](Vec2 point) { return drawing.At(point); }, 2));
+        // One sample at each pixel's centre, and no mipmaps.
+        icon = Texture::Create(
+            Canvas(W, H, {0, 0}, {W, H}).Paint([&](Vec2 point) { return drawing.At(point); }, 1),
+            Sampling{});
     }
     return icon;
 }

@@ -32,8 +32,9 @@ float SailDrop(const Mesh& mesh) {
 }
 
 // The description has z up, like the guns' places.
-Vec3 InModel(std::span<const float> point) {
-    return {point[0], point[1], -point[2]};
+// A sail's foot is described with x to port, and z down as in the model.
+Vec3 FootInModel(std::span<const float> point) {
+    return {-point[0], point[1], point[2]};
 }
 
 std::optional<RigPiece> DescribedPiece(const ShipPart& part, const ShipParts& description) {
@@ -56,7 +57,7 @@ std::optional<RigPiece> DescribedPiece(const ShipPart& part, const ShipParts& de
     RigPiece piece{.sail = sail, .isSail = !isYard, .named = true};
     if (piece.isSail && sail.kind == SailJ::Square && sail.foot_a.size() == 3 &&
         sail.foot_b.size() == 3) {
-        piece.footLine = {InModel(sail.foot_a), InModel(sail.foot_b)};
+        piece.footLine = {FootInModel(sail.foot_a), FootInModel(sail.foot_b)};
     }
     return piece;
 }

@@ -8,6 +8,7 @@
 #include "model/ship.h"
 #include "stage/ship_water.h"
 
+#include <bit>
 #include <map>
 
 namespace Korvane::ShipPaint {
@@ -86,6 +87,14 @@ MaterialPtr Shared(const std::string& key, SetUp setUp) {
     return material;
 }
 
+// Every bit of all four channels, so that no two colours share a material.
+std::string ExactText(Color color) {
+    std::string text;
+    for (const float channel : {color.r, color.g, color.b, color.a})
+        text += std::to_string(std::bit_cast<std::uint32_t>(channel)) + ":";
+    return text;
+}
+
 Color ClothAt(int column, int row, int side) {
     const float u = (column + 0.5f) / side;
     const float v = (row + 0.5f) / side;
@@ -151,7 +160,7 @@ bool Textured(std::string_view model) {
 MaterialPtr Mat(PartRole role, Color color, const Finish& finish) {
     const Pattern skin = SkinPattern(finish.skin, role);
     const std::string key = skin.texture ? Format("SKIN:{0}:{1}", finish.skin, NameOf(role))
-                                         : Format("{0}{1}{2}", NameOf(role), ToHexRgb(color),
+                                         : Format("{0}{1}{2}", NameOf(role), ExactText(color),
                                                   finish.textured ? "T" : "");
     return Shared(finish.underwater ? key + "U" : key, [&](Material& material) {
         if (skin.texture) {
@@ -159,7 +168,7 @@ MaterialPtr Mat(PartRole role, Color color, const Finish& finish) {
         } else {
             finish.textured ? PaintTextured(material, role, color) : Paint(material, color);
         }
-        material.Set("_SailUvFull", skin.texture ? 1.0f : 0.0f);
+        material.Set("_SailUvFull", skin.texture && role == PartRole::Sail ? 1.0f : 0.0f);
         material.Set("_Cloth", role == PartRole::Sail || role == PartRole::Flag ? 1.0f : 0.0f);
         material.Set("_Gloss", role == PartRole::Trim   ? 0.7f
                                : role == PartRole::Hull ? 0.12f

@@ -25,7 +25,8 @@ struct SailJ {
     float trim = 1;
     float fill = 1;
     std::vector<float> set;  // by speed mode; without it the sail follows the ship's common share
-    // The spar along which the foot of a square sail is laced, end to end; each of three numbers.
+    // The spar along which the foot of a square sail is laced, end to end: three numbers each,
+    // with x to port and z down.
     std::vector<float> foot_a;
     std::vector<float> foot_b;
 };

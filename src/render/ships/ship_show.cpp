@@ -15,8 +15,11 @@
 namespace Korvane::ShipShow {
 namespace {
 
-constexpr Vec2 StartPos{GeoMath::XOfLon(4.6f), GeoMath::YOfLat(37.4f)};
-constexpr float Spacing = 62;
+// Off Algiers.
+constexpr float StartLat = 37.4f;
+constexpr float StartLon = 4.6f;
+constexpr Vec2 StartPos{GeoMath::XOfLon(StartLon), GeoMath::YOfLat(StartLat)};
+constexpr float Spacing = 62;  // between her escorts, behind her
 
 bool cineOnce = false;  // after that, the camera is the developer's to choose
 
@@ -26,7 +29,10 @@ void ApplyFleet(Seat& seat) {
     player.ships = {std::make_shared<Ship>(
         Ship{.cls = Current(), .name = Current(), .crew = shipClass ? shipClass->crew : 40})};
     player.gold = 1'000'000;
-    player.skills.v.fill(Skills::MasterLevel);
+    for (int skill = 0; skill < Skills::Count; ++skill) {
+        const auto which = static_cast<Skill>(skill);
+        player.skills.v[which] = player.skills.CapOf(which);
+    }
     seat.fleet.SetShips(1);
     if (!std::exchange(cineOnce, true)) FleetCamera::Cine = true;
     seat.Say(

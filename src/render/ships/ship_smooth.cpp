@@ -6,35 +6,13 @@
 #include "map/fleet/ship_marker.h"
 #include "map/ship_scale.h"
 #include "model/ship_classes.h"
+#include "render/ships/ship_motion.h"
 #include "render/ships/ship_visual.h"
 #include "render/ships/ship_wake.h"
 
 namespace Korvane {
 namespace {
 
-// In ship lengths, or those a second.
-constexpr float MaxErrL = 0.3f;
-constexpr float SnapL = 6;
-constexpr float SteerLenL = 1.5f;
-constexpr float IdleSpeedL = 0.05f;
-constexpr float CircleL = 2.5f;
-constexpr float DriftMinSpeedL = 0.08f;
-constexpr float PivotFromBowL = 0.3f;
-
-constexpr float SnapAbs = 150;
-constexpr float MaxSteerDeg = 35;
-constexpr float AlongK = 2.5f;
-constexpr float TurnBoost = 3;
-constexpr float MaxLagDeg = 70;
-constexpr float CircleFloor = 0.4f;
-constexpr float RefTurnDegS = 30;
-constexpr float RefLenM = 26;
-constexpr float RollPerDegS = 0.12f;
-constexpr float MaxTurnRollDeg = 5;
-constexpr float DriftTolDeg = 2.5f;
-constexpr float DriftMaxFixDeg = 40;
-constexpr float DriftLeadK = 2;
-constexpr float DriftLeadMaxDeg = 6;
 constexpr float KeelShare = 0.85f;  // of the length; the ends are too fine to collide
 constexpr float AsideRate = 2;      // per second
 constexpr float MostAsideL = 0.6f;  // in her lengths
@@ -84,15 +62,13 @@ std::pair<float, Vec2> Overlap(Vec2 a0, Vec2 a1, Vec2 b0, Vec2 b1, float clearan
 }  // namespace
 
 float ShipSmooth::ClassRate(std::string_view cls, float hullLength) {
-    constexpr std::pair<std::string_view, float> TurnDegS[] = {
-        {"fusta", 50}, {"sloop", 44},    {"galley", 42},  {"caravel", 34},
-        {"fluyt", 26}, {"galleass", 24}, {"galleon", 20}, {"carrack", 18}};
-    const std::string base = Eco::Base(cls);
+    std::string base = Eco::Base(cls);
+    if (base.empty()) base = cls;
     for (const auto& [hull, rate] : TurnDegS) {
         if (hull == base) return rate;
     }
-    const float agility = hullLength > 1 ? std::pow(RefLenM / hullLength, 0.7f) : 1;
-    return RefTurnDegS * agility * (Eco::IsOared(cls) ? 1.3f : 1);
+    const float agility = std::pow(RefLenM / (hullLength > 1 ? hullLength : RefLenM), LenPow);
+    return RefTurnDegS * agility * (Eco::IsOared(cls) ? OaredMul : 1);
 }
 
 std::optional<Vec2> ShipSmooth::ShownPos() const {
@@ -110,10 +86,13 @@ void ShipSmooth::OnEnable() {
     smoothed.push_back(this);
 }
 
-// An owner who has already placed her in this frame keeps his word.
+// Another that has moved her since starts her smoothing afresh from where he put her.
 void ShipSmooth::Update() {
-    if (!std::exchange(applied, false) || Distance(Object().ExactPosition(), wrotePos) > 1e-6)
-        return;
+    if (!std::exchange(applied, false)) return;
+    const bool untouched = Distance(Object().ExactPosition(), wrotePos) < 1e-5 &&
+                           glm::dot(Object().Rotation(), wroteRot) > 0.999999f;
+    restart = !untouched;
+    if (restart) return;
     Object().SetExactPosition(logicPos);
     Object().SetRotation(logicRot);
 }
@@ -125,7 +104,7 @@ void ShipSmooth::OnDisable() {
 }
 
 void ShipSmooth::LateUpdate() {
-    if (!On || !sv || !wk || sv->WindFn || !sv->ModelRoot()) return track.reset();
+    if (!Enabled || !sv || !wk || sv->WindFn) return track.reset();
     logicPos = Object().ExactPosition();
     logicRot = Object().Rotation();
     const Vec2d position(logicPos);
@@ -135,23 +114,28 @@ void ShipSmooth::LateUpdate() {
     const float snap = Min(SnapL * length, SnapAbs);
     const float seconds = Min(Time::Delta(), 0.1f);
 
-    if (!track || Distance(position, track->d) > snap || Distance(position, track->lastP) > snap) {
-        if (track) wk->Cut();
+    const bool jumped =
+        track && (Distance(position, track->d) > snap || Distance(position, track->lastP) > snap);
+    if (!track || restart || jumped) {
+        if (jumped) wk->Cut();
         track = Track{position, angle, position};
+        restart = false;
     } else if (seconds > 0) {
         const Track before = *track;
         Follow(position, angle, length, seconds);
         Ease(track->omegaS, DeltaAngle(before.h, track->h) / seconds, 6, seconds);
-        Ease(track->velShown, Vec2(track->d - before.d) / seconds, 10, seconds);
+        Ease(track->velShown, Vec2(track->d - before.d) / seconds, DriftSmooth, seconds);
         Crab(length, seconds);
-        const float roll = Clamp(-track->omegaS * RollPerDegS, -MaxTurnRollDeg, MaxTurnRollDeg);
-        Ease(track->roll, wk->SpeedF() * roll, 2.5f, seconds);
+        const float cap = Min(MaxTurnRollDeg, ShipMotion::MaxRollDeg);
+        const float roll = Clamp(-track->omegaS * RollPerDegS, -cap, cap);
+        Ease(track->roll, wk->SpeedF() * roll, RollRate, seconds);
         Ease(track->aside, KeepsClear ? WayClear() : Vec2(0), AsideRate, seconds);
     }
 
     wrotePos = Vec3d(track->d + Vec2d(track->aside), logicPos.z);
     Object().SetExactPosition(wrotePos);
-    Object().SetRotation(AngleAxis(track->h + track->hFix + track->lead, {0, 0, 1}));
+    wroteRot = AngleAxis(track->h + track->hFix + track->lead, {0, 0, 1});
+    Object().SetRotation(wroteRot);
     applied = true;
 }
 
@@ -169,11 +153,11 @@ void ShipSmooth::Follow(Vec2d position, float angle, float length, float seconds
     float steer = 0;
     float rate = turnBase;
     if (moving) {
-        steer = Clamp(Cross(error, Fw(angle)) / (SteerLenL * length) * RadToDeg, -MaxSteerDeg,
-                      MaxSteerDeg);
+        steer = Clamp(Cross(error, Fw(angle)) / Max(SteerLenL * length, 1e-4f) * RadToDeg,
+                      -MaxSteerDeg, MaxSteerDeg);
         rate *= Clamp(speed / (CircleL * length * RefTurnDegS) * RadToDeg, CircleFloor, 1);
     }
-    rate *= 1 + TurnBoost * Square(Clamp01(Length(error) / leash));
+    rate *= 1 + TurnBoost * Square(Clamp01(Length(error) / Max(leash, 1e-4f)));
     const float turned = MoveTowardsAngle(shown.h, angle - steer, rate * seconds);
     shown.h = angle + Clamp(DeltaAngle(angle, turned), -MaxLagDeg, MaxLagDeg);
 
@@ -222,8 +206,8 @@ void ShipSmooth::Crab(float length, float seconds) {
             DriftLeadK * shown.omegaS * DegToRad * wk->Length() * (0.5f - PivotFromBowL);
         lead = Clamp(std::atan2(swing, speed) * RadToDeg, -DriftLeadMaxDeg, DriftLeadMaxDeg);
     }
-    Ease(shown.hFix, fix, 8, seconds);
-    Ease(shown.lead, lead, 4, seconds);
+    Ease(shown.hFix, fix, DriftFixRate, seconds);
+    Ease(shown.lead, lead, DriftLeadRate, seconds);
 }
 
 }  // namespace Korvane

@@ -13,7 +13,10 @@
 #include "engine/scene/component.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Korvane {
 
@@ -22,10 +25,36 @@ class ShipWake;
 
 class ShipSmooth final : public Component {
 public:
-    static inline bool On = true;
+    static inline bool Enabled = true;
     static inline bool ScaleFree = true;   // the leash is as long at every scale of the ships
     static inline bool DriftFix = true;    // the bow points along the shown track, and leads a turn
     static inline bool KeepsClear = true;  // stands aside from other hulls
+
+    // Lengths marked L are in her lengths, or those a second; rates are per second.
+    static inline float MaxErrL = 0.3f;            // how far the shown ship may trail her owner's
+    static inline float SnapL = 6, SnapAbs = 150;  // a jump further than either is taken at once
+    static inline float SteerLenL = 1.5f;          // the cross-track error that steers her a radian
+    static inline float MaxSteerDeg = 35;
+    static inline float AlongK = 2.5f;
+    static inline float TurnBoost = 3;  // of her rate, at the full leash
+    static inline float MaxLagDeg = 70;
+    static inline float IdleSpeedL = 0.05f;
+    static inline float CircleL = 2.5f;  // her turning circle, at the reference rate
+    static inline float CircleFloor = 0.4f;
+    // The rate of a hull missing from the table, by her length.
+    static inline float RefTurnDegS = 30, RefLenM = 26, LenPow = 0.7f, OaredMul = 1.3f;
+    static inline float RollPerDegS = 0.12f;  // of heel, for each degree a second of turn
+    static inline float MaxTurnRollDeg = 5;
+    static inline float RollRate = 2.5f;
+    static inline float DriftTolDeg = 2.5f, DriftMaxFixDeg = 40;
+    static inline float DriftSmooth = 10, DriftFixRate = 8;
+    static inline float DriftMinSpeedL = 0.08f;
+    static inline float PivotFromBowL = 0.3f;  // she turns about this share of her length aft
+    static inline float DriftLeadK = 2, DriftLeadMaxDeg = 6, DriftLeadRate = 4;
+    // Degrees a second, by base hull.
+    static inline std::vector<std::pair<std::string, float>> TurnDegS = {
+        {"fusta", 50}, {"sloop", 44},    {"galley", 42},  {"caravel", 34},
+        {"fluyt", 26}, {"galleass", 24}, {"galleon", 20}, {"carrack", 18}};
 
     // In degrees a second.
     static float ClassRate(std::string_view cls, float hullLength);
@@ -71,13 +100,15 @@ private:
     Handle<ShipWake> wk;
     bool yields = true;  // false for the flagship
     std::optional<Track> track;
-    int rateFor = -1;  // the build of the model that `turnBase` belongs to
+    bool restart = false;  // another moved her: start afresh where he put her
+    int rateFor = -1;      // the build of the model that `turnBase` belongs to
     float turnBase = 0;
 
     bool applied = false;
     Vec3d logicPos;
     Quat logicRot;
     Vec3d wrotePos;
+    Quat wroteRot;
 };
 
 }  // namespace Korvane

@@ -89,7 +89,8 @@ void Build(const std::string& cls) {
     stage.root = root;
     stage.model =
         item ? ItemModels::Make(cls.substr(ItemPrefix.size()), root, Flat) : SpawnShip(*ship, root);
-    Bounds box;
+    // From the model's own origin, which is in the frame too.
+    Bounds box = Bounds::Around(stage.model->Position(), Vec3(0));
     for (const MeshRenderer* renderer : root.AllInTree<MeshRenderer>())
         box.Include(renderer->WorldBounds());
     stage.radius = Max(Length(box.Size()), 2);

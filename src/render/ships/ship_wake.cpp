@@ -27,18 +27,9 @@ namespace {
 constexpr WakeBudget Budgets[] = {{11, 16, 2, 12, 16}, {15, 22, 2, 16, 22}, {19, 28, 3, 22, 28}};
 
 constexpr float Knot = 0.5144f;  // metres a second
-constexpr float FullSpeedMs = 6;
-constexpr float WakeMaxKn = 20;
 constexpr float UsualTopKmS = 6.8f;
-constexpr float ShareOn = 0.05f;
-constexpr float ShareFull = 0.85f;
 constexpr float JumpLengths = 40;
-constexpr float ShoreReachL = 6;
-constexpr float WakeLiftEps = 0.02f;
-constexpr float FoamCellM = 1.6f;
-constexpr float FoamPeriod = 16 * FoamCellM * 8;  // metres; the pattern repeats within it
-constexpr float MinPx = 2;
-constexpr float BowHitK = 0.6f;
+constexpr float StrokeCycles = 64;  // the oars' phase runs through so many strokes, then wraps
 
 // Asking the weather is dear, so only a few wakes do in one frame.
 bool MaySampleSea() {
@@ -75,7 +66,7 @@ void ShipWake::Cut() {
 }
 
 void ShipWake::LateUpdate() {
-    if (!On || !Active || bow <= 1e-4f || !Wakes::Mat()) return Cut();
+    if (!WakeTuning::Enabled || !Active || bow <= 1e-4f || !Wakes::Mat()) return Cut();
     const float elapsed = Max(TickClock(), 1e-4f);
     const float seconds = Min(elapsed, 0.1f);
     frame.budget = Budgets[Wakes::Quality()];
@@ -85,7 +76,8 @@ void ShipWake::LateUpdate() {
     const float sailed = FollowObject(elapsed);
     const float speedMs = TrueSpeed(elapsed);
     if (Oared && speedFactor > 0.06f) {
-        strokePhase = Repeat(strokePhase + seconds * (0.45f + 0.75f * speedFactor) * TwoPi, TwoPi);
+        strokePhase = Repeat(strokePhase + seconds * (0.45f + 0.75f * speedFactor) * TwoPi,
+                             StrokeCycles * TwoPi);
     }
     FeelSea(seconds);
     SizeHull();
@@ -100,11 +92,16 @@ void ShipWake::LateUpdate() {
 
 // A film has a clock of its own, which may be wound back.
 float ShipWake::TickClock() {
-    const bool filmed = ShaderGlobals().GetFloat("_FilmOn") > 0.5f;
-    const double before =
-        std::exchange(frame.now, filmed ? ShaderGlobals().GetFloat("_FilmT") : Time::Now());
-    if (frame.now < before - 0.5) Cut();
-    return filmed ? frame.now - before : Time::Delta();
+    if (ShaderGlobals().GetFloat("_FilmOn") <= 0.5f) {
+        clockPrev = -1;
+        frame.now = Time::Now();
+        return Time::Delta();
+    }
+    frame.now = ShaderGlobals().GetFloat("_FilmT");
+    if (clockPrev >= 0 && frame.now < clockPrev - 0.5) Cut();
+    const double seconds = clockPrev >= 0 && frame.now > clockPrev ? frame.now - clockPrev : 0;
+    clockPrev = frame.now;
+    return static_cast<float>(seconds);
 }
 
 // Gives the way made since the last frame.
@@ -147,8 +144,8 @@ float ShipWake::TrueSpeed(float seconds) {
     speedShare = speedFactor = Smooth01(1.15f * ofReference);
     float speedMs = FullSpeedMs * Min(ofReference, 1.3f);
     if (SpeedByShare && WlOn) {
-        Ease(shareS, Clamp(ShareOfTopSpeed(), 0, 1.5f), 4, seconds);
-        speedShare = InverseLerp(ShareOn, ShareFull, shareS);
+        Ease(shareS, Clamp(ShareOfTopSpeed(), 0, 1.5f), ShareRate, seconds);
+        speedShare = Clamp01((shareS - ShareOn) / Max(ShareFull - ShareOn, 0.01f));
         speedMs = hullSpeed * speedShare;
     }
     speedMs = Min(speedMs, WakeMaxKn * Knot);
@@ -164,7 +161,10 @@ void ShipWake::FeelSea(float seconds) {
             SeaHeightFn ? SeaHeightFn(position) : WeatherView::ShownSea(position).height;
         const float sample = std::isfinite(height) ? Clamp(height, 0, 12) : 1;
         if (!std::exchange(seaTarget, sample)) seaH = sample;
-        seaTimer = 1.5f + Fraction(position.x + position.y);
+        rng ^= rng << 13;
+        rng ^= rng >> 17;
+        rng ^= rng << 5;
+        seaTimer = 1.5f + (rng & 0xFFFFFF) / 16777215.0f;
     }
     Ease(seaH, seaTarget.value_or(1), 1.5f, seconds);
 
@@ -180,10 +180,10 @@ void ShipWake::SizeHull() {
     frame.hull = &hull;
     frame.aF = known ? hull.bow * K : stemAlong > 0 ? stemAlong : 0.95f * bow;
     frame.aB = known ? hull.stern * K : -0.95f * stern;
-    frame.aS = Lerp(frame.aB, frame.aF, (WakeFrame::ArmShoulderU + 1) / 2);
-    frame.hbW = Max(known ? hull.halfBeam * K : beam / 2, 1e-4f);
+    frame.aS = Lerp(frame.aB, frame.aF, (ArmShoulderU + 1) / 2);
+    frame.hbW = known ? hull.halfBeam * K : beam / 2;
     frame.eps = 0.02f * K;
-    frame.cellLen = 2.2f * frame.hbW;
+    frame.cellLen = Max(frame.hbW, 1e-4f) * SlickCellK;
 }
 
 void ShipWake::SizeWaves(float speedMs) {
@@ -191,32 +191,34 @@ void ShipWake::SizeWaves(float speedMs) {
     const float ratio = frame.speedRatio;
     const float rough = SmoothEdge(0.5f, 7, seaH);
     const float seaDamp = 1 - 0.3f * rough;
-    const float breadth = beam / frame.K / 6;
+    const float breadth = Clamp(beam / frame.K / 6, 0.6f, 1.6f);
     const float lengthFactor = Clamp(frame.L / frame.K / 24, 0.55f, 1.8f);
-    frame.life = Clamp((1 - 0.5f * rough) * lengthFactor * 9 * (0.5f + 0.8f * ratio), 3, 18);
+    frame.life = Clamp((1 - 0.5f * rough) * lengthFactor * LifeS * (0.5f + 0.8f * ratio), LifeMinS,
+                       LifeMaxS);
 
-    const float armRamp = SmoothEdge(2, 6, knots);
+    const float armRamp = SmoothEdge(ArmKn0, ArmKn1, knots);
     const float turnDamp = 1 - 0.7f * SmoothEdge(8, 32, turnRate);
-    frame.armNow = (Oared ? 0.75f : 1) * seaDamp * 0.42f * armRamp * Lerp(0.45f, 1, turnDamp);
-    const float astern = 0.6f * seaDamp * Clamp(breadth, 0.7f, 1.4f);
-    frame.trailAlpha = astern * std::pow(ratio, 1.5f);
-    frame.slA = astern * std::pow(ratio, 1.2f);
-    frame.gBow = SmoothEdge(1.5f, 6, knots) * (Oared ? 0.7f : 1);
-    frame.rippleA = (1 - frame.gBow) * 0.14f * SmoothEdge(0.4f, 2, knots);
-    frame.rimA = seaDamp * (0.28f + 0.25f * rough + 0.25f * ratio);
+    frame.armNow = (Oared ? 0.75f : 1) * seaDamp * ArmA * armRamp * Lerp(0.45f, 1, turnDamp);
+    const float astern = seaDamp * Clamp(breadth, 0.7f, 1.4f);
+    frame.trailAlpha = astern * std::pow(ratio, 1.5f) * TrailA;
+    frame.slA = astern * std::pow(ratio, 1.2f) * SlickA;
+    frame.gBow = SmoothEdge(BowKn0, BowKn1, knots) * (Oared ? 0.7f : 1);
+    frame.rippleA = (1 - frame.gBow) * RippleA * SmoothEdge(RippleKn0, RippleKn1, knots);
+    frame.rimA = seaDamp * Min(RimA0 + RimASea * rough + RimASpd * ratio, 0.85f);
 
     const float bluff = Clamp(breadth, 0.75f, 1.3f);
-    const float head = Min(Square(speedMs) / 19.62f, 1.2f);  // to which her speed lifts the water
-    frame.wBow =
-        K * (0.35f + 2.2f * ratio) * bluff * (1 + 0.3f * bowSw + 0.4f * BowHitK * frame.bowHit);
+    // The height to which her speed lifts the water.
+    const float head = Min(Square(speedMs) / 19.62f * BowHK, BowHMaxM);
+    frame.wBow = K * (BowW0M + BowWSpdM * ratio) * bluff *
+                 (1 + 0.3f * bowSw + 0.4f * BowHitK * frame.bowHit);
     frame.hBow = K * head * (1 + 0.5f * bowSw + BowHitK * frame.bowHit) *
                  (0.85f + 0.35f * SmoothEdge(0.45f, 0.75f, Cb));
-    frame.wRim = K * (0.16f + 0.45f * ratio);
-    frame.hArm = 0.85f * frame.hBow * bluff * armRamp;
-    frame.wFlatArm = K * (0.5f + 0.9f * ratio) / 2;
-    frame.wArm = Max(frame.wFlatArm, K * 0.1f * Square(speedMs));
-    const float collar = frame.wRim + frame.wBow * frame.BowProf((1 - WakeFrame::ArmShoulderU) / 2);
-    frame.off0 = frame.eps + frame.hbW * hull.HullU(WakeFrame::ArmShoulderU) + 0.8f * collar;
+    frame.wRim = K * (RimW0M + RimWSpdM * ratio);
+    frame.hArm = CrestHK * frame.hBow * bluff * armRamp;
+    frame.wFlatArm = K * (ArmW0M + ArmWSpdM * ratio) / 2;
+    frame.wArm = Max(frame.wFlatArm, K * CrestWK * Square(speedMs));
+    const float collar = frame.wRim + frame.wBow * frame.BowProf((1 - ArmShoulderU) / 2);
+    frame.off0 = frame.eps + frame.hbW * hull.HullU(ArmShoulderU) + 0.8f * collar;
 }
 
 float ShipWake::TimeK() const {
@@ -228,7 +230,7 @@ float ShipWake::Parity(float speedMs, float seconds) {
     if (!WlOn || !WakeParity) return TimeK();
     if (parS < 0) parS = TimeK();
     if (speedMs > 0.3f && frame.spd > 0.001f * frame.L)
-        Ease(parS, Clamp(speedMs * K / frame.spd, 0.15f, 2), 1.5f, seconds);
+        Ease(parS, Clamp(speedMs * K / frame.spd, ParityMin, ParityMax), 1.5f, seconds);
     return parS;
 }
 
@@ -251,7 +253,9 @@ void ShipWake::Draw(float seconds) {
 
     const bool onWaves = WakeOnWaves && WlOn && SeaWaves::Active() && SeaWaves::NearView(position);
     waveFade = MoveTowards(waveFade, onWaves ? 1 : 0, 1.2f * seconds);
-    const Vec2 inPattern(glm::mod(frame.pos, static_cast<double>(FoamPeriod * K)));
+    // The foam's pattern repeats within so many cells, so this keeps its place exact.
+    const double period = 16 * 8 * FoamCellM * K;
+    const Vec2 inPattern(glm::mod(frame.pos, period));
     values.Set("_Wake", Vec4(inPattern, 1 / (FoamCellM * frame.K), waveFade));
     const double level = Object().ExactPosition().z + SeaLevelZ - WakeLiftEps * TimeK();
     DrawMesh(mesh, Wakes::Mat(), Placement({frame.pos, level}),

@@ -11,16 +11,8 @@
 
 namespace Korvane {
 
-class ShipWake final : public Component {
+class ShipWake final : public Component, public WakeTuning {
 public:
-    static inline bool On = true;
-    static inline bool WaveWakeV2 = true;     // with crests and a slick; otherwise flat
-    static inline bool SpeedByShare = true;   // on the map, the share of her top speed counts
-    static inline bool WakeOnWaves = true;    // it rises and falls with the sea
-    static inline bool HullWaterline = true;  // the collar round the hull
-    static inline bool FoamLevel = true;      // the bow wave does not swing with her pitching
-    static inline bool WakeParity = true;     // it is as many lengths long as a real one would be
-    static inline float RefSpeed = 12;        // scene units a second that count as full speed
     // In place of the weather's wave height.
     static inline std::function<float(Vec2)> SeaHeightFn;
 
@@ -77,6 +69,7 @@ private:
     float stemImm = 0;
 
     WakeFrame frame;
+    double clockPrev = -1;  // the film's clock in the last frame, or -1 while none runs
     WakeTrail trail;
     bool hasLast = false;
     Vec2 velS;
@@ -90,6 +83,7 @@ private:
     std::optional<float> seaTarget;
     float seaH = 1;
     float seaTimer = 0;
+    std::uint32_t rng = 2463534242;  // her own, for when she next looks at the sea
     float parS = -1;
     float waveFade = 0;
 

@@ -8,13 +8,17 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "render/ships/wake_trail.h"
 
 #include <algorithm>
 
 namespace Korvane::Wakes {
 namespace {
 
+using T = WakeTuning;
+
 constexpr std::string_view QualityKey = "wake_q";
+constexpr double ShaderRetryS = 2;
 constexpr int BestQuality = 2;
 constexpr size_t ShoreMax = 4;
 
@@ -52,8 +56,8 @@ Color FoamAt(Vec2 uv) {
 }
 
 TexturePtr FoamTexture() {
-    constexpr Sampling FoamSampling{Filter::Bilinear, Wrap::Repeat, Wrap::Repeat, true};
-    if (!WakeProcTex) return Texture::Load("Wake/wake_foam", FoamSampling);
+    constexpr Sampling FoamSampling{Filter::Trilinear, Wrap::Repeat, Wrap::Repeat, true};
+    if (!T::WakeProcTex) return Texture::Load("Wake/wake_foam", FoamSampling);
     constexpr int Side = 256;
     Image image(Side, Side);
     for (int row = 0; row < Side; ++row) {
@@ -89,15 +93,23 @@ void SetQuality(int quality) {
 }
 
 const MaterialPtr& Mat() {
-    static const MaterialPtr mat = MakeMaterial();
+    static MaterialPtr mat;
+    static double nextShaderTry = 0;
     static int matFrame = -1;
-    if (mat && std::exchange(matFrame, Time::FrameCount()) != Time::FrameCount())
+    if (!mat && Time::UnscaledNow() >= nextShaderTry) {
+        mat = MakeMaterial();
+        nextShaderTry = Time::UnscaledNow() + ShaderRetryS;
+    }
+    if (mat && std::exchange(matFrame, Time::FrameCount()) != Time::FrameCount()) {
         mat->SetKeyword("_Q", Quality() > 0);
+        mat->Set("_V2", Vec4(T::RidgeWaterA, T::SlickGlossA, T::SlickEddyA, T::SlickEdgeA));
+        mat->state.depthOffsetSteps = T::WakeZBias;
+    }
     return mat;
 }
 
 void ShoreAdd(const Wash& wash) {
-    if (!ShoreRun || wash.strength <= 0.01f) return;
+    if (!T::ShoreRun || wash.strength <= 0.01f) return;
     const Camera* camera = Camera::Main();
     const float distance = camera ? Distance(wash.position, Vec2(camera->Object().Position())) : 0;
     const auto farther =

@@ -6,14 +6,12 @@
 
 namespace Korvane::Wakes {
 
-inline bool WakeProcTex = true;  // the foam is generated; otherwise "Wake/wake_foam" is loaded
-inline bool ShoreRun = true;
-
 // 0 to 2. It is kept in the preferences.
 int Quality();
 void SetQuality(int quality);
 
-// Brought up to date once in each frame. Null without the shader.
+// Brought up to date once in each frame. Null without the shader, which is looked for again
+// every two seconds.
 const MaterialPtr& Mat();
 
 struct Wash {

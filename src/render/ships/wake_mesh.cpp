@@ -13,16 +13,9 @@ constexpr float FlatArm = 0.6f;
 constexpr float Ridge = 0.8f;
 constexpr float Slick = 1;
 
-// Her length in pixels from which each is drawn.
-constexpr float HullPx = 20;
-constexpr float ArmPx = 6;
-constexpr float SmoothPx = 110;  // ribbons are rounded between their points
+using T = WakeTuning;
 
-constexpr int ArmLead = 3;
-constexpr float ArmMaxL = 9;
-constexpr float TrailMaxHalfK = 2.6f;
-constexpr float ContactShadowA = 0.35f;
-constexpr float ContactShadowW = 1.2f;
+constexpr float SmoothPx = 110;     // her length in pixels from which ribbons are rounded
 constexpr float CellPeriod = 1024;  // the foam's pattern repeats a whole number of times in it
 
 struct Vertex {
@@ -97,7 +90,9 @@ private:
     void FlatRow(const Station& station);
     void LeadIn(float side);
     // Sweeps a profile along the knots, and forgets them.
-    void Ribbon(float kind, std::span<const Column> profile, int subdivisions);
+    // A flat ribbon starts along `startHint`, one with waves along its first leg.
+    void Ribbon(float kind, std::span<const Column> profile, int subdivisions,
+                std::optional<Vec2> startHint = std::nullopt);
     void CrossSection(const Knot& knot, Vec2 across, float kind, std::span<const Column> profile);
     Vec2 Local(Vec2d place) const { return Vec2(place - frame.pos); }
 
@@ -131,14 +126,16 @@ Station Builder::StationAt(int index, float fadeIn) const {
     const float bow = frame.BowProf(fromBow);
     const float ripple = frame.rippleA * (1 - Smooth01(4 * fromBow));
     const float lapping =
-        1 + 0.2f * static_cast<float>(std::sin(1.3 * frame.now + 5 * u + 1.7 * side));
+        1 + T::RimLapK * static_cast<float>(std::sin(1.3 * frame.now + 5 * u + 1.7 * side));
     const Vec2 normal = frame.HullNormal(u, side);
-    return {u,
-            frame.HullPoint(u, side) + normal * frame.eps,
-            normal,
-            bow,
-            frame.wBow * bow + frame.wRim * lapping + ripple * 0.3f * frame.K,
-            Min(fadeIn * (ripple + frame.rimA + bow * (0.6f + 0.15f * frame.bowHit)), 0.92f)};
+    return {
+        u,
+        frame.HullPoint(u, side) + normal * frame.eps,
+        normal,
+        bow,
+        frame.wBow * bow + frame.wRim * lapping + ripple * T::RippleWM * frame.K,
+        Min(fadeIn * (ripple + frame.rimA + bow * (T::BowA + 0.25f * T::BowHitK * frame.bowHit)),
+            0.92f)};
 }
 
 void Builder::RaisedRow(const Station& station) {
@@ -174,18 +171,19 @@ void Builder::FlatRow(const Station& station) {
 }
 
 void Builder::Collar() {
-    const float fadeIn = SmoothEdge(HullPx, 3 * HullPx, look.pixels);
+    const float fadeIn = SmoothEdge(T::HullPx, 3 * T::HullPx, look.pixels);
     stations.clear();
     for (int index = 0; index <= 2 * frame.budget.side; ++index) {
         const Station& station = stations.emplace_back(StationAt(index, fadeIn));
         look.waves ? RaisedRow(station) : FlatRow(station);
         if (index > 0) JoinRow(look.waves ? 5 : 3);
     }
-    const float shade = Lerp(0.6f, 1, frame.gBow) * fadeIn * ContactShadowA;
+    if (T::ContactShadowA <= 0 || stations.size() < 2) return;
+    const float shade = Min(Lerp(0.6f, 1, frame.gBow) * fadeIn * T::ContactShadowA, 0.6f);
     for (const Station& station : stations) {
         const float width = station.width * (1 - SmoothEdge(0.55f, 1, (1 - station.u) / 2));
         Add({.at = station.at + station.normal * (0.8f * width), .kind = Shadow, .alpha = shade});
-        Add({.at = station.at + station.normal * (width + 0.5f * frame.K * ContactShadowW),
+        Add({.at = station.at + station.normal * (width + 0.5f * frame.K * T::ContactShadowW),
              .kind = Shadow});
         if (&station != &stations.front()) JoinRow(2);
     }
@@ -208,12 +206,14 @@ void Builder::CrossSection(const Knot& knot, Vec2 across, float kind,
     }
 }
 
-void Builder::Ribbon(float kind, std::span<const Column> profile, int subdivisions) {
+void Builder::Ribbon(float kind, std::span<const Column> profile, int subdivisions,
+                     std::optional<Vec2> startHint) {
     const int last = Count(knots) - 1;
     const bool seen =
         std::ranges::any_of(knots, [](const Knot& knot) { return knot.alpha > 0.004f; });
     const int steps = look.pixels < SmoothPx ? 1 : Max(subdivisions, 1);
-    Vec2 direction = -frame.fwd;
+    const Vec2 firstLeg = last > 0 ? Normalized(knots[1].at - knots[0].at) : Vec2(0);
+    Vec2 direction = startHint ? *startHint : firstLeg != Vec2(0) ? firstLeg : Vec2(0, 1);
     for (int sample = 0; seen && last > 0 && sample <= steps * last; ++sample) {
         const int index = Min(sample / steps, last - 1);
         const float t = static_cast<float>(sample - steps * index) / steps;
@@ -223,28 +223,32 @@ void Builder::Ribbon(float kind, std::span<const Column> profile, int subdivisio
         const Vec2 linear = p2 - p0;
         const Vec2 square = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
         const Vec2 cube = 3.0f * (p1 - p2) + p3 - p0;
-        const Vec2 tangent = Normalized(linear + (2.0f * square + 3.0f * cube * t) * t);
-        if (tangent != Vec2(0)) direction = tangent;
+        Vec2 tangent = linear + (2.0f * square + 3.0f * cube * t) * t;
+        if (LengthSquared(tangent) < 1e-12f) tangent = p2 - p1;
+        if (LengthSquared(tangent) >= 1e-12f) direction = Normalized(tangent);
 
         Knot knot = Between(knots[index], knots[index + 1], t);
         knot.at = p1 + (linear + (square + cube * t) * t) * (t / 2);
         const Vec2 across(direction.y, -direction.x);
-        CrossSection(knot, across * Sign(Dot(across, knot.outward)), kind, profile);
+        const bool hinted = LengthSquared(knot.outward) > 1e-6f;
+        CrossSection(knot, hinted && Dot(across, knot.outward) < 0 ? -across : across, kind,
+                     profile);
         if (sample > 0) JoinRow(Count(profile));
     }
     knots.clear();
 }
 
 float CrestAlpha(float strength) {
-    return Min(1.9f * strength, 0.95f);
+    return Min(T::CrestAK * strength, 0.95f);
 }
 
 // An arm grows out of the bow wave.
 void Builder::LeadIn(float side) {
-    constexpr float Shoulder = (1 - WakeFrame::ArmShoulderU) / 2;
-    for (int lead = 0; lead < ArmLead; ++lead) {
-        const float t = static_cast<float>(lead) / ArmLead;
-        const float fromBow = Lerp(1.5f * WakeFrame::BowPeakT, Shoulder, t);
+    const float shoulder = (1 - T::ArmShoulderU) / 2;
+    const float peak = Min(1.5f * T::BowPeakT, 0.8f * shoulder);
+    for (int lead = 0; lead < T::ArmLead; ++lead) {
+        const float t = static_cast<float>(lead) / T::ArmLead;
+        const float fromBow = Lerp(peak, shoulder, t);
         const float bow = frame.BowProf(fromBow);
         const float collar = bow * frame.wBow + frame.wRim;
         const Vec2 normal = frame.HullNormal(1 - 2 * fromBow, side);
@@ -266,12 +270,13 @@ void Builder::Arm(const std::deque<WakeTrail::Crest>& crests, float side) {
     for (const WakeTrail::Crest& crest : crests) {
         const float spent = crest.Spent(frame.now);
         const float age = crest.Age(frame.now);
-        knots.push_back({Local(crest.p) + crest.dir * (crest.speed * age * (1 - 0.3f * spent)),
-                         crest.w0 * (1 + 1.6f * spent),
-                         std::pow(1 - spent, 1.2f) * CrestAlpha(crest.alpha), spent,
-                         1 - Smooth01(spent / 0.35f),
-                         crest.h0 * std::exp(-1.8f * spent) * (1 - SmoothEdge(0.7f, 1, spent)), 0,
-                         age, crest.dir});
+        knots.push_back(
+            {Local(crest.p) + crest.dir * (crest.speed * age * (1 - T::CrestSlowK * spent)),
+             crest.w0 * (1 + T::CrestSpreadK * spent),
+             std::pow(1 - spent, 1.2f) * CrestAlpha(crest.alpha), spent,
+             1 - Smooth01(spent / T::CrestFoamAge),
+             crest.h0 * std::exp(-T::CrestDecay * spent) * (1 - SmoothEdge(0.7f, 1, spent)), 0, age,
+             crest.dir});
         if (spent >= 1) break;
     }
     if (Count(knots) >= beforeCrests + 2 && knots.back().alpha > 0) {
@@ -288,14 +293,14 @@ void Builder::SlickTrail(const std::deque<WakeTrail::Slick>& slicks) {
                      static_cast<float>(frame.sCells - wrapped)});
     for (const WakeTrail::Slick& slick : slicks) {
         const float spent = slick.Spent(frame.now);
-        const float spread = (0.5f * Smooth01(spent / 0.15f) + 1.6f * spent) * frame.hbW;
-        knots.push_back({Local(slick.p), Min(slick.w0 + spread, 1.3f * TrailMaxHalfK * frame.hbW),
+        const float spread = (0.5f * Smooth01(spent / 0.15f) + T::SlickGrowK * spent) * frame.hbW;
+        knots.push_back({Local(slick.p),
+                         Min(slick.w0 + spread, 1.3f * T::TrailMaxHalfK * Max(frame.hbW, 1e-4f)),
                          slick.alpha * std::pow(1 - spent, 1.2f), spent,
                          1 - Smooth01(spent / 0.14f), 0, static_cast<float>(slick.sC - wrapped),
                          slick.Age(frame.now)});
         if (spent >= 1) break;
     }
-    knots.back().alpha = 0;
     Ribbon(Slick, SlickProfile, frame.budget.subdivisions);
 }
 
@@ -303,11 +308,11 @@ void Builder::FlatArmOf(const std::deque<WakeTrail::Rec>& records, float side) {
     const auto add = [&](const WakeTrail::Rec& record) {
         const float sailed = frame.pathS - record.s;
         const float spent = record.Spent(frame.now);
-        const bool gone = spent >= 1 || sailed > ArmMaxL * frame.L;
+        const bool gone = spent >= 1 || sailed > T::ArmMaxL * frame.L;
         const Vec2 out = Vec2(record.dir.y, -record.dir.x) * side;
         knots.push_back({Local(record.p) + record.dir * frame.aS +
-                             out * (frame.off0 + WakeFrame::ArmSlope * sailed),
-                         frame.wFlatArm + 0.025f * sailed,
+                             out * (frame.off0 + WakeFrame::ArmSlope() * sailed),
+                         frame.wFlatArm + T::ArmGrowK / 2 * sailed,
                          gone ? 0
                               : record.arm * std::pow(1 - spent, 1.5f) *
                                     SmoothLerp(0.5f, 1, sailed / (0.3f * frame.L)),
@@ -318,19 +323,20 @@ void Builder::FlatArmOf(const std::deque<WakeTrail::Rec>& records, float side) {
     for (const WakeTrail::Rec& record : records) {
         if (!add(record)) break;
     }
-    Ribbon(FlatArm, FlatArmProfile, frame.budget.subdivisions - 1);
+    Ribbon(FlatArm, FlatArmProfile, frame.budget.subdivisions - 1, frame.fwd);
 }
 
 void Builder::FlatTrail(const std::deque<WakeTrail::Rec>& records) {
-    const float boil = 0.3f * frame.L;
+    const float boil = Max(T::TrailBoilL * frame.L, 1e-4f);
     const auto add = [&](const WakeTrail::Mark& record) {
         const float sailed = frame.pathS - record.s;
         const float spent = record.Spent(frame.now);
-        const float width = Max(frame.eps + frame.wRim, 0.3f * frame.hbW) + 0.07f * sailed +
+        const float width = Max(frame.eps + frame.wRim, 0.3f * frame.hbW) +
+                            T::TrailSpread * sailed +
                             0.6f * frame.hbW * Smooth01(sailed / (1.5f * frame.L));
         knots.push_back(
             {Local(record.p) + record.dir * (frame.aB - 0.1f * frame.K),
-             Min(width, TrailMaxHalfK * frame.hbW),
+             Min(width, T::TrailMaxHalfK * Max(frame.hbW, 1e-4f)),
              Min(record.alpha * std::pow(1 - spent, 1.3f) * SmoothLerp(1.5f, 1, sailed / boil),
                  0.92f),
              Lerp(0.15f, 1, spent), SmoothLerp(0.6f, 0, sailed / (2 * boil))});
@@ -340,7 +346,7 @@ void Builder::FlatTrail(const std::deque<WakeTrail::Rec>& records) {
     for (const WakeTrail::Rec& record : records) {
         if (!add(record)) break;
     }
-    Ribbon(FlatFoam, FlatTrailProfile, frame.budget.subdivisions);
+    Ribbon(FlatFoam, FlatTrailProfile, frame.budget.subdivisions, -frame.fwd);
 }
 
 }  // namespace
@@ -349,8 +355,8 @@ void BuildWakeMesh(MeshData& mesh, const WakeFrame& frame, const WakeTrail& trai
                    const WakeLook& look) {
     mesh.Clear();
     Builder builder(mesh, frame, look);
-    if (look.collar && look.pixels >= HullPx) builder.Collar();
-    for (int arm = 0; arm < 2 && look.pixels >= ArmPx; ++arm) {
+    if (look.collar && look.pixels >= T::HullPx) builder.Collar();
+    for (int arm = 0; arm < 2 && look.pixels >= T::ArmPx; ++arm) {
         const float side = arm == 0 ? -1 : 1;
         look.waves ? builder.Arm(trail.crests[arm], side) : builder.FlatArmOf(trail.records, side);
     }

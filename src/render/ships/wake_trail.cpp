@@ -3,8 +3,7 @@
 namespace Korvane {
 namespace {
 
-constexpr float MaxTrailL = 16;  // ship lengths
-constexpr float CrestLifeK = 0.85f;
+using T = WakeTuning;
 
 template <class Marks>
 void DropSpent(Marks& marks, int most, double now) {
@@ -24,7 +23,7 @@ template <class Marks>
 bool Due(const Marks& marks, int most, float life, const WakeFrame& frame) {
     if (marks.empty()) return true;
     const double sailed = frame.pathS - marks.front().s;
-    return sailed >= Max(0.3f * frame.L, life * frame.spd / (most - 2)) ||
+    return sailed >= Max(0.3f * frame.L, life * frame.spd / Max(most - 2, 2)) ||
            (sailed >= 0.1f * frame.L && AngleBetween(marks.front().dir, frame.fwd) >= 5);
 }
 
@@ -32,13 +31,14 @@ void SpawnCrest(std::deque<WakeTrail::Crest>& arm, float side, const WakeFrame& 
     const int most = frame.budget.crests;
     DropSpent(arm, most, frame.now);
     if (frame.hArm <= 1e-6f || frame.armNow <= 0.002f || frame.spd <= 1e-6f) return;
-    const float life = Max(CrestLifeK * frame.crestLife, 0.5f);
-    const float spacing = Max(Max(life * frame.spd, 0.5f * frame.L) / (most - 2), 0.1f * frame.L);
+    const float life = Max(T::CrestLifeK * frame.crestLife, 0.5f);
+    const float spacing =
+        Max(Max(life * frame.spd, 0.5f * frame.L) / Max(most - 2, 2), 0.1f * frame.L);
     if (!arm.empty() && frame.pathS - arm.front().s < spacing) return;
     Push(arm, most,
          {{frame.pos + Vec2d(frame.Shoulder(side)), frame.right * side, frame.pathS, frame.now,
            life, frame.armNow},
-          WakeFrame::ArmSlope * frame.spd,
+          WakeFrame::ArmSlope() * frame.spd,
           frame.hArm,
           frame.wArm});
 }
@@ -46,8 +46,8 @@ void SpawnCrest(std::deque<WakeTrail::Crest>& arm, float side, const WakeFrame& 
 }  // namespace
 
 float WakeFrame::BowProf(float fromBow) const {
-    if (fromBow < BowPeakT) return gBow * Lerp(0.75f, 1, fromBow / BowPeakT);
-    return gBow * (1 - SmoothEdge(BowPeakT, BowShoulderT, fromBow));
+    if (fromBow < T::BowPeakT) return gBow * Lerp(0.75f, 1, fromBow / T::BowPeakT);
+    return gBow * (1 - SmoothEdge(T::BowPeakT, T::BowShoulderT, fromBow));
 }
 
 Vec2 WakeFrame::HullPoint(float u, float side) const {
@@ -65,7 +65,7 @@ Vec2 WakeFrame::HullNormal(float u, float side) const {
 void WakeTrail::Record(const WakeFrame& frame) {
     const int most = frame.budget.records;
     DropSpent(records, most, frame.now);
-    while (!records.empty() && frame.pathS - records.back().s > MaxTrailL * frame.L)
+    while (!records.empty() && frame.pathS - records.back().s > T::MaxTrailL * frame.L)
         records.pop_back();
     if (Max(frame.trailAlpha, frame.armNow) <= 0.002f || !Due(records, most, frame.life, frame))
         return;
@@ -80,10 +80,11 @@ void WakeTrail::SpawnV2(const WakeFrame& frame) {
 
     const int most = frame.budget.slicks;
     DropSpent(slicks, most, frame.now);
-    if (frame.slA <= 0.003f || !Due(slicks, most, frame.crestLife, frame)) return;
+    const float life = T::SlickLifeK * frame.crestLife;
+    if (frame.slA <= 0.003f || !Due(slicks, most, life, frame)) return;
     Push(slicks, most,
-         {{frame.pos + Vec2d(frame.SternPoint()), frame.fwd, frame.pathS, frame.now,
-           frame.crestLife, frame.slA},
+         {{frame.pos + Vec2d(frame.SternPoint()), frame.fwd, frame.pathS, frame.now, life,
+           frame.slA},
           frame.SlickWidth(),
           frame.sCells});
 }

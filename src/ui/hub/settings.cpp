@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/widgets.h"
+#include "engine/platform/device.h"
 #include "map/ports/map_names.h"
 #include "online/signin/sign_in.h"
 #include "render/sky/weather_view.h"
@@ -259,9 +260,12 @@ void DrawTrailerCard(const Rect& r) {
                     r.y + RowTopK * k + float(i / 2) * (RowHK + GapK) * k, cellW, RowHK * k};
     };
     const bool recording = ClipRecorder::Recording;
+    // A phone plays the plan to watch; elsewhere it is filmed, a picture a frame.
+    const bool capture = !Device::IsMobile();
+    const std::string_view planCaption = capture ? "Trailer + Frames" : "Play Trailer Plan";
     // The captions keep to one line, smaller on a narrow screen.
     float px = RowPxK * k;
-    for (const std::string_view caption : {"Start Cinematic Now", "Trailer + Frames"}) {
+    for (const std::string_view caption : {std::string_view("Start Cinematic Now"), planCaption}) {
         while (px > 2.2f * k && WK(caption, px, true) > cellW - 2 * GapK * k)
             px -= 0.2f * k;
     }
@@ -270,9 +274,7 @@ void DrawTrailerCard(const Rect& r) {
         Card.recToggle();
     }
     if (Btn(cell(2), "Play Scene Log", iBlue, px)) Card.playClip();
-    if (Card.playPlan.Connected() && Btn(cell(3), "Trailer + Frames", iBlue, px)) {
-        Card.playPlan(true);
-    }
+    if (Card.playPlan.Connected() && Btn(cell(3), planCaption, iBlue, px)) Card.playPlan(capture);
     const float statusTop = cell(2).Bottom() + GapK * k;
     TK(Status, Anchor::UpperLeft, false, true,
        {r.x + InsetK * k, statusTop, inner, r.Bottom() - statusTop - GapK * k}, StatusPxK * k,

@@ -130,7 +130,8 @@ TEST(Shipwright, UpperSailsHaveTheirFeetLacedToTheYardBelow) {
             for (const int end : {0, 1}) {
                 const auto numbers =
                     entry[end == 0 ? "foot_a" : "foot_b"].get<std::vector<float>>();
-                const Vec3 point(numbers[0], numbers[1], numbers[2]);
+                // Written with x to port and z down.
+                const Vec3 point(-numbers[0], numbers[1], -numbers[2]);
                 EXPECT_TRUE(onAYard(point)) << name << " " << end;
                 // The cloth bellies a little ahead of its spar.
                 EXPECT_LT(Distance(point, clews[end]), 1) << name << " " << end;

@@ -1,4 +1,5 @@
 #include "battle/engine/maneuver/admiral.h"
+#include "battle/engine/maneuver/stance.h"
 #include "sea_trial.h"
 
 #include <gmock/gmock.h>
@@ -46,6 +47,73 @@ TEST(FleetPlan, RolesFollowFromTheShipsAndUnknownOrdersCountAsNone) {
     EXPECT_EQ(planOf(convoy), std::tuple(FleetRole::Merchant, Tactic::Retreat, FleetRange::Far));
     EXPECT_EQ(planOf(raiders), std::tuple(FleetRole::Raider, Tactic::Press, FleetRange::Close));
     EXPECT_EQ(planOf(line), std::tuple(FleetRole::Line, Tactic::Line, FleetRange::Median));
+}
+
+// The formation that a fleet's standing orders give it, 400 m north of an enemy line.
+TEST(FleetPlan, TheOrdersGiveTheFormation) {
+    struct Case {
+        Tactic tac = Tactic::Line;
+        FleetRole role = FleetRole::Line;
+        FleetRange rng = FleetRange::None;
+        Execution exe = Execution::Together;
+        FleetManeuver man = FleetManeuver::None;
+        std::optional<DirectForm> move;
+        Formation form;
+        bool sync = false;
+    };
+    using enum Formation;
+    const Case cases[] = {
+        {.form = FCommon, .sync = true},  // A column's intent is sailed as one line.
+        {.exe = Execution::StrictColumn, .form = FColumn},
+        {.tac = Tactic::Press, .form = FFree},
+        {.tac = Tactic::Screen, .form = FScreen},
+        {.tac = Tactic::Retreat, .form = FCommon},
+        {.rng = FleetRange::Boarding, .form = FFree},
+        {.tac = Tactic::Retreat, .rng = FleetRange::Boarding, .form = FCommon},
+        {.role = FleetRole::Merchant, .form = FCommon},
+        {.role = FleetRole::Merchant, .rng = FleetRange::Boarding, .form = FFree},
+        {.man = FleetManeuver::HeaveTo, .form = FHeave},
+        {.tac = Tactic::Retreat, .man = FleetManeuver::HeaveTo, .form = FCommon},
+        {.role = FleetRole::Merchant, .man = FleetManeuver::HeaveTo, .form = FCommon},
+        {.tac = Tactic::Press, .move = DirectForm::LineAhead, .form = FColumn},
+        {.tac = Tactic::Press, .move = DirectForm::TurnTogether, .form = FCommon, .sync = true},
+        {.move = DirectForm::TwoColumns, .form = FCommon},
+    };
+    for (const Case& order : cases) {
+        SeaTrial trial(0);
+        MV2Fleet& fleet = trial.Add({.ships = 3, .heading = 90});
+        trial.AddMark({0, -400}, 3);
+        fleet.ordTac = order.tac;
+        fleet.rawRole = order.role;
+        fleet.ordRng = order.rng;
+        fleet.ordExe = order.exe;
+        fleet.ordMan = order.man;
+        fleet.gotoOn = order.move.has_value();
+        fleet.gotoX = 1000;
+        fleet.ordForm = order.move.value_or(DirectForm::LineAhead);
+        trial.v2.PlanTurn();
+        const auto what = testing::Message()
+                          << "tactic " << static_cast<int>(order.tac) << ", role "
+                          << static_cast<char>(order.role) << ", range "
+                          << static_cast<int>(order.rng) << ", execution "
+                          << static_cast<int>(order.exe) << ", manoeuvre "
+                          << static_cast<int>(order.man) << ", move "
+                          << (order.move ? static_cast<int>(*order.move) : -1);
+        EXPECT_EQ(fleet.form, order.form) << what;
+        EXPECT_EQ(fleet.sync, order.sync) << what;
+        EXPECT_EQ(fleet.manActive, order.form == FHeave) << what;
+    }
+}
+
+// Already to windward and within reach: the gage is won on the plan that orders it.
+TEST(FleetPlan, AWeatherGageThatIsAlreadyHeldIsWonAtOnce) {
+    SeaTrial trial(0);
+    MV2Fleet& fleet = trial.Add({.ships = 3, .heading = 90});
+    trial.AddMark({0, -250}, 3);
+    fleet.ordMan = FleetManeuver::WeatherGage;
+    trial.v2.PlanTurn();
+    EXPECT_TRUE(fleet.manDone);
+    EXPECT_FALSE(fleet.manActive);
 }
 
 TEST(FleetPlan, AFleetKeepsItsEnemyUntilAnotherIsClearlyNearerOrOrdered) {
@@ -164,6 +232,35 @@ TEST(CaptainsStance, SetsHowHurtAShipMustBeToWithdrawWhileDirectOrdersAreObeyed)
         trial.v2.PlanTurn();
         EXPECT_EQ(trial.Ship(1).v2.mode == ShipMode::MWithdraw, withdraws)
             << obeyed << " " << static_cast<int>(stance) << " " << hull;
+    }
+}
+
+TEST(CaptainsStance, EachThresholdHasItsStanceFigure) {
+    SeaTrial trial(0);
+    MV2Fleet& fleet = trial.Add({});
+    ManeuverV2& v2 = trial.v2;
+    const auto figures = [&] {
+        return std::array{WdHullOf(v2, fleet), WdRigOf(v2, fleet), WdPressHullOf(v2, fleet),
+                          WdPressRigOf(v2, fleet), CoverHullOf(v2, fleet)};
+    };
+    const std::array normal{0.5, 0.35, 0.3, 0.2, 0.65};
+    const struct {
+        bool obeyed;
+        int stance;
+        std::array<double, 5> expected;
+    } cases[] = {
+        {true, 1, {0.25, 0.18, 0.15, 0.1, 0.65}},
+        {true, 2, {0.65, 0.45, 0.45, 0.3, 0.55}},
+        {false, 1, normal},
+        {false, 2, normal},
+        {true, 0, normal},
+        {true, 3, normal},
+        {true, -1, normal},
+    };
+    for (const auto& [obeyed, stance, expected] : cases) {
+        v2.DirectOrderV3 = obeyed;
+        fleet.ordStance = static_cast<DirectStance>(stance);
+        EXPECT_EQ(figures(), expected) << obeyed << " " << stance;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "battle/engine/ballistics/ship_shape.h"
 #include "battle/engine/battle_entry.h"
 #include "battle/engine/formulas.h"
 #include "battle/resolver/battle_sim.h"
@@ -8,6 +9,7 @@ namespace Korvane::Battle {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 TEST(Formulas, MatchTheirReferenceValues) {
     const std::pair<double, double> cases[] = {
@@ -38,32 +40,49 @@ TEST(Formulas, MatchTheirReferenceValues) {
 
 TEST(BattleEntry, TurnsAndShrinksTheSceneAboutTheMainFleets) {
     const EntryState entry{90, 1.4, {{1, 100, 0, 90}, {2, 3100, 0, 0}, {3, 1600, 500, 0}}};
-    const auto poses = BattleEntry::ToBattleFrame(entry, 1, 2, 1200);
-    EXPECT_NEAR(poses.at(1).y, -600, 1e-6);
-    EXPECT_NEAR(poses.at(2).y, 600, 1e-6);
-    EXPECT_NEAR(poses.at(3).x, -200, 1e-6);
-    EXPECT_NEAR(poses.at(2).headingDeg, 270, 1e-6);
+    std::map<int, int> index{{7, 7}};
+    const auto poses = BattleEntry::ToBattleFrame(entry, 1, 2, index, 1200);
+    EXPECT_THAT(index, ElementsAre(Pair(1, 0), Pair(2, 1), Pair(3, 2)));
+    EXPECT_NEAR(poses[0].y, -600, 1e-6);
+    EXPECT_NEAR(poses[1].y, 600, 1e-6);
+    EXPECT_NEAR(poses[2].x, -200, 1e-6);
+    EXPECT_NEAR(poses[1].headingDeg, 270, 1e-6);
     EXPECT_NEAR(BattleEntry::WindInFrame(entry, 1, 2), 0, 1e-6);
     EXPECT_EQ(BattleEntry::Upwind(entry, 1, 2), 2);
     EXPECT_TRUE(BattleEntry::CaughtClose(entry, 1, 2, 6000, 0.5));
     EXPECT_FALSE(BattleEntry::CaughtClose(entry, 1, 9, 6000, 0.5));
 
     BattleSim sim(1);
-    sim.fleets = {BFleet::Make(2, 0, "", {}, 0, 0, false, Role::Warship)};
-    BattleEntry::Apply(sim, entry);
+    sim.fleets = {BFleet::Make(2, 0, "", {}, 0, 0, false, Role::Warship),
+                  BFleet::Make(3, 1, "", {}, 0, 0, false, Role::Warship)};
+    sim.fleets[1]->windAngle = 45;
+    BattleEntry::Apply(sim, entry, std::span(sim.fleets).first(1));
     EXPECT_EQ(sim.windStrength, 1);
     EXPECT_EQ(sim.fleets[0]->windAngle, 90.01f) << "a beam wind must not read as unset";
+    EXPECT_EQ(sim.fleets[1]->windAngle, 45) << "only the fleets given are touched";
 }
 
 TEST(BattleGeo, AFlagshipThatGetsAwayLeavesHerStragglers) {
-    std::map<int, ShipState> ships{{1, {.flagship = true}}, {3, {.team = 1}}};
-    const BattleGeo geo = BattleEntry::FromEntry({0, 0.6, {{1, 2500}, {2, 1200}, {3}}}, ships);
+    const std::map<int, ShipState> specs{{1, {.maxSpeed = 4, .oared = true, .team = 9}}};
+    std::deque<ShipState> ships;
+    const BattleGeo geo =
+        BattleGeo::FromEntry({0, 0.6, {{1, 2500}, {2, 1200}, {3}}}, &specs, ships);
+    EXPECT_EQ(ships[0].speed, 0.7 * 4);
+    EXPECT_TRUE(ships[0].oared);
+    EXPECT_EQ(ships[0].team, 0) << "a spec lends only how she sails";
+    ships[0].flagship = true;
+    ships[2].team = 1;
     const LeaveResult result = geo.Leave(0, 1);
     EXPECT_THAT(result.escaped, ElementsAre(1));
     EXPECT_THAT(result.captured, ElementsAre(2));
     EXPECT_EQ(result.Text(), "Defeat: part of the ships left the battle");
     EXPECT_EQ(geo.Band(2, 3), 4);
-    ships[1].x = 1900;
+
+    ships[1].flagship = true;
+    EXPECT_TRUE(geo.CanLeave(0, 1)) << "the first flagship decides whether the side may go";
+    EXPECT_FALSE(geo.Leave(0, 1).allowed) << "and the last whether it goes";
+    ships[1].flagship = false;
+    ships[0].x = 1900;
     EXPECT_FALSE(geo.CanLeave(0, 1));
 }
 
@@ -89,6 +108,30 @@ TEST(BattleGeo, WayAndWindGovernTurningAndSpeed) {
         EXPECT_NEAR(moved.headingDeg, heading, 1e-9);
         EXPECT_NEAR(moved.speed, speed, 1e-9);
     }
+}
+
+TEST(BattleGeo, AVolleyFliesFromHerMuzzleToTheTarget) {
+    EXPECT_LT(Distance(BattleGeo::Muzzle({.x = 10, .y = 20, .headingDeg = 90}, {1, 2, 3}),
+                       Vec3d(12, 19, 3)),
+              1e-9)
+        << "a gun to starboard of a ship heading east stands to the south";
+
+    ShipState shooter{.id = 1, .y = -150, .headingDeg = 270};
+    ShipState target{.id = 2, .headingDeg = 90};
+    const BattleGeo geo{0, 0.6, {&shooter, &target}};
+    ShipGeoData hull;
+    hull.hitboxes.push_back({.name = "hull_port", .center = {0, 0, 1.5}, .half = {3, 15, 3}});
+    GeoShip targetGeo(std::make_shared<const ShipShape>(hull));
+    const GunGroupShot shot{.muzzle = {2, 0, 2},
+                            .aimLocalZ = 1.5,
+                            .ball = Gunnery::BallOf({.id = "culverin", .shotLb = 18}),
+                            .gunnery = 1,
+                            .shots = 20,
+                            .seed = 3};
+    const HitReport report = geo.Volley(1, 2, targetGeo, shot, {});
+    EXPECT_EQ(report.shots, 20);
+    EXPECT_GE(report.hits, 16);
+    EXPECT_EQ(report.byPart.begin()->first, "hull_port");
 }
 
 TEST(BattleGeo, ConsortsFindTheirSlots) {

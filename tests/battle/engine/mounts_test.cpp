@@ -38,12 +38,14 @@ TEST(GunMounts, TakeTheFirstPortsByIdOrStandByRule) {
         data.gunports.push_back(
             {.id = "s" + std::to_string(port), .side = "starboard", .pos = {3, port, 2}});
     }
+    data.gunports.push_back({.id = "a0", .side = "larboard", .pos = {-3, 0, 2}});
     const std::vector<GunMount> ported = BuildMounts({.side = 6}, Culverin, data);
     const std::vector<GunMount> starboard = OfKind(ported, GunKind::Starboard);
     EXPECT_THAT(Ys(starboard), ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_THAT(Along(starboard, &GunMount::reload), ElementsAre(0, 0.5, 1, 1.5, 0, 0.5));
     EXPECT_THAT(Along(starboard, &GunMount::halfArcDeg), testing::Each(DoubleNear(8.28, 0.01)));
-    EXPECT_THAT(OfKind(ported, GunKind::Port), IsEmpty()) << "described ports leave none by rule";
+    EXPECT_THAT(OfKind(ported, GunKind::Port), IsEmpty())
+        << "described ports leave none by rule, and a side of neither name arms neither";
 
     data.gunports.clear();
     data.hullmesh.verts = {0, -10, 0, 0, 20, 0, 0, 5, 3};

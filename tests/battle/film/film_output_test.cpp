@@ -1,4 +1,5 @@
 #include "battle/film/battle_film.h"
+#include "battle/film/film_camera.h"
 #include "battle/film/film_mode.h"
 
 #include "core/files.h"
@@ -138,6 +139,29 @@ TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
     early.EndBatch();
     EXPECT_TRUE(BattleFilm::Done);
     EXPECT_TRUE(ReadJson(folder / "early.json").empty()) << "the splash table, written last";
+}
+
+// A smoke test plays from the start for a fixed time, whatever it was asked, and has no director.
+TEST_F(FilmOutputTest, ASmokeTestPlaysItsOwnSpanWithoutTheDirector) {
+    const struct {
+        const char* name;
+        int steps;  // a frame a film second, from 0 to the end inclusive
+    } cases[] = {{"smoketest_duel.jsonl", 14}, {"smoketest_salvo.jsonl", 25}, {"plain.jsonl", 3}};
+    for (const auto& c : cases) {
+        std::filesystem::copy_file(recording, folder / c.name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Handle<SceneObject> host;
+        BattleFilm& film = BattleFilm::CreateBatch(host);
+        film.InitBatch(folder / c.name, 5, 2, 0, 1.5f, nullptr);
+        EXPECT_EQ(film.SmokeTest(), c.steps != 3) << c.name;
+        EXPECT_EQ(film.Cameras()->Director() == nullptr, film.SmokeTest()) << c.name;
+        int steps = 0;
+        while (film.StepBatch())
+            ++steps;
+        EXPECT_EQ(steps, c.steps) << c.name;
+        film.EndBatch();
+        Scene::Clear();
+    }
 }
 
 TEST_F(FilmOutputTest, AnUnreadableRecordingIsRefused) {

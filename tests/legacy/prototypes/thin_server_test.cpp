@@ -123,6 +123,7 @@ protected:
     std::optional<ContentHost> host{std::in_place, folder.Root()};
 };
 
+// Verified, the package goes to the system's installer; a desktop has none, so the file stays.
 TEST_F(PackageHost, ANewerBuildIsDownloadedAndVerifiedInsteadOfConnecting) {
     Offer(package);
     NetClient& client = Open(Host());
@@ -133,9 +134,9 @@ TEST_F(PackageHost, ANewerBuildIsDownloadedAndVerifiedInsteadOfConnecting) {
     }));
     EXPECT_EQ(client.status, "Update required: build 254 (yours 253)");
     EXPECT_FALSE(client.connected);
-    EXPECT_EQ(client.update.updState, PackageUpdate::Downloaded) << client.update.updMsg;
+    EXPECT_EQ(client.update.updState, PackageUpdate::Failed) << client.update.updMsg;
+    EXPECT_EQ(client.update.updMsg, "Install failed: this platform has no package installer");
     EXPECT_EQ(ReadFile(client.update.updPath), package);
-    EXPECT_THAT(client.update.updMsg, HasSubstr("verified"));
     engine.Frame();
     engine.SavePicture("thin_update");
 }

@@ -1,5 +1,7 @@
+#include "battle/engine/ballistics/flight.h"
 #include "engine/scene/scene_object.h"
 #include "model/loadout.h"
+#include "model/tables.h"
 #include "render/ships/gun_state.h"
 #include "render/ships/ship_guns.h"
 #include "render/ships/ship_parts.h"
@@ -35,6 +37,40 @@ TEST(ShipGuns, FindsRoomOnDeckForGunsWithoutAPort) {
     ASSERT_THAT(armed,
                 ElementsAre("p10", "p2", "deck_extra_starboard_0", "gun_bow_0", "gun_bow_0_x0"));
     EXPECT_LT(Distance(places[2].pos, Vec3(4.18f, 2.35f, -2.15f)), 1e-4f);
+}
+
+TEST(ShipGuns, PortsBeyondWhatASideArmsAreBuiltClosedAfterTheRest) {
+    const ShipParts parts{.gunports = {{"p1", "starboard", "", {4, 3, 1}},
+                                       {"p2", "starboard", "", {4, 1, 1}},
+                                       {"p3", "starboard", "", {4, -1, 1}},
+                                       {"s4", "starboard", "swivel", {3, -3, 2}}},
+                          .endguns = {.bow = {{.kind = "port", .pos = {0, 10, 2}}}}};
+    const auto places = ShipGuns::PlacesOf(parts, {.side = 1, .bow = 1}, Sakers(0, 0, 1));
+    std::vector<std::string> order;
+    for (const ShipGuns::Place& place : places)
+        order.push_back(place.id + (place.spare ? " spare" : place.occupied ? " armed" : ""));
+    EXPECT_THAT(order, ElementsAre("p1 armed", "gun_bow_0", "p2 spare", "p3 spare", "s4 spare"));
+    // A chaser is never a hole in the hull, whatever its kind.
+    EXPECT_FALSE(places[1].port);
+    EXPECT_TRUE(places[2].port);
+    EXPECT_FALSE(places[4].port);
+}
+
+TEST(ShipGuns, LaysEachGunByItsOwnBallisticTable) {
+    const auto ball = Battle::Gunnery::BallOf(*Tables::Gun("culverin"));
+    const auto levelAt = [&](double metres) {
+        return static_cast<float>(ShipGuns::Elev0(ball.v0, ball.dragC, metres));
+    };
+    EXPECT_FLOAT_EQ(ShipGuns::ElevationRad("culverin", 1000, 50),
+                    levelAt(1000) + std::atan2(50.0f, 1000.0f));
+    EXPECT_EQ(ShipGuns::ElevationRad("", 1000, 50), ShipGuns::ElevationRad("culverin", 1000, 50));
+    EXPECT_NEAR(ShipGuns::ElevationRad("culverin", 5000, 0), levelAt(2000), 1e-4f);
+    EXPECT_EQ(ShipGuns::ElevationRad("culverin", 0.5f, 10), 0);
+
+    // A longer shot, and a slower ball, both want the gun higher.
+    EXPECT_GT(levelAt(1000), 0);
+    EXPECT_LT(levelAt(500), levelAt(1000));
+    EXPECT_LT(levelAt(1000), ShipGuns::Elev0(0.7 * ball.v0, ball.dragC, 1000));
 }
 
 class ArmedGalleon : public testing::Test {

@@ -108,7 +108,7 @@ TEST(ShipModel, LacesTheFeetThatItsDescriptionGives) {
     ASSERT_EQ(model.rig.size(), 5u);
     // A described part is what its material says, whatever its name ends with.
     EXPECT_FALSE(model.parts[0].role);
-    EXPECT_EQ(model.rig[0].footLine, Line({Vec3(1, 2, -3), Vec3(-1, 2, -3)}));
+    EXPECT_EQ(model.rig[0].footLine, Line({Vec3(-1, 2, 3), Vec3(1, 2, 3)}));
     for (const int unlaced : {1, 2, 3})
         EXPECT_FALSE(model.rig[unlaced].footLine) << model.parts[unlaced].name;
     EXPECT_EQ(model.rig[4].footLine, Line({Vec3(0, 0, -6), Vec3(0, -8.62f, -6)}));

@@ -9,6 +9,7 @@
 #include "map/map_plane.h"
 #include "map/sea/sea_waves.h"
 #include "model/capacities.h"
+#include "model/ship.h"
 #include "render/ships/ship_model.h"
 #include "render/ships/ship_paint.h"
 #include "render/ships/ship_wake.h"
@@ -72,6 +73,54 @@ TEST(ShipVisual, WearsThePlayersPaintAsSoonAsItChanges) {
     scene.Record().figureheadId = "none";
     scene.Pass(0.2f);
     EXPECT_FALSE(PartOf(scene.Flagship(), "ship_galleon_figurehead").Running());
+}
+
+TEST(ShipPaint, PaintsReadAsHexColoursAndEachColourHasItsOwnMaterial) {
+    const struct {
+        const char* text;
+        std::optional<Color> color;
+    } cases[] = {{"#204080", Color::Hex(0x204080)},
+                 {"204080", Color::Hex(0x204080)},
+                 {"fff", Colors::White},
+                 {"#fff8", Colors::White},
+                 {"20408080", Color::Hex(0x204080)},
+                 {"", std::nullopt},
+                 {"#", std::nullopt},
+                 {"#20408", std::nullopt},
+                 {"no colour", std::nullopt},
+                 {"-20408", std::nullopt}};
+    for (const auto& [text, color] : cases)
+        EXPECT_EQ(ShipPaint::Hex(text), color) << text;
+
+    OffscreenEngine engine(64, 64);
+    const Color plain = ShipPaint::DecoCol(PartRole::Hull, nullptr);
+    const Color close = *ShipPaint::Hex("804F29");  // the plain hull, to a byte
+    EXPECT_EQ(ShipPaint::Mat(PartRole::Hull, plain), ShipPaint::Mat(PartRole::Hull, plain));
+    EXPECT_NE(ShipPaint::Mat(PartRole::Hull, plain), ShipPaint::Mat(PartRole::Hull, close));
+    EXPECT_EQ(ShipPaint::Mat(PartRole::Hull, close)->MainColor(), close);
+
+    // A skin's sail is painted whole, seams and all; its hull is not a sail.
+    const ShipPaint::Finish skinned{.skin = "black_corsair"};
+    EXPECT_EQ(ShipPaint::Mat(PartRole::Sail, Colors::White, skinned)->GetFloat("_SailUvFull"), 1);
+    EXPECT_EQ(ShipPaint::Mat(PartRole::Hull, Colors::White, skinned)->GetFloat("_SailUvFull"), 0);
+}
+
+TEST(ShipPaint, SkinsAreIgnoredWhileTheyAreOffAndTheHashTellsTheSwitch) {
+    OffscreenEngine engine(64, 64);
+    Ship record;
+    record.hullPaint = "no colour";
+    record.skinId = "black_corsair";
+    EXPECT_EQ(ShipPaint::DecoCol(PartRole::Hull, &record), Color(0.50f, 0.31f, 0.16f));
+    EXPECT_EQ(ShipPaint::DecoCol(PartRole::DarkHull, &record),
+              ShipPaint::SkinHullLoCol("black_corsair"));
+    const std::uint32_t on = ShipPaint::DecoHash(&record);
+
+    ShipPaint::PremiumSkinsOn = false;
+    EXPECT_FALSE(ShipPaint::SkinTex("black_corsair", PartRole::Hull));
+    EXPECT_EQ(ShipPaint::DecoCol(PartRole::DarkHull, &record), ShipPaint::Cols[0]);
+    EXPECT_NE(ShipPaint::DecoHash(&record), on);
+    ShipPaint::PremiumSkinsOn = true;
+    EXPECT_EQ(ShipPaint::DecoHash(&record), on);
 }
 
 TEST(ShipVisual, SailsFollowTheOrdersUntilAStormShortensThem) {
@@ -212,6 +261,14 @@ TEST(ShipSmooth, TurnsHerGraduallyAndLeavesTheWorldAlone) {
     EXPECT_NEAR(HeadingOf(shown.Up()), 60, 0.5f);
     EXPECT_LT(Distance(ShipMarker::PosOf(*trader), place), 0.05f);
     EXPECT_EQ(trader->pos, place);
+
+    // Turned by another hand between frames, she shows her owner's pose at once.
+    trader->heading = 0;
+    scene.Frame();
+    ASSERT_GT(HeadingOf(shown.Up()), 50);
+    ShipMarker::Of(*trader)->Object().SetRotation(AngleAxis(10, {0, 0, 1}));
+    scene.Frame();
+    EXPECT_NEAR(HeadingOf(shown.Up()), 0, 1e-3f);
 }
 
 TEST(ShipSmooth, StandsAsideFromOtherHullsButNeverMovesTheFlagship) {

@@ -41,14 +41,24 @@ Vec3d AreaVector(const Triangle& triangle) {
     return Cross(b - a, c - a);
 }
 
+// The bounds of every vertex, whether a triangle uses it or not.
+Extent MeshBounds(const HullMeshDef& mesh) {
+    Extent bounds;
+    for (int at = 0; at + 2 < Count(mesh.verts); at += 3)
+        bounds.Include({mesh.verts[at], mesh.verts[at + 1], mesh.verts[at + 2]});
+    return bounds;
+}
+
 void BuildMesh(ShipShape& shape) {
     const HullMeshDef& mesh = shape.data.hullmesh;
+    shape.meshBounds = MeshBounds(mesh);
+    shape.hullExtent.Include(shape.meshBounds.low, 0.01);
+    shape.hullExtent.Include(shape.meshBounds.high, 0.01);
     for (int index = 0; index < Count(mesh.tris) / 3; ++index) {
         Triangle triangle;
         for (int corner = 0; corner < 3; ++corner) {
             const float* vertex = &mesh.verts[3 * mesh.tris[3 * index + corner]];
             triangle.corners[corner] = {vertex[0], vertex[1], vertex[2]};
-            shape.hullExtent.Include(triangle.corners[corner], 0.01);
         }
         const Vec3d area = AreaVector(triangle);
         triangle.normal = Length(area) < 1e-12 ? area : area / Length(area);
@@ -59,14 +69,17 @@ void BuildMesh(ShipShape& shape) {
 }
 
 void OrientMesh(ShipShape& shape) {
-    const Vec3d center = (shape.hullExtent.low + shape.hullExtent.high) / 2.0;
-    const double halfLength = shape.hullExtent.high.y - center.y;
+    const Extent& bounds = shape.meshBounds;
+    const Vec3d center = (bounds.low + bounds.high) / 2.0;
+    const double halfLength = Max((bounds.high.y - bounds.low.y) / 2, 0.001);
     std::vector<double> outwardness(shape.data.hullmesh.groups.size());
     for (const ShipShape::Face& face : shape.faces) {
         const auto& [a, b, c] = face.triangle.corners;
         Vec3d outward = (a + b + c) / 3.0 - center;
         if (std::abs(outward.y) < 0.6 * halfLength) outward.y = 0;  // Amidships, out is sideways.
-        outwardness[face.group] += Dot(AreaVector(face.triangle), Normalized(outward));
+        const double reach = Length(outward);
+        if (reach < 1e-9) continue;
+        outwardness[face.group] += Dot(AreaVector(face.triangle), outward / reach);
     }
     for (ShipShape::Face& face : shape.faces) {
         if (outwardness[face.group] < 0) face.triangle.normal = -face.triangle.normal;
@@ -88,8 +101,10 @@ void LinkPorts(ShipShape& shape) {
 }  // namespace
 
 ShipShape::ShipShape(ShipGeoData description) : data(std::move(description)) {
-    BuildMesh(*this);
-    OrientMesh(*this);
+    if (!data.hullmesh.verts.empty() && !data.hullmesh.tris.empty()) {
+        BuildMesh(*this);
+        OrientMesh(*this);
+    }
     extent = hullExtent;
     for (const HitboxDef& box : data.hitboxes) {
         parts.push_back(BoxPart(box));

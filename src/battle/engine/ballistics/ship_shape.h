@@ -41,7 +41,8 @@ struct ShipShape {
     std::vector<Box> boxes;
     std::vector<Face> faces;   // Their normals point outwards, however they were wound.
     std::vector<int> portBox;  // For each gun port its box, or -1.
-    Extent hullExtent;
+    Extent meshBounds;         // Of the hull's vertices,
+    Extent hullExtent;         // and a little more, so that rounding never rules out a hit.
     Extent extent;
     double deckZ = 2.5;
     int MeshFlippedGroups = 0;

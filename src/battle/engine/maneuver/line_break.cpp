@@ -29,7 +29,7 @@ std::optional<LineGap> ChosenGap(const ManeuverV2& v2, const MV2Fleet& fleet) {
 // The nearest that is wide enough; beside the focus, if the fleet has one.
 std::optional<LineGap> FindGap(const ManeuverV2& v2, const BMShip& head, MV2Fleet& fleet) {
     const BMShip* focus = FocusOf(v2, fleet);
-    const ShipList& line = EngagedEnemies(v2, fleet);
+    const ShipList& line = Enemies(v2, fleet, true);
     Best<std::optional<LineGap>> nearest;
     for (BMShip* enemy : line) {
         if (focus && enemy != focus) continue;
@@ -45,7 +45,7 @@ std::optional<LineGap> FindGap(const ManeuverV2& v2, const BMShip& head, MV2Flee
 }
 
 std::optional<LineGap> KeepOrFindGap(const ManeuverV2& v2, const BMShip& head, MV2Fleet& fleet) {
-    const ShipList& line = EngagedEnemies(v2, fleet);
+    const ShipList& line = Enemies(v2, fleet, true);
     auto gap = ChosenGap(v2, fleet);
     if (gap && std::ranges::count(line, gap->a) > 0 && std::ranges::count(line, gap->b) > 0)
         return gap;
@@ -57,11 +57,17 @@ std::optional<LineGap> KeepOrFindGap(const ManeuverV2& v2, const BMShip& head, M
     return gap;
 }
 
+// With no enemy left to close on, the manoeuvre is over.
 void CloseOnUnbrokenLine(const ManeuverV2& v2, BMShip& head, MV2Fleet& fleet) {
     if (fleet.side == 0) fleet.side = 1;
+    const ShipList& enemies = Aim(v2, fleet);
+    if (enemies.empty()) {
+        head.v2.course = head.st.headingDeg;
+        fleet.manDone = true;
+        return;
+    }
     const Vec2d here = head.st.Position();
-    head.v2.course =
-        LineCourse(v2, LineRef(here, Aim(v2, fleet)) - here, fleet.side, fleet.wantM / 2);
+    head.v2.course = LineCourse(v2, LineRef(here, enemies) - here, fleet.side, fleet.wantM / 2);
 }
 
 void SteerForGap(BMShip& head, MV2Fleet& fleet, const LineGap& gap) {

@@ -47,7 +47,7 @@ bool Repaired(const ManeuverV2& v2, const BMShip& ship) {
 
 bool RepairsStalled(const ManeuverV2& v2, const BMShip& ship) {
     return v2.planN - ship.v2.wdBestT >= RepairPatience && HullOf(ship) >= 0.35 &&
-           ship.RigRatio() >= 0.25;
+           ship.RigRatio() >= 0.25 && v2.planN - ship.v2.wdT0 >= RepairPatience;
 }
 
 void NoteBestCondition(const ManeuverV2& v2, BMShip& ship) {
@@ -79,7 +79,7 @@ void ConsiderRejoining(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet
 }
 
 void WithdrawCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
-    const BMShip* enemy = NearestEnemy(ship.st.Position(), AllEnemies(v2, fleet));
+    const BMShip* enemy = NearestEnemy(ship.st.Position(), Enemies(v2, fleet, false));
     if (!enemy) {
         StandOn(v2, ship);
         return;
