@@ -38,7 +38,7 @@ attack() {
     echo 'wait Bug'
     echo 'wheel 4'
     echo 'wheel 4'
-    local seen card x y width height closer=1 charted=
+    local seen card x y width height closer=1 charted= zoomed=0
     for try in {1..80}; do
         seen=$(wc -l < "$work/voyage.log")
         echo 'sleep 1'
@@ -69,7 +69,11 @@ attack() {
             tail -1 | tr -d '[]')"
         [[ -n $x ]] || continue
         ((x += width / 2, y += height / 2))
-        if ((closer)) || ! grep -q '^→ waypoint' <<< "$card"; then
+        if (((x - 640) ** 2 + (y - 360) ** 2 < 100 ** 2 && zoomed < 3)); then
+            # So near his own marker that it would take the tap: drawn in closer.
+            echo 'wheel -4'
+            ((zoomed += 1))
+        elif ((closer)) || ! grep -q '^→ waypoint' <<< "$card"; then
             # The sea most of the way from his ship, in the middle of the view, to theirs.
             echo "tap-at $((640 + (x - 640) * 6 / 10)) $((360 + (y - 360) * 6 / 10))"
             closer=0
