@@ -162,6 +162,10 @@ int ArmadaNow(const WorldSim& sim, const Captain& captain) {
            }));
 }
 
+void RepickIfAsked() {
+    if (RemoteWorld::I) RemoteWorld::I->RepickIfAsked();
+}
+
 std::string FameText(const Captain& captain, bool kinds) {
     if (IsPlayer(captain) && !FameKnown()) return "fame: not sent by the server";
     if (!kinds) return Format("fame {0}", captain.Fame());

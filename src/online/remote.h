@@ -30,6 +30,9 @@ inline bool On = false;
 int64_t LastActSeq();
 
 void SendLine(std::string line);
+// Picks the captain in the world again when the server has asked which one plays.
+void RepickIfAsked();
+
 template <class Record>
 void Send(const Record& record) {
     SendLine(Wire::Write(record));

@@ -165,6 +165,11 @@ void RemoteWorld::ExpectNewCaptain() {
         slots.PickedSlot = static_cast<int>(free - slots.Slots.begin()) + 1;
 }
 
+void RemoteWorld::RepickIfAsked() {
+    SlotChoice& slots = session.slots;
+    if (std::exchange(slots.RepickNeeded, false) && slots.PickedSlot > 0) Pick(slots.PickedSlot);
+}
+
 void RemoteWorld::Pick(int slot) {
     session.slots.PickedSlot = slot;
     session.slots.RepickNeeded = false;

@@ -105,6 +105,9 @@ public:
         Cmd(Wire::Write(record));
     }
     void Pick(int slot);
+    // After a reconnect the server asks again which captain plays: the one in the world is
+    // picked again, once.
+    void RepickIfAsked();
     // May be called every frame; only changes that matter are sent.
     void SendTurn(float turn);
     void SendBattleDoc(int stance, int form, int fire);

@@ -75,7 +75,9 @@ TEST_F(RealServer, SignsInAgainByItselfAfterACrashOfTheServer) {
     Until([&] { return link->session.slots.RepickNeeded; }, 0.02);
 
     EXPECT_EQ(link->session.slots.PickedSlot, 1);
-    link->Pick(link->session.slots.PickedSlot);
+    // As the game screen does, or the battle's driver while the battle hides it.
+    link->RepickIfAsked();
+    EXPECT_FALSE(link->session.slots.RepickNeeded);
     Until([&] { return link->session.started; });
     EXPECT_EQ(link->mirror.fleet.gold, gold);
     EXPECT_THAT(link->mirror.state->cargo, ElementsAre(Pair("fish", 10)));

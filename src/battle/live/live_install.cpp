@@ -81,6 +81,9 @@ class LiveDriver final : public Component {
 
     void Update() override {
         BattleLive::Reap();
+        // The game screen, which picks the captain again after a reconnect, is hidden with the
+        // world while a battle shows; without the pick the server would not take him back into it.
+        if (BattleLive::I) Remote::RepickIfAsked();
         if (BattleLive::I) BattleLive::I->Update();
         BattleLive::Reap();
         ArenaMode::Update(BattleLive::Seconds());

@@ -89,9 +89,7 @@ void StartFlowTick() {
     if (!RemoteWorld::I) return;
     SlotChoice& slots = RemoteWorld::I->session.slots;
     if (!slots.StartErr.empty()) OnStartRefused(std::exchange(slots.StartErr, {}));
-    if (std::exchange(slots.RepickNeeded, false) && slots.PickedSlot > 0) {
-        RemoteWorld::I->Pick(slots.PickedSlot);
-    }
+    Remote::RepickIfAsked();
 }
 
 bool DrawStartFlow() {
