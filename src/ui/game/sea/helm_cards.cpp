@@ -297,7 +297,7 @@ float ShipGlance(const Captain& c, const Rect& w) {
     const std::string cls = ClassName(*s);
     y = Hd(w, y, s->name.empty() ? cls : s->name, cls);
     if (Eco::Ship(s->cls) && GameUI::ShipSpecsUi) {
-        GameUI::ShipBriefBox({w.x, w.y + y, w.width, 64 * dp()}, s->cls, s);
+        GameUI::ShipBriefGlass({w.x, w.y + y, w.width, 64 * dp()}, s->cls, s, dp());
         y += 70 * dp();
     }
     y = KV(w, y, "Hull", Format("{0} %", RoundToInt(Clamp01(s->hull) * 100)),
