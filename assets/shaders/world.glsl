@@ -183,6 +183,8 @@ uniform float _SeaFog;  // 1 where the view has haze
 uniform vec4 _AtmoLit;  // xy: how much near and far haze the light brings out
 uniform float _FogOn;
 uniform sampler2D _FogTex;  // opaque where the player has not been
+uniform vec4 _GeoFog;       // x: the unexplored land lies under a blanket of fog
+uniform float _GeoWorld;    // 1 while the camera that draws looks at the open world
 
 uniform vec4 _HarborHaze;  // while the docked harbour draws: where its haze starts and is whole, on, its most
 
@@ -215,7 +217,8 @@ float Unexplored(vec2 world) {
 vec4 Veil(vec3 fromEye) {
     vec3 haze = HazeColor(fromEye);
     vec3 cloud = mix(haze, vec3(0.66, 0.69, 0.73) * Daylight(), 0.35);
-    float fog = _SeaFog * smoothstep(0.3, 0.95, Unexplored(EyeToWorld(fromEye).xy));
+    float blanket = _SeaFog * _GeoFog.x * _GeoWorld;
+    float fog = blanket * smoothstep(0.3, 0.95, Unexplored(EyeToWorld(fromEye).xy));
     return mix(vec4(cloud, 1.0) * fog, vec4(haze, 1.0), HazeAmount(fromEye));
 }
 

@@ -22,6 +22,8 @@ inline bool Covering = false;  // The scene covers the world view.
 
 inline constexpr int Layer = 29;  // Only its camera sees this one.
 inline Hook<Camera*()> Cam;
+// The harbour's camera, drawing in the world's own light: the globe shades what it sees.
+inline Hook<bool(const Camera& camera)> LightsWorld;
 // Where the harbour's camera shows a building, in GUI pixels; none off screen or not built.
 inline Hook<std::optional<Vec2>(PortElem)> ElemOnScreen;
 // No window or question of the game screen holds the pointer, so the harbour's camera may turn.

@@ -130,6 +130,33 @@ TEST_F(Pilot, ChannelGoesRoundACape) {
     EXPECT_FALSE(AStar(west, west - 500.0f));
 }
 
+// Far from any coast the shore is guessed to lie behind the dock, on the side of the town.
+TEST_F(Pilot, InOpenWaterLanesAndMooringFollowTheGuessedShore) {
+    PortData port;
+    port.id = "open_sea";
+    const Vec2 dock = AtLatLon(30, -40);
+    std::tie(port.dockX, port.dockY) = std::pair(dock.x, dock.y);
+    std::tie(port.x, port.y) = std::pair(dock.x - 10, dock.y);
+    const Shore shore = ShoreOf(port);
+    EXPECT_FALSE(shore.ok);
+    EXPECT_LT(Distance(shore.seaward, Vec2(1, 0)), 1e-5f);
+    EXPECT_LT(Distance(shore.point, dock - Vec2(DockR, 0)), 1e-3f);
+
+    std::vector<Vec2> offsets;
+    for (const Vec2& point : Lane(port, LaneSide::Inbound, 25))
+        offsets.push_back(point - dock);
+    const std::vector<Vec2> expected{{25, 5}, {21, 5}, {17, 5}, {13, 5}, {9, 5}, {4, 2.5f}};
+    ASSERT_EQ(offsets.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_LT(Distance(offsets[i], expected[i]), 1e-3f) << i;
+    EXPECT_EQ(Count(Lane(port, LaneSide::Inbound, 6)), 1);
+
+    // The shore runs north and south, so the ship lies along it, bow as it came.
+    EXPECT_NEAR(StopHeading(port, dock, 30), 0, 1e-3);
+    EXPECT_NEAR(StopHeading(port, dock, 200), 180, 1e-3);
+    ForgetShore(port.id);
+}
+
 TEST_F(Pilot, HandMadeHarbourOutlastsTheCache) {
     PortData port = lisbon;
     port.id = "by_hand";

@@ -5,8 +5,10 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
 #include "map/geo/geo_grids.h"
 #include "map/geo/geo_tiles.h"
+#include "map/geo/globe_shading.h"
 #include "map/geo/relief_height.h"
 #include "map/geo/tile_atlas.h"
 #include "map/terrain/geo_forest.h"
@@ -14,6 +16,7 @@
 #include "map/terrain/scenery_props.h"
 #include "online/content/content_store.h"
 #include "online/content/manifest.h"
+#include "stage/battle_screen.h"
 #include "support/content_host.h"
 #include "support/map_scene.h"
 
@@ -56,6 +59,19 @@ TEST_F(Land, HasItsRealReliefAndClimateAndIsLevelAtPorts) {
     EXPECT_GT(Geo::RawReliefM(genoa).value().peak, 300);
     EXPECT_NEAR(Geo::GameToMetres(45, true), 5210, 10);
     EXPECT_FLOAT_EQ(Geo::Hash(0, 1), 11379749.0f / 16777216);
+}
+
+TEST_F(Land, TheWorldCameraLooksAtTheGlobeExceptInABattle) {
+    scene.Frame();
+    ASSERT_TRUE(Geo::On);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_GeoWorld"), 1);
+    EXPECT_EQ(ShaderGlobals().GetVector("_GeoFog"), Vec4(1, 2.75f, 40000, 18890));
+    const int calls = Geo::PipelineN;
+
+    const ScopedValue battle(BattleLive::Active, true);
+    scene.Frame();
+    EXPECT_EQ(ShaderGlobals().GetFloat("_GeoWorld"), 0);
+    EXPECT_GT(Geo::PipelineN, calls);
 }
 
 TEST_F(Land, LiesToStarboardOffPortugalAndRisesAboveTheHorizon) {
@@ -142,17 +158,17 @@ TEST_F(Land, TilesNoLongerWantedAreForgottenOrDiscarded) {
     EXPECT_TRUE(GeoTiles::Atlas()->Resident().empty());
 }
 
-TEST_F(Land, UndecodableTileIsGivenUp) {
+// While it is wanted, a tile that cannot be read is fetched and tried again.
+TEST_F(Land, UndecodableTileIsReportedAndTriedAgain) {
     const Vec2i here(scene.seat.fleet.Position() / 250.0f);
     GeoTiles::Index index;
     const auto& entry = index.entries[index.layout.Key(here.x, here.y)] =
         GeoTiles::EntryOf(here.x, here.y, "no tile");
     WriteFileAtomic(served / "tiles" / entry.file, "no tile");
     Serve("geo_tiles", GeoTiles::WriteIndex(index));
-    ASSERT_TRUE(
-        RunUntil([&] { scene.Frame(); }, [&] { return log.CountContaining("unreadable"); }));
-    ASSERT_TRUE(SettleLand());
-    EXPECT_EQ(log.CountContaining("unreadable: header"), 1);
+    ASSERT_TRUE(RunUntil([&] { scene.Frame(); },
+                         [&] { return log.CountContaining("unreadable: header") >= 2; }));
+    EXPECT_TRUE(GeoTiles::Atlas()->Resident().empty());
 }
 
 TEST_F(Land, TerrainCoversEachPointOnceEvenWhileRingsWaitTheirTurn) {
@@ -193,10 +209,12 @@ TEST_F(Land, TreesFollowTheClimateAndTheBudget) {
     scene.PutToSea(-2.2f, 100.45f, 70);
     scene.ShowDeck();
     scene.Frame();
-    GeoForest forest;
+    GeoForest* forest = GeoForest::Make();
+    ASSERT_TRUE(forest);
+    const Vec2 eye(Camera::Main()->Object().Position());
     for (int frame = 0; frame < 60; ++frame)
-        forest.Tick(scene.seat.fleet.Position(), *Camera::Main());
-    EXPECT_EQ(forest.TreesShown(), 50);
+        forest->Tick(true, scene.seat.fleet.Position(), eye);
+    EXPECT_EQ(forest->TreesShown(), 50);
 }
 
 TEST_F(Land, PropsStayPutAndStandInForWhatIsSwitchedOff) {

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "map/geo/byte_grid.h"
 #include "map/geo/tile_sampling.h"
+#include "model/geo_math.h"
 #include "model/port_data.h"
 #include "online/content/content_store.h"
 
@@ -60,8 +61,8 @@ Image ImageOf(Cells cells) {
 }
 
 void MakeTextures() {
-    // No view comes near showing a cell in one pixel, so mipmaps would never be read.
-    constexpr Sampling roundTheWorld{.wrapU = Wrap::Repeat};
+    constexpr Sampling roundTheWorld{
+        .filter = Filter::Trilinear, .wrapU = Wrap::Repeat, .wrapV = Wrap::Clamp, .mipmaps = true};
     grids.reliefTexture = Texture::Create(ImageOf(grids.relief), roundTheWorld);
     grids.reliefTexture->name = "GeoRelief";
     grids.zonesTexture = Texture::Create(ImageOf(FilterableZones(grids.zones)), roundTheWorld);
@@ -164,8 +165,9 @@ Relief CoarseRelief(Vec2 point) {
 
 std::optional<Relief> RawReliefM(Vec2 point) {
     if (!On) return std::nullopt;
-    Relief relief = ReliefOf(grids.rawRelief.empty() ? grids.relief : grids.rawRelief, point);
-    GeoTiles::ReliefAt(point, relief);
+    const Vec2 wrapped(GeoMath::WrapX(point.x), point.y);
+    Relief relief = ReliefOf(grids.rawRelief.empty() ? grids.relief : grids.rawRelief, wrapped);
+    GeoTiles::ReliefAt(wrapped, relief);
     const float base = GameToMetres(relief.base, false);
     return Relief{base, Max(base, GameToMetres(relief.peak, true))};
 }
@@ -176,10 +178,13 @@ float GameToMetres(float height, bool peak) {
     constexpr float stretch = 0.33f;
     constexpr int rounds = 4;
 
-    const float plain = Square(Max(height, 0) / EverestUnits) * EverestM;
-    float metres = plain;
-    for (int round = 0; peak && round < rounds; ++round)
-        metres = plain / Square(1 + stretch * SmoothEdge(stretchFromM, stretchFullM, metres));
+    height = Max(height, 0);
+    float metres = Square(height / EverestUnits) * EverestM;
+    if (!peak || metres <= stretchFromM) return metres;
+    for (int round = 0; round < rounds; ++round) {
+        const float squeeze = stretch * SmoothEdge(stretchFromM, stretchFullM, metres) + 1;
+        metres = Square(height / (squeeze * EverestUnits)) * EverestM;
+    }
     return metres;
 }
 

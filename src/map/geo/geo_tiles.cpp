@@ -1,6 +1,7 @@
 #include "map/geo/geo_tiles.h"
 
 #include "core/log.h"
+#include "core/ordered_map.h"
 #include "core/parse.h"
 #include "core/tasks.h"
 #include "engine/render/camera.h"
@@ -14,7 +15,7 @@
 #include "online/content/fetch.h"
 
 #include <algorithm>
-#include <set>
+#include <limits>
 
 namespace Korvane::GeoTiles {
 namespace {
@@ -109,8 +110,7 @@ private:
     }
 
     bool NeedsFile(int key) const {
-        return !atlas_.Has(key) && !decoding_.contains(key) && !ready_.contains(key) &&
-               !unreadable_.contains(key);
+        return !atlas_.Has(key) && !decoding_.contains(key) && !ready_.contains(key);
     }
 
     void Ask() {
@@ -162,20 +162,25 @@ private:
                 if (!tile) throw ParseError("header");
                 ready_[key] = std::move(*tile);
             } catch (const std::exception& error) {
-                // It matched its digest, so another download would be no better.
-                unreadable_.insert(key);
                 Log::Warn("[GeoTiles] tile {0} unreadable: {1}", key, error.what());
             }
         }
         std::erase_if(decoding_, [](const auto& job) { return !job.second.Active(); });
     }
 
+    float Dist(int key) const {
+        const float* away = Find(wanted_, key);
+        return away ? *away : std::numeric_limits<float>::max();
+    }
+
+    // One a frame: a tile that is no longer wanted, or is there already, is thrown away.
     bool PlaceNearest() {
-        std::erase_if(ready_, [this](const auto& tile) { return !wanted_.contains(tile.first); });
         if (ready_.empty()) return false;
         const auto nearest = std::ranges::min_element(
-            ready_, {}, [this](const auto& tile) { return wanted_.at(tile.first); });
-        return atlas_.Place(std::move(ready_.extract(nearest).mapped()), wanted_);
+            ready_, {}, [this](const auto& tile) { return Dist(tile.first); });
+        Tile tile = std::move(ready_.extract(nearest).mapped());
+        if (!wanted_.contains(tile.key) || atlas_.Has(tile.key)) return false;
+        return atlas_.Place(std::move(tile), wanted_);
     }
 
     Index index_;
@@ -186,7 +191,6 @@ private:
     std::map<int, ContentStore::FetchPtr> asked_;
     std::map<int, Task<std::optional<Tile>>> decoding_;
     std::map<int, Tile> ready_;
-    std::set<int> unreadable_;
 
     double nextWant_ = 0;
     double lastChangeT_ = 0;

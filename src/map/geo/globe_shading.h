@@ -16,6 +16,13 @@ inline bool ShoreLift = true;
 inline bool Surf = true;
 inline bool ZoneTint = true;  // the ground has the colours of its climate
 inline bool RockNormOn = true;
+inline bool PipelineHook = true;  // the hook as each camera begins to draw is at work
+
+inline constexpr float FogThick = 2.75f;  // of the blanket of fog over the unexplored land
+
+// How often the two camera hooks have run, for a diagnostics card.
+inline int PreCullN = 0;
+inline int PipelineN = 0;
 
 struct Sunlight {
     Vec3 direction{0.0f};  // towards the light, with z UP

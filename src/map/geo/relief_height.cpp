@@ -59,6 +59,7 @@ float CoastK(Vec2 point) {
 }
 
 float CoastKm(Vec2 point) {
+    point.x = GeoMath::WrapX(point.x);
     return Inland(point) / SdfKmK;
 }
 
@@ -72,7 +73,7 @@ float Noise(Vec2 point) {
 }
 
 float Ridge(Vec2 point) {
-    const Vec2 scaled = point / RidgeScale;
+    const Vec2 scaled = point * (1 / RidgeScale);
     const float broad = Crest(Noise(scaled));
     const float middle = Crest(Noise(2.3f * scaled + Vec2(17.3f, 5.1f)));
     const float fine = Crest(Noise(5.5f * scaled + Vec2(41.7f, 23.9f)));

@@ -63,7 +63,7 @@ float SdfAt(Vec2 point, float coarse) {
     const ByteGrid plane{spot->tile.coast.data(), layout.cn, layout.cn};
     const float offset = plane.Blend(spot->InSamples(layout.cn, layout.cap)) - 0.5f;
     const float trust = 1 - SmoothEdge(CoastTrusted, CoastClipped, std::abs(offset));
-    return Lerp(coarse, 0.5f + offset * Geo::SdfKmK / layout.coastK, spot->Edge() * trust);
+    return Lerp(coarse, offset * (Geo::SdfKmK / layout.coastK) + 0.5f, spot->Edge() * trust);
 }
 
 float ReliefAt(Vec2 point, Geo::Relief& relief) {

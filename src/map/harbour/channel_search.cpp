@@ -3,7 +3,8 @@
 #include "map/harbour/shore.h"
 
 #include <algorithm>
-#include <queue>
+#include <limits>
+#include <utility>
 
 namespace Korvane::HarborPilot {
 namespace {
@@ -13,6 +14,8 @@ constexpr float Margin = 30;  // searched round the two ends
 constexpr float MostCells = 60'000;
 constexpr int WaterReach = 7;  // cells within which an end that is dry looks for water
 constexpr float DiagonalCost = 1.414f;
+constexpr float DiagonalEstimate = 0.414f;  // what a diagonal step adds to a straight one
+constexpr int MostPops = 400'000;
 constexpr std::size_t MostTurns = 24;
 constexpr int NoCell = -1;
 
@@ -39,7 +42,7 @@ public:
     }
 
     std::optional<Vec2i> NearestWater(Vec2 point) const {
-        const Vec2i middle((point - origin_) / CellSize);
+        const Vec2i middle = glm::clamp(Vec2i((point - origin_) / CellSize), Vec2i(0), size_ - 1);
         for (int reach = 0; reach <= WaterReach; ++reach) {
             for (int y = -reach; y <= reach; ++y) {
                 for (int x = -reach; x <= reach; ++x) {
@@ -56,35 +59,83 @@ private:
     std::vector<bool> water_;
 };
 
-// The cost over open water.
-float Octile(Vec2i from, Vec2i to) {
-    const Vec2 gap(glm::abs(to - from));
-    return Max(gap.x, gap.y) + (DiagonalCost - 1) * Min(gap.x, gap.y);
+float StepCost(Vec2i from, Vec2i to) {
+    return from.x != to.x && from.y != to.y ? DiagonalCost : 1;
 }
+
+// The cost over open water.
+float Estimate(Vec2i from, Vec2i to) {
+    const Vec2 gap(glm::abs(to - from));
+    return DiagonalEstimate * Min(gap.x, gap.y) + Max(gap.x, gap.y);
+}
+
+// A binary heap in a list, each parent no larger than its children, ordered by the estimate
+// alone. A cell may be in it more than once.
+class OpenCells {
+public:
+    bool Empty() const { return heap_.empty(); }
+
+    void Push(float estimate, int cell) {
+        heap_.push_back({estimate, cell});
+        for (std::size_t child = heap_.size() - 1; child > 0;) {
+            const std::size_t parent = (child - 1) / 2;
+            if (heap_[parent].estimate <= heap_[child].estimate) break;
+            std::swap(heap_[parent], heap_[child]);
+            child = parent;
+        }
+    }
+
+    int Pop() {
+        const int cell = heap_.front().cell;
+        heap_.front() = heap_.back();
+        heap_.pop_back();
+        for (std::size_t parent = 0;;) {
+            std::size_t least = parent;
+            for (const std::size_t child : {2 * parent + 1, 2 * parent + 2}) {
+                if (child < heap_.size() && heap_[child].estimate < heap_[least].estimate) {
+                    least = child;
+                }
+            }
+            if (least == parent) break;
+            std::swap(heap_[parent], heap_[least]);
+            parent = least;
+        }
+        return cell;
+    }
+
+private:
+    struct Entry {
+        float estimate;
+        int cell;
+    };
+    std::vector<Entry> heap_;
+};
 
 // For each cell that was reached, the one before it.
 std::vector<int> Search(const WaterGrid& grid, Vec2i start, Vec2i goal) {
-    std::vector<float> cost(grid.CellCount(), Infinity);
+    std::vector<float> cost(grid.CellCount(), std::numeric_limits<float>::max());
     std::vector<int> parent(grid.CellCount(), NoCell);
     std::vector<bool> closed(grid.CellCount());
-    using Open = std::pair<float, int>;  // the estimate and the cell
-    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+    OpenCells open;
 
     cost[grid.IndexOf(start)] = 0;
-    open.emplace(0, grid.IndexOf(start));
-    while (!open.empty() && open.top().second != grid.IndexOf(goal)) {
-        const int index = open.top().second;
-        open.pop();
+    open.Push(Estimate(start, goal), grid.IndexOf(start));
+    for (int pops = 0; !open.Empty() && pops < MostPops; ++pops) {
+        const int index = open.Pop();
+        if (index == grid.IndexOf(goal)) break;
         if (closed[index]) continue;
         closed[index] = true;
         const Vec2i cell = grid.CellOf(index);
-        for (int around = 0; around < 9; ++around) {
-            const Vec2i next = cell + Vec2i(around % 3 - 1, around / 3 - 1);
-            const float reached = cost[index] + Octile(cell, next);
-            if (!grid.Passable(cell, next) || reached >= cost[grid.IndexOf(next)]) continue;
-            cost[grid.IndexOf(next)] = reached;
-            parent[grid.IndexOf(next)] = index;
-            open.emplace(reached + Octile(next, goal), grid.IndexOf(next));
+        for (int row = -1; row <= 1; ++row) {
+            for (int column = -1; column <= 1; ++column) {
+                const Vec2i next = cell + Vec2i(column, row);
+                if (next == cell || !grid.Passable(cell, next)) continue;
+                const float reached = cost[index] + StepCost(cell, next);
+                if (reached >= cost[grid.IndexOf(next)]) continue;
+                cost[grid.IndexOf(next)] = reached;
+                parent[grid.IndexOf(next)] = index;
+                open.Push(reached + Estimate(next, goal), grid.IndexOf(next));
+            }
         }
     }
     return parent;
@@ -101,9 +152,10 @@ std::vector<Vec2> TurningPoints(Vec2 anchor, const std::vector<Vec2>& way) {
 }  // namespace
 
 std::optional<std::vector<Vec2>> AStar(Vec2 from, Vec2 to) {
-    const Vec2 size = glm::ceil((glm::abs(to - from) + 2 * Margin) / CellSize);
-    if (!(size.x * size.y <= MostCells)) return std::nullopt;
-    const WaterGrid grid(glm::min(from, to) - Margin, Vec2i(size));
+    const Vec2 origin = glm::min(from, to) - Margin;
+    const Vec2 size = glm::ceil((glm::max(from, to) + Margin - origin) / CellSize);
+    if (size.x <= 2 || size.y <= 2 || !(size.x * size.y <= MostCells)) return std::nullopt;
+    const WaterGrid grid(origin, Vec2i(size));
     const std::optional<Vec2i> start = grid.NearestWater(from);
     const std::optional<Vec2i> goal = grid.NearestWater(to);
     if (!start || !goal) return std::nullopt;

@@ -22,7 +22,6 @@ namespace Korvane::HarborPilot {
 namespace {
 
 constexpr float NearDock = 90;  // a fleet that was last seen within this is brought in from there
-constexpr float OutRun = 10;
 constexpr float ShortestDrive = 0.5f;
 constexpr float LongestStep = 0.1f;
 
@@ -70,8 +69,11 @@ void GetUnderWay(Fleet& fleet) {
 bool ApproachFromOffing(const PortData& port, Fleet& fleet) {
     const std::vector<Vec2> lane = Lane(port, LaneSide::Inbound, LaneLen);
     if (lane.empty()) return false;
-    pilot.path = {lane.front(), std::span(lane).subspan(1), port.Dock()};
+    PilotPath path(lane.front(), std::span(lane).subspan(1), port.Dock());
+    if (path.Length() < ShortestDrive) return false;
+    pilot.path = std::move(path);
     const PilotPath::Pose start = pilot.path.Now();
+    // Laid on the old heading, the wake would run ahead of the bow.
     fleet.SetHeading(HeadingAt(start));
     GetUnderWay(fleet);
     fleet.PilotPose(start.point, HeadingAt(start), DriveSpeed);
@@ -97,7 +99,8 @@ void ApproachFrom(Vec2 start, const PortData& port, Fleet& fleet) {
 }
 
 PilotPath WayOut(const PortData& port) {
-    std::vector<Vec2> way = Rule ? Lane(port, LaneSide::Outbound, OutRun) : ChannelOf(port);
+    std::vector<Vec2> way =
+        Rule ? Lane(port, LaneSide::Outbound, Max(OutRun, 2 * LaneStep)) : ChannelOf(port);
     std::ranges::reverse(way);
     if (!Rule) return {StopOf(port), way, port.Dock()};
     if (way.empty()) return {};
@@ -128,7 +131,7 @@ void SailOn(Fleet& fleet, float seconds) {
     } else {
         pilot.phase = Phase::Turning;
         pilot.turnT = 0;
-        pilot.endHead = StopHeading(*pilot.port, pose.point, fleet.Heading());
+        pilot.endHead = StopHeading(*pilot.port, pilot.path.End().point, fleet.Heading());
     }
 }
 

@@ -63,7 +63,7 @@ const TextMap<std::vector<Vec2>> Defaults{
 Harbour RiverHarbour(const std::vector<Vec2>& places) {
     Harbour harbour;
     for (const Vec2& place : places)
-        harbour.channel.emplace_back(GeoMath::XOfLon(place.y), GeoMath::YOfLat(place.x));
+        harbour.channel.push_back(LL(place.x, place.y));
     harbour.pier = harbour.channel.back();
     harbour.channel.pop_back();
     return harbour;
@@ -116,14 +116,19 @@ float HeadingAcross(Vec2 direction, Vec2 place, float arrive) {
     return HeadingAlong({-direction.y, direction.x}, GeoMath::LatOfY(place.y), arrive);
 }
 
-// Both lie parallel to the shore: the port's own, and whichever is nearest to the pier.
+// Parallel to the port's own shore, unless a heading was set by hand.
 float RuleHeading(const PortData& port, float arrive) {
+    if (const std::optional<float> heading = TryStopDir(port)) return *heading;
     return HeadingAcross(ShoreOf(port).seaward, port.Dock(), arrive);
 }
 
+// Parallel to whichever shore is nearest to the pier.
 float AlongHeading(Vec2 pier, float arrive) {
-    const Vec2 landward = -TowardsWater(pier, ShoreProbe);
-    return landward == Vec2(0) ? arrive : HeadingAcross(landward, pier, arrive);
+    Vec2 landward(0);
+    for (const Vec2& direction : Circle(ProbeCount)) {
+        if (!Water(pier + direction * ShoreProbe)) landward += direction;
+    }
+    return LengthSquared(landward) < 0.0001f ? arrive : HeadingAcross(landward, pier, arrive);
 }
 
 }  // namespace
@@ -171,8 +176,9 @@ Vec2 StopOf(const PortData& port) {
 }
 
 float StopHeading(const PortData& port, Vec2 berth, float arrive) {
+    if (On && Rule) return RuleHeading(port, arrive);
     if (const std::optional<float> heading = TryStopDir(port)) return *heading;
-    return On && Rule ? RuleHeading(port, arrive) : AlongHeading(berth, arrive);
+    return AlongHeading(berth, arrive);
 }
 
 void SetOverride(std::string_view id, Harbour harbour) {

@@ -7,13 +7,12 @@
 namespace Korvane::HarborPilot {
 namespace {
 
-constexpr float NominalSpeed = 6;
-constexpr float MinS = 5;
-constexpr float MaxS = 18;
 constexpr float EndPace = 0.45f;     // the share of the speed at either end
 constexpr float EaseSeconds = 1.5f;  // of travel, over which it is gained and lost
 constexpr float LeastLeg = 0.5f;
 constexpr float LeastLastLeg = 0.1f;
+constexpr float ShortestPath = 0.01f;
+constexpr float ShortestSegment = 0.0001f;
 
 std::optional<std::size_t> JoiningPoint(Vec2 start, std::span<const Vec2> points) {
     if (points.empty() || Clear(start, points.front())) return 0;
@@ -31,6 +30,7 @@ PilotPath::PilotPath(Vec2 start, std::span<const Vec2> points, Vec2 end) {
     for (const Vec2& point : points.subspan(join.value_or(1)))
         Add(point, LeastLeg);
     Add(end, LeastLastLeg);
+    if (length_ > ShortestPath) speed_ = length_ / Clamp(length_ / NominalSpeed, MinS, MaxS);
 }
 
 void PilotPath::Add(Vec2 point, float leastGap) {
@@ -44,7 +44,7 @@ PilotPath::Pose PilotPath::At(float distance) const {
     Pose pose{.point = points_.back()};
     for (std::size_t i = 1; i < points_.size(); ++i) {
         const float leg = Distance(points_[i - 1], points_[i]);
-        pose.direction = (points_[i] - points_[i - 1]) / leg;
+        if (leg >= ShortestSegment) pose.direction = (points_[i] - points_[i - 1]) / leg;
         if (distance <= leg) return {points_[i - 1] + pose.direction * distance, pose.direction};
         distance -= leg;
     }
@@ -52,9 +52,8 @@ PilotPath::Pose PilotPath::At(float distance) const {
 }
 
 void PilotPath::Sail(float seconds) {
-    const float speed = length_ / Clamp(length_ / NominalSpeed, MinS, MaxS);
-    const float fromEnds = Min(sailed_, length_ - sailed_) / Max(speed * EaseSeconds, 1);
-    sailed_ = Min(length_, sailed_ + seconds * speed * Lerp(EndPace, 1, fromEnds));
+    const float fromEnds = Min(sailed_, length_ - sailed_) / Max(speed_ * EaseSeconds, 1);
+    sailed_ = Min(length_, sailed_ + seconds * speed_ * Lerp(EndPace, 1, fromEnds));
 }
 
 }  // namespace Korvane::HarborPilot

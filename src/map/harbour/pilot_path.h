@@ -9,6 +9,10 @@
 
 namespace Korvane::HarborPilot {
 
+inline constexpr float NominalSpeed = 6;  // map units a second
+inline constexpr float MinS = 5;          // the shortest and longest drives, in seconds
+inline constexpr float MaxS = 18;
+
 class PilotPath {
 public:
     struct Pose {
@@ -35,6 +39,7 @@ private:
 
     std::vector<Vec2> points_{Vec2(0)};
     float length_ = 0;
+    float speed_ = 1;  // map units a second, before the ease at either end
     float sailed_ = 0;
 };
 

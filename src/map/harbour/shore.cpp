@@ -2,6 +2,7 @@
 
 #include "core/ordered_map.h"
 #include "map/terrain/biome.h"
+#include "model/geo_math.h"
 #include "navigation/chart.h"
 #include "navigation/fleet.h"
 #include "simulation/core/world_sim.h"
@@ -13,22 +14,20 @@
 namespace Korvane::HarborPilot {
 namespace {
 
-constexpr float DockR = 25;     // how far behind the dock the shore is guessed to be
-constexpr float LaneOff = 5;    // how far aside of the dock's axis a lane runs
-constexpr float ShoreMin = 20;  // clearance beyond this does not matter
-constexpr float NearCity = 35;
 constexpr float ClearStep = 1.5f;
 constexpr float SearchStep = 0.5f;
 constexpr float SearchReach = 90;
 constexpr int Halvings = 10;
+constexpr float NoGridExit = 270;  // the exit heading of a port when there is no grid to find it
 
 TextMap<Shore> shores;
 
 Shore GuessShore(const PortData& port) {
     Vec2 seaward = Normalized(port.Dock() - port.Town());
     if (Distance(port.Dock(), port.Town()) <= 0.01f) {
-        const float exit =
-            WorldSim::I ? WorldSim::I->chart->reach.ExitHeading(port) : Max(port.exitHeading, 0);
+        const float exit = WorldSim::I                ? WorldSim::I->chart->reach.ExitHeading(port)
+                           : port.exitHeading >= 0.0f ? GeoMath::WrapDegrees(port.exitHeading)
+                                                      : NoGridExit;
         seaward = DirOf(exit, GeoMath::LatOfY(port.dockY));
     }
     return {port.Dock() - seaward * DockR, seaward, false};
@@ -41,7 +40,9 @@ std::optional<Vec2> Landward(Vec2 dock, float radius) {
     if (land.empty()) return std::nullopt;
     const Vec2 sum = std::accumulate(land.begin(), land.end(), Vec2(0));
     if (LengthSquared(sum) <= 1e-6f) return land.front();
-    return *std::ranges::max_element(land, {}, [&](Vec2 direction) { return Dot(direction, sum); });
+    const Vec2 middle = Normalized(sum);
+    return *std::ranges::max_element(land, {},
+                                     [&](Vec2 direction) { return Dot(direction, middle); });
 }
 
 Vec2 FirstLand(Vec2 dock, Vec2 direction, float dry) {
@@ -123,6 +124,10 @@ float Compass(Vec2 direction, float lat) {
     return HeadingOf(direction * Vec2(GeoMath::KmPerUnitEW(lat), GeoMath::KmPerUnitNS));
 }
 
+Vec2 LL(float lat, float lon) {
+    return {GeoMath::XOfLon(lon), GeoMath::YOfLat(lat)};
+}
+
 float HeadingAlong(Vec2 line, float lat, float arrive) {
     const float heading = Compass(line, lat);
     return std::abs(DeltaAngle(arrive, heading)) <= 90 ? heading
@@ -151,7 +156,8 @@ float Along(const PortData& port, Vec2 point) {
 std::vector<Vec2> Lane(const PortData& port, LaneSide side, float far) {
     const Vec2 dock = port.Dock();
     const Vec2 seaward = ShoreOf(port).seaward;
-    const float clearance = Clearance(dock, ShoreMin) - 0.5f;  // about as roomy as the dock
+    const float clearance =
+        Min(ShoreMin, Clearance(dock, ShoreMin)) - 0.5f;  // as roomy as the dock
     for (const float offset : {LaneOff * static_cast<float>(side), 0.0f}) {
         std::vector<Vec2> lane = LaneAside(dock, seaward, Min(far, LaneLen), offset);
         if (Navigable(lane, dock, clearance)) return lane;

@@ -19,8 +19,13 @@ inline bool On = true;
 // Ships stop at the dock and lie along the shore. Off, they follow a channel to a pier (piers.h).
 inline bool Rule = true;
 
+inline constexpr float DockR = 25;     // how far behind the dock the shore is guessed to be
+inline constexpr float LaneOff = 5;    // how far aside of the dock's axis a lane runs
+inline constexpr float ShoreMin = 20;  // clearance beyond this does not matter
 inline constexpr float LaneLen = 25;
 inline constexpr float LaneStep = 4;
+inline constexpr float OutRun = 10;    // the length of the lane out of port
+inline constexpr float NearCity = 35;  // a town within this of its shore stands at the shore
 
 // The coastline itself counts as water.
 bool Water(Vec2 point);
@@ -37,6 +42,9 @@ std::vector<Vec2> Circle(int count);
 // The map's direction of a heading at a latitude, and the reverse.
 Vec2 DirOf(float heading, float lat);
 float Compass(Vec2 direction, float lat);
+
+// The map point of a latitude and longitude.
+Vec2 LL(float lat, float lon);
 
 // The heading along a line of the map, in whichever direction is nearer to `arrive`.
 float HeadingAlong(Vec2 line, float lat, float arrive);

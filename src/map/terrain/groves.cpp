@@ -22,7 +22,7 @@ constexpr float LeastForest = 0.12f;
 constexpr float LowestGround = 0.05f;
 constexpr float StuntedSize = 0.7f;
 
-enum Salt { EastSalt = 1, NorthSalt, KeepSalt, KindSalt, SizeSalt, TurnSalt, RankSalt };
+enum Salt { EastSalt = 1, NorthSalt, KeepSalt, KindSalt, SizeSalt, TurnSalt };
 
 // The same as GroveHash in assets/shaders/Game/Terrain.shader, which paints the woods under the
 // trees.
@@ -32,20 +32,23 @@ float GlHash(int x, int y) {
     return Fraction((mixed.x + mixed.y) * mixed.z);
 }
 
-// How thickly trees stand, 0..1.
-float GroveMask(Vec2 point, float height, const Geo::Climate& climate) {
+float Smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
+
+// How thickly trees stand, 0..1: in groves, thicker where the climate favours them, thinning out
+// below the tree line and on steep ground.
+float GroveMask(Vec2 point, float height, float slope, const Geo::Climate& climate) {
+    if (climate.forest < LeastForest || climate.cold > Geo::TreeCold) return 0;
     const Vec2 scaled = point / Geo::GroveScale;
     const float noise =
         0.65f * ValueNoise(scaled, GlHash) + 0.35f * ValueNoise(scaled * 2.7f + 13.1f, GlHash);
-    const float threshold = Lerp(0.78f, 0.22f, climate.forest);
-    const float grove = SmoothEdge(threshold - 0.05f, threshold + 0.05f, noise);
-    if (grove == 0) return 0;
-
+    const float threshold = 0.78f + (0.22f - 0.78f) * Clamp01(climate.forest);
+    const float grove = Smooth(Clamp01((noise - (threshold - 0.05f)) / 0.1f));
     const float treeLine = Geo::TreeLine(climate.cold);
-    const float slope = Max(std::abs(Geo::Height(point + Vec2(1, 0)) - height),
-                            std::abs(Geo::Height(point + Vec2(0, 1)) - height));
-    return grove * SmoothEdge(treeLine, treeLine - 2, height) *
-           SmoothEdge(TreeSlope, 0.8f * TreeSlope, slope);
+    const float alpine = Smooth(Clamp01((height - (treeLine - 2)) / 2));
+    const float steep = Smooth(Clamp01((slope - 0.8f * TreeSlope) / (0.2f * TreeSlope)));
+    return grove * (1 - alpine) * (1 - steep);
 }
 
 bool BearsTrees(const Geo::Climate& climate) {
@@ -71,19 +74,24 @@ std::optional<Tree> TreeInCell(int column, int row) {
         (Vec2(column, row) + 0.15f + 0.7f * Vec2(chance(EastSalt), chance(NorthSalt))) *
         TreeSpacing;
     if (spot.y <= 0 || spot.y >= GeoMath::WorldHeight) return std::nullopt;
-    if (!Biome::Land(spot, ShoreMargin) || Geo::PortK(spot) < LeastPortK) return std::nullopt;
-    const Geo::Climate climate = Geo::ClimateAt(spot);
-    if (!BearsTrees(climate)) return std::nullopt;
-    const float height = Geo::Height(spot);
-    const float density = height > LowestGround ? GroveMask(spot, height, climate) : 0;
-    if (density == 0 || chance(KeepSalt) > density) return std::nullopt;
+    const Vec2 wrapped(GeoMath::WrapX(spot.x), spot.y);
+    if (!Biome::Land(wrapped, ShoreMargin) || Geo::PortK(wrapped) < LeastPortK) {
+        return std::nullopt;
+    }
+    const Geo::Climate climate = Geo::ClimateAt(wrapped);
+    const float height = Geo::Height(wrapped);
+    if (!BearsTrees(climate) || height <= LowestGround) return std::nullopt;
+    const float slope = Max(std::abs(Geo::Height(wrapped + Vec2(1, 0)) - height),
+                            std::abs(Geo::Height(wrapped + Vec2(0, 1)) - height));
+    const float density = GroveMask(spot, height, slope, climate);
+    if (density <= 0 || chance(KeepSalt) > density) return std::nullopt;
 
     const bool stunted = climate.zone == ZoneClass::Scrub || climate.zone == ZoneClass::Steppe;
-    const float size =
-        Lerp(0.75f, 1, density) * Lerp(0.75f, 1.3f, chance(SizeSalt)) * (stunted ? StuntedSize : 1);
+    const float size = (0.75f + 0.25f * density) * (0.75f + 0.55f * chance(SizeSalt)) *
+                       (stunted ? StuntedSize : 1);
     const Quat turn = AngleAxis(chance(TurnSalt) * 360, {0, 0, 1});
-    return Tree{KindOf(spot, climate, chance(KindSalt)),
-                Compose({spot, SeaLevelZ - height}, turn, Vec3(size)), chance(RankSalt)};
+    return Tree{KindOf(wrapped, climate, chance(KindSalt)),
+                Compose({spot, SeaLevelZ - height}, turn, Vec3(size))};
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ inline constexpr float ForestChunk = 16;  // the side of the squares that are pl
 struct Tree {
     TreeKind kind = TreeKind::Broad;
     Mat4 toWorld{1.0f};
-    float rank =
-        0;  // 0 to 1; where only a share of the trees is drawn, it is those that rank lowest
 };
 
 // `chunk` counts squares from the map's origin, and may lie beyond the date line.

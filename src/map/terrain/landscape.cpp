@@ -1,6 +1,7 @@
 #include "map/terrain/landscape.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "map/coast_map.h"
@@ -41,7 +42,9 @@ class Landscape final : public Component {
         const Vec2 ship = seat->fleet.Position();
         const Vec2 eye(camera->Object().Position());
         if (Geo::LayersOn()) terrain_.Tick(eye);
-        if (Geo::ForestsOn()) forest_.Tick(ship, *camera);
+        if (Geo::ForestsOn() && (forest_ || (forest_ = GeoForest::Make()))) {
+            forest_->Tick(true, ship, eye);
+        }
         scenery_.Tick(ship, eye, *seat->chart);
     }
 
@@ -58,7 +61,7 @@ class Landscape final : public Component {
     }
 
     GeoTerrain terrain_;
-    GeoForest forest_;
+    Handle<GeoForest> forest_;  // made the first time that trees are wanted
     Scenery scenery_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/draw.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/time.h"
 #include "map/camera/earth_curve.h"
 #include "map/geo/geo_settings.h"
 #include "map/map_plane.h"
@@ -19,6 +20,9 @@ constexpr float RebuildDistance = 150;
 Scenery::Scenery() : material_(Material::Create("Game/Town")) {}
 
 void Scenery::Tick(Vec2 ship, Vec2 eye, const Chart& chart) {
+    const int frame = Time::FrameCount();
+    const int previous = std::exchange(lastFrame_, frame);
+    if (previous != frame && previous != frame - 1) builtAt_ = Vec2(Infinity);
     if (Distance(ship, builtAt_) > RebuildDistance || builtWithGeo_ != Geo::On ||
         builtWithForests_ != Geo::ForestsOn()) {
         Rebuild(ship, chart);
@@ -35,7 +39,7 @@ void Scenery::Rebuild(Vec2 ship, const Chart& chart) {
     builtAt_ = ship;
     builtWithGeo_ = Geo::On;
     builtWithForests_ = Geo::ForestsOn();
-    const SceneryProps props = PlaceProps(ship, chart);
+    const SceneryProps props = PlaceProps(ship, chart, random_);
     blocks_.clear();
     for (const auto& [place, builder] : props.blocks)
         blocks_.push_back(builder.ToMesh("scenery"));

@@ -4,6 +4,7 @@
 
 #include "core/vector.h"
 #include "engine/render/fwd.h"
+#include "map/terrain/cell_random.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ class Scenery {
 public:
     Scenery();
 
-    // Draws for this frame.
+    // Draws for this frame. After a frame without it, the props are placed anew.
     void Tick(Vec2 ship, Vec2 eye, const Chart& chart);
 
 private:
@@ -26,6 +27,8 @@ private:
     Vec2 builtAt_{Infinity};
     bool builtWithGeo_ = false;
     bool builtWithForests_ = false;
+    int lastFrame_ = -1;
+    CellRandom random_{7};  // for a grid that is not fixed to the world; it runs on from here
 };
 
 }  // namespace Korvane

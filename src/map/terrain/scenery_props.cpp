@@ -5,6 +5,7 @@
 #include "map/geo/relief_height.h"
 #include "map/terrain/biome.h"
 #include "map/terrain/cell_random.h"
+#include "model/geo_math.h"
 #include "navigation/chart.h"
 
 #include <algorithm>
@@ -12,15 +13,19 @@
 namespace Korvane {
 namespace {
 
-// A jittered grid of candidate spots.
+// A jittered grid of candidate spots, `half` cells each way from the middle one.
 struct Scatter {
     float cell;
-    float radius;
+    int half;
     std::uint32_t salt;
+    float radius;
 };
 
-constexpr Scatter Mountains{14, 1700, 1};
-constexpr Scatter Trees{9, 450, 2};
+constexpr float MountR = 1700;
+constexpr float ForestR = 450;
+constexpr Scatter Mountains{14, 121, 1, MountR};
+constexpr Scatter Trees{9, 50, 2, ForestR};
+constexpr std::uint32_t UnseededStart = 7;
 
 constexpr int MostMountains = 9000;
 constexpr int MostDunes = 5000;
@@ -35,6 +40,7 @@ constexpr float TreeRough = 6;
 constexpr float HillR = 700;  // hills farther off would not show
 constexpr float DuneDry = 0.85f;
 constexpr float DuneChance = 0.12f;
+constexpr float DuneTop = 0.32f;  // of its foot's radius
 constexpr float TreeDry = 0.6f;
 constexpr float PalmCold = 0.1f;
 constexpr float MountainPortGap = 30;
@@ -56,22 +62,32 @@ Color TurfOf(const Geo::Climate& climate) {
 }
 
 bool LandAround(Vec2 point, float radius, float margin) {
-    return std::ranges::all_of(
-        std::array{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)},
-        [&](Vec2 side) { return Biome::Land(point + side * radius, margin); });
+    return std::ranges::all_of(std::array{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)},
+                               [&](Vec2 side) {
+                                   const Vec2 foot = point + side * radius;
+                                   return Biome::Land({WorldMap::WrapX(foot.x), foot.y}, margin);
+                               });
 }
+
+// Props stand at `spot`, which may lie beyond the date line; the land is asked at `at`, the same
+// point within the map.
+struct Spot {
+    Vec2 spot;
+    Vec2 at;
+};
 
 class Placer {
 public:
-    Placer(Vec2 centre, const Chart& chart) : centre_(centre), chart_(chart) {}
+    Placer(Vec2 centre, const Chart& chart, CellRandom& random)
+        : centre_(centre), chart_(chart), random_(random) {}
 
     SceneryProps Run() {
-        Walk(Mountains, [this](Vec2 spot) {
-            if (!Biome::Land(spot, InlandMargin) || !OnLandCell(spot)) return;
-            Geo::On ? PlaceByRelief(spot) : PlaceByBiome(spot);
+        Walk(Mountains, [this](const Spot& where) {
+            if (!OnLandCell(where.at) || !Biome::Land(where.at, InlandMargin)) return;
+            Geo::On ? PlaceByRelief(where) : PlaceByBiome(where);
         });
         if (Geo::OldConifers && !Geo::ForestsOn()) {
-            Walk(Trees, [this](Vec2 spot) { PlaceTree(spot); });
+            Walk(Trees, [this](const Spot& where) { PlaceTree(where); });
         }
         return std::move(props_);
     }
@@ -79,7 +95,7 @@ public:
 private:
     template <class Place>
     void Walk(const Scatter& scatter, Place place) {
-        const int half = CeilToInt(scatter.radius / scatter.cell);
+        const int half = scatter.half + (Geo::WorldGrid ? 1 : 0);
         const Vec2 origin =
             Geo::WorldGrid ? glm::floor(centre_ / scatter.cell) * scatter.cell : centre_;
         for (int row = -half; row <= half; ++row) {
@@ -88,7 +104,9 @@ private:
                 if (Geo::WorldGrid) SeedFor(node, scatter);
                 const float east = Draw();
                 const Vec2 spot = node + (Vec2(east, Draw()) - 0.5f) * scatter.cell;
-                if (Distance(spot, centre_) <= scatter.radius) place(spot);
+                if (spot.y >= GeoMath::WorldHeight || spot.y < 0) continue;
+                if (Distance(spot, centre_) > scatter.radius) continue;
+                place(Spot{spot, {WorldMap::WrapX(spot.x), spot.y}});
             }
         }
     }
@@ -116,30 +134,33 @@ private:
         });
     }
 
-    void PlaceByRelief(Vec2 spot) {
-        const float ramp = Geo::CoastK(spot);
+    void PlaceByRelief(const Spot& where) {
+        const float ramp = Geo::CoastK(where.at);
         if (ramp <= 0.02f) return;
-        const Geo::Relief relief = Geo::CoarseRelief(spot);
-        const float rise = ramp * (relief.peak - relief.base) * Lerp(0.8f, 1.2f, Draw());
+        const Geo::Relief relief = Geo::CoarseRelief(where.at);
+        const float rise = ramp * (relief.peak - relief.base) * (0.8f + 0.4f * Draw());
         if (Geo::SolidOn() && rise >= HillMin) return;
         if (rise >= HillMin && props_.mountains < MostMountains) {
-            PlaceSummit(spot, rise);
-        } else if (Geo::ClimateAt(spot).dry > DuneDry && rise < DuneMax && Draw() < DuneChance) {
-            PlaceDune(spot);
+            PlaceSummit(where, rise);
+        } else if (Geo::ClimateAt(where.at).dry > DuneDry && rise < DuneMax &&
+                   Draw() < DuneChance) {
+            PlaceDune(where);
         }
     }
 
-    void PlaceSummit(Vec2 spot, float rise) {
+    void PlaceSummit(const Spot& where, float rise) {
+        const Vec2 spot = where.spot;
         const bool hill = rise < MountMin;
         if (Draw() > 0.45f + 0.03f * rise || (hill && Distance(spot, centre_) > HillR)) return;
         const float radius = Clamp(0.5f * rise + 6, 7, 18);
-        if (!LandAround(spot, radius, FootMargin) || NearPort(spot, radius + MountainPortGap))
+        if (!LandAround(where.at, radius, FootMargin) || NearPort(spot, radius + MountainPortGap)) {
             return;
+        }
 
-        const float ground = Geo::Ground(spot);
+        const float ground = Geo::Ground(where.at);
         const MB::Tier foot{radius, Max(ground - 0.15f * radius - 1, 0)};
         const float rotation = Draw();
-        const Geo::Climate climate = Geo::ClimateAt(spot);
+        const Geo::Climate climate = Geo::ClimateAt(where.at);
         const float snowLine = Geo::SnowLine(climate.cold);
         const bool snowbound = ground > snowLine + 2;
         const Color turf = snowbound ? Snow : TurfOf(climate);
@@ -152,19 +173,18 @@ private:
         }
     }
 
-    void PlaceByBiome(Vec2 spot) {
-        const Vec2 wrapped(WorldMap::WrapX(spot.x), spot.y);
-        const float mountain = Biome::Mountain(wrapped);
-        const float desert = Biome::Desert(wrapped);
+    void PlaceByBiome(const Spot& where) {
+        const float mountain = Biome::Mountain(where.at);
+        const float desert = Biome::Desert(where.at);
         if (mountain > 0.28f && Draw() < 0.55f * mountain + 0.35f &&
             props_.mountains < MostMountains) {
-            const float rise = 26 * mountain * Lerp(0.8f, 1.3f, Draw()) + 7;
+            const float rise = 26 * mountain * (0.8f + 0.5f * Draw()) + 7;
             const float rotation = Draw();
             const Color flank = Jitter(Rock, 0.2f);
             const Color cap = mountain > 0.55f ? Snow : Jitter(PaleRock, 0.15f);
-            AddMountain(spot, {9 * mountain + 7, 0}, 0, rise, rotation, {Grass, flank, cap});
+            AddMountain(where.spot, {9 * mountain + 7, 0}, 0, rise, rotation, {Grass, flank, cap});
         } else if (desert > 0.45f && mountain < 0.2f && Draw() < desert * DuneChance) {
-            PlaceDune(spot);
+            PlaceDune(where);
         }
     }
 
@@ -188,16 +208,16 @@ private:
         ++props_.mountains;
     }
 
-    void PlaceDune(Vec2 spot) {
+    void PlaceDune(const Spot& where) {
         if (props_.dunes >= MostDunes) return;
-        const float radius = Lerp(8, 15, Draw());
-        const float rise = Lerp(1.6f, 3.8f, Draw());
-        if (Geo::On && !LandAround(spot, radius, FootMargin)) return;
-        const float ground = Geo::Ground(spot);
+        const float radius = 8 + 7 * Draw();
+        const float rise = 1.6f + 2.2f * Draw();
+        if (Geo::On && !LandAround(where.at, radius, FootMargin)) return;
+        const float ground = Geo::Ground(where.at);
         const float rotation = Draw();
-        // It comes to a crest: with a flat top it would look built.
-        BlockAt(spot).Frustum(spot, Sides, {radius, Max(ground - 1, 0)}, {0, ground + rise},
-                              rotation, Jitter(Sand, 0.12f));
+        BlockAt(where.spot)
+            .Frustum(where.spot, Sides, {radius, Max(ground - 1, 0)},
+                     {DuneTop * radius, ground + rise}, rotation, Jitter(Sand, 0.12f));
         ++props_.dunes;
     }
 
@@ -213,23 +233,25 @@ private:
                climate.cold <= Geo::TreeCold && relief.base <= Geo::TreeLine(climate.cold);
     }
 
-    void PlaceTree(Vec2 spot) {
-        const Vec2 wrapped(WorldMap::WrapX(spot.x), spot.y);
+    void PlaceTree(const Spot& where) {
+        const Vec2 spot = where.spot;
+        const Vec2 wrapped = where.at;
+        if (!TreeCanGrow(wrapped)) return;
         const bool wooded = PerlinNoise(wrapped.x * 0.0035f + 11, wrapped.y * 0.0035f + 5) >= 0.46f;
-        if (!wooded || !TreeCanGrow(wrapped) || Draw() > 0.55f || props_.trees >= MostTrees ||
-            NearPort(spot, TreePortGap)) {
+        if (!wooded || Draw() > 0.55f || props_.trees >= MostTrees || NearPort(spot, TreePortGap)) {
             return;
         }
-        const float ground = Geo::Ground(spot);
+        const float ground = Geo::On ? Geo::Ground(wrapped) : 0;
         MB& block = BlockAt(spot);
-        if (Geo::On && Geo::ClimateAt(spot).cold < PalmCold) {
+        if (Geo::On && Geo::ClimateAt(wrapped).cold < PalmCold) {
             block.Frustum(spot, 4, {0.22f, ground - 0.3f}, {0.15f, ground + 2.3f}, 0.3f,
                           {0.4f, 0.3f, 0.2f});
             block.Frustum(spot, Sides, {1.5f, ground + 2.3f}, {0.2f, ground + 2.9f}, 0,
                           Jitter({0.25f, 0.5f, 0.2f}, 0.2f));
         } else {
-            block.Frustum(spot, 4, {0.2f, ground - 0.3f}, {0.2f, ground + 0.7f}, 0,
-                          {0.35f, 0.25f, 0.15f});
+            // The towns' own tree stands on the ground itself.
+            const float foot = Geo::On ? ground - 0.3f : 0;
+            block.Frustum(spot, 4, {0.2f, foot}, {0.2f, ground + 0.7f}, 0, {0.35f, 0.25f, 0.15f});
             const float top = ground + 3 + Draw();
             block.Frustum(spot, Sides, {1.1f, ground + 0.6f}, {0, top}, 0,
                           Jitter({0.2f, 0.42f, 0.2f}, 0.25f));
@@ -239,14 +261,19 @@ private:
 
     Vec2 centre_;
     const Chart& chart_;
-    CellRandom random_{CellHash(TruncToInt(centre_.x), TruncToInt(centre_.y), 0)};
+    CellRandom& random_;
     SceneryProps props_;
 };
 
 }  // namespace
 
+SceneryProps PlaceProps(Vec2 centre, const Chart& chart, CellRandom& random) {
+    return Placer(centre, chart, random).Run();
+}
+
 SceneryProps PlaceProps(Vec2 centre, const Chart& chart) {
-    return Placer(centre, chart).Run();
+    CellRandom random(UnseededStart);
+    return PlaceProps(centre, chart, random);
 }
 
 }  // namespace Korvane

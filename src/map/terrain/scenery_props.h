@@ -28,6 +28,10 @@ struct SceneryProps {
     int trees = 0;
 };
 
+class CellRandom;
+
+// `random` is drawn from only where `WorldGrid` is off; else each cell seeds its own.
+SceneryProps PlaceProps(Vec2 centre, const Chart& chart, CellRandom& random);
 SceneryProps PlaceProps(Vec2 centre, const Chart& chart);
 
 }  // namespace Korvane

@@ -493,6 +493,9 @@ void ConnectHooks() {
         Camera* camera = harbour.hcam.Get();
         return Covering && camera && camera->Enabled() ? camera : nullptr;
     });
+    LightsWorld.Connect([](const Camera& camera) {
+        return LiveSky && DayNight::Active && scene.root && &camera == harbour.hcam.Get();
+    });
     SkyAnchor.Connect(Anchor);
     ElemOnScreen.Connect(ElemOnScreenNow);
     FleetCamera::HooksOf(FleetCamera::Rider::Harbor)

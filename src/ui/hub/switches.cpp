@@ -6,7 +6,9 @@
 #include "core/maths.h"
 #include "core/text.h"
 #include "engine/platform/window.h"
+#include "engine/render/shader_values.h"
 #include "map/camera/earth_curve.h"
+#include "map/geo/globe_shading.h"
 #include "map/sea/sea_quality.h"
 #include "map/sea/sea_waves.h"
 #include "map/ship_scale.h"
@@ -313,7 +315,11 @@ void DrawSkyLayers(const Rect& r) {
 void DrawSkyLayers2(const Rect& r) {
     const float k = K();
     const float bottom = SkyButtons(r, "Sky layers (test) 2/2", 4, 2);
-    TK("dome " + SkyBodies::DomeState, Anchor::MiddleLeft, false, false,
+    constexpr int mostCalls = 9999;
+    const std::string line = Format("dome {0} · world {1:0} · {2}/{3}", SkyBodies::DomeState,
+                                    ShaderGlobals().GetFloat("_GeoWorld"),
+                                    Min(Geo::PreCullN, mostCalls), Min(Geo::PipelineN, mostCalls));
+    TK(line, Anchor::MiddleLeft, false, false,
        {r.x + InsetK * k, bottom + 0.6f * k, r.width - 2 * InsetK * k, 4 * k}, RowPxK * k, iDim);
 }
 

@@ -1,4 +1,5 @@
 #include "battle/engine/maneuver/collisions.h"
+#include "battle/engine/maneuver/melee.h"
 #include "battle/engine/maneuver/repel.h"
 #include "sea_trial.h"
 
@@ -80,6 +81,22 @@ TEST(Boarding, GrappledShipsMaskOneBroadsideAndPartWhenOneSinks) {
     chase.Sail(1);
     EXPECT_FALSE(Grappled(chase.Galley()));
     EXPECT_FALSE(chase.Prize().v2.struck);
+}
+
+// Each side keeps its own state: the one whose partner lets go is undone, and only as far as the
+// lashing goes.
+TEST(Boarding, APairThatNoLongerHoldsIsUndoneOnTheSideLeftHanging) {
+    Chase chase;
+    chase.v2.MeleeRate = 0;
+    chase.Prize().rigging = 0;
+    ASSERT_TRUE(chase.SailUntil(20, [&] { return Lashed(chase.Galley(), chase.Prize()); }));
+    chase.Prize().v2.grapId = NoShip;
+    BoardStep(chase.v2, 1);
+    EXPECT_FALSE(Grappled(chase.Galley()));
+    EXPECT_EQ(chase.Galley().v2.boardPhase, BoardPhase::None);
+    EXPECT_EQ(chase.Galley().v2.mode, ShipMode::MFree);
+    EXPECT_EQ(chase.Galley().v2.boardTgt, chase.Prize().id);
+    EXPECT_EQ(chase.Prize().v2.mode, ShipMode::MGrappled);
 }
 
 TEST(Boarding, ABroadsideIsKeptForTheBoarderAndRoundShotTurnsHimBack) {

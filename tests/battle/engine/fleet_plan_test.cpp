@@ -48,6 +48,73 @@ TEST(FleetPlan, RolesFollowFromTheShipsAndUnknownOrdersCountAsNone) {
     EXPECT_EQ(planOf(line), std::tuple(FleetRole::Line, Tactic::Line, FleetRange::Median));
 }
 
+// The formation that a fleet's standing orders give it, 400 m north of an enemy line.
+TEST(FleetPlan, TheOrdersGiveTheFormation) {
+    struct Case {
+        Tactic tac = Tactic::Line;
+        FleetRole role = FleetRole::Line;
+        FleetRange rng = FleetRange::None;
+        Execution exe = Execution::Together;
+        FleetManeuver man = FleetManeuver::None;
+        std::optional<DirectForm> move;
+        Formation form;
+        bool sync = false;
+    };
+    using enum Formation;
+    const Case cases[] = {
+        {.form = FCommon, .sync = true},  // A column's intent is sailed as one line.
+        {.exe = Execution::StrictColumn, .form = FColumn},
+        {.tac = Tactic::Press, .form = FFree},
+        {.tac = Tactic::Screen, .form = FScreen},
+        {.tac = Tactic::Retreat, .form = FCommon},
+        {.rng = FleetRange::Boarding, .form = FFree},
+        {.tac = Tactic::Retreat, .rng = FleetRange::Boarding, .form = FCommon},
+        {.role = FleetRole::Merchant, .form = FCommon},
+        {.role = FleetRole::Merchant, .rng = FleetRange::Boarding, .form = FFree},
+        {.man = FleetManeuver::HeaveTo, .form = FHeave},
+        {.tac = Tactic::Retreat, .man = FleetManeuver::HeaveTo, .form = FCommon},
+        {.role = FleetRole::Merchant, .man = FleetManeuver::HeaveTo, .form = FCommon},
+        {.tac = Tactic::Press, .move = DirectForm::LineAhead, .form = FColumn},
+        {.tac = Tactic::Press, .move = DirectForm::TurnTogether, .form = FCommon, .sync = true},
+        {.move = DirectForm::TwoColumns, .form = FCommon},
+    };
+    for (const Case& order : cases) {
+        SeaTrial trial(0);
+        MV2Fleet& fleet = trial.Add({.ships = 3, .heading = 90});
+        trial.AddMark({0, -400}, 3);
+        fleet.ordTac = order.tac;
+        fleet.rawRole = order.role;
+        fleet.ordRng = order.rng;
+        fleet.ordExe = order.exe;
+        fleet.ordMan = order.man;
+        fleet.gotoOn = order.move.has_value();
+        fleet.gotoX = 1000;
+        fleet.ordForm = order.move.value_or(DirectForm::LineAhead);
+        trial.v2.PlanTurn();
+        const auto what = testing::Message()
+                          << "tactic " << static_cast<int>(order.tac) << ", role "
+                          << static_cast<char>(order.role) << ", range "
+                          << static_cast<int>(order.rng) << ", execution "
+                          << static_cast<int>(order.exe) << ", manoeuvre "
+                          << static_cast<int>(order.man) << ", move "
+                          << (order.move ? static_cast<int>(*order.move) : -1);
+        EXPECT_EQ(fleet.form, order.form) << what;
+        EXPECT_EQ(fleet.sync, order.sync) << what;
+        EXPECT_EQ(fleet.manActive, order.form == FHeave) << what;
+    }
+}
+
+// Already to windward and within reach: the gage is won on the plan that orders it.
+TEST(FleetPlan, AWeatherGageThatIsAlreadyHeldIsWonAtOnce) {
+    SeaTrial trial(0);
+    MV2Fleet& fleet = trial.Add({.ships = 3, .heading = 90});
+    trial.AddMark({0, -250}, 3);
+    fleet.ordMan = FleetManeuver::WeatherGage;
+    trial.v2.PlanTurn();
+    EXPECT_TRUE(fleet.manDone);
+    EXPECT_FALSE(fleet.manActive);
+}
+
 TEST(FleetPlan, AFleetKeepsItsEnemyUntilAnotherIsClearlyNearerOrOrdered) {
     SeaTrial trial(90);
     MV2Fleet& fleet = trial.Add({});

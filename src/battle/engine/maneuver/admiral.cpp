@@ -8,11 +8,7 @@ namespace Korvane::Battle {
 namespace {
 
 using enum AdmiralManeuver;
-
-constexpr double NearM = 500;
-constexpr double WindMargin = 0.25;
-constexpr double StraggleM = 250;
-constexpr double OutgunnedRatio = 0.7;
+using namespace Admiral;
 
 using Options = std::array<ManeuverOption, 3>;
 
@@ -62,6 +58,14 @@ Side ShipsOf(const BattleRun& run, int team) {
     return ships;
 }
 
+Side EnemiesOf(const BattleRun& run, int team) {
+    Side ships;
+    for (const BMShip& ship : run.ships) {
+        if (ship.team != team && ship.InBattle()) ships.push_back(&ship);
+    }
+    return ships;
+}
+
 Vec2d Centroid(const Side& ships) {
     Vec2d sum;
     for (const BMShip* ship : ships)
@@ -87,14 +91,16 @@ int StragglerOf(const Side& ships) {
 
 double Admiral::Strength(const BattleRun& run, int team) {
     double strength = 0;
-    for (const BMShip* ship : ShipsOf(run, team))
-        strength += ship->HullFrac() * ship->gun->shotLb * Count(ship->mounts);
+    for (const BMShip* ship : ShipsOf(run, team)) {
+        if (ship->structMax > 0)
+            strength += ship->structure / ship->structMax * ship->gun->shotLb * Count(ship->mounts);
+    }
     return strength;
 }
 
 Admiral::Assessment Admiral::Detect(const BattleRun& run, int team) {
     const Side own = ShipsOf(run, team);
-    const Side enemy = ShipsOf(run, 1 - team);
+    const Side enemy = EnemiesOf(run, team);
     if (own.empty() || enemy.empty()) return {Situation::Beam};
     if (Strength(run, team) < OutgunnedRatio * Strength(run, 1 - team))
         return {Situation::Outgunned};
@@ -102,8 +108,9 @@ Admiral::Assessment Admiral::Detect(const BattleRun& run, int team) {
         return {Situation::EnemyStraggled, straggler};
 
     const Vec2d fromEnemy = Centroid(own) - Centroid(enemy);
-    const double upwind = Dot(Normalized(fromEnemy), Ahead(run.geo.windFromDeg));
-    const bool far = Length(fromEnemy) > NearM;
+    const double apartM = Length(fromEnemy);
+    const double upwind = apartM < 1e-6 ? 0 : Dot(fromEnemy / apartM, Ahead(run.geo.windFromDeg));
+    const bool far = apartM > NearM;
     if (upwind > WindMargin) return {far ? Situation::WindwardFar : Situation::WindwardNear};
     if (upwind < -WindMargin) return {far ? Situation::LeewardFar : Situation::LeewardNear};
     return {Situation::Beam};

@@ -48,16 +48,29 @@ struct ManeuverOption {
 
 namespace Admiral {
 
+constexpr double NearM = 500;           // Between the two sides' centres.
+constexpr double WindMargin = 0.25;     // Of the weather-gage test, either way of the beam.
+constexpr double StraggleM = 250;       // From her nearest consort.
+constexpr double OutgunnedRatio = 0.7;  // Of the enemy's strength.
+constexpr double HoldRangeM = 600;      // For a side that holds off.
+
 struct Assessment {
     Situation situation;
     int straggler = -1;  // The enemy who has fallen away from the rest.
 };
 
+// Weight of shot, less what damage has taken.
 double Strength(const BattleRun& run, int team);
+
+// Every ship not of `team` counts as an enemy, but strength is weighed against side 1 - team.
 Assessment Detect(const BattleRun& run, int team);
 
 // `anchorOn` is the run's switch.
 std::vector<ManeuverOption> Available(Situation situation, double skill, bool anchorOn);
+
+inline double SkillNeed(Situation, const ManeuverOption& option) {
+    return option.skill;
+}
 
 // By weight and the draw `u` in [0, 1) when `mode` is "auto", else by its number, from 1.
 // There must be an option.

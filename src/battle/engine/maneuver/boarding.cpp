@@ -34,7 +34,7 @@ bool FitToBoard(const ManeuverV2& v2, const BMShip& ship) {
 }
 
 double Swords(const BMShip& ship) {
-    return ship.crew * (0.6 + 0.8 * SkillNorm(Sword(ship)));
+    return Max(ship.crew, 0) * (0.6 + 0.8 * SkillNorm(Sword(ship)));
 }
 
 // A good prize is weak, near, and can neither run nor fire.
@@ -58,7 +58,7 @@ const BMShip* ChoosePrize(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fl
     if (const BMShip* pointedAt = GotoEnemyAtPoint(v2, fleet)) return pointedAt;
     if (const BMShip* focus = FocusOf(v2, fleet)) return focus;
     Best<const BMShip*> best;
-    for (const BMShip* enemy : AllEnemies(v2, fleet))
+    for (const BMShip* enemy : Enemies(v2, fleet, false))
         best.Offer(enemy, BoardScore(v2, ship, *enemy));
     return best.choice;
 }
@@ -145,7 +145,7 @@ void BoardCourse(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) {
     }
     // Off her bow or stern the aggressive boarder keeps out of her broadsides.
     const Vec2d offEnd =
-        ahead * std::copysign(prize->HullRad() + v2.AggEndOffM, Dot(offset, ahead));
+        ahead * ((prize->HullRad() + v2.AggEndOffM) * (Dot(offset, ahead) >= 0 ? 1 : -1));
     const Vec2d approach = AggressiveByDoctrine(v2, fleet) ? offEnd : berth + outwards * 25.0;
     const double leadS = Min(Length(offset) / Max(ship.st.maxSpeed, 2), 20);
     MakeFor(ship, prize->st.Position() + prize->st.Velocity() * leadS + approach);

@@ -28,7 +28,7 @@ bool Exposed(const ManeuverV2& v2, const BMShip& enemy, const BMShip& to) {
 const BMShip* NearestExposed(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fleet) {
     const double reachM = 1.3 * Max(fleet.wantM, 250);
     Best<const BMShip*> nearest;
-    for (const BMShip* enemy : AllEnemies(v2, fleet)) {
+    for (const BMShip* enemy : Enemies(v2, fleet, false)) {
         const double distance = Dist(ship, *enemy);
         if (distance <= reachM && Exposed(v2, *enemy, ship)) nearest.OfferLow(enemy, distance);
     }
@@ -56,7 +56,7 @@ bool SingleOutOpponent(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 
 void SidestepCrossfire(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     const auto threats = std::ranges::count_if(
-        AllEnemies(v2, fleet), [&](const BMShip* enemy) { return Engages(*enemy, ship.id); });
+        Enemies(v2, fleet, false), [&](const BMShip* enemy) { return Engages(*enemy, ship.id); });
     if (threats > 1) ship.v2.latOff = -v2.CorridorM * (0.4 + 0.6 * SkillNorm(ship.Look()));
 }
 

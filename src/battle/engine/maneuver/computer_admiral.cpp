@@ -71,7 +71,7 @@ double AllyCombatPow(const ManeuverV2& v2, const MV2Fleet& fleet) {
 }
 
 Outlook LookAround(const ManeuverV2& v2, MV2Fleet& fleet) {
-    const ShipList& enemies = EngagedEnemies(v2, fleet);
+    const ShipList& enemies = Enemies(v2, fleet, true);
     Outlook outlook{.skill = Clamp01(v2.admSkill[fleet.team]),
                     .enemy = EnemyPow(enemies),
                     .enemyCount = Count(enemies),

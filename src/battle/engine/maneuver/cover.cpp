@@ -32,7 +32,7 @@ bool KeepsCovering(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fleet) {
     if (!ward || !NeedsCover(v2, *ward, fleet) || Fleeing(fleet)) return false;
     if (v2.planN - ship.v2.coverT0 > CoverPlans || HullOf(ship) < LimitsOf(v2, fleet).withdrawHull)
         return false;
-    const BMShip* enemy = NearestEnemy(ward->st.Position(), AllEnemies(v2, fleet));
+    const BMShip* enemy = NearestEnemy(ward->st.Position(), Enemies(v2, fleet, false));
     return enemy &&
            Dist(*ward, *enemy) <= Max(fleet.wantM, Dist(ship, *enemy)) + 0.7 * v2.WithdrawM;
 }
@@ -44,7 +44,7 @@ bool IsCovered(const ManeuverV2& v2, const BMShip& ward) {
 }
 
 bool UnderFire(const ManeuverV2& v2, const BMShip& ward, MV2Fleet& fleet) {
-    const BMShip* enemy = NearestEnemy(ward.st.Position(), AllEnemies(v2, fleet));
+    const BMShip* enemy = NearestEnemy(ward.st.Position(), Enemies(v2, fleet, false));
     return enemy && Dist(ward, *enemy) <= 1.3 * EffRangeOf(*enemy);
 }
 
@@ -94,8 +94,9 @@ void AssignCover(ManeuverV2& v2) {
 
 void CoverCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     const BMShip* ward = v2.ShipOf(ship.v2.coverId);
-    const BMShip* enemy =
-        ward && Fights(*ward) ? NearestEnemy(ward->st.Position(), AllEnemies(v2, fleet)) : nullptr;
+    const BMShip* enemy = ward && Fights(*ward)
+                              ? NearestEnemy(ward->st.Position(), Enemies(v2, fleet, false))
+                              : nullptr;
     if (!enemy) {
         EndCover(v2, ship, fleet);
         StandOn(v2, ship);

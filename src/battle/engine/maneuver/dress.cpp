@@ -51,7 +51,7 @@ void LoadForRetreat(const ManeuverV2& v2, BMShip& ship) {
 // The ordered focus; else the nearest of those who fire on the fleet; else the nearest.
 const BMShip* FireFocus(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (const BMShip* focus = FocusOf(v2, fleet)) return focus;
-    const ShipList& enemies = AllEnemies(v2, fleet);
+    const ShipList& enemies = Enemies(v2, fleet, false);
     ShipList attackers = enemies;
     std::erase_if(attackers, [&](const BMShip* enemy) {
         return std::ranges::none_of(fleet.ships,

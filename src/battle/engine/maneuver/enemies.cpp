@@ -12,8 +12,9 @@ constexpr double EngagedBonusM = 150;
 constexpr double TakenPenaltyM = 120;
 
 void RefreshEnemies(const ManeuverV2& v2, MV2Fleet& fleet) {
-    if (fleet.enTime == v2.Now()) return;
+    if (fleet.enTime == v2.Now() && fleet.enPlan == v2.planN) return;
     fleet.enTime = v2.Now();
+    fleet.enPlan = v2.planN;
     fleet.enAll.clear();
     fleet.enEng.clear();
     for (BMShip& ship : v2.Run().ships) {
@@ -49,14 +50,9 @@ double CostOfEngaging(const ManeuverV2& v2, const MV2Fleet& fleet, const MV2Flee
 
 }  // namespace
 
-const ShipList& AllEnemies(const ManeuverV2& v2, MV2Fleet& fleet) {
+const ShipList& Enemies(const ManeuverV2& v2, MV2Fleet& fleet, bool engagedOnly) {
     RefreshEnemies(v2, fleet);
-    return fleet.enAll;
-}
-
-const ShipList& EngagedEnemies(const ManeuverV2& v2, MV2Fleet& fleet) {
-    RefreshEnemies(v2, fleet);
-    return fleet.enEng.empty() ? fleet.enAll : fleet.enEng;
+    return engagedOnly && !fleet.enEng.empty() ? fleet.enEng : fleet.enAll;
 }
 
 BMShip* FocusOf(const ManeuverV2& v2, const MV2Fleet& fleet) {
@@ -66,7 +62,7 @@ BMShip* FocusOf(const ManeuverV2& v2, const MV2Fleet& fleet) {
 
 const ShipList& Aim(const ManeuverV2& v2, MV2Fleet& fleet) {
     BMShip* focus = FocusOf(v2, fleet);
-    if (!focus) return EngagedEnemies(v2, fleet);
+    if (!focus) return Enemies(v2, fleet, true);
     fleet.enFoc.assign(1, focus);
     return fleet.enFoc;
 }
@@ -79,7 +75,7 @@ BMShip* NearestEnemy(const Vec2d& point, const ShipList& enemies) {
 }
 
 void PickEnemy(ManeuverV2& v2, MV2Fleet& fleet) {
-    fleet.enTime.reset();
+    fleet.enPlan = -1;
     if (const BMShip* focus = FocusOf(v2, fleet)) {
         fleet.eFleet = focus->v2.fleet;
         return;

@@ -6,10 +6,9 @@
 
 namespace Korvane::Battle {
 
-const ShipList& AllEnemies(const ManeuverV2& v2, MV2Fleet& fleet);
-
-// Those of the enemy fleet that it engages, or all of them when none of those is left.
-const ShipList& EngagedEnemies(const ManeuverV2& v2, MV2Fleet& fleet);
+// Every enemy who fights; with `engagedOnly`, those of the enemy fleet that it engages, or all of
+// them when none of those is left.
+const ShipList& Enemies(const ManeuverV2& v2, MV2Fleet& fleet, bool engagedOnly);
 
 // The ordered focus, while she is an enemy who fights.
 BMShip* FocusOf(const ManeuverV2& v2, const MV2Fleet& fleet);

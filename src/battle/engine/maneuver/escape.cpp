@@ -53,7 +53,7 @@ double GauntletPenalty(const MV2Fleet& fleet, const Vec2d& velocity, const ShipL
 }  // namespace
 
 double EscapeCourse(const ManeuverV2& v2, MV2Fleet& fleet) {
-    const ShipList& enemies = AllEnemies(v2, fleet);
+    const ShipList& enemies = Enemies(v2, fleet, false);
     if (enemies.empty()) return fleet.hd;
     const double away = BearingAway(fleet, enemies);
     const ShipList pacers = ShipsWorthWaitingFor(fleet);

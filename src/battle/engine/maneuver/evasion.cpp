@@ -58,6 +58,7 @@ void ConsiderEvading(ManeuverV2& v2, BMShip& ship, const BMShip& boarder) {
     ship.v2.mode = ShipMode::MEvade;
     ship.v2.evadeFrom = boarder.id;
     ship.v2.evadeH.reset();
+    ship.v2.evadeT = LongAgo;
 }
 
 bool StillChased(const ManeuverV2& v2, const BMShip& ship) {

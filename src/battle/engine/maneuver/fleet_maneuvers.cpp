@@ -64,7 +64,7 @@ Formation PlanBreak(const ManeuverV2& v2, MV2Fleet& fleet, Formation wanted) {
         return wanted;
     }
     if (wanted == Formation::FColumn && fleet.nSail >= ShipsToBreakALine &&
-        EngagedEnemies(v2, fleet).size() > 1) {
+        Enemies(v2, fleet, true).size() > 1) {
         if (fleet.brkPhase == BreakPhase::None) fleet.brkPhase = BreakPhase::ToGap;
         return Formation::FColumn;
     }

@@ -44,7 +44,7 @@ ShipList Stationed(const MV2Fleet& fleet);
 ShipList StationedColumn(const ManeuverV2& v2, const MV2Fleet& fleet);
 
 // The middle of those ships now. The fleet's `centre` can be a whole turn old, which is too old to
-// keep a place by, or to arrive by.
+// keep a place by.
 Vec2d LineCentre(const MV2Fleet& fleet);
 
 // How many places one lies from the middle of a rank.

@@ -164,6 +164,7 @@ struct MV2Fleet : FleetOrders, FleetStats, ManeuverRun {
     ShipList enEng;
     ShipList enFoc;
     std::optional<double> enTime;
+    int enPlan = -1;
 };
 
 }  // namespace Korvane::Battle

@@ -29,7 +29,7 @@ std::optional<LineGap> ChosenGap(const ManeuverV2& v2, const MV2Fleet& fleet) {
 // The nearest that is wide enough; beside the focus, if the fleet has one.
 std::optional<LineGap> FindGap(const ManeuverV2& v2, const BMShip& head, MV2Fleet& fleet) {
     const BMShip* focus = FocusOf(v2, fleet);
-    const ShipList& line = EngagedEnemies(v2, fleet);
+    const ShipList& line = Enemies(v2, fleet, true);
     Best<std::optional<LineGap>> nearest;
     for (BMShip* enemy : line) {
         if (focus && enemy != focus) continue;
@@ -45,7 +45,7 @@ std::optional<LineGap> FindGap(const ManeuverV2& v2, const BMShip& head, MV2Flee
 }
 
 std::optional<LineGap> KeepOrFindGap(const ManeuverV2& v2, const BMShip& head, MV2Fleet& fleet) {
-    const ShipList& line = EngagedEnemies(v2, fleet);
+    const ShipList& line = Enemies(v2, fleet, true);
     auto gap = ChosenGap(v2, fleet);
     if (gap && std::ranges::count(line, gap->a) > 0 && std::ranges::count(line, gap->b) > 0)
         return gap;

@@ -37,6 +37,7 @@ void Lash(const ManeuverV2& v2, BMShip& ship, const BMShip& other, double shock)
     record.boardPhase = BoardPhase::Grappled;
     record.grapId = other.id;
     record.noAvoidId = other.id;
+    record.capturedBy = NoShip;
     record.cutTryT = v2.Now();
     record.turnKind = TurnKind::None;
     record.grapVelocity = glm::mix(other.st.Velocity(), ship.st.Velocity(), MassShare(ship, other));
@@ -104,7 +105,6 @@ void SwingAlongside(ShipState& lighter, const ShipState& heavier, double dt) {
 
 void Drift(BMShip& ship, double dt) {
     MV2Ship& record = ship.v2;
-    record.grapVelocity *= Max(1 - DragPerS * dt, 0);
     record.omega = 0;
     ship.st.MoveBy(record.grapVelocity * dt);
     ship.st.speed = Max(Dot(record.grapVelocity, Ahead(ship.st.headingDeg)), 0);
@@ -112,6 +112,8 @@ void Drift(BMShip& ship, double dt) {
 }
 
 void PairDrift(BMShip& a, BMShip& b, double dt) {
+    a.v2.grapVelocity *= Max(1 - DragPerS * dt, 0);
+    b.v2.grapVelocity = a.v2.grapVelocity;
     HaulTogether(a, b, dt);
     if (Mass(a) <= Mass(b)) {
         SwingAlongside(a.st, b.st, dt);
@@ -126,7 +128,7 @@ void PairDrift(BMShip& a, BMShip& b, double dt) {
 
 // Returns the share of her men that fell.
 double LoseMen(BMShip& ship, double men) {
-    const double fallen = Min(men, ship.crew);
+    const double fallen = Min(men, Max(ship.crew, 0));
     const double share = fallen / Max(ship.crew, 1);
     ship.crew -= static_cast<float>(fallen);
     return share;
@@ -181,10 +183,18 @@ void Melee(ManeuverV2& v2, BMShip& a, BMShip& b, double dt) {
     }
 }
 
+// Her partner has gone, or is lashed to another. What else she was doing is left to its own checks.
+void LetGo(BMShip& ship) {
+    MV2Ship& record = ship.v2;
+    record.grapId = NoShip;
+    record.boardPhase = BoardPhase::None;
+    if (record.mode == ShipMode::MGrappled) record.mode = ShipMode::MFree;
+}
+
 void StepPair(ManeuverV2& v2, BMShip& ship, double dt) {
     BMShip* partner = v2.ShipOf(ship.v2.grapId);
     if (!partner || partner->v2.grapId != ship.id) {
-        CastOff(v2, ship);
+        LetGo(ship);
     } else if (!ship.Alive() || !partner->Alive()) {
         Release(v2, ship, *partner);
     } else {
@@ -207,7 +217,7 @@ double MeleeStrength(const ManeuverV2& v2, const BMShip& ship, const BMShip& foe
     const double freeboard =
         1 + v2.FreeboardK * Clamp((ship.geo.DeckZ() - foe.geo.DeckZ()) / 2, -1, 1);
     return (front + RearRankShare * (men - front)) * skill * stamina * freeboard * Spirit(ship) *
-           (1 - ship.v2.shock);
+           (1 - Clamp(ship.v2.shock, 0, MostShock));
 }
 
 double CutChance(const ManeuverV2& v2, const BMShip& boarder, const BMShip& defender,

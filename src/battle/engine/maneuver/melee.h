@@ -6,6 +6,9 @@ namespace Korvane::Battle {
 class ManeuverV2;
 struct BMShip;
 
+// The most that repelling fire can shake a boarder's crew.
+constexpr double MostShock = 0.8;
+
 // Her captain's skill with the sword.
 double Sword(const BMShip& ship);
 

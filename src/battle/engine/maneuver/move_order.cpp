@@ -40,15 +40,31 @@ double PaceShare(const ManeuverV2& v2, const MV2Fleet& fleet, const Vec2d& toGo)
     return fleet.gotoArr ? EasySail : Clamp(Length(toGo) / v2.GotoSlowM, 0.3, 1);
 }
 
+// Measured from the head of a line ahead, else from the fleet's centre.
+double GotoDist(const ManeuverV2& v2, const MV2Fleet& fleet, Vec2d& from) {
+    const BMShip* head = fleet.ordForm == DirectForm::LineAhead ? Head(v2, fleet) : nullptr;
+    from = head ? head->st.Position() : fleet.centre;
+    return Distance(from, Destination(fleet));
+}
+
+// It arrives within GotoArriveM, and leaves only beyond GotoLeaveM.
+bool GotoUpdate(const ManeuverV2& v2, MV2Fleet& fleet) {
+    Vec2d from;
+    const double distanceM = GotoDist(v2, fleet, from);
+    fleet.gotoArr = distanceM <= (fleet.gotoArr ? v2.GotoLeaveM : v2.GotoArriveM);
+    return fleet.gotoArr;
+}
+
 }  // namespace
 
 void GotoSecond(const ManeuverV2& v2, MV2Fleet& fleet) {
+    const bool arrived = GotoUpdate(v2, fleet);
+    Vec2d from;
+    GotoDist(v2, fleet, from);
+    const Vec2d toGo = Destination(fleet) - from;
     const bool inColumn = fleet.form == Formation::FColumn;
-    const Vec2d toGo =
-        Destination(fleet) - (inColumn ? Head(v2, fleet)->st.Position() : LineCentre(fleet));
-    fleet.gotoArr = Length(toGo) <= (fleet.gotoArr ? v2.GotoLeaveM : v2.GotoArriveM);
-    const double course = fleet.gotoArr ? GotoHold(v2, fleet) : CourseToFetch(v2, fleet, toGo);
-    const bool toWindward = !fleet.gotoArr && Diff180(course, v2.WindFrom()) < 90;
+    const double course = arrived ? GotoHold(v2, fleet) : CourseToFetch(v2, fleet, toGo);
+    const bool toWindward = !arrived && Diff180(course, v2.WindFrom()) < 90;
     fleet.gotoBeat = toWindward && (fleet.gotoBeat || fleet.gotoTack != 0);
     if (inColumn) {
         if (fleet.gotoBeat) ResetTrails(fleet);
@@ -71,7 +87,7 @@ BMShip* GotoEnemyAtPoint(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (!fleet.gotoLive || fleet.ordStance != DirectStance::Aggressive) return nullptr;
     BMShip* pointedAt = nullptr;
     double nearestM = v2.GotoArriveM;
-    for (BMShip* enemy : AllEnemies(v2, fleet)) {
+    for (BMShip* enemy : Enemies(v2, fleet, false)) {
         const double distance = Distance(enemy->st.Position(), Destination(fleet));
         if (distance > nearestM) continue;
         pointedAt = enemy;

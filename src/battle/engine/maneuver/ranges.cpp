@@ -12,7 +12,7 @@ namespace {
 // At which the fleet's median gun still pierces the thickest enemy side; 0 when it does nowhere.
 double DefensiveRangeM(const ManeuverV2& v2, MV2Fleet& fleet) {
     double thickestCm = 0;
-    for (const BMShip* enemy : EngagedEnemies(v2, fleet))
+    for (const BMShip* enemy : Enemies(v2, fleet, true))
         thickestCm = Max(thickestCm, enemy->geo.armour.SideThickCm());
     if (thickestCm <= 0) return 0;
 

@@ -1,6 +1,7 @@
 #include "battle/engine/maneuver/repel.h"
 
 #include "battle/engine/maneuver/boarding.h"
+#include "battle/engine/maneuver/melee.h"
 #include "battle/engine/maneuver/ship_queries.h"
 #include "battle/engine/ship_condition.h"
 
@@ -8,7 +9,6 @@ namespace Korvane::Battle {
 namespace {
 
 constexpr double ReferenceShotLb = 12;
-constexpr double MostShock = 0.8;
 constexpr double AfterRepulseS = 45;
 
 bool AboutToArrive(const ManeuverV2& v2, const BMShip& boarder, const BMShip& ship,

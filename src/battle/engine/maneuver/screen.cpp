@@ -63,7 +63,7 @@ std::optional<ScreenLine> ScreenGeo(const ManeuverV2& v2, MV2Fleet& fleet) {
     const Wards wards = WardsOf(v2, fleet);
     if (wards.ships.empty()) return std::nullopt;
     const Vec2d centre = CentreOf(wards.ships);
-    const BMShip* enemy = NearestEnemy(centre, AllEnemies(v2, fleet));
+    const BMShip* enemy = NearestEnemy(centre, Enemies(v2, fleet, false));
     if (!enemy) return std::nullopt;
     const Vec2d toEnemy = enemy->st.Position() - centre;
     if (Length(toEnemy) < 1) return std::nullopt;

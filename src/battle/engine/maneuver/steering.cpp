@@ -62,7 +62,7 @@ void StationCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 }
 
 void RunAway(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
-    const BMShip* enemy = NearestEnemy(ship.st.Position(), AllEnemies(v2, fleet));
+    const BMShip* enemy = NearestEnemy(ship.st.Position(), Enemies(v2, fleet, false));
     SetCourse(ship, enemy ? Bearing(enemy->st, ship.st) : ship.st.headingDeg, 1);
 }
 

@@ -3,7 +3,6 @@
 #include "battle/engine/maneuver/fleet_queries.h"
 #include "battle/engine/maneuver/helm.h"
 #include "battle/engine/maneuver/motion.h"
-#include "battle/engine/maneuver/wind.h"
 
 #include <algorithm>
 
@@ -15,7 +14,7 @@ constexpr double WidestSheerDeg = 50;
 
 bool DocBreak(const ManeuverV2& v2, const MV2Fleet& fleet) {
     return FollowsDoctrine(v2, fleet) && fleet.docForm == DoctrineForm::Breakthrough &&
-           fleet.sync && fleet.exe == Execution::Together;
+           fleet.sync && !IsMerchant(fleet) && fleet.exe == Execution::Together && !fleet.gotoLive;
 }
 
 Vec2d SlotOf(const ManeuverV2& v2, const MV2Ship& record, const MV2Fleet& fleet) {
@@ -49,11 +48,7 @@ void BreakFormCourse(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) 
     const double lagM = Dot(toSlot, Ahead(fleet.comH));
     const double sheerDeg =
         Length(toSlot) > InSlotM ? Signed180(BearingOf(toSlot) - fleet.comH) : 0;
-    double course = Norm360(fleet.comH + Clamp(sheerDeg, -WidestSheerDeg, WidestSheerDeg));
-    // A slot is not worth going about for.
-    if (!CanSail(v2, fleet, course) || (fleet.nSail > 0 && NeedsTack(v2, fleet.comH, course))) {
-        course = CloseHauled(v2, fleet, SideOf(fleet.comH, v2.WindFrom()));
-    }
+    const double course = Norm360(fleet.comH + Clamp(sheerDeg, -WidestSheerDeg, WidestSheerDeg));
 
     const double speed = VCap(v2, ship, course);
     const double pace = speed < NoWayV ? 1 : fleet.syncV.value_or(v2.PaceK * speed) / speed;

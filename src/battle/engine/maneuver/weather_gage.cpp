@@ -58,6 +58,9 @@ void PlanGage(const ManeuverV2& v2, MV2Fleet& fleet) {
     if (fleet.manT0 == v2.planN) {
         fleet.gageUp0 = now.upwind;
         fleet.gageD0 = now.distance;
+        fleet.gageDir = 0;
+        fleet.gageTack = 0;
+        fleet.gageT = v2.Now() - 1e6;  // No tack has been chosen yet.
     }
     fleet.manDone = now.upwind > v2.GageUp && now.distance <= v2.GageDistK * fleet.wantM;
 }

@@ -79,7 +79,7 @@ void ConsiderRejoining(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet
 }
 
 void WithdrawCourse(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
-    const BMShip* enemy = NearestEnemy(ship.st.Position(), AllEnemies(v2, fleet));
+    const BMShip* enemy = NearestEnemy(ship.st.Position(), Enemies(v2, fleet, false));
     if (!enemy) {
         StandOn(v2, ship);
         return;
