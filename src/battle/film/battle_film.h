@@ -487,6 +487,7 @@ private:
     bool booted = false;
     bool batch = false;
     bool smokeTest = false;
+    bool shipVis = false;  // the ships are the game's full models
     const BattleRecording* rec = nullptr;
     BattleRecording fileRec;  // the film's own, read from RecPath
     RenderTexturePtr batchRt;

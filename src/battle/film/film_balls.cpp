@@ -40,7 +40,7 @@ bool Broadside(const DBall& b) {
     return b.mkind == "starboard" || b.mkind == "port";
 }
 
-ShipGunsState* GunsOf(const ShipObj& so) {
+ShipGunsState* FindGuns(const ShipObj& so) {
     return so.visual ? ShipGuns::StateOf(so.visual->ModelRoot()) : nullptr;
 }
 
@@ -165,7 +165,7 @@ void BattleFilm::LaunchBall(DBall& b) {
 
 bool BattleFilm::FromMuzzle(ShipObj& so, DBall& b) {
     if (!GunAimFx || b.mount < 0) return true;
-    const ShipGunsState* guns = GunsOf(so);
+    const ShipGunsState* guns = FindGuns(so);
     const std::optional<Ray> muzzle = guns ? guns->Muzzle(b.mount) : std::nullopt;
     if (!muzzle) return true;
     // A gun of the model that points away from the ball's line is not the gun that fired it.
@@ -198,7 +198,7 @@ const BattleFilm::AimEvent* BattleFilm::AimEventAt(const std::vector<AimEvent>& 
 
 void BattleFilm::GunAim(ShipObj& so, bool sinking) {
     if (!GunAimFx) return;
-    ShipGunsState* guns = GunsOf(so);
+    ShipGunsState* guns = FindGuns(so);
     if (!guns) return;
     const auto list = aimEv.find(so.s.id);
     const AimEvent* event =
@@ -217,7 +217,7 @@ void BattleFilm::GunAim(ShipObj& so, bool sinking) {
 
 void BattleFilm::GunKick(ShipObj* so, int mount, double lb) {
     if (!GunKickFx || !so || mount < 0) return;
-    if (ShipGunsState* guns = GunsOf(*so))
+    if (ShipGunsState* guns = FindGuns(*so))
         guns->Kick(mount, std::clamp(static_cast<float>(lb / 64 + 0.45), 0.0f, 1.0f));
 }
 

@@ -136,14 +136,14 @@ bool FullLookUsable(const FilmConfig& cfg) {
 void BattleFilm::BuildShips() {
     std::vector<ShipPtr> pool;
     if (BattleDeco && WorldSim::I && WorldSim::I->Player) pool = WorldSim::I->Player->ships;
-    const bool full = FullLookUsable(cfg);
-    if (full) {
+    shipVis = FullLookUsable(cfg);
+    if (shipVis) {
         ShipVisual::ModelK = 1;
         ShipVisual::Tilt = 0;
         ShipWake::RefSpeed = cfg.pWakeRef;
     }
     for (const RecShip& s : rec->ships)
-        BuildShip(s, pool, full);
+        BuildShip(s, pool, shipVis);
 }
 
 void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool full) {
