@@ -379,6 +379,19 @@ void ApplyParts() {
     }
 }
 
+// The middle of her anchors in the world, or `fallback` when she has none left.
+Vec3 AnchorCenter(Vec3 fallback) {
+    Vec3 sum(0.0f);
+    int count = 0;
+    for (SceneObject* anchor : parts.ancR) {
+        const MeshRenderer* renderer = anchor ? anchor->Get<MeshRenderer>() : nullptr;
+        if (!renderer) continue;
+        sum += renderer->WorldBounds().Center();
+        ++count;
+    }
+    return count == 0 ? fallback : sum / static_cast<float>(count);
+}
+
 // While the scene shows, her parts are drawn apart, so that the moving ones are seen to move.
 void ShowPartsOf(ShipVisual& visual) {
     if (parts.visual.Get() == &visual) return;
@@ -542,7 +555,9 @@ void CamHook(Camera& camera, SceneObject& fleet) {
             break;
         case Step::Quit: {  // on the bow, on the side where the anchors hang
             const float f = PortraitFactor(camera.Aspect());
-            at = M + f * (0.98f * L * h + 0.42f * L * s), z = e - 0.02f * L;
+            const Vec2 anchors(AnchorCenter(Vec3(M + 0.42f * L * h, e)));
+            const float side = Dot(anchors - M, s) >= 0 ? 0.42f : -0.42f;
+            at = M + f * (0.98f * L * h + side * L * s), z = e - 0.02f * L;
             look = M + 0.38f * L * h, lookZ = e + 0.1f * L, fov = 58;
             break;
         }
