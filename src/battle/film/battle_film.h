@@ -501,6 +501,7 @@ private:
     double tNow = 0;
     int frame = 0;
     float simU = 0;
+    double simClock = 0;  // a batch's film clock, given to the wakes
     std::vector<std::unique_ptr<ShipObj>> ships;
     std::map<int, ShipObj*> byId;
     std::map<int, std::vector<Vec2>> heelPulses;
