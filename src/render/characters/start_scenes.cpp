@@ -178,6 +178,7 @@ struct {
     int pinFrame = -1;
     Effects fx;
     float keepHour = -1;
+    float baseHour = 14;
     bool hourHeld = false;
     ShipPtr gunShip;
     LoadoutPtr keepArm;
@@ -437,10 +438,14 @@ void Animate(Captain& captain) {
 
     // Dusk: the sky's hour is held and eased toward evening, then given back.
     if (fx.hourK > 0.001f) {
-        if (!std::exchange(scene.hourHeld, true)) scene.keepHour = DayNight::FixedHour;
-        const float base = scene.keepHour >= 0 ? scene.keepHour
-                           : DayNight::Active  ? DayNight::Hour
-                                               : 14;
+        // The hour to ease from is taken once: the sky's own hour follows the held one after.
+        if (!std::exchange(scene.hourHeld, true)) {
+            scene.keepHour = DayNight::FixedHour;
+            scene.baseHour = scene.keepHour >= 0 ? scene.keepHour
+                             : DayNight::Active  ? DayNight::Hour
+                                                 : 14;
+        }
+        const float base = scene.baseHour;
         DayNight::FixedHour = base + (18.4f - base) * Ease(fx.hourK);
     } else {
         GiveHourBack();
