@@ -352,7 +352,7 @@ void Driver::Monkey(std::string_view arguments) {
 void Driver::Stats(std::string_view arguments) {
     const int frames = ParseInt(arguments);
     Require(frames > 0, "it takes a number of frames");
-    std::vector<double> wall, cpu, draws;
+    std::vector<double> wall, cpu, draws, triangles;
     for (int frame = 0; frame < frames; ++frame) {
         const Stopwatch watch;
         const double cpuBefore = ThreadCpuMilliseconds();
@@ -360,10 +360,13 @@ void Driver::Stats(std::string_view arguments) {
         cpu.push_back(ThreadCpuMilliseconds() - cpuBefore);
         wall.push_back(watch.Milliseconds());
         draws.push_back(Gpu::Stats().draws);
+        triangles.push_back(Gpu::Stats().triangles);
     }
-    out_ << Format("frame_ms={0:0.00} p99_ms={1:0.00} cpu_ms={2:0.00} draws={3:0} rss_mb={4:0}\n",
-                   Percentile(wall, 0.5), Percentile(wall, 0.99), Percentile(cpu, 0.5),
-                   Percentile(draws, 0.5), Device::ResidentMegabytes());
+    out_ << Format(
+        "frame_ms={0:0.00} p99_ms={1:0.00} cpu_ms={2:0.00} draws={3:0} triangles={4:0} "
+        "rss_mb={5:0}\n",
+        Percentile(wall, 0.5), Percentile(wall, 0.99), Percentile(cpu, 0.5), Percentile(draws, 0.5),
+        Percentile(triangles, 0.5), Device::ResidentMegabytes());
 }
 
 }  // namespace Korvane

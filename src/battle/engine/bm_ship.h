@@ -230,7 +230,7 @@ struct BMShip : ShipSkills,
     // join.
     static BMShip Make(BattleTime& tuning, const ShipPlan& plan);
 
-    bool MastIsDown(int mast) const { return (geo.MastMask() >> mast & 1) != 0; }
+    bool MastIsDown(int mast) const { return (geo.MastMask() >> (mast & 31) & 1) != 0; }
 
     int id = 0;
     int team = 0;  // 0 or 1

@@ -17,11 +17,16 @@ void Wear(float& points, double loss) {
     points = Max(points - static_cast<float>(loss), Min(points, 0));
 }
 
-void TakeBlow(BMShip& ship, const Vec2d& towardsOther, double closing, double share) {
+void TakeBlow(BMShip& ship, const Vec2d& towardsOther, double closing, double share, Hulls hulls) {
     const double headOn = Max(Dot(towardsOther, Ahead(ship.st.headingDeg)), 0);
     ship.st.speed = Max(ship.st.speed - share * closing * headOn, 0);
     if (closing <= HarmlessSpeed) return;
-    Wear(ship.structure, 2 * share * CollDmg * ship.structMax * closing);
+    const double structureLoss = 2 * share * CollDmg * ship.structMax * closing;
+    if (hulls == Hulls::Break) {
+        ship.structure -= static_cast<float>(structureLoss);
+    } else {
+        Wear(ship.structure, structureLoss);
+    }
     Wear(ship.rigging, 2 * share * CollRigD * ship.rigMax * closing);
 }
 
@@ -57,11 +62,11 @@ void PushApart(BMShip& a, BMShip& b, const HullContact& contact, double shareOfA
     b.st.MoveBy(push * (1 - shareOfA));
 }
 
-void Ram(BMShip& a, BMShip& b, const Vec2d& normal, double shareOfA) {
+void Ram(BMShip& a, BMShip& b, const Vec2d& normal, double shareOfA, Hulls hulls) {
     const double closing = Dot(normal, a.st.Velocity() - b.st.Velocity());
     if (closing <= 0) return;
-    TakeBlow(a, normal, closing, shareOfA);
-    TakeBlow(b, -normal, closing, 1 - shareOfA);
+    TakeBlow(a, normal, closing, shareOfA, hulls);
+    TakeBlow(b, -normal, closing, 1 - shareOfA, hulls);
     if (closing <= HarmlessSpeed) return;
     ++a.tuning->CollN;
     a.tuning->CollSum += closing;
@@ -72,7 +77,7 @@ void ResolveCollisions(BattleRun& run) {
         const auto contact = Touching(a, b);
         if (!contact) return;
         PushApart(a, b, *contact, 0.5);
-        if (!Lashed(a, b)) Ram(a, b, contact->normal, 0.5);
+        if (!Lashed(a, b)) Ram(a, b, contact->normal, 0.5, Hulls::Break);
     });
 }
 

@@ -63,7 +63,7 @@ double TackingCourse(const BMShip& ship) {
 
 double PointCourse(const BMShip& ship) {
     const Vec2d toGo = Vec2d(ship.ptX, ship.ptY) - ship.st.Position();
-    return Norm360(ship.tackHeading + Clamp01(Length(toGo) / PointRun) *
+    return Norm360(ship.tackHeading + Clamp01(Length(toGo) / Max(10.0, PointRun)) *
                                           Signed180(BearingOf(toGo) - ship.tackHeading));
 }
 

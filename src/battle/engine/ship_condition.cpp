@@ -193,7 +193,7 @@ void FireStep(BMShip& ship, double dt) {
 }
 
 bool SmallPowderRoom(const BMShip& ship) {
-    return Count(ship.mounts) * Max(ship.gun->shotLb, 1) <= MerchMagMaxLb;
+    return Count(ship.mounts) * (ship.gun ? Max(ship.gun->shotLb, 1) : 1) <= MerchMagMaxLb;
 }
 
 }  // namespace Korvane::Battle

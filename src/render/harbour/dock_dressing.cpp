@@ -72,7 +72,7 @@ std::string NumberText(float value) {
 
 void StonePost(Br& b, float x, float y, float h0) {
     const TagScope tag(b, Br::TagStone);
-    b.Frus(x, y, 0.27f, h0, 0.22f, h0 + 0.72f, 8, Br::Mul(StoneC, 0.86f), 0.3f);
+    b.Ring(x, y, 0.27f, h0, 0.22f, h0 + 0.72f, 8, Br::Mul(StoneC, 0.86f), 0.3f);
     b.Frus(x, y, 0.22f, h0 + 0.72f, 0.12f, h0 + 0.84f, 8, Br::Mul(StoneL, 0.9f), 0.3f);
 }
 
@@ -84,11 +84,12 @@ void RopeCoil(Br& b, float x, float y, float h0) {
 void Barrel(Br& b, float x, float y, float h0, float r) {
     {
         const TagScope tag(b, Br::TagWood);
-        b.Frus(x, y, 0.86f * r, h0, r, h0 + 1.2f * r, 9, WoodC, 0.3f);
+        b.Ring(x, y, 0.86f * r, h0, r, h0 + 1.2f * r, 9, WoodC, 0.3f);
         b.Frus(x, y, r, h0 + 1.2f * r, 0.86f * r, h0 + 2.4f * r, 9, WoodC, 0.3f);
     }
-    b.Cyl(x, y, 0.92f * r, h0 + 0.35f * r, h0 + 0.45f * r, IronD, 9);
-    b.Cyl(x, y, 0.92f * r, h0 + 1.95f * r, h0 + 2.05f * r, IronD, 9);
+    // The hoops stand out of the staves only by a hair: their lids would not show.
+    b.Ring(x, y, 0.92f * r, h0 + 0.35f * r, 0.92f * r, h0 + 0.45f * r, 9, IronD, 0.3f);
+    b.Ring(x, y, 0.92f * r, h0 + 1.95f * r, 0.92f * r, h0 + 2.05f * r, 9, IronD, 0.3f);
 }
 
 void BarrelCluster(Br& b, float cx, float cy, float h0, Random& random) {
@@ -395,7 +396,7 @@ void Pier(Br& b, float px, float hw, float len, int seed) {
         b.Box(px + hw - 0.08f, -len - 0.1f, h0 - 0.55f, px + hw + 0.12f, -0.2f, h0 - 0.25f, WoodD);
         for (float y = 0.4f - len; y <= -1.5f; y += 4) {
             for (const float x : {px - hw + 0.25f, px + hw - 0.25f}) {
-                b.Cyl(x, y, 0.2f, -2.2f, 0.25f, WoodWet, 6);
+                b.Ring(x, y, 0.2f, -2.2f, 0.2f, 0.25f, 6, WoodWet, 0.3f);
                 b.Cyl(x, y, 0.2f, 0.25f, h0 - 0.3f, WoodD, 6);
             }
             b.Box(px - hw + 0.1f, y - 0.12f, h0 - 0.75f, px + hw - 0.1f, y + 0.12f, h0 - 0.55f,
@@ -403,7 +404,7 @@ void Pier(Br& b, float px, float hw, float len, int seed) {
         }
         for (float y = 1.2f - len; y <= -3; y += 8) {
             for (const float x : {px - hw + 0.35f, px + hw - 0.35f}) {
-                b.Cyl(x, y, 0.2f, h0, h0 + 0.55f, WoodD, 7);
+                b.Ring(x, y, 0.2f, h0, 0.2f, h0 + 0.55f, 7, WoodD, 0.3f);
                 b.Cyl(x, y, 0.25f, h0 + 0.55f, h0 + 0.62f, WoodD, 7);
             }
         }

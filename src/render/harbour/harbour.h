@@ -40,6 +40,7 @@ inline bool ShipDecor = true;    // the moored ships wear the player's paints
 inline bool GeoBackdrop = true;  // the land round the town follows the map's own relief
 inline bool Terraces = true;
 inline bool DetailV2 = true;  // props darken where they meet the ground and the water
+inline float DetailM = 90;    // beyond this the town and the quay's props are drawn coarser
 inline float GeoReachM = 15000;
 inline float GeoSideM = 13000;
 inline float GeoVertK = 1;

@@ -245,6 +245,7 @@ void PlaceCamera(float dt) {
         camera.Object().SetRotation(LookRotation(Normalized(forward), SkyDirection));
     }
     camera.fieldOfView = camera.Aspect() < 1 ? 64 : 50;
+    ChooseDetail(eye);
 }
 
 class PortHarborDriver final : public Component {

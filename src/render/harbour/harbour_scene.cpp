@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
@@ -41,11 +42,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <span>
+#include <unordered_map>
 
 namespace Korvane::PortHarbor {
 namespace {
 
 constexpr int MostShips = 6;
+// Pieces of about this many triangles are left out when out of view, at a few draws' cost.
+constexpr int TrianglesPerPiece = 3000;
+// The town and the quay's props are near or far by squares of this side, the trees by wider ones.
+constexpr float DetailCellM = 64;
+constexpr float TreeCellM = 320;
 constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
@@ -63,6 +74,7 @@ struct Harbour {
     bool ovOn = false;
     Saved saved;
     bool building = false;  // the brushes shade their contacts
+    bool coarse = false;    // and build for a view from afar
 };
 
 Harbour harbour;
@@ -123,6 +135,7 @@ void DestroyScene() {
     scene.elemPos.clear();
     scene.glowR = {};
     scene.glowGo = {};
+    scene.detailCells.clear();
     scene.staticLamps = 0;
     if (scene.root) scene.root->Destroy();
     scene.root = {};
@@ -195,28 +208,61 @@ void MakeRoot(const PortData& port) {
     scene.root = root;
 }
 
+}  // namespace
+
+MB FromAfar(const std::function<void(MB&)>& build) {
+    const std::vector<NightLights::Lamp> lamps = scene.lamps;
+    const std::vector<Vec3> waterLamps = scene.waterLamps, busy = scene.busy;
+    const std::map<PortElem, Vec4> elemPos = scene.elemPos;
+    MB far;
+    harbour.coarse = true;
+    try {
+        build(far);
+    } catch (...) {
+        harbour.coarse = false;
+        throw;
+    }
+    harbour.coarse = false;
+    scene.lamps = lamps;
+    scene.waterLamps = waterLamps;
+    scene.busy = busy;
+    scene.elemPos = elemPos;
+    return far;
+}
+
+namespace {
+
 void BuildStatics(const PortData& port) {
-    MB terrain, town, props;
+    MB terrain, town, props, trees, farTown, farProps, farTrees;
+    const auto buildProps = [](MB& mb) {
+        BuildQuay(mb);
+        BuildPiers(mb);
+        BuildTerraceWalls(mb);
+    };
+    const auto buildTown = [&port](MB& mb) { BuildTown(mb, port); };
+    const auto buildTrees = [&port](MB& mb) { BuildTrees(mb, port); };
     harbour.building = true;
     try {
         BuildTerrain(terrain);
-        BuildQuay(props);
-        BuildPiers(props);
-        BuildTerraceWalls(props);
-        BuildTown(town, port);
-        BuildTrees(terrain, port);
+        buildProps(props);
+        buildTown(town);
+        buildTrees(trees);
+        farProps = FromAfar(buildProps);
+        farTown = FromAfar(buildTown);
+        farTrees = FromAfar(buildTrees);
     } catch (...) {
         harbour.building = false;
         throw;
     }
     harbour.building = false;
     const MaterialPtr& material = Towns::MatKnown();
-    Make("HarborTerrain", terrain, material);
-    Make("HarborTown", town, material);
-    Make("HarborProps", props, material);
-    scene.tris = static_cast<int>(
-        (terrain.Data().indices.size() + town.Data().indices.size() + props.Data().indices.size()) /
-        3);
+    MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
+    MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), material, DetailCellM);
+    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material, DetailCellM);
+    MakeNearAndFar("HarborTrees", trees.Data(), farTrees.Data(), material, TreeCellM);
+    scene.tris = static_cast<int>((terrain.Data().indices.size() + town.Data().indices.size() +
+                                   props.Data().indices.size() + trees.Data().indices.size()) /
+                                  3);
 }
 
 void Build(const PortData& port, const Captain& player) {
@@ -351,6 +397,138 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
     return &object;
 }
 
+namespace {
+
+MeshRenderer& PieceObject(const std::string& name, MeshData data, const Bounds& bounds,
+                          const MaterialPtr& material, float z) {
+    SceneObject& object = SceneObject::Create(name, scene.root);
+    object.layer = Layer;
+    object.SetLocalPosition({0, 0, z});
+    MeshPtr mesh = Mesh::Create(std::move(data), name);
+    mesh->SetBounds(bounds);
+    scene.meshes.push_back(mesh);
+    return object.Add<MeshRenderer>(mesh, material);
+}
+
+Vec2 Middle(const MeshData& mesh, uint32_t triangle) {
+    const Vec3 sum = mesh.positions[mesh.indices[3 * triangle]] +
+                     mesh.positions[mesh.indices[3 * triangle + 1]] +
+                     mesh.positions[mesh.indices[3 * triangle + 2]];
+    return Vec2(sum) / 3.0f;
+}
+
+}  // namespace
+
+void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
+                float z, float rise, int order) {
+    if (whole.indices.empty() || !material || !scene.root) return;
+    for (MeshData& piece : Pieces(whole, TrianglesPerPiece)) {
+        Bounds bounds = Bounds::Of(piece.positions);
+        bounds.min.z -= rise;
+        bounds.max.z += rise;
+        PieceObject(name, std::move(piece), bounds, material, z).sortingOrder = order;
+    }
+}
+
+void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
+                    const MaterialPtr& material, float cell) {
+    if (near.indices.empty() || !material || !scene.root) return;
+    std::map<std::pair<int, int>, MeshData> nearCells = ByCell(near, cell);
+    std::map<std::pair<int, int>, MeshData> farCells = ByCell(far, cell);
+    // A coarse part whose middle falls in a square where the full one has none still shows.
+    for (const auto& [key, data] : farCells)
+        nearCells.try_emplace(key);
+    for (auto& [key, data] : nearCells) {
+        DetailCell square;
+        const auto other = farCells.find(key);
+        square.box = Bounds::Of(data.positions.empty() ? other->second.positions : data.positions);
+        if (!data.positions.empty()) {
+            square.near = PieceObject(name, std::move(data), square.box, material, SeaZ);
+        }
+        if (other != farCells.end()) {
+            const Bounds box = Bounds::Of(other->second.positions);
+            square.far = PieceObject(name, std::move(other->second), box, material, SeaZ);
+            square.far->SetEnabled(false);
+            square.box.Include(box);
+        }
+        square.box.min.z += SeaZ;
+        square.box.max.z += SeaZ;
+        scene.detailCells.push_back(square);
+    }
+}
+
+void ChooseDetail(Vec3 eye) {
+    // Behind a window over the whole screen the picture is drawn small and dimmed.
+    const bool veiled = Rendering::ComingScale() < Rendering::RenderScale();
+    for (DetailCell& cell : scene.detailCells) {
+        const Vec3 nearest = glm::clamp(eye, cell.box.min, cell.box.max);
+        const bool close = !cell.far || (!veiled && Length(eye - nearest) < DetailM);
+        if (cell.near) cell.near->SetEnabled(close);
+        if (cell.far) cell.far->SetEnabled(!close);
+    }
+}
+
+std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size) {
+    std::map<std::pair<int, int>, std::vector<uint32_t>> runs;
+    for (uint32_t t = 0; t < whole.indices.size() / 3; ++t) {
+        const Vec2 middle = Middle(whole, t) / size;
+        runs[{FloorToInt(middle.x), FloorToInt(middle.y)}].push_back(t);
+    }
+    std::map<std::pair<int, int>, MeshData> cells;
+    for (const auto& [key, run] : runs)
+        cells[key] = Gather(whole, run);
+    return cells;
+}
+
+MeshData Gather(const MeshData& whole, std::span<const uint32_t> triangles) {
+    MeshData piece;
+    std::unordered_map<uint32_t, uint32_t> newIndex;
+    for (const uint32_t t : triangles) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const uint32_t old = whole.indices[3 * t + corner];
+            const auto [at, added] =
+                newIndex.try_emplace(old, static_cast<uint32_t>(piece.positions.size()));
+            if (added) {
+                piece.positions.push_back(whole.positions[old]);
+                if (!whole.normals.empty()) piece.normals.push_back(whole.normals[old]);
+                if (!whole.colors.empty()) piece.colors.push_back(whole.colors[old]);
+                if (!whole.uv0.empty()) piece.uv0.push_back(whole.uv0[old]);
+                if (!whole.uv1.empty()) piece.uv1.push_back(whole.uv1[old]);
+            }
+            piece.indices.push_back(at->second);
+        }
+    }
+    return piece;
+}
+
+std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles) {
+    const auto triangles = static_cast<uint32_t>(whole.indices.size() / 3);
+    std::vector<Vec2> middles(triangles);
+    for (uint32_t t = 0; t < triangles; ++t)
+        middles[t] = Middle(whole, t);
+    std::vector<uint32_t> order(triangles);
+    std::iota(order.begin(), order.end(), 0u);
+
+    std::vector<MeshData> pieces;
+    // Halves the longer side of the middles' box at its median, until each run is small enough.
+    const auto split = [&](auto& self, std::span<uint32_t> run) -> void {
+        if (Count(run) <= Max(mostTriangles, 1)) return pieces.push_back(Gather(whole, run));
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const uint32_t t : run) {
+            low = glm::min(low, middles[t]);
+            high = glm::max(high, middles[t]);
+        }
+        const int axis = high.x - low.x >= high.y - low.y ? 0 : 1;
+        const auto half = run.begin() + static_cast<long>(run.size() / 2);
+        std::ranges::nth_element(
+            run, half, [&](uint32_t a, uint32_t b) { return middles[a][axis] < middles[b][axis]; });
+        self(self, run.first(run.size() / 2));
+        self(self, run.subspan(run.size() / 2));
+    };
+    split(split, order);
+    return pieces;
+}
+
 Vec2 WorldToLocalDir(Vec2 world) {
     if (!scene.root) return world;
     const Vec3 local = glm::inverse(scene.root->Rotation()) * Vec3(world, 0);
@@ -369,6 +547,7 @@ float Vis() {
 
 Br Brush(MB& mb, float ox, float oy, float baseH, float s) {
     Br brush(mb, ox, oy, baseH, s);
+    brush.coarse = harbour.coarse;
     if (harbour.building) {
         brush.rich = GeoBackdrop;
         if (DetailV2) {

@@ -17,8 +17,11 @@
 #include "render/towns/city_style.h"
 #include "stage/port_elem.h"
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +98,13 @@ struct Berth {
 // `windFrom` is the unit direction the wind comes from, in the scene's frame.
 Berth BerthOf(const Layout& layout, int index, float len, float halfB, Vec2 windFrom);
 
+// A square of the town or the quay's props, drawn in full near the camera and coarser far from
+// it or behind a window.
+struct DetailCell {
+    Bounds box;  // under the root
+    Handle<MeshRenderer> near, far;
+};
+
 struct SceneState {
     Layout L;
     int grade = 1;
@@ -114,6 +124,7 @@ struct SceneState {
     std::vector<Vec3> waterLamps;      // scene points of lamps that the water mirrors
     std::vector<Vec3> busy;            // discs (x, y, radius) of the quay already taken
     std::map<PortElem, Vec4> elemPos;  // (x, y, z, size) that the camera looks at
+    std::vector<DetailCell> detailCells;
     Handle<MeshRenderer> glowR;
     Handle<SceneObject> glowGo;
     int staticLamps = 0;
@@ -134,6 +145,27 @@ inline double windT = -9;
 
 // A mesh object under the root; null for an empty builder or no material.
 SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& material);
+// The same for a large mesh, cut into pieces by where their triangles lie, so that the camera
+// leaves out what it does not see. The objects stand at `z` under the root, `rise` widens each
+// piece's bounds up and down, for a shader that moves its points, and `order` is their renderers'
+// sorting order.
+void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
+                float z, float rise = 0, int order = 0);
+// A mesh drawn in full near the camera, and as `far` beyond `DetailM` or behind a window that
+// covers the screen, by squares of side `cell`.
+void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
+                    const MaterialPtr& material, float cell);
+// What `build` makes, again for a view from afar, leaving the scene as the first build left it.
+MB FromAfar(const std::function<void(MB&)>& build);
+// Each frame, with the eye under the root.
+void ChooseDetail(Vec3 eye);
+// The triangles of `whole` by the square of side `size` that holds their middles.
+std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size);
+// These triangles of `whole`, with only the points they use.
+MeshData Gather(const MeshData& whole, std::span<const uint32_t> triangles);
+// The triangles of `whole`, at most `mostTriangles` to a piece, each piece as compact on the
+// ground as the halving of the longer side can make it. Sub-meshes are not kept.
+std::vector<MeshData> Pieces(const MeshData& whole, int mostTriangles);
 // A map direction in the scene's frame.
 Vec2 WorldToLocalDir(Vec2 world);
 // 0 up to a wind strength of 0.45, 1 from 0.9.
@@ -188,6 +220,20 @@ Color GroundCol(float x, float y, float h, float slope);
 void SortUnique(std::vector<float>& lines);
 // The lines of the ground's grid: dense by the quay, wider outward.
 void TerrainLines(std::vector<float>& kx, std::vector<float>& ky);
+// The ground's grid is dense by the quay and wide far off: each ring round the one inside it
+// keeps only lines of x at least `xM` apart, and of y at least `yM`. A finer ring's points on the
+// edge it shares with the wider one lie on the wider one's edges, so that no gap opens between
+// them.
+struct GroundRing {
+    float halfX = 0, y0 = 0, y1 = 0;
+    float xM = 0, yM = 0;
+    bool Holds(float x, float y) const { return std::abs(x) < halfX && y0 < y && y < y1; }
+};
+// From the quay outward; the last holds everything.
+std::vector<GroundRing> GroundRings();
+// `lines` sorted; each of `keep` that is among them stays.
+std::vector<float> ThinLines(const std::vector<float>& lines, float spacing,
+                             const std::vector<float>& keep);
 void BuildTerrain(MB& mb);
 
 // ---- The water (harbour_water.cpp) ----

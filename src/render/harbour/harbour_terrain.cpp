@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Korvane::PortHarbor {
 namespace {
@@ -396,27 +397,102 @@ void TerrainLines(std::vector<float>& kx, std::vector<float>& ky) {
     SortUnique(ky);
 }
 
+std::vector<GroundRing> GroundRings() {
+    constexpr float Everywhere = std::numeric_limits<float>::max();
+    const float near = scene.L.qh + 760;
+    if (!geo.on) return {{Everywhere, -Everywhere, Everywhere, 0, 0}};
+    // The lines of x stay closer, for they draw the far hills' outline against the sky.
+    return {{near, -320, 950, 0, 0},
+            {near + 1000, -1300, 1950, 40, 100},
+            {near + 4000, -4300, 5000, 60, 300},
+            {Everywhere, -Everywhere, Everywhere, 120, 600}};
+}
+
+std::vector<float> ThinLines(const std::vector<float>& lines, float spacing,
+                             const std::vector<float>& keep) {
+    std::vector<float> kept;
+    for (const float line : lines) {
+        const bool must = std::ranges::any_of(keep, [line](float k) { return k == line; });
+        if (kept.empty() || must || line - kept.back() >= spacing) kept.push_back(line);
+    }
+    return kept;
+}
+
 void BuildTerrain(MB& mb) {
     std::vector<float> kx, ky;
     TerrainLines(kx, ky);
-    const size_t nx = kx.size();
-    std::vector<float> h(nx * ky.size());
-    for (size_t j = 0; j < ky.size(); ++j) {
-        for (size_t i = 0; i < nx; ++i)
-            h[i + j * nx] = Ground(kx[i], ky[j]);
+    const std::vector<GroundRing> rings = GroundRings();
+    // Every ring's edges are lines of its own grid and of the wider one round it.
+    std::vector<float> edgesX, edgesY;
+    for (size_t r = 0; r + 1 < rings.size(); ++r) {
+        edgesX.insert(edgesX.end(), {-rings[r].halfX, rings[r].halfX});
+        edgesY.insert(edgesY.end(), {rings[r].y0, rings[r].y1});
     }
-    for (size_t j = 0; j + 1 < ky.size(); ++j) {
-        for (size_t i = 0; i + 1 < nx; ++i) {
-            const float h00 = h[i + j * nx], h10 = h[i + 1 + j * nx];
-            const float h01 = h[i + (j + 1) * nx], h11 = h[i + 1 + (j + 1) * nx];
-            if (h00 < -1 && h10 < -1 && h01 < -1 && h11 < -1) continue;
-            const float x0 = kx[i], x1 = kx[i + 1], y0 = ky[j], y1 = ky[j + 1];
-            const float sx = (std::abs(h10 - h00) + std::abs(h11 - h01)) / 2 / Max(x1 - x0, 0.1f);
-            const float sy = (std::abs(h11 - h10) + std::abs(h01 - h00)) / 2 / Max(y1 - y0, 0.1f);
-            const Color col = GroundCol((x0 + x1) / 2, (y0 + y1) / 2, (h00 + h10 + h01 + h11) / 4,
-                                        std::sqrt(sx * sx + sy * sy));
-            mb.Quad(MB::P({x0, y0}, h00), MB::P({x1, y0}, h10), MB::P({x1, y1}, h11),
-                    MB::P({x0, y1}, h01), col);
+    kx.insert(kx.end(), edgesX.begin(), edgesX.end());
+    ky.insert(ky.end(), edgesY.begin(), edgesY.end());
+    std::ranges::sort(kx);
+    std::ranges::sort(ky);
+    const auto [dupX, endX] = std::ranges::unique(kx);
+    kx.erase(dupX, endX);
+    const auto [dupY, endY] = std::ranges::unique(ky);
+    ky.erase(dupY, endY);
+
+    std::vector<std::vector<float>> xs, ys;
+    // Each ring's lines are some of the finer one's, so that its points are the finer one's too.
+    for (const GroundRing& ring : rings) {
+        xs.push_back(ThinLines(xs.empty() ? kx : xs.back(), ring.xM, edgesX));
+        ys.push_back(ThinLines(ys.empty() ? ky : ys.back(), ring.yM, edgesY));
+    }
+    // The height at a point of ring r's grid: on that ring's edge, the line of the wider ring's
+    // edge through it.
+    const auto height = [&](size_t r, float x, float y) {
+        if (r + 1 < rings.size()) {
+            const GroundRing& ring = rings[r];
+            const auto along = [](const std::vector<float>& lines, float at, auto ground) {
+                const auto above = std::ranges::upper_bound(lines, at);
+                if (above == lines.begin() || above == lines.end() || *(above - 1) == at) {
+                    return ground(at);
+                }
+                const float low = *(above - 1), high = *above;
+                return Lerp(ground(low), ground(high), (at - low) / (high - low));
+            };
+            if (std::abs(x) == ring.halfX && ring.y0 <= y && y <= ring.y1) {
+                return along(ys[r + 1], y, [x](float v) { return Ground(x, v); });
+            }
+            if ((y == ring.y0 || y == ring.y1) && std::abs(x) <= ring.halfX) {
+                return along(xs[r + 1], x, [y](float u) { return Ground(u, y); });
+            }
+        }
+        return Ground(x, y);
+    };
+
+    for (size_t r = 0; r < rings.size(); ++r) {
+        const std::vector<float>& lx = xs[r];
+        const std::vector<float>& ly = ys[r];
+        const size_t nx = lx.size();
+        std::vector<float> h(nx * ly.size(), std::numeric_limits<float>::quiet_NaN());
+        const auto at = [&](size_t i, size_t j) {
+            float& cached = h[i + j * nx];
+            if (std::isnan(cached)) cached = height(r, lx[i], ly[j]);
+            return cached;
+        };
+        for (size_t j = 0; j + 1 < ly.size(); ++j) {
+            for (size_t i = 0; i + 1 < nx; ++i) {
+                const float x0 = lx[i], x1 = lx[i + 1], y0 = ly[j], y1 = ly[j + 1];
+                const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+                if (!rings[r].Holds(cx, cy) || (r > 0 && rings[r - 1].Holds(cx, cy))) continue;
+                const float h00 = at(i, j), h10 = at(i + 1, j);
+                const float h01 = at(i, j + 1), h11 = at(i + 1, j + 1);
+                if (h00 < -1 && h10 < -1 && h01 < -1 && h11 < -1) continue;
+                const float sx =
+                    (std::abs(h10 - h00) + std::abs(h11 - h01)) / 2 / Max(x1 - x0, 0.1f);
+                const float sy =
+                    (std::abs(h11 - h10) + std::abs(h01 - h00)) / 2 / Max(y1 - y0, 0.1f);
+                const Color col =
+                    GroundCol(cx, cy, (h00 + h10 + h01 + h11) / 4, std::sqrt(sx * sx + sy * sy));
+                mb.Quad(MB::P({x0, y0}, h00), MB::P({x1, y0}, h10), MB::P({x1, y1}, h11),
+                        MB::P({x0, y1}, h01), col);
+            }
         }
     }
 }

@@ -100,7 +100,7 @@ void BuildQuay(MB& mb) {
             std::abs(x - stairs.east) < 2.5f) {
             continue;
         }
-        b.Cyl(x, 0.35f, 0.24f, L.quayH, L.quayH + 0.62f, WoodD, 8);
+        b.Ring(x, 0.35f, 0.24f, L.quayH, 0.24f, L.quayH + 0.62f, 8, WoodD, 0.3f);
         b.Cyl(x, 0.35f, 0.3f, L.quayH + 0.62f, L.quayH + 0.72f, WoodD, 8);
         scene.busy.push_back({x, 0.35f, 0.35f});
     }
@@ -226,7 +226,8 @@ void BuildTrees(MB& mb, const PortData& port) {
                 b.Frus(x, y, size, h0 + 0.6f, 0, h0 + 9 * size, 7, Br::Mul(leaves, 0.85f), 0.3f);
                 break;
             case Tree::Broadleaf:
-                b.Cyl(x, y, 0.25f * size, h0, h0 + 1.8f * size, Trunk, 5);
+                // The crown hides the trunk's top from a camera that always looks down.
+                b.Ring(x, y, 0.25f * size, h0, 0.25f * size, h0 + 1.8f * size, 5, Trunk, 0.3f);
                 b.Blob(x, y, h0 + 4.2f * size, 2.8f * size, leaves, 7);
                 break;
             case Tree::Palm:

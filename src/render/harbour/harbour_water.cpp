@@ -66,12 +66,16 @@ Vec2 UnitOr(Vec2 v, Vec2 otherwise) {
     return LengthSquared(v) < 1e-10f ? otherwise : v / Length(v);
 }
 
+// The water is shaded dearly, so it is drawn after the land, the town and the ships, and only
+// where they leave it in sight.
+constexpr int AfterTheLand = 1;
+
 SceneObject& WaterObject(const std::string& name, MeshData data) {
     MeshPtr mesh = Mesh::Create(std::move(data), name);
     scene.meshes.push_back(mesh);
     SceneObject& object = SceneObject::Create(name, scene.root);
     object.layer = Layer;
-    object.Add<MeshRenderer>(mesh, waterMat);
+    object.Add<MeshRenderer>(mesh, waterMat).sortingOrder = AfterTheLand;
     return object;
 }
 
@@ -87,15 +91,25 @@ void BuildNearWater() {
             ys.push_back(-240.0f + 3.0f * i);
         ys.push_back(400);
         const auto columns = static_cast<std::uint32_t>(xs.size());
+        std::vector<float> ground;
         for (const float y : ys) {
             for (const float x : xs) {
                 data.positions.push_back({x, y, SeaZ});
                 data.uv0.push_back({WaterDamp(x, y), 0, 0, 0});
+                ground.push_back(Ground(x, y));
             }
         }
+        // Where the land stands clear of the water, nothing of it shows.
+        constexpr float DryM = 0.6f;
         for (std::uint32_t row = 0; row + 1 < ys.size(); ++row) {
             for (std::uint32_t column = 0; column + 1 < columns; ++column) {
                 const std::uint32_t f = row * columns + column;
+                if (Min(Min(ground[f], ground[f + 1]),
+                        Min(ground[f + columns], ground[f + columns + 1])) >= DryM &&
+                    Ground((xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2) >=
+                        DryM) {
+                    continue;
+                }
                 data.AddTriangle(f, f + 1, f + columns + 1);
                 data.AddTriangle(f, f + columns + 1, f + columns);
             }
@@ -106,7 +120,9 @@ void BuildNearWater() {
         data.AddTriangle(0, 1, 2);
         data.AddTriangle(0, 2, 3);
     }
-    WaterObject("HarborWater", std::move(data));
+    // The waves lift and drop the grid by far less than this.
+    constexpr float WaveReachM = 3;
+    MakePieces("HarborWater", data, waterMat, 0, WaveReachM, AfterTheLand);
 }
 
 // Out to the geography's reach, round the near water; the land covers what is not sea.

@@ -131,6 +131,10 @@ bool Br::ContactQ(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color k) {
         return 1.0f;
     };
     if (factor(g) >= 0.999f) return false;
+    if (coarse && f - g < CoarseM) {
+        Band(a, b, c, d, 0, 1, Scaled(k, factor(g)), Scaled(k, factor(f)));
+        return true;
+    }
     const auto share = [&](float y) { return (y - g) / (f - g); };
     float at = g;
     for (int i = 0; i < n && at < f - 1e-4f; ++i) {
@@ -171,7 +175,18 @@ void Br::BoxM(float tg, float x0, float y0, float h0, float x1, float y1, float 
 
 void Br::Frus(float cx, float cy, float r0, float h0, float r1, float h1, int n, Color col,
               float rot) {
+    Round(cx, cy, r0, h0, r1, h1, n, col, rot, true);
+}
+
+void Br::Ring(float cx, float cy, float r0, float h0, float r1, float h1, int n, Color col,
+              float rot) {
+    Round(cx, cy, r0, h0, r1, h1, n, col, rot, false);
+}
+
+void Br::Round(float cx, float cy, float r0, float h0, float r1, float h1, int n, Color col,
+               float rot, bool lid) {
     if (n < 1) return;
+    if (coarse && s * Max(r0, r1) < CoarseM) n = Max(3, (n + 1) / 2);
     const auto corner = [&](int i, float r, float h) {
         const float a = i * Pi * 2 / n + rot;
         return V(cx + r * std::cos(a), cy + r * std::sin(a), h);
@@ -183,27 +198,27 @@ void Br::Frus(float cx, float cy, float r0, float h0, float r1, float h1, int n,
             continue;
         }
         Q(corner(i, r0, h0), corner(i + 1, r0, h0), corner(i + 1, r1, h1), corner(i, r1, h1), col);
-        T(corner(i, r1, h1), corner(i + 1, r1, h1), apex, col);
+        if (lid) T(corner(i, r1, h1), corner(i + 1, r1, h1), apex, col);
     }
 }
 
 void Br::Dome(float cx, float cy, float r, float h0, Color col, int n) {
-    Frus(cx, cy, r, h0, 0.93f * r, h0 + 0.3f * r, n, col);
-    Frus(cx, cy, 0.93f * r, h0 + 0.3f * r, 0.72f * r, h0 + 0.62f * r, n, col);
-    Frus(cx, cy, 0.72f * r, h0 + 0.62f * r, 0.38f * r, h0 + 0.88f * r, n, col);
+    Ring(cx, cy, r, h0, 0.93f * r, h0 + 0.3f * r, n, col, 0.3f);
+    Ring(cx, cy, 0.93f * r, h0 + 0.3f * r, 0.72f * r, h0 + 0.62f * r, n, col, 0.3f);
+    Ring(cx, cy, 0.72f * r, h0 + 0.62f * r, 0.38f * r, h0 + 0.88f * r, n, col, 0.3f);
     Frus(cx, cy, 0.38f * r, h0 + 0.88f * r, 0, h0 + r, n, col);
 }
 
 void Br::Onion(float cx, float cy, float r, float h0, Color col, int n) {
-    Frus(cx, cy, 0.6f * r, h0, r, h0 + 0.5f * r, n, col);
-    Frus(cx, cy, r, h0 + 0.5f * r, 0.7f * r, h0 + 1.1f * r, n, col);
-    Frus(cx, cy, 0.7f * r, h0 + 1.1f * r, 0.2f * r, h0 + 1.6f * r, n, col);
+    Ring(cx, cy, 0.6f * r, h0, r, h0 + 0.5f * r, n, col, 0.3f);
+    Ring(cx, cy, r, h0 + 0.5f * r, 0.7f * r, h0 + 1.1f * r, n, col, 0.3f);
+    Ring(cx, cy, 0.7f * r, h0 + 1.1f * r, 0.2f * r, h0 + 1.6f * r, n, col, 0.3f);
     Frus(cx, cy, 0.2f * r, h0 + 1.6f * r, 0, h0 + 2.2f * r, n, col);
 }
 
 void Br::Blob(float cx, float cy, float h, float r, Color col, int n) {
-    Frus(cx, cy, 0.55f * r, h - 0.8f * r, r, h - 0.1f * r, n, col);
-    Frus(cx, cy, r, h - 0.1f * r, 0.7f * r, h + 0.6f * r, n, col);
+    Ring(cx, cy, 0.55f * r, h - 0.8f * r, r, h - 0.1f * r, n, col, 0.3f);
+    Ring(cx, cy, r, h - 0.1f * r, 0.7f * r, h + 0.6f * r, n, col, 0.3f);
     Frus(cx, cy, 0.7f * r, h + 0.6f * r, 0, h + r, n, col);
 }
 
@@ -292,7 +307,7 @@ void Br::Awning(float x0, float x1, float yTop, float yOut, float hTop, float hL
 void Br::Win(float x, float h, float w, float hh, float yf, Color glass, Color frame, Color shut,
              bool arch, bool shutters) {
     const float xL = x - w / 2, xR = x + w / 2, hTop = h + hh;
-    if (frame.a > 0.5f)
+    if (frame.a > 0.5f && !coarse)
         FrontQ(xL - 0.016f, xR + 0.016f, yf - 0.0016f, h - 0.014f, hTop + 0.014f, frame);
     FrontQ(xL, xR, yf - 0.004f, h, hTop, glass);
     if (arch)

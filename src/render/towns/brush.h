@@ -46,6 +46,11 @@ public:
     bool rich = false;
     std::function<float(float x, float y)> contactGround;
     bool contactWater = false;
+    // For a view from afar: round parts smaller than `CoarseM` get about half their sides, walls
+    // lower than it darken at their foot in one band instead of several, and windows have no
+    // frames.
+    static constexpr float CoarseM = 1.2f;
+    bool coarse = false;
 
     Vec3 V(float x, float y, float h) const { return {ox + s * x, oy + s * y, zb - s * h}; }
     static Color K(Color c) { return MB::Col(c.r, c.g, c.b); }
@@ -63,6 +68,9 @@ public:
               Color top);
     void Frus(float cx, float cy, float r0, float h0, float r1, float h1, int n, Color col,
               float rot = 0.3f);
+    // The same without its lid, for a part that another closes.
+    void Ring(float cx, float cy, float r0, float h0, float r1, float h1, int n, Color col,
+              float rot);
     void Cyl(float cx, float cy, float r, float h0, float h1, Color col, int n) {
         Frus(cx, cy, r, h0, r, h1, n, col, 0.3f);
     }
@@ -92,6 +100,8 @@ public:
 private:
     float AoH(Vec3 p) const { return (zb - p.z) / Max(s, 1e-6f); }
     static float AoAt(float h);
+    void Round(float cx, float cy, float r0, float h0, float r1, float h1, int n, Color col,
+               float rot, bool lid);
     bool WallShade(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color k);
     bool ContactQ(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color k);
     void Band(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float f0, float f1, Color c0, Color c1);

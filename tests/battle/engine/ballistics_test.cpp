@@ -114,11 +114,12 @@ TEST(Armour, ThinsAboveTheDeckAndWithWear) {
     Armour armour(2.5);
     armour.SetHull({10, 20, 30, 40}, 1);
     const Vec3d side(1, 0, 0);
-    EXPECT_EQ(armour.HullThickCm({}, {0, 0, -1}), 20);
-    EXPECT_DOUBLE_EQ(armour.HullThickCm({0, 0, 2.45}, side), 10.5);
+    EXPECT_EQ(armour.HullThickCm({}, {0, 0, -1}, true), 20);
+    EXPECT_DOUBLE_EQ(armour.HullThickCm({0, 0, 2.45}, side, true), 10.5);
     armour.WearPanel({0, 1, 0}, side, 0.24);
-    EXPECT_DOUBLE_EQ(armour.HullThickCm({}, side), 22.8);
-    EXPECT_EQ(armour.HullThickCm({0, 3, 0}, side), 30);
+    EXPECT_DOUBLE_EQ(armour.HullThickCm({}, side, true), 22.8);
+    EXPECT_EQ(armour.HullThickCm({}, side, false), 30);
+    EXPECT_EQ(armour.HullThickCm({0, 3, 0}, side, true), 30);
     armour.WearPanel({}, side, 1);
     EXPECT_EQ(armour.PanelWear({}, side), 0.7);
 }

@@ -66,6 +66,23 @@ TEST_F(Damage, AFallenMastCripplesHer) {
     EXPECT_NEAR(target.st.turnRateDegS / sound.turnRateDegS, 0.832 * 0.85, 1e-6);
 }
 
+TEST_F(Damage, OnlyAStandingMastFalls) {
+    const float rigged = target.rigging;
+    for (const int mast : {-1, 4, 32}) {
+        MastBreak(target, mast);
+        EXPECT_EQ(target.geo.MastMask(), 0) << mast;
+        EXPECT_EQ(target.rigging, rigged) << mast;
+    }
+    MastBreak(target, 1);
+    const ShipState fallen = target.st;
+    const float left = target.rigging;
+    MastBreak(target, 1);
+    EXPECT_EQ(target.geo.MastMask(), 0b10);
+    EXPECT_EQ(target.rigging, left);
+    EXPECT_EQ(target.st.turnRateDegS, fallen.turnRateDegS);
+    EXPECT_TRUE(target.MastIsDown(33)) << "the mast is taken modulo 32";
+}
+
 TEST_F(Damage, OnlyBallsSoonAfterHerDeathStrikeAWreck) {
     target.structure = 10;
     for (const double arrival : {1, 8, 9}) {

@@ -1,4 +1,5 @@
 #include "battle/engine/maneuver/admiral.h"
+#include "battle/engine/maneuver/stance.h"
 #include "sea_trial.h"
 
 #include <gmock/gmock.h>
@@ -231,6 +232,35 @@ TEST(CaptainsStance, SetsHowHurtAShipMustBeToWithdrawWhileDirectOrdersAreObeyed)
         trial.v2.PlanTurn();
         EXPECT_EQ(trial.Ship(1).v2.mode == ShipMode::MWithdraw, withdraws)
             << obeyed << " " << static_cast<int>(stance) << " " << hull;
+    }
+}
+
+TEST(CaptainsStance, EachThresholdHasItsStanceFigure) {
+    SeaTrial trial(0);
+    MV2Fleet& fleet = trial.Add({});
+    ManeuverV2& v2 = trial.v2;
+    const auto figures = [&] {
+        return std::array{WdHullOf(v2, fleet), WdRigOf(v2, fleet), WdPressHullOf(v2, fleet),
+                          WdPressRigOf(v2, fleet), CoverHullOf(v2, fleet)};
+    };
+    const std::array normal{0.5, 0.35, 0.3, 0.2, 0.65};
+    const struct {
+        bool obeyed;
+        int stance;
+        std::array<double, 5> expected;
+    } cases[] = {
+        {true, 1, {0.25, 0.18, 0.15, 0.1, 0.65}},
+        {true, 2, {0.65, 0.45, 0.45, 0.3, 0.55}},
+        {false, 1, normal},
+        {false, 2, normal},
+        {true, 0, normal},
+        {true, 3, normal},
+        {true, -1, normal},
+    };
+    for (const auto& [obeyed, stance, expected] : cases) {
+        v2.DirectOrderV3 = obeyed;
+        fleet.ordStance = static_cast<DirectStance>(stance);
+        EXPECT_EQ(figures(), expected) << obeyed << " " << stance;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "battle/engine/hull_collisions.h"
+#include "battle/engine/maneuver/avoidance.h"
 #include "battle/engine/maneuver/collisions.h"
 #include "battle/engine/maneuver/motion.h"
 #include "battle/engine/maneuver/tacking.h"
@@ -131,6 +133,52 @@ TEST(GivingWay, ShipsOnCollisionCoursesPassClear) {
         EXPECT_GT(trial.run.tuning.AvoidN, 0) << approach;
         EXPECT_EQ(trial.run.tuning.CollN, 0) << approach;
     }
+}
+
+TEST(GivingWay, ShipsMeetingBowsOnTurnToStarboardUnlessTheWindForbidsIt) {
+    // With the wind abeam both turn away to starboard; with the wind ahead of one, she cannot
+    // turn either way without losing it, and only shortens sail.
+    for (const double windFrom : {90.0, 0.0}) {
+        SeaTrial trial(windFrom);
+        trial.Add({.head = {0, -50}, .heading = 0});
+        trial.Add({.team = 1, .head = {0, 50}, .heading = 180});
+        std::vector<double> want, sailCap;
+        for (BMShip& ship : trial.run.ships) {
+            ship.st.speed = 4;
+            ship.v2.rank = WayRank::Free;
+            want.push_back(ship.st.headingDeg);
+            sailCap.push_back(1);
+        }
+        Avoid(trial.v2, want, sailCap);
+        const BMShip& north = trial.Ship(0);
+        EXPECT_GT(Signed180(want[1] - 180), 8) << windFrom;
+        if (windFrom == 90) {
+            EXPECT_GT(Signed180(want[0] - north.st.headingDeg), 8);
+        } else {
+            EXPECT_EQ(want[0], north.st.headingDeg);
+            EXPECT_LT(sailCap[0], 0.5);
+        }
+    }
+}
+
+TEST(Collisions, AHardBlowStopsAtNothingUnderTheModelButMayBreakAPlainHull) {
+    SeaTrial trial(0);
+    trial.Add({});
+    trial.Add({.team = 1, .head = {0, 24}, .heading = 180});
+    const auto afterBlow = [&](const std::function<void()>& collide) {
+        for (BMShip& ship : trial.run.ships) {
+            ship.st.speed = 5;
+            ship.structure = 1;
+        }
+        trial.Ship(0).st.y = 0;
+        trial.Ship(1).st.y = 24;
+        collide();
+        return std::pair(trial.Ship(0).structure, trial.Ship(1).structure);
+    };
+    EXPECT_EQ(afterBlow([&] { Collide(trial.v2); }), std::pair(0.0f, 0.0f));
+    const auto [a, b] = afterBlow([&] { ResolveCollisions(trial.run); });
+    EXPECT_LT(a, 0);
+    EXPECT_LT(b, 0);
 }
 
 TEST(Collisions, TheLighterShipYieldsAndSuffersMore) {

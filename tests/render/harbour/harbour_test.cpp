@@ -8,7 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace Korvane::PortHarbor {
 namespace {
@@ -277,6 +281,35 @@ TEST(HarbourDressing, TheTierShowsInWhatStands) {
     EXPECT_GT(capital.town.Data().positions.size(), 3 * village.town.Data().positions.size());
 }
 
+TEST(HarbourDressing, FromAfarFewerTrianglesOnTheSameGroundAndTheSceneUntouched) {
+    const BuiltTown capital(3, PortType::Capital, true);
+    const std::vector<Vec3> waterLamps = scene.waterLamps, busy = scene.busy;
+    const size_t lamps = scene.lamps.size(), places = scene.elemPos.size();
+    PortData port;
+    port.id = "here";
+    port.type = PortType::Capital;
+    port.culture = "english";
+    const MB farProps = FromAfar([](MB& mb) {
+        BuildQuay(mb);
+        BuildPiers(mb);
+    });
+    const MB farTown = FromAfar([&port](MB& mb) { BuildTown(mb, port); });
+    EXPECT_EQ(scene.waterLamps, waterLamps);
+    EXPECT_EQ(scene.busy, busy);
+    EXPECT_EQ(scene.lamps.size(), lamps);
+    EXPECT_EQ(scene.elemPos.size(), places);
+    for (const auto& [near, far] :
+         {std::pair{&capital.props, &farProps}, std::pair{&capital.town, &farTown}}) {
+        EXPECT_LT(far->Data().indices.size(), 0.95 * near->Data().indices.size());
+        const Bounds full = Bounds::Of(near->Data().positions);
+        const Bounds coarse = Bounds::Of(far->Data().positions);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(coarse.min[axis], full.min[axis], 0.1f) << axis;
+            EXPECT_NEAR(coarse.max[axis], full.max[axis], 0.1f) << axis;
+        }
+    }
+}
+
 TEST(HarbourDressing, TheSameTownEveryVisit) {
     const BuiltTown first(1, PortType::City, false);
     const auto vertices = first.town.Data().positions;
@@ -300,6 +333,133 @@ TEST(HarbourTerrain, QuayFrontIsCutEvenly) {
     std::vector<float> lines{3, 1, 1.2f, 2, 2.1f};
     SortUnique(lines);
     EXPECT_THAT(lines, testing::ElementsAre(1, 2, 3));
+}
+
+// A land of hills that rises inland from a straight coast along the quay.
+void RollingLand() {
+    geo = {};
+    geo.on = true;
+    geo.x0 = -(GeoSideM + 3000);
+    geo.y0 = -9000;
+    geo.nx = CeilToInt(-2 * geo.x0 / GeoStep) + 1;
+    geo.ny = CeilToInt((GeoReachM + 3000 - geo.y0) / GeoStep) + 1;
+    const size_t nodes = static_cast<size_t>(geo.nx) * geo.ny;
+    geo.base.resize(nodes);
+    for (size_t i = 0; i < nodes; ++i)
+        geo.base[i] = 150 + 120 * std::sin(0.9f * static_cast<float>(i));
+    geo.amp.assign(nodes, 60);
+    geo.dry.assign(nodes, 0.3f);
+    geo.cold.assign(nodes, 0.2f);
+    geo.forest.assign(nodes, 0.5f);
+    geo.cX0 = -(GeoSideM + 600);
+    geo.cY0 = -9000;
+    geo.cNx = CeilToInt(-2 * geo.cX0 / CoastStep) + 1;
+    geo.cNy = CeilToInt((GeoReachM + 600 - geo.cY0) / CoastStep) + 1;
+    geo.coast.resize(static_cast<size_t>(geo.cNx) * geo.cNy);
+    for (int j = 0; j < geo.cNy; ++j) {
+        for (int i = 0; i < geo.cNx; ++i)
+            geo.coast[i + static_cast<size_t>(j) * geo.cNx] = geo.cY0 + j * CoastStep + 40;
+    }
+    geo.r0 = Max(scene.L.townDepth + 140, scene.L.qh + 260);
+    geo.r1 = geo.r0 + 1200;
+}
+
+TEST(HarbourTerrain, TheCoarseRingsMeetTheFineWithoutAGap) {
+    scene = {};
+    scene.L = LayoutFor(3, 40, 30, false);
+    scene.cultureId = "english";
+    RollingLand();
+    MB ground;
+    BuildTerrain(ground);
+    const MeshData& mesh = ground.Data();
+    const std::vector<GroundRing> rings = GroundRings();
+    ASSERT_GT(rings.size(), 1u);
+
+    // Every point on an edge between two rings lies on the edges of the triangles there.
+    using Line = std::pair<int, float>;  // 0 for x = value, 1 for y = value
+    std::vector<Line> lines;
+    for (size_t r = 0; r + 1 < rings.size(); ++r) {
+        lines.insert(
+            lines.end(),
+            {{0, -rings[r].halfX}, {0, rings[r].halfX}, {1, rings[r].y0}, {1, rings[r].y1}});
+    }
+    int checked = 0;
+    for (const auto& [axis, value] : lines) {
+        const auto on = [axis, value](Vec3 p) { return std::abs(p[axis] - value) < 1e-3f; };
+        std::set<std::pair<float, float>> points;  // (along, height)
+        std::vector<std::pair<Vec3, Vec3>> edges;
+        for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            for (int e = 0; e < 3; ++e) {
+                const Vec3 p = mesh.positions[mesh.indices[t + e]];
+                const Vec3 q = mesh.positions[mesh.indices[t + (e + 1) % 3]];
+                if (on(p)) points.insert({p[1 - axis], p.z});
+                if (on(p) && on(q)) edges.emplace_back(p, q);
+            }
+        }
+        for (const auto& [along, z] : points) {
+            for (const auto& [p, q] : edges) {
+                const float a = p[1 - axis], b = q[1 - axis];
+                if (along <= Min(a, b) + 1e-3f || along >= Max(a, b) - 1e-3f) continue;
+                const float between = Lerp(p.z, q.z, (along - a) / (b - a));
+                EXPECT_NEAR(z, between, 1e-3f) << axis << " " << value << " at " << along;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 50);
+    geo = {};
+}
+
+TEST(HarbourPieces, EveryTriangleOnceAndNoPieceTooLarge) {
+    MeshData grid;
+    constexpr int Side = 41;
+    for (int j = 0; j < Side; ++j) {
+        for (int i = 0; i < Side; ++i) {
+            grid.positions.push_back({3.0f * i, 2.0f * j, 0.1f * i * j});
+            grid.colors.push_back(Color{i / 40.0f, j / 40.0f, 0.5f, 1});
+            grid.uv0.push_back({static_cast<float>(i), static_cast<float>(j), 0, 0});
+        }
+    }
+    for (uint32_t j = 0; j + 1 < Side; ++j) {
+        for (uint32_t i = 0; i + 1 < Side; ++i) {
+            const uint32_t f = j * Side + i;
+            grid.AddQuad(f, f + 1, f + Side + 1, f + Side);
+        }
+    }
+    using Corner = std::tuple<float, float, float, float, float>;
+    const auto triangles = [](const MeshData& mesh) {
+        std::multiset<std::array<Corner, 3>> all;
+        for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+            std::array<Corner, 3> corners;
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t v = mesh.indices[t + c];
+                corners[c] = {mesh.positions[v].x, mesh.positions[v].y, mesh.positions[v].z,
+                              mesh.colors[v].r, mesh.uv0[v].y};
+            }
+            all.insert(corners);
+        }
+        return all;
+    };
+    for (const int most : {100, 777, 5000}) {
+        std::multiset<std::array<Corner, 3>> together;
+        const std::vector<MeshData> pieces = Pieces(grid, most);
+        for (const MeshData& piece : pieces) {
+            ASSERT_TRUE(piece.Valid());
+            EXPECT_LE(Count(piece.indices) / 3, most);
+            // No point that none of its triangles uses.
+            EXPECT_EQ(std::set<uint32_t>(piece.indices.begin(), piece.indices.end()).size(),
+                      piece.positions.size());
+            together.merge(triangles(piece));
+        }
+        EXPECT_EQ(together, triangles(grid)) << most;
+        // The pieces tile the ground, rather than each spreading over all of it.
+        float area = 0;
+        for (const MeshData& piece : pieces) {
+            const Vec3 size = Bounds::Of(piece.positions).Size();
+            area += size.x * size.y;
+        }
+        EXPECT_LT(area, 1.6f * 120 * 80) << most;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace Korvane {
 namespace {
@@ -56,6 +57,42 @@ TEST(Brush, OnlyUprightWallsOnTheGroundDarkenAtTheFoot) {
     onLand.tag = Br::TagWood;
     onLand.FrontQ(0, 1, 0, 0.5f, 2, wall);
     EXPECT_EQ(dry.Data().positions.size(), 6u);
+}
+
+TEST(Brush, FromAfarOnlySmallPartsAreSimpler) {
+    const Color c{0.5f, 0.5f, 0.5f, 1};
+    const auto both = [](const std::function<void(Br&)>& draw) {
+        return std::pair{Vertices(draw), Vertices([&draw](Br& b) {
+                             b.coarse = true;
+                             draw(b);
+                         })};
+    };
+    const auto lowWall = [&](float top) {
+        return [=](Br& b) {
+            b.contactProp = true;
+            b.tag = Br::TagWood;
+            b.FrontQ(0, 1, 0, 0, top, c);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Br&)> draw;
+        int full, coarse;
+    };
+    const std::vector<Case> cases{
+        {"a small round part has five sides of nine",
+         [&](Br& b) { b.Frus(0, 0, 0.3f, 0.5f, 0.3f, 1, 9, c); }, 9 * 9, 5 * 9},
+        {"a large one keeps them", [&](Br& b) { b.Frus(0, 0, 2, 0.5f, 2, 1, 9, c); }, 9 * 9, 9 * 9},
+        {"a ring has no lid", [&](Br& b) { b.Ring(0, 0, 2, 0.5f, 2, 1, 6, c, 0.3f); }, 6 * 6,
+         6 * 6},
+        {"a low wall darkens in one band", lowWall(1), 3 * 4, 4},
+        {"a tall one in three", lowWall(2), 3 * 4, 3 * 4},
+        {"a window loses its frame",
+         [&](Br& b) { b.Win(0, 1, 0.2f, 0.3f, 0, c, c, c, true, true); }, 6 + 6 + 3 + 12,
+         6 + 3 + 12},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(both(test.draw), std::pair(test.full, test.coarse)) << test.what;
 }
 
 TEST(Brush, ShapesDrawWhatTheyShould) {

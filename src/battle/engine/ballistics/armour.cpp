@@ -5,8 +5,6 @@
 namespace Korvane::Battle {
 namespace {
 
-constexpr double BulwarkFrac = 0.35;  // The share of the thickness that is left above the deck.
-
 // The bottom is planked like the port side.
 Sector FaceOf(const Vec3d& normal) {
     if (normal.z < -0.75) return Sector::Port;
@@ -16,7 +14,10 @@ Sector FaceOf(const Vec3d& normal) {
 }
 
 std::int64_t PanelKey(const Vec3d& point, const Vec3d& normal) {
-    const int face = normal.x > 0.5 ? 1 : normal.x < -0.5 ? 2 : normal.y > 0 ? 3 : 4;
+    const std::int64_t face = normal.x > 0.5    ? 5001001
+                              : normal.x < -0.5 ? 5001002
+                              : normal.y > 0    ? 5001003
+                                                : 5001004;
     const std::int64_t along = RoundToInt(point.y / DamageModel::ArmorPanelM);
     const std::int64_t up = RoundToInt(point.z / DamageModel::ArmorPanelM);
     return along * 10000 + up * 10 + face;
@@ -29,10 +30,11 @@ void Armour::SetHull(const BySector<float>& thickCm, double multiplier) {
     hullMul = multiplier;
 }
 
-double Armour::HullThickCm(const Vec3d& point, const Vec3d& normal) const {
+double Armour::HullThickCm(const Vec3d& point, const Vec3d& normal, bool worn) const {
     double thickness = hullBase[FaceOf(normal)];
-    if (point.z > deckZ - 0.1) thickness *= BulwarkFrac;
-    return thickness * hullMul * (1 - PanelWear(point, normal));
+    if (point.z > deckZ - 0.1) thickness *= bulwarkFrac;
+    thickness *= hullMul;
+    return worn ? thickness * (1 - PanelWear(point, normal)) : thickness;
 }
 
 double Armour::SideThickCm() const {

@@ -18,7 +18,8 @@ public:
 
     void SetHull(const BySector<float>& thickCm, double multiplier = DefaultHullMul);
 
-    double HullThickCm(const Vec3d& point, const Vec3d& normal) const;
+    // `worn`: the wear of earlier hits thins it.
+    double HullThickCm(const Vec3d& point, const Vec3d& normal, bool worn) const;
     double SideThickCm() const;
 
     // Each face is divided into square panels that wear by themselves.
@@ -30,6 +31,7 @@ private:
     double deckZ;
     BySector<float> hullBase{15, 15, 15, 15};
     double hullMul = DefaultHullMul;
+    double bulwarkFrac = 0.35;  // The share of the thickness that is left above the deck.
     std::map<std::int64_t, double> panelWear;
 };
 

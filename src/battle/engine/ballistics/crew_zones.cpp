@@ -31,7 +31,7 @@ std::optional<double> RakeWeight(const Vec3d& direction) {
     if (level <= 1e-6 || std::abs(direction.z) >= 0.6) return std::nullopt;
     const double angle = Degrees(std::atan2(std::abs(direction.x), level));
     if (angle > Model::RakeOuterDeg) return std::nullopt;
-    return Clamp01((Model::RakeOuterDeg - angle) / (Model::RakeOuterDeg - Model::RakeDeg));
+    return Clamp01((Model::RakeOuterDeg - angle) / Max(1.0, Model::RakeOuterDeg - Model::RakeDeg));
 }
 
 double SwathM2(const CrewZoneDef& zone, double runM, double rake) {
@@ -43,20 +43,22 @@ double SwathM2(const CrewZoneDef& zone, double runM, double rake) {
 
 void CrewZones::EnsureZones(std::span<const CrewZoneDef> definitions, double crew) {
     if (std::exchange(manned, true)) return;
+    shapes = definitions;
     double total = 0;
     for (const CrewZoneDef& zone : definitions) {
         const double area = Max(0.5, (zone.max.x - zone.min.x) * (zone.max.y - zone.min.y));
-        zones.push_back({&zone, area, area * Max(0.01, zone.density_per_m2)});
-        total += zones.back().men;
+        zoneArea.push_back(area);
+        zoneMen.push_back(area * Max(0.01, zone.density_per_m2));
+        total += zoneMen.back();
     }
-    for (Zone& zone : zones)
-        zone.men *= crew / total;
+    for (double& men : zoneMen)
+        men = total > 0 ? men * crew / total : 0;
 }
 
 double CrewZones::Kill(int index, double floorM2, std::span<double> kills) {
-    Zone& zone = zones[index];
-    const double killed = Max(Min(zone.men, floorM2 * zone.men / zone.area), 0);
-    zone.men -= killed;
+    double& men = zoneMen[index];
+    const double killed = Max(Min(men, floorM2 * men / zoneArea[index]), 0);
+    men -= killed;
     kills[index] += killed;
     return killed;
 }
@@ -69,7 +71,7 @@ double CrewZones::ZoneSplinters(const Ray& ray, double woodCm, double wear,
     const Vec3d center = ray.At(radius / 2);
     double total = 0;
     for (int index = 0; index < ZoneCount(); ++index) {
-        const CrewZoneDef& zone = *zones[index].shape;
+        const CrewZoneDef& zone = shapes[index];
         const Vec3d overlap =
             glm::min(Vec3d(zone.max), center + radius) - glm::max(Vec3d(zone.min), center - radius);
         if (overlap.x <= 0 || overlap.y <= 0 || overlap.z < 0) continue;
@@ -82,8 +84,8 @@ double CrewZones::ZoneKills(const InnerShot& shot, std::span<double> kills, doub
     const std::optional<double> rake = RakeWeight(shot.ray.direction);
     std::vector<std::pair<int, Passage>> crossed;
     for (int index = 0; index < ZoneCount(); ++index) {
-        const auto passage = PassageThrough(shot, zones[index].shape->min, zones[index].shape->max,
-                                            rake.has_value());
+        const auto passage =
+            PassageThrough(shot, shapes[index].min, shapes[index].max, rake.has_value());
         if (passage && passage->exit - passage->entry > 1e-6) crossed.emplace_back(index, *passage);
     }
     std::ranges::stable_sort(crossed, {},
@@ -97,7 +99,7 @@ double CrewZones::ZoneKills(const InnerShot& shot, std::span<double> kills, doub
         internalM += energy * pathM;
         const double runM = Length(Vec2d(shot.ray.direction)) * pathM;
         const double killed =
-            Kill(index, energy * SwathM2(*zones[index].shape, runM, rake.value_or(0)), kills);
+            Kill(index, energy * SwathM2(shapes[index], runM, rake.value_or(0)), kills);
         if (killed <= 0) continue;
         total += killed;
         energy *= Max(0.0, 1 - killed * Model::CrewEnergyPerKill) *

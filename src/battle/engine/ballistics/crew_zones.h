@@ -21,9 +21,9 @@ public:
     // definitions must outlive this.
     void EnsureZones(std::span<const CrewZoneDef> definitions, double crew);
 
-    int ZoneCount() const { return Count(zones); }
-    const std::string& ZoneName(int zone) const { return zones[zone].shape->name; }
-    double MenIn(int zone) const { return zones[zone].men; }
+    int ZoneCount() const { return Count(zoneMen); }
+    const std::string& ZoneName(int zone) const { return shapes[zone].name; }
+    double MenIn(int zone) const { return zoneMen[zone]; }
 
     // Both give the men killed, and add each zone's to its entry of `kills`.
     double ZoneSplinters(const Ray& ray, double woodCm, double wear, std::span<double> kills);
@@ -32,16 +32,12 @@ public:
     double ZoneKills(const InnerShot& shot, std::span<double> kills, double& internalM);
 
 private:
-    struct Zone {
-        const CrewZoneDef* shape;
-        double area;
-        double men;
-    };
-
     // Kills those who stand on `floorM2` of the zone.
     double Kill(int zone, double floorM2, std::span<double> kills);
 
-    std::vector<Zone> zones;
+    std::span<const CrewZoneDef> shapes;
+    std::vector<double> zoneMen;   // Men in each zone now.
+    std::vector<double> zoneArea;  // Its floor, in square metres.
     bool manned = false;
 };
 

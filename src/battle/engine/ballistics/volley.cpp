@@ -81,7 +81,8 @@ private:
     Strike Meet(const TraceHit& hit, Rng& rng) const {
         Strike strike{geo.PartOf(hit.index), hit.point, hit.normal, hit.cosInc};
         if (geo.IsMesh(hit.index)) {
-            strike.thickCm = geo.armour.HullThickCm(hit.point, hit.normal);
+            strike.thickCm =
+                geo.armour.HullThickCm(hit.point, hit.normal, rules.damage.ArmorWearOn);
         } else if (volley.thickCm) {
             strike.thickCm = volley.thickCm(strike.part);
         }
@@ -120,18 +121,19 @@ private:
     void ReachCrew(const TraceHit& hit, const Strike& strike, double wear) {
         const bool pierced = strike.impact.Result() == Outcome::Pierced;
         const double leak = strike.impact.leak;
+        const double speed = Length(hit.velocity);
+        if (speed <= 1e-9) return;
         const InnerShot shot{
-            {hit.point, Normalized(hit.velocity)},
+            {hit.point, hit.velocity / speed},
             pierced ? leak : DamageModel::CrewStuckE,
             pierced ? leak * DamageModel::CrewReachM : DamageModel::CrewStuckReachM};
-        if (shot.ray.direction == Vec3d()) return;
         if (rules.damage.CriticalOn) {
             const CriticalDose dose = CritDose(geo.Data().critical_zones, shot);
             report.critMagazine += dose.magazine;
             report.critSteering += dose.steering;
         }
-        if (rules.damage.CrewZonesOn) {
-            CrewZones& zones = geo.crewZones;
+        CrewZones& zones = geo.crewZones;
+        if (rules.damage.CrewZonesOn && zones.ZoneCount() > 0) {
             report.zoneKills.resize(zones.ZoneCount());
             report.crewKills +=
                 zones.ZoneSplinters(shot.ray, DepthCm(strike), wear, report.zoneKills);
@@ -142,7 +144,8 @@ private:
     void Bite(const TraceHit& hit, const Strike& strike, PartTally& tally) {
         const bool pierced = strike.impact.Result() == Outcome::Pierced;
         const bool onHull = geo.IsMesh(hit.index);
-        const double wear = onHull ? geo.armour.PanelWear(hit.point, hit.normal) : 0;
+        const double wear =
+            onHull && rules.damage.ArmorWearOn ? geo.armour.PanelWear(hit.point, hit.normal) : 0;
         if (volley.crewZones && geo.Hit(hit.index).carriesCrew) ReachCrew(hit, strike, wear);
         tally.pierced += pierced;
         if (onHull && pierced) {

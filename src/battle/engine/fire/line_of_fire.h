@@ -25,6 +25,10 @@ double PerceptK(const BMShip& ship);
 bool SecReach(const BMShip& ship, const Guns& guns, const BMShip& enemy);
 // The same for any of her guns, with `share` of her range and arcs.
 bool Reaches(const BMShip& ship, const BMShip& enemy, double share = 1);
+// Whether she could bring a gun on the enemy now, as far as she can judge range and arcs.
+inline bool ReachNow(const BMShip& ship, const BMShip& enemy) {
+    return Reaches(ship, enemy, PerceptK(ship));
+}
 
 // No friend lies across the line, nearer than the enemy.
 bool SecClear(const BattleRun& run, const BMShip& ship, const BMShip& enemy);

@@ -19,15 +19,6 @@ constexpr double AmmoLagMinS = 3;
 constexpr double AmmoLagMaxS = 20;
 constexpr double AmmoShareMin = 0.5;
 
-bool ThinksOfChain(const BMShip& ship, const BMShip& target, double closeRate, double time) {
-    const double wit = SkillNorm(0.5 * ship.Cun() + 0.3 * ship.Gun() + 0.2 * ship.Look());
-    double chance = std::lerp(ChainNoviceP, 1.0, wit);
-    if (ship.tuning->StrengthOn && closeRate >= 0 &&
-        EstStrengthRatio(ship, target, time) >= ChainWeakRatio)
-        chance *= ChainStrongK;
-    return WindowHash(ship.id, target.id, time, ChainDecisionS) < chance;
-}
-
 void ChangeShot(BMShip& ship, const Guns& wrong, bool wantChain, double dueForS) {
     const double drill = SkillNorm(ship.Gun());
     if (dueForS < std::lerp(AmmoLagMaxS, AmmoLagMinS, drill)) return;
@@ -37,9 +28,8 @@ void ChangeShot(BMShip& ship, const Guns& wrong, bool wantChain, double dueForS)
     }
 }
 
-}  // namespace
-
-bool UseChain(const BMShip& ship, const BMShip& target, double closeRate, double time) {
+// The answer where the rule gives one; none where it leaves the choice to the captain.
+std::optional<bool> ChainByRule(const BMShip& ship, const BMShip& target, double closeRate) {
     const double distance = Distance(ship.st, target.st);
     if (ship.ammoPolicy == AmmoPolicy::RoundOnly ||
         distance > ship.gunRangeM * BattleTime::ChainRangeMul)
@@ -47,7 +37,25 @@ bool UseChain(const BMShip& ship, const BMShip& target, double closeRate, double
     if (ship.ammoPolicy == AmmoPolicy::ChainInRange) return true;
     const bool called = distance > ship.gunRangeM * AimedRoundFrac && closeRate < ChainCloseMps &&
                         target.RigRatio() > BattleTime::ChainMinRig;
-    return called && (!ship.tuning->ChainSkillOn || ThinksOfChain(ship, target, closeRate, time));
+    if (!called) return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool UseChain(const BMShip& ship, const BMShip& target, double closeRate, double time) {
+    if (ship.tuning->ChainSkillOn) return UseChainV4(ship, target, closeRate, time);
+    return ChainByRule(ship, target, closeRate).value_or(true);
+}
+
+bool UseChainV4(const BMShip& ship, const BMShip& target, double closeRate, double time) {
+    if (const auto byRule = ChainByRule(ship, target, closeRate)) return *byRule;
+    const double wit = SkillNorm(0.5 * ship.Cun() + 0.3 * ship.Gun() + 0.2 * ship.Look());
+    double chance = std::lerp(ChainNoviceP, 1.0, wit);
+    if (ship.tuning->StrengthOn && closeRate >= 0 &&
+        EstStrengthRatio(ship, target, time) >= ChainWeakRatio)
+        chance *= ChainStrongK;
+    return WindowHash(ship.id, target.id, time, ChainDecisionS) < chance;
 }
 
 LoadedGuns LoadShot(BMShip& ship, Battery& battery, const Guns& ready, bool wantChain,

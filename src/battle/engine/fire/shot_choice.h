@@ -7,6 +7,9 @@ namespace Korvane::Battle {
 
 // By rule, chain is for a distant enemy who is not coming closer and still has rigging to lose.
 bool UseChain(const BMShip& ship, const BMShip& target, double closeRate, double time);
+// The same, but where the rule would call for chain the captain's skill decides, the same way
+// for one target over a while.
+bool UseChainV4(const BMShip& ship, const BMShip& target, double closeRate, double time);
 
 struct LoadedGuns {
     Guns chain;

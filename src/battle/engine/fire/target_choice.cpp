@@ -57,6 +57,7 @@ BMShip* TargetChoice::SecBest(const BMShip& ship, std::vector<Candidate> candida
                               bool skipSmoked) const {
     std::ranges::stable_sort(candidates, std::greater(), &Candidate::score);
     for (const auto& [enemy, score] : candidates) {
+        if (score <= 0) break;
         if (!(skipSmoked && Smoked(run, *enemy)) && SecClear(run, ship, *enemy)) return enemy;
     }
     return nullptr;

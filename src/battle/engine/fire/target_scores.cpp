@@ -47,28 +47,37 @@ double Rake(const BMShip& ship, const BMShip& enemy) {
 }  // namespace
 
 TargetScores::TargetScores(const BattleRun& battle) : run(battle) {
+    TgtPrep();
+}
+
+void TargetScores::TgtPrep() {
     for (const BMShip& ship : run.ships)
         attention[ship.id];
     for (const BMShip& ship : run.ships) {
         if (!ship.InBattle()) continue;
         greatestThreat[ship.team] = Max(greatestThreat[ship.team], TgtThrRaw(ship));
         hasMerchant[ship.team] |= ship.tgtMerch;
-        NoteEngagements(ship);
+        TgtOnOf(ship);
     }
+    TgtStylePrep();
+}
 
-    const auto styled = [](const BMShip& ship) { return ship.fireStyle != FireStyle::Free; };
+void TargetScores::TgtStylePrep() {
+    const auto styled = [](const BMShip& ship) {
+        return ship.InBattle() && ship.fireStyle != FireStyle::Free;
+    };
     if (!run.tuning.FireStyleOn || std::ranges::none_of(run.ships, styled)) return;
     for (const BMShip& ship : run.ships) {
-        if (ship.InBattle()) NoteReach(ship);
+        if (ship.InBattle()) CountReach(ship);
     }
     for (const BMShip& ship : run.ships) {
         const Squad squad{ship.team, ship.tgtSquad};
-        if (ship.fireStyle == FireStyle::Focus && !focusTargets.contains(squad))
+        if (ship.InBattle() && ship.fireStyle == FireStyle::Focus && !focusTargets.contains(squad))
             focusTargets[squad] = FocusTarget(ship);
     }
 }
 
-void TargetScores::NoteEngagements(const BMShip& ship) {
+void TargetScores::TgtOnOf(const BMShip& ship) {
     const int ordered = ship.gunTarget >= 0 ? ship.gunTarget : ship.target;
     for (const BMShip& enemy : run.ships) {
         if (!IsEnemyOf(ship, &enemy)) continue;
@@ -81,23 +90,30 @@ void TargetScores::NoteEngagements(const BMShip& ship) {
     }
 }
 
-void TargetScores::NoteReach(const BMShip& ship) {
-    const double share = PerceptK(ship);
+void TargetScores::CountReach(const BMShip& ship) {
     for (const BMShip& enemy : run.ships) {
-        if (IsEnemyOf(ship, &enemy) && Reaches(ship, enemy, share))
+        if (IsEnemyOf(ship, &enemy) && ReachNow(ship, enemy))
             ++attention[enemy.id].reachedBySquad[ship.tgtSquad];
     }
 }
 
 // The enemy that most of her squadron can reach; of those, the most damaged.
 int TargetScores::FocusTarget(const BMShip& ship) const {
-    std::optional<std::tuple<int, double, int>> best;
+    const BMShip* best = nullptr;
+    int bestReach = 0;
     for (const BMShip& enemy : run.ships) {
         const int reach = ValueOr(attention.at(enemy.id).reachedBySquad, ship.tgtSquad);
-        const std::tuple rank{-reach, enemy.HullFrac(), enemy.id};
-        if (IsEnemyOf(ship, &enemy) && reach > 0 && (!best || rank < *best)) best = rank;
+        if (!IsEnemyOf(ship, &enemy) || reach <= 0) continue;
+        const double hullGap = best ? enemy.HullFrac() - best->HullFrac() : 0;
+        const bool better =
+            !best || reach > bestReach ||
+            (reach == bestReach && (hullGap < -1e-9 || (hullGap <= 1e-9 && enemy.id < best->id)));
+        if (better) {
+            best = &enemy;
+            bestReach = reach;
+        }
     }
-    return best ? std::get<2>(*best) : NoShip;
+    return best ? best->id : NoShip;
 }
 
 double TargetScores::Threat(const BMShip& ship, const BMShip& enemy) const {
@@ -121,7 +137,7 @@ double TargetScores::FinishFactor(const BMShip& ship, const BMShip& enemy) const
 double TargetScores::OrdersFactor(const BMShip& ship, const BMShip& enemy) const {
     if (run.tuning.TargetManeuverOnly) return 1;
     if (enemy.id == ship.playerFocusId) return TgtPlayerMul;
-    return enemy.tgtSquad == ship.playerFleetLock ? TgtFleetMul : 1;
+    return ship.playerFleetLock >= 0 && enemy.tgtSquad == ship.playerFleetLock ? TgtFleetMul : 1;
 }
 
 double TargetScores::StyleFactor(const BMShip& ship, const BMShip& enemy, int consortsOnHer) const {

@@ -27,8 +27,12 @@ private:
         double toMerchantM = Infinity;  // From her to the nearest of their merchants.
     };
 
-    void NoteEngagements(const BMShip& ship);
-    void NoteReach(const BMShip& ship);
+    void TgtPrep();
+    // Which enemies each squadron can reach, and the focus target of each that fires as one.
+    void TgtStylePrep();
+    // Notes the enemies that she engages.
+    void TgtOnOf(const BMShip& ship);
+    void CountReach(const BMShip& ship);
     int FocusTarget(const BMShip& ship) const;
 
     double Threat(const BMShip& ship, const BMShip& enemy) const;

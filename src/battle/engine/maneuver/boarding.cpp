@@ -58,8 +58,10 @@ const BMShip* ChoosePrize(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fl
     if (const BMShip* pointedAt = GotoEnemyAtPoint(v2, fleet)) return pointedAt;
     if (const BMShip* focus = FocusOf(v2, fleet)) return focus;
     Best<const BMShip*> best;
-    for (const BMShip* enemy : Enemies(v2, fleet, false))
-        best.Offer(enemy, BoardScore(v2, ship, *enemy));
+    for (const BMShip* enemy : Enemies(v2, fleet, false)) {
+        const double score = BoardScore(v2, ship, *enemy);
+        if (score > 0) best.Offer(enemy, score);
+    }
     return best.choice;
 }
 

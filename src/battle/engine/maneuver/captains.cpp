@@ -76,7 +76,12 @@ void Decide(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     if (ship.v2.mode == ShipMode::MWithdraw) {
         ConsiderRejoining(v2, ship, fleet);
     } else if (ship.v2.mode == ShipMode::MCover) {
-        if (Fleeing(fleet) || !ConsiderWithdrawing(v2, ship, fleet)) ReviewCover(v2, ship, fleet);
+        // A fleet in flight covers nobody: she falls in with it.
+        if (Fleeing(fleet)) {
+            ship.v2.mode = ShipMode::MStation;
+        } else if (!ConsiderWithdrawing(v2, ship, fleet)) {
+            ReviewCover(v2, ship, fleet);
+        }
     } else if (WithFleet(ship) && !Fleeing(fleet) && !ConsiderWithdrawing(v2, ship, fleet)) {
         if (!SingleOutOpponent(v2, ship, fleet)) SidestepCrossfire(v2, ship, fleet);
         ReviewFreeSide(v2, ship, fleet);

@@ -14,7 +14,7 @@ bool Separate(BMShip& a, BMShip& b, bool firstPass) {
     const auto contact = Touching(a, b);
     if (!contact) return false;
     PushApart(a, b, *contact, MassShare(b, a));
-    if (firstPass && !Lashed(a, b)) Ram(a, b, contact->normal, MassShare(b, a));
+    if (firstPass && !Lashed(a, b)) Ram(a, b, contact->normal, MassShare(b, a), Hulls::Hold);
     return true;
 }
 

@@ -52,7 +52,7 @@ EnemyStrength EnemyPow(const ShipList& enemies) {
         strength.firepower += Firepower(*enemy);
         strength.hp += HpOf(*enemy);
         strength.rig += enemy->RigRatio();
-        strength.crew += enemy->crew;
+        strength.crew += Max(enemy->crew, 0);
         ranges.push_back(EffRangeOf(*enemy));
     }
     strength.hp /= Count(enemies);
@@ -76,7 +76,8 @@ Outlook LookAround(const ManeuverV2& v2, MV2Fleet& fleet) {
                     .enemy = EnemyPow(enemies),
                     .enemyCount = Count(enemies),
                     .nearest = NearestEnemy(fleet.centre, enemies)};
-    const double firepower = v2.AlliedStrengthOn ? AllyCombatPow(v2, fleet) : fleet.pow;
+    const double firepower =
+        v2.AlliedStrengthOn ? Max(fleet.pow, AllyCombatPow(v2, fleet)) : fleet.pow;
     outlook.odds = firepower / Max(outlook.enemy.firepower, 1e-6);
     if (outlook.nearest) outlook.distance = Distance(fleet.centre, outlook.nearest->st.Position());
     return outlook;
@@ -89,7 +90,8 @@ Choice EscortChoice(const MV2Fleet& fleet) {
 Choice RaiderChoice(const ManeuverV2& v2, const MV2Fleet& fleet, const Outlook& outlook) {
     if (fleet.hp < BeatenHp) return Flee;
     const bool preyLeft = std::ranges::any_of(v2.fleets, [&](const MV2Fleet& other) {
-        return other.team != fleet.team && IsMerchant(other) && !other.ships.empty();
+        return other.team != fleet.team && IsMerchant(other) &&
+               std::ranges::any_of(other.ships, [](const BMShip* ship) { return Fights(*ship); });
     });
     return preyLeft || fleet.hp >= SoundHp || outlook.odds >= 0.4 ? Attack : Flee;
 }

@@ -29,7 +29,7 @@ bool NeedsCover(const ManeuverV2& v2, const BMShip& ward, const MV2Fleet& fleet)
 
 bool KeepsCovering(const ManeuverV2& v2, const BMShip& ship, MV2Fleet& fleet) {
     const BMShip* ward = v2.ShipOf(ship.v2.coverId);
-    if (!ward || !NeedsCover(v2, *ward, fleet) || Fleeing(fleet)) return false;
+    if (!ward || !NeedsCover(v2, *ward, fleet)) return false;
     if (v2.planN - ship.v2.coverT0 > CoverPlans || HullOf(ship) < LimitsOf(v2, fleet).withdrawHull)
         return false;
     const BMShip* enemy = NearestEnemy(ward->st.Position(), Enemies(v2, fleet, false));

@@ -14,7 +14,7 @@ double DefensiveRangeM(const ManeuverV2& v2, MV2Fleet& fleet) {
     double thickestCm = 0;
     for (const BMShip* enemy : Enemies(v2, fleet, true))
         thickestCm = Max(thickestCm, enemy->geo.armour.SideThickCm());
-    if (thickestCm <= 0) return 0;
+    if (thickestCm <= 0 || fleet.ships.empty()) return 0;
 
     ShipList byRange = fleet.ships;
     std::ranges::stable_sort(

@@ -47,7 +47,7 @@ bool Repaired(const ManeuverV2& v2, const BMShip& ship) {
 
 bool RepairsStalled(const ManeuverV2& v2, const BMShip& ship) {
     return v2.planN - ship.v2.wdBestT >= RepairPatience && HullOf(ship) >= 0.35 &&
-           ship.RigRatio() >= 0.25;
+           ship.RigRatio() >= 0.25 && v2.planN - ship.v2.wdT0 >= RepairPatience;
 }
 
 void NoteBestCondition(const ManeuverV2& v2, BMShip& ship) {
