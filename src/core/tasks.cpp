@@ -62,36 +62,50 @@ void TaskPool::ForEach(int count, const std::function<void(int)>& work) {
             work(index);
         return;
     }
-    std::atomic<int> next = 0;
-    const auto takeTurns = [&] {
+    // Shared with the pool's threads, since one may come to it only after the caller has left.
+    struct Loop {
+        std::atomic<int> next = 0;
+        std::mutex mutex;
+        std::condition_variable finished;
+        int helping = 0;      // of the pool's threads, taking turns now
+        bool closed = false;  // every index is taken: a thread that comes now leaves at once
+        std::exception_ptr error;
+    };
+    const auto loop = std::make_shared<Loop>();
+    const auto takeTurns = [count, &work](Loop& state) {
         try {
-            for (int index = next++; index < count; index = next++)
+            for (int index = state.next++; index < count; index = state.next++)
                 work(index);
         } catch (...) {
-            next = count;
-            throw;
+            state.next = count;
+            const std::lock_guard lock(state.mutex);
+            if (!state.error) state.error = std::current_exception();
         }
     };
-    std::vector<Task<void>> workers;
     for (int i = 0; i < std::min<int>(count - 1, std::ssize(threads)); ++i) {
-        workers.push_back(Run(takeTurns));
+        Enqueue([loop, takeTurns] {
+            {
+                const std::lock_guard lock(loop->mutex);
+                if (loop->closed) return;
+                ++loop->helping;
+            }
+            takeTurns(*loop);
+            const std::lock_guard lock(loop->mutex);
+            if (--loop->helping == 0) loop->finished.notify_all();
+        });
     }
-    // The caller takes turns too, so that a thread that is slow to wake costs little.
-    std::exception_ptr error;
-    try {
-        takeTurns();
-    } catch (...) {
-        error = std::current_exception();
+    // The caller takes turns too, and waits only for the calls under way: a thread that is slow
+    // to wake costs nothing once the work is done.
+    takeTurns(*loop);
+    std::unique_lock lock(loop->mutex);
+    loop->closed = true;
+    // Every call is waited for before any error leaves, since each uses what the caller holds.
+    loop->finished.wait(lock, [&] { return loop->helping == 0; });
+    // Taken out, so that a thread that lets the loop go later does not free it.
+    if (const std::exception_ptr error = std::exchange(loop->error, nullptr)) {
+        lock.unlock();
+        std::rethrow_exception(error);
     }
-    // Every worker is waited for before any error leaves, since each uses what the caller holds.
-    for (Task<void>& worker : workers) {
-        try {
-            worker.Take();
-        } catch (...) {
-            if (!error) error = std::current_exception();
-        }
-    }
-    if (error) std::rethrow_exception(error);
 }
 
 TaskPool& TaskPool::Shared() {

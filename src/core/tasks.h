@@ -55,9 +55,9 @@ public:
     void WaitIdle();
 
     // Calls `work` for 0..count-1 on this pool's threads and the caller's, each taking the next
-    // index as it comes free, and returns when every call has. With no threads they run here, in
-    // order. Throws the first error that a call threw, once the others have stopped. Never call it
-    // from one of the pool's own tasks, which could wait for itself.
+    // index as it comes free, and returns when every call has; a thread of the pool that is busy
+    // or slow to wake is not waited for once the indices are all taken. With no threads they run
+    // here, in order. Throws the first error that a call threw, once the others have stopped.
     void ForEach(int count, const std::function<void(int)>& work);
 
     static TaskPool& Shared();

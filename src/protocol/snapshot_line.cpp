@@ -90,6 +90,10 @@ std::string WriteContact(const ContactRow& contact) {
                contact.rank);
 }
 
+std::string WriteSnapshotContact(const ContactRow& contact) {
+    return Row('|', Row(';', WriteContact(contact)));
+}
+
 std::optional<Snapshot> Snapshot::Read(const Fields& line) {
     Snapshot snapshot;
     snapshot.seq = line.Long(1);
@@ -108,10 +112,18 @@ std::string Snapshot::Write() const {
 }
 
 std::string Snapshot::Write(const std::vector<const std::string*>& writtenContacts) const {
-    const std::string head = Line(Key, seq, Decimal{day, 6}, date, WriteStatus(status), notice);
-    return head + '|' +
-           Row('|', Rows(writtenContacts, ';',
-                         [](const std::string* row) -> const std::string& { return *row; }));
+    std::string text = Line(Key, seq, Decimal{day, 6}, date, WriteStatus(status), notice);
+    std::size_t length = text.size() + 1 + writtenContacts.size();
+    for (const std::string* row : writtenContacts) {
+        length += row->size();
+    }
+    text.reserve(length);
+    text += '|';
+    for (std::size_t index = 0; index < writtenContacts.size(); ++index) {
+        if (index > 0) text += ';';
+        text += *writtenContacts[index];
+    }
+    return text;
 }
 
 }  // namespace Korvane::Wire

@@ -74,6 +74,9 @@ struct FleetStatus {
 
 // One row of Snapshot::contacts.
 std::string WriteContact(const ContactRow& contact);
+// The same row as a snapshot carries it, with the separators of the snapshot's own levels blanked,
+// so that a row seen by many is written once and joined as it stands.
+std::string WriteSnapshotContact(const ContactRow& contact);
 
 struct Snapshot {
     static constexpr std::string_view Key = "snap";
@@ -87,8 +90,7 @@ struct Snapshot {
     // Throws ParseError when the day or a number of the status does not read.
     static std::optional<Snapshot> Read(const Fields& line);
     std::string Write() const;
-    // The same line, with the contacts as WriteContact wrote them: a row seen by many is
-    // written once.
+    // The same line, with the contacts as WriteSnapshotContact wrote them.
     std::string Write(const std::vector<const std::string*>& writtenContacts) const;
 };
 

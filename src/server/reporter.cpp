@@ -91,7 +91,7 @@ void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanInde
         diplomacyLine = Wire::Write(diplomacy.Line());
     }
     sightings.List(sim, roster);
-    sightings.WriteRows(writers);
+    sightings.WriteRows(sim, writers);
     std::vector<Player*> told;
     for (const auto& [id, player] : roster.All()) {
         if (player->client) told.push_back(player.get());

@@ -128,31 +128,35 @@ Saver::Batch Saver::Take(const CaravanIndex& caravans) {
     for (const auto& [id, player] : roster.All()) {
         if (player->unsaved) unsaved.push_back(player.get());
     }
-    // Each captain's record is his own, so they are taken side by side.
+    std::vector<const PortState*> marked;
+    for (const int index : ports) {
+        if (const PortState* state = sim.stateOfPort[index]) marked.push_back(state);
+    }
+    // Each record is its own, so they are taken side by side: the captains, the ports, and last
+    // the world, always, since a captain's record holds days and ids that must not lie in the
+    // world's future.
+    const int captains = Count(unsaved);
     batch.captains.resize(unsaved.size());
     batch.shown.resize(unsaved.size());
-    takers.ForEach(Count(unsaved), [&](int index) {
-        Player& player = *unsaved[index];
-        batch.captains[index] = TreeOf(player, caravans.Of(*player.captain));
-        batch.shown[index] = ShownOf(sim, player, caravans);
-    });
-    for (const int index : ports) {
-        if (const PortState* state = sim.stateOfPort[index]) {
-            batch.records.emplace_back(PortKey(*state->port), PortRecordText(*state));
+    batch.records.resize(marked.size() + 1);
+    takers.ForEach(captains + Count(batch.records), [&](int index) {
+        if (index < captains) {
+            Player& player = *unsaved[index];
+            // As text, so that the writer has only the store to mind, and the tree is freed here.
+            batch.captains[index] = RowOf(TreeOf(player, caravans.Of(*player.captain)));
+            batch.shown[index] = ShownOf(sim, player, caravans);
+        } else if (const int port = index - captains; port < Count(marked)) {
+            batch.records[port] = {PortKey(*marked[port]->port), PortRecordText(*marked[port])};
+        } else {
+            batch.records[port] = {std::string(WorldKey), WorldRecordText(sim, weather)};
         }
-    }
-    // Always, since a captain's record holds days and ids that must not lie in the world's future.
-    batch.records.emplace_back(WorldKey, WorldRecordText(sim, weather));
+    });
     return batch;
 }
 
 void Saver::Write(const Batch& batch) {
-    std::vector<CaptainRow> rows;
-    for (const CaptainTree& captain : batch.captains) {
-        rows.push_back(RowOf(captain));
-    }
     store.Transaction([&] {
-        for (const CaptainRow& row : rows) {
+        for (const CaptainRow& row : batch.captains) {
             store.UpdateCaptain(row);
         }
         for (const auto& [key, record] : batch.records) {
@@ -171,13 +175,13 @@ void Saver::Done(const Batch& batch) {
     ports.clear();
     chat.Saved(batch.chat);
     for (std::size_t index = 0; index < batch.captains.size(); ++index) {
-        const CaptainTree& captain = batch.captains[index];
-        const auto* player = Find(roster.All(), captain.row.id);
+        const CaptainRow& captain = batch.captains[index];
+        const auto* player = Find(roster.All(), captain.id);
         if (!player) continue;
         (*player)->unsaved = false;
         (*player)->saved = batch.shown[index];
         (*player)->savedAt = sim.clock.RealSeconds();
-        (*player)->savedAfloat = captain.row.afloat;
+        (*player)->savedAfloat = captain.afloat;
     }
 }
 
@@ -193,11 +197,6 @@ void Saver::WriteInTurn() {
             Write(batch);
         } catch (...) {
             failure = std::current_exception();
-        }
-        // The trees are no longer needed, even after a failure, which takes them anew; freeing a
-        // crowd's would cost the world's thread a while.
-        for (CaptainTree& captain : batch.captains) {
-            captain.record = Json();
         }
         lock.lock();
         error = failure;

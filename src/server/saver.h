@@ -1,9 +1,9 @@
 // Decides what is written when. All that a step's actions changed goes into one transaction at its
 // end; everything else takes its turn within half a minute, a little in each step.
 //
-// The records are taken from the world on its own thread, and then written by a thread of the
-// saver's while the step goes on to tell the players; the step waits for the transaction before
-// anything that it told them is sent.
+// The records are taken from the world as text while it stands still, on the realm's workers, and
+// then written by a thread of the saver's while the step goes on to tell the players; the step
+// waits for the transaction before anything that it told them is sent.
 #pragma once
 
 #include "server/captain_record.h"
@@ -59,7 +59,7 @@ public:
 private:
     // All that one transaction writes, taken from the world.
     struct Batch {
-        std::vector<CaptainTree> captains;
+        std::vector<CaptainRow> captains;
         std::vector<Shown> shown;  // of each of the captains, as they were taken
         std::vector<std::pair<std::string, std::string>> records;  // of the world, by key
         ChatRoom::News chat;

@@ -47,21 +47,25 @@ Wire::ContactRow RowOf(const Captain& captain, int number, float angle) {
 void Sightings::List(const WorldSim& sim, const Roster& roster) {
     std::erase_if(botNumbers, [](const auto& entry) { return entry.first.expired(); });
     fleets.clear();
+    fleets.reserve(sim.Captains.size());
     for (const CaptainPtr& captain : sim.Captains) {
         const Seat* seat = SeatOf(sim, *captain);
         const bool inWorld = seat || captain->isBot;
         if (!inWorld || !captain->dockedPort.empty() || captain->ships.empty()) continue;
-        const int number = seat ? roster.Of(*seat).Number() : NumberOf(captain);
-        const float angle = seat ? seat->fleet.ScreenAngle() : captain->heading;
-        fleets.push_back({captain.get(), RowOf(*captain, number, angle), GaugesOf(sim, *captain)});
-        fleets.back().gauges.fleet = number;
+        FleetAtSea& fleet = fleets.emplace_back(FleetAtSea{.captain = captain.get(), .seat = seat});
+        fleet.row.number = seat ? roster.Of(*seat).Number() : NumberOf(captain);
     }
 }
 
-void Sightings::WriteRows(TaskPool& pool) {
-    pool.ForEach(Count(fleets), [this](int index) {
+void Sightings::WriteRows(const WorldSim& sim, TaskPool& pool) {
+    pool.ForEach(Count(fleets), [this, &sim](int index) {
         FleetAtSea& fleet = fleets[index];
-        fleet.text = Wire::WriteContact(fleet.row);
+        const Captain& captain = *fleet.captain;
+        const float angle = fleet.seat ? fleet.seat->fleet.ScreenAngle() : captain.heading;
+        fleet.row = RowOf(captain, fleet.row.number, angle);
+        fleet.gauges = GaugesOf(sim, captain);
+        fleet.gauges.fleet = fleet.row.number;
+        fleet.text = Wire::WriteSnapshotContact(fleet.row);
     });
 }
 

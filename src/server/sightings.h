@@ -10,6 +10,7 @@
 namespace Korvane {
 class TaskPool;
 class WorldSim;
+struct Seat;
 }  // namespace Korvane
 
 namespace Korvane::Server {
@@ -20,15 +21,16 @@ class Sightings {
 public:
     struct FleetAtSea {
         const Captain* captain = nullptr;
-        Wire::ContactRow row;
+        const Seat* seat = nullptr;  // a human's
+        Wire::ContactRow row;        // only its number until WriteRows has run
         Wire::FleetGauges gauges;
-        std::string text;  // the row's wire text, once WriteRows has run
+        std::string text;  // the row as a snapshot carries it
     };
 
-    // Call after the world's tick, and before SeenBy; then WriteRows, before any text is read.
+    // Call after the world's tick; it numbers the fleets at sea. Then WriteRows, before SeenBy.
     void List(const WorldSim& sim, const Roster& roster);
-    // Each row is written once for all who see it, on the pool's threads.
-    void WriteRows(TaskPool& pool);
+    // Each fleet's row, coins and text are made once for all who see it, on the pool's threads.
+    void WriteRows(const WorldSim& sim, TaskPool& pool);
 
     // In a crowd, only the nearest. They last until the next List.
     std::vector<const FleetAtSea*> SeenBy(const Captain& viewer) const;

@@ -4,9 +4,23 @@
 #include "core/maths.h"
 #include "server/pace.h"
 
+#include <ctime>
+
 namespace Korvane::Server {
+namespace {
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 void StepTimes::Add(double ms, double lagMs) {
+    const double cpuNow = ThreadCpuMs();
+    if (lastCpuMs) cpuMs += cpuNow - *lastCpuMs;
+    lastCpuMs = cpuNow;
     ++histogram[Min(FloorToInt(ms * BucketsPerMs), Count(histogram) - 1)];
     worstMs = Max(worstMs, ms);
     thisSecond.tickAverageMs += static_cast<float>(ms / StepsPerSecond);
@@ -16,8 +30,11 @@ void StepTimes::Add(double ms, double lagMs) {
 }
 
 std::string StepTimes::Summary() const {
-    return Format("{0} steps: median {1:0.0} ms, 99th percentile {2:0.0} ms, worst {3:0.0} ms",
-                  steps, Percentile(0.5), Percentile(0.99), worstMs);
+    const double cpuPerStep = steps > 1 ? cpuMs / static_cast<double>(steps - 1) : 0;
+    return Format(
+        "{0} steps: median {1:0.0} ms, 99th percentile {2:0.0} ms, worst {3:0.0} ms; the "
+        "world's thread {4:0.0} ms on a core a step",
+        steps, Percentile(0.5), Percentile(0.99), worstMs, cpuPerStep);
 }
 
 double StepTimes::Percentile(double share) const {

@@ -4,12 +4,14 @@
 #include "protocol/session_lines.h"
 
 #include <array>
+#include <optional>
 
 namespace Korvane::Server {
 
 class StepTimes {
 public:
-    // `lagMs` is how late the step began.
+    // `lagMs` is how late the step began. Call it on the world's thread, whose time on a core
+    // since the last call is counted too.
     void Add(double ms, double lagMs);
 
     // Of the last whole second.
@@ -27,6 +29,9 @@ private:
     Wire::ServerLoad thisSecond{0, 0, 0};
     std::int64_t steps = 0;
     double worstMs = 0;
+    // Of the world's thread, which a busy machine changes less than the time that a step takes.
+    std::optional<double> lastCpuMs;
+    double cpuMs = 0;  // since the first step
     std::array<std::int64_t, 500 * BucketsPerMs> histogram{};
 };
 

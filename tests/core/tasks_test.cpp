@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <future>
 #include <stdexcept>
 
 namespace Korvane {
@@ -37,6 +39,25 @@ TEST(TaskPool, ForEachThrowsOnlyOnceEveryCallHasEnded) {
         EXPECT_STREQ(error.what(), "a fault");
     }
     EXPECT_EQ(runningWhenThrown, 0);
+}
+
+// A step of the server must not wait for a worker that the machine has not yet given a core.
+TEST(TaskPool, ForEachDoesNotWaitForAThreadThatHasNotBegun) {
+    TaskPool pool(1);
+    std::promise<void> release;
+    Task<void> blocker = pool.Run([opened = release.get_future().share()] { opened.wait(); });
+    std::vector<int> calls(8);
+    auto looping = std::async(std::launch::async, [&] {
+        pool.ForEach(static_cast<int>(calls.size()), [&](int index) { ++calls[index]; });
+    });
+    const bool returned = looping.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.set_value();
+    looping.get();
+    blocker.Take();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(std::ranges::all_of(calls, [](int count) { return count == 1; }));
+    // The thread that was busy comes to the loop after it has ended, and leaves it alone.
+    pool.WaitIdle();
 }
 
 }  // namespace

@@ -160,6 +160,29 @@ TEST(Lines, ContactRowsFallBackFieldByField) {
     EXPECT_EQ(many->contacts->at(0).ships.size(), 60u);
 }
 
+// The server writes each fleet's row once for everyone who sees it.
+TEST(Lines, ASnapshotOfSharedRowsIsTheSnapshotOfItsContacts) {
+    const std::vector<std::string> names = {"Ana Reis", "a|b;c:d~e,f\nres|1|\r", "São João",
+                                            "bad \xff\xfe byte|", ""};
+    std::vector<ContactRow> rows;
+    for (const std::string& name : names) {
+        rows.push_back({.number = Count(rows) + 1, .culture = "spanish", .name = name});
+    }
+    for (const std::size_t count : {0, 1, 3, 5}) {
+        Snapshot snap{.seq = 4, .day = 2.5, .date = "1 May 1580", .notice = "Land; ho|"};
+        snap.contacts.emplace(rows.begin(), rows.begin() + count);
+        std::vector<std::string> shared;
+        for (const ContactRow& row : *snap.contacts) {
+            shared.push_back(WriteSnapshotContact(row));
+        }
+        std::vector<const std::string*> seen;
+        for (const std::string& text : shared) {
+            seen.push_back(&text);
+        }
+        EXPECT_EQ(snap.Write(seen), snap.Write()) << count << " contacts";
+    }
+}
+
 TEST(Lines, Sea) {
     EXPECT_EQ(Exact<Route>("rt|0|18940,13700;18990,13500").points.at(1), Vec2(18990, 13500));
     const auto speed = Exact<SpeedFactors>("spd|5.4|0.9|Luz|1|2|3|4|5|6|7|8|9");

@@ -4,6 +4,7 @@
 #include "protocol/snapshot_line.h"
 #include "server/game_server.h"
 #include "server/pace.h"
+#include "server/world_record.h"
 #include "support/baked_chart.h"
 #include "support/line_client.h"
 #include "support/raw_peer.h"
@@ -130,6 +131,42 @@ TEST_F(News, EachPlayerIsToldTheSameLinesInTheSameOrderOnManyThreadsAsOnOne) {
             << (first == told.end() ? "(none)" : *first) << "\nshared\n"
             << (firstShared == toldShared.end() ? "(none)" : *firstShared);
     }
+}
+
+// The records are taken on the workers, each captain's as its text: what is on the disk must not
+// depend on how many there are.
+TEST_F(News, EachRecordIsSavedTheSameOnManyThreadsAsOnOne) {
+    Recorded alone(prepared->Root(), 0);
+    Recorded shared(prepared->Root(), 4);
+    for (Recorded* run : {&alone, &shared}) {
+        run->SignIn(accounts);
+        Play(*run, 20);
+        // Everything, as at a stop, so that the idle ports and captains are compared too.
+        run->server->realm.saver.MarkEverything();
+        run->Step();
+    }
+    Store aloneDisk(alone.folder / Store::FileName);
+    Store sharedDisk(shared.folder / Store::FileName);
+    for (const Wire::Auth& account : accounts) {
+        const std::vector<CaptainRow> rows = aloneDisk.CaptainsOf(std::stoll(account.id));
+        const std::vector<CaptainRow> rowsShared = sharedDisk.CaptainsOf(std::stoll(account.id));
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_EQ(rowsShared.size(), 1u);
+        EXPECT_EQ(rows[0].gold, rowsShared[0].gold) << rows[0].name;
+        EXPECT_EQ(rows[0].record, rowsShared[0].record) << rows[0].name;
+    }
+    std::vector<std::string> keys = {std::string(WorldKey)};
+    for (const PortData& port : alone.server->realm.sim.ports) {
+        keys.push_back(PortKey(port));
+    }
+    int saved = 0;
+    for (const std::string& key : keys) {
+        const std::optional<std::string> record = aloneDisk.WorldRecord(key);
+        saved += record.has_value();
+        EXPECT_EQ(record, sharedDisk.WorldRecord(key)) << key;
+    }
+    // The world and every port with a market of its own.
+    EXPECT_GT(saved, Count(keys) / 2);
 }
 
 // Each snapshot is read against the captain's row at the moment that it is sent.

@@ -82,13 +82,13 @@ const BMShip* BattleRun::Ship(int id) const {
 
 int BattleRun::AliveCount(int team) const {
     return static_cast<int>(std::ranges::count_if(
-        ships, [team](const BMShip& ship) { return ship.team == team && ship.InBattle(); }));
+        ships, [team](const BMShip& ship) { return ship.team == team && ship.Alive(); }));
 }
 
 const BMShip* BattleRun::Nearest(const BMShip& from) const {
     const BMShip* nearest = nullptr;
     for (const BMShip& ship : ships) {
-        if (ship.team == from.team || !ship.InBattle()) continue;
+        if (ship.team == from.team || !ship.Alive()) continue;
         if (!nearest || Distance(from.st, ship.st) < Distance(from.st, nearest->st))
             nearest = &ship;
     }

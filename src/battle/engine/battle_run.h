@@ -52,7 +52,8 @@ public:
     BMShip* Ship(int id);
     const BMShip* Ship(int id) const;
 
-    // Neither counts a ship that has left the battle.
+    // Both count a ship that has left the battle while she is afloat and manned: the host knows
+    // who has gone.
     int AliveCount(int team) const;
     const BMShip* Nearest(const BMShip& from) const;
 

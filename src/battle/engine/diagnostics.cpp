@@ -25,17 +25,23 @@ void NoteFirstLoss(const BattleRun& run, SideDiagnostics& side) {
 
 void SampleSide(const BattleRun& run, int team, SideDiagnostics& side) {
     std::vector<const BMShip*> line;
+    int ships = 0;
     Vec2d headings;
     for (const BMShip& ship : run.ships) {
-        if (ship.team != team || !ship.Alive()) continue;
+        if (ship.team != team) continue;
+        ++ships;
+        if (!ship.Alive()) continue;
         line.push_back(&ship);
         headings += Ahead(ship.st.headingDeg);
     }
+    // Ships heading every way at once have no van and no rear.
     if (Length(headings) < 1e-6) return;
 
     const auto lead = [along = headings / Length(headings)](const BMShip* ship) {
         return Dot(ship->st.Position(), along);
     };
+    for (const BMShip* ship : line)
+        SampleRange(run, *ship, side);
     std::ranges::stable_sort(line, std::greater(), lead);
     if (Count(line) > 1) {
         side.sprSum += lead(line.front()) - lead(line.back());
@@ -43,10 +49,9 @@ void SampleSide(const BattleRun& run, int team, SideDiagnostics& side) {
     }
     NoteFirstLoss(run, side);
     side.lastRanks.clear();
-    for (double place = 0; const BMShip* ship : line) {
-        SampleRange(run, *ship, side);
+    if (ships < 2) return;
+    for (double place = 0; const BMShip* ship : line)
         side.lastRanks[ship->id] = place++ / Max(Count(line) - 1, 1);
-    }
 }
 
 }  // namespace

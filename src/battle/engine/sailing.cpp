@@ -65,7 +65,7 @@ void MoveLiving(const BattleRun& run, BMShip& ship, double want, double sailCap,
     if (run.v2 && run.v2->Drives(ship)) {
         Move(*run.v2, ship, want, sailCap, dt);
     } else {
-        const double stroke = ship.oarDash ? 1 : ship.oarPace;
+        const double stroke = Clamp01(ship.oarDash ? 1 : ship.oarPace);
         Advance(run, ship, want, ship.spec->oared ? stroke : Min(ship.sail, sailCap), dt);
     }
     if (!run.tuning.AnchorOn) return;

@@ -72,6 +72,7 @@ std::string BattleHost::NextSegment() {
     run.RunTurn();
     run.OnStep.Disconnect();
     run.OnVolley.Disconnect();
+    Diag(run, diagnostics);
 
     LetFugitivesLeave(run);
     over = OneSideIsOut(run) || run.turn >= setup.turnLimit;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "battle/engine/battle_run.h"
+#include "battle/engine/diagnostics.h"
 #include "battle/engine/maneuver/maneuver.h"
 #include "battle/host/player_orders.h"
 #include "model/refusal.h"
@@ -34,6 +35,8 @@ public:
     const BattleSetup& Setup() const { return setup; }
     const BattleRun& Run() const { return run; }
     const ByAmmo<int>& ShotSpent(int shipId) const { return shotSpent[shipId]; }
+    // Gathered after every turn: how far off and how strung out each side fought.
+    const ByTeam<SideDiagnostics>& Diagnostics() const { return diagnostics; }
 
 private:
     void PlanTurn();
@@ -44,6 +47,7 @@ private:
     ManeuverV2 model;
     std::array<PlayerOrders, 2> orders;  // by team
     std::vector<ByAmmo<int>> shotSpent;
+    ByTeam<SideDiagnostics> diagnostics;
     std::string foeSegment;
     bool over = false;
 };

@@ -47,7 +47,12 @@ bool EnemyIsFleeing(const BattleRun& run) {
 }
 
 bool OneSideIsOut(const BattleRun& run) {
-    return run.AliveCount(PlayerTeam) == 0 || run.AliveCount(EnemyTeam) == 0;
+    // A ship that has left is out of it as surely as one that has sunk.
+    const auto inBattle = [&run](int team) {
+        return std::ranges::any_of(
+            run.ships, [team](const BMShip& ship) { return ship.team == team && ship.InBattle(); });
+    };
+    return !inBattle(PlayerTeam) || !inBattle(EnemyTeam);
 }
 
 ShipTally Tally(const BattleRun& run, int team, std::optional<int> fleet) {

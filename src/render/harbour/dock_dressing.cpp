@@ -263,8 +263,10 @@ void WindowLamps(Br& b, float x0, float x1, float y0, int floors, int seed) {
         {{two ? x0 + 0.28f * (x1 - x0) : (x0 + x1) / 2, 0}, {x0 + 0.72f * (x1 - x0), 5}}};
     for (int f = 0; f < floors; ++f) {
         for (int w = 0; w < (two ? 2 : 1); ++w) {
-            const std::uint32_t hash = NightLights::Hash(
-                static_cast<std::uint32_t>(seed * 131 + 17 * f + windows[w].number + 7));
+            // A house's seed is a hash of its own, which a signed product would overflow.
+            const std::uint32_t hash =
+                NightLights::Hash(static_cast<std::uint32_t>(seed) * 131u +
+                                  static_cast<std::uint32_t>(17 * f + windows[w].number + 7));
             if ((hash & 255) >= 103) continue;
             const float need = 0.08f + 0.9f * static_cast<float>((hash >> 8) & 65535) / 65535;
             const Vec3 p = b.V(windows[w].at, y0 - 0.012f, (f + 0.52f) * 0.26f);

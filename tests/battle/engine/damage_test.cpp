@@ -57,6 +57,36 @@ TEST_F(Damage, SideArmourFailsAtAnOldHole) {
     EXPECT_NEAR((*target.sections)[Sector::Port].sectHp, 450 - 35.1, 0.01);
 }
 
+TEST_F(Damage, DeepOrWornPiercingsDoMoreHarm) {
+    tuning.ballistics.damage.StructDepthOn = true;
+    const struct {
+        double depthCm, wear;
+        float structure;
+    } cases[] = {{0, 0, 18}, {60, 0, 36}, {0, 0.5f, 27}, {15, 0.5f, 13.5f}};
+    for (const auto& row : cases) {
+        Pending volley = Volley("hull_port", 1, 1);
+        volley.rep.byPart["hull_port"].depthCm = row.depthCm;
+        volley.rep.byPart["hull_port"].wear = row.wear;
+        const float before = target.structure;
+        Apply(run, volley);
+        EXPECT_NEAR(before - target.structure, row.structure, 0.01)
+            << row.depthCm << " " << row.wear;
+    }
+}
+
+TEST_F(Damage, MenKilledInTheirZonesAreTalliedByZone) {
+    tuning.ballistics.damage.CrewZonesOn = true;
+    Pending volley = Volley("hull_port", 1, 1);
+    volley.rep.crewKills = 3;
+    volley.rep.zoneKills = {1, 2};
+    Apply(run, volley);
+    EXPECT_EQ(shooter.zoneKillsTot, (std::vector<double>{1, 2}));
+    volley.rep.zoneKills.clear();
+    Apply(run, volley);
+    EXPECT_EQ(shooter.zoneKillsTot, (std::vector<double>{1, 2})) << "a volley that found no zone";
+    EXPECT_DOUBLE_EQ(shooter.crewDealt, 6);
+}
+
 TEST_F(Damage, AFallenMastCripplesHer) {
     const ShipState sound = target.st;
     Apply(run, Volley("mizzenmast", 5, 0));

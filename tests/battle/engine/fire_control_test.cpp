@@ -92,12 +92,11 @@ TEST_F(FireControl, ScoresPutSomeEnemiesBeforeANearerOne) {
     }
 }
 
-TEST_F(FireControl, AShipThatHasLeftNeitherFiresNorCounts) {
+TEST_F(FireControl, AShipThatHasLeftNeitherFiresNorIsFiredAt) {
     BMShip& enemy = Butt(1, {200});
     ship.gone = true;
     EXPECT_THAT(TargetsIn(10), IsEmpty());
-    EXPECT_EQ(run.AliveCount(0), 0);
-    EXPECT_EQ(run.Nearest(enemy), nullptr);
+    EXPECT_EQ(run.AliveCount(0), 1) << "afloat and manned: the host knows that she has gone";
     std::swap(ship.gone, enemy.gone);
     EXPECT_THAT(TargetsIn(10), IsEmpty());
 }

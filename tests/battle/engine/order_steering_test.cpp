@@ -69,6 +69,12 @@ TEST_F(OrderSteering, DiagnosticsPlaceTheFirstLossInTheLine) {
     run.Ship(2)->structure = 0;
     Diag(run, sides);
     EXPECT_EQ(sides[0].firstLostRank, 0.5);
+    EXPECT_EQ(sides[1].sprN, 0) << "one ship has no length";
+
+    const int samples = sides[0].distN;
+    run.Ship(1)->st.headingDeg = 180;
+    Diag(run, sides);
+    EXPECT_EQ(sides[0].distN, samples) << "headings that cancel out have no van and no rear";
 }
 
 }  // namespace

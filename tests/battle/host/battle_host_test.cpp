@@ -76,6 +76,11 @@ TEST(BattleHost, EveryScenarioEndsAndItsRecordingHoldsAllThatHappened) {
             seen["boardings"] += ship.v2.struck;
             seen["sinkings"] += ship.structure <= 0;
         }
+        for (int team = 0; team < TeamCount; ++team) {
+            const SideDiagnostics& side = host.Diagnostics()[team];
+            seen["range samples"] += side.distN;
+            seen["losses placed in a line"] += side.firstLostRank.has_value();
+        }
     }
     for (const auto& [what, count] : seen)
         EXPECT_GT(count, 0) << what;

@@ -22,6 +22,7 @@ constexpr double CrewPerLb = 0.03;
 constexpr double DeckCrewBase = 0.15;
 constexpr double DeckCrewPerLb = 0.01;
 constexpr double SuperCrewV2Mul = 1.65;
+constexpr double CrewLossMul = 1;  // Of the men that the balls find in their zones.
 constexpr double GunportCrewV2Mul = 2;
 
 constexpr double RudderHitDmg = 0.2;
@@ -116,10 +117,13 @@ private:
         }
     }
 
+    // Deep piercings through worn planking do the most harm.
     double DepthFactor(const PartTally& tally) const {
-        if (!model.StructDepthOn || tally.depthCm <= 0) return 1;
-        const double depth = Clamp(tally.depthCm / tally.pierced / DamageModel::StructDepthRefCm,
-                                   DamageModel::StructDepthMin, DamageModel::StructDepthMax);
+        if (!model.StructDepthOn || tally.pierced < 1) return 1;
+        const double depth =
+            tally.depthCm > 0 ? Clamp(tally.depthCm / tally.pierced / DamageModel::StructDepthRefCm,
+                                      DamageModel::StructDepthMin, DamageModel::StructDepthMax)
+                              : 1;
         return depth * (1 + DamageModel::StructWearK * tally.wear / tally.pierced);
     }
 
@@ -203,6 +207,8 @@ private:
 
     void Ignite(double level) {
         if (target.fireLevel <= 0) {
+            target.fireT = 0;
+            target.fireHits = 0;
             ++target.fireStarts;
             ++shooter.magBooms;
         } else if (tuning.FireStackOn) {
@@ -219,8 +225,10 @@ private:
         if (report.crewKills <= 0) return;
 
         const double weight = piercings > 0 ? weightedPiercings / piercings : 1;
-        Kill(weight * report.crewKills);
-        shooter.crewDealt += weight * report.crewKills;
+        const double killed = weight * report.crewKills * CrewLossMul;
+        Kill(killed);
+        shooter.crewDealt += killed;
+        if (report.zoneKills.empty()) return;
         std::vector<double>& totals = shooter.zoneKillsTot;
         if (totals.size() != report.zoneKills.size()) totals.assign(report.zoneKills.size(), 0);
         for (int zone = 0; zone < Count(totals); ++zone)

@@ -73,7 +73,7 @@ private:
         BMShip* ordered = run.Ship(ship.target);
         if (ordered && !ordered->InBattle()) ordered = nullptr;
         if (!tuning.SectorFire) {
-            if (ordered) FireAsOne(ship, *ordered);
+            if (ordered) FireShip0(ship, *ordered);
         } else if (ordered || tuning.TgtV2 || (tuning.DeadPriFallback && ship.target >= 0)) {
             FireByBatteries(ship, MainTarget(ship, ordered));
         }
@@ -88,7 +88,7 @@ private:
     double MeasureClosing(Closing& closing, const BMShip& ship, const BMShip& target) const {
         const double distance = Distance(ship.st, target.st);
         const bool followed =
-            closing.lastDistTarget == target.id && run.time - closing.lastDistT <= 1.5 * dt;
+            closing.lastDistTarget == target.id && run.time - closing.lastDistT <= 1.5 * dt + 1e-6;
         const double rate = 0.4 * (closing.lastDist - distance) / dt + 0.6 * closing.closeRate;
         closing = {followed ? rate : 0, distance, target.id, run.time};
         return closing.closeRate;
@@ -119,10 +119,10 @@ private:
     // Laying anew is slow, so guns stay a while on a target that is only hidden.
     bool WaitsForHiddenTarget(const BMShip& ship, Battery& battery, const Guns& ready,
                               const BMShip* picked) const {
-        if (!tuning.AimOn) return false;
         const BMShip* laidOn = run.Ship(battery.aimId);
         const bool leaving = !picked || (!tuning.TargetManeuverOnly && picked != laidOn);
-        const bool hidden = leaving && IsEnemyOf(ship, laidOn) && SecReach(ship, ready, *laidOn) &&
+        const bool hidden = tuning.AimOn && tuning.AimHoldS > 0 && leaving &&
+                            IsEnemyOf(ship, laidOn) && SecReach(ship, ready, *laidOn) &&
                             (Smoked(run, *laidOn) || !SecClear(run, ship, *laidOn));
         if (!hidden) {
             battery.occSince.reset();
@@ -151,7 +151,8 @@ private:
         return run.time >= battery.aimUntil;
     }
 
-    void FireAsOne(BMShip& ship, BMShip& ordered) {
+    // The whole ship as one battery, on the ordered target or one that smoke does not hide.
+    void FireShip0(BMShip& ship, BMShip& ordered) {
         BMShip* target = &choice.PickPri(ship, ordered);
         if (MindsSmoke(ship) && Smoked(run, *target)) {
             if (BMShip* seen = choice.NearestInReach(ship, true)) target = seen;

@@ -47,10 +47,14 @@ void StartReloading(const BattleRun& run, const GunGroup& group) {
     BMShip& ship = group.shooter;
     const bool ranging = ship.fireMode == FireMode::Ranging;
     const bool paced = ranging && run.tuning.RngCycle > 0;
-    const double seconds = ReloadSeconds(run, group) * (paced ? run.tuning.RngCycle : 1);
+    // Crews that tire battery by battery each load at their own pace; otherwise the whole ship's
+    // weariness is in the volley's reload time.
+    const bool byBattery = run.tuning.Stamina && run.tuning.StamKind;
+    const double seconds = ReloadSeconds(run, group) * (paced ? run.tuning.RngCycle : 1) /
+                           (byBattery ? 1 : Effort(ship, group.guns.front()->kind));
+    if (paced) ship.rngRt = seconds;
     for (GunMount* gun : group.guns) {
-        gun->reload = seconds / Effort(ship, gun->kind);
-        if (paced) ship.rngRt = gun->reload;
+        gun->reload = byBattery ? seconds / Effort(ship, gun->kind) : seconds;
         if (!ranging) ship.wholeShip.lastFire = ship.batteries[gun->kind].lastFire = run.time;
     }
 }

@@ -88,7 +88,8 @@ void LeadColumn(const ManeuverV2& v2, BMShip& head, MV2Fleet& fleet) {
                               : LineCourse(v2, toEnemy, fleet.side, fleet.wantM);
     const double sail = Length(toEnemy) > 1.5 * fleet.wantM ? 1 : v2.BattleSail;
     SetCourse(head, course,
-              Min(sail * WaitForColumn(v2, fleet), PaceSail(v2, head, fleet, course)));
+              Min(sail * WaitForColumn(v2, fleet, Gaps::BesideTheLost),
+                  PaceSail(v2, head, fleet, course)));
 }
 
 }  // namespace

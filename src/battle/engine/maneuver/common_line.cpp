@@ -10,6 +10,8 @@
 #include "battle/engine/maneuver/two_ranks.h"
 #include "battle/engine/maneuver/wind.h"
 
+#include <algorithm>
+
 namespace Korvane::Battle {
 namespace {
 
@@ -68,6 +70,8 @@ void KeepSpacing(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet, cons
 void KeepInLine(const ManeuverV2& v2, BMShip& ship, const MV2Fleet& fleet) {
     if (fleet.syncV)
         ship.v2.sail = Min(ship.v2.sail, SailFor(v2, ship, fleet.comH, *fleet.syncV, SteerageSail));
+    // One who joined since the turn was planned has no place in the line yet.
+    if (std::ranges::count(fleet.column, ship.id) == 0) return;
     const auto leader = LeaderOf(v2, fleet, ship);
     if (!leader) {
         ship.v2.sail *= WaitForColumn(v2, fleet);

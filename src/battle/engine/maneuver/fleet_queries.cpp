@@ -56,12 +56,14 @@ std::optional<Leader> LeaderOf(const ManeuverV2& v2, const MV2Fleet& fleet, cons
     return std::nullopt;
 }
 
-double WaitForColumn(const ManeuverV2& v2, const MV2Fleet& fleet) {
+double WaitForColumn(const ManeuverV2& v2, const MV2Fleet& fleet, Gaps gaps) {
+    const auto counts = [gaps](const BMShip* ship) {
+        return gaps == Gaps::BesideTheLost ? ship && InStation(*ship) : KeepsStation(ship);
+    };
     const BMShip* previous = nullptr;
     for (const int id : fleet.column) {
         const BMShip* ship = v2.ShipOf(id);
-        if (KeepsStation(previous) && KeepsStation(ship) &&
-            Dist(*previous, *ship) > StragglingGaps * v2.GapM) {
+        if (counts(previous) && counts(ship) && Dist(*previous, *ship) > StragglingGaps * v2.GapM) {
             return WaitingSail;
         }
         previous = ship;

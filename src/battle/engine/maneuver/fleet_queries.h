@@ -66,8 +66,10 @@ struct Leader {
 // The nearest ship in station that is ahead of this one in the column.
 std::optional<Leader> LeaderOf(const ManeuverV2& v2, const MV2Fleet& fleet, const BMShip& ship);
 
-// The factor on the head's sail: she waits while a wide gap is open behind her.
-double WaitForColumn(const ManeuverV2& v2, const MV2Fleet& fleet);
+// The factor on the head's sail: she waits while a wide gap is open behind her. A line ahead also
+// minds the gaps beside a ship lost in her station since the turn was planned.
+enum class Gaps { AmongTheLiving, BesideTheLost };
+double WaitForColumn(const ManeuverV2& v2, const MV2Fleet& fleet, Gaps gaps = Gaps::AmongTheLiving);
 
 // A speed that every ship in station can keep on a course. None when one of them can make no way.
 std::optional<double> FleetPace(const ManeuverV2& v2, const MV2Fleet& fleet, double course);

@@ -57,11 +57,17 @@ std::optional<LineGap> KeepOrFindGap(const ManeuverV2& v2, const BMShip& head, M
     return gap;
 }
 
+// With no enemy left to close on, the manoeuvre is over.
 void CloseOnUnbrokenLine(const ManeuverV2& v2, BMShip& head, MV2Fleet& fleet) {
     if (fleet.side == 0) fleet.side = 1;
+    const ShipList& enemies = Aim(v2, fleet);
+    if (enemies.empty()) {
+        head.v2.course = head.st.headingDeg;
+        fleet.manDone = true;
+        return;
+    }
     const Vec2d here = head.st.Position();
-    head.v2.course =
-        LineCourse(v2, LineRef(here, Aim(v2, fleet)) - here, fleet.side, fleet.wantM / 2);
+    head.v2.course = LineCourse(v2, LineRef(here, enemies) - here, fleet.side, fleet.wantM / 2);
 }
 
 void SteerForGap(BMShip& head, MV2Fleet& fleet, const LineGap& gap) {

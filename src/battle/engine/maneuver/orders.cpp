@@ -39,13 +39,10 @@ FleetRange DefRng(FleetRole role, Tactic tactic) {
 }
 
 void ResolveTacticAndRange(MV2Fleet& fleet, bool admiralCommands) {
-    if (admiralCommands && !IsOrder(fleet.ordTac)) {
-        fleet.tac = fleet.aiTac;
-        fleet.rng = fleet.aiRng;
-    } else {
-        fleet.tac = IsOrder(fleet.ordTac) ? fleet.ordTac : DefTac(fleet.role);
-        fleet.rng = DefRng(fleet.role, fleet.tac);
-    }
+    const bool suggested = admiralCommands && !IsOrder(fleet.ordTac);
+    fleet.tac = IsOrder(fleet.ordTac) ? fleet.ordTac : suggested ? fleet.aiTac : DefTac(fleet.role);
+    fleet.rng =
+        suggested && fleet.aiRng != FleetRange::None ? fleet.aiRng : DefRng(fleet.role, fleet.tac);
     if (IsOrder(fleet.ordRng)) fleet.rng = fleet.ordRng;
 }
 
@@ -82,7 +79,16 @@ void SetExecution(MV2Fleet& fleet, Execution execution) {
 void SetManeuver(const ManeuverV2& v2, MV2Fleet& fleet, FleetManeuver maneuver) {
     if (maneuver == fleet.man) return;
     fleet.man = maneuver;
-    static_cast<ManeuverRun&>(fleet) = {.manT0 = v2.planN};
+    // The timer of the windward tack, the reversed heading and the gap's course stand until the
+    // manoeuvre sets them.
+    const ManeuverRun kept = fleet;
+    static_cast<ManeuverRun&>(fleet) = {.manT0 = v2.planN,
+                                        .gageT = kept.gageT,
+                                        .gageUp0 = kept.gageUp0,
+                                        .gageD0 = kept.gageD0,
+                                        .manH = kept.manH,
+                                        .brkPoint = kept.brkPoint,
+                                        .brkH = kept.brkH};
     for (BMShip* ship : fleet.ships)
         ship->v2.rakePhase = RakePhase::Approach;
 }

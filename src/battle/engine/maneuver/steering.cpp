@@ -32,6 +32,7 @@ void SteerCommonHeading(const ManeuverV2& v2, MV2Fleet& fleet, int second) {
         WeatherGage(v2, fleet);
     } else if (fleet.sync) {
         SyncCourse(v2, fleet);
+        if (InTwoRanks(v2, fleet)) BreakSlots(fleet);
     } else if (Fleeing(fleet) && !Running(fleet, FleetManeuver::Reverse) && second > 0 &&
                second % EscapeReviewSteps == 0) {
         fleet.comH = EscapeCourse(v2, fleet);
@@ -42,12 +43,13 @@ void FleetSecond(const ManeuverV2& v2, MV2Fleet& fleet, int second) {
     fleet.screen.reset();
     if (fleet.gotoLive) {
         GotoSecond(v2, fleet);
+        // A column sails to the point behind its head, and has no ranks.
+        if (fleet.form != Formation::FColumn && InTwoRanks(v2, fleet)) BreakSlots(fleet);
     } else if (fleet.form == Formation::FScreen) {
         fleet.screen = ScreenGeo(v2, fleet);
     } else if (fleet.form == Formation::FCommon) {
         SteerCommonHeading(v2, fleet, second);
     }
-    if (InTwoRanks(v2, fleet)) BreakSlots(fleet);
     ManFlags(v2, fleet);
 }
 
@@ -69,7 +71,7 @@ void RunAway(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 void ShipSecond(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     ship.v2.tight = false;
     ship.v2.noAvoidId = NoShip;
-    if (!Fights(ship)) return RunAway(v2, ship, fleet);
+    if (!ship.v2.active) return RunAway(v2, ship, fleet);
     switch (ship.v2.mode) {
         case ShipMode::MFree: return FreeCourse(v2, ship, fleet);
         case ShipMode::MWithdraw: return WithdrawCourse(v2, ship, fleet);
@@ -82,8 +84,9 @@ void ShipSecond(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
 
 double HeadingUnderModel(const ManeuverV2& v2, BMShip& ship, MV2Fleet& fleet) {
     ShipSecond(v2, ship, fleet);
+    const double heading = TackPlan(v2, ship, ship.v2.course, InStation(ship) ? fleet.noGo : 0);
     SetRank(v2, ship, fleet);
-    return TackPlan(v2, ship, ship.v2.course, InStation(ship) ? fleet.noGo : 0);
+    return heading;
 }
 
 // Without `maneuver` the run steers every ship but the boarders and those who run from them.
