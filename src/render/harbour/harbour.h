@@ -41,6 +41,9 @@ inline bool GeoBackdrop = true;  // the land round the town follows the map's ow
 inline bool Terraces = true;
 inline bool DetailV2 = true;  // props darken where they meet the ground and the water
 inline float DetailM = 90;    // beyond this the town and the quay's props are drawn coarser
+// Of a moored ship's pixels: seen from above her deck shows more than a ship's at sea, so she
+// turns coarse only when half as large as one there.
+inline float ShipPixelsK = 2;
 inline float GeoReachM = 15000;
 inline float GeoSideM = 13000;
 inline float GeoVertK = 1;

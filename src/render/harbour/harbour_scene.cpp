@@ -28,6 +28,7 @@
 #include "render/harbour/harbour_fade.h"
 #include "render/harbour/port_development.h"
 #include "render/harbour/port_tier.h"
+#include "render/ships/ship_visual.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_bodies.h"
 #include "render/sky/water_reflections.h"
@@ -466,6 +467,11 @@ void ChooseDetail(Vec3 eye) {
         if (cell.near) cell.near->SetEnabled(close);
         if (cell.far) cell.far->SetEnabled(!close);
     }
+    // The ships judge their size in the picture by the screen's pixels, of which a veiled
+    // picture has fewer.
+    const float shown = veiled ? Rendering::ComingScale() / Rendering::RenderScale() : 1;
+    for (HShip& ship : scene.ships)
+        if (ship.sv) ship.sv->DetailPixelsK = ShipPixelsK * shown;
 }
 
 std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size) {

@@ -75,6 +75,9 @@ void Attach(SceneObject& object, int index, const std::string& cls, const std::s
     ShipVisual& visual = ShipVisual::Attach(
         object, [cls] { return cls; }, [flag] { return flag; }, [] { return true; },
         [culture] { return culture; });
+    // A ship far across the harbour, or small behind a window, is drawn coarser, as ships far off
+    // at sea are; her guns too are sized in the harbour's picture.
+    visual.CameraFn = [] { return HarbourCamera(); };
     visual.ModeFn = [] { return 0; };
     visual.WindFn = [] {
         const float high = LiveWeather ? 0.95f : 0.5f;

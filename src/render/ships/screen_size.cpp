@@ -18,7 +18,10 @@ float HalfViewAt(const Camera& camera, Vec3 point) {
 }  // namespace
 
 float PixelsAcross(Vec3 point, float length) {
-    const Camera* camera = Camera::Main();
+    return PixelsAcross(Camera::Main(), point, length);
+}
+
+float PixelsAcross(const Camera* camera, Vec3 point, float length) {
     if (!camera) return 10000;
     return length * camera->PixelSize().y / Max(2 * HalfViewAt(*camera, point), 1e-3f);
 }

@@ -5,8 +5,12 @@
 
 namespace Korvane {
 
+class Camera;
+
 // Of something `length` long that faces the camera at that point. Very large without a camera.
 float PixelsAcross(Vec3 point, float length);
+// The same in that camera's picture.
+float PixelsAcross(const Camera* camera, Vec3 point, float length);
 
 // Whether anything within `radius` of a point of the map's sea can be in the picture.
 bool NearPicture(Vec2 point, float radius);

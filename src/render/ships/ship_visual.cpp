@@ -236,13 +236,15 @@ void ShipVisual::SyncGuns() {
 void ShipVisual::ChooseDetail() {
     using Detail = ShipBody::Detail;
     const float length = hull.HullLenM * afloat.mSc;
-    const float pixels = PixelsAcross(body->root.Position(), length);
+    const Vec3 at = body->root.Position();
+    const float pixels = CameraFn ? PixelsAcross(CameraFn(), at, length) : PixelsAcross(at, length);
     // Her masts stand about as high as she is long, so that reach keeps every spar in the test.
-    const bool unseen = DetailByPixels && !NearPicture(Vec2(body->root.Position()), length);
+    const bool unseen = DetailByPixels && !CameraFn && !NearPicture(Vec2(at), length);
+    const bool byPixels = OnMap() || DetailByPixels || CameraFn;
     const Detail detail = SeparateParts || PartAlphaFn || fadeWas ? Detail::Parts
                           : unseen                                ? Detail::Unseen
-                          : OnMap() || DetailByPixels ? ShipBody::DetailAt(pixels * DetailPixelsK)
-                                                      : Detail::Near;
+                          : byPixels ? ShipBody::DetailAt(pixels * DetailPixelsK)
+                                     : Detail::Near;
     body->SetDetail(detail);
     wake->ByPicture = DetailByPixels;
     if (detail >= Detail::Near) SyncGuns();

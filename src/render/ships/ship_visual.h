@@ -114,6 +114,9 @@ public:
     // picture, and not at all while she is out of it, unless her parts are apart.
     bool DetailByPixels = false;
     float DetailPixelsK = 1;  // of the hull's pixels: below 1 it turns coarse sooner
+    // A scene that has a camera of its own, as the harbour's: she is drawn by her size in its
+    // picture, and what is out of that picture is left to the renderer's culling.
+    std::function<const Camera*()> CameraFn;
     bool PartFadeSnap = false;
     float SailDamage = 0;
     int FallenMastMask = 0;  // a bit for each mast, from the bow; a build clears it

@@ -344,5 +344,39 @@ TEST(ShipVisual, InAFilmAShipOutOfThePictureDrawsNothing) {
     EXPECT_EQ(trianglesLookingAt({0, 0, 5}), seen);
 }
 
+// A scene with a camera of its own, as the harbour's, sizes her in that camera's picture and never
+// hides her by the main camera's, which may look elsewhere.
+TEST(ShipVisual, InASceneWithItsOwnCameraSheIsSizedInItsPicture) {
+    using Detail = ShipBody::Detail;
+    OffscreenEngine engine(1280, 720);
+    SceneObject& mainEye = SceneObject::Create("Camera");
+    Camera& main = mainEye.Add<Camera>();
+    main.isMain = true;
+    mainEye.SetPosition({0, 4000, -8});
+    mainEye.LookAt({0, 8000, -8});
+    SceneObject& ownEye = SceneObject::Create("Own camera");
+    Camera& own = ownEye.Add<Camera>();
+    own.SetEnabled(false);
+    own.fieldOfView = 50;
+    ShipVisual& ship = ShipVisual::Attach(SceneObject::Create("Ship"), [] { return "galleon"; });
+    ship.WindFn = [] { return WindSample{120, 0.5f}; };
+    ship.ModeFn = [] { return 0; };
+    ship.CameraFn = [&own] { return &own; };
+
+    struct Case {
+        float away, pixelsK;
+        Detail detail;
+    };
+    for (const Case& c : {Case{60, 1, Detail::Near}, Case{60, 0.4f, Detail::Near},
+                          Case{250, 1, Detail::Near}, Case{250, 0.4f, Detail::Distant},
+                          Case{900, 1, Detail::Distant}, Case{8000, 1, Detail::Speck}}) {
+        ownEye.SetPosition({0, -c.away, -8});
+        ownEye.LookAt({0, 0, 5});
+        ship.DetailPixelsK = c.pixelsK;
+        engine.Frame(2);
+        EXPECT_EQ(ship.Body()->GetDetail(), c.detail) << c.away << " m at " << c.pixelsK;
+    }
+}
+
 }  // namespace
 }  // namespace Korvane
