@@ -3,6 +3,7 @@
 #include "battle/host/setup_record.h"
 #include "core/format.h"
 #include "core/json.h"
+#include "model/geo_math.h"
 #include "protocol/arena_lines.h"
 #include "protocol/battle_lines.h"
 #include "protocol/notice_lines.h"
@@ -12,6 +13,7 @@
 #include "simulation/core/war.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/player_attack.h"
+#include "support/scene.h"
 
 namespace Korvane::Server {
 namespace {
@@ -90,6 +92,33 @@ TEST_F(Battles, AFleetPlacedByASceneJoinsTheWorldAtTheNextStartOnly) {
     Stop();
     Connect();
     EXPECT_EQ(pirates(), 0) << "the world's fleets are made afresh, and the placed ones came once";
+}
+
+// As the soak does between two starts of its server: the world that has run is left as it was.
+TEST_F(Battles, FleetsPlacedInAWorldThatHasRunJoinItBesideItsCaptain) {
+    LineClient& ana = Play(R"({"atSea": [38, -11]})");
+    ana.Await<Wire::Snapshot>();
+    Run(60);
+    const Vec2 where = PlayerOf(ana).captain->pos;
+    const double day = Sim().clock.totalDays;
+    Stop();
+
+    const std::string at = Format(R"("newcomer": true, "atSea": [{0}, {1}])",
+                                  GeoMath::LatOfY(where.y), GeoMath::LonOfX(where.x));
+    EXPECT_THROW(PrepareScene(folder.Root(), "{" + at + R"(, "world": {"day": 1}})"), ParseError);
+    const Wire::Auth none = PrepareScene(
+        folder.Root(),
+        "{" + at + R"(, "fleets": [{"kind": "pirate", "bearing": 90, "distance": 4}]})");
+    EXPECT_EQ(none.id, "");
+    LineClient& back = Connect();
+    back.Resume(authLine);
+    EXPECT_LT(Dist(PlayerOf(back).captain->pos, where), 1);
+    EXPECT_NEAR(Sim().clock.totalDays, day, 0.001) << "the world goes on from where it stopped";
+    EXPECT_EQ(std::ranges::count_if(Sim().Captains,
+                                    [&](const CaptainPtr& fleet) {
+                                        return fleet->isPirate && Dist(fleet->pos, where) < 6;
+                                    }),
+              1);
 }
 
 TEST_F(Battles, ThePlayerAttacksAndIsChargedOnlyWhenItBegins) {

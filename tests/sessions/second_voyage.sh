@@ -1,12 +1,13 @@
 #!/bin/bash
 # A newcomer's second voyage, through the whole game: he signs up at the sign-in screen, makes a
 # captain of his own look, trades a caravel for a sloop at Lisbon's yard and paints her, sets his
-# fleet's battle orders in the Hub, buys cork and sails. Off the coast four battered pirate galleons
-# circle; he attacks one, and commands the battle with a stance, a focus and a move order. The
-# server is killed in the middle of it and the game closed; started again, the game takes him back
-# into the battle, which has gone on; the pirates run, and he lets them go. He sails home, saves a
-# rumour to his journal and sells a ship. A second start finds the same captain, gold, ships, paint,
-# orders and journal, in a harbour that can be heard.
+# fleet's battle orders in the Hub, buys cork and sails. Off the coast, out of the navies' way,
+# three battered pirate galleons sail together; he makes for them and attacks, and commands the
+# battle with a stance, a focus and a move order. The server is killed in the middle of it and the
+# game closed; started again, the game takes him back into the battle, which has gone on; the
+# pirates run, and he lets them go. He sails home, saves a rumour to his journal and sells a ship. A
+# second start finds the same captain, gold, ships, paint, orders and journal, in a harbour that can
+# be heard.
 # Usage: second_voyage.sh ELLOWMERE_DRIVE
 set -euo pipefail
 
@@ -24,33 +25,66 @@ await_file() {
     return 1
 }
 
-# Four battered pirate galleons circle a point that his course passes, among the world's own pirates:
-# he taps a pirate's label as one comes in sight, and attacks from the card once it is a galleon's
-# and she is within reach.
+# The three galleons sail together north-west of the Tagus, where no navy's course runs: a fleet of
+# three ships, as the world's own pirates never are. Under full sail he looks for them in the top
+# view, drawn back, and steers most of the way toward them, and again from there; on the way he
+# opens their card, and attacks once they are within reach.
 attack() {
-    echo 'wait Pirates  ×1'
+    echo 'tap-at 1086 577'
+    echo 'tap-at 1086 577'
+    echo 'sleep 2'
     echo 'shot voyage_sea.png'
-    for try in {1..40}; do
-        local seen
+    echo 'tap-at 1111 106'
+    echo 'wait Bug'
+    echo 'wheel 4'
+    echo 'wheel 4'
+    local seen card x y width height closer=1 charted= zoomed=0
+    for try in {1..80}; do
         seen=$(wc -l < "$work/voyage.log")
-        echo 'tap-if Pirates  ×1'
+        echo 'sleep 1'
         echo 'texts'
         echo "shot $work/try$try.png"
         await_file "$work/try$try.png" || return 0
-        local card
         card=$(tail -n +$((seen + 1)) "$work/voyage.log")
-        if grep -q 'Galleon' <<< "$card" && grep -q 'Within attack range' <<< "$card"; then
+        if grep -q 'Within attack range' <<< "$card"; then
             echo 'tap Attack the pirates'
             return
-        fi
-        if grep -q 'Select fleet' <<< "$card"; then
+        elif grep -q 'Select fleet' <<< "$card"; then
             # Two under his finger: the nearer.
-            local nearest x y width height
+            local nearest
             nearest=$(grep -oE '^[0-9]+ km away \[[0-9 ]+\]' <<< "$card" | sort -n | head -1)
             read -r _ _ _ x y width height <<< "$(tr -d '[]' <<< "$nearest")"
             echo "tap-at $((x + width / 2)) $((y + height / 2))"
+            continue
         elif grep -q 'come closer' <<< "$card"; then
             echo 'tap Close'
+            closer=1
+            continue
+        elif grep -q '^Autopilot: region\|^World map' <<< "$card"; then
+            # His own marker, or the minimap, took the tap.
+            echo 'tap-at 1202 72'
+            continue
+        fi
+        read -r _ _ x y width height <<< "$(grep -oE '^Pirates  ×3 \[[0-9 ]+\]' <<< "$card" |
+            tail -1 | tr -d '[]')"
+        [[ -n $x ]] || continue
+        ((x += width / 2, y += height / 2))
+        if (((x - 640) ** 2 + (y - 360) ** 2 < 100 ** 2 && zoomed < 3)); then
+            # So near his own marker that it would take the tap: drawn in closer.
+            echo 'wheel -4'
+            ((zoomed += 1))
+        elif ((closer)) || ! grep -q '^→ waypoint' <<< "$card"; then
+            # The sea most of the way from his ship, in the middle of the view, to theirs.
+            echo "tap-at $((640 + (x - 640) * 6 / 10)) $((360 + (y - 360) * 6 / 10))"
+            closer=0
+            if [[ -z $charted ]]; then
+                charted=1
+                echo 'sleep 1'
+                echo 'shot voyage_chart.png'
+            fi
+        elif ((x > 250 && x < 1030 && y > 150 && y < 520)); then
+            # Their label, once it is clear of the minimap and the edges.
+            echo "tap-at $x $y"
         fi
     done
 }

@@ -177,6 +177,23 @@ std::vector<CaptainPtr> FleetsNear(WorldSim& sim, Vec2 captain, const Json& plac
     return fleets;
 }
 
+bool HasRun(const Path& dataFolder) {
+    return exists(dataFolder / Store::FileName) &&
+           Store(dataFolder / Store::FileName).WorldRecord(WorldKey).has_value();
+}
+
+// A world that has run keeps its records, and its captains where they are: only the fleets join it,
+// at its server's next start.
+void AddFleets(const Path& dataFolder, const Scene& scene) {
+    if (!scene.world.empty() || !scene.ports.empty()) {
+        throw ParseError("A world that has run takes only fleets from a scene");
+    }
+    WorldSim sim(BakedChart(), SimSeed);
+    Store store(dataFolder / Store::FileName);
+    const Vec2 at = AtLatLon(scene.atSea->at(0), scene.atSea->at(1));
+    PlaceFleets(store, FleetsNear(sim, at, scene.fleets));
+}
+
 }  // namespace
 
 Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
@@ -185,11 +202,17 @@ Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson) {
     const auto scene = FromJson<Scene>(sceneJson);
 
     create_directories(dataFolder);
+    if (scene.newcomer && !scene.atSea) {
+        throw ParseError("A scene for a newcomer places its fleets at atSea");
+    }
+    if (scene.newcomer && HasRun(dataFolder)) {
+        AddFleets(dataFolder, scene);
+        return {};
+    }
     Realm realm({.chart = BakedChart(),
                  .databaseFile = dataFolder / Store::FileName,
                  .routeSearches = &TaskPool::Inline()});
     if (scene.newcomer) {
-        if (!scene.atSea) throw ParseError("A scene for a newcomer places its fleets at atSea");
         realm.store.PutWorldRecord(WorldKey, WorldRecordText(realm.sim, realm.weather));
         PatchWorld(realm, scene);
         const Vec2 at = AtLatLon(scene.atSea->at(0), scene.atSea->at(1));

@@ -9,7 +9,8 @@ namespace Korvane {
 
 // Adds an account, with that captain in its first slot, to the world in `dataFolder`, which is made
 // if there is none. No server may be running there. Throws ParseError for a scene with a mistake.
-// A scene for a newcomer makes no account, and gives an empty one.
+// A scene for a newcomer makes no account, and gives an empty one; in a world that has run it only
+// adds its fleets.
 Wire::Auth PrepareScene(const Path& dataFolder, std::string_view sceneJson);
 
 }  // namespace Korvane
