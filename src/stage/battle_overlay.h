@@ -29,12 +29,12 @@ inline constexpr std::array<std::string_view, 5> CamNames{"Director", "My Fleet"
 inline Hook<int()> CamMode;
 
 // The rectangles of the HUD's controls in its last GUI pass, with y running down.
-inline std::vector<Rect> HitRects;
+inline std::vector<Rect> hitRects;
 
 // Whether a screen point, with y running up as input gives it, lies on one of the HUD's controls.
 inline bool HitUi(Vec2 point) {
     const Vec2 down{point.x, static_cast<float>(Screen::Height()) - point.y};
-    for (const Rect& r : HitRects) {
+    for (const Rect& r : hitRects) {
         if (r.Contains(down)) return true;
     }
     return false;

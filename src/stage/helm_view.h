@@ -13,7 +13,7 @@ namespace Korvane::HelmView3D {
 
 inline bool On = false;
 inline int State = 1;  // the card it shows; the crew mans the helm at 1 and the guns at 4
-inline bool SailsSeeThrough = false;  // The flagship's sails would block it.
+inline bool WantTranslucentSails = false;  // The flagship's sails would block it.
 
 // A tap on the own fleet.
 inline Hook<void()> Enter;

@@ -47,7 +47,7 @@ std::string LocalTime(const char* pattern, std::time_t at = std::time(nullptr)) 
     return std::string(text, std::strftime(text, sizeof text, pattern, &local));
 }
 
-SceneObject* Flagship() {
+SceneObject* FlagshipT() {
     if (SceneObject* seen = SeenShip()) return seen;
     return FleetMarker::I ? &FleetMarker::I->Object() : nullptr;
 }
@@ -170,7 +170,7 @@ void RecToggle() {
     nearT = 0;
     Status = "REC...";
     ClipRecorder::Status = Status;
-    RecFleet(Flagship());
+    RecFleet(FlagshipT());
     RecPlayerState();
 }
 
@@ -182,7 +182,7 @@ void RecTick(float now) {
     recNext = d + RecStep;
     if (d > LongestClip) return RecToggle();
 
-    SceneObject* ship = Flagship();
+    SceneObject* ship = FlagshipT();
     Sample s;
     s.t = d;
     s.hour = DayNight::FixedHour >= 0 ? DayNight::FixedHour

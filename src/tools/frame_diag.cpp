@@ -40,11 +40,11 @@ void Ring::Summarise(double now) {
         const float frameMs = ms[index];
         ++visited;
         sum += frameMs;
-        summary.worst = std::max(summary.worst, frameMs);
-        summary.slow += frameMs >= SlowMs;
-        summary.hitch += frameMs >= HitchMs;
+        summary.Worst = std::max(summary.Worst, frameMs);
+        summary.Slow += frameMs >= SlowMs;
+        summary.Hitch += frameMs >= HitchMs;
     }
-    summary.avgMs = visited == 0 ? 0 : static_cast<float>(sum / visited);
+    summary.AvgMs = visited == 0 ? 0 : static_cast<float>(sum / visited);
 }
 
 void Ring::Reset() {
@@ -54,7 +54,7 @@ void Ring::Reset() {
 
 std::string Ring::Line() const {
     return Format("avg {0:0} ms · >{1:0}: {2} · >{3:0}: {4} · worst {5:0} ms / {6:0} s",
-                  summary.avgMs, SlowMs, summary.slow, HitchMs, summary.hitch, summary.worst,
+                  summary.AvgMs, SlowMs, summary.Slow, HitchMs, summary.Hitch, summary.Worst,
                   WindowS);
 }
 

@@ -13,10 +13,10 @@ inline float HitchMs = 100;  // and at least this long a hitch, which is also sl
 inline float WindowS = 60;   // how far back the summary looks
 
 struct Summary {
-    int slow = 0;
-    int hitch = 0;
-    float worst = 0;  // ms
-    float avgMs = 0;
+    int Slow = 0;
+    int Hitch = 0;
+    float Worst = 0;  // ms
+    float AvgMs = 0;
 };
 
 class Ring {

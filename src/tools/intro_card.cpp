@@ -77,8 +77,8 @@ struct CardText {
 
 // The card's scene objects, made once and kept.
 struct Card {
-    Handle<SceneObject> root, backdrop, body;
-    MeshRenderer* back = nullptr;
+    Handle<SceneObject> introGo, introBack, introBody;
+    MeshRenderer* back = nullptr;  // the backdrop's quad
     MeshRenderer* divider = nullptr;
     MeshRenderer* medallion = nullptr;
     std::unique_ptr<GuiLayer> texts;
@@ -91,9 +91,9 @@ struct Card {
 Card card;
 
 struct TapQuads {
-    Handle<SceneObject> root;
-    std::array<MeshRenderer*, TapPool> disc{};
-    std::array<MeshRenderer*, TapPool> ring{};
+    Handle<SceneObject> tapGo;
+    std::array<MeshRenderer*, TapPool> tapDiscT{};
+    std::array<MeshRenderer*, TapPool> tapRingT{};
 };
 TapQuads tapQuads;
 TexturePtr tapRingTex, tapDiscTex;
@@ -135,11 +135,11 @@ void IntroBuild(Camera& camera) {
     SceneObject& root = SceneObject::Create("IntroSplash");
     root.persistent = true;
     root.layer = LayerFor(camera);
-    card.root = root;
+    card.introGo = root;
     SceneObject& body = SceneObject::Create("Body", &root);
-    card.body = body;
+    card.introBody = body;
     card.back = IntroQuad("Backdrop", root, IntroMat(nullptr), CardOrder);
-    card.backdrop = card.back->Object();
+    card.introBack = card.back->Object();
     card.divider = IntroQuad("Divider", body, IntroMat(nullptr), CardOrder + 1);
     card.divider->Object().SetLocalPosition({0, -0.11f, -0.0001f});
     card.divider->Object().SetLocalScale({0.5f, 0.004f, 1});
@@ -172,13 +172,13 @@ void TapBuild(Camera& camera) {
     SceneObject& root = SceneObject::Create("TapFlash");
     root.persistent = true;
     root.layer = LayerFor(camera);
-    tapQuads.root = root;
+    tapQuads.tapGo = root;
     for (int i = 0; i < TapPool; ++i) {
         const std::string index = std::to_string(i);
-        tapQuads.disc[size_t(i)] = IntroQuad(("Disc" + index).c_str(), root,
-                                             IntroMat(tapDiscTex, DiscQueue), CardOrder + 10);
-        tapQuads.ring[size_t(i)] = IntroQuad(("Ring" + index).c_str(), root,
-                                             IntroMat(tapRingTex, RingQueue), CardOrder + 11);
+        tapQuads.tapDiscT[size_t(i)] = IntroQuad(("Disc" + index).c_str(), root,
+                                                 IntroMat(tapDiscTex, DiscQueue), CardOrder + 10);
+        tapQuads.tapRingT[size_t(i)] = IntroQuad(("Ring" + index).c_str(), root,
+                                                 IntroMat(tapRingTex, RingQueue), CardOrder + 11);
     }
 }
 
@@ -218,16 +218,16 @@ void UpdateIntro(Camera* camera) {
     UpdateTapFlash3D(camera);
     card.shown = camera && IntroShows();
     if (!card.shown) {
-        if (SceneObject* root = card.root.Get(); root && root->Active()) root->SetActive(false);
+        if (SceneObject* root = card.introGo.Get(); root && root->Active()) root->SetActive(false);
         return;
     }
-    if (!card.root.Get()) IntroBuild(*camera);
-    AttachTo(*card.root, *camera, {0, 0, IntroD});
+    if (!card.introGo.Get()) IntroBuild(*camera);
+    AttachTo(*card.introGo, *camera, {0, 0, IntroD});
     card.fovDegrees = camera->fieldOfView;
     card.aspect = camera->Aspect();
     card.fit = IntroLayout(card.fovDegrees, card.aspect);
-    card.backdrop->SetLocalScale({card.fit.backdrop, 1});
-    card.body->SetLocalScale(card.fit.body);
+    card.introBack->SetLocalScale({card.fit.backdrop, 1});
+    card.introBody->SetLocalScale(card.fit.body);
     card.fade = IntroAlpha(cine.introT);
     const float front = card.fade.back * card.fade.front;
     SetColour(card.back, IntroNavy.WithAlpha(card.fade.back));
@@ -300,18 +300,19 @@ Image TapDiscImage() {
 
 void UpdateTapFlash3D(Camera* camera) {
     if (flashes.empty() || !camera) {
-        if (SceneObject* root = tapQuads.root.Get(); root && root->Active()) root->SetActive(false);
+        if (SceneObject* root = tapQuads.tapGo.Get(); root && root->Active())
+            root->SetActive(false);
         return;
     }
-    if (!tapQuads.root.Get()) TapBuild(*camera);
-    AttachTo(*tapQuads.root, *camera, {0, 0, 0});
+    if (!tapQuads.tapGo.Get()) TapBuild(*camera);
+    AttachTo(*tapQuads.tapGo, *camera, {0, 0, 0});
     const float k = 2 * TapD * std::tan(0.5f * camera->fieldOfView * DegToRad);
     const float width = k * camera->Aspect();
     const float screenHeight = static_cast<float>(Screen::Height());
     const float unit = k / (screenHeight < 2 ? 1 : screenHeight);
     for (int i = 0; i < TapPool; ++i) {
-        MeshRenderer* disc = tapQuads.disc[size_t(i)];
-        MeshRenderer* ring = tapQuads.ring[size_t(i)];
+        MeshRenderer* disc = tapQuads.tapDiscT[size_t(i)];
+        MeshRenderer* ring = tapQuads.tapRingT[size_t(i)];
         const bool on = i < Count(flashes);
         disc->Object().SetActive(on);
         ring->Object().SetActive(on);

@@ -12,9 +12,9 @@ TEST(FrameDiag, SumsUpTheLastMinuteOfFrames) {
     for (const float ms : {16.0f, 50.0f, 100.0f, 34.0f})
         ring.Record(ms, 61);
     ring.Summarise(70);
-    EXPECT_EQ(ring.Last().slow, 2);   // 50 counts, though the line says ">50"
-    EXPECT_EQ(ring.Last().hitch, 1);  // and a hitch is slow too
-    EXPECT_EQ(ring.Last().worst, 100);
+    EXPECT_EQ(ring.Last().Slow, 2);   // 50 counts, though the line says ">50"
+    EXPECT_EQ(ring.Last().Hitch, 1);  // and a hitch is slow too
+    EXPECT_EQ(ring.Last().Worst, 100);
     EXPECT_EQ(ring.Line(), "avg 50 ms · >50: 2 · >100: 1 · worst 100 ms / 60 s");
 }
 

@@ -199,8 +199,7 @@ void BattleFilm::ResetUserCam() {
 }
 
 void BattleFilm::BuildEffects() {
-    const bool shown = std::ranges::any_of(ships, [](const auto& ship) { return ship->visual; });
-    if (!EffectsOn || cfg.fx <= 0.5f || !shown) return;
+    if (!EffectsOn || cfg.pFx <= 0.5f || !shipVis) return;
     std::vector<FxShip> fxShips;
     for (const auto& ship : ships)
         fxShips.push_back({.id = ship->s.id, .hullMax = ship->s.hullMax, .carrier = ship->model});

@@ -64,6 +64,9 @@ struct ShipObj {
     bool shownWreck = false;
     float sinkK = 1;
     float pitchK = 1;
+    // What her guns train on this frame: a ship's id, or -1, and the ammunition of that volley.
+    int aimTarget = -1;
+    int aimAmmo = 0;
 
     // Her hull's extent in her own frame, measured once: the middle's y, half beam and length.
     float cyL = 0;
@@ -173,8 +176,10 @@ public:
     static inline bool BattleDeco = true;  // paint, pennant, flag, figurehead and skin
     static inline bool RecDeco = true;     // as the recording has them
     static inline bool ConvoyNavyGold = true;
-    static inline bool PirateFoe = false;  // the foe counts as pirates for the black sails
-    static inline bool OutLook = true;     // a ship whose crew is out strikes her sails
+    static inline bool PirateFoe = false;     // the foe counts as pirates for the black sails
+    static inline bool OutLook = true;        // a ship whose crew is out strikes her sails
+    static inline bool CrewLook = true;       // her crew on deck follows her losses and her work
+    static constexpr double CrewAtGunsS = 8;  // without steady crews, after her last volley
     static inline bool SurrenderFlagOn = true;
     static inline bool CloseSailFade = true;
     static inline float CloseSailM = 50;
@@ -215,6 +220,20 @@ public:
     static inline bool GunKickFx = true;
     static inline bool GunAimFx = true;
     static inline bool PartBreakFx = true;
+    // The guns train on a volley's target this long before it and hold on it this long after.
+    static inline float AimLeadS = 8, AimHoldS = 6;
+    // Heights above the sea at which they lay: the hull for round shot, the rigging for chain.
+    static inline float AimHullH = 2, AimChainH = 11;
+
+    // A volley as a shooter's guns train for it. A shooter's list runs by time.
+    struct AimEvent {
+        double t = 0;
+        int target = -1;
+        int ammo = 0;
+    };
+    // The volley that her guns train on at `t`: the next one within the lead, else the last one
+    // within the hold; null for none.
+    static const AimEvent* AimEventAt(const std::vector<AimEvent>& list, double t);
     static inline std::vector<std::string> SuperKeys{
         "stern_gallery", "gallery",    "rail",      "bulwark", "cabin",   "quarterdeck",
         "poop",          "forecastle", "stern_cap", "beak",    "gangway", "bow_platform"};
@@ -294,6 +313,8 @@ public:
     bool IsOutCrew(int id) const;
     int ModeOf(int id) const;
     float CrewShareOf(int id) const;
+    // What her crew is about: 2 boarding, 1 at the guns, 0 idle.
+    int CrewActOf(int id) const;
     float RigShareOf(int id) const;
     static int ModeOfSail(double sail);
     // The opacity of a part of a ship with these bounds, as seen from `camera`.
@@ -447,6 +468,7 @@ private:
     // The ball leaves from the muzzle of its gun on the model; false when that gun points away
     // from the ball's line, and so cannot be the one that fired it.
     bool FromMuzzle(ShipObj& so, DBall& b);
+    void GunAim(ShipObj& so, bool sinking);
     void GunKick(ShipObj* so, int mount, double lb);
     void PartHit(DBall& b, Vec3 p, Vec3 dir);
 
@@ -465,6 +487,7 @@ private:
     bool booted = false;
     bool batch = false;
     bool smokeTest = false;
+    bool shipVis = false;  // the ships are the game's full models
     const BattleRecording* rec = nullptr;
     BattleRecording fileRec;  // the film's own, read from RecPath
     RenderTexturePtr batchRt;
@@ -478,6 +501,7 @@ private:
     double tNow = 0;
     int frame = 0;
     float simU = 0;
+    double simClock = 0;  // a batch's film clock, given to the wakes
     std::vector<std::unique_ptr<ShipObj>> ships;
     std::map<int, ShipObj*> byId;
     std::map<int, std::vector<Vec2>> heelPulses;
@@ -502,9 +526,9 @@ private:
     std::vector<MastFallSt> falls;
     std::vector<DebrisSt> debris;
     std::vector<FloatSt> floats;
-    MeshPtr fragCube;
-    MeshPtr fragCylinder;
-    std::array<MaterialPtr, 4> wood;  // light, pale, dark, charred
+    MeshPtr cubeMesh;
+    MeshPtr cylMesh;
+    std::array<MaterialPtr, 4> woodMats;  // light, pale, dark, charred
     MaterialPtr whiteFlagMat;
     std::mt19937 rnd{7};
 
@@ -516,6 +540,7 @@ private:
     std::vector<size_t> bySeq;
     std::vector<DBall> balls;  // every ball of the recording, by fire time
     size_t builtVolleys = 0;
+    std::map<int, std::vector<AimEvent>> aimEv;  // by shooter
     size_t nextBall = 0;
     std::vector<Flying> active;
     std::vector<Handle<SceneObject>> ballPool;

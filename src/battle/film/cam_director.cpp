@@ -101,7 +101,7 @@ void BattleCamDirector::AddSinks(std::vector<DShot>& cand, const std::vector<int
         const double loss = lost[id];
         if (loss < 0) continue;
         const auto [time, blast] = EventTime(id, loss);
-        const double hold = blast ? BlastHold : SinkHold;
+        const double hold = blast ? BLAST_HOLD : SINK_HOLD;
         devts.push_back({.type = blast ? "blast" : "sink",
                          .t0 = std::max(0.0, time - 6),
                          .t1 = time + hold,
@@ -337,7 +337,7 @@ void BattleCamDirector::Rebuild(double lockT) {
     }
     if (!frozen.empty()) {
         DShot& last = frozen.back();
-        const bool held = HoldPolish && last.tEvt >= 0 && last.t1 <= last.tEvt + BlastHold + 0.05;
+        const bool held = HoldPolish && last.tEvt >= 0 && last.t1 <= last.tEvt + BLAST_HOLD + 0.05;
         if (lockT < last.t1 && !held) last.t1 = std::max(lockT, last.t0 + 0.5);
     }
     shots.clear();

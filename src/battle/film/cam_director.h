@@ -110,8 +110,8 @@ public:
     static inline double DroneMinAlt = 4;     // metres over the sea
     static inline double DroneSmoothT = 0.9;  // seconds, used as at least 0.15
 
-    static constexpr double BlastHold = 5.5;  // how long a blast or a sinking is held after it
-    static constexpr double SinkHold = 5;
+    static constexpr double BLAST_HOLD = 5.5;  // how long a blast or a sinking is held after it
+    static constexpr double SINK_HOLD = 5;
 
     // `balls` is the film's list, which the director reads as it grows and never copies.
     BattleCamDirector(const BattleRecording& rec, const std::vector<DBall>& balls, bool live);

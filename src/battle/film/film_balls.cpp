@@ -40,7 +40,7 @@ bool Broadside(const DBall& b) {
     return b.mkind == "starboard" || b.mkind == "port";
 }
 
-ShipGunsState* GunsOf(const ShipObj& so) {
+ShipGunsState* FindGuns(const ShipObj& so) {
     return so.visual ? ShipGuns::StateOf(so.visual->ModelRoot()) : nullptr;
 }
 
@@ -55,6 +55,12 @@ void BattleFilm::BuildFlights() {
     for (const auto& [id, ship] : byId)
         ids.push_back(id);
     const bool more = builtVolleys > 0;
+    for (size_t v = builtVolleys; v < rec->volleys.size(); ++v) {
+        const RecVolley& volley = rec->volleys[v];
+        aimEv[volley.shooter].push_back({volley.t, volley.target, volley.ammo});
+    }
+    for (auto& [shooter, list] : aimEv)
+        std::ranges::stable_sort(list, {}, &AimEvent::t);
     BuildBalls(*rec, builtVolleys, balls, ids);
     builtVolleys = rec->volleys.size();
     // The balls in the air keep their records through the new sort.
@@ -135,10 +141,10 @@ void BattleFilm::LaunchBall(DBall& b) {
     const float sign = b.mkind == "starboard" ? -1.0f : 1.0f;
     if (shooter && Broadside(b)) {
         // The firing side dips first, then she rocks back.
-        if (cfg.kick > 0)
+        if (cfg.pKick > 0)
             shooter->kicks.push_back(
                 {static_cast<float>(b.t0),
-                 sign * static_cast<float>(std::pow(k, 0.8) * 0.22 * cfg.kick)});
+                 sign * static_cast<float>(std::pow(k, 0.8) * 0.22 * cfg.pKick)});
         if (SalvoHeelV5)
             heelPulses[b.shooter].push_back(
                 {static_cast<float>(b.t0), sign * static_cast<float>(std::sqrt(k) * 0.16)});
@@ -159,7 +165,7 @@ void BattleFilm::LaunchBall(DBall& b) {
 
 bool BattleFilm::FromMuzzle(ShipObj& so, DBall& b) {
     if (!GunAimFx || b.mount < 0) return true;
-    const ShipGunsState* guns = GunsOf(so);
+    const ShipGunsState* guns = FindGuns(so);
     const std::optional<Ray> muzzle = guns ? guns->Muzzle(b.mount) : std::nullopt;
     if (!muzzle) return true;
     // A gun of the model that points away from the ball's line is not the gun that fired it.
@@ -183,9 +189,35 @@ bool BattleFilm::FromMuzzle(ShipObj& so, DBall& b) {
     return true;
 }
 
+const BattleFilm::AimEvent* BattleFilm::AimEventAt(const std::vector<AimEvent>& list, double t) {
+    const auto next = std::ranges::lower_bound(list, t, {}, &AimEvent::t);
+    if (next != list.end() && next->t - t <= AimLeadS) return &*next;
+    if (next != list.begin() && t - std::prev(next)->t <= AimHoldS) return &*std::prev(next);
+    return nullptr;
+}
+
+void BattleFilm::GunAim(ShipObj& so, bool sinking) {
+    if (!GunAimFx) return;
+    ShipGunsState* guns = FindGuns(so);
+    if (!guns) return;
+    const auto list = aimEv.find(so.s.id);
+    const AimEvent* event =
+        sinking || list == aimEv.end() ? nullptr : AimEventAt(list->second, tNow);
+    so.aimAmmo = event ? event->ammo : 0;
+    so.aimTarget = -1;
+    if (event && event->target >= 0) {
+        const ShipObj* target = ById(event->target);
+        if (target && target->root && target->root->Active()) so.aimTarget = event->target;
+    }
+    if (so.aimTarget < 0) return guns->AimAll(std::nullopt, UpW);
+    const Vec3 at = ById(so.aimTarget)->root->Position();
+    const float h = so.aimAmmo == 1 ? AimChainH : AimHullH;
+    guns->AimAll(Vec3(at.x, at.y, SeaZ - h), UpW);
+}
+
 void BattleFilm::GunKick(ShipObj* so, int mount, double lb) {
     if (!GunKickFx || !so || mount < 0) return;
-    if (ShipGunsState* guns = GunsOf(*so))
+    if (ShipGunsState* guns = FindGuns(*so))
         guns->Kick(mount, std::clamp(static_cast<float>(lb / 64 + 0.45), 0.0f, 1.0f));
 }
 

@@ -155,15 +155,16 @@ void BattleFilm::Blast(ShipObj& so, bool mag) {
         if (i < planks) {
             const int kind = burn ? 3 : i % 2 == 0 ? 0 : 2;
             const float w = Rand(), l = Rand(), h = Rand();
-            SpawnFrag(fragCube, wood[kind], at, {0.2f + 0.2f * w, 1.2f + 2 * l, 0.2f + 0.15f * h},
-                      v, burn, 0.8f, nullptr, true);
+            SpawnFrag(cubeMesh, woodMats[kind], at,
+                      {0.2f + 0.2f * w, 1.2f + 2 * l, 0.2f + 0.15f * h}, v, burn, 0.8f, nullptr,
+                      true);
         } else if (i < barrels) {
-            SpawnFrag(fragCylinder, wood[2], at, {0.6f, 0.45f, 0.6f}, 0.8f * v, burn, 0.6f, nullptr,
+            SpawnFrag(cylMesh, woodMats[2], at, {0.6f, 0.45f, 0.6f}, 0.8f * v, burn, 0.6f, nullptr,
                       true);
         } else {
             const float l = Rand();
             const bool spar = Rand() < 0.5f;
-            SpawnFrag(fragCylinder, wood[0], at + 4.0f * UpW, {0.45f, 1.8f + 1.5f * l, 0.45f},
+            SpawnFrag(cylMesh, woodMats[0], at + 4.0f * UpW, {0.45f, 1.8f + 1.5f * l, 0.45f},
                       0.6f * v, spar, 1, nullptr, true);
         }
     }

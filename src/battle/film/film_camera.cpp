@@ -51,11 +51,11 @@ FilmCamera::Pointers FilmCamera::ReadPointers() {
 }
 
 FilmCamera::FilmCamera(BattleFilm& owner) : film(owner) {
-    if (film.Config().director > 0.5f && film.Rec() && !film.SmokeTest()) {
+    if (film.Config().pDirector > 0.5f && film.Rec() && !film.SmokeTest()) {
         director = std::make_unique<BattleCamDirector>(*film.Rec(), film.Balls(), film.IsLive());
         // The film's sea is a plane.
         director->SeaHeight = [](double, double) { return 0.0; };
-        BattleCamDirector::FpvDroneMode = film.Config().drone > 0.5f;
+        BattleCamDirector::FpvDroneMode = film.Config().pDrone > 0.5f;
     }
 }
 
@@ -162,19 +162,20 @@ void FilmCamera::UpdateFollow() {
     const float u = static_cast<float>(std::hypot(them.x - me.x, them.y - me.y));
     const float h = static_cast<float>(me.hdg) * DegToRad;
     const Vec2 d = u > 1 ? Vec2(them.x - me.x, them.y - me.y) / u : Vec2(std::sin(h), std::cos(h));
-    const float c = Clamp01((cfg.closeFrom - u) / std::max(cfg.closeFrom - cfg.closeTo, 1.0f));
-    const float near = std::max(cfg.dist, std::min(cfg.dist + 0.55f * u, cfg.closeDist));
-    const float dist = cfg.dist + (near - cfg.dist) * c;
-    const float ahead = cfg.ahead * dist + (std::min(0.5f * u, 0.6f * dist) - cfg.ahead * dist) * c;
+    const float c = Clamp01((cfg.pCloseFrom - u) / std::max(cfg.pCloseFrom - cfg.pCloseTo, 1.0f));
+    const float near = std::max(cfg.pDist, std::min(cfg.pDist + 0.55f * u, cfg.pCloseDist));
+    const float dist = cfg.pDist + (near - cfg.pDist) * c;
+    const float ahead =
+        cfg.pAhead * dist + (std::min(0.5f * u, 0.6f * dist) - cfg.pAhead * dist) * c;
     const float tf = static_cast<float>(t);
-    const float yaw = cfg.yaw * std::sin(0.11f * tf) * DegToRad + std::atan2(d.x, d.y);
-    const float pitch = (cfg.pitch + 4 * std::sin(0.07f * tf + 1)) * DegToRad;
+    const float yaw = cfg.pYaw * std::sin(0.11f * tf) * DegToRad + std::atan2(d.x, d.y);
+    const float pitch = (cfg.pPitch + 4 * std::sin(0.07f * tf + 1)) * DegToRad;
     const Vec2 w(std::sin(yaw), std::cos(yaw));
     const Vec2 at(static_cast<float>(me.x), static_cast<float>(me.y));
-    const Vec3 eye(at - std::cos(pitch) * dist * w, SeaZ - cfg.height - dist * std::sin(pitch));
+    const Vec3 eye(at - std::cos(pitch) * dist * w, SeaZ - cfg.pHeight - dist * std::sin(pitch));
     const Vec3 look(at + ahead * w, SeaZ);
 
-    const float k = camInit ? Clamp01(1 - std::exp(-cfg.smooth * FrameDt())) : 1;
+    const float k = camInit ? Clamp01(1 - std::exp(-cfg.pSmooth * FrameDt())) : 1;
     camPos += (eye - camPos) * k;
     camLook += (look - camLook) * k;
     camInit = true;

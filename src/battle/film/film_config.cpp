@@ -16,24 +16,24 @@ constexpr std::string_view PackagedConfig = "BattleCfg/camera.cfg";
 
 using Field = float FilmConfig::*;
 constexpr std::array<std::pair<std::string_view, Field>, 18> Keys{{
-    {"dist", &FilmConfig::dist},
-    {"ahead", &FilmConfig::ahead},
-    {"pitch", &FilmConfig::pitch},
-    {"yaw", &FilmConfig::yaw},
-    {"fov", &FilmConfig::fov},
-    {"closeFrom", &FilmConfig::closeFrom},
-    {"closeTo", &FilmConfig::closeTo},
-    {"closeDist", &FilmConfig::closeDist},
-    {"smooth", &FilmConfig::smooth},
-    {"height", &FilmConfig::height},
-    {"director", &FilmConfig::director},
-    {"shipvisual", &FilmConfig::shipVisual},
-    {"wakeRef", &FilmConfig::wakeRef},
-    {"fx", &FilmConfig::fx},
-    {"kick", &FilmConfig::kick},
-    {"kickSign", &FilmConfig::kickSign},
-    {"salvo", &FilmConfig::salvo},
-    {"drone", &FilmConfig::drone},
+    {"dist", &FilmConfig::pDist},
+    {"ahead", &FilmConfig::pAhead},
+    {"pitch", &FilmConfig::pPitch},
+    {"yaw", &FilmConfig::pYaw},
+    {"fov", &FilmConfig::pFov},
+    {"closeFrom", &FilmConfig::pCloseFrom},
+    {"closeTo", &FilmConfig::pCloseTo},
+    {"closeDist", &FilmConfig::pCloseDist},
+    {"smooth", &FilmConfig::pSmooth},
+    {"height", &FilmConfig::pHeight},
+    {"director", &FilmConfig::pDirector},
+    {"shipvisual", &FilmConfig::pShipVis},
+    {"wakeRef", &FilmConfig::pWakeRef},
+    {"fx", &FilmConfig::pFx},
+    {"kick", &FilmConfig::pKick},
+    {"kickSign", &FilmConfig::pKickSign},
+    {"salvo", &FilmConfig::pSalvo},
+    {"drone", &FilmConfig::pDrone},
 }};
 
 void ReadLine(std::string_view line, FilmConfig& config) {
@@ -61,8 +61,8 @@ FilmConfig LoadFilmConfig() {
     if (!text) text = TryReadFile(AssetsFolder() / PackagedConfig);
     if (!text) return config;
     ReadFilmConfig(*text, config);
-    Log::Info("[BattleFilm] camera.cfg: dist {0} ahead {1} pitch {2} yaw {3} fov {4}", config.dist,
-              config.ahead, config.pitch, config.yaw, config.fov);
+    Log::Info("[BattleFilm] camera.cfg: dist {0} ahead {1} pitch {2} yaw {3} fov {4}", config.pDist,
+              config.pAhead, config.pPitch, config.pYaw, config.pFov);
     return config;
 }
 

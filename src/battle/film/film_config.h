@@ -7,24 +7,24 @@
 namespace Korvane::Battle::Director {
 
 struct FilmConfig {
-    float dist = 48;     // the follow camera's distance from its ship, metres
-    float ahead = 0.8f;  // its look-ahead point, as a share of that distance
-    float pitch = 18;    // degrees
-    float yaw = 14;      // the amplitude of its slow sweep, degrees
-    float fov = 55;
-    float closeFrom = 260;  // between the ships, where the close framing begins and ends, metres
-    float closeTo = 100;
-    float closeDist = 150;
-    float smooth = 2.5f;   // per film second
-    float height = 20;     // above the water, metres
-    float director = 1;    // above 0.5: the camera director runs
-    float shipVisual = 1;  // above 0.5: the full ship models are shown
-    float wakeRef = 6;
-    float fx = 1;        // above 0.5: the effects run
-    float kick = 1;      // the recoil rock; 0 or less is none
-    float kickSign = 1;  // its factor in the roll
-    float salvo = 0;     // above 0.5: every volley has that firing style
-    float drone = 0;     // above 0.5: the director flies its drone rather than cutting
+    float pDist = 48;     // the follow camera's distance from its ship, metres
+    float pAhead = 0.8f;  // its look-ahead point, as a share of that distance
+    float pPitch = 18;    // degrees
+    float pYaw = 14;      // the amplitude of its slow sweep, degrees
+    float pFov = 55;
+    float pCloseFrom = 260;  // between the ships, where the close framing begins and ends, metres
+    float pCloseTo = 100;
+    float pCloseDist = 150;
+    float pSmooth = 2.5f;  // per film second
+    float pHeight = 20;    // above the water, metres
+    float pDirector = 1;   // above 0.5: the camera director runs
+    float pShipVis = 1;    // above 0.5: the full ship models are shown
+    float pWakeRef = 6;
+    float pFx = 1;        // above 0.5: the effects run
+    float pKick = 1;      // the recoil rock; 0 or less is none
+    float pKickSign = 1;  // its factor in the roll
+    float pSalvo = 0;     // above 0.5: every volley has that firing style
+    float pDrone = 0;     // above 0.5: the director flies its drone rather than cutting
 };
 
 // Reads the lines over `config`. Keys are matched with their case, a value must be a number

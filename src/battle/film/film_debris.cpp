@@ -118,11 +118,11 @@ SceneObject* BattleFilm::FrozenCopy(const MeshRenderer& r, SceneObject* parent) 
 }
 
 void BattleFilm::FragAssets() {
-    if (fragCube) return;
-    fragCube = Primitives::Cube();
-    fragCylinder = Primitives::Cylinder();
+    if (cubeMesh) return;
+    cubeMesh = Primitives::Cube();
+    cylMesh = Primitives::Cylinder();
     for (int i = 0; i < 4; ++i)
-        wood[i] = Flat(Wood[i]);
+        woodMats[i] = Flat(Wood[i]);
 }
 
 SceneObject* BattleFilm::SpawnFrag(const MeshPtr& mesh, const MaterialPtr& material, Vec3 pos,
@@ -263,11 +263,11 @@ void BattleFilm::ScatterFlotsam(ShipObj& so, Vec3 c, bool mag) {
             const float w = Rand(), l = Rand(), h = Rand();
             piece.SetLocalScale({0.14f + 0.14f * w, 1.4f + 2.6f * l, 0.05f + 0.04f * h});
             const int kind = i % 3 == 0 ? Charred : i % 2 == 0 ? Light : Dark;
-            piece.Add<MeshRenderer>(fragCube, wood[kind]);
+            piece.Add<MeshRenderer>(cubeMesh, woodMats[kind]);
             burn = Rand() < 0.4f;
         } else {
             piece.SetLocalScale({0.55f, 0.42f, 0.55f});
-            piece.Add<MeshRenderer>(fragCylinder, wood[Dark]);
+            piece.Add<MeshRenderer>(cylMesh, woodMats[Dark]);
         }
         AddFloat(&piece, at, burn, out * (0.15f + 0.45f * Rand()));
     }

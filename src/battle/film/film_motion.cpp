@@ -75,7 +75,7 @@ void BattleFilm::AddHeelPulse(int shipId, float strength) {
 }
 
 void BattleFilm::AddKick(ShipObj& ship, float strength) {
-    if (cfg.kick > 0) ship.kicks.push_back({static_cast<float>(tNow), strength * cfg.kick});
+    if (cfg.pKick > 0) ship.kicks.push_back({static_cast<float>(tNow), strength * cfg.pKick});
 }
 
 void BattleFilm::UpdateShips() {
@@ -112,7 +112,7 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
         HulkFx(ship, fraction);
     if (SinkingV2 && ship.sk.kind == SinkKind::Afloat) SinkV2Live(ship, p, StepDt());
 
-    const float roll = WaveRollDeg * w + HeelPulse(id) + cfg.kickSign * Kick(ship);
+    const float roll = WaveRollDeg * w + HeelPulse(id) + cfg.pKickSign * Kick(ship);
     const float bob = BobM * u;
     if (SinkingV2) {
         SinkV2Pose(ship, fraction, bob, roll);
@@ -127,6 +127,7 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     const bool afloat = fraction < 1;
     if (ship.root->Active() != afloat) ship.root->SetActive(afloat);
     UpdateSurrender(ship, p);
+    GunAim(ship, sinking);
 
     // A mast falls once, in the order of the masts; what happens to a ship waits until her look
     // has built her model.

@@ -10,6 +10,7 @@
 #include "engine/assets/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader_values.h"
 #include "engine/scene/scene_object.h"
 #include "render/ships/gun_state.h"
 #include "render/ships/ship_visual.h"
@@ -87,9 +88,13 @@ void BattleFilm::InitBatch(const Path& recPath, double startT, double maxT, int 
     batchRt = std::move(target);
     frame = 0;
     simU = 0;
+    simClock = 0;
     Boot();
     BatchShipTick();
     AttachTarget(batchRt);
+    // The wakes keep the film's time, not the program's, while a batch renders.
+    ShaderGlobals().Set("_FilmOn", 1.0f);
+    ShaderGlobals().Set("_FilmT", 0.0f);
 }
 
 void BattleFilm::AttachTarget(RenderTexturePtr target) {
@@ -101,11 +106,14 @@ void BattleFilm::AttachTarget(RenderTexturePtr target) {
 
 bool BattleFilm::StepBatch() {
     if (!batch || !rec || Done) return false;
+    simClock += 1.0 / Fps;
+    ShaderGlobals().Set("_FilmT", static_cast<float>(simClock));
     Frame();
     return !Done;
 }
 
 void BattleFilm::EndBatch() {
+    ShaderGlobals().Set("_FilmOn", 0.0f);
     RecoilSetup(false);
     if (!Done && rec) {
         try {

@@ -17,6 +17,7 @@
 #include "model/loadout.h"
 #include "model/ship.h"
 #include "protocol/fleet_lines.h"
+#include "render/characters/ship_crew.h"
 #include "render/ships/ship_visual.h"
 #include "render/ships/ship_wake.h"
 #include "simulation/core/world_sim.h"
@@ -126,7 +127,7 @@ std::optional<Loadout> ArmamentOf(const RecShip& s) {
 }
 
 bool FullLookUsable(const FilmConfig& cfg) {
-    return cfg.shipVisual > 0.5f && Model::Load(GalleonModel, Resources::Need::Optional) &&
+    return cfg.pShipVis > 0.5f && Model::Load(GalleonModel, Resources::Need::Optional) &&
            Shader::Find("Game/Wake");
 }
 
@@ -135,14 +136,14 @@ bool FullLookUsable(const FilmConfig& cfg) {
 void BattleFilm::BuildShips() {
     std::vector<ShipPtr> pool;
     if (BattleDeco && WorldSim::I && WorldSim::I->Player) pool = WorldSim::I->Player->ships;
-    const bool full = FullLookUsable(cfg);
-    if (full) {
+    shipVis = FullLookUsable(cfg);
+    if (shipVis) {
         ShipVisual::ModelK = 1;
         ShipVisual::Tilt = 0;
-        ShipWake::RefSpeed = cfg.wakeRef;
+        ShipWake::RefSpeed = cfg.pWakeRef;
     }
     for (const RecShip& s : rec->ships)
-        BuildShip(s, pool, full);
+        BuildShip(s, pool, shipVis);
 }
 
 void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool full) {
@@ -170,6 +171,10 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
             return WindSample{static_cast<float>(rec->windFrom), static_cast<float>(rec->wind)};
         };
         visual.RigFn = [this, id] { return RigShareOf(id); };
+        if (CrewLook) {
+            visual.CrewShareFn = [this, id] { return CrewShareOf(id); };
+            visual.CrewActFn = [this, id] { return CrewActOf(id); };
+        }
 
         ShipPtr deco = BattleDeco && RecDeco ? DecoFromRec(s) : nullptr;
         if (deco && s.team == 0) TakeOwnDeco(pool, s.type);
@@ -250,6 +255,30 @@ float BattleFilm::CrewShareOf(int id) const {
     if (found == rec->index.end()) return 1;
     const double share = CrewFrac(rec->ships[found->second], rec->PoseAt(id, tNow));
     return std::isfinite(share) && share >= 0 ? Clamp01(static_cast<float>(share)) : 1;
+}
+
+int BattleFilm::CrewActOf(int id) const {
+    if (!rec) return ShipCrew::Sailing;
+    const RecTurn* turn = nullptr;
+    for (const RecTurn& t : rec->turns) {
+        if (t.time > tNow) break;
+        turn = &t;
+    }
+    if (turn && std::ranges::any_of(turn->orders, [id](const RecOrder& order) {
+            return order.shipId == id && ToLower(order.order).find("board") != std::string::npos;
+        }))
+        return ShipCrew::Boarding;
+    // Steady crews go to their stations just before the first exchange, and stay there.
+    if (ShipCrew::CrewSteady) {
+        const bool begun = !rec->volleys.empty() && tNow >= rec->volleys.front().t - 3;
+        return begun ? ShipCrew::BattleStations : ShipCrew::Sailing;
+    }
+    for (auto v = rec->volleys.rbegin(); v != rec->volleys.rend(); ++v) {
+        if (v->t > tNow) continue;
+        if (v->t < tNow - CrewAtGunsS) break;
+        if (v->shooter == id) return ShipCrew::BattleStations;
+    }
+    return ShipCrew::Sailing;
 }
 
 float BattleFilm::RigShareOf(int id) const {

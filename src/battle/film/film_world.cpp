@@ -97,7 +97,7 @@ void BattleFilm::BuildWorld() {
     Camera& lens = camera.Add<Camera>();
     lens.isMain = true;
     lens.background = ClearSky;
-    lens.fieldOfView = cfg.fov;
+    lens.fieldOfView = cfg.pFov;
     lens.nearPlane = NearPlane;
     lens.farPlane = FarPlane;
     if (live) lens.depth = LiveCameraDepth;

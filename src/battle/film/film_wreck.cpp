@@ -22,7 +22,7 @@ void BattleFilm::LandOnShip(DBall& b, ShipObj& target) {
 
 void BattleFilm::SpawnPiece(const Frag& f) {
     FragAssets();
-    SpawnFrag(f.cube ? fragCube : fragCylinder, wood[f.pale ? 1 : 0], f.at, f.size, f.vel, false,
+    SpawnFrag(f.cube ? cubeMesh : cylMesh, woodMats[f.pale ? 1 : 0], f.at, f.size, f.vel, false,
               f.k, f.hull, false);
 }
 

@@ -84,7 +84,7 @@ void BattleOverlay::OnCreate() {
 
 void BattleOverlay::OnDestroy() {
     layer.reset();
-    Shared::HitRects.clear();
+    Shared::hitRects.clear();
 }
 
 Camera* BattleOverlay::Cam() const {
@@ -339,12 +339,12 @@ void BattleOverlay::DrawPass() {
     if (film && film != BattleFilm::LiveInstance) {
         // The film has gone without taking the HUD with it.
         filmGone = true;
-        Shared::HitRects.clear();
+        Shared::hitRects.clear();
         Object().Destroy();
         return;
     }
     if (!BattleFilm::BattleHudV2 || !Cam() || !rec) {
-        Shared::HitRects.clear();
+        Shared::hitRects.clear();
         return;
     }
     const Camera& camera = *Cam();
@@ -361,14 +361,14 @@ void BattleOverlay::DrawPass() {
 }
 
 void BattleOverlay::TopControls(float u) {
-    Shared::HitRects.clear();
+    Shared::hitRects.clear();
     const Rect safe = Screen::SafeArea();  // y runs up
     const float left = std::max(0.0f, safe.x) + 4;
     const float right = std::min(BattleOverlay::W(), safe.x + safe.width) - 4;
     const float top = std::max(2.0f, BattleOverlay::H() - (safe.y + safe.height) + 2);
     const float a = std::clamp(BattleOverlay::H() / 720, 1.0f, 3.0f);
     // The live session's Exit button.
-    Shared::HitRects.push_back({BattleOverlay::W() - 54 * a - 8, 0, 54 * a + 8, 22 * a + 6});
+    Shared::hitRects.push_back({BattleOverlay::W() - 54 * a - 8, 0, 54 * a + 8, 22 * a + 6});
 
     if (helpOpen && OrdersOn && BattleLive::CanOrder()) {
         DrawHelp(u);
@@ -469,7 +469,7 @@ void BattleOverlay::SlotIcon(Vec2 centre, float size, const TexturePtr& icon,
 }
 
 void BattleOverlay::Hit(const Rect& r) {
-    Shared::HitRects.push_back({r.x - 4, r.y - 4, r.width + 8, r.height + 8});
+    Shared::hitRects.push_back({r.x - 4, r.y - 4, r.width + 8, r.height + 8});
 }
 
 void BattleOverlay::GlassBg(const Rect& r, bool active, float alpha, float u) {

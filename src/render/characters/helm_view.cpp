@@ -64,8 +64,9 @@ struct Parts {
 
 struct Glide {
     bool have = false;
-    Vec3 pos{0.0f};  // relative to the ship's root, in its rotation's frame and world units
-    Quat rot{1, 0, 0, 0};
+    // Smoothed, relative to the ship's root, in its rotation's frame and world units.
+    Vec3 posS{0.0f};
+    Quat rotS{1, 0, 0, 0};
     float fov = InspectFov;
     bool fovSet = false;
     bool nearSet = false;
@@ -307,24 +308,24 @@ void CamHook(Camera& camera, SceneObject& fleet) {
     const Vec3d X = root->ExactPosition();
     Glide& cam = view.cam;
     if (!cam.have) {
-        cam.pos = glm::inverse(Q) * Vec3(fleetPos - X);
-        cam.rot = glm::inverse(Q) * fleetRot;
+        cam.posS = glm::inverse(Q) * Vec3(fleetPos - X);
+        cam.rotS = glm::inverse(Q) * fleetRot;
         cam.fov = camera.fieldOfView;
         cam.have = true;
     } else {
         const float k = Clamp01(1 - std::exp(-CameraRate * dt));
-        cam.pos += (tp - cam.pos) * k;
-        cam.rot = Slerp(cam.rot, tr, k);
+        cam.posS += (tp - cam.posS) * k;
+        cam.rotS = Slerp(cam.rotS, tr, k);
         cam.fov += (sight.fov - cam.fov) * k;
-        if (LengthSquared(cam.pos - tp) < 1e-8f && AngleBetween(cam.rot, tr) < 0.005729578f) {
-            cam.pos = tp, cam.rot = tr, cam.fov = sight.fov;
+        if (LengthSquared(cam.posS - tp) < 1e-8f && AngleBetween(cam.rotS, tr) < 0.005729578f) {
+            cam.posS = tp, cam.rotS = tr, cam.fov = sight.fov;
         }
     }
-    if (State == AtHelm && !exiting && !arrived) arrived = Length(cam.pos - tp) < ArriveWithin;
-    SailsSeeThrough = State == AtHelm && !exiting && arrived;
+    if (State == AtHelm && !exiting && !arrived) arrived = Length(cam.posS - tp) < ArriveWithin;
+    WantTranslucentSails = State == AtHelm && !exiting && arrived;
 
-    const Vec3d shown = X + Vec3d(Q * cam.pos);
-    const Quat shownRot = Q * cam.rot;
+    const Vec3d shown = X + Vec3d(Q * cam.posS);
+    const Quat shownRot = Q * cam.rotS;
     cam.fovSet = true;
     if (!exiting) {
         eye.SetExactPosition(shown);
@@ -422,7 +423,7 @@ void EnterView() {
     yaw = 0;
     cards.shipIdx = 0;
     cards.cargoScroll = 0;
-    SailsSeeThrough = false;
+    WantTranslucentSails = false;
     view.lastHead = NoAngle;
 }
 
@@ -432,7 +433,7 @@ void Exit() {
     if (!On || exiting) return;
     exiting = true;
     view.exitW = 0;
-    SailsSeeThrough = false;
+    WantTranslucentSails = false;
     arrived = false;
 }
 
@@ -440,7 +441,7 @@ void SetState(int state) {
     if (!On || exiting || state == State) return;
     State = Clamp(state, AtHelm, ShipView);
     arrived = false;
-    SailsSeeThrough = false;
+    WantTranslucentSails = false;
     if (State != AtHelm) yaw = 0;
     ResetCards();
 }
@@ -450,7 +451,7 @@ void Off() {
     exiting = false;
     view.cam.have = false;
     arrived = false;
-    SailsSeeThrough = false;
+    WantTranslucentSails = false;
     yaw = 0;
     RestoreGuns();
     ReleaseWheel();

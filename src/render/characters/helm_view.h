@@ -3,7 +3,8 @@
 // over which the sea screen shows a card. The camera flies in from wherever the fleet camera had it
 // and, on leaving, back to the pose that the fleet camera has at that moment.
 //
-// What others read of it (On, State, SailsSeeThrough) is in stage/helm_view.h. Main thread only.
+// What others read of it (On, State, WantTranslucentSails) is in stage/helm_view.h. Main thread
+// only.
 //
 // The ship model's own frame: x to starboard, y to the bow, z DOWN.
 #pragma once

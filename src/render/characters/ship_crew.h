@@ -49,8 +49,9 @@ public:
     static inline float BalanceK = 0.45f;  // of the heel that the figures stand against
     static inline float BalanceStormK = 0.35f;
     static inline float MaxBalanceDeg = 35;
-    // A battle's film sets this so that its crews stay at their guns between exchanges.
-    static inline bool CrewSteady = false;
+    // A battle's crews stand at their stations from just before its first exchange, and stay at
+    // their guns between exchanges. Only the battle's film tells a crew what it is about.
+    static inline bool CrewSteady = true;
     // The look preview's camera, which the crew pass leaves alone.
     static inline const Camera* StudioCam = nullptr;
 

@@ -2,8 +2,11 @@
 
 #include "core/json.h"
 #include "core/maths.h"
+#include "core/text.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "map/camera/earth_curve.h"
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Korvane::LoginScene3D {
 JSON_RECORD(SavedShipState, cls, name, culture, hullPct, loadFrac, gunIds, gunCounts, hullPaint,
@@ -174,12 +178,31 @@ struct {
     int pinFrame = -1;
     Effects fx;
     float keepHour = -1;
+    float baseHour = 14;
     bool hourHeld = false;
     ShipPtr gunShip;
     LoadoutPtr keepArm;
     bool gunsOn = false;
     Glide cam;
 } scene;
+
+// The flagship's parts that the scene moves: her wheel, which turns while she gathers way, and her
+// anchors, lowered when the player would quit.
+struct {
+    Handle<SceneObject> partsRoot;
+    Handle<ShipVisual> visual;
+    bool wasSeparate = false;  // the visual's own choice, given back at the end
+    float rootScale = 1;
+    Handle<SceneObject> helmT;
+    Vec3 helmBaseP{0.0f};
+    Quat helmBaseR{1, 0, 0, 0};
+    Vec3 helmPivot{0.0f};  // the wheel's centre in its parent's frame
+    float helmAngSet = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Handle<SceneObject>> ancR;
+    std::vector<Vec3> ancBase;
+} parts;
+
+constexpr float AnchorDropM = 1.2f;  // of the model's scale, at a full drop
 
 void Write(const char* key, const std::string& value) {
     Preferences::SetString(key, value);
@@ -296,6 +319,97 @@ void GiveHourBack() {
     if (std::exchange(scene.hourHeld, false)) DayNight::FixedHour = scene.keepHour;
 }
 
+// The parent's frame of a point in an object's frame.
+Vec3 ToParent(const SceneObject& object, Vec3 point) {
+    return object.LocalPosition() + object.LocalRotation() * (object.LocalScale() * point);
+}
+
+void FindParts(SceneObject& root) {
+    if (parts.partsRoot.Get() == &root) return;
+    parts.partsRoot = root;
+    parts.helmT = nullptr;
+    parts.helmAngSet = std::numeric_limits<float>::quiet_NaN();
+    parts.ancR.clear();
+    parts.ancBase.clear();
+    parts.rootScale = Max(root.WorldScale().z, 0.0001f);
+    SceneObject* cathead = nullptr;
+    bool helmFound = false;
+    for (MeshRenderer* renderer : root.AllInTree<MeshRenderer>()) {
+        SceneObject& part = renderer->Object();
+        const std::string name = ToLower(part.name);
+        if (!helmFound && Contains(name, "helm_wheel")) {
+            helmFound = true;
+            if (!part.Parent()) continue;
+            const Vec3 centre = renderer->mesh ? renderer->mesh->GetBounds().Center() : Vec3(0.0f);
+            parts.helmT = part;
+            parts.helmBaseP = part.LocalPosition();
+            parts.helmBaseR = part.LocalRotation();
+            parts.helmPivot = ToParent(part, centre);
+        } else if (Contains(name, "anchor") && !Contains(name, "hull") &&
+                   !Contains(name, "chain") && !Contains(name, "rope")) {
+            if (!part.Parent()) continue;
+            parts.ancR.emplace_back(part);
+            parts.ancBase.push_back(part.LocalPosition());
+        } else if (!cathead && Contains(name, "cathead")) {
+            cathead = &part;
+        }
+    }
+    // A model without anchors of their own lowers its cathead.
+    if (parts.ancR.empty() && cathead && cathead->Parent()) {
+        parts.ancR.emplace_back(*cathead);
+        parts.ancBase.push_back(cathead->LocalPosition());
+    }
+}
+
+void ApplyParts() {
+    const Effects& fx = scene.fx;
+    if (SceneObject* wheel = parts.helmT; wheel && fx.helmAng != parts.helmAngSet) {
+        parts.helmAngSet = fx.helmAng;
+        const Quat turn = AngleAxis(fx.helmAng, parts.helmBaseR * Vec3(0, 1, 0));
+        wheel->SetLocalRotation(turn * parts.helmBaseR);
+        wheel->SetLocalPosition(parts.helmPivot + turn * (parts.helmBaseP - parts.helmPivot));
+    }
+    // Down is +z in the world.
+    const Vec3 drop{0, 0, AnchorDropM * parts.rootScale * fx.dropK};
+    for (size_t i = 0; i < parts.ancR.size(); ++i) {
+        SceneObject* anchor = parts.ancR[i];
+        SceneObject* parent = anchor ? anchor->Parent() : nullptr;
+        if (!parent) continue;
+        anchor->SetLocalPosition(parts.ancBase[i] +
+                                 parent->PointToLocal(parent->Position() + drop));
+    }
+}
+
+// The middle of her anchors in the world, or `fallback` when she has none left.
+Vec3 AnchorCenter(Vec3 fallback) {
+    Vec3 sum(0.0f);
+    int count = 0;
+    for (SceneObject* anchor : parts.ancR) {
+        const MeshRenderer* renderer = anchor ? anchor->Get<MeshRenderer>() : nullptr;
+        if (!renderer) continue;
+        sum += renderer->WorldBounds().Center();
+        ++count;
+    }
+    return count == 0 ? fallback : sum / static_cast<float>(count);
+}
+
+// While the scene shows, her parts are drawn apart, so that the moving ones are seen to move.
+void ShowPartsOf(ShipVisual& visual) {
+    if (parts.visual.Get() == &visual) return;
+    parts.visual = visual;
+    parts.wasSeparate = visual.SeparateParts;
+    visual.SeparateParts = true;
+}
+
+void ForgetParts() {
+    if (ShipVisual* visual = parts.visual) visual->SeparateParts = parts.wasSeparate;
+    parts.visual = nullptr;
+    parts.partsRoot = nullptr;
+    parts.helmT = nullptr;
+    parts.ancR.clear();
+    parts.ancBase.clear();
+}
+
 void ResetAnim() {
     scene.fx = {};
     Roll = 0;
@@ -303,6 +417,7 @@ void ResetAnim() {
     LoadShare = -1;
     GiveHourBack();
     GiveGunsBack();
+    ApplyParts();
 }
 
 float Toward(float weight, bool active, float rate) {
@@ -323,10 +438,14 @@ void Animate(Captain& captain) {
 
     // Dusk: the sky's hour is held and eased toward evening, then given back.
     if (fx.hourK > 0.001f) {
-        if (!std::exchange(scene.hourHeld, true)) scene.keepHour = DayNight::FixedHour;
-        const float base = scene.keepHour >= 0 ? scene.keepHour
-                           : DayNight::Active  ? DayNight::Hour
-                                               : 14;
+        // The hour to ease from is taken once: the sky's own hour follows the held one after.
+        if (!std::exchange(scene.hourHeld, true)) {
+            scene.keepHour = DayNight::FixedHour;
+            scene.baseHour = scene.keepHour >= 0 ? scene.keepHour
+                             : DayNight::Active  ? DayNight::Hour
+                                                 : 14;
+        }
+        const float base = scene.baseHour;
         DayNight::FixedHour = base + (18.4f - base) * Ease(fx.hourK);
     } else {
         GiveHourBack();
@@ -377,6 +496,7 @@ void TearDown() {
     scene.cam.have = false;
     State = Step::None;
     ResetAnim();
+    ForgetParts();
     Fog::Suspend(false);
     // Signed in at a port, the player sails into it.
     Seat* seat = PlayerSeat();
@@ -408,6 +528,11 @@ void DoPin() {
 
 void CamHook(Camera& camera, SceneObject& fleet) {
     if (!On()) return scene.cam.Off(camera);
+    if (ShipVisual* visual = fleet.Get<ShipVisual>()) {
+        ShowPartsOf(*visual);
+        if (SceneObject* root = visual->ModelRoot()) FindParts(*root);
+        ApplyParts();
+    }
     const std::optional<Frame> frame = FrameOf(fleet);
     if (!frame) return;
     const float L = frame->len, e = frame->eye.z;
@@ -435,7 +560,9 @@ void CamHook(Camera& camera, SceneObject& fleet) {
             break;
         case Step::Quit: {  // on the bow, on the side where the anchors hang
             const float f = PortraitFactor(camera.Aspect());
-            at = M + f * (0.98f * L * h + 0.42f * L * s), z = e - 0.02f * L;
+            const Vec2 anchors(AnchorCenter(Vec3(M + 0.42f * L * h, e)));
+            const float side = Dot(anchors - M, s) >= 0 ? 0.42f : -0.42f;
+            at = M + f * (0.98f * L * h + side * L * s), z = e - 0.02f * L;
             look = M + 0.38f * L * h, lookZ = e + 0.1f * L, fov = 58;
             break;
         }

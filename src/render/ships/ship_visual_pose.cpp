@@ -62,7 +62,7 @@ void ShipVisual::Animate(float seconds) {
 }
 
 void ShipVisual::WorkRig(ShipWind felt, float seconds) {
-    const bool seeThrough = IsFlagship() && HelmView3D::SailsSeeThrough;
+    const bool seeThrough = IsFlagship() && HelmView3D::WantTranslucentSails;
     sailAlpha = MoveTowards(sailAlpha,
                             !seeThrough  ? 1
                             : DeckSail90 ? DeckSailAlpha

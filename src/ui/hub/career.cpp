@@ -44,7 +44,7 @@ ICardE BarCard(std::string title, std::string info, std::vector<BarPart> parts) 
             float infoSize = InfoK * k;
             while (infoSize > 1.85f * k && HK(info, infoSize, w) > space)
                 infoSize -= 0.15f * k;
-            TK(info, Anchor::UpperLeft, false, true, {bar.x, top, w, space}, infoSize, InfoColor());
+            TK(info, Anchor::UpperLeft, false, true, {bar.x, top, w, space}, infoSize, iInfo());
         }
         Fill(bar, {0, 0, 0, 0.45f});
         float x = bar.x;

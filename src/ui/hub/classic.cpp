@@ -24,8 +24,6 @@
 namespace Korvane::Hub {
 namespace {
 
-constexpr float PageFrameShare = 0.32f;  // of K(), for the bodies that the page frame draws
-
 constexpr Color Shade{0.02f, 0.04f, 0.08f, 0.72f};
 constexpr Color TopBar{0.05f, 0.08f, 0.14f, 0.95f};
 constexpr Color GoldText{1, 0.9f, 0.4f, 1};
@@ -93,7 +91,7 @@ float Un() {
 }
 
 Scaled::Scaled() : outer(unit) {
-    unit = PageFrameShare * K();
+    unit = OldUiK * K();
 }
 
 Scaled::~Scaled() {

@@ -98,7 +98,7 @@ bool DipNationCard(const Rect& r, std::string_view me, std::string_view other) {
        FitPx(NationLabel(other), 3.6f * k, space - badgeW - k), Colors::White);
     TK(DipInfo(pair), Anchor::UpperLeft, false, true,
        Rect::FromEdges(left, r.y + in + 5.4f * k, r.Right() - in, r.Bottom() - in), 3.2f * k,
-       InfoColor());
+       iInfo());
     return Tap(r);
 }
 
@@ -132,7 +132,7 @@ float DipEventRows(float y, float w) {
         const float h = 2 * 1.2f * k + 1.1f * HK(event, 3.2f * k, w - 2.4f * k);
         TileBox({0, y, w, h}, iTile, iEdge, std::max(1.0f, 0.15f * k));
         TK(event, Anchor::UpperLeft, false, true, {1.2f * k, y + 1.2f * k, w - 2.4f * k, h},
-           3.2f * k, InfoColor());
+           3.2f * k, iInfo());
         y += h + k;
     }
     return y;
@@ -143,7 +143,7 @@ void DipEvents(const Rect& r, std::string_view key) {
     float y = BeginList(key, r);
     if (Remote::DiploEvents.empty()) {
         TK("No recent events.", Anchor::UpperLeft, false, false, {0, y, r.width, 5 * k}, 3.2f * k,
-           InfoColor());
+           iInfo());
         y += 5 * k;
     } else {
         y = DipEventRows(y, r.width);
@@ -211,7 +211,7 @@ void DipMatrix(const Rect& b) {
     const bool chosen = hub.dipA >= 0 && hub.dipA < n && hub.dipB >= 0 && hub.dipB < n;
     if (!chosen) {
         TK("Tap a cell to see the relations of a pair of nations.", Anchor::UpperLeft, false, true,
-           inner, 3.2f * k, InfoColor());
+           inner, 3.2f * k, iInfo());
     } else {
         const Wire::DiploPair* pair = Remote::DipGet(Nation(hub.dipA), Nation(hub.dipB));
         const float badgeW = std::min(15 * k, 0.4f * w);
@@ -223,7 +223,7 @@ void DipMatrix(const Rect& b) {
            FitPx(names, 3.6f * k, nameW), Colors::White);
         TK(DipInfo(pair), Anchor::UpperLeft, false, true,
            Rect::FromEdges(inner.x, inner.y + 5.6f * k, inner.Right(), inner.Bottom()), 3.2f * k,
-           InfoColor());
+           iInfo());
     }
     const std::string legend = "N Neutral · F Friendly · A Ally · H Hostile · W War · T Truce";
     const float legendY = tile.Bottom() + 1.6f * k;
@@ -254,7 +254,7 @@ float DipSection(float y, float w, std::string_view head,
         TK(PairNames(*pair), Anchor::MiddleLeft, true, false, {in, y + in, nameW, 4.8f * k},
            FitPx(PairNames(*pair), 3.6f * k, nameW), Colors::White);
         TK(info, Anchor::UpperLeft, false, true, {in, y + in + 5.2f * k, w - 2 * in, h}, 3.2f * k,
-           InfoColor());
+           iInfo());
         y += h + in;
     }
     return y + k;
@@ -267,7 +267,7 @@ float DipBlock(float y, float w, std::string_view head, std::string_view text) {
     TileBox({0, y, w, h}, iTile, iEdge, std::max(1.0f, 0.2f * k));
     TK(head, Anchor::UpperLeft, true, false, {in, y + in, w - 2 * in, 4.2f * k}, 3.6f * k, iHead);
     TK(text, Anchor::UpperLeft, false, true, {in, y + in + 4.2f * k, w - 2 * in, h}, 3.2f * k,
-       InfoColor());
+       iInfo());
     return y + h + 1.6f * k;
 }
 
@@ -293,7 +293,7 @@ void DipPortrait(const Rect& b) {
     y = DipSection(y, b.width, "Hostilities", hostilities);
     if (wars.empty() && alliances.empty() && hostilities.empty()) {
         TK("No wars, alliances or hostilities right now.", Anchor::UpperLeft, false, true,
-           {0, y, b.width, 6 * k}, 3.2f * k, InfoColor());
+           {0, y, b.width, 6 * k}, 3.2f * k, iInfo());
         y += 6 * k;
     }
     TK("Recent World Events", Anchor::UpperLeft, true, false, {0, y, b.width, 5 * k}, 3.6f * k,
@@ -301,7 +301,7 @@ void DipPortrait(const Rect& b) {
     y += 5.6f * k;
     if (Remote::DiploEvents.empty()) {
         TK("No recent events.", Anchor::UpperLeft, false, false, {0, y, b.width, 5 * k}, 3.2f * k,
-           InfoColor());
+           iInfo());
         y += 5 * k;
     } else {
         y = DipEventRows(y, b.width);
@@ -379,14 +379,14 @@ void ICardDipNat(const Rect& b, std::string_view nat) {
        TitleK * 0.85f * k, Colors::White);
     if (nat == me) {
         TK("Your nation", Anchor::UpperLeft, false, false, {left, y + 7 * k, w - left - in, 4 * k},
-           3.2f * k, InfoColor());
+           3.2f * k, iInfo());
     } else {
         const Wire::DiploPair* pair = Remote::DipGet(me, nat);
         const Rect badge{left, y + 7.2f * k, 15 * k, 4.8f * k};
         DipBadge(badge, StateOf(pair), 3 * k);
         TK("to your nation" + (pair ? ", " + DipRel(pair->rel) : std::string()), Anchor::MiddleLeft,
            false, false, {badge.Right() + k, badge.y, w - badge.Right() - k - in, badge.height},
-           3.2f * k, InfoColor());
+           3.2f * k, iInfo());
     }
     y += 14 * k + 1.6f * k;
 

@@ -145,6 +145,7 @@ void SetDoctrine(const Doctrine& doctrine) {
 }
 
 void AddBattleDoc(std::vector<ICardE>& cards) {
+    if (!FleetDocUi) return;
     const Doctrine d = CurrentDoctrine();
     const auto name = [](const auto& table, int value) {
         return table[size_t(Clamp(value, 0, 2))];

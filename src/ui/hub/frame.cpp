@@ -39,7 +39,7 @@ constexpr Color CloseRed{0.5f, 0.2f, 0.18f, 0.98f};
 constexpr Color ToastFill{0.1f, 0.4f, 0.25f, 0.97f};
 constexpr Color ChatBlue{0.16f, 0.45f, 0.62f, 0.98f};
 constexpr std::string_view ChatLinkKey = "hub_chat_link";
-constexpr std::string_view DefaultChatLink = "https://t.me/ellowmere";
+constexpr std::string_view TelegramUrl = "https://t.me/ellowmere";
 // The pages that are still to come say so.
 constexpr std::string_view NotYet = "Not available in this version yet.";
 
@@ -256,7 +256,7 @@ void ITileHome(const Rect& area) {
                         area.y + rowGap + float(i / perRow) * (tileH + rowGap), w, tileH};
         if (i == SectionCount) {
             if (Btn(tile, "Telegram", ChatBlue, labelPx)) {
-                Links::Open(Preferences::GetString(ChatLinkKey, DefaultChatLink));
+                Links::Open(Preferences::GetString(ChatLinkKey, TelegramUrl));
             }
             continue;
         }

@@ -103,7 +103,7 @@ void Row(const Rect& tile, const Wire::IntelEntry& row, float k) {
     TK(price, Anchor::MiddleLeft, true, false, first.Moved(0, lineH), 3.2f * k, priceColor);
 
     std::string third;
-    Color thirdColor = InfoColor();
+    Color thirdColor = iInfo();
     if (row.open) {
         if (row.profit >= 1) third = Format("+{0}g/d", row.profit);
         if (row.age >= 1) third += (third.empty() ? "" : "  ·  ") + Format("{0}d old", row.age);

@@ -56,7 +56,7 @@ TextStyle Style(float px, bool bold, bool wrap, Anchor anchor = Anchor::UpperLef
 
 // Titles shrink in steps until they fit in a box of so many lines.
 float FittedTitle(std::string_view title, float width, float k) {
-    float size = 3.6f * k;
+    float size = CardTitleK * k;
     while (size > 2.6f * k && HK(title, size, width, true) > 1.45f * size)
         size -= 0.2f * k;
     return size;
@@ -82,7 +82,7 @@ float U() {
     return GameUI::U();
 }
 
-Color InfoColor() {
+Color iInfo() {
     return HudStyle::Glass ? GlassUi::Ice : iInfoOld;
 }
 
@@ -208,7 +208,7 @@ void IParagraph(const Rect& area, std::string_view text, std::string_view key) {
     const float k = K();
     const float y = BeginList(key, area);
     const float h = HK(text, 3.6f * k, area.width);
-    TK(text, Anchor::UpperLeft, false, true, {0, y, area.width, h + k}, 3.6f * k, InfoColor());
+    TK(text, Anchor::UpperLeft, false, true, {0, y, area.width, h + k}, 3.6f * k, iInfo());
     EndList(key, y + h + 2 * k);
 }
 
@@ -322,7 +322,7 @@ bool ICard(const Rect& area, const TexturePtr& pic, std::string_view title, std:
             while (infoSize > 1.85f * k && HK(info, infoSize, width) > space)
                 infoSize -= 0.15f * k;
             TK(info, Anchor::UpperLeft, false, true, {column, top, width, space}, infoSize,
-               InfoColor());
+               iInfo());
         }
     }
     return Tap(area);

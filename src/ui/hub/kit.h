@@ -58,13 +58,15 @@ private:
 
 // The game screen's unit, by which text sizes are bounded below.
 float U();
-Color InfoColor();
+Color iInfo();
 
 inline constexpr float TitleK = 4.6f;
 inline constexpr float TabK = 3.6f;
+inline constexpr float CardTitleK = 3.6f;  // a card title's first size, before it shrinks to fit
 inline constexpr float InfoK = 3.2f;
 inline constexpr float CardHK = 17;
 inline constexpr float CardMinWK = 44;
+inline constexpr float OldUiK = 0.32f;  // the unit of the classic window bodies
 
 // ---- Drawing ----
 

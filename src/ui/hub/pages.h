@@ -28,6 +28,9 @@ namespace Korvane::Hub {
 
 // The captain's pages are cards; without them the profile is a short list.
 inline bool CapCards = true;
+// The fleet page offers the battle doctrine, and a ship's page the picker of her captain.
+inline constexpr bool FleetDocUi = true;
+inline constexpr bool CaptainPickUi = true;
 
 // The captain.
 void ITabCaptain(const Rect& body);

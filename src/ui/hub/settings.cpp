@@ -289,10 +289,13 @@ void DrawAccountLink(const Rect& r) {
     if (Btn(button, "Account / Link", iBlue, RowPxK * k)) SignIn::OpenAccount();
 }
 
+namespace {
+std::string promoInput;  // kept between passes and visits of the page
+}  // namespace
+
 // A developer's code unlocks god mode: the server checks it, or the offline code does.
-void DrawPromo(const Rect& r) {
+void DrawPromoCard(const Rect& r) {
     constexpr int MostCodeCharacters = 32;
-    static std::string code;
     const float k = K();
     TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
     CardTitleLine(r, GodMode::Authorized ? "Promo code · God Mode active" : "Promo code");
@@ -301,11 +304,11 @@ void DrawPromo(const Rect& r) {
     const Rect field{r.x + inset, r.y + RowTopK * k, r.width - 3 * inset - buttonW, RowHK * k};
     Fill(field, Navy);
     const bool entered =
-        Gui::TextField(field, code, MostCodeCharacters, {.size = RoundToInt(RowPxK * k)});
+        Gui::TextField(field, promoInput, MostCodeCharacters, {.size = RoundToInt(RowPxK * k)});
     const Rect button{field.Right() + inset, field.y, buttonW, field.height};
-    const bool typed = !Trim(code).empty();
+    const bool typed = !Trim(promoInput).empty();
     if ((Btn(button, "Redeem", typed ? iBlue : iEdge, RowPxK * k) || entered) && typed) {
-        GodMode::Redeem(code);
+        GodMode::Redeem(promoInput);
     }
     if (GodMode::PromoMsg.empty()) return;
     const Rect message{field.x, field.Bottom() + 0.6f * k, r.width - 2 * inset,
@@ -329,7 +332,7 @@ void ITabSettings(const Rect& body) {
     add(DrawAccountLink);
     // The director's own card, for whoever runs the game as a developer.
     if (GameUI::DevelopmentKeys) add(DrawTrailerCard);
-    if (GodMode::Enabled) add(DrawPromo);
+    if (GodMode::Enabled) add(DrawPromoCard);
     IPage(body, "Picture and sound settings", cards);
 }
 

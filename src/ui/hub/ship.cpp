@@ -40,7 +40,7 @@ bool MakeFlagship(Captain& me, int idx) {
 
 void AddCaptainPick(std::vector<ICardE>& cards, int idx, const std::string& sid) {
     Captain& me = P();
-    if (idx < 1 || !GameUI::Docked()) {
+    if (idx < 1 || !GameUI::Docked() || !CaptainPickUi) {
         hub.capPickShip.reset();
         return;
     }

@@ -330,12 +330,12 @@ void ICardSkill(const Rect& body, std::string_view arg) {
         const Rect bar{x, at, w, 1.6f * k};
         Bar(bar, atCap ? 1 : v - float(lv), atCap ? cBarGold : cBarGreen);
         at = SkPara(potential, false, x, bar.y + 2.6f * k, w, InfoK * k,
-                    cap >= 90 ? LevelGold : InfoColor(), 0.8f);
+                    cap >= 90 ? LevelGold : iInfo(), 0.8f);
         return at - y;
     };
     const auto bodyText = [&](float x, float y, float w) {
         y = SkPara("What it affects", true, x, y, w, TabK * k, iHead, 0.5f);
-        y = SkPara(effect, false, x, y, w, InfoK * k, InfoColor(), 2);
+        y = SkPara(effect, false, x, y, w, InfoK * k, iInfo(), 2);
         y = SkPara("How it grows", true, x, y, w, TabK * k, iHead, 0.5f);
         return SkPara(SkillHint(i), false, x, y, w, InfoK * k, HintColor, 1);
     };

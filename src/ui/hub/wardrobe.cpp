@@ -37,14 +37,11 @@ constexpr std::array<std::string_view, 7> WardSlotOf{"",      "hat",    "coat", 
 constexpr Color SelectedEdge{0.55f, 0.8f, 1, 0.95f};
 constexpr int StaleFrames = 3;
 
-struct Wardrobe {
-    bool preview = false;  // a preview has been made and not yet disposed
-    bool failed = false;   // making one failed while the Hub stayed open
-    bool dragging = false;
-    int frame = -99;                      // in which it was last drawn
-    std::optional<std::string> selected;  // "slot/id"
-};
-Wardrobe ward;
+bool wardPv = false;    // a preview has been made and not yet disposed
+bool wardFail = false;  // making one failed while the Hub stayed open
+bool wardDrag = false;
+int wardFrame = -99;                 // in which it was last drawn
+std::optional<std::string> wardSel;  // "slot/id"
 
 bool BodySlot(std::string_view slot) {
     return slot == AvatarCatalog::SSkin || slot == AvatarCatalog::SBeard;
@@ -106,13 +103,13 @@ std::vector<const ItemDef*> ItemsOfTab(int tab) {
 }
 
 void WardTryOn(const ItemDef& item) {
-    ward.selected = item.Key();
-    if (ward.preview) AvatarPreview3D::SetItem(item.slot, WardKey(item));
+    wardSel = item.Key();
+    if (wardPv) AvatarPreview3D::SetItem(item.slot, WardKey(item));
 }
 
 void Preview(const Rect& box, float k) {
     TileBox(box, iTile, iEdge, std::max(1.0f, 0.2f * k));
-    const TexturePtr texture = ward.preview ? AvatarPreview3D::Texture() : nullptr;
+    const TexturePtr texture = wardPv ? AvatarPreview3D::Texture() : nullptr;
     if (!texture) {
         constexpr std::string_view Note =
             "The 3D preview is not available here. You can still pick and equip items.";
@@ -124,9 +121,9 @@ void Preview(const Rect& box, float k) {
         return;
     }
     const GuiEvent event = Gui::Event();
-    if (event.type == GuiEvent::Type::Press && Gui::PointerIn(box)) ward.dragging = true;
-    if (event.type == GuiEvent::Type::Release) ward.dragging = false;
-    if (ward.dragging && event.type == GuiEvent::Type::Drag) {
+    if (event.type == GuiEvent::Type::Press && Gui::PointerIn(box)) wardDrag = true;
+    if (event.type == GuiEvent::Type::Release) wardDrag = false;
+    if (wardDrag && event.type == GuiEvent::Type::Drag) {
         AvatarPreview3D::Drag(event.delta.x);
         Gui::Consume();
     }
@@ -184,7 +181,7 @@ float Tabs(const Rect& area, float k) {
         if (SubPill(pill, WardTabs[size_t(j)], j == hub.wardTab, px) && j != hub.wardTab) {
             hub.wardTab = j;
             hub.iPage = 0;
-            ward.selected.reset();
+            wardSel.reset();
         }
     }
     return bottom;
@@ -246,31 +243,31 @@ std::string_view DressUseOf(Dress dress) {
 }
 
 void WardDispose() {
-    if (ward.preview) AvatarPreview3D::Dispose();
-    ward.preview = false;
-    ward.selected.reset();
-    ward.dragging = false;
+    if (wardPv) AvatarPreview3D::Dispose();
+    wardPv = false;
+    wardSel.reset();
+    wardDrag = false;
 }
 
 void WardTick() {
-    if (ward.preview) AvatarPreview3D::Tick(-1);
+    if (wardPv) AvatarPreview3D::Tick(-1);
 }
 
 void WardKeep() {
-    if (ward.preview && (!Open || Time::FrameCount() - ward.frame > StaleFrames)) {
+    if (wardPv && (!Open || Time::FrameCount() - wardFrame > StaleFrames)) {
         WardDispose();
         if (!Open) hub.wardSub = false;
     }
-    if (!Open) ward.failed = false;
+    if (!Open) wardFail = false;
 }
 
 void IWardrobe(const Rect& area) {
     const KScale fit(FitScale(area));
     const float k = K(), gap = 1.6f * k;
-    ward.frame = Time::FrameCount();
-    if (!ward.preview && !ward.failed) {
-        ward.preview = AvatarPreview3D::Make(WardApplied());
-        ward.failed = !ward.preview;
+    wardFrame = Time::FrameCount();
+    if (!wardPv && !wardFail) {
+        wardPv = AvatarPreview3D::Make(WardApplied());
+        wardFail = !wardPv;
     }
     Rect box, rest;
     if (Wide(area)) {
@@ -287,9 +284,9 @@ void IWardrobe(const Rect& area) {
     const auto items = ItemsOfTab(hub.wardTab);
     const ItemDef* chosen = nullptr;
     for (const ItemDef* item : items) {
-        if (ward.selected == item->Key()) chosen = item;
+        if (wardSel == item->Key()) chosen = item;
     }
-    if (!chosen) ward.selected.reset();
+    if (!chosen) wardSel.reset();
     std::vector<ICardE> cards;
     for (const ItemDef* item : items) {
         const std::string state = WardIsApplied(*item) ? "Equipped"

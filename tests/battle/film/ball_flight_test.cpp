@@ -6,6 +6,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "render/characters/ship_crew.h"
 
 #include <gtest/gtest.h>
 
@@ -520,6 +521,49 @@ TEST_F(BallFilmTest, AShipsBowPointsWhereTheRecordingSaysSheSails) {
         EXPECT_NEAR(starboard.x, right.x, 1e-4) << heading;
         EXPECT_NEAR(starboard.y, right.y, 1e-4) << heading;
     }
+}
+
+TEST_F(BallFilmTest, ACrewStandsToItsGunsForTheBattleAndBoardsWhenOrdered) {
+    // Ship 1 fires at 10 s, ship 2 at 30 s; ship 1 is ordered to board at 40 s.
+    std::string json = Battle(Volley(10, 1, 2, 2, 0, 0) + "," + Volley(30, 2, 1, 2, 0, 0));
+    json.pop_back();
+    json += R"(,"turns":[[1,20,[[1,"fire",2,3]]],[2,40,[[1,"Board",2,3]]]]})";
+    const BattleRecording rec = BattleRecording::Parse(json);
+    BattleFilm& film = Film(rec);
+    struct Case {
+        bool steady;
+        double t;
+        int first, second;  // each ship's crew: 0 idle, 1 at the guns, 2 boarding
+    };
+    for (const auto& [steady, t, first, second] :
+         {Case{true, 5, 0, 0}, Case{true, 7, 1, 1}, Case{true, 25, 1, 1}, Case{true, 41, 2, 1},
+          Case{false, 9, 0, 0}, Case{false, 17, 1, 0}, Case{false, 18.5, 0, 0},
+          Case{false, 31, 0, 1}, Case{false, 39, 0, 0}, Case{false, 41, 2, 0}}) {
+        ShipCrew::CrewSteady = steady;
+        At(film, t);
+        EXPECT_EQ(film.CrewActOf(1), first) << steady << " " << t;
+        EXPECT_EQ(film.CrewActOf(2), second) << steady << " " << t;
+    }
+    ShipCrew::CrewSteady = true;
+}
+
+TEST(GunAim, TrainsOnTheNextVolleyWithinTheLeadElseHoldsOnTheLast) {
+    // Lead 8 s, hold 6 s: volleys at 20 s on ship 2 and at 40 s on ship 3.
+    const std::vector<BattleFilm::AimEvent> volleys{{20, 2, 1}, {40, 3, 0}};
+    struct Case {
+        double t;
+        int target;  // -1 for none
+    };
+    for (const auto& [t, target] :
+         {Case{5, -1}, Case{11.9, -1}, Case{12, 2}, Case{20, 2}, Case{26, 2}, Case{26.1, -1},
+          Case{31, -1}, Case{32, 3}, Case{46, 3}, Case{46.5, -1}}) {
+        const BattleFilm::AimEvent* event = BattleFilm::AimEventAt(volleys, t);
+        EXPECT_EQ(event ? event->target : -1, target) << t;
+    }
+    // A volley coming within the lead wins over one just fired.
+    const std::vector<BattleFilm::AimEvent> close{{20, 2, 1}, {24, 3, 0}};
+    EXPECT_EQ(BattleFilm::AimEventAt(close, 21)->target, 3);
+    EXPECT_EQ(BattleFilm::AimEventAt({}, 21), nullptr);
 }
 
 }  // namespace Korvane::Battle::Director

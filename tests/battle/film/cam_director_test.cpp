@@ -178,7 +178,7 @@ TEST(CamDirector, ASinkingIsHeldAndABlastAfterTheLossIsDatedAtIt) {
     EXPECT_EQ(sink->kind, "blast");
     EXPECT_DOUBLE_EQ(sink->tEvt, 50);
     EXPECT_DOUBLE_EQ(sink->t0, 45);
-    EXPECT_DOUBLE_EQ(sink->t1, 50 + BattleCamDirector::BlastHold);
+    EXPECT_DOUBLE_EQ(sink->t1, 50 + BattleCamDirector::BLAST_HOLD);
     const auto blast = std::ranges::find(director.Events(), "blast", &DEvt::type);
     ASSERT_NE(blast, director.Events().end());
     EXPECT_DOUBLE_EQ(blast->tE, 50);

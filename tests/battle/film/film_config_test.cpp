@@ -25,8 +25,8 @@ TEST(FilmConfig, TakesOnlyWhatItUnderstands) {
     for (const Case& c : cases) {
         FilmConfig config;
         ReadFilmConfig(c.text, config);
-        EXPECT_EQ(config.fov, c.fov) << c.text;
-        EXPECT_EQ(config.dist, c.dist) << c.text;
+        EXPECT_EQ(config.pFov, c.fov) << c.text;
+        EXPECT_EQ(config.pDist, c.dist) << c.text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/parse.h"
 #include "engine/assets/image.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader_values.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "support/offscreen_engine.h"
@@ -120,6 +121,8 @@ TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
 
     // A rate of 0 runs a frame a film second.
     film.InitBatch(recording, 0, 4, 0, 1.5f, RenderTexture::Create(64, 36));
+    EXPECT_EQ(ShaderGlobals().GetFloat("_FilmOn"), 1);
+    EXPECT_EQ(ShaderGlobals().GetFloat("_FilmT"), 0);
     int steps = 0;
     while (film.StepBatch())
         ++steps;
@@ -127,8 +130,10 @@ TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
     EXPECT_EQ(film.BatchFrames(), 6);
     EXPECT_TRUE(BattleFilm::Done);
     EXPECT_FALSE(film.StepBatch());
+    EXPECT_EQ(ShaderGlobals().GetFloat("_FilmT"), 6) << "a film second for each frame drawn";
     film.EndBatch();
     EXPECT_FALSE(film.InBatch());
+    EXPECT_EQ(ShaderGlobals().GetFloat("_FilmOn"), 0) << "the wakes go back to the program's time";
 
     // Ended early, it writes its log itself; a log without "_cam.json" takes the tables in turn.
     BattleFilm& early = BattleFilm::CreateBatch(host);

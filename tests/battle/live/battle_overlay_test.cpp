@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         BattleLive::I.reset();
         Scene::Clear();
-        ::Korvane::BattleOverlay::HitRects.clear();
+        ::Korvane::BattleOverlay::hitRects.clear();
         ::Korvane::BattleOverlay::UiState = 0;
     }
     void Attach() {
@@ -408,7 +408,7 @@ TEST_F(HudOnScreen, ControlsAreTheHudsAndTheRestIsTheFilms) {
     ASSERT_TRUE(engine->Tap("UI"));
     ASSERT_TRUE(engine->Tap("UI·Cam"));
     EXPECT_EQ(BattleOverlay::UiState(), 2);
-    EXPECT_EQ(::Korvane::BattleOverlay::HitRects.size(), 2u);
+    EXPECT_EQ(::Korvane::BattleOverlay::hitRects.size(), 2u);
     EXPECT_FALSE(Gui::FindText("STANCE"));
     ASSERT_TRUE(engine->Tap("UI·Off"));
     EXPECT_EQ(BattleOverlay::UiState(), 0);

@@ -46,7 +46,7 @@ TEST(HelmView, TheCameraFliesToTheHelmAndBackToTheFleetCamera) {
     EXPECT_EQ(HelmView3D::State, AtHelm);
     scene.Frame(240);
     EXPECT_TRUE(arrived);
-    EXPECT_TRUE(SailsSeeThrough);
+    EXPECT_TRUE(WantTranslucentSails);
     EXPECT_NEAR(scene.Eye().fieldOfView, HelmFov, 0.5f);
     const HullInfo info = *Analyse(scene.Root());
     const Sight helm = Target(AtHelm, info, 16.0f / 9, 0);
@@ -54,7 +54,7 @@ TEST(HelmView, TheCameraFliesToTheHelmAndBackToTheFleetCamera) {
     EXPECT_LT(Length(eyeInModel - helm.from), 0.5f);
 
     Exit();
-    EXPECT_FALSE(SailsSeeThrough);
+    EXPECT_FALSE(WantTranslucentSails);
     scene.Frame(30);  // half a second of the 0.9 s glide
     EXPECT_TRUE(On);
     scene.Frame(40);

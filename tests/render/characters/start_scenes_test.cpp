@@ -4,10 +4,14 @@
 #include "engine/platform/preferences.h"
 #include "model/captain.h"
 #include "model/ship.h"
+#include "render/sky/day_night.h"
 #include "stage/start_views.h"
+#include "support/fleet_scene.h"
 #include "support/temp_profile.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace Korvane::LoginScene3D {
 namespace {
@@ -118,6 +122,37 @@ TEST(SignInShip, AStoredArmamentIsKeptAndAnEmptyOneGivesTheClassItsOwn) {
         EXPECT_EQ(plain.ships[0]->cls, "caravel");
         EXPECT_FALSE(plain.ships[0]->arm);
     }
+}
+
+TEST(SignInScene, TheDuskEasesBackToTheHourItBeganFrom) {
+    FleetScene scene({"sloop"});
+    StartScenes::Install();
+    TempProfile profile;
+    const bool skyWas = std::exchange(DayNight::Active, true);
+    DayNight::FixedHour = -1;
+    Wanted = true;
+    // The sky's own hour follows the held one, as its clock does.
+    const auto frames = [&scene](int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Pass(0.05f);
+            Pin();
+            if (DayNight::FixedHour >= 0) DayNight::Hour = DayNight::FixedHour;
+        }
+    };
+    frames(1);  // the showing begins with no button chosen
+    State = Step::Account;
+    frames(1);
+    const float began = DayNight::FixedHour;  // a hair past the sky's hour
+    frames(60);                               // 3 s: the dusk is full
+    EXPECT_NEAR(DayNight::FixedHour, 18.4f, 0.01f);
+    State = Step::None;
+    frames(20);  // 1 s back: half of the way
+    EXPECT_NEAR(DayNight::FixedHour, (began + 18.4f) / 2, 0.1f);
+    frames(30);
+    EXPECT_EQ(DayNight::FixedHour, -1) << "the sky's own clock again";
+    Wanted = false;
+    Pin();
+    DayNight::Active = skyWas;
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ Captain* Me() {
 
 struct {
     Laid laid;
-    int frame = -1;
-    float w = 0, h = 0;
+    int layFrame = -1;  // of the last layout, and the screen's size then
+    float layW = 0, layH = 0;
     std::vector<std::pair<std::string, int>> goods;  // reused by both hold cards
 } ui;
 
@@ -297,7 +297,7 @@ float ShipGlance(const Captain& c, const Rect& w) {
     const std::string cls = ClassName(*s);
     y = Hd(w, y, s->name.empty() ? cls : s->name, cls);
     if (Eco::Ship(s->cls) && GameUI::ShipSpecsUi) {
-        GameUI::ShipBriefBox({w.x, w.y + y, w.width, 64 * dp()}, s->cls, s);
+        GameUI::ShipBriefGlass({w.x, w.y + y, w.width, 64 * dp()}, s->cls, s, dp());
         y += 70 * dp();
     }
     y = KV(w, y, "Hull", Format("{0} %", RoundToInt(Clamp01(s->hull) * 100)),
@@ -559,13 +559,13 @@ void Medals(const Laid& laid) {
                               {IcoHold, "Hold", HoldView},
                               {GlassUi::IcoCannon, "Ship & Guns", ShipView}};
     for (int i = 0; i < 4; ++i) {
-        if (MedalBtn(laid.medals[size_t(i)], views[i].icon(), views[i].caption,
+        if (MedalBtn(laid.icoR[size_t(i)], views[i].icon(), views[i].caption,
                      State == views[i].state))
             SetState(views[i].state);
     }
-    if (laid.medals.size() == 6 && MedalBtn(laid.medals[4], GlassUi::IcoMenu(), "Menu", false))
+    if (laid.icoR.size() == 6 && MedalBtn(laid.icoR[4], GlassUi::IcoMenu(), "Menu", false))
         Hub::OpenMenu();
-    if (MedalBtn(laid.medals.back(), GlassUi::IcoBack(), "Stern view", false)) Exit();
+    if (MedalBtn(laid.icoR.back(), GlassUi::IcoBack(), "Stern view", false)) Exit();
     if (GameUI::ExitToLogin &&
         MedalBtn(GameUI::ExitG(), GlassUi::IcoExit(), "", false, true, GlassUi::NoRed))
         GameUI::ExitPressed();
@@ -573,7 +573,7 @@ void Medals(const Laid& laid) {
 
 void Hint(const Laid& laid) {
     if (State != AtHelm || exiting || !Gui::Repainting()) return;
-    Txt(laid.hint,
+    Txt(laid.hintR,
         arrived ? "Tap the sea or a port ahead to set a course · drag to look around"
                 : "Going to the helm…",
         13 * dp(), Dim, Anchor::MiddleCenter);
@@ -581,21 +581,21 @@ void Hint(const Laid& laid) {
 
 void Message(const Laid& laid) {
     if (msg.empty() || Time::UnscaledNow() >= msgT || !Gui::Repainting()) return;
-    const Rect& r = laid.card;
+    const Rect& r = laid.cardR;
     Txt({r.x + 10 * dp(), r.Bottom() - 24 * dp(), r.width - 20 * dp(), 20 * dp()}, msg, 13 * dp(),
         Amber, Anchor::MiddleCenter);
 }
 
 void DrawCard(const Captain& c, const Laid& laid) {
-    Card(laid.card, 0.8f);
+    Card(laid.cardR, 0.8f);
     if (GlassTabs && GameSettings::MuHelmCards) {
-        SummaryCard(c, laid.card);
+        SummaryCard(c, laid.cardR);
     } else if (State == ShipView) {
-        ShipCard(c, laid.card);
+        ShipCard(c, laid.cardR);
     } else if (State == HoldView) {
-        HoldCard(c, laid.card);
+        HoldCard(c, laid.cardR);
     } else {
-        CaptainCard(c, laid.card);
+        CaptainCard(c, laid.cardR);
     }
     Message(laid);
 }
@@ -604,21 +604,21 @@ void DrawCard(const Captain& c, const Laid& laid) {
 
 const Laid& Layout() {
     const float width = Screen::Width(), height = Screen::Height();
-    if (ui.frame == Time::FrameCount() && ui.w == width && ui.h == height) return ui.laid;
-    ui.frame = Time::FrameCount();
-    ui.w = width, ui.h = height;
+    if (ui.layFrame == Time::FrameCount() && ui.layW == width && ui.layH == height) return ui.laid;
+    ui.layFrame = Time::FrameCount();
+    ui.layW = width, ui.layH = height;
     Laid& laid = ui.laid;
     const GameUI::HudReach bands = GameUI::EdgeBands();
     const int cells = GameSettings::MuHelmMenu ? 6 : 5;
-    laid.medals = Columns(cells, bands.topL, bands.botL, bands.topR, bands.botR, 3);
-    laid.medalBs = laid.medals.empty() ? 0 : laid.medals.front().width;
+    laid.icoR = Columns(cells, bands.topL, bands.botL, bands.topR, bands.botR, 3);
+    laid.medalBs = laid.icoR.empty() ? 0 : laid.icoR.front().width;
     laid.cardOn = State > AtHelm && !exiting;
     const bool landscape = width >= height;
 
     const float gap =
         (landscape ? 8 : 6) * dp() + Max(laid.medalBs / 2, (landscape ? 40 : 34) * dp());
-    float left = laid.medals[0].Center().x + gap;
-    float right = laid.medals[3].Center().x - gap;
+    float left = laid.icoR[0].Center().x + gap;
+    float right = laid.icoR[3].Center().x - gap;
     const float top = landscape ? bands.topMid : Min(bands.topL, bands.topR);
     const float safeBottom = height - SafeBounds().Bottom();
     float bottom = height - safeBottom - 12 * dp();
@@ -635,8 +635,8 @@ const Laid& Layout() {
     }
     const float cardW = Max(120 * dp(), Min(right - left, 560 * dp()));
     const float cardH = Max(140 * dp(), bottom - top);
-    laid.card = {left + Max(0.0f, right - left - cardW) / 2, top, cardW, cardH};
-    laid.hint = {hx, height - safeBottom - 30 * dp(), Max(80 * dp(), right - hx), 22 * dp()};
+    laid.cardR = {left + Max(0.0f, right - left - cardW) / 2, top, cardW, cardH};
+    laid.hintR = {hx, height - safeBottom - 30 * dp(), Max(80 * dp(), right - hx), 22 * dp()};
     return laid;
 }
 
@@ -650,10 +650,10 @@ bool InUi(float x, float y) {
     const auto inside = [x, y](const Rect& r) {
         return x >= r.x && y >= r.y && x < r.Right() && y < r.Bottom();
     };
-    for (const Rect& cell : laid.medals) {
+    for (const Rect& cell : laid.icoR) {
         if (inside({cell.x, cell.y, cell.width, cell.height + 17 * dp()})) return true;
     }
-    return laid.cardOn && inside(laid.card);
+    return laid.cardOn && inside(laid.cardR);
 }
 
 bool BlocksTap(float x, float y) {

@@ -20,9 +20,9 @@ inline constexpr std::array<std::string_view, 4> SecNames{"Bow", "Port", "Starbo
 
 // Where things lie, worked out at most once a frame.
 struct Laid {
-    std::vector<Rect> medals;  // 5 or 6 cells: left Helm, Captain, Hold; right the rest
+    std::vector<Rect> icoR;  // 5 or 6 cells: left Helm, Captain, Hold; right the rest
     float medalBs = 0;
-    Rect card, hint;
+    Rect cardR, hintR;
     bool cardOn = false;
 };
 const Laid& Layout();

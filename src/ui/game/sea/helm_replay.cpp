@@ -126,9 +126,9 @@ void LpTargets(std::vector<GameUI::LpTarget>& targets) {
     if (!Showing() || Hidden()) return;
     const Laid& laid = Layout();
     constexpr const char* Names[] = {"Helm", "Captain", "Hold", "Ship & Guns"};
-    const int cells = int(laid.medals.size());
+    const int cells = int(laid.icoR.size());
     for (int i = 0; i < cells; ++i) {
-        GameUI::LpTarget target{Names[Min(i, 3)], laid.medals[size_t(i)], KHelmState, i + 1};
+        GameUI::LpTarget target{Names[Min(i, 3)], laid.icoR[size_t(i)], KHelmState, i + 1};
         if (i == cells - 1) {
             target.id = "Stern view", target.kind = KHelmExit;
         } else if (i == 4 && cells == 6) {

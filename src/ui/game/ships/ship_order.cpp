@@ -97,6 +97,11 @@ bool HasOnScreenKeyboard() {
     return false;  // the desktop types on the hardware keyboard
 }
 
+// With no keyboard on the screen to open, focus is all it takes: typing reaches the field.
+void YnFocusOn() {
+    yard.yNameFocus = true;
+}
+
 void NameField(const Rect& field) {
     const float k = FixK();
     Fill(field, {0.02f, 0.05f, 0.1f, 0.7f});
@@ -116,7 +121,7 @@ void NameField(const Rect& field) {
              Anchor::MiddleLeft, true);
     }
     if (HitRect(field)) {
-        yard.yNameFocus = true;
+        YnFocusOn();
     } else if (TapPending() && yard.yNameFocus) {
         yard.yNameFocus = false;
     }

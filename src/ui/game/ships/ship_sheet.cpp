@@ -4,8 +4,10 @@
 #include "core/maths.h"
 #include "core/scope.h"
 #include "core/text.h"
+#include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
 #include "engine/gui/scopes.h"
+#include "engine/gui/widgets.h"
 #include "engine/platform/screen.h"
 #include "model/capacities.h"
 #include "model/captain.h"
@@ -27,6 +29,7 @@
 #include "ui/game/view_state.h"
 #include "ui/game/widgets.h"
 #include "ui/game/window.h"
+#include "ui/kit/glass.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
 
@@ -396,6 +399,22 @@ void ShipBriefBox(const Rect& area, std::string_view cls, const ShipPtr& own) {
     Text({area.Right() - label - 0.8f * k, area.y, label, area.height}, "Details ›",
          Units(2.8f * k), Amber, Anchor::MiddleRight, true);
     if (HitRect(area)) OpenShipSpecs(cls, own, nullptr);
+}
+
+void ShipBriefGlass(const Rect& area, std::string_view cls, const ShipPtr& own, float dp,
+                    const std::function<void()>& open) {
+    if (!ShipSpecsUi || !Eco::Ship(cls)) return;
+    if (Gui::Repainting()) {
+        GlassUi::Card(area);
+        GlassUi::Txt({area.x + 8 * dp, area.y + 4 * dp, area.width - 82 * dp, area.height - 8 * dp},
+                     ShipBrief(cls, own.get()), 12 * dp, GlassUi::Cream, Anchor::MiddleLeft, false,
+                     true);
+        GlassUi::Txt({area.Right() - 76 * dp, area.y, 70 * dp, area.height}, "Details ›", 12 * dp,
+                     GlassUi::Amber, Anchor::MiddleRight);
+    }
+    if (!Gui::Tapped(area)) return;
+    if (open) return open();
+    OpenShipSpecs(cls, own, nullptr);
 }
 
 void OpenShipSpecs(std::string_view cls, ShipPtr own, std::function<void()> back) {

@@ -55,6 +55,10 @@ float DrawSheet(const Rect& area, std::span<const SheetSection> sections);
 std::string ShipBrief(std::string_view cls, const Ship* own);
 // A tap opens the characteristics screen.
 void ShipBriefBox(const Rect& area, std::string_view cls, const ShipPtr& own);
+// The same on glass, in the caller's unit `dp`. A tap runs `open`, or without one opens the
+// characteristics screen.
+void ShipBriefGlass(const Rect& area, std::string_view cls, const ShipPtr& own, float dp,
+                    const std::function<void()>& open = {});
 // -1 when the loadout cannot be had.
 int SpecGuns(std::string_view cls, const Ship* own);
 
