@@ -2,11 +2,10 @@
 // no opacity but says what the surface is: 1 wall, 0.85 gable end, 0.7 roof, 0.55 shingles,
 // 0.4 wood, 0.25 stone.
 #pragma queue 1990
-#pragma keywords _TOWN_TEX
+#pragma keywords _TOWN_TEX NO_FOG NO_CLOUD_SHADOW
 
 #include "world.glsl"
 
-uniform float _NoFog;     // the fog of war does not hide it
 uniform float _TownAoOn;  // walls darken towards the ground
 uniform vec4 _TownCine;   // on, the ground's z, how much warmer roofs are, and brighter a skyline
 
@@ -39,8 +38,18 @@ void main() {
     // Tiles and stone catch the sun more than plaster and wood do.
     vColor = vec4(color * Daylight(), 0.12 * roof + 0.05 * step(aColor.a, 0.3));
 
-    vVeil = mix(Veil(fromEye), vec4(HazeColor(fromEye), 1.0) * HazeAmount(fromEye), _NoFog);
+    // A town the player knows is never hidden by the fog of war. Both switches are keywords: the
+    // work that a uniform turned off would still be done for every vertex.
+#ifdef NO_FOG
+    vVeil = vec4(HazeColor(fromEye), 1.0) * HazeAmount(fromEye);
+#else
+    vVeil = Veil(fromEye);
+#endif
+#ifdef NO_CLOUD_SHADOW
+    vFromEye = vec4(fromEye, 1.0);
+#else
     vFromEye = vec4(fromEye, CloudShadow(EyeToWorld(fromEye).xy));
+#endif
     gl_Position = EyeToClip(Bend(fromEye));
 #ifdef _TOWN_TEX
     vec3 world = EyeToWorld(fromEye);

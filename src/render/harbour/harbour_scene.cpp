@@ -7,6 +7,7 @@
 #include "core/maths.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
@@ -42,6 +43,8 @@
 #include "stage/start_views.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -256,7 +259,7 @@ void BuildStatics(const PortData& port) {
         throw;
     }
     harbour.building = false;
-    const MaterialPtr& material = Towns::MatKnown();
+    const MaterialPtr& material = LandMat();
     MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
     MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), material, DetailCellM);
     MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material, DetailCellM);
@@ -357,6 +360,19 @@ void ForceOff() {
 
 }  // namespace
 
+const MaterialPtr& LandMat() {
+    static MaterialPtr from, land;
+    if (Towns::MatKnown() != from) {
+        from = Towns::MatKnown();
+        land = from ? from->Copy() : nullptr;
+        if (land) {
+            land->name = "HarborLand";
+            land->SetKeyword("NO_CLOUD_SHADOW", true);
+        }
+    }
+    return land;
+}
+
 Layout LayoutFor(int kind, float flagshipLen, float longestOther, bool hasSlip) {
     Layout L;
     L.kind = Clamp(kind, 0, 3);
@@ -416,6 +432,40 @@ Vec2 Middle(const MeshData& mesh, uint32_t triangle) {
                      mesh.positions[mesh.indices[3 * triangle + 1]] +
                      mesh.positions[mesh.indices[3 * triangle + 2]];
     return Vec2(sum) / 3.0f;
+}
+
+// A point's every stream, bit for bit.
+using Corner = std::array<uint32_t, 18>;
+
+struct CornerHash {
+    size_t operator()(const Corner& corner) const {
+        size_t hash = 14695981039346656037ull;
+        for (const uint32_t word : corner)
+            hash = (hash ^ word) * 1099511628211ull;
+        return hash;
+    }
+};
+
+Corner CornerOf(const MeshData& mesh, uint32_t v) {
+    Corner corner{};
+    size_t at = 0;
+    const auto put = [&](std::span<const float> values) {
+        for (const float value : values)
+            corner[at++] = std::bit_cast<uint32_t>(value);
+    };
+    const Vec3& p = mesh.positions[v];
+    put(std::array{p.x, p.y, p.z});
+    if (!mesh.normals.empty()) {
+        const Vec3& n = mesh.normals[v];
+        put(std::array{n.x, n.y, n.z});
+    }
+    if (!mesh.colors.empty()) {
+        const Color& c = mesh.colors[v];
+        put(std::array{c.r, c.g, c.b, c.a});
+    }
+    if (!mesh.uv0.empty()) put(std::span<const float>(&mesh.uv0[v].x, 4));
+    if (!mesh.uv1.empty()) put(std::span<const float>(&mesh.uv1[v].x, 4));
+    return corner;
 }
 
 }  // namespace
@@ -488,12 +538,15 @@ std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size
 
 MeshData Gather(const MeshData& whole, std::span<const uint32_t> triangles) {
     MeshData piece;
-    std::unordered_map<uint32_t, uint32_t> newIndex;
+    // Points alike in every stream become one, which the renderer then transforms once: the
+    // brushes give each triangle corners of its own, though its neighbours of the same colour
+    // share them.
+    std::unordered_map<Corner, uint32_t, CornerHash> newIndex;
     for (const uint32_t t : triangles) {
         for (int corner = 0; corner < 3; ++corner) {
             const uint32_t old = whole.indices[3 * t + corner];
-            const auto [at, added] =
-                newIndex.try_emplace(old, static_cast<uint32_t>(piece.positions.size()));
+            const auto [at, added] = newIndex.try_emplace(
+                CornerOf(whole, old), static_cast<uint32_t>(piece.positions.size()));
             if (added) {
                 piece.positions.push_back(whole.positions[old]);
                 if (!whole.normals.empty()) piece.normals.push_back(whole.normals[old]);

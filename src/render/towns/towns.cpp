@@ -440,7 +440,7 @@ const MaterialPtr& MatKnown() {
     if (!towns.matKnown && Mat()) {
         towns.matKnown = Mat()->Copy();
         towns.matKnown->name = "TownKnown";
-        towns.matKnown->Set("_NoFog", 1.0f);
+        towns.matKnown->SetKeyword("NO_FOG", true);
     }
     return towns.matKnown;
 }

@@ -5,12 +5,15 @@
 #include "core/maths.h"
 #include "model/port_data.h"
 #include "render/harbour/city_template.h"
+#include "render/towns/mesh_builder.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -459,6 +462,72 @@ TEST(HarbourPieces, EveryTriangleOnceAndNoPieceTooLarge) {
             area += size.x * size.y;
         }
         EXPECT_LT(area, 1.6f * 120 * 80) << most;
+    }
+}
+
+TEST(HarbourPieces, CornersAlikeInEveryStreamAreSentOnce) {
+    const Color red{0.8f, 0.2f, 0.1f, 1}, blue{0.1f, 0.2f, 0.8f, 1};
+    const auto corner = [](float x, float y) { return MB::P({x, y}, 0); };
+    struct Case {
+        const char* what;
+        std::function<MeshData()> mesh;
+        size_t points;
+    };
+    const Case cases[] = {
+        {"a quad",
+         [&] {
+             MB mb;
+             mb.Quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1), red);
+             return mb.Data();
+         },
+         4},
+        {"two quads of a colour side by side",
+         [&] {
+             MB mb;
+             mb.Quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1), red);
+             mb.Quad(corner(1, 0), corner(2, 0), corner(2, 1), corner(1, 1), red);
+             return mb.Data();
+         },
+         6},
+        {"two quads of two colours",
+         [&] {
+             MB mb;
+             mb.Quad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1), red);
+             mb.Quad(corner(1, 0), corner(2, 0), corner(2, 1), corner(1, 1), blue);
+             return mb.Data();
+         },
+         8},
+        {"one corner damped otherwise",
+         [&] {
+             MeshData mesh;
+             for (int copy = 0; copy < 2; ++copy) {
+                 mesh.positions.insert(mesh.positions.end(), {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+                 mesh.uv0.insert(mesh.uv0.end(), {Vec4(1), Vec4(1), Vec4(copy == 0 ? 1 : 0.5f)});
+                 mesh.AddTriangle(3 * copy, 3 * copy + 1, 3 * copy + 2);
+             }
+             return mesh;
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        const MeshData whole = c.mesh();
+        std::vector<uint32_t> all(whole.indices.size() / 3);
+        std::iota(all.begin(), all.end(), 0u);
+        const MeshData piece = Gather(whole, all);
+        ASSERT_TRUE(piece.Valid()) << c.what;
+        EXPECT_EQ(piece.positions.size(), c.points) << c.what;
+        // Each triangle keeps its corners and their colours and damping.
+        ASSERT_EQ(piece.indices.size(), whole.indices.size()) << c.what;
+        for (size_t i = 0; i < whole.indices.size(); ++i) {
+            const uint32_t from = whole.indices[i], to = piece.indices[i];
+            EXPECT_EQ(piece.positions[to], whole.positions[from]) << c.what << " " << i;
+            if (!whole.colors.empty()) {
+                EXPECT_EQ(piece.colors[to].b, whole.colors[from].b) << c.what << " " << i;
+            }
+            if (!whole.uv0.empty()) {
+                EXPECT_EQ(piece.uv0[to], whole.uv0[from]) << c.what << " " << i;
+            }
+        }
     }
 }
 
