@@ -408,7 +408,9 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
     SceneObject& object = SceneObject::Create(name, scene.root);
     object.layer = Layer;
     object.SetLocalPosition({0, 0, SeaZ});
-    MeshPtr mesh = mb.ToMesh(name);
+    std::vector<uint32_t> triangles(mb.Data().indices.size() / 3);
+    std::iota(triangles.begin(), triangles.end(), 0u);
+    MeshPtr mesh = Mesh::Create(Gather(mb.Data(), triangles), name);
     scene.meshes.push_back(mesh);
     object.Add<MeshRenderer>(mesh, material);
     return &object;
