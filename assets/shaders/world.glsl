@@ -8,6 +8,11 @@
 //     fragColor.rgb = Veiled(paint * SunShade(normal, vShadow) * Daylight(), vVeil);
 //
 // Positions are relative to the eye and NOT yet bent, and directions have z down.
+//
+// A scene that never has them may switch the fog of war and the cloud shadows off with the keywords
+// NO_FOG_OF_WAR and NO_CLOUD_SHADOW, set among the globals, in the shaders that list them. The
+// software renderer does the work of every branch for every vertex, so a uniform that turns them
+// off saves nothing.
 
 const float SeaLevelZ = 10.0;
 const vec2 WorldSize = vec2(40000.0, 18890.0);
@@ -152,6 +157,9 @@ float LayerShadow(vec2 world, float cover, vec2 drift, float banks) {
 // The share of direct light that reaches a point of the map. Each layer's shadow falls away from
 // the sun by as much as the layer is high, and fades where its clouds are no longer drawn.
 float CloudShadow(vec2 world) {
+#ifdef NO_CLOUD_SHADOW
+    return 1.0;
+#else
     if (_WxSh.x <= 0.0) return 1.0;
     vec2 away = _GeoSun.xy / max(_GeoSun.z, 0.05);
     float reach = length(away);
@@ -167,6 +175,7 @@ float CloudShadow(vec2 world) {
         shadow = max(shadow, falls);
     }
     return max(1.0 - _WxSh.x * _WxSh.y * _WxShW.w * shadow, _WxSh.z);
+#endif
 }
 
 // How much of ground at this height above the sea is lost in low cloud, 0 to 1.
@@ -216,10 +225,14 @@ float Unexplored(vec2 world) {
 // All that lies between the eye and a point: its colour, premultiplied, and its opacity.
 vec4 Veil(vec3 fromEye) {
     vec3 haze = HazeColor(fromEye);
+#ifdef NO_FOG_OF_WAR
+    return vec4(haze, 1.0) * HazeAmount(fromEye);
+#else
     vec3 cloud = mix(haze, vec3(0.66, 0.69, 0.73) * Daylight(), 0.35);
     float blanket = _SeaFog * _GeoFog.x * _GeoWorld;
     float fog = blanket * smoothstep(0.3, 0.95, Unexplored(EyeToWorld(fromEye).xy));
     return mix(vec4(cloud, 1.0) * fog, vec4(haze, 1.0), HazeAmount(fromEye));
+#endif
 }
 
 vec3 Veiled(vec3 color, vec4 veil) {

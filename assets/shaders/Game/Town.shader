@@ -2,7 +2,7 @@
 // no opacity but says what the surface is: 1 wall, 0.85 gable end, 0.7 roof, 0.55 shingles,
 // 0.4 wood, 0.25 stone.
 #pragma queue 1990
-#pragma keywords _TOWN_TEX NO_FOG NO_CLOUD_SHADOW
+#pragma keywords _TOWN_TEX NO_FOG NO_FOG_OF_WAR NO_CLOUD_SHADOW
 
 #include "world.glsl"
 
@@ -38,18 +38,13 @@ void main() {
     // Tiles and stone catch the sun more than plaster and wood do.
     vColor = vec4(color * Daylight(), 0.12 * roof + 0.05 * step(aColor.a, 0.3));
 
-    // A town the player knows is never hidden by the fog of war. Both switches are keywords: the
-    // work that a uniform turned off would still be done for every vertex.
+    // A town the player knows is never hidden by the fog of war.
 #ifdef NO_FOG
     vVeil = vec4(HazeColor(fromEye), 1.0) * HazeAmount(fromEye);
 #else
     vVeil = Veil(fromEye);
 #endif
-#ifdef NO_CLOUD_SHADOW
-    vFromEye = vec4(fromEye, 1.0);
-#else
     vFromEye = vec4(fromEye, CloudShadow(EyeToWorld(fromEye).xy));
-#endif
     gl_Position = EyeToClip(Bend(fromEye));
 #ifdef _TOWN_TEX
     vec3 world = EyeToWorld(fromEye);

@@ -7,7 +7,6 @@
 #include "core/maths.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
@@ -259,7 +258,7 @@ void BuildStatics(const PortData& port) {
         throw;
     }
     harbour.building = false;
-    const MaterialPtr& material = LandMat();
+    const MaterialPtr& material = Towns::MatKnown();
     MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
     MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), material, DetailCellM);
     MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material, DetailCellM);
@@ -359,19 +358,6 @@ void ForceOff() {
 }
 
 }  // namespace
-
-const MaterialPtr& LandMat() {
-    static MaterialPtr from, land;
-    if (Towns::MatKnown() != from) {
-        from = Towns::MatKnown();
-        land = from ? from->Copy() : nullptr;
-        if (land) {
-            land->name = "HarborLand";
-            land->SetKeyword("NO_CLOUD_SHADOW", true);
-        }
-    }
-    return land;
-}
 
 Layout LayoutFor(int kind, float flagshipLen, float longestOther, bool hasSlip) {
     Layout L;
@@ -650,6 +636,9 @@ void BeginCam(Camera& camera) {
     globals.Set("_SeaFog", 1.0f);
     saved.wx = globals.GetVector("_WxSh");
     globals.Set("_WxSh", Vec4(0, saved.wx.y, saved.wx.z, saved.wx.w));
+    // So the shaders that can leave both out do not work them out for every vertex.
+    globals.SetKeyword(UniformId::Of("NO_FOG_OF_WAR"), true);
+    globals.SetKeyword(UniformId::Of("NO_CLOUD_SHADOW"), true);
     globals.Set(
         "_HarborHaze",
         geo.on ? Vec4(HazeStartM, Max(HazeStartM + 100, HazeFullM * Vis()), 1, HazeMaxK) : Vec4(0));
@@ -665,6 +654,8 @@ void EndCam(Camera& camera) {
     globals.Set("_Curve", saved.curve);
     globals.Set("_SeaFog", saved.seaFog);
     globals.Set("_WxSh", saved.wx);
+    globals.SetKeyword(UniformId::Of("NO_FOG_OF_WAR"), false);
+    globals.SetKeyword(UniformId::Of("NO_CLOUD_SHADOW"), false);
     globals.Set("_HarborHaze", Vec4(0));
     // The world's water takes its own set again in the next frame's update.
 }

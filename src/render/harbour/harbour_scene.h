@@ -143,9 +143,6 @@ inline double windT = -9;
 
 // ---- The scene (harbour_scene.cpp) ----
 
-// The towns' material for what stands on the harbour's land. The harbour is drawn without cloud
-// shadows (their texture does not reach so far south), so its vertices do not look for them.
-const MaterialPtr& LandMat();
 // A mesh object under the root; null for an empty builder or no material.
 SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& material);
 // The same for a large mesh, cut into pieces by where their triangles lie, so that the camera

@@ -183,7 +183,7 @@ void RebuildShips(const Captain* player) {
                                                 {stern, SeaZ - Clamp(0.22f * size.len, 3, 8)}, 2.6f,
                                                 static_cast<std::uint32_t>(i + 300)));
     }
-    if (SceneObject* ropesObject = Make("HarborLines", ropes, LandMat()))
+    if (SceneObject* ropesObject = Make("HarborLines", ropes, Towns::MatKnown()))
         scene.shipGos.emplace_back(*ropesObject);
 
     scene.elemPos[PortElem::Ship] =

@@ -397,7 +397,7 @@ void BuildWater() {
         MB flat;
         flat.Quad(MB::P({-3200, -3600}, 0), MB::P({3200, -3600}, 0), MB::P({3200, 400}, 0),
                   MB::P({-3200, 400}, 0), MB::Col(0.1f, 0.28f, 0.32f));
-        Make("HarborWaterFlat", flat, LandMat());
+        Make("HarborWaterFlat", flat, Towns::MatKnown());
         return;
     }
     BuildNearWater();
