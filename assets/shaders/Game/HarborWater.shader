@@ -1,11 +1,12 @@
 // The water of the docked harbour. Its grid is moved by the harbour's waves, which the game also
 // works out for the moored ships, so that they ride on what is drawn: four waves of the swell and
-// the wind sea while `_HarborWind.w` is 2, two simple wind waves while it is 1, and none at 0. The
-// first texture coordinate says how much of them survives at a vertex: none on land or along the
-// quay's wall. It mirrors the sky, glints with the lamps by night (NIGHT), foams along the quay and the
-// piers, and fades into the haze.
+// the wind sea while `_HarborWind.w` is 2, two simple wind waves while it is 1 (with the keyword
+// WIND_WAVES, so that each vertex works out only one kind), and none at 0. The first texture
+// coordinate says how much of them survives at a vertex: none on land or along the quay's wall. It
+// mirrors the sky, glints with the lamps by night (NIGHT), foams along the quay and the piers, and
+// fades into the haze.
 #pragma default _WaterDeep 0.05 0.19 0.23 1
-#pragma keywords NIGHT
+#pragma keywords NIGHT WIND_WAVES
 
 #include "world.glsl"
 
@@ -30,6 +31,7 @@ VARYING vec4 vLocal;  // the harbour's x and y, the damping, the height of the w
 // The height of the waves at a point of the harbour, and its slope in xy.
 vec3 Waves(vec2 p) {
     vec3 sum = vec3(0.0);
+#ifndef WIND_WAVES
     if (_HarborWind.w > 1.5) {
         for (int i = 0; i < 4; ++i) {
             vec4 d = _HarborWaveD[i];
@@ -39,7 +41,9 @@ vec3 Waves(vec2 p) {
             sum.x += a.x * (s + a.y * (s * s - 0.5));
             sum.yz += d.xy * (d.z * a.x * cos(theta) * (1.0 + 2.0 * a.y * s));
         }
-    } else if (_HarborWind.w > 0.5) {
+    }
+#else
+    if (_HarborWind.w > 0.5) {
         vec2 wd = normalize(_HarborWind.xy + vec2(1e-5));
         float sea = smoothstep(0.0, 1.0, Saturate(_HarborWind.z / 0.8));
         float a0 = 0.14 * sea + 0.04;
@@ -56,6 +60,7 @@ vec3 Waves(vec2 p) {
             sum.yz += di * (k * a * cos(theta) * (1.0 + 2.0 * sharp * s));
         }
     }
+#endif
     return sum;
 }
 

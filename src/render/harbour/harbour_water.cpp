@@ -242,6 +242,7 @@ void FollowWind() {
     }
     const Layout& L = scene.L;
     ShaderGlobals().Set("_HarborWind", Vec4(wind.dir, wind.str, PhysWaves ? 2.0f : 1.0f));
+    if (waterMat) waterMat->SetKeyword("WIND_WAVES", !PhysWaves);
     ShaderGlobals().Set("_HarborQuay", Vec4(L.qh, L.mainHw, L.mainLen, 1));
     ShaderGlobals().Set("_HarborQuay2", Vec4(L.sideX, L.sideHw, L.sideLen, L.twoSide ? 1 : 0));
 }
