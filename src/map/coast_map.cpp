@@ -8,30 +8,29 @@
 namespace Korvane::CoastMap {
 namespace {
 
-Image Load() {
+TiledBytes Load() {
     const std::optional<std::string> file = Resources::Read("Geo/coast_field");
-    std::optional<Image> field = file ? Image::Decode(*file, true) : std::nullopt;
-    return field ? std::move(*field) : Image(1, 1, PixelFormat::R8);
+    const std::optional<Image> field = file ? Image::Decode(*file, true) : std::nullopt;
+    return TiledBytes(field ? *field : Image(1, 1, PixelFormat::R8));
 }
 
 }  // namespace
 
-const Image& Pixels() {
-    static const Image pixels = Load();
-    return pixels;
+const TiledBytes& Field() {
+    static const TiledBytes field = Load();
+    return field;
 }
 
 const TexturePtr& Picture() {
-    static const TexturePtr picture = Texture::Create(Pixels(), {.wrapU = Wrap::Repeat});
+    static const TexturePtr picture = Texture::Create(Field().Expand(), {.wrapU = Wrap::Repeat});
     return picture;
 }
 
 float Inland(Vec2 point) {
-    const Image& field = Pixels();
-    const int column = FloorToInt(point.x / GeoMath::WorldWidth * field.width);
-    const int row = FloorToInt(point.y / GeoMath::WorldHeight * field.height);
-    const uint8_t value =
-        *field.Pixel(FloorMod(column, field.width), Clamp(row, 0, field.height - 1));
+    const TiledBytes& field = Field();
+    const int column = FloorToInt(point.x / GeoMath::WorldWidth * field.columns);
+    const int row = FloorToInt(point.y / GeoMath::WorldHeight * field.rows);
+    const uint8_t value = field.At(FloorMod(column, field.columns), Clamp(row, 0, field.rows - 1));
     return (value / 255.0f - 0.5f) / Geo::SdfKmK;
 }
 

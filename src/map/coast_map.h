@@ -3,14 +3,14 @@
 #pragma once
 
 #include "core/vector.h"
-#include "engine/assets/image.h"
 #include "engine/render/fwd.h"
+#include "map/geo/tiled_bytes.h"
 
 namespace Korvane::CoastMap {
 
 // One byte to a pixel, row 0 in the south. Without the file it is a single pixel of open sea.
-const Image& Pixels();
-// Repeats east-west.
+const TiledBytes& Field();
+// Repeats east-west. Made when first asked for; its pixels go to the device at its first draw.
 const TexturePtr& Picture();
 
 // Map units inland, negative at sea, to the nearest pixel. Open sea reads as about -79.
