@@ -8,22 +8,34 @@
 namespace Korvane::CoastMap {
 namespace {
 
-TiledBytes Load() {
+struct Coast {
+    TiledBytes field;
+    TexturePtr picture;
+};
+
+// The decoded pixels go on to the texture, which hands them to the device at its first draw.
+Coast Load() {
     const std::optional<std::string> file = Resources::Read("Geo/coast_field");
-    const std::optional<Image> field = file ? Image::Decode(*file, true) : std::nullopt;
-    return TiledBytes(field ? *field : Image(1, 1, PixelFormat::R8));
+    std::optional<Image> pixels = file ? Image::Decode(*file, true) : std::nullopt;
+    if (!pixels) pixels = Image(1, 1, PixelFormat::R8);
+    Coast coast{.field = TiledBytes(*pixels)};
+    coast.picture = Texture::Create(std::move(*pixels), {.wrapU = Wrap::Repeat});
+    return coast;
+}
+
+const Coast& Loaded() {
+    static const Coast coast = Load();
+    return coast;
 }
 
 }  // namespace
 
 const TiledBytes& Field() {
-    static const TiledBytes field = Load();
-    return field;
+    return Loaded().field;
 }
 
 const TexturePtr& Picture() {
-    static const TexturePtr picture = Texture::Create(Field().Expand(), {.wrapU = Wrap::Repeat});
-    return picture;
+    return Loaded().picture;
 }
 
 float Inland(Vec2 point) {

@@ -10,7 +10,7 @@ namespace Korvane::CoastMap {
 
 // One byte to a pixel, row 0 in the south. Without the file it is a single pixel of open sea.
 const TiledBytes& Field();
-// Repeats east-west. Made when first asked for; its pixels go to the device at its first draw.
+// Repeats east-west.
 const TexturePtr& Picture();
 
 // Map units inland, negative at sea, to the nearest pixel. Open sea reads as about -79.

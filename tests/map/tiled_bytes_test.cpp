@@ -35,7 +35,14 @@ TEST(TiledBytes, ReadsAsThePlainGrid) {
     for (const Vec2& cell : {Vec2(3.5f, 3.2f), Vec2(101.3f, 10.8f), Vec2(0.1f, 20.5f),
                              Vec2(image.width - 0.2f, image.height + 3.0f), Vec2(-5.0f, -1.0f)})
         EXPECT_EQ(tiled.Blend(cell), plain.Blend(cell)) << cell.x << ", " << cell.y;
-    EXPECT_EQ(tiled.Expand().bytes, image.bytes);
+
+    // A colour picture reads by its red.
+    Image colour(image.width, image.height);
+    for (size_t i = 0; i < image.bytes.size(); ++i)
+        colour.bytes[4 * i] = image.bytes[i], colour.bytes[4 * i + 1] = 99;
+    const TiledBytes fromColour(colour);
+    for (const auto& [column, row] : {std::pair(3, 3), std::pair(101, 40), std::pair(262, 68)})
+        EXPECT_EQ(fromColour.At(column, row), plain.At(column, row));
 }
 
 TEST(TiledBytes, KeepsOnlyTheTilesThatVary) {

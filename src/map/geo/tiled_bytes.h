@@ -29,8 +29,6 @@ public:
     }
     // As ByteGrid::Blend.
     float Blend(Vec2 cell) const { return BlendBytes(*this, cell); }
-    // The plain grid again, as an R8 picture.
-    Image Expand() const;
     // What the tiles hold, for a caller that counts memory.
     std::size_t Bytes() const { return cells_.size() + tiles_.size() * sizeof(Tile); }
 
