@@ -51,9 +51,11 @@ const Captain* PlayerCaptain() {
 }
 
 // Whether a sphere can be in the camera's own picture. A curved deck view culls with a far wider
-// projection, for its shaders bend the sea down into view; the sphere is moved as they bend it.
+// projection, for its shaders bend the sea down into view: the sphere grows by as much as they
+// lower it, whichever camera the curve is set for.
 bool InPicture(const Camera& camera, Vec3 centre, float radius) {
-    const Vec3 offset = FleetCamera::Bent(centre) - camera.Object().Position();
+    const Vec3 offset = centre - camera.Object().Position();
+    if (FleetCamera::CurveLive()) radius += Dot(offset, offset) / (2 * FleetCamera::CurveR);
     const float ahead = Dot(offset, camera.Object().Forward());
     if (ahead < -radius) return false;
     const float tall = std::tan(camera.fieldOfView / 2 * DegToRad);
