@@ -12,6 +12,7 @@
 #include "stage/port_harbor.h"
 #include "ui/game/icons.h"
 #include "ui/game/palette.h"
+#include "ui/game/pointer.h"
 #include "ui/game/switches.h"
 #include "ui/game/text.h"
 #include "ui/game/view_state.h"
@@ -201,7 +202,9 @@ Rect FullScreen(std::string_view title, const Back& back) {
     } else {
         DrawPlainBackdrop();
     }
-    Rendering::Veil();
+    // A tap in this frame may close the window after this, and the next frame's picture, small
+    // and bare, would then show for a moment.
+    if (!TapPending()) Rendering::Veil();
     DrawBar({0, 0, width, bar.Bottom()}, theme);
 
     const Rect titleRoom = HeaderButtons(bar, HudStyle::Glass, back);

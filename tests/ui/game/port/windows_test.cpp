@@ -3,7 +3,9 @@
 #include "core/random.h"
 #include "core/scope.h"
 #include "core/text.h"
+#include "engine/input/synthetic.h"
 #include "engine/platform/screen.h"
+#include "engine/render/rendering.h"
 #include "port_rig.h"
 #include "protocol/palace_lines.h"
 #include "protocol/people_lines.h"
@@ -181,6 +183,22 @@ TEST_P(PortWindows, LetteredMedalsInThePlainLook) {
     Look("medals_lettered");
     EXPECT_FALSE(Shows("Menu"));
     EXPECT_TRUE(Shows("Back to Ship"));
+}
+
+// Behind a window the world is drawn small. The frame after the one whose tap closes the window
+// shows it in full, not small and bare.
+TEST_P(PortWindows, TheWorldIsDrawnInFullRightAfterAWindowCloses) {
+    ASSERT_TRUE(Play("tap Tavern\nwait Sailors in port"));
+    EXPECT_LT(Rendering::ComingScale(), Rendering::RenderScale());
+    const float k = Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
+    const Vec2 close(Screen::Width() - 6.5f * k, 6 * k);
+    Synthetic::MoveMouse(close);
+    Synthetic::PressMouse(close);
+    engine.Frame();
+    Synthetic::ReleaseMouse(close);
+    engine.Frame();
+    ASSERT_EQ(bld, Bld::None);
+    EXPECT_EQ(Rendering::ComingScale(), Rendering::RenderScale());
 }
 
 // MONKEY_SECONDS makes it run longer, for the sanitizers.
