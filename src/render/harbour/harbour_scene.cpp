@@ -530,6 +530,7 @@ MeshData Gather(const MeshData& whole, std::span<const uint32_t> triangles) {
     // brushes give each triangle corners of its own, though its neighbours of the same colour
     // share them.
     std::unordered_map<Corner, uint32_t, CornerHash> newIndex;
+    newIndex.reserve(3 * triangles.size());
     for (const uint32_t t : triangles) {
         for (int corner = 0; corner < 3; ++corner) {
             const uint32_t old = whole.indices[3 * t + corner];
