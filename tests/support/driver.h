@@ -2,10 +2,13 @@
 // steps.
 #pragma once
 
+#include "engine/gui/drawn_texts.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvane {
 
@@ -46,6 +49,7 @@ private:
 
     std::function<void()> frame_;
     std::function<void()> pacedFrame_;
+    std::vector<DrawnText> earlierTexts_;  // of the frame before the last
     std::ostream& out_;
     std::ostream& errors_;
 };
