@@ -112,9 +112,7 @@ Driver::Driver(std::function<void()> frame, std::ostream& out, std::ostream& err
     Gui::RecordTexts = true;
     pacedFrame_ = [this] {
         Engine::WaitForNextFrame();
-        if (Engine::Quitting()) return;
-        earlierTexts_ = Gui::DrawnTexts();
-        frame_();
+        if (!Engine::Quitting()) frame_();
     };
 }
 
@@ -174,11 +172,9 @@ void Driver::AwaitSplash() {
     Await([] { return !StudioSplash::Showing(); }, "the splash did not end");
 }
 
-// A text that stood still in the last two frames is tapped at once, as a hand that sees it would.
 void Driver::Tap(std::string_view text) {
     AwaitSplash();
     std::optional<Vec2> place;
-    if (const auto earlier = Gui::FindText(earlierTexts_, text)) place = earlier->area.Center();
     int framesSeen = 0;
     const auto atRest = [&] {
         const std::optional<Vec2> before = std::exchange(place, std::nullopt);
@@ -358,7 +354,6 @@ void Driver::Stats(std::string_view arguments) {
     Require(frames > 0, "it takes a number of frames");
     std::vector<double> wall, cpu, draws, triangles;
     for (int frame = 0; frame < frames; ++frame) {
-        earlierTexts_ = Gui::DrawnTexts();
         const Stopwatch watch;
         const double cpuBefore = ThreadCpuMilliseconds();
         frame_();

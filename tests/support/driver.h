@@ -2,13 +2,10 @@
 // steps.
 #pragma once
 
-#include "engine/gui/drawn_texts.h"
-
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Korvane {
 
@@ -49,7 +46,6 @@ private:
 
     std::function<void()> frame_;
     std::function<void()> pacedFrame_;
-    std::vector<DrawnText> earlierTexts_;  // of the frame before the last
     std::ostream& out_;
     std::ostream& errors_;
 };

@@ -51,18 +51,14 @@ const std::vector<DrawnText>& DrawnTexts() {
 }
 
 std::optional<DrawnText> FindText(std::string_view wanted) {
-    return FindText(drawnTexts, wanted);
-}
-
-std::optional<DrawnText> FindText(const std::vector<DrawnText>& texts, std::string_view wanted) {
-    auto found = std::find_if(texts.rbegin(), texts.rend(),
+    auto found = std::find_if(drawnTexts.rbegin(), drawnTexts.rend(),
                               [&](const DrawnText& drawn) { return drawn.text == wanted; });
-    if (found == texts.rend()) {
-        found = std::find_if(texts.rbegin(), texts.rend(), [&](const DrawnText& drawn) {
+    if (found == drawnTexts.rend()) {
+        found = std::find_if(drawnTexts.rbegin(), drawnTexts.rend(), [&](const DrawnText& drawn) {
             return drawn.text.find(wanted) != std::string::npos;
         });
     }
-    return found == texts.rend() ? std::nullopt : std::optional(*found);
+    return found == drawnTexts.rend() ? std::nullopt : std::optional(*found);
 }
 
 }  // namespace Korvane::Gui

@@ -25,8 +25,6 @@ const std::vector<DrawnText>& DrawnTexts();
 
 // The topmost text equal to `wanted`, else the topmost that contains it.
 std::optional<DrawnText> FindText(std::string_view wanted);
-// The same, among texts kept from an earlier frame.
-std::optional<DrawnText> FindText(const std::vector<DrawnText>& texts, std::string_view wanted);
 
 }  // namespace Gui
 }  // namespace Korvane
