@@ -9,6 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/scene_object.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,9 +21,28 @@ namespace {
 constexpr float SmallestScale = 0.1f;
 constexpr float VeiledScale = 0.4f;
 
+// A camera whose picture moves less than this, and whose eye less than this, stands still.
+constexpr float StillPixels = 0.5f;
+constexpr double StillDistance = 0.02;
+
 float renderScale = 1;
 bool veiled = false;
 RenderTexturePtr scaledSurface;
+
+// How a camera that draws to the screen stood when it drew the kept picture.
+struct Stance {
+    Handle<Camera> camera;  // null once it is gone, even if another takes its place
+    uint32_t layerMask = 0;
+    Mat4 turn{1};  // its projection times its view's rotation
+    Vec3d eye{0};
+};
+
+// The veiled picture in the scaled surface, as its cameras drew it `age` frames ago.
+struct KeptPicture {
+    RenderTexturePtr surface;
+    std::vector<Stance> stances;
+    int age = 0;
+} kept;
 
 // Where the screen's cameras draw: null at full scale.
 RenderTexturePtr ScaledSurface(float scale) {
@@ -68,6 +89,46 @@ std::span<Camera* const> CamerasToDraw() {
     return cameras;
 }
 
+std::vector<Stance> StancesOf(std::span<Camera* const> cameras) {
+    std::vector<Stance> stances;
+    for (Camera* camera : cameras) {
+        if (camera->target || !camera->Running()) continue;
+        stances.push_back({camera, camera->layerMask, camera->Projection() * camera->ViewRotation(),
+                           camera->Object().ExactPosition()});
+    }
+    return stances;
+}
+
+// How far a corner of the picture moves, in its pixels, between two of a camera's turns.
+float PixelsMoved(const Mat4& before, const Mat4& now, float picturePixels) {
+    const Mat4 back = glm::inverse(before);
+    float largest = 0;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec4 moved = now * (back * Vec4(corner, 0, 1));
+        largest = Max(largest, Length(Vec2(moved) / moved.w - corner));
+    }
+    return largest * picturePixels / 2;
+}
+
+bool StandsAsBefore(const Stance& now, const Stance& before, float picturePixels) {
+    return now.camera.Get() == before.camera.Get() && now.layerMask == before.layerMask &&
+           glm::distance(now.eye, before.eye) < StillDistance &&
+           PixelsMoved(before.turn, now.turn, picturePixels) < StillPixels;
+}
+
+// Whether the kept picture may stand for this frame's, drawn into `surface` by `stances`.
+bool KeepsPicture(const RenderTexturePtr& surface, std::span<const Stance> stances) {
+    if (!veiled || !surface || surface != kept.surface || kept.age >= VeilKeptFrames ||
+        stances.size() != kept.stances.size()) {
+        return false;
+    }
+    const auto pixels = static_cast<float>(Max(surface->Width(), surface->Height()));
+    for (size_t i = 0; i < stances.size(); ++i) {
+        if (!StandsAsBefore(stances[i], kept.stances[i], pixels)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 float RenderScale() {
@@ -91,15 +152,25 @@ void DrawCameras() {
     const bool anyOnScreen =
         std::ranges::any_of(cameras, [](const Camera* camera) { return !camera->target; });
     const RenderTexturePtr scaled = anyOnScreen ? ScaledSurface(ComingScale()) : nullptr;
-    if (std::ranges::none_of(cameras, WipesScreen)) {
+    std::vector<Stance> stances = StancesOf(cameras);
+    const bool keep = KeepsPicture(scaled, stances);
+    if (!keep && std::ranges::none_of(cameras, WipesScreen)) {
         Gpu::ForgetState();
         scaled ? scaled->BeginDrawing() : BindScreen();
         Gpu::ClearTarget(&Colors::Black);
     }
     for (Camera* camera : cameras) {
-        if (camera->Running()) RenderCamera(*camera, camera->target ? camera->target : scaled);
+        if (!camera->Running() || (keep && !camera->target)) continue;
+        RenderCamera(*camera, camera->target ? camera->target : scaled);
     }
     if (scaled) StretchOverScreen(scaled);
+    if (keep) {
+        ++kept.age;
+    } else if (veiled && scaled) {
+        kept = {scaled, std::move(stances), 0};
+    } else {
+        kept = {};
+    }
     veiled = false;
 }
 

@@ -10,8 +10,11 @@ namespace Korvane::Rendering {
 float RenderScale();
 void SetRenderScale(float scale);
 // Call in each frame in which a window dims the whole picture. What little shows through is then
-// drawn coarsely, from the next frame on.
+// drawn coarsely, from the next frame on, and kept: it is drawn again only when it is
+// `VeilKeptFrames` frames old, or at once when a camera that draws to the screen moves, turns or
+// changes what it sees. Cameras with a target of their own draw every frame.
 void Veil();
+inline int VeilKeptFrames = 3;  // 0 draws the veiled picture in every frame
 // The scale at which the cameras will next draw, a veil included.
 float ComingScale();
 

@@ -23,6 +23,7 @@
 #include "ui/game/start_flow.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+#include "ui/game/window.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane::GameUI {
@@ -92,6 +93,7 @@ void DrawGameScreen() {
     DrawAsk();
     GodMode::DrawEditor();
     TrailerDirector::DrawTapFlashes();
+    VeilIfStillOpen();
 }
 
 }  // namespace Korvane::GameUI

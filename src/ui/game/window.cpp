@@ -27,6 +27,22 @@ namespace {
 
 using Theme = std::optional<HudStyle::PortTheme>;
 
+// What says which window is open.
+struct Shown {
+    Panel panel = Panel::None;
+    Bld building = Bld::None;
+    std::string ship;
+    bool operator==(const Shown&) const = default;
+};
+
+// The window last drawn over the whole screen, and the frame in which it was.
+std::optional<Shown> veiling;
+int veilingFrame = -1;
+
+Shown ShownNow() {
+    return {panel, bld, viewShip};
+}
+
 // In FixK.
 constexpr float BarHeight = 12;
 constexpr float Margin = 2;
@@ -201,12 +217,18 @@ Rect FullScreen(std::string_view title, const Back& back) {
     } else {
         DrawPlainBackdrop();
     }
-    Rendering::Veil();
+    veiling = ShownNow();
+    veilingFrame = Time::FrameCount();
     DrawBar({0, 0, width, bar.Bottom()}, theme);
 
     const Rect titleRoom = HeaderButtons(bar, HudStyle::Glass, back);
     const float top = PlaceTitle(keptTitle, titleRoom, bar.Bottom(), theme);
     return Rect::FromEdges(0, top, width, safe.Bottom()).Inset(Margin * k);
+}
+
+void VeilIfStillOpen() {
+    if (veilingFrame == Time::FrameCount() && veiling == ShownNow()) Rendering::Veil();
+    veiling.reset();
 }
 
 std::string_view BuildingKey() {

@@ -155,5 +155,68 @@ TEST_F(CameraTest, AVeilCoarsensTheNextPictureOnly) {
     EXPECT_EQ(At(8, 16), Red);
 }
 
+// Each case changes the scene after a veiled picture is drawn, and says whether the next veiled
+// frame shows it.
+TEST_F(CameraTest, AVeiledPictureIsKeptUntilItIsOldOrItsCameraMoves) {
+    struct Case {
+        std::string_view change;
+        std::function<void(Camera&)> make;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"nothing the camera sees", [](Camera&) {}, false},
+        {"a zoom of a tenth of a pixel", [](Camera& seer) { seer.orthoHalfHeight *= 1.01f; },
+         false},
+        {"a zoom of a pixel", [](Camera& seer) { seer.orthoHalfHeight *= 1.08f; }, true},
+        {"a turn of a pixel",
+         [](Camera& seer) { seer.Object().SetRotation(seer.Object().Rotation() * Euler(4, 4, 4)); },
+         true},
+        {"the eye a step aside",
+         [](Camera& seer) { seer.Object().SetPosition(seer.Object().Position() + Vec3(0.1f)); },
+         true},
+        {"what it sees", [](Camera& seer) { seer.layerMask = LayerBit(1); }, true},
+        {"another camera over it", [](Camera&) { AddCamera().clear = Clear::Nothing; }, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        Scene::Clear();
+        camera = &AddCamera();
+        MeshRenderer& square = AddSquare({16, 16, 0}, 16, Paint(Red));
+        Rendering::Veil();
+        DrawFrame();
+        Rendering::Veil();
+        DrawFrame();
+        ASSERT_EQ(At(16, 16), Red);
+        square.Object().SetPosition({-16, -16, 0});
+        test.make(*camera);
+        Rendering::Veil();
+        DrawFrame();
+        EXPECT_EQ(At(16, 16) != Red, test.shown);
+    }
+}
+
+TEST_F(CameraTest, AKeptPictureIsDrawnAgainWhenOldAndAtOnceWhenTheVeilLifts) {
+    MeshRenderer& square = AddSquare({16, 16, 0}, 16, Paint(Red));
+    const auto drawnSquares = [&](int frames, bool veiled) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (veiled) Rendering::Veil();
+            DrawFrame();
+            drawn += Gpu::Stats().draws - 1;  // the stretch of the small picture is one
+        }
+        return drawn;
+    };
+    DrawFrame();
+    EXPECT_EQ(drawnSquares(1, true), 1) << "the first veiled picture";
+    EXPECT_EQ(drawnSquares(2 * (Rendering::VeilKeptFrames + 1), true), 2);
+
+    square.Object().SetPosition({-16, -16, 0});
+    Rendering::Veil();
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(At(16, 16), Colors::Black) << "the frame after the veil";
+    EXPECT_EQ(At(-16, -16), Red);
+}
+
 }  // namespace
 }  // namespace Korvane

@@ -3,7 +3,10 @@
 #include "core/random.h"
 #include "core/scope.h"
 #include "core/text.h"
+#include "engine/gui/drawn_texts.h"
+#include "engine/input/synthetic.h"
 #include "engine/platform/screen.h"
+#include "engine/render/rendering.h"
 #include "port_rig.h"
 #include "protocol/palace_lines.h"
 #include "protocol/people_lines.h"
@@ -181,6 +184,24 @@ TEST_P(PortWindows, LetteredMedalsInThePlainLook) {
     Look("medals_lettered");
     EXPECT_FALSE(Shows("Menu"));
     EXPECT_TRUE(Shows("Back to Ship"));
+}
+
+// Behind a window the world is drawn small. A tap inside the window keeps it so; the frame after
+// the one whose tap closes the window shows the world in full, not small and bare.
+TEST_P(PortWindows, TheWorldIsDrawnInFullRightAfterAWindowCloses) {
+    const auto tapThenVeiled = [&](Vec2 place) {
+        Synthetic::MoveMouse(place);
+        Synthetic::PressMouse(place);
+        engine.Frame();
+        Synthetic::ReleaseMouse(place);
+        engine.Frame();
+        return Rendering::ComingScale() < Rendering::RenderScale();
+    };
+    ASSERT_TRUE(Play("tap Tavern\nwait Sailors in port"));
+    EXPECT_TRUE(tapThenVeiled(Gui::FindText("Rumors").value().area.Center()));
+    const float k = Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
+    EXPECT_FALSE(tapThenVeiled({Screen::Width() - 6.5f * k, 6 * k}));
+    EXPECT_EQ(bld, Bld::None);
 }
 
 // MONKEY_SECONDS makes it run longer, for the sanitizers.
