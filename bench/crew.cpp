@@ -1,6 +1,8 @@
 // What the crews on deck cost. `Pose` is one full crew's animation step, our own work for a ship
 // in each frame that shows her crew; `Frame` is the deck view at 1280x720 with ten ships in sight,
-// with and without their crews, software renderer's threads and all.
+// with and without their crews, software renderer's threads and all; `main_ms` is the main
+// thread's share and `triangles` what it sent a frame.
+#include "engine/render/gpu.h"
 #include "model/ship_classes.h"
 #include "render/characters/crew_rig.h"
 #include "render/characters/ship_crew.h"
@@ -10,10 +12,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace Korvane {
 namespace {
 
 using namespace Deckhands;
+
+// The processor time of the calling thread, on which the software renderer transforms vertices.
+double MainThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 void Pose(benchmark::State& state) {
     FleetScene scene({"galleon"});
@@ -40,18 +51,20 @@ void Frame(benchmark::State& state, bool crews) {
     ShipCrew::Enabled = crews;
     FleetScene scene({"galleon", "carrack", "caravel"}, {1280, 720});
     scene.SetSea(1.5f, 0.5f, 240);
-    for (int other = 0; other < 7; ++other) {
-        const CaptainPtr captain = scene.AddFleet({other % 4 * 9 - 14, 14 + other / 4 * 12});
-        captain->ships = {ShipOfClass(Eco::Ships()[other].id)};
-        captain->heading = 20 * other;
-    }
+    scene.AddNeighbours(7);
     scene.Pass(4);
     scene.ShowDeck(165);
     scene.Frame(40);
+    double mainMs = 0, triangles = 0;
     for (auto _ : state) {
+        const double before = MainThreadMs();
         scene.Frame();
         benchmark::DoNotOptimize(scene.Pixel(0, 0));
+        mainMs += MainThreadMs() - before;
+        triangles += Gpu::Stats().triangles;
     }
+    state.counters["main_ms"] = benchmark::Counter(mainMs, benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
     state.counters["ships"] =
         std::ranges::count_if(ShipVisual::All(), [](auto* ship) { return ship->ModelRoot(); });
     state.counters["crews"] = std::ranges::count_if(

@@ -8,30 +8,41 @@
 namespace Korvane::CoastMap {
 namespace {
 
-Image Load() {
+struct Coast {
+    TiledBytes field;
+    TexturePtr picture;
+};
+
+// The decoded pixels go on to the texture, which hands them to the device at its first draw.
+Coast Load() {
     const std::optional<std::string> file = Resources::Read("Geo/coast_field");
-    std::optional<Image> field = file ? Image::Decode(*file, true) : std::nullopt;
-    return field ? std::move(*field) : Image(1, 1, PixelFormat::R8);
+    std::optional<Image> pixels = file ? Image::Decode(*file, true) : std::nullopt;
+    if (!pixels) pixels = Image(1, 1, PixelFormat::R8);
+    Coast coast{.field = TiledBytes(*pixels)};
+    coast.picture = Texture::Create(std::move(*pixels), {.wrapU = Wrap::Repeat});
+    return coast;
+}
+
+const Coast& Loaded() {
+    static const Coast coast = Load();
+    return coast;
 }
 
 }  // namespace
 
-const Image& Pixels() {
-    static const Image pixels = Load();
-    return pixels;
+const TiledBytes& Field() {
+    return Loaded().field;
 }
 
 const TexturePtr& Picture() {
-    static const TexturePtr picture = Texture::Create(Pixels(), {.wrapU = Wrap::Repeat});
-    return picture;
+    return Loaded().picture;
 }
 
 float Inland(Vec2 point) {
-    const Image& field = Pixels();
-    const int column = FloorToInt(point.x / GeoMath::WorldWidth * field.width);
-    const int row = FloorToInt(point.y / GeoMath::WorldHeight * field.height);
-    const uint8_t value =
-        *field.Pixel(FloorMod(column, field.width), Clamp(row, 0, field.height - 1));
+    const TiledBytes& field = Field();
+    const int column = FloorToInt(point.x / GeoMath::WorldWidth * field.columns);
+    const int row = FloorToInt(point.y / GeoMath::WorldHeight * field.rows);
+    const uint8_t value = field.At(FloorMod(column, field.columns), Clamp(row, 0, field.rows - 1));
     return (value / 255.0f - 0.5f) / Geo::SdfKmK;
 }
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "core/vector.h"
-#include "engine/assets/image.h"
 #include "engine/render/fwd.h"
+#include "map/geo/tiled_bytes.h"
 
 namespace Korvane::CoastMap {
 
 // One byte to a pixel, row 0 in the south. Without the file it is a single pixel of open sea.
-const Image& Pixels();
+const TiledBytes& Field();
 // Repeats east-west.
 const TexturePtr& Picture();
 

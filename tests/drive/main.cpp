@@ -6,6 +6,7 @@
 #include "online/account_store.h"
 #include "render/characters/studio_splash.h"
 #include "stage/hub.h"
+#include "support/baked_chart.h"
 #include "support/driver.h"
 #include "support/scene.h"
 #include "support/temp_profile.h"
@@ -33,6 +34,7 @@ void SetScene(const Path& profile, const Path& scene, const std::string& host, c
     const bool own = data.empty();
     const Wire::Auth account =
         PrepareScene(own ? LocalServer::FolderOfProfile() : data, ReadFile(scene));
+    ForgetBakedChart();
     if (!account.id.empty())
         DeviceAccounts().Save(own ? LocalServer::AddressOfProfile() : host,
                               {account.id, account.secret});

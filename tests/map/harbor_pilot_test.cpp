@@ -24,7 +24,7 @@ protected:
         WorldSim::I = &world.sim;
         world.sim.Player = seat.captain;
         world.PutToSea(seat, AtLatLon(30, -40));
-        Biome::LoadSdf(CoastMap::Pixels());
+        Biome::LoadSdf(CoastMap::Field());
         Boot();
         Scene::Update(Step);
     }

@@ -4,19 +4,33 @@
 #include "model/geo_math.h"
 #include "navigation/work_clock.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace Korvane {
 
+namespace {
+
+std::mutex loading;
+ChartPtr chart;
+
+}  // namespace
+
 const ChartPtr& BakedChart() {
-    static const ChartPtr chart = [] {
+    const std::lock_guard lock(loading);
+    if (!chart) {
         const RouteFinderOptions finder{
             .LockFree = 2, .GoalCacheMax = 128, .clock = &WorkClock::Shared()};
         const auto loaded = LoadChart(AssetsFolder(), {.finder = finder});
         loaded->lanes.AwaitBuild();
-        return loaded;
-    }();
+        chart = loaded;
+    }
     return chart;
+}
+
+void ForgetBakedChart() {
+    const std::lock_guard lock(loading);
+    chart = nullptr;
 }
 
 const PortData& BakedPort(std::string_view id) {

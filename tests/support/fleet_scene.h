@@ -4,6 +4,7 @@
 #include "engine/render/rendering.h"
 #include "engine/scene/scene.h"
 #include "map/fleet/fleet_marker.h"
+#include "model/ship_classes.h"
 #include "render/ships/ship_visual.h"
 #include "support/fleets.h"
 #include "support/map_scene.h"
@@ -30,6 +31,16 @@ struct FleetScene : MapScene {
             Scene::Update(step);
             Rendering::EndFrame();
             Scene::EndFrame();
+        }
+    }
+
+    // Fleets of one ship each, of the first classes of the table, about the player's and within
+    // the crews' range of the deck camera.
+    void AddNeighbours(int count) {
+        for (int other = 0; other < count; ++other) {
+            const CaptainPtr captain = AddFleet({other % 4 * 9 - 14, 14 + other / 4 * 12});
+            captain->ships = {ShipOfClass(Eco::Ships()[other].id)};
+            captain->heading = 20 * other;
         }
     }
 

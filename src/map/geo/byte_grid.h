@@ -20,17 +20,25 @@ struct ByteGrid {
 
     // 0..1. `cell` counts cells from the grid's corner, so the first one's centre is (0.5, 0.5).
     // Columns wrap, and rows end at the edge.
-    float Blend(Vec2 cell) const {
-        const Vec2 first = glm::floor(cell - 0.5f);
-        const Vec2 share = cell - 0.5f - first;
-        const int west = FloorMod(TruncToInt(first.x), columns);
-        const int east = west + 1 == columns ? 0 : west + 1;
-        const auto along = [&](float y) {
-            const int row = Clamp(TruncToInt(y), 0, rows - 1);
-            return LerpUnclamped(At(west, row), At(east, row), share.x);
-        };
-        return LerpUnclamped(along(first.y), along(first.y + 1), share.y) / 255;
-    }
+    float Blend(Vec2 cell) const;
 };
+
+// ByteGrid::Blend, of any grid that has `columns`, `rows` and At(column, row).
+template <class Grid>
+float BlendBytes(const Grid& grid, Vec2 cell) {
+    const Vec2 first = glm::floor(cell - 0.5f);
+    const Vec2 share = cell - 0.5f - first;
+    const int west = FloorMod(TruncToInt(first.x), grid.columns);
+    const int east = west + 1 == grid.columns ? 0 : west + 1;
+    const auto along = [&](float y) {
+        const int row = Clamp(TruncToInt(y), 0, grid.rows - 1);
+        return LerpUnclamped(grid.At(west, row), grid.At(east, row), share.x);
+    };
+    return LerpUnclamped(along(first.y), along(first.y + 1), share.y) / 255;
+}
+
+inline float ByteGrid::Blend(Vec2 cell) const {
+    return BlendBytes(*this, cell);
+}
 
 }  // namespace Korvane

@@ -8,6 +8,9 @@
 #include "model/port_data.h"
 #include "online/content/content_store.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace Korvane::Geo {
 namespace {
 
@@ -29,7 +32,8 @@ struct Grids {
     bool flat = false;
     std::string source;
     Cells relief;
-    Cells rawRelief;  // empty until the ports are flattened
+    // The base and peak of each cell that the ports lowered, as they were, by cell.
+    std::unordered_map<std::size_t, std::array<std::uint8_t, 2>> raw;
     Cells zones;
     Cells portF;  // one byte to a cell
     TexturePtr reliefTexture;
@@ -83,8 +87,26 @@ Relief ReliefOf(const Cells& cells, Vec2 point) {
             Channel(cells, PeakChannel).Blend(point / Cell) * HMax};
 }
 
+// One channel of the relief as it was before the ports were flattened.
+struct RawChannel {
+    int channel;
+    int side;  // 0 for the base, 1 for the peak
+    int columns = W, rows = H;
+
+    std::uint8_t At(int column, int row) const {
+        const std::size_t cell = static_cast<std::size_t>(row) * W + column;
+        const auto lowered = grids.raw.find(cell);
+        return lowered == grids.raw.end() ? grids.relief[cell * Channels + channel]
+                                          : lowered->second[side];
+    }
+};
+
 void Lower(int column, int row, float share) {
     const std::size_t cell = static_cast<std::size_t>(row) * W + FloorMod(column, W);
+    if (KeepRawRelief) {
+        const std::uint8_t* was = &grids.relief[cell * Channels];
+        grids.raw.try_emplace(cell, std::array{was[BaseChannel], was[PeakChannel]});
+    }
     for (const int channel : {BaseChannel, PeakChannel}) {
         std::uint8_t& height = grids.relief[cell * Channels + channel];
         height = static_cast<std::uint8_t>(share * height);
@@ -149,7 +171,6 @@ Cells FilterableZones(Cells cells) {
 
 void FlattenPorts(std::span<const PortData> ports) {
     if (!On || ports.empty() || std::exchange(grids.flat, true)) return;
-    if (KeepRawRelief) grids.rawRelief = grids.relief;
     for (const PortData& port : ports)
         FlattenAround(port.Town());
     grids.reliefTexture->Upload(ImageOf(grids.relief));
@@ -166,7 +187,9 @@ Relief CoarseRelief(Vec2 point) {
 std::optional<Relief> RawReliefM(Vec2 point) {
     if (!On) return std::nullopt;
     const Vec2 wrapped(GeoMath::WrapX(point.x), point.y);
-    Relief relief = ReliefOf(grids.rawRelief.empty() ? grids.relief : grids.rawRelief, wrapped);
+    const Vec2 cell = wrapped / Cell;
+    Relief relief{BlendBytes(RawChannel{BaseChannel, 0}, cell) * HMax,
+                  BlendBytes(RawChannel{PeakChannel, 1}, cell) * HMax};
     GeoTiles::ReliefAt(wrapped, relief);
     const float base = GameToMetres(relief.base, false);
     return Relief{base, Max(base, GameToMetres(relief.peak, true))};

@@ -2,7 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "geo/geo_grid.h"
-#include "map/geo/byte_grid.h"
+#include "map/geo/tiled_bytes.h"
 #include "map/terrain/biome_map.h"
 #include "navigation/chart.h"
 #include "simulation/core/world_sim.h"
@@ -10,13 +10,13 @@
 namespace Korvane::Biome {
 namespace {
 
-ByteGrid sdf;
+const TiledBytes* sdf = nullptr;
 Image biomes;
 TexturePtr picture;
 
 Vec2 InSamples(Vec2 point) {
-    return {WorldMap::WrapX(point.x) / WorldMap::WorldW * static_cast<float>(sdf.columns),
-            point.y / WorldMap::WorldH * static_cast<float>(sdf.rows)};
+    return {WorldMap::WrapX(point.x) / WorldMap::WorldW * static_cast<float>(sdf->columns),
+            point.y / WorldMap::WorldH * static_cast<float>(sdf->rows)};
 }
 
 float FromNavigationGrid(Vec2 point) {
@@ -33,24 +33,24 @@ Color WeightsAt(Vec2 point) {
 
 }  // namespace
 
-void LoadSdf(const Image& field) {
-    sdf = {field.bytes.data(), field.width, field.height, BytesPerPixel(field.format)};
+void LoadSdf(const TiledBytes& field) {
+    sdf = field.Empty() ? nullptr : &field;
 }
 
 bool SdfLoaded() {
-    return sdf.bytes != nullptr;
+    return sdf != nullptr;
 }
 
 float Sdf(Vec2 point) {
     if (!SdfLoaded()) return FromNavigationGrid(point);
     const Vec2 sample = InSamples(point);
-    return sdf.At(Clamp(TruncToInt(sample.x), 0, sdf.columns - 1),
-                  Clamp(TruncToInt(sample.y), 0, sdf.rows - 1)) /
+    return sdf->At(Clamp(TruncToInt(sample.x), 0, sdf->columns - 1),
+                   Clamp(TruncToInt(sample.y), 0, sdf->rows - 1)) /
            255.0f;
 }
 
 float SdfSmooth(Vec2 point) {
-    return SdfLoaded() ? sdf.Blend(InSamples(point)) : FromNavigationGrid(point);
+    return SdfLoaded() ? sdf->Blend(InSamples(point)) : FromNavigationGrid(point);
 }
 
 void Build(const WorldMap& grid) {
@@ -76,7 +76,7 @@ const TexturePtr& Picture() {
 }
 
 void Unload() {
-    sdf = {};
+    sdf = nullptr;
     biomes = {};
     picture = nullptr;
 }

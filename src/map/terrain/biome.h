@@ -8,13 +8,13 @@
 
 namespace Korvane {
 
+class TiledBytes;
 class WorldMap;
-struct Image;
 
 namespace Biome {
 
-// Reads the red channel of `field` from now on, so that must last until Unload.
-void LoadSdf(const Image& field);
+// Reads `field` from now on, so that must last until Unload.
+void LoadSdf(const TiledBytes& field);
 bool SdfLoaded();
 
 // The nearest sample, and a blend of four. Until the field is loaded they answer from the

@@ -26,7 +26,7 @@ class Landscape final : public Component {
     // After the waves; and in the late update, after the camera.
     int UpdateOrder() const override { return 600; }
 
-    void OnCreate() override { Biome::LoadSdf(CoastMap::Pixels()); }
+    void OnCreate() override { Biome::LoadSdf(CoastMap::Field()); }
 
     void Update() override {
         Geo::Tick(CoastMap::Picture());

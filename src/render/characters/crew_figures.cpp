@@ -318,7 +318,8 @@ void Figures::AddCaptain(const Geo& g, Dress d) {
     End();
 }
 
-void Figures::Topology(std::vector<Vec4>& uvs, std::vector<std::uint32_t>& tris) const {
+void Figures::Topology(std::vector<Vec4>& uvs, std::vector<std::uint32_t>& tris,
+                       bool mirrored) const {
     uvs.clear();
     tris.clear();
     uvs.reserve(boxes.size() * 8);
@@ -326,8 +327,12 @@ void Figures::Topology(std::vector<Vec4>& uvs, std::vector<std::uint32_t>& tris)
     for (size_t b = 0; b < boxes.size(); ++b) {
         const Vec2 uv = PalUV(boxes[b].col);
         uvs.insert(uvs.end(), 8, Vec4(uv, 0, 0));
-        for (const std::uint8_t corner : BoxTris)
-            tris.push_back(static_cast<std::uint32_t>(8 * b + corner));
+        for (size_t i = 0; i < BoxTris.size(); i += 3) {
+            const auto first = static_cast<std::uint32_t>(8 * b);
+            tris.push_back(first + BoxTris[i]);
+            tris.push_back(first + BoxTris[mirrored ? i + 2 : i + 1]);
+            tris.push_back(first + BoxTris[mirrored ? i + 1 : i + 2]);
+        }
     }
 }
 

@@ -111,8 +111,10 @@ public:
     // The captain as the player dressed him.
     void AddCaptainAvatar(const Geo& g, const AvatarState& a);
 
-    // 36 indices and 8 uvs a box.
-    void Topology(std::vector<Vec4>& uvs, std::vector<std::uint32_t>& tris) const;
+    // 36 indices and 8 uvs a box. Every triangle winds the same way seen from outside its box, so
+    // that the inner faces can be culled; `mirrored` reverses it, for a model whose x is to port.
+    void Topology(std::vector<Vec4>& uvs, std::vector<std::uint32_t>& tris,
+                  bool mirrored = false) const;
 
     std::vector<Fig> figs;
     std::vector<Box> boxes;

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "map/camera/earth_curve.h"
 #include "map/fleet/ship_marker.h"
 #include "map/player_seat.h"
 #include "map/sea/sea_waves.h"
@@ -47,6 +48,22 @@ constexpr int GunsCard = 4;
 
 const Captain* PlayerCaptain() {
     return WorldSim::I ? WorldSim::I->Player.get() : nullptr;
+}
+
+// Whether a sphere can be in the camera's own picture. A curved deck view culls with a far wider
+// projection, for its shaders bend the sea down into view: the sphere grows by as much as they
+// lower it, whichever camera the curve is set for.
+bool InPicture(const Camera& camera, Vec3 centre, float radius) {
+    const Vec3 offset = centre - camera.Object().Position();
+    if (FleetCamera::CurveLive()) radius += Dot(offset, offset) / (2 * FleetCamera::CurveR);
+    const float ahead = Dot(offset, camera.Object().Forward());
+    if (ahead < -radius) return false;
+    const float tall = std::tan(camera.fieldOfView / 2 * DegToRad);
+    const float wide = tall * camera.Aspect();
+    const auto within = [&](Vec3 axis, float spread) {
+        return std::abs(Dot(offset, axis)) - ahead * spread < radius * (1 + spread);
+    };
+    return within(camera.Object().Right(), wide) && within(camera.Object().Up(), tall);
 }
 
 Geo MakeStudioGeo() {
@@ -100,6 +117,8 @@ MaterialPtr ShipCrew::Mat() {
         made->SetColor(Color(0.9f, 0.9f, 0.9f, 1));
         made->SetTexture(Texture::Create(std::move(image), Sampling{.filter = Filter::Nearest}));
         made->Set("_UseTex", 1.0f);
+        // The boxes are closed, so their inner faces never show.
+        made->state.cull = Cull::Back;
         return made;
     }();
     return mat;
@@ -364,7 +383,7 @@ void ShipCrew::Assign() {
 void ShipCrew::PoseAndUpload(bool whole) {
     if (whole) {
         verts.assign(body.boxes.size() * 8, Vec3(0));
-        body.Topology(uvs, tris);
+        body.Topology(uvs, tris, geo->star < 0);
     }
     Fill(workT, sig, *geo, body, verts);
     if (!mesh) return;
@@ -382,17 +401,16 @@ void ShipCrew::PoseAndUpload(bool whole) {
 
 void ShipCrew::OnCam(const Camera& camera) {
     if (live.empty() || camera.target || &camera == StudioCam) return;
-    const bool persp = !camera.orthographic;
-    const Vec3 cp = camera.Object().Position();
     const int frame = Time::FrameCount();
     for (size_t i = live.size(); i-- > 0;)
-        live[i]->ForCamera(persp, cp, frame);
+        live[i]->ForCamera(camera, frame);
 }
 
-void ShipCrew::ForCamera(bool persp, Vec3 cp, int frame) {
+void ShipCrew::ForCamera(const Camera& camera, int frame) {
     const SceneObject* model = sv->ModelRoot();
+    const Vec3 cp = camera.Object().Position();
     bool near = false;
-    if (persp && active && Enabled) {
+    if (!camera.orthographic && active && Enabled) {
         const Vec3 p = model ? model->Position() : sv->Object().Position();
         const Vec3 d = p - cp;
         const float d2 = Dot(d, d);
@@ -404,6 +422,12 @@ void ShipCrew::ForCamera(bool persp, Vec3 cp, int frame) {
         }
         near = d2 <= r * r;
         if (near) nearFrame = frame;
+        // Out of the picture she is neither drawn nor posed, though still ready to be.
+        if (near && model && geo && geo->ok) {
+            const Vec3 centre = model->PointToWorld(geo->bounds.Center());
+            const float radius = Length(geo->bounds.HalfSize()) * std::abs(model->WorldScale().y);
+            near = InPicture(camera, centre, radius);
+        }
     }
     MeshRenderer* renderer = mr.Get();
     if (!renderer) return;

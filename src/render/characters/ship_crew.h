@@ -88,7 +88,7 @@ public:
 
 private:
     static void OnCam(const Camera& camera);
-    void ForCamera(bool persp, Vec3 cp, int frame);
+    void ForCamera(const Camera& camera, int frame);
     int CurMode();
     void Build();
     void Refresh();

@@ -24,6 +24,28 @@ TEST(ShipCrew, ComesAboardWhenTheCameraIsNear) {
     EXPECT_GE(crew->Figures().figs.size(), 4u);
 }
 
+// A ship just behind the deck camera is near enough for her crew, but out of the picture: her crew
+// is placed and ready, and drawn only once the camera looks her way.
+TEST(ShipCrew, ShowsOnlyInThePicture) {
+    FleetScene scene({"galleon"}, {320, 180});
+    const CaptainPtr other = scene.AddFleet({0, -20});
+    other->ships = {ShipOfClass("carrack")};
+    scene.Pass(1);
+    std::vector<bool> shown;
+    for (const float yaw : {0.0f, 180.0f}) {
+        scene.ShowDeck(yaw, 18, 12);
+        scene.Frame(4);
+        const ShipCrew* crew = nullptr;
+        for (ShipVisual* ship : ShipVisual::All()) {
+            if (ship != &scene.Flagship()) crew = ship->Crew();
+        }
+        ASSERT_NE(crew, nullptr);
+        EXPECT_TRUE(crew->Assigned());
+        shown.push_back(crew->Shown());
+    }
+    EXPECT_NE(shown[0], shown[1]);
+}
+
 // A camera at a point of the ship's model looking at another, in the model's frame: x across, y to
 // the bow, z down.
 struct View {
@@ -64,6 +86,18 @@ TEST(DISABLED_CrewPictures, AtTheirStations) {
         scene.SavePicture(view.name);
     }
     shown = nullptr;
+}
+
+// The deck view with the player's three ships and seven others in sight, as the crews' benchmark
+// draws it.
+TEST(DISABLED_CrewPictures, TenShipsFromTheDeck) {
+    FleetScene scene({"galleon", "carrack", "caravel"}, {1280, 720});
+    scene.SetSea(1.5f, 0.5f, 240);
+    scene.AddNeighbours(7);
+    scene.Pass(4);
+    scene.ShowDeck(165);
+    scene.Frame(40);
+    scene.SavePicture("crew_ten_ships");
 }
 
 }  // namespace

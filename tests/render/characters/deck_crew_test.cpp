@@ -204,6 +204,41 @@ TEST(CrewRig, FiguresStandOnTheDeck) {
     }
 }
 
+// The crew's material culls the inner faces, so every triangle must wind the same way seen from
+// outside its box, in a model whose x is to starboard as in one whose x is to port.
+TEST(CrewFigures, EveryFaceWindsOutwardOnEitherSide) {
+    std::vector<PartBox> toStarboard = Parts();
+    toStarboard[0].box = Around({3, 0, 0}, {0.1f, 10, 2});
+    std::vector<float> sides;
+    for (const auto& parts : {Parts(), toStarboard}) {
+        const Geo g = Built(parts, std::string(Decks));
+        Figures crew;
+        crew.AddCaptain(g, Dress::EuropeanFormal);
+        for (int i = 0; i < Count(g.mast); ++i)
+            crew.AddSailor(g.mast[i], i, static_cast<Style>(i % 3));
+        std::vector<Vec4> uvs;
+        std::vector<std::uint32_t> tris;
+        crew.Topology(uvs, tris, g.star < 0);
+        std::vector<Vec3> verts(crew.boxes.size() * 8);
+        Fill(0.7f, Signals{.windX = 0.8f, .windY = -0.6f}, g, crew, verts);
+        float least = 1e9f, most = -1e9f;
+        for (size_t t = 0; t < tris.size(); t += 3) {
+            const Vec3 a = verts[tris[t]], b = verts[tris[t + 1]], c = verts[tris[t + 2]];
+            const Vec3 normal = Cross(b - a, c - a);
+            if (Length(normal) < 1e-7f) continue;  // a box shrunk to nothing
+            const size_t box = tris[t] / 8;
+            Vec3 middle(0);
+            for (size_t k = 0; k < 8; ++k)
+                middle += verts[8 * box + k] / 8.0f;
+            const float side = Dot(normal, (a + b + c) / 3.0f - middle);
+            least = std::min(least, side), most = std::max(most, side);
+        }
+        EXPECT_TRUE(least > 0 || most < 0) << "star " << g.star;
+        sides.push_back(most);
+    }
+    EXPECT_EQ(sides[0] > 0, sides[1] > 0);
+}
+
 TEST(CrewRig, LyingStillPutsSailHandsAtEaseAndHidesTheirGear) {
     const Geo g = Built(Parts(), std::string(Decks));
     Figures crew;

@@ -3,6 +3,7 @@
 #include "render/towns/simple_town.h"
 
 #include "engine/assets/image.h"
+#include "map/geo/tiled_bytes.h"
 #include "map/terrain/biome.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ protected:
             for (int x = 0; x < Columns; ++x)
                 *field.Pixel(x, y) = ToByte(value);
         }
-        Biome::LoadSdf(field);
+        coast = TiledBytes(field);
+        Biome::LoadSdf(coast);
     }
     void TearDown() override { Biome::Unload(); }
 
@@ -53,6 +55,7 @@ protected:
     }
 
     Image field;
+    TiledBytes coast;
 };
 
 // Both plans, the organic and the grid.
