@@ -1,6 +1,7 @@
 #include "online/game_link.h"
 
 #include "core/text.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
 #include "online/chat.h"
@@ -22,7 +23,11 @@ constexpr std::string_view NameKey = "net_name";
 
 class LinkRunner final : public Component {
 public:
-    explicit LinkRunner(LinkOptions options) : link(std::move(options)) {}
+    explicit LinkRunner(LinkOptions options) : link(std::move(options)) {
+        // The 3D views take most of a frame, and an answer that comes meanwhile shows at once.
+        Engine::BeforeScreens.Connect([this] { link.CatchUp(); });
+    }
+    ~LinkRunner() override { Engine::BeforeScreens.Disconnect(); }
 
 private:
     // Before the world's tick, which then shows in the same frame what has just come.

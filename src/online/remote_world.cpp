@@ -57,6 +57,12 @@ void RemoteWorld::Update() {
     events.updated();
 }
 
+void RemoteWorld::CatchUp() {
+    if (actions.Waiting() == 0 || transport.Pump() == 0) return;
+    // The world's tick applies the mirror only once it has started, and to the world of the game.
+    if (attached && attached == WorldSim::I && attached->inited) ApplyTo(*attached);
+}
+
 void RemoteWorld::Handle(std::string_view message) {
     try {
         dispatcher.Handle(message);
@@ -67,6 +73,7 @@ void RemoteWorld::Handle(std::string_view message) {
 
 void RemoteWorld::Attach(WorldSim& sim) {
     sim.online = true;
+    attached = &sim;
     sim.applyMirror.Connect([this](WorldSim& ticked) { ApplyTo(ticked); });
     RemoteLink& remote = SeatOf(sim, *sim.Player)->remote;
     remote.On = true;

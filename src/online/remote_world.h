@@ -59,6 +59,9 @@ public:
 
     // Once a frame: handles all that has come, keeps the connection alive, or tries to get it back.
     void Update();
+    // While an action waits for its answer, handles what has come since Update and shows it in
+    // the attached world, so that the screens drawn next show the answer.
+    void CatchUp();
     // One message, as if the server had sent it. A bad one only sets `session.status`.
     void Handle(std::string_view message);
 
@@ -145,6 +148,7 @@ private:
     void OnSnapshot(Wire::Snapshot snapshot);
 
     Transport transport;
+    WorldSim* attached = nullptr;
     std::string host;
     std::string contentHost;
     std::string capName;

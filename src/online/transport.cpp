@@ -40,12 +40,14 @@ void Transport::SendOrKeep(std::string line) {
     if (!Send(line)) kept.push_back(std::move(line));
 }
 
-void Transport::Pump() {
+size_t Transport::Pump() {
     using Kind = Net::WebSocketEvent::Kind;
     const auto pumped = socket;
-    if (!pumped) return;
+    if (!pumped) return 0;
+    size_t delivered = 0;
     for (const Net::WebSocketEvent& event : pumped->Poll()) {
-        if (socket != pumped) return;  // a handler has closed or replaced it
+        if (socket != pumped) return delivered;  // a handler has closed or replaced it
+        ++delivered;
         switch (event.kind) {
             case Kind::Opened:
                 connected = true;
@@ -56,6 +58,7 @@ void Transport::Pump() {
             case Kind::Closed: End(event.text); break;
         }
     }
+    return delivered;
 }
 
 // Those kept while it was opening; the others it has already.

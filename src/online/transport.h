@@ -43,8 +43,8 @@ public:
         keptHanded = 0;
     }
 
-    // Delivers all that has happened since the last call.
-    void Pump();
+    // Delivers all that has happened since the last call, and gives how many events that was.
+    size_t Pump();
 
     bool Connected() const { return connected; }
     // True for the whole life of a connection, also once it is open.

@@ -74,6 +74,7 @@ void Frame(double seconds) {
     Audio::Update();
     if (!loop.paused) {
         Rendering::DrawCameras();
+        BeforeScreens();
         Gui::RunPass();
     }
     Rendering::EndFrame();

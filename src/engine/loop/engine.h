@@ -1,9 +1,10 @@
 // The engine as a whole: starting it, and the frame.
 //
-// A frame takes in input, updates the scene, draws the cameras, runs the GUI pass, removes what
-// was destroyed, and shows the picture.
+// A frame takes in input, updates the scene, draws the cameras, runs BeforeScreens and the GUI
+// pass, removes what was destroyed, and shows the picture.
 #pragma once
 
+#include "core/hook.h"
 #include "engine/platform/window.h"
 
 namespace Korvane::Engine {
@@ -21,6 +22,10 @@ public:
 
 // Frames a second that WaitForNextFrame keeps to; 0 for no limit.
 inline int TargetFrameRate = 60;
+
+// Runs each frame once the views are drawn and before the screens are: what it takes in shows in
+// this frame's screens, and not only in the next.
+inline Hook<void()> BeforeScreens;
 
 // Runs a frame that follows the real clock.
 void Frame();

@@ -1,8 +1,10 @@
+#include "core/clock.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "core/scope.h"
 #include "core/text.h"
 #include "engine/gui/drawn_texts.h"
+#include "engine/input/synthetic.h"
 #include "model/captain.h"
 #include "model/goods.h"
 #include "model/port_data.h"
@@ -24,6 +26,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Korvane::GameUI {
 namespace {
 
@@ -41,6 +45,25 @@ TEST(Market, TwoSalesInAnotherPortMakeOneCardWithTheProfit) {
     port.Settle();
     EXPECT_TRUE(port.Shows(Format("+{0}", Me().gold - gold)));
     port.engine.SavePicture("port_sold");
+}
+
+// The answer is taken in between the views and the screens of a frame, and not a frame later: the
+// captain holds what he bought before any frame or tick of the world has run since it came.
+TEST(Market, APurchaseIsInTheHoldAsSoonAsTheAnswerIsTakenIn) {
+    PortRig port(R"({"port": "lisboa"})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Salt\nwait +10"));
+    const Vec2 button = Gui::FindText("+10")->area.Center();
+    Synthetic::MoveMouse(button);
+    Synthetic::PressMouse(button);
+    port.engine.Frame();
+    Synthetic::ReleaseMouse(button);
+    port.engine.Frame();
+    ASSERT_EQ(port.link.actions.Waiting(), 1u);
+    for (const Stopwatch waited; port.link.actions.Waiting() > 0 && waited.Seconds() < 30;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        port.link.CatchUp();
+    }
+    EXPECT_EQ(Me().Cargo("salt"), 10);
 }
 
 TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
