@@ -14,6 +14,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/rendering.h"
 #include "render/characters/studio_splash.h"
+#include "stage/start_views.h"
 #include "support/gestures.h"
 
 #include <time.h>
@@ -167,13 +168,16 @@ void Driver::Await(const std::function<bool()>& condition, std::string_view comp
     }
 }
 
-// A hand waits for the studio's splash to pass, which would take its first tap.
-void Driver::AwaitSplash() {
+// A hand waits for the studio's splash to pass, which would take its first tap, and for the
+// sign-in's backdrop to be set up, which puts back what was chosen before it.
+void Driver::AwaitHand() {
     Await([] { return !StudioSplash::Showing(); }, "the splash did not end");
+    Await([] { return !LoginScene3D::Hide() || LoginScene3D::Ready; },
+          "the sign-in's backdrop was not set up");
 }
 
 void Driver::Tap(std::string_view text) {
-    AwaitSplash();
+    AwaitHand();
     std::optional<Vec2> place;
     int framesSeen = 0;
     const auto atRest = [&] {
@@ -189,7 +193,7 @@ void Driver::Tap(std::string_view text) {
 // For what a living world may or may not put on the screen, such as a report on arrival, or a
 // label that moves with a ship and may leave the screen before it is tapped.
 void Driver::TapIf(std::string_view text) {
-    AwaitSplash();
+    AwaitHand();
     std::optional<Vec2> place;
     int framesSeen = 0;
     for (const Stopwatch waited;; pacedFrame_()) {
@@ -206,12 +210,12 @@ void Driver::TapIf(std::string_view text) {
 }
 
 void Driver::TapAt(std::string_view arguments) {
-    AwaitSplash();
+    AwaitHand();
     Gestures::Tap(ReadPoints(arguments, 1).front(), pacedFrame_);
 }
 
 void Driver::Drag(std::string_view arguments) {
-    AwaitSplash();
+    AwaitHand();
     const std::vector<Vec2> ends = ReadPoints(arguments, 2);
     Gestures::Drag(ends.front(), ends.back(), pacedFrame_);
 }

@@ -25,7 +25,7 @@ private:
     void RunStep(std::string_view line);
     void ReportFailure(int lineNumber, std::string_view line, std::string_view reason);
 
-    void AwaitSplash();
+    void AwaitHand();
     void Tap(std::string_view text);
     void TapIf(std::string_view text);
     void TapAt(std::string_view arguments);

@@ -68,9 +68,13 @@ private:
     }
     bool TitleShown() const { return !InGame() && !account.IsOpen() && !ArenaMode::Active; }
 
-    // Asks again as soon as the player's own server is up, instead of at the next poll.
+    // Asks again as soon as the player's own server is up, instead of at the next poll; unless it
+    // has already answered, when asking again would hold the way in shut for nothing.
     void NoticeOwnServer() {
-        if (serverWasStarting && !DefaultHost::Starting) link.probe.Restart();
+        if (serverWasStarting && !DefaultHost::Starting &&
+            link.probe.srv != ServerProbe::Verdict::Answers) {
+            link.probe.Restart();
+        }
         serverWasStarting = DefaultHost::Starting;
     }
 

@@ -50,7 +50,8 @@ Stage stage;
 SceneObject& SpawnShip(const ShipModel& ship, SceneObject& parent) {
     SceneObject& model = ship.file.Spawn(&parent);
     for (MeshRenderer* renderer : model.AllInTree<MeshRenderer>()) {
-        const std::string_view material = renderer->material ? renderer->material->name : "";
+        const std::string_view material =
+            renderer->material ? std::string_view(renderer->material->name) : std::string_view();
         if (const auto role = RoleOfPart(material, renderer->Object().name)) {
             renderer->material =
                 ShipPaint::Mat(*role, ShipPaint::Cols[static_cast<int>(*role)], {.textured = true});

@@ -117,6 +117,18 @@ TEST_P(Title, ATypedCodeIsCleanedAndTakesTheAccountOver) {
     Inspect("linked");
 }
 
+// The player's own server may answer the screen before it tells the game that it is up.
+TEST_P(Title, TheWayInStaysOpenWhenTheOwnServerSaysItIsUp) {
+    DefaultHost::Starting = true;
+    engine.Frame();
+    Await("Test server: online");
+    DefaultHost::Starting = false;
+    engine.Frame();
+    Tap("New account");
+    engine.Frame();
+    EXPECT_TRUE(Shows("Create a new account?"));
+}
+
 TEST_P(Title, WithTheServerDownOnlyCreditsAndQuitWork) {
     server.Stop();
     Await("Test server: offline");
