@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 // stb's PNG writer takes many seconds over a map of the world, so this one uses zlib.

@@ -3,6 +3,7 @@
 #include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Korvane::Bake {

@@ -8,6 +8,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 namespace Korvane::Log {

@@ -5,6 +5,7 @@
 #include <tsl/ordered_set.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cwctype>
 #include <iterator>
+#include <utility>
 
 namespace Korvane {
 namespace {

@@ -5,6 +5,8 @@
 #include "model/access.h"
 #include "model/game_clock.h"
 
+#include <algorithm>
+
 namespace Korvane {
 
 bool Reputation::Update(Captain& player, const GameClock& clock) {

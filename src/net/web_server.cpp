@@ -14,10 +14,14 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace Korvane::Net {
 namespace {

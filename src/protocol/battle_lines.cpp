@@ -2,6 +2,8 @@
 
 #include "core/format.h"
 
+#include <array>
+
 namespace Korvane::Wire {
 namespace {
 

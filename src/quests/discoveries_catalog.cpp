@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <ranges>
 
 namespace Korvane::DiscoveriesCatalog {
 namespace {

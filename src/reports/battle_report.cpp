@@ -6,6 +6,7 @@
 #include "core/format.h"
 
 #include <ostream>
+#include <stdexcept>
 
 namespace Korvane {
 namespace {

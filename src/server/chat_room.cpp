@@ -4,6 +4,8 @@
 #include "model/career.h"
 #include "server/roster.h"
 
+#include <ranges>
+
 namespace Korvane::Server {
 namespace {
 

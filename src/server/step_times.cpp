@@ -5,6 +5,7 @@
 #include "server/pace.h"
 
 #include <ctime>
+#include <utility>
 
 namespace Korvane::Server {
 namespace {

@@ -5,6 +5,8 @@
 #include "model/geo_math.h"
 #include "server/clouds.h"
 
+#include <algorithm>
+
 namespace Korvane::Server {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "simulation/core/inflation_file.h"
 #include "simulation/core/world_sim.h"
 
+#include <bit>
+
 namespace Korvane {
 
 JSON_RECORD(Zones::Region, name, hp, pvp, newbie, last)

@@ -4,6 +4,8 @@
 #include "core/format.h"
 #include "core/json.h"
 
+#include <algorithm>
+
 namespace Korvane::Shipwright {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/value_noise.h"
 
+#include <algorithm>
 #include <complex>
 #include <numeric>
 

@@ -10,6 +10,7 @@
 #include "battle/engine/ship_condition.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace Korvane::Battle {

@@ -3,6 +3,7 @@
 // water. It follows the most important event of the moment, and circles the battle in a lull.
 #include "battle/film/cam_director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane::Battle::Director {

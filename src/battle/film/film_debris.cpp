@@ -11,6 +11,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane::Battle::Director {

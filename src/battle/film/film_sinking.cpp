@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

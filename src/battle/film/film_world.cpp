@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "render/sky/day_night.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -12,6 +12,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>

@@ -8,6 +8,7 @@
 #include "battle/resolver/repair.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace Korvane::Battle {

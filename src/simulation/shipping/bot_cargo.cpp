@@ -9,6 +9,8 @@
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/voyage_estimate.h"
 
+#include <tuple>
+
 namespace Korvane {
 
 namespace {

@@ -17,6 +17,8 @@
 #include "simulation/shipping/trade_chains.h"
 #include "simulation/shipping/voyage_choice.h"
 
+#include <tuple>
+
 namespace Korvane {
 
 namespace {
