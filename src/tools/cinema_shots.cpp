@@ -1,6 +1,7 @@
 #include "map/map_plane.h"
 #include "tools/trailer_director.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane::TrailerDirector {

@@ -13,6 +13,8 @@
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
 
+#include <algorithm>
+
 namespace Korvane::TrailerDirector {
 namespace {
 

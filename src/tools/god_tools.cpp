@@ -6,6 +6,8 @@
 #include "map/terrain/biome.h"
 #include "tools/god_mode.h"
 
+#include <algorithm>
+
 namespace Korvane::GodMode {
 namespace {
 

@@ -15,6 +15,7 @@
 #include "tools/trailer_director.h"
 #include "ui/kit/metrics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>

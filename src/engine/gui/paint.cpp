@@ -7,6 +7,7 @@
 #include "engine/gui/text_marks.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane::Gui {

@@ -6,6 +6,7 @@
 
 #include "engine/gui/text_layout.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 namespace Korvane::Device {
 namespace {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Korvane {
 namespace {

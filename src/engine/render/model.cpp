@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace Korvane {

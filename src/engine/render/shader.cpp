@@ -5,6 +5,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/program.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>

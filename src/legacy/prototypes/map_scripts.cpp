@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane {

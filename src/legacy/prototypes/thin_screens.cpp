@@ -9,6 +9,8 @@
 #include "engine/platform/screen.h"
 #include "legacy/prototypes/thin_client.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Korvane {

@@ -10,6 +10,8 @@
 #include "online/content/content_store.h"
 #include "online/content/manifest.h"
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 

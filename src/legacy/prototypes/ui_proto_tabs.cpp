@@ -8,6 +8,7 @@
 #include "ui/hub/icons.h"
 #include "ui/hub/kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Korvane::UiProto {

@@ -14,6 +14,8 @@
 #include "stage/battle_screen.h"
 #include "stage/game_ui.h"
 
+#include <ranges>
+
 namespace Korvane::FleetLabels {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "map/fleets/fleet_sighting.h"
 #include "map/map_plane.h"
 
+#include <algorithm>
+
 namespace Korvane::FleetLabels {
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace Korvane::Geo {
 namespace {

@@ -4,6 +4,8 @@
 #include "core/ordered_map.h"
 #include "map/painted.h"
 
+#include <array>
+
 namespace Korvane {
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include "core/value_noise.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Korvane::SeaWaves {
 namespace {
 

@@ -14,6 +14,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 

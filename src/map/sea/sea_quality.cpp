@@ -9,6 +9,8 @@
 #include "stage/hub.h"
 #include "stage/port_harbor.h"
 
+#include <array>
+
 namespace Korvane::SeaWaves {
 namespace {
 

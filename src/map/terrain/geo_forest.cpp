@@ -12,6 +12,7 @@
 #include "map/terrain/biome.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Korvane {
 namespace {

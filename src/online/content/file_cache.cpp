@@ -7,6 +7,7 @@
 #include "online/content/library.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvane::ContentStore {
 namespace {

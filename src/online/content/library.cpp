@@ -4,6 +4,8 @@
 #include "core/log.h"
 #include "core/text.h"
 
+#include <utility>
+
 namespace Korvane::ContentStore {
 
 bool HasLength(const Path& file, std::int64_t size) {

@@ -2,6 +2,7 @@
 
 #include "core/maths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

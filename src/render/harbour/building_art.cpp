@@ -10,6 +10,8 @@
 #include "render/harbour/building_art/painters.h"
 #include "ui/kit/canvas.h"
 
+#include <utility>
+
 namespace Korvane::BuildingArt {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/assets/mesh_data.h"
 #include "render/ships/ship_batches.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Korvane::ShipGuns {

@@ -8,6 +8,8 @@
 #include "model/ship_classes.h"
 #include "render/ships/ship_model.h"
 
+#include <utility>
+
 namespace Korvane {
 namespace {
 

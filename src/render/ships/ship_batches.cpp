@@ -5,6 +5,7 @@
 #include "render/ships/ship_flags.h"
 #include "render/ships/ship_model.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Korvane {

@@ -4,6 +4,7 @@
 #include "render/ships/ship_model.h"
 #include "render/sky/night_lights.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Korvane::ShipLights {

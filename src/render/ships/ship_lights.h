@@ -3,6 +3,8 @@
 
 #include "render/sky/shown_ships.h"
 
+#include <array>
+
 namespace Korvane {
 
 class ShipModel;

@@ -8,7 +8,9 @@
 #include "engine/render/model.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
 
 namespace Korvane {

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "engine/assets/resources.h"
 
+#include <functional>
 #include <map>
 
 namespace Korvane {

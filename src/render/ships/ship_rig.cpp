@@ -5,6 +5,8 @@
 #include "navigation/sea.h"
 #include "render/ships/ship_model.h"
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/assets/mesh_data.h"
 #include "render/ships/wake_trail.h"
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 

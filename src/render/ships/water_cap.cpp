@@ -6,6 +6,7 @@
 #include "render/ships/ship_model.h"
 #include "stage/ship_water.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Korvane::WaterCap {

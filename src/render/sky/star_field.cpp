@@ -7,6 +7,8 @@
 #include "geo/star_file.h"
 #include "render/sky/viewpoint.h"
 
+#include <algorithm>
+
 namespace Korvane::SkyBodies {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "render/sky/viewpoint.h"
 #include "stage/battle_weather.h"
 
+#include <algorithm>
+
 namespace Korvane::Thunder {
 namespace {
 

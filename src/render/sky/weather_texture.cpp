@@ -8,6 +8,8 @@
 #include "render/sky/viewpoint.h"
 #include "render/sky/weather_view.h"
 
+#include <algorithm>
+
 namespace Korvane::WeatherView {
 namespace {
 

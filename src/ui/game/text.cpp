@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "engine/platform/screen.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace Korvane::GameUI {

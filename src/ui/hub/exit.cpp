@@ -17,6 +17,8 @@
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
 
+#include <algorithm>
+
 namespace Korvane::Hub {
 namespace {
 

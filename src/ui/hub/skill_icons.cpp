@@ -7,6 +7,7 @@
 #include "model/skills.h"
 #include "ui/hub/icons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>

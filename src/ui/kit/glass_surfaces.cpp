@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 
 namespace Korvane::GlassUi {
 namespace {

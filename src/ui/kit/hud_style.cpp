@@ -5,6 +5,8 @@
 #include "ui/kit/canvas.h"
 #include "ui/kit/glass.h"
 
+#include <algorithm>
+
 namespace Korvane::HudStyle {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/rect.h"
 
 #include <string>
+#include <string_view>
 
 namespace Korvane {
 struct QJob;

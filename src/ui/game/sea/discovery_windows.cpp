@@ -8,6 +8,8 @@
 #include "ui/game/sea/discovery_album.h"
 #include "ui/kit/glass.h"
 
+#include <utility>
+
 namespace Korvane::DiscoveryUI {
 namespace {
 
