@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace Korvane {
 namespace {
 

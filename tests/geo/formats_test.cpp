@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <numbers>
 #include <numeric>
 
 namespace Korvane {

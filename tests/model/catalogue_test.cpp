@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <thread>
+#include <tuple>
 
 namespace Korvane {
 namespace {

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace Korvane {
 namespace {
 

@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <deque>
+#include <thread>
+
 namespace Korvane::Net {
 namespace {
 

@@ -13,6 +13,9 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Korvane {
 namespace {
 

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <chrono>
+#include <map>
 #include <thread>
 
 namespace Korvane {

@@ -6,6 +6,7 @@
 #include "online/content/content_store.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace Korvane {

@@ -6,6 +6,7 @@
 #include "protocol/action_lines.h"
 #include "protocol/session_lines.h"
 
+#include <chrono>
 #include <thread>
 
 namespace Korvane {

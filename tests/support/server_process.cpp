@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <thread>
 
 namespace Korvane {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
+
 namespace Korvane::Shipwright {
 namespace {
 

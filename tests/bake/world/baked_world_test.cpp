@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Korvane::Bake {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "engine/render/render_texture.h"
 #include "render_fixture.h"
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 

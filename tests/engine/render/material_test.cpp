@@ -4,6 +4,8 @@
 #include "engine/render/texture.h"
 #include "render_fixture.h"
 
+#include <array>
+
 namespace Korvane {
 namespace {
 

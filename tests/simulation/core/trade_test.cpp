@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace Korvane {
 namespace {
 

@@ -22,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace Korvane {
 
 namespace {
