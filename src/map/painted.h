@@ -1,7 +1,10 @@
 // Small pictures that are computed, not packaged.
 #pragma once
 
+#include "core/vector.h"
 #include "engine/render/texture.h"
+
+#include <utility>
 
 namespace Korvane {
 
