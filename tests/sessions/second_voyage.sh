@@ -28,7 +28,7 @@ await_file() {
 # The three galleons sail together north-west of the Tagus, where no navy's course runs: a fleet of
 # three ships, as the world's own pirates never are. Under full sail he looks for them in the top
 # view, drawn back, and steers most of the way toward them, and again from there; on the way he
-# opens their card, and attacks once they are within reach.
+# opens their card, and attacks once they are within reach, as often as they slip out of it.
 attack() {
     echo 'tap-at 1086 577'
     echo 'tap-at 1086 577'
@@ -46,9 +46,12 @@ attack() {
         echo "shot $work/try$try.png"
         await_file "$work/try$try.png" || return 0
         card=$(tail -n +$((seen + 1)) "$work/voyage.log")
-        if grep -q 'Within attack range' <<< "$card"; then
-            echo 'tap Attack the pirates'
+        if grep -q 'You are about to attack' <<< "$card"; then
             return
+        elif grep -q 'Within attack range' <<< "$card"; then
+            # They may have drawn out of reach again by the time his finger lands.
+            echo 'tap Attack the pirates'
+            continue
         elif grep -q 'Select fleet' <<< "$card"; then
             # Two under his finger: the nearer.
             local nearest
