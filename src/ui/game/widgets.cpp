@@ -62,6 +62,16 @@ void Frame(const Rect& area, const Color& color, float thickness) {
     Fill({area.Right() - thickness, area.y, thickness, area.height}, color);
 }
 
+Rect CaptionArea(const Rect& area) {
+    // A pill keeps its caption off its round ends, as the kit's own pills do; any plate keeps it
+    // off its rim, so that a caption of two lines stays inside.
+    constexpr float PillEnds = 0.3f;
+    constexpr float Corners = 0.12f;
+    constexpr float Rim = 0.1f;
+    const bool pill = area.width >= 1.4f * area.height;
+    return area.Inset((pill ? PillEnds : Corners) * area.height, Rim * area.height);
+}
+
 void BtnPlate(const Rect& area, const Color& color, bool enabled, bool pressed) {
     const Color body = enabled ? color : DisabledGrey;
     if (StyledHud) {
@@ -76,7 +86,8 @@ bool Btn(const Rect& area, std::string_view text, bool enabled, std::optional<Co
          float dp) {
     const bool hit = HitRect(area);
     BtnPlate(area, color.value_or(mBlue), enabled, hit);
-    Text(area, text, dp, Colors::White.WithAlpha(enabled ? 1 : 0.4f), Anchor::MiddleCenter, true);
+    Text(CaptionArea(area), text, dp, Colors::White.WithAlpha(enabled ? 1 : 0.4f),
+         Anchor::MiddleCenter, true);
     return hit && enabled;
 }
 
