@@ -73,7 +73,7 @@ void InstallSea() {
 
 void DrawNotices() {
     DrawPortraitStrip();
-    DrawToast(ChipG().Bottom());
+    DrawToast(ChipG().Bottom(), G(MiniUp()));
 }
 
 void DrawSea() {
