@@ -121,6 +121,22 @@ TEST_F(Widgets, ACaptionStaysInsideItsPill) {
     }
 }
 
+// A yard's card at 1280 x 720 and at 720 x 1280: its figures take two lines rather than shrink
+// below what can be read, and stay on the card.
+TEST_F(Widgets, ATilesFiguresStayLegible) {
+    const std::string_view figures = "Class IV · hold 240 · crew 70";
+    const float oneLine = Gui::TextSize(figures, {.size = 10}).y;
+    for (const Rect& card : {Rect{107, 470, 200, 107}, Rect{20, 600, 224, 120}}) {
+        SCOPED_TRACE(card.width);
+        Show([&] { PicTile(card, nullptr, "Carrack", "Buy 9000", figures, Colors::White, gEdge); });
+        const auto drawn = Gui::FindText(figures);
+        ASSERT_TRUE(drawn);
+        EXPECT_GT(drawn->area.height, oneLine) << "on two lines at 10 px or more";
+        EXPECT_LE(drawn->area.Bottom(), card.Bottom());
+        EXPECT_LE(drawn->area.Right(), card.Right());
+    }
+}
+
 TEST_F(Widgets, TabsTakeMoreRowsWhenTheirLabelsNeedThem) {
     const std::vector<std::string> names{"Governorship", "Treasury", "Nations", "Needs", "Invest"};
     float used = 0;
