@@ -181,6 +181,7 @@ TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainB
     EXPECT_EQ(me.name, "Recorded");
     EXPECT_EQ(me.gold, 777);
     EXPECT_TRUE(seat.View(venezia).known) << "the recording's chart";
+    EXPECT_TRUE(seat.remote.ReplayHolds) << "online, the mirror leaves the recorded captain be";
     TrailerDirector::Publish();
     EXPECT_TRUE(TrailerDirector::HideUi) << "the intro card";
     Run(2.7f);
@@ -206,6 +207,7 @@ TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainB
     EXPECT_EQ(Status, "Let's Play stopped: clip played");
     EXPECT_EQ(me.name, name);
     EXPECT_EQ(me.gold, gold);
+    EXPECT_FALSE(seat.remote.ReplayHolds);
     EXPECT_FALSE(seat.View(venezia).known);
     EXPECT_FALSE(FleetCamera::ReplayOrbit());
 }
