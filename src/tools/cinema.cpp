@@ -127,7 +127,6 @@ void Step(const FrameInput& in) {
     AgeFlashes(in.dt);
     if (cine.swallow && !tap && !held && in.frame > cine.swallowFrame) cine.swallow = false;
     if (ClipRecorder::Recording || LetsPlayDirector::Playing) cine.lastInput = in.now;
-    if (!NoFrames && in.tapAt && ClipRecorder::Recording && LetsPlayOn()) RecTap(*in.tapAt);
     RecTick(in.now);
 
     if (IdleCinematicActive) {

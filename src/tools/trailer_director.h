@@ -7,7 +7,6 @@
 #include "stage/directors.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace Korvane {
@@ -74,7 +73,6 @@ struct FrameInput {
     int frame = 0;
     bool tap = false;
     bool held = false;
-    std::optional<Vec2> tapAt;  // where a press fell, in shares of the screen, y up
 };
 // One frame of the director: idle start, taps, the shot cycle, the weight. Reads the game through
 // Allowed.

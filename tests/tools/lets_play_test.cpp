@@ -188,10 +188,8 @@ TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainB
     EXPECT_TRUE(HideUi());
     Run(0.2f);
     EXPECT_FALSE(HideUi());
-    EXPECT_TRUE(flashes.empty());
     Run(0.2f);
-    ASSERT_EQ(flashes.size(), 1u) << "the tap flashes at its time";
-    EXPECT_FLOAT_EQ(flashes.front().ux, 0.25f);
+    EXPECT_TRUE(flashes.empty()) << "a recorded tap is counted, never flashed";
 
     // At 3.1 s, halfway between the samples at 3 and 3.2: a yaw of 62.
     const std::optional<FleetCamera::Orbit> orbit = FleetCamera::ReplayOrbit();
