@@ -227,6 +227,7 @@ void PlayClip() {
         if (seat.Current) Ports::Leave(seat);
         HumanOf(seat).nationChosen = true;
         seat.Current = nullptr;
+        seat.captain->dockedPort.clear();
         FleetCamera::Cine = true;
         ClipFleet(*clip, s0);
         if (s0.x != 0 || s0.y != 0) {

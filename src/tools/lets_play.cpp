@@ -340,6 +340,7 @@ bool PlayLetsPlay(bool film) {
     CloseTheScreens();
     if (seat.Current) Ports::Leave(seat);
     seat.Current = nullptr;
+    seat.captain->dockedPort.clear();
     FleetCamera::Cine = true;
     ShipShow::Active = false;
 
