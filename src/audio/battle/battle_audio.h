@@ -265,6 +265,7 @@ private:
         int prio = PrioPool;
         float min = 0, max = 0;
         CurvePtr curve;
+        float dop = 0;
         Vec3 pos{0};
     };
     // A sound cut off for another fades out on a source of its own, which goes a little later.
@@ -287,8 +288,10 @@ private:
 
     void Init();
     void LoadCfg();
-    void Setup3D(Audio::Source& s, float min, float max, const CurvePtr& curve);
-    void Setup3D(Voice& v, float min, float max, const CurvePtr& curve);
+    // Places a source for the battle: heard fully within `min`, not at all beyond `max`, along
+    // `curve`, with the share `dop` of the Doppler shift.
+    void Setup3D(Audio::Source& s, float min, float max, const CurvePtr& curve, float dop);
+    void Setup3D(Voice& v, float min, float max, const CurvePtr& curve, float dop);
     void Frame(float dt);
     void FollowFilm(float t);
 

@@ -39,6 +39,7 @@ struct Board {
     std::vector<Source::State*> sources;
     float listenerVolume = 1;
     Vec3 listenerPosition{0};
+    Vec3 listenerVelocity{0};
     bool paused = false;
 
     std::thread mixer;
@@ -325,11 +326,14 @@ float ListenerVolume() {
 
 void SetListener(Vec3 position, Vec3 forward, Vec3 up, Vec3 velocity) {
     board.listenerPosition = position;
+    // OpenAL shifts every source alike by the listener's motion; ours take the share that each
+    // asks for, so the listener stands still and the sources carry the relative motion.
+    board.listenerVelocity = velocity;
     if (!Running()) return;
     // OpenAL's frame is right-handed and ours is not: z turns over on the way.
     const float orientation[] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
     alListener3f(AL_POSITION, position.x, position.y, -position.z);
-    alListener3f(AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
+    alListener3f(AL_VELOCITY, 0, 0, 0);
     alListenerfv(AL_ORIENTATION, orientation);
 }
 
@@ -358,7 +362,9 @@ bool Paused() {
 void Update() {
     if (!Running()) return;
     for (Source::State* state : board.sources) {
-        if (state->curve) ApplyGain(*state);
+        if (!state->curve) continue;
+        ApplyVelocity(*state);
+        ApplyGain(*state);
     }
     StartDue();
 }
@@ -377,6 +383,12 @@ void ApplyGain(Source::State& state) {
     if (state.curve) gain *= std::clamp(state.curve(distance), 0.0f, 1.0f);
     alSourcef(state.id, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
     if (state.air > 0 || state.filter) Dull(state, distance);
+}
+
+void ApplyVelocity(Source::State& state) {
+    if (!state.id) return;
+    const Vec3 v = state.doppler * (state.velocity - board.listenerVelocity);
+    alSource3f(state.id, AL_VELOCITY, v.x, v.y, -v.z);
 }
 
 void DropFilter(Source::State& state) {

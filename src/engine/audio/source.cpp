@@ -259,8 +259,13 @@ void Source::SetPosition(Vec3 position, Vec3 velocity) {
     state_->velocity = velocity;
     if (!state_->id || !state_->curve) return;
     alSource3f(state_->id, AL_POSITION, position.x, position.y, -position.z);  // as the listener's
-    alSource3f(state_->id, AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
+    ApplyVelocity(*state_);
     ApplyGain(*state_);
+}
+
+void Source::SetDoppler(float level) {
+    state_->doppler = std::clamp(level, 0.0f, 1.0f);
+    if (state_->id && state_->curve) ApplyVelocity(*state_);
 }
 
 void Source::SetAirAbsorption(float factor) {

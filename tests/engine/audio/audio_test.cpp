@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 #include <thread>
+#include <tuple>
 
 namespace Korvane::Audio {
 namespace {
@@ -108,6 +109,37 @@ TEST_F(Loopback, APlacedSourceFollowsItsDistanceCurve) {
     placed.SetPosition(Vec3(10, 1000, 0));
     Update();
     EXPECT_LT(Settled().Both() / full, 0.01);
+}
+
+// The pitch of the left channel, from its rising zero crossings.
+double PitchHz(int frames) {
+    const std::vector<float> mix = Render(frames);
+    int rising = 0;
+    for (size_t i = 2; i < mix.size(); i += 2) {
+        rising += mix[i - 2] < 0 && mix[i] >= 0;
+    }
+    return rising / (double(frames) / MixRate());
+}
+
+TEST_F(Loopback, TheListenersMotionShiftsOnlyTheSourcesThatTakeADopplerShift) {
+    Source placed;
+    placed.SetClip(Tone(4));
+    placed.SetLoop(true);
+    placed.SetSpatial([](float) { return 1.0f; });
+    placed.SetPosition(Vec3(0, 100, 0));
+    // The ears fly at 100 m/s toward the source.
+    SetListener(Vec3(0), Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(0, 100, 0));
+    placed.Play();
+    for (const auto& [level, low, high] :
+         {std::tuple{0.0f, 990.0, 1010.0}, std::tuple{0.3f, 1060.0, 1150.0},
+          std::tuple{1.0f, 1250.0, 1500.0}}) {
+        placed.SetDoppler(level);
+        Update();
+        Render(2048);
+        const double hz = PitchHz(22050);
+        EXPECT_GT(hz, low) << "Doppler level " << level;
+        EXPECT_LT(hz, high) << "Doppler level " << level;
+    }
 }
 
 TEST_F(Loopback, AOneShotEndsAndALoopGoesOn) {
