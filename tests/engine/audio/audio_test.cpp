@@ -1,7 +1,10 @@
 // The engine's sound, rendered through the loopback device into memory.
 #include "engine/audio/audio.h"
 #include "engine/audio/clip.h"
+#include "engine/audio/listener.h"
 #include "engine/audio/source.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 
 #include "core/files.h"
 
@@ -140,6 +143,28 @@ TEST_F(Loopback, TheListenersMotionShiftsOnlyTheSourcesThatTakeADopplerShift) {
         EXPECT_GT(hz, low) << "Doppler level " << level;
         EXPECT_LT(hz, high) << "Doppler level " << level;
     }
+}
+
+TEST_F(Loopback, ACameraThatCutsElsewhereBendsNoPitch) {
+    Source placed;
+    placed.SetClip(Tone(4));
+    placed.SetLoop(true);
+    placed.SetSpatial([](float) { return 1.0f; });
+    placed.SetPosition(Vec3(0, 1000, 0));
+    placed.Play();
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.Add<Listener>();
+    const auto frameTo = [&camera](float y) {
+        camera.SetPosition(Vec3(0, y, 0));
+        Scene::Update(1.0 / 60);
+        Update();
+        Render(2048);
+        return PitchHz(4410);
+    };
+    frameTo(0);
+    EXPECT_GT(frameTo(100.0f / 60), 1250) << "flying at 100 m/s toward it";
+    EXPECT_NEAR(frameTo(500), 1000, 10) << "a cut of 500 m in a frame is no flight";
+    Scene::Clear();
 }
 
 TEST_F(Loopback, AOneShotEndsAndALoopGoesOn) {
