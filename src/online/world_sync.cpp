@@ -35,6 +35,7 @@ void ApplyReport(RemoteLink& remote, Mirror& mirror, double now) {
         remote.TargetFrac = report.helm.throttle;
     }
     if (const auto* route = mirror.route.TakeNew()) remote.RoutePts = route->points;
+    if (remote.ReplayHolds) return;
     if (const auto* visited = mirror.visited.TakeNew()) {
         remote.Visited = {visited->ids.begin(), visited->ids.end()};
     }
@@ -136,8 +137,6 @@ void WorldSync::ApplyPlayer(WorldSim& sim, Seat& seat, double now, float frameSe
     Captain& player = *seat.captain;
     const FleetReport& report = mirror.fleet;
     if (Remote::StubCaptainsOff && !std::exchange(stubCapsDone, true)) DismissStubCaptains(player);
-    if (!report.helm.nation.empty()) player.culture = report.helm.nation;
-    player.gold = SaturateToInt(report.gold);
     player.seaDays = report.seaDays;
     SetSupplies(player, report.sup);
     sim.clock.totalDays = report.day;
@@ -145,10 +144,9 @@ void WorldSync::ApplyPlayer(WorldSim& sim, Seat& seat, double now, float frameSe
     if (const auto* line = mirror.caravans.TakeNew()) caravans.SyncCars(sim, line->rows);
     ApplyPeople(player, mirror);
     ApplyReserve(player, mirror, report.day);
-    ApplyFleet(seat, mirror, events);
+    // What a replay holds waits in the mirror, and a line that came meanwhile is taken after it.
+    if (!seat.remote.ReplayHolds) ApplyCaptain(seat);
     OarTick(sim, player, frameSeconds);  // the server tells the oars' timers only now and then
-    ApplyIdentity(player, mirror);
-    ApplyStanding(player, mirror);
     ApplyQuests(seat, mirror);
 
     if (const auto* rows = mirror.contactRows.TakeNew()) contacts.TakeList(sim, *rows, report, now);
@@ -156,8 +154,19 @@ void WorldSync::ApplyPlayer(WorldSim& sim, Seat& seat, double now, float frameSe
 
     known.NoteFog(seat, events);
     ApplyTavern(sim, seat);
-    known.Apply(seat, mirror, events);
+    if (!seat.remote.ReplayHolds) known.Apply(seat, mirror, events);
     ApplyDocking(sim, seat, report);
+}
+
+// The captain as a replay may show another: his nation, purse, fleet, person and standing.
+void WorldSync::ApplyCaptain(Seat& seat) {
+    Captain& player = *seat.captain;
+    const FleetReport& report = mirror.fleet;
+    if (!report.helm.nation.empty()) player.culture = report.helm.nation;
+    player.gold = SaturateToInt(report.gold);
+    ApplyFleet(seat, mirror, events);
+    ApplyIdentity(player, mirror);
+    ApplyStanding(player, mirror);
 }
 
 // Lines that come at sea wait for the next port.
