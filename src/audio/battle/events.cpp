@@ -103,11 +103,6 @@ BattleAudio::Voice* BattleAudio::NextVoice(int priority) {
     return &v;
 }
 
-float BattleAudio::Travel(Vec3 pos) const {
-    if (!TravelDelay) return 0;
-    return glm::distance(Object().Position(), pos) / SoundSpeed;
-}
-
 void BattleAudio::Start(Voice& v, Vec3 pos, const ClipPtr& clip, float vol, float pitch,
                         float delay) {
     v.src->Stop();
@@ -117,8 +112,7 @@ void BattleAudio::Start(Voice& v, Vec3 pos, const ClipPtr& clip, float vol, floa
     v.src->SetVolume(vol);
     v.src->SetPitch(pitch);
     if (Rec) Rec->Add(pos, clip, pitch, vol, v.min, v.max, delay > 0.001f ? delay : 0);
-    const float wait = (delay > 0.001f ? delay : 0) + Travel(pos);
-    v.src->Play(wait);
+    v.src->Play(delay > 0.001f ? delay : 0);
 }
 
 void BattleAudio::PlayLayer(Vec3 pos, const ClipPtr& clip, float minD, float maxD,

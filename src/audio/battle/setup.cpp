@@ -148,7 +148,6 @@ void BattleAudio::Setup3D(Audio::Source& s, float /*min*/, float max, const Curv
     const float top = max > 0 ? max : 1;
     s.SetSpatial([curve, top](float distance) { return curve->Eval(distance / top); });
     s.SetDoppler(dop);
-    s.SetAirAbsorption(AirAbsorption);
 }
 
 void BattleAudio::Setup3D(Voice& v, float min, float max, const CurvePtr& curve, float dop) {

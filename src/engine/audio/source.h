@@ -40,9 +40,6 @@ public:
     void SetPosition(Vec3 position, Vec3 velocity = Vec3(0));
     // How much of the Doppler shift of its motion and the listener's it takes: 0 none, 1 all.
     void SetDoppler(float level);
-    // The air dulls a placed sound with distance: 1 as real air does, with the high notes of one
-    // 300 m away some 15 dB down and of one across a bay gone; 0, as at first, not at all.
-    void SetAirAbsorption(float factor);
 
     // From `offsetSeconds` into the clip, after `delaySeconds`.
     void Play(double delaySeconds = 0, float offsetSeconds = 0);
