@@ -140,6 +140,47 @@ TEST_F(FilmWreckTest, HullMarksLieWhereTheServerSaysBallsStruck) {
     }
 }
 
+TEST_F(FilmWreckTest, ABallAtHerWaistMarksTheBulwarkItStruck) {
+    // Amidships, between her castles, a ball from ship 1's port gun that the engine finds on the
+    // bulwark above her deck. Her model has planking there too, and her deck 4 m inboard.
+    const ShipShape shape(ReadShipGeoData(ReadFile(AssetsFolder() / "Ships/ShipGeo_galleon.json")));
+    const GeoShip geo(std::shared_ptr<const ShipShape>(&shape, [](const ShipShape*) {}));
+    std::optional<Vec3d> struck;
+    std::string part;
+    for (double up = geo.DeckZ() + 0.5; up < geo.DeckZ() + 1.5 && !struck; up += 0.1) {
+        const Vec3d from(200, 1, up);
+        const auto hit = geo.CastN({from, {-1, 0, 0}}, 400);
+        if (!hit || geo.PartOf(hit->index) != "bulwark") continue;
+        struck = from + Vec3d(-1, 0, 0) * hit->distance;
+        part = Format("{0},{1},{2},{3},{4},{5}", struck->x, struck->y, struck->z, hit->normal.x,
+                      hit->normal.y, hit->normal.z);
+    }
+    ASSERT_TRUE(struck) << "no bulwark amidships";
+    const std::string volley =
+        Format("[10,1,2,1,1,1,0,0,0,5,[[0,\"bulwark\",{0},1,0,40,60,0,1]],[1],[],0,0,1.2]", part);
+    const BattleRecording rec = BattleRecording::Parse(Battle(volley));
+    BattleFilm& shown = Film(rec);
+    ASSERT_TRUE(shown.Effects());
+    To(12);
+
+    const DBall& b = shown.Balls().front();
+    EXPECT_TRUE(b.skin) << "the bulwark is her side";
+    // Her entry hole, the first mark of her batch (a ragged ring of 22 corners about its centre),
+    // lies on the bulwark, though she heels with the sea and her model stands a little apart from
+    // the engine's hull.
+    const SceneObject* holes = Ship(2).model->FindBelow("holes");
+    ASSERT_TRUE(holes);
+    const MeshData& marks = holes->Get<MeshRenderer>()->mesh->Data();
+    ASSERT_GT(marks.positions.size(), 22u);
+    const Vec3 entry = holes->PointToWorld(marks.positions[22]);
+    EXPECT_LT(Distance(entry, Vec3(b.p1)), 1.0f) << "not inboard of where she was struck";
+    const Vec3 dir = Normalized(Vec3(b.p1 - b.p0));
+    const auto met = Physics::RayCastAll({entry - dir, dir}, 2);
+    ASSERT_FALSE(met.empty());
+    EXPECT_NE(met[0].collider->Object().name.find("bulwark"), std::string::npos)
+        << met[0].collider->Object().name;
+}
+
 // What the film tells the battle's sound of blasts and sinkings.
 struct HeardSinking : FilmSounds {
     void Shot(Vec3, int, int) override {}
