@@ -8,6 +8,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_visual.h"
 
 #include <gtest/gtest.h>
 
@@ -407,6 +408,19 @@ TEST_F(FilmWreckTest, AStruckShipFliesAWhiteFlagDownwindUntilSheIsLost) {
     ASSERT_FALSE(ship.origFlagMats.empty());
     for (const auto& look : ship.origFlagMats)
         EXPECT_EQ(look.renderer->material, cloth->Get<MeshRenderer>()->material);
+    // She carries it as she rolls and bobs: its foot keeps its place on her model, and its staff
+    // stands square to her deck.
+    const SceneObject* model = ship.visual->ModelRoot();
+    ASSERT_TRUE(model);
+    const Vec3 foot = model->PointToLocal(flag->Position());
+    for (double t : {18.0, 21.0, 24.0, 27.0}) {
+        To(t);
+        ASSERT_EQ(film->SurrenderFlagOf(ship), flag);
+        EXPECT_LT(Distance(model->PointToLocal(flag->Position()), foot), 0.01f) << t;
+        EXPECT_GT(Dot(flag->Rotation() * Vec3(0, 0, 1), model->Rotation() * Vec3(0, 0, 1)),
+                  std::cos(0.1 * Deg))
+            << t;
+    }
 
     To(30.5);
     EXPECT_FALSE(film->SurrenderFlagOf(ship)) << "lost, she is no longer struck";
