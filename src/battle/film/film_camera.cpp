@@ -33,8 +33,9 @@ bool AliveAt(const BattleRecording& rec, int id, double t) {
     return rec.PoseAt(id, t).hull > BattleRecording::LostHull;
 }
 
-// Of the picture's half height and half width, what the side that an orbit follows may fill.
-constexpr float FollowedShare = 0.75f;
+// Of the picture's half height and half width, what the side that an orbit follows may fill: it
+// stays clear of the battle's panels along the foot of the screen.
+constexpr float FollowedShare = 0.6f;
 constexpr int LeadSearchSteps = 16;
 
 // Whether `point` lies well inside the picture of a camera at `eye` looking at `look`.
