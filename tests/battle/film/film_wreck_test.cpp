@@ -364,8 +364,11 @@ TEST_F(FilmWreckTest, AMastShotAwayFallsToLeeAndSinks) {
     // The wind from the north blows across her, heading east, to her starboard.
     const BattleRecording rec =
         BattleRecording::Parse(Battle("", From(15, 90, 90, {100, 100, 100, 100}, 2)));
+    // The camera so near that her sails and spars are faded when the mast goes.
+    BattleFilm::CloseSailM = 10000;
     Film(rec);
     To(15.02);
+    BattleFilm::CloseSailM = 50;
     ShipObj& ship = Ship(2);
     ASSERT_EQ(film->MastFallCount(), 1u);
     EXPECT_EQ(heard.impacts, 1) << "the mast breaks with a sound";
@@ -374,9 +377,17 @@ TEST_F(FilmWreckTest, AMastShotAwayFallsToLeeAndSinks) {
             EXPECT_TRUE(r->hidden) << r->Object().name;
         }
     }
-    const SceneObject* pivot = ship.root->FindBelow("mast down 1");
+    SceneObject* pivot = ship.root->FindBelow("mast down 1");
     ASSERT_TRUE(pivot);
     EXPECT_TRUE(ship.model->FindBelow("mast stump 1"));
+    // What falls is the mast itself, not a see-through ghost of it.
+    const auto pieces = pivot->AllInTree<MeshRenderer>();
+    ASSERT_FALSE(pieces.empty());
+    for (const MeshRenderer* piece : pieces) {
+        const float alpha =
+            piece->overrides.Has("_Alpha") ? piece->overrides.GetFloat("_Alpha") : 1;
+        EXPECT_EQ(alpha, 1) << piece->Object().name;
+    }
     To(16.5);
     const Vec3 top = pivot->Rotation() * BattleFilm::UpW;
     EXPECT_GT(Dot(top, ship.root->Right()), 0.5f) << "to starboard";
