@@ -28,6 +28,59 @@ protected:
     FullDisk& disk = FullDisk::Shared();
 };
 
+TEST_F(OnAFullDisk, NothingIsShownThatACrashWouldTakeBack) {
+    LineClient& ana = Play(InLisbon);
+    LineClient& rui = Connect();
+    rui.StartCaptain("Rui Sousa");
+    Run(2);
+    ReadAll(ana);
+    ReadAll(rui);
+    const std::string state = ana.Line("state");
+    const std::string market = ana.Line("mkt");
+    const std::string hisMarket = rui.Line("mkt");
+    ASSERT_THAT(state, Not(HasSubstr("fish")));
+    ASSERT_NE(hisMarket, "") << "he is not in Lisbon";
+
+    const Log::Capture log;
+    disk.Fill();
+    ana.Send("act|1|Buy|fish|3");
+    Run(10);
+    ReadAll(ana);
+    ReadAll(rui);
+    EXPECT_EQ(ana.Line("state"), state);
+    EXPECT_EQ(ana.Line("mkt"), market);
+    EXPECT_EQ(rui.Line("mkt"), hisMarket);
+    EXPECT_EQ(ana.Line("res"), "");
+    EXPECT_THAT(ana.Line(Wire::Toast::Key), HasSubstr("cannot save just now"));
+    EXPECT_EQ(ana.Act("Buy|fish|1"), CannotSave);
+    EXPECT_EQ(log.CountContaining("cannot save: the disk is full"), 1);
+
+    // Killed before there is room again.
+    Crash();
+    disk.Free();
+    LineClient& back = Connect();
+    back.Resume(authLine);
+    EXPECT_EQ(back.Line("state"), state);
+}
+
+TEST_F(OnAFullDisk, OnceThereIsRoomTheActionIsAnsweredAndShown) {
+    LineClient& ana = Play(InLisbon);
+    disk.Fill();
+    ana.Send("act|1|Buy|fish|3");
+    Run(2);
+    disk.Free();
+    EXPECT_EQ(ana.Await("res"), "res|1|");
+    EXPECT_THAT(ana.Line("state"), HasSubstr("|fish:3|"));
+    Run(1);
+    ReadAll(ana);
+    const std::string shown = ana.Line("state");
+
+    Crash();
+    LineClient& back = Connect();
+    back.Resume(authLine);
+    EXPECT_EQ(back.Line("state"), shown);
+}
+
 TEST_F(OnAFullDisk, AStartSaysThatTheDiskIsFull) {
     Play("{}");
     Stop();
