@@ -38,7 +38,7 @@ struct Question {
 
 // How a battle went for one captain, as the card after it shows.
 struct BattleCard {
-    std::string outcome;  // "Victory", "Defeat", "You broke away"...
+    std::string outcome;  // "victory", "defeat", "enemy_fled", "draw", "You broke away"...
     std::string enemy;
     int sunk = 0;    // of the enemy's ships, put out of action: nobody takes prizes
     int lost = 0;    // of his own
