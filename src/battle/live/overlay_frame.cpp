@@ -485,7 +485,7 @@ void BattleOverlay::GlassBg(const Rect& r, bool active, float alpha, float u) {
         }
     } else {
         GlassUi::Panel(r, GlassUi::Navy.WithAlpha(0.74f * alpha),
-                       GlassUi::Gold.WithAlpha(0.62f * alpha), radius, true);
+                       GlassUi::Gold.WithAlpha(0.62f * alpha), radius, false);
     }
 }
 
