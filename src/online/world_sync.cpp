@@ -2,6 +2,7 @@
 
 #include "core/maths.h"
 #include "core/scope.h"
+#include "model/goods.h"
 #include "model/provisions.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
@@ -15,8 +16,11 @@
 #include "quests/quest_state.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/oars.h"
+#include "simulation/core/port_state.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
+
+#include <limits>
 
 namespace Korvane {
 namespace {
@@ -44,7 +48,11 @@ void ApplyReport(RemoteLink& remote, Mirror& mirror, double now) {
 void ApplyQuotes(ServerQuote& quote, const Wire::Market& market) {
     quote = {.quotePort = market.port};
     for (const Wire::Quote& row : market.quotes) {
-        QuotedGood good{.buy = row.buy, .sell = row.sell, .stock = row.stock, .trend = row.trend};
+        QuotedGood good{.buy = row.buy,
+                        .sell = row.sell,
+                        .stock = row.stock,
+                        .trend = row.trend,
+                        .purchasable = row.purchasable};
         if (row.limit) {
             good.limit = row.limit->most;
             good.limitReason = row.limit->reason;
@@ -53,8 +61,27 @@ void ApplyQuotes(ServerQuote& quote, const Wire::Market& market) {
     }
 }
 
+// Online the world raises no needs of its own: the quoted port's are the server's, and they stay
+// open until the server says otherwise.
+void ApplyWants(WorldSim& sim, const Wire::Market& market) {
+    if (const PortData* before = Port(sim, sim.quote.quotePort)) State(sim, *before).needs.clear();
+    const PortData* port = Port(sim, market.port);
+    if (!port) return;
+    std::vector<PortNeed>& needs = State(sim, *port).needs;
+    needs.clear();
+    for (const Wire::Want& want : market.wants) {
+        const GoodDef* good = Eco::Good(want.good);
+        if (!good || want.qty < 1) continue;
+        needs.push_back(
+            {good, std::numeric_limits<double>::infinity(), want.qty, want.urgent, want.qty});
+    }
+}
+
 void ApplyPorts(WorldSim& sim, Seat& seat, Mirror& mirror) {
-    if (const auto* market = mirror.market.TakeNew()) ApplyQuotes(sim.quote, *market);
+    if (const auto* market = mirror.market.TakeNew()) {
+        ApplyWants(sim, *market);
+        ApplyQuotes(sim.quote, *market);
+    }
     if (std::exchange(mirror.portsDirty, false)) {
         sim.ServerLevel = mirror.portLevels;
         if (Remote::PortFlagsFromServer) seat.remote.PortFlags = mirror.portFlags;
@@ -128,6 +155,7 @@ void WorldSync::ForgetWhatWasReset(WorldSim& sim, Seat& seat) {
     if (due.standing || due.session) seat.reputation.server.Reset();
     if (!due.session) return;
     contacts.Clear(sim);
+    ApplyWants(sim, {});
     sim.quote = {};
     seat.remote.RoutePts.clear();
     LeavePortAndStop(seat);

@@ -165,7 +165,7 @@ TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
     const std::size_t before = ana.read.size();
     DebugBattle(sim, captain);
     const auto card = ana.Await<Wire::BattleReward>();
-    EXPECT_EQ(card.outcome, "Victory");
+    EXPECT_EQ(card.outcome, "victory");
     EXPECT_EQ(card.enemy, pirate->name);
     EXPECT_EQ(std::tuple(card.sunk, card.lost), std::tuple(1, 0));
     EXPECT_GT(card.fame, 0);
