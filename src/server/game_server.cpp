@@ -22,6 +22,8 @@ constexpr double SecondsToSignIn = 30;
 constexpr double SessionLineCost = 20;
 
 constexpr std::string_view FailedLine = "The server could not do that. Nothing else was lost.";
+constexpr std::string_view CannotSaveLine =
+    "The server cannot save just now. You will see the world again once it can.";
 // The yards list the ships that are shown for a look and never sold. The client follows this
 // whenever it changes, so a player's own choice holds until the server changes its mind.
 constexpr bool PreviewShipsShown = true;
@@ -182,10 +184,11 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
 }
 
 void GameServer::Deliver(Connection& connection) {
+    // What the step told him may show the unsaved, so it waits for a save that works.
+    if (realm.saver.Failing()) return;
     for (std::string& text : std::exchange(connection.told, {})) {
         connection.SendText(std::move(text));
     }
-    if (realm.saver.Failing()) return;
     for (const Wire::Result& answer : std::exchange(connection.answers, {})) {
         connection.Send(answer);
     }
@@ -193,7 +196,14 @@ void GameServer::Deliver(Connection& connection) {
 
 void GameServer::Step(double lagMs) {
     const Stopwatch stepping;
+    const bool couldSave = !realm.saver.Failing();
     realm.Step();
+    // Then his world stands still on the screen, and he should know why.
+    if (couldSave && realm.saver.Failing()) {
+        ToPlayers([](const Connection& connection) {
+            connection.Send(Wire::Toast{std::string(CannotSaveLine)});
+        });
+    }
     for (auto& [id, connection] : connections) {
         // An arena connection has no account; it may stay while its battle runs, and a while
         // after, as a connection that has just opened may.
