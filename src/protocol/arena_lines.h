@@ -49,7 +49,7 @@ struct DebriefSide {
     bool operator==(const DebriefSide&) const = default;
 };
 
-// Hull, rigging and crew, as fractions of one ship's worth.
+// Points of hull and of rigging, and men of the crew.
 struct DebriefDamage {
     double hull = 0;
     double rig = 0;

@@ -1,5 +1,6 @@
 // The arena's battles: prepared scenarios for connections without an account.
 #include "battle/host/ending.h"
+#include "core/maths.h"
 #include "core/text.h"
 #include "protocol/arena_lines.h"
 #include "server/live_battle.h"
@@ -14,7 +15,7 @@ Wire::DebriefSide SideTally(const Battle::BattleRun& run, int team) {
             static_cast<double>(tally.escaped)};
 }
 
-// What the ships of a team have lost, in ships' worths of hull, rigging and crew.
+// What the ships of a team have lost: points of hull and of rigging, and men.
 Wire::DebriefDamage Losses(const Battle::BattleRun& run, const BattleSetup& setup, int team) {
     Wire::DebriefDamage lost;
     size_t index = 0;
@@ -22,14 +23,14 @@ Wire::DebriefDamage Losses(const Battle::BattleRun& run, const BattleSetup& setu
         for (const Battle::ShipSetup& ship : fleet.ships) {
             const Battle::BMShip& fought = run.ships[index++];
             if (fought.team != team) continue;
-            lost.hull += Max(ship.hull - Max(fought.HullFrac(), 0.0), 0.0);
-            lost.rig += 1 - fought.RigRatio();
-            lost.crew +=
-                fought.crewMax > 0 ? Max(ship.crew - fought.crew, 0.f) / fought.crewMax : 0;
+            const double hull = ship.hull * fought.structMax;
+            lost.hull += Max(hull - Max(fought.structure, 0.f), 0.0);
+            lost.rig += Max(fought.rigMax - Max(fought.rigging, 0.f), 0.f);
+            lost.crew += Max(ship.crew - fought.crew, 0.f);
         }
     }
-    const auto tenths = [](double value) { return std::round(value * 100) / 100; };
-    return {tenths(lost.hull), tenths(lost.rig), tenths(lost.crew)};
+    const auto whole = [](double value) { return static_cast<double>(RoundToInt(value)); };
+    return {whole(lost.hull), whole(lost.rig), whole(lost.crew)};
 }
 
 }  // namespace

@@ -498,6 +498,36 @@ TEST_F(Arena, EachScenarioRunsToItsDebrief) {
     }
 }
 
+// The damage on each side is what its ships lost between the first frame and the last: points of
+// hull and of rigging, and men.
+TEST_F(Arena, TheDebriefCountsTheDamageThatTheFilmShows) {
+    LineClient& client = Open();
+    client.Send("arena_start|3");
+    const std::vector<std::string> segments = PlayOut(client);
+    const auto debrief = client.Await<Wire::ArenaResult>().debrief.value();
+    const Json first = ParseJson(segments.front());
+    const Json last = ParseJson(segments.back())["frames"].back()[1];
+    constexpr int Hull = 5, Crew = 6, Rigging = 7;  // in a frame's pose
+    std::array<Wire::DebriefDamage, 2> lost{};
+    for (size_t ship = 0; ship < first["ships"].size(); ++ship) {
+        const Json& start = first["frames"][0][1][ship];
+        const auto lostOf = [&](int field) {
+            return start[field].get<double>() - std::max(last[ship][field].get<double>(), 0.0);
+        };
+        Wire::DebriefDamage& side = lost[first["ships"][ship]["team"].get<int>()];
+        side.hull += lostOf(Hull);
+        side.rig += lostOf(Rigging);
+        side.crew += lostOf(Crew);
+    }
+    EXPECT_GT(lost[1].hull, 100) << "the galleon does real damage";
+    for (const auto& [told, seen] :
+         {std::pair(debrief.dealt, lost[1]), std::pair(debrief.taken, lost[0])}) {
+        EXPECT_NEAR(told.hull, seen.hull, 3);
+        EXPECT_NEAR(told.rig, seen.rig, 3);
+        EXPECT_NEAR(told.crew, seen.crew, 3);
+    }
+}
+
 TEST_F(Arena, RefusesWhatItCannotRun) {
     Connect();
     LineClient& first = Open();
