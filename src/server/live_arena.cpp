@@ -1,12 +1,19 @@
 // The arena's battles: prepared scenarios for connections without an account.
 #include "battle/host/ending.h"
+#include "battle/host/setup_record.h"
+#include "core/base64.h"
+#include "core/crypto.h"
+#include "core/log.h"
 #include "core/maths.h"
 #include "core/text.h"
 #include "protocol/arena_lines.h"
 #include "server/live_battle.h"
+#include "server/saver.h"
 
 namespace Korvane::Server {
 namespace {
+
+constexpr int KeyBytes = 16;
 
 Wire::DebriefSide SideTally(const Battle::BattleRun& run, int team) {
     const Battle::ShipTally tally = Battle::Tally(run, team);
@@ -58,6 +65,12 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
     const auto fromThere = [&](const auto& battle) {
         return battle->scenario && battle->address == address;
     };
+    // One that waits for a client from there is given up: he has started another.
+    for (auto found = std::ranges::find_if(battles, fromThere);
+         found != battles.end() && !(*found)->arenaSend;
+         found = std::ranges::find_if(battles, fromThere)) {
+        Forget(**found);
+    }
     if (std::ranges::any_of(battles, fromThere)) return Wire::ArenaError::IpBusy;
     const auto inArena =
         std::ranges::count_if(battles, [](const auto& b) { return b->scenario.has_value(); });
@@ -77,11 +90,17 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
     battle->address = std::move(address);
     battle->arenaSend = std::move(send);
     battle->arenaUntil = Now() + BattlePace::ArenaLimitS;
-    battle->setup = battle->scenario->setup;
+    battle->setupText = Korvane::Battle::SetupText(battle->scenario->setup);
+    // Fought from its record, so that a battle fought again after a restart is this one.
+    battle->setup = Korvane::Battle::SetupFromText(battle->setupText);
     battle->host = std::make_unique<BattleHost>(battle->setup);
+    const std::string key = ToHex(SecureRandomBytes(KeyBytes));
+    battle->arenaKeyHash = Sha256Hex(key);
     Battle& started = *battles.emplace_back(std::move(battle));
     const bool whole = scenario == Korvane::Battle::ScenarioCount;
     if (!whole) {
+        SaveIndex();
+        started.arenaSend(Wire::Write(Wire::ArenaKept{started.id, key}));
         started.arenaSend(Wire::Write(
             Wire::BattleHello{.segments = started.setup.turnLimit,
                               .segmentS = BattlePace::TurnS,
@@ -123,7 +142,7 @@ bool LiveBattles::TakeArena(Net::ConnectionId connection, const Wire::Fields& li
             if (!battle->turn.Active() && !battle->host->Over()) StartTurn(*battle);
         }
     } else if (Wire::Read<Wire::BattleEnd>(line)) {
-        Remove(*battle);
+        Forget(*battle);
     } else if (line[0] == Wire::BattleMetrics::Key) {
         Metrics(*battle, line.Span(1));
     }
@@ -131,7 +150,44 @@ bool LiveBattles::TakeArena(Net::ConnectionId connection, const Wire::Fields& li
 }
 
 void LiveBattles::ArenaClosed(Net::ConnectionId connection) {
-    if (Battle* battle = OfConnection(connection)) Remove(*battle);
+    Battle* battle = OfConnection(connection);
+    if (!battle) return;
+    battle->connection = 0;
+    battle->arenaSend = nullptr;
+    battle->arenaAwayUntil = Now() + BattlePace::ArenaAwayS;
+}
+
+bool LiveBattles::BackToArena(Net::ConnectionId connection, std::string address,
+                              const Wire::ArenaBack& back, std::function<void(std::string)> send) {
+    if (OfConnection(connection)) return false;
+    const auto waiting = std::ranges::find_if(battles, [&](const auto& battle) {
+        return battle->scenario && !battle->arenaSend && battle->id == back.battle &&
+               SecretsEqual(battle->arenaKeyHash, Sha256Hex(back.key));
+    });
+    if (waiting == battles.end()) return false;
+    Battle& battle = **waiting;
+    battle.connection = connection;
+    battle.address = std::move(address);
+    battle.arenaSend = std::move(send);
+    battle.arenaAwayUntil = -1;
+    const std::vector<std::string>& segments = battle.seats[0].segments;
+    for (int k = Max(back.segments, 0); k < Korvane::Count(segments); ++k) {
+        battle.arenaSend(Wire::Write(Wire::BattleSegment{k + 1, segments[k]}));
+    }
+    // He is given a turn's time from where the battle stands.
+    battle.origin = Now() - BattlePace::TurnS * (Korvane::Count(segments) - 1);
+    Log::Info("[Server] the arena battle {0} has its client back at turn {1}", battle.id,
+              Korvane::Count(segments));
+    return true;
+}
+
+void LiveBattles::Forget(Battle& battle) {
+    const bool kept = Kept(battle);
+    const std::int64_t id = battle.id;
+    Remove(battle);
+    if (!kept) return;
+    saver.Put(BattleRecordKey(id), "");
+    SaveIndex();
 }
 
 }  // namespace Korvane::Server

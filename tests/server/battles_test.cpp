@@ -566,6 +566,37 @@ TEST_F(Arena, TheDrillSailsTheSquadronOfTheServersFile) {
     EXPECT_EQ(std::ranges::count_if(ships, [](const Json& ship) { return ship["team"] == 0; }), 2);
 }
 
+// A client whose connection drops may come back with its key while the battle waits, turns held;
+// one that does not is given up in a minute, or as soon as he starts another.
+TEST_F(Arena, ABattleWaitsAWhileForItsClient) {
+    LineClient& client = Open();
+    client.Send("arena_start|1");
+    const auto kept = client.Await<Wire::ArenaKept>();
+    client.Await<Wire::BattleSegment>();
+    Drop(client);
+    Run(40);
+    ASSERT_EQ(Live().Count(), 1);
+    LineClient& back = Open();
+    back.Send(Format("arena_back|{0}|{1}|1", kept.battle, kept.key));
+    back.Send("bact|1|7|hold course");
+    EXPECT_EQ(back.Await<Wire::BattleSegment>().number, 2) << "the second turn waited for him";
+
+    Drop(back);
+    Run(BattlePace::ArenaAwayS + 1);
+    EXPECT_EQ(Live().Count(), 0);
+    EXPECT_EQ(Store(DatabaseFile()).WorldRecord(Format("battle/{0}", kept.battle)).value_or(""),
+              "");
+
+    LineClient& again = Open();
+    again.Send("arena_start|1");
+    again.Await<Wire::ArenaKept>();
+    Drop(again);
+    LineClient& anew = Open();
+    anew.Send("arena_start|3");
+    EXPECT_EQ(anew.Await<Wire::ArenaKept>().battle, kept.battle + 2);
+    EXPECT_EQ(Live().Count(), 1);
+}
+
 // The arena's client closes each turn five seconds before its segment has played, and has no
 // account to keep its connection open.
 TEST_F(Arena, ABattleIsPlayedAtTheClientsPace) {
