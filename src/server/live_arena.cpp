@@ -2,6 +2,7 @@
 #include "battle/host/ending.h"
 #include "battle/host/setup_record.h"
 #include "core/base64.h"
+#include "core/bytes.h"
 #include "core/crypto.h"
 #include "core/log.h"
 #include "core/maths.h"
@@ -75,14 +76,17 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
     const auto inArena =
         std::ranges::count_if(battles, [](const auto& b) { return b->scenario.has_value(); });
     if (inArena >= arena.mostBattles) return Wire::ArenaError::Full;
-    const std::uint64_t seed = 1 + static_cast<std::uint64_t>(NewId()) * 7919;
+    // Each battle its own chance. The numbers of battles may begin again after a restart, and a
+    // seed made of them gave the first drill of every run the same fight. The seed is kept with
+    // the set-up, so that the battle can still be fought again.
+    const auto seed = NumberAt<std::uint64_t>(SecureRandomBytes(sizeof(std::uint64_t)), 0);
     auto made = Korvane::Battle::MakeScenario(scenario, seed);
     if (!made) return Wire::ArenaError::BadScenario;
     if (scenario == Korvane::Battle::ScenarioCount) {
         Korvane::Battle::ManDrill(made->setup, Wire::ReadList(arena.drillSquadron, '\n'));
     }
     auto battle = std::make_unique<Battle>();
-    battle->id = lastId;
+    battle->id = NewId();
     battle->phase = Battle::Phase::Running;
     battle->scenario = std::move(made);
     battle->scenarioNumber = scenario;

@@ -597,6 +597,19 @@ TEST_F(Arena, ABattleWaitsAWhileForItsClient) {
     EXPECT_EQ(Live().Count(), 1);
 }
 
+// The first drill after each start was once the same fight, lost every time.
+TEST_F(Arena, EachBattleHasItsOwnSeed) {
+    std::set<double> seeds;
+    for (int run = 0; run < 2; ++run) {
+        LineClient& client = Open();
+        client.Send("arena_start|6");
+        const Json first = ParseJson(client.Await<Wire::BattleSegment>().json);
+        seeds.insert(first["meta"]["seed"].get<double>());
+        Crash();
+    }
+    EXPECT_EQ(seeds.size(), 2u);
+}
+
 // The arena's client closes each turn five seconds before its segment has played, and has no
 // account to keep its connection open.
 TEST_F(Arena, ABattleIsPlayedAtTheClientsPace) {
