@@ -38,7 +38,7 @@ struct Question {
 
 // How a battle went for one captain, as the card after it shows.
 struct BattleCard {
-    std::string outcome;  // "Victory", "Defeat", "You broke away"...
+    std::string outcome;  // "victory", "defeat", "enemy_fled", "draw", "You broke away"...
     std::string enemy;
     int sunk = 0;      // of the enemy's ships
     int captured = 0;  // of the enemy's ships, that struck: she is lost to him, though not a prize

@@ -4,6 +4,7 @@
 #include "server/live_battles.h"
 
 #include <array>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -74,7 +75,9 @@ struct LiveBattles::Battle {
     // From which turn each order acts, and whose.
     std::vector<std::tuple<int, int, std::string>> orders;
     std::vector<std::pair<int, std::string>> waiting;  // for the next turn, with its team
-    double origin = -1;                                // real time of play time 0
+    // Real time of play time 0, none until it is known. It lies before the program's start when
+    // a battle goes on after a restart, so no negative time can stand for "none".
+    std::optional<double> origin;
     double goAt = 0;
     bool fightOut = false;  // no one plays it, so what is left is fought at once
     bool readySeen = false;

@@ -366,7 +366,8 @@ void LiveBattles::GiveBack(Player& player) {
         player.Send(Wire::BattleRejoin{battle->id, 0, Wire::BattleRejoin::Fresh});
         return player.Send(PrepLine(*battle, team));
     }
-    const double played = battle->origin < 0 ? -1 : Max(Now() - battle->origin, 0.0);
+    const double played =
+        battle->origin ? Max(Now() - *battle->origin, 0.0) : Wire::BattleRejoin::Fresh;
     player.Send(Wire::BattleRejoin{battle->id, Korvane::Count(seat.segments), played});
     player.Send(HelloOf(*battle));
     for (int k = 0; const std::string& segment : seat.segments) {
@@ -433,9 +434,10 @@ void LiveBattles::Pace(Battle& battle, double now) {
     }
     // The client closes the turn a little before the segment ends; a silent one is not waited for.
     const int received = static_cast<int>(battle.seats[0].segments.size());
+    if (!battle.origin) return;
     const double due =
-        battle.origin + BattlePace::TurnS * received - BattlePace::CloseS + BattlePace::GraceS;
-    if (battle.origin >= 0 && now >= due) StartTurn(battle);
+        *battle.origin + BattlePace::TurnS * received - BattlePace::CloseS + BattlePace::GraceS;
+    if (now >= due) StartTurn(battle);
 }
 
 void LiveBattles::StartTurn(Battle& battle) {

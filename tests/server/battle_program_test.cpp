@@ -6,6 +6,7 @@
 #include "protocol/arena_lines.h"
 #include "protocol/battle_lines.h"
 #include "protocol/snapshot_line.h"
+#include "server/live_battles.h"
 #include "server/store.h"
 #include "support/line_client.h"
 #include "support/scene.h"
@@ -82,6 +83,9 @@ TEST(Program, ALiveBattleGoesOnAfterAKill) {
     const auto rejoin = back.Await<Wire::BattleRejoin>();
     EXPECT_EQ(rejoin.battle, prep.id);
     EXPECT_EQ(rejoin.segments, 2);
+    // The new program's clock began at its start, long after the battle's.
+    EXPECT_GE(rejoin.playedS, Server::BattlePace::TurnS)
+        << "he is taken to where the battle stands";
     EXPECT_EQ(Segment(back, 1), first);
     EXPECT_EQ(Segment(back, 2), second);
     back.Send("bact|1|21|hold course");

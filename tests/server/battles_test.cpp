@@ -174,7 +174,7 @@ TEST_F(Battles, ABatteredPirateRunsAndTheStopEndsTheBattle) {
     ana.Await("bdone");
     const auto reward = ana.Await<Wire::BattleReward>();
     EXPECT_EQ(reward.enemy, pirate->name);
-    EXPECT_EQ(reward.outcome, "The chase is over");
+    EXPECT_EQ(reward.outcome, "enemy_fled") << "the card heads it as the banner does";
     EXPECT_EQ(std::tie(reward.sunk, reward.lost), std::tuple(0, 0));
     EXPECT_FALSE(PlayerOf(ana).captain->inBattle);
 }

@@ -165,7 +165,7 @@ TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
     const std::size_t before = ana.read.size();
     DebugBattle(sim, captain);
     const auto card = ana.Await<Wire::BattleReward>();
-    EXPECT_EQ(card.outcome, "Victory");
+    EXPECT_EQ(card.outcome, "victory");
     EXPECT_EQ(card.enemy, pirate->name);
     EXPECT_EQ(std::tuple(card.sunk, card.captured, card.lost), std::tuple(0, 1, 0))
         << "with so few men he strikes, and his ship is taken afloat";

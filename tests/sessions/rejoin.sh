@@ -1,6 +1,7 @@
 #!/bin/bash
-# A battle goes on without the player: he attacks a pirate, the game is closed in the middle of the
-# battle, and when he comes back he is taken into the same battle, further on. Usage: rejoin.sh
+# A battle goes on without the player: he attacks a pirate, orders his fleet to close, and the game
+# (with its own server) is closed in the middle of the battle. When he comes back he is taken into
+# the same battle where it stands, with his order, and not to its start. Usage: rejoin.sh
 # ELLOWMERE_DRIVE
 set -euo pipefail
 
@@ -28,6 +29,10 @@ tap Pirates  ×1
 tap Attack the pirates
 wait You are about to attack
 tap Attack
+wait Playing
+sleep 3
+tap STANCE
+tap Aggressive
 wait seg 2/40
 shot rejoin_before.png
 END
@@ -38,6 +43,9 @@ tap Enter
 key Enter
 tap-if Tap to play
 wait Playing
+sleep 2
+shot rejoin_back.png
+wait Aggressive
 wait seg 3/40
 shot rejoin_after.png
 END

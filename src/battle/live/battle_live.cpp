@@ -109,6 +109,7 @@ void BattleLive::Rejoin(const Wire::BattleRejoin& line) {
         session->contact = true;
         session->startReal = now();
         session->status = "Returning to the battle...";
+        session->battleId = line.battle;
         if (RejoinJumpLive && line.playedS >= 0) {
             session->rejoinAnchor = session->startReal - line.playedS;
             session->rejoinJump = true;
@@ -153,7 +154,11 @@ void BattleLive::OnMsg(std::string_view m) {
 
 void BattleLive::Msg(std::string_view m) {
     const double t = now();
-    if (Starts(m, "bpre|")) {
+    if (Starts(m, "brejoin|")) {
+        // While the link holds, the server has nothing to give back.
+        if (!linkLost) return;
+        if (auto line = ReadLine<Wire::BattleRejoin>(m)) TakeUpAgain(*line);
+    } else if (Starts(m, "bpre|")) {
         if (auto prep = ReadLine<Wire::BattlePrep>(m)) OnPrep(*prep);
     } else if (Starts(m, "bbuy|")) {
         const auto buy = Wire::Read<Wire::BattleBuy>(m);
@@ -215,6 +220,7 @@ void BattleLive::Msg(std::string_view m) {
 
 void BattleLive::OnPrep(const Wire::BattlePrep& prep) {
     preId = prep.id;
+    battleId = prep.id;
     preRole = prep.role;
     preWin = prep.window;
     preOffer = prep.offer;
@@ -240,6 +246,7 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
     const double t = now();
     const auto started = std::chrono::steady_clock::now();
     const int k = segment.number;
+    if (k <= segsHeld) return;
     const int bytes = static_cast<int>(segment.json.size());
     if (Paced() && k > 1 && built) {
         pendK.push_back(k);
@@ -297,6 +304,31 @@ void BattleLive::OnDone() {
     }
 }
 
+void BattleLive::WatchLink() {
+    if (contact && !arena && LinkUp && !LinkUp()) linkLost = true;
+}
+
+void BattleLive::TakeUpAgain(const Wire::BattleRejoin& line) {
+    linkLost = false;
+    if (!built || line.battle != battleId || line.playedS < 0) {
+        Retire();
+        return Rejoin(line);
+    }
+    // The server sends every segment again; the film keeps those it has.
+    segsHeld = static_cast<int>(arrive.size());
+    // The turns whose answer was lost with the link are closed again.
+    std::erase_if(actDone, [this](int k) { return k >= segsHeld; });
+    waitRun = 0;
+    status = "Returning to the battle...";
+    if (RejoinJumpLive) {
+        rejoinAnchor = now() - line.playedS;
+        rejoinJump = true;
+        rejoinUntil = -1;
+    }
+    Report(Format("rejoined after a lost link at t={0:0.0}, the server at {1:0.0}", tPlay,
+                  line.playedS));
+}
+
 // ---- Refusals and failures ----
 
 void BattleLive::Blocked(std::string_view why) {
@@ -349,6 +381,7 @@ void BattleLive::Update() {
     const double dt = lastFrameReal < 0 ? 0 : t - lastFrameReal;
     lastFrameReal = t;
     FrameStats(dt);
+    WatchLink();
 
     if (closeAt > 0 && t >= closeAt) {
         closeAt = -1;
@@ -401,6 +434,7 @@ void BattleLive::Update() {
     } else {
         status = ended && tPlay >= end - 0.01 ? "End of the recording" : "Playing";
     }
+    if (linkLost) status = "Waiting for the server...";
 
     if (contact) {
         if (tPlay >= end - 0.01) {
@@ -626,6 +660,14 @@ void BattleLive::Build() {
 
 BattleLive::~BattleLive() {
     DrillReset();
+}
+
+// Ends the session without a word to the server, which no longer holds it as this one.
+void BattleLive::Retire() {
+    DrillReset();
+    ended = true;
+    if (RestoreScene) RestoreScene(*this);
+    if (I.get() == this) Retired().push_back(std::move(I));
 }
 
 void BattleLive::Close() {

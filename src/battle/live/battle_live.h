@@ -83,6 +83,9 @@ public:
     // The server link's sender, and whether it is signed in with a captain.
     static inline Send RemoteSend;
     static inline std::function<bool()> BattleReady;
+    // Whether the server link is connected; a battle that lost it is taken up again when the
+    // server gives it back.
+    static inline std::function<bool()> LinkUp;
     // The server's number of a mirrored fleet; negative for none.
     static inline std::function<int64_t(const Captain&)> ContactNo;
     static inline std::function<void(std::string_view)> Toast;
@@ -234,6 +237,12 @@ public:
     bool endHoldOn = false;
     bool stopPursuitSent = false;
     std::string status = "Waiting for the server...";
+    // The server's number of the battle, once a line has named it; -1 before.
+    int64_t battleId = -1;
+    // The link went down while this world battle ran. Its server, or the same server after a
+    // restart, gives the battle back with a rejoin when the link is up again.
+    bool linkLost = false;
+    int segsHeld = 0;  // of those that the server sends again after a rejoin, the ones we have
 
     // The drill.
     double drillVol0 = -1;  // the listener's volume before the drill changed it
@@ -302,6 +311,11 @@ private:
     void Blocked(std::string_view why);
     void Fail(std::string_view why);
     static void Rejoin(const Wire::BattleRejoin& line);
+    // A rejoin after the link was lost: the same battle goes on in this session, where the server
+    // says it stands; any other is opened afresh.
+    void TakeUpAgain(const Wire::BattleRejoin& line);
+    void WatchLink();
+    void Retire();
     void Build();
     void SendLine(std::string line) const;
     template <class Record>

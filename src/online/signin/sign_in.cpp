@@ -66,7 +66,10 @@ private:
     bool InGame() const {
         return link.Connected() && link.session.welcomed && !LoginScene3D::Wanted;
     }
-    bool TitleShown() const { return !InGame() && !account.IsOpen() && !ArenaMode::Active; }
+    // A battle whose link is lost stays on screen while the link signs in again by itself.
+    bool TitleShown() const {
+        return !InGame() && !account.IsOpen() && !ArenaMode::Active && !BattleScreen::Active();
+    }
 
     // Asks again as soon as the player's own server is up, instead of at the next poll; unless it
     // has already answered, when asking again would hold the way in shut for nothing.

@@ -24,6 +24,18 @@ std::string_view Verdict(const BattleBridge::Result& result, const BFleet& own) 
     }
 }
 
+// The word that the client's card reads for its headline, as the banner over the battle says it:
+// an enemy who got away while the player held the sea is a victory.
+std::string_view CardOutcome(const BattleBridge::Result& result, const BFleet& own) {
+    const bool won = result.winnerTeam == own.team;
+    switch (result.outcome) {
+        case Outcome::Victory: return won ? "victory" : "defeat";
+        case Outcome::Escape: return own.fled ? Verdict(result, own) : "enemy_fled";
+        case Outcome::Ransom: return Verdict(result, own);
+        default: return "draw";
+    }
+}
+
 int ShipsOut(const BFleet& fleet) {
     return static_cast<int>(
         std::ranges::count_if(fleet.ships, [](const auto& ship) { return !ship.Alive(); }));
@@ -66,7 +78,7 @@ struct Before {
 BattleCard CardOf(const BattleBridge::Result& result, const Captain& captain, const BFleet& own,
                   const Before& before) {
     const BFleet& foe = own.team == Battle::AttackingTeam ? *result.vf : *result.pf;
-    BattleCard card{.outcome = std::string(Verdict(result, own)),
+    BattleCard card{.outcome = std::string(CardOutcome(result, own)),
                     .enemy = foe.name,
                     .sunk = ShipsOut(foe) - ShipsStruck(foe),
                     .captured = ShipsStruck(foe),

@@ -24,6 +24,7 @@ protected:
         BattleLive::Now = [this] { return clock; };
         BattleLive::RemoteSend = [this](std::string line) { Sent(std::move(line)); };
         BattleLive::BattleReady = [] { return true; };
+        BattleLive::LinkUp = [this] { return linkUp; };
         BattleLive::ContactNo = [](const Captain& captain) {
             return captain.name == "Lost" ? -1 : 42;
         };
@@ -39,6 +40,7 @@ protected:
         BattleLive::Now = nullptr;
         BattleLive::RemoteSend = nullptr;
         BattleLive::BattleReady = nullptr;
+        BattleLive::LinkUp = nullptr;
         BattleLive::ContactNo = nullptr;
         BattleLive::Toast = nullptr;
         BattleLive::BuildScene = nullptr;
@@ -82,6 +84,7 @@ protected:
     }
 
     double clock = 100;
+    bool linkUp = true;
     std::vector<std::string> sent;
     std::vector<std::string> reports;
     std::vector<std::string> toasts;
@@ -325,6 +328,59 @@ TEST_F(LiveSession, ARejoinJustAfterTheGameStartsJumpsAsFar) {
     Say(Segment(2));
     Run(0.5);
     EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01);
+}
+
+// The server dies at 57 s, before its answer to the second turn's close. Started again, it has
+// fought the battle anew to the start of the second segment, and sends it all again.
+TEST_F(LiveSession, ABattleWhoseLinkWasLostIsTakenUpAgainWhereTheServerSaysItStands) {
+    Say("brejoin|9|2|40");
+    Say("bhello|40|30|2|2|100");
+    Say(Segment(1));
+    Say(Segment(2));
+    Run(1);
+    linkUp = false;
+    Run(16);
+    EXPECT_EQ(BattleLive::I->status, "Waiting for the server...");
+    const auto closes = [this](int k) {
+        return std::ranges::count_if(sent, [k](const std::string& line) {
+            return line.starts_with(Format("bact|{0}|", k));
+        });
+    };
+    EXPECT_EQ(closes(2), 1) << "lost with the link";
+
+    linkUp = true;
+    Say("brejoin|9|2|33");
+    Say("bhello|40|30|2|2|100");
+    Say(Segment(1));
+    Say(Segment(2));
+    Run(0.5);
+    EXPECT_NEAR(BattleLive::I->tPlay, 33.5, 0.01);
+    EXPECT_DOUBLE_EQ(BattleLive::I->rec.Duration(), 60) << "nothing twice";
+    EXPECT_EQ(std::tie(builds, restores), std::tuple(1, 0)) << "the same film plays on";
+    Run(22);
+    EXPECT_EQ(closes(2), 2) << "closed again with the new server";
+    EXPECT_EQ(closes(1), 1);
+    Say(Segment(3));
+    EXPECT_DOUBLE_EQ(BattleLive::I->rec.Duration(), 90);
+    EXPECT_EQ(BattleLive::I->status, "Playing");
+    EXPECT_THAT(sent, Not(Contains("bend")));
+}
+
+// While the link was down the battle ended, and the world has fallen on him again.
+TEST_F(LiveSession, AnotherBattleAfterALostLinkOpensAfresh) {
+    Say("brejoin|9|2|40");
+    Say("bhello|40|30|2|2|100");
+    Say(Segment(1));
+    Run(1);
+    linkUp = false;
+    Run(1);
+    linkUp = true;
+    Say("brejoin|12|0|-1");
+    ASSERT_TRUE(BattleLive::Active());
+    EXPECT_EQ(BattleLive::I->battleId, 12);
+    EXPECT_FALSE(BattleLive::I->built);
+    EXPECT_EQ(restores, 1) << "the world shows until the new battle is built";
+    EXPECT_THAT(sent, Not(Contains("bend"))) << "which the server would take for leaving it";
 }
 
 // The result is judged from the last frame alone.
