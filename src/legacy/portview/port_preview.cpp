@@ -36,9 +36,7 @@ struct Preview {
 const PortSceneModel& ModelFor(const PortData& port, int w, int h, int ships) {
     if (!preview.model || preview.portId != port.id || preview.w != w || preview.h != h ||
         preview.ships != ships) {
-        const std::vector<PortElem> offered = GameUI::PiwElems(port);
-        const bool yard = std::ranges::count(offered, PortElem::Yard) > 0;
-        const PortFacts facts = PortFacts::For(port, yard, true, false, false);
+        const PortFacts facts = PortFacts::For(port, YardHasShips(port), true, false, false);
         preview.model = PortSceneModel::Build(&port, facts, ships, static_cast<float>(w),
                                               static_cast<float>(h), 0, 0);
         preview.portId = port.id;

@@ -26,6 +26,7 @@
 #include "navigation/seat.h"
 #include "render/harbour/city_template.h"
 #include "render/harbour/harbour_fade.h"
+#include "render/harbour/port_buildings.h"
 #include "render/harbour/port_development.h"
 #include "render/harbour/port_tier.h"
 #include "render/ships/ship_visual.h"
@@ -34,8 +35,6 @@
 #include "render/sky/water_reflections.h"
 #include "render/sky/weather_view.h"
 #include "render/towns/towns.h"
-#include "simulation/core/port_state.h"
-#include "simulation/core/shipyard_stock.h"
 #include "simulation/core/world_sim.h"
 #include "stage/directors.h"
 #include "stage/port_in_world.h"
@@ -164,15 +163,7 @@ float LongestOther(const Captain& player) {
 bool HasSlipway(const PortData& port) {
     const std::span<const PortElem> set =
         PortDevelopment::SetFor(port.type, PortDevelopment::LevelOf(port));
-    if (std::ranges::find(set, PortElem::Yard) != set.end()) return true;
-    try {
-        if (!WorldSim::I) return false;
-        PortState& state = State(*WorldSim::I, port);
-        EnsureYard(*WorldSim::I, state);
-        return !state.yard.empty();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return std::ranges::find(set, PortElem::Yard) != set.end() || YardHasShips(port);
 }
 
 void StyleOf(const PortData& port) {
