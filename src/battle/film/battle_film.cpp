@@ -154,9 +154,8 @@ void BattleFilm::Frame() {
         const double real = RealSeconds();
         Log::Info(
             "[BattleFilm] frame {0} t={1:0.0}: my code {2:0.00} ms/frame, wall {3:0.0} "
-            "ms/frame, {4} effect quads, {5} balls in flight",
-            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery,
-            effects ? effects->Quads() : 0, active.size());
+            "ms/frame",
+            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery);
         swMs = 0;
         lastReal = real;
     }
