@@ -103,10 +103,10 @@ void DrawShipViewWindow() {
     Rect body = FullScreen(title, CloseShipView);
     if (viewShip.empty()) return;
 
+    const float briefH = Min(13 * FixK(), 0.25f * body.height);
     const Rect figures = CutBottom(body, 7.5f);
-    const bool brief = ShipSpecsUi && shipClass && !viewShip.starts_with(ItemPrefix);
-    if (brief) {
-        const Rect box = CutBottom(body, Min(13 * FixK(), 0.25f * body.height) / FixK());
+    if (ShipSpecsUi && shipClass) {
+        const Rect box = CutBottom(body, briefH / FixK());
         ShipBriefBox(box, viewShip, shipView.viewOwn);
     }
     Rotate(body);
