@@ -466,7 +466,9 @@ void BattleLive::EndHoldStep(double dt) {
         close = EndNoIdle ? endHold > EndBannerS : endHold > 0;
     } else if (EndNoIdle) {
         const double least = stopPursuitSent ? 6 : EndBannerS;
-        close = (endHold > least && !sinking) || endHold > 40;
+        // However long a ship takes to go down, the battle does not stay on screen for ever.
+        const double most = BattleFilm::SinkingV2 ? 40 : EndHoldMax;
+        close = (endHold > least && !sinking) || endHold > most;
     } else {
         close = endHold > (BattleFilm::SinkReal ? BattleFilm::SinkS + 2 : 4);
     }

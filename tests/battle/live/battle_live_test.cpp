@@ -1,6 +1,7 @@
 #include "battle/live/battle_live.h"
 #include "battle/live/session_screens.h"
 
+#include "battle/film/battle_film.h"
 #include "core/format.h"
 #include "core/text.h"
 #include "engine/audio/audio.h"
@@ -383,7 +384,28 @@ TEST_F(LiveSession, AnotherBattleAfterALostLinkOpensAfresh) {
     EXPECT_THAT(sent, Not(Contains("bend"))) << "which the server would take for leaving it";
 }
 
-// The result is judged from the last frame alone.
+// Waiting for the ships that go down may hold the end, but only so long.
+TEST_F(LiveSession, SinkingShipsHoldTheEndOnlySoLong) {
+    BattleLive::EndWaitSink = true;
+    BattleLive::FilmSinking = [] { return true; };
+    for (const auto& [longSinking, most] : {std::pair(true, 40.0), std::pair(false, 12.0)}) {
+        SCOPED_TRACE(most);
+        BattleFilm::SinkingV2 = longSinking;
+        Attack();
+        Say("bhello|2|30|2|2|100");
+        Say(Segment(1));
+        Say(Segment(2, 0.3));
+        Say("bdone|");
+        Run(2 + 60 + most - 0.5);
+        EXPECT_TRUE(BattleLive::Active()) << "a ship is still going down";
+        Run(1);
+        EXPECT_FALSE(BattleLive::Active());
+    }
+    BattleLive::EndWaitSink = false;
+    BattleLive::FilmSinking = nullptr;
+    BattleFilm::SinkingV2 = true;
+}
+
 // The drill: an arena battle of the drill's scenario, with its film up.
 class Drill : public LiveSession {
 protected:
@@ -512,6 +534,7 @@ TEST_F(Drill, OnlyTheDrillWithItsFilmChangesThePace) {
     EXPECT_EQ(BattleLive::SimScale(), 10);
 }
 
+// The result is judged from the last frame alone.
 TEST(LiveResult, IsJudgedFromTheLastFrame) {
     struct Case {
         std::string name;
