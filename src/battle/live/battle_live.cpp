@@ -67,6 +67,8 @@ bool BattleLive::TryContact(const Captain& attacker, const Captain& defender,
         session->startReal = now();
         session->status = "Preparing the battle...";
         session->foeName = foe.name;
+        session->fallback = std::move(OpenLocal);
+        OpenLocal = nullptr;
         Open(std::move(session));
         I->SendRecord(Wire::BattleAttack{.contact = number, .playerAttacks = playerIsAttacker});
         return true;
@@ -335,6 +337,7 @@ void BattleLive::Blocked(std::string_view why) {
     if (!contact || failed) return;
     if (built) return Close();
     failed = true;
+    fallback = nullptr;
     notice = why;
     status = why;
     closeAt = now() + BlockedCloseS;
@@ -346,13 +349,14 @@ void BattleLive::Fail(std::string_view why) {
     failed = true;
     if (arena && LastFail.empty()) LastFail = why;
     const bool wasBuilt = built;
+    // The local battle screen may take over only a battle that never began.
+    std::function<void()> local = wasBuilt ? nullptr : std::move(fallback);
+    fallback = nullptr;
     if (Legacy2DFallback) {
-        // The local battle screen takes over a battle that never began.
-        const std::function<void()> fallback = wasBuilt ? nullptr : OpenLocal;
         Report(Format("contact battle: {0}{1}", why,
-                      fallback ? " -> the 2D screen opens" : " -> back to the map"));
+                      local ? " -> the 2D screen opens" : " -> back to the map"));
         Close();
-        if (fallback) fallback();
+        if (local) local();
         return;
     }
     Report(Format("contact battle: {0} -> cancelled, no 2D fallback", why));

@@ -95,7 +95,8 @@ public:
     // Turns the world view into the battle's and back (see hand_over.h).
     static inline std::function<void(BattleLive&)> BuildScene;
     static inline std::function<void(BattleLive&)> RestoreScene;
-    // The local battle screen, for a battle that the server could not begin.
+    // The local battle screen for the battle that TryContact asks for next, should the server not
+    // begin it; the session takes it over as its `fallback`.
     static inline std::function<void()> OpenLocal;
     // Opens the local battle screen, while `Legacy2DFallback`; false while one is open.
     static inline std::function<bool(const Encounter&, bool playerAttacks, BattleDone)> BeginLocal;
@@ -190,6 +191,7 @@ public:
     int arenaSid = 0;
     int n = 0;
     std::function<void()> onClose;
+    std::function<void()> fallback;  // a contact battle's local screen, while `Legacy2DFallback`
     std::string foeName;
     Send send;
 

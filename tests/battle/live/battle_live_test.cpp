@@ -406,6 +406,37 @@ TEST_F(LiveSession, SinkingShipsHoldTheEndOnlySoLong) {
     BattleFilm::SinkingV2 = true;
 }
 
+// With the fallback on, the local screen takes over only the battle that the player asked for,
+// and only when the server neither began nor refused it by name.
+TEST_F(LiveSession, OnlyTheBattleAskedForFallsBackToTheLocalScreen) {
+    BattleLive::Legacy2DFallback = true;
+    int opened = 0;
+    const auto offer = [&] { BattleLive::OpenLocal = [&] { ++opened; }; };
+
+    offer();
+    Attack();
+    Say("bnack|far");
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(opened, 1);
+
+    offer();
+    Attack();
+    Say("bnack|blocked|You are in port.");
+    Run(4);
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(opened, 1) << "a refusal the player has read";
+
+    offer();  // left over from an attack that did not open
+    Say("brejoin|9|0|-1");
+    Say("bhello|4|30|2|2|100");
+    Say("bdone|");
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(opened, 1) << "a battle that the server began";
+    EXPECT_TRUE(toasts.empty());
+    BattleLive::Legacy2DFallback = false;
+    BattleLive::OpenLocal = nullptr;
+}
+
 // The drill: an arena battle of the drill's scenario, with its film up.
 class Drill : public LiveSession {
 protected:
