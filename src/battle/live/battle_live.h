@@ -64,8 +64,7 @@ public:
     static inline bool LoadFast = true;
     static inline bool EndNoIdle = true;
     static inline bool EndWaitSink = false;
-    static inline bool GlassPrep = true;
-    static inline bool MuBattleGlass = true;  // the UI preset lets the battle's screens be glass
+    static inline bool GlassPrep = true;  // and the UI preset's battle glass, for the glass look
     static inline bool PrepWindow = true;
     static inline bool Legacy2DFallback = false;  // a battle that never began opens OpenLocal
 

@@ -5,7 +5,10 @@
 #include "core/format.h"
 #include "core/text.h"
 #include "engine/audio/audio.h"
+#include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "model/captain.h"
+#include "support/offscreen_engine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -615,6 +618,40 @@ TEST(LiveScreens, ASideTooLongForItsBoxCountsTheRest) {
     EXPECT_EQ(three.shown, 3);
     EXPECT_EQ(three.more, 0);
     EXPECT_EQ(KindText("trader"), "Merchants");
+}
+
+// The overlay over the film is drawn flat in either look: where no HUD gives orders its three
+// empty boxes hold the bottom edge, and the result stands in a framed box.
+TEST(LiveScreens, TheOverlayOverTheFilmIsFlat) {
+    OffscreenEngine engine;  // 1280 x 720, so u = 1
+    GuiLayer layer(SessionDepth, DrawSessionScreens);
+    const auto grey = [&](int x, int y) {
+        const Color32 c = engine.Pixel(x, y);
+        return c.r > 100 && std::abs(c.r - c.b) < 24;
+    };
+    const int boxesTop = 720 - 6 - 38;
+
+    BattleLive::Begin([](std::string) {}, 2);  // a stream to watch
+    engine.Frame();
+    for (const int x : {8, (1280 - 120) / 2, 1280 - 8 - 1})
+        EXPECT_TRUE(grey(x, boxesTop + 19)) << x;
+
+    BattleLive& s = *BattleLive::I;
+    s.contact = s.built = true;
+    s.ended = s.resDone = s.endHoldOn = true;
+    s.resHead = "Victory";
+    s.resWhy = "The enemy is out of the fight: 1 sunk";
+    engine.Frame();
+    EXPECT_FALSE(grey(8, boxesTop + 19)) << "the HUD holds the bottom of a battle fought";
+    EXPECT_TRUE(grey((1280 - 680) / 2, 130)) << "the banner's frame";
+    EXPECT_TRUE(Gui::FindText("Victory"));
+
+    BattleFilm::BattleHudV2 = false;
+    engine.Frame();
+    EXPECT_TRUE(grey(8, boxesTop + 19)) << "without the HUD";
+    BattleFilm::BattleHudV2 = true;
+    s.Close();
+    BattleLive::Reap();
 }
 
 }  // namespace
