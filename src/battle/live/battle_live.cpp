@@ -1,6 +1,7 @@
 #include "battle/live/battle_live.h"
 
 #include "battle/film/battle_film.h"
+#include "battle/live/battle_overlay.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -483,11 +484,11 @@ void BattleLive::EndHoldStep(double dt) {
 
 bool BattleLive::DrillOn() {
     const bool film = FilmUp ? FilmUp() : BattleFilm::LiveInstance != nullptr;
-    return DrillHud && I && I->arena && I->arenaSid == DrillScenario && film;
+    return BattleOverlay::DrillHud && I && I->arena && I->arenaSid == DrillScenario && film;
 }
 
 bool BattleLive::Paced() const {
-    return DrillPacedFeed && DrillHud && arena && arenaSid == DrillScenario;
+    return DrillPacedFeed && BattleOverlay::DrillHud && arena && arenaSid == DrillScenario;
 }
 
 double BattleLive::PlayDur() {

@@ -73,7 +73,6 @@ public:
     static constexpr int DrillScenario = 6;
     static inline double DrillRate = 1;        // playback speed, 0 paused; clamped to 0..10
     static inline bool DrillPacedFeed = true;  // hold segments back until shortly before use
-    static inline bool DrillHud = true;        // the HUD's drill bar is on
 
     // ---- What the session asks of the game; each may be empty ----
 
