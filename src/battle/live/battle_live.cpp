@@ -250,7 +250,7 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
     const auto started = std::chrono::steady_clock::now();
     const int k = segment.number;
     if (k <= segsHeld) return;
-    const int bytes = static_cast<int>(segment.json.size());
+    const int bytes = static_cast<int>(segment.bytes);
     if (Paced() && k > 1 && built) {
         pendK.push_back(k);
         pendJson.push_back(segment.json);
@@ -265,7 +265,6 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
         Build();
     }
     // A film that exists learns of the growth from the recording's version.
-
     const double handled =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
