@@ -25,6 +25,9 @@ struct HelmOrder {
 struct RemoteLink {
     bool On = false;
     bool Applying = false;  // the mirror is at work, so orders are obeyed and not sent back
+    // A replay shows a recorded captain: his name, purse, standing, skills, dress and fleet. While
+    // it holds him the mirror leaves those be, and the server's come back when it lets go.
+    bool ReplayHolds = false;
 
     // A Turn comes every frame, changed or not; it is for the link to thin them out.
     std::function<void(const HelmOrder&)> send;

@@ -2,6 +2,7 @@
 
 #include "core/maths.h"
 #include "core/scope.h"
+#include "model/goods.h"
 #include "model/provisions.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
@@ -15,8 +16,11 @@
 #include "quests/quest_state.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/oars.h"
+#include "simulation/core/port_state.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
+
+#include <limits>
 
 namespace Korvane {
 namespace {
@@ -35,6 +39,7 @@ void ApplyReport(RemoteLink& remote, Mirror& mirror, double now) {
         remote.TargetFrac = report.helm.throttle;
     }
     if (const auto* route = mirror.route.TakeNew()) remote.RoutePts = route->points;
+    if (remote.ReplayHolds) return;
     if (const auto* visited = mirror.visited.TakeNew()) {
         remote.Visited = {visited->ids.begin(), visited->ids.end()};
     }
@@ -43,7 +48,11 @@ void ApplyReport(RemoteLink& remote, Mirror& mirror, double now) {
 void ApplyQuotes(ServerQuote& quote, const Wire::Market& market) {
     quote = {.quotePort = market.port};
     for (const Wire::Quote& row : market.quotes) {
-        QuotedGood good{.buy = row.buy, .sell = row.sell, .stock = row.stock, .trend = row.trend};
+        QuotedGood good{.buy = row.buy,
+                        .sell = row.sell,
+                        .stock = row.stock,
+                        .trend = row.trend,
+                        .purchasable = row.purchasable};
         if (row.limit) {
             good.limit = row.limit->most;
             good.limitReason = row.limit->reason;
@@ -52,8 +61,27 @@ void ApplyQuotes(ServerQuote& quote, const Wire::Market& market) {
     }
 }
 
+// Online the world raises no needs of its own: the quoted port's are the server's, and they stay
+// open until the server says otherwise.
+void ApplyWants(WorldSim& sim, const Wire::Market& market) {
+    if (const PortData* before = Port(sim, sim.quote.quotePort)) State(sim, *before).needs.clear();
+    const PortData* port = Port(sim, market.port);
+    if (!port) return;
+    std::vector<PortNeed>& needs = State(sim, *port).needs;
+    needs.clear();
+    for (const Wire::Want& want : market.wants) {
+        const GoodDef* good = Eco::Good(want.good);
+        if (!good || want.qty < 1) continue;
+        needs.push_back(
+            {good, std::numeric_limits<double>::infinity(), want.qty, want.urgent, want.qty});
+    }
+}
+
 void ApplyPorts(WorldSim& sim, Seat& seat, Mirror& mirror) {
-    if (const auto* market = mirror.market.TakeNew()) ApplyQuotes(sim.quote, *market);
+    if (const auto* market = mirror.market.TakeNew()) {
+        ApplyWants(sim, *market);
+        ApplyQuotes(sim.quote, *market);
+    }
     if (std::exchange(mirror.portsDirty, false)) {
         sim.ServerLevel = mirror.portLevels;
         if (Remote::PortFlagsFromServer) seat.remote.PortFlags = mirror.portFlags;
@@ -127,6 +155,7 @@ void WorldSync::ForgetWhatWasReset(WorldSim& sim, Seat& seat) {
     if (due.standing || due.session) seat.reputation.server.Reset();
     if (!due.session) return;
     contacts.Clear(sim);
+    ApplyWants(sim, {});
     sim.quote = {};
     seat.remote.RoutePts.clear();
     LeavePortAndStop(seat);
@@ -136,8 +165,6 @@ void WorldSync::ApplyPlayer(WorldSim& sim, Seat& seat, double now, float frameSe
     Captain& player = *seat.captain;
     const FleetReport& report = mirror.fleet;
     if (Remote::StubCaptainsOff && !std::exchange(stubCapsDone, true)) DismissStubCaptains(player);
-    if (!report.helm.nation.empty()) player.culture = report.helm.nation;
-    player.gold = SaturateToInt(report.gold);
     player.seaDays = report.seaDays;
     SetSupplies(player, report.sup);
     sim.clock.totalDays = report.day;
@@ -145,10 +172,9 @@ void WorldSync::ApplyPlayer(WorldSim& sim, Seat& seat, double now, float frameSe
     if (const auto* line = mirror.caravans.TakeNew()) caravans.SyncCars(sim, line->rows);
     ApplyPeople(player, mirror);
     ApplyReserve(player, mirror, report.day);
-    ApplyFleet(seat, mirror, events);
+    // What a replay holds waits in the mirror, and a line that came meanwhile is taken after it.
+    if (!seat.remote.ReplayHolds) ApplyCaptain(seat);
     OarTick(sim, player, frameSeconds);  // the server tells the oars' timers only now and then
-    ApplyIdentity(player, mirror);
-    ApplyStanding(player, mirror);
     ApplyQuests(seat, mirror);
 
     if (const auto* rows = mirror.contactRows.TakeNew()) contacts.TakeList(sim, *rows, report, now);
@@ -156,8 +182,19 @@ void WorldSync::ApplyPlayer(WorldSim& sim, Seat& seat, double now, float frameSe
 
     known.NoteFog(seat, events);
     ApplyTavern(sim, seat);
-    known.Apply(seat, mirror, events);
+    if (!seat.remote.ReplayHolds) known.Apply(seat, mirror, events);
     ApplyDocking(sim, seat, report);
+}
+
+// The captain as a replay may show another: his nation, purse, fleet, person and standing.
+void WorldSync::ApplyCaptain(Seat& seat) {
+    Captain& player = *seat.captain;
+    const FleetReport& report = mirror.fleet;
+    if (!report.helm.nation.empty()) player.culture = report.helm.nation;
+    player.gold = SaturateToInt(report.gold);
+    ApplyFleet(seat, mirror, events);
+    ApplyIdentity(player, mirror);
+    ApplyStanding(player, mirror);
 }
 
 // Lines that come at sea wait for the next port.

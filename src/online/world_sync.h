@@ -35,6 +35,7 @@ public:
 private:
     void ForgetWhatWasReset(WorldSim& sim, Seat& seat);
     void ApplyPlayer(WorldSim& sim, Seat& seat, double now, float frameSeconds);
+    void ApplyCaptain(Seat& seat);
     void ApplyTavern(WorldSim& sim, Seat& seat);
 
     Mirror& mirror;

@@ -20,13 +20,23 @@ Quote ReadQuote(const Fields& row) {
     if (row.size() >= 5) quote.stock = row.Require<int>(4);
     if (row.size() >= 7) quote.limit = TradeLimit{row.Require<int>(5), row.Require<int>(6)};
     quote.trend = std::clamp(row.Int(7), -1, 1);
+    quote.purchasable = row.Get<int>(8);
     return quote;
 }
 
 std::string WriteQuote(const Quote& quote) {
     if (!quote.limit) return Row(':', quote.good, quote.name, quote.buy, quote.sell, quote.stock);
-    return Row(':', quote.good, quote.name, quote.buy, quote.sell, quote.stock, quote.limit->most,
-               quote.limit->reason, quote.trend);
+    const std::string row = Row(':', quote.good, quote.name, quote.buy, quote.sell, quote.stock,
+                                quote.limit->most, quote.limit->reason, quote.trend);
+    return quote.purchasable ? row + Row(':', "", *quote.purchasable) : row;
+}
+
+Want ReadWant(const Fields& row) {
+    return {.good = row.Text(0), .qty = row.Int(1), .urgent = row.Flag(2)};
+}
+
+std::string WriteWant(const Want& want) {
+    return Row(':', want.good, want.qty, want.urgent);
 }
 
 bool IsPortId(std::string_view id) {
@@ -57,11 +67,14 @@ std::optional<std::pair<std::string, float>> ReadShare(const Fields& item) {
 
 std::optional<Market> Market::Read(const Fields& line) {
     if (line.size() < 4) return std::nullopt;
-    return Market{line.Text(1), line.Text(2), ReadRows<Quote>(line[3], {';', ':'}, ReadQuote)};
+    Market market{line.Text(1), line.Text(2), ReadRows<Quote>(line[3], {';', ':'}, ReadQuote)};
+    if (line.size() >= 5) market.wants = ReadRows<Want>(line[4], {';', ':', 2}, ReadWant);
+    return market;
 }
 
 std::string Market::Write() const {
-    return Line(Key, port, portName, Rows(quotes, ';', WriteQuote));
+    const std::string quoted = Line(Key, port, portName, Rows(quotes, ';', WriteQuote));
+    return wants.empty() ? quoted : quoted + '|' + Rows(wants, ';', WriteWant);
 }
 
 std::optional<PortFlags> PortFlags::Read(const Fields& line) {

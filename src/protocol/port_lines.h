@@ -24,6 +24,15 @@ struct Quote {
     int stock = -1;  // -1: not told
     std::optional<TradeLimit> limit;
     int trend = 0;  // -1, 0 or 1
+    // What the captain's purse and hold take of the limit just now. Not told: unknown.
+    std::optional<int> purchasable;
+};
+
+// A good that the port asks for, while the need is open.
+struct Want {
+    std::string good;
+    int qty = 0;  // units still wanted
+    bool urgent = false;
 };
 
 struct Market {
@@ -31,6 +40,7 @@ struct Market {
     std::string port;
     std::string portName;
     std::vector<Quote> quotes;
+    std::vector<Want> wants;  // a line without them reads as a port that wants nothing
 
     // Throws ParseError when a price, stock or limit is not an integer.
     static std::optional<Market> Read(const Fields& line);

@@ -15,8 +15,10 @@
 #include "server/quest_report.h"
 #include "simulation/core/assortment.h"
 #include "simulation/core/buy_limits.h"
+#include "simulation/core/port_state.h"
 #include "simulation/core/prices.h"
 #include "simulation/core/shipyard_stock.h"
+#include "simulation/core/trade.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/manor.h"
@@ -173,7 +175,7 @@ Wire::Block StateBlock(WorldSim& sim, const Player& player) {
     return block;
 }
 
-Wire::Market MarketLine(WorldSim& sim, const Captain& captain, const PortData& port) {
+Wire::Market MarketLine(WorldSim& sim, Captain& captain, const PortData& port) {
     Wire::Market line{.port = port.id, .portName = port.name};
     for (const GoodDef& good : Eco::Goods()) {
         const bool locked = Sells(sim, port, good) && !IsOpen(sim, port, good);
@@ -184,7 +186,13 @@ Wire::Market MarketLine(WorldSim& sim, const Captain& captain, const PortData& p
                                .stock = FloorToInt(State(sim, port).stock[good]),
                                .limit = {{.most = MaxBuy(sim, captain, port, good),
                                           .reason = locked ? Wire::TradeLimit::PortTooSmall : 0}},
-                               .trend = PriceTrend(sim, port, good)});
+                               .trend = PriceTrend(sim, port, good),
+                               .purchasable = Purchasable(sim, captain, port, good)});
+    }
+    for (const PortNeed& need : State(sim, port).needs) {
+        if (need.IsOpenOn(Days(sim))) {
+            line.wants.push_back({.good = need.good->id, .qty = need.qty, .urgent = need.urgent});
+        }
     }
     return line;
 }

@@ -16,7 +16,7 @@ struct Player;
 // Without the market and the weather, which are also sent by themselves.
 Wire::Block StateBlock(WorldSim& sim, const Player& player);
 
-Wire::Market MarketLine(WorldSim& sim, const Captain& captain, const PortData& port);
+Wire::Market MarketLine(WorldSim& sim, Captain& captain, const PortData& port);
 Wire::HiredCaptains CaptainsLine(const Captain& captain);
 
 }  // namespace Korvane::Server

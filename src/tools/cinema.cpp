@@ -127,7 +127,6 @@ void Step(const FrameInput& in) {
     AgeFlashes(in.dt);
     if (cine.swallow && !tap && !held && in.frame > cine.swallowFrame) cine.swallow = false;
     if (ClipRecorder::Recording || LetsPlayDirector::Playing) cine.lastInput = in.now;
-    if (!NoFrames && in.tapAt && ClipRecorder::Recording && LetsPlayOn()) RecTap(*in.tapAt);
     RecTick(in.now);
 
     if (IdleCinematicActive) {
@@ -247,7 +246,7 @@ void CamHook(Camera& camera, SceneObject& ship) {
     const ShipFrame frame = FrameOf(ship);
     const Vec2 right(frame.fwd.y, -frame.fwd.x);
     const float side = SideOf(cine.cur, frame.pos.x, frame.pos.y, right.x, right.y);
-    const float sea = WaveSm(frame.pos.x, frame.pos.y, 0);
+    const SeaBelow sea = [](Vec2 at) { return WaveSm(at.x, at.y, 0); };
     Pose pose = ShotPose(cine.cur, cine.shotT, frame, ViewAspect(), side, sea, cine.shotLen);
 
     const Quat shipRot = ship.Rotation();

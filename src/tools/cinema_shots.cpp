@@ -28,7 +28,7 @@ Pose Looking(Vec3 from, Vec3 at, float fov) {
 
 }  // namespace
 
-Pose ShotPose(int shot, float t, const ShipFrame& ship, float aspect, float side, float sea,
+Pose ShotPose(int shot, float t, const ShipFrame& ship, float aspect, float side, SeaBelow seaBelow,
               float shotLen) {
     const Vec2 S = ship.pos;
     const Vec2 F = ship.fwd;
@@ -36,7 +36,7 @@ Pose ShotPose(int shot, float t, const ShipFrame& ship, float aspect, float side
     const float L = ship.length;
     const float u = Clamp(t / std::max(shotLen, 1.0f), 0, 1);
     const float v = Smooth(u);
-    const auto aboveSea = [&](float k) { return SeaLevelZ - sea - k * L; };
+    const auto aboveSea = [&](Vec2 at, float k) { return SeaLevelZ - seaBelow(at) - k * L; };
     const auto above = [&](float k) { return SeaLevelZ - k * L; };
 
     switch (shot) {
@@ -56,11 +56,13 @@ Pose ShotPose(int shot, float t, const ShipFrame& ship, float aspect, float side
             const float a = 1.35f - 1.6f * v;
             const float A = Clamp(1.78f / std::max(aspect, 0.3f), 1, 3.2f);
             const Vec2 at = S + F * (a * L) + R * (L * side * A * (1.05f - 0.15f * v));
-            return Looking(Flat(at, aboveSea(0.14f)), Flat(S + F * (0.15f * L), above(0.18f)), 50);
+            return Looking(Flat(at, aboveSea(at, 0.14f)), Flat(S + F * (0.15f * L), above(0.18f)),
+                           50);
         }
         case Bowsprit: {
             const Vec2 at = S + F * (0.58f * L) + R * (0.45f * L * side);
-            return Looking(Flat(at, aboveSea(0.22f)), Flat(S + F * (0.1f * L), above(0.15f)), 52);
+            return Looking(Flat(at, aboveSea(at, 0.22f)), Flat(S + F * (0.1f * L), above(0.15f)),
+                           52);
         }
         case Crane: {
             const float n = -2.1f + 2.55f * v;

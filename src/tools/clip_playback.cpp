@@ -65,6 +65,11 @@ void AddVisited(Set& visited, const std::vector<std::string>& ids) {
     }
 }
 
+// Online, the mirror would write the server's figures over the recorded ones every frame.
+void HoldMirror() {
+    if (GameUI::HasWorld()) GameUI::MySeat().remote.ReplayHolds = keptCap || lpKeepCap;
+}
+
 }  // namespace
 
 void RemoveLocalBots() {
@@ -147,6 +152,7 @@ void ClipFleet(const Clip& clip, const Sample& s0) {
         me.dress = static_cast<Dress>(std::clamp(clip.dress, 0, 2));
     }
     seat.fleet.SetShips(Count(me.ships));
+    HoldMirror();
 }
 
 void RestoreFleet() {
@@ -158,6 +164,7 @@ void RestoreFleet() {
     if (GameUI::HasWorld() && GameUI::MySeat().captain == captain) {
         GameUI::MySeat().fleet.SetShips(std::max(1, Count(captain->ships)));
     }
+    HoldMirror();
 }
 
 std::optional<Clip> ReadClip() {
@@ -220,6 +227,7 @@ void PlayClip() {
         if (seat.Current) Ports::Leave(seat);
         HumanOf(seat).nationChosen = true;
         seat.Current = nullptr;
+        seat.captain->dockedPort.clear();
         FleetCamera::Cine = true;
         ClipFleet(*clip, s0);
         if (s0.x != 0 || s0.y != 0) {
@@ -361,6 +369,7 @@ void LpApplyPlayer(const Clip& c) {
         AddVisited(me.visited, c.visited);
     }
     Fog::LpBegin(c.fogB64);
+    HoldMirror();
 }
 
 void LpRestorePlayer() {
@@ -389,6 +398,7 @@ void LpRestorePlayer() {
     lpAddedVis.clear();
     lpKeepKnown.clear();
     Fog::LpEnd();
+    HoldMirror();
 }
 
 }  // namespace Korvane::TrailerDirector

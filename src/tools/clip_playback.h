@@ -25,8 +25,6 @@ inline constexpr const char* ExportFolder = "ELWM_SAV";
 inline Clip rec;
 void RecToggle();
 void RecTick(float now);
-// With the let's-play mode chosen, the recording keeps the taps as well.
-void RecTap(Vec2 at);
 float RecSeconds();
 // gameplay_clip.json in the player's data folder.
 std::filesystem::path ClipPath();

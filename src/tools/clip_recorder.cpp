@@ -150,10 +150,6 @@ std::string CopyName(const std::string& prefix) {
     return prefix + LocalTime("%Y-%m-%d_%H-%M-%S") + ".json";
 }
 
-void RecTap(Vec2 at) {
-    rec.taps.push_back({RecSeconds(), at.x, at.y});
-}
-
 float RecSeconds() {
     return ClipRecorder::Recording ? static_cast<float>(Time::UnscaledNow()) - recT0 : 0;
 }

@@ -1,5 +1,4 @@
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -27,11 +26,6 @@ bool AnyKeyPressed() {
     return false;
 }
 
-Vec2 ShareOfScreen(Vec2 pixels) {
-    return {pixels.x / static_cast<float>(std::max(Screen::Width(), 1)),
-            pixels.y / static_cast<float>(std::max(Screen::Height(), 1))};
-}
-
 FrameInput ReadInput() {
     FrameInput in;
     in.now = static_cast<float>(Time::UnscaledNow());
@@ -47,12 +41,6 @@ FrameInput ReadInput() {
     for (const Pointer& touch : Input::Touches()) {
         in.tap |= touch.began;
         in.held |= !touch.ended;
-        if (touch.began && !in.tapAt) in.tapAt = ShareOfScreen(touch.position);
-    }
-    for (const InputEvent& event : Input::Events()) {
-        if (event.type == InputEvent::Type::Press && !in.tapAt) {
-            in.tapAt = ShareOfScreen(event.position);
-        }
     }
     return in;
 }

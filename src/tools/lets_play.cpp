@@ -75,7 +75,6 @@ struct Replay {
     int keepWx = 0;
     bool keptEnv = false;
     int appliedSi = -1;
-    int tapI = 0;  // the next recorded tap to flash
 };
 Replay lp;
 
@@ -142,15 +141,6 @@ void StartSkinCycle(const Sample& s0) {
     CamYaw = 35;
     CamPitch = 12;
     Weather(SkinWaves, s0.windFrom, SkinWind, SkinWeather);
-}
-
-// The recorded taps up to the replay's clock flash where they fell.
-void FlashTaps() {
-    const std::vector<TrailerDirector::ClipTap>& taps = lp.clip->taps;
-    while (lp.tapI < Count(taps) && taps[size_t(lp.tapI)].t <= lp.t) {
-        const TrailerDirector::ClipTap& tap = taps[size_t(lp.tapI++)];
-        TrailerDirector::SpawnFlash(tap.ux, tap.uy);
-    }
 }
 
 // Turns the map's recorded numbers back into its view.
@@ -350,6 +340,7 @@ bool PlayLetsPlay(bool film) {
     CloseTheScreens();
     if (seat.Current) Ports::Leave(seat);
     seat.Current = nullptr;
+    seat.captain->dockedPort.clear();
     FleetCamera::Cine = true;
     ShipShow::Active = false;
 
@@ -375,8 +366,6 @@ bool PlayLetsPlay(bool film) {
     lp.lastHdg = std::numeric_limits<float>::quiet_NaN();
     lp.turnV = 0;
     lp.cineCool = 0;
-    lp.tapI = 0;
-    flashes.clear();
 
     if (SkinCycle) {
         StartSkinCycle(s0);
@@ -515,7 +504,6 @@ void PlayTick(float dt) {
     }
     SailShown = lp.sailLocal;
     DayNight::FixedHour = Hour(a.hour);
-    FlashTaps();
 
     float heading = lp.lastHdg;
     if (a.x != 0 || a.y != 0) {

@@ -7,7 +7,6 @@
 #include "stage/directors.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace Korvane {
@@ -74,7 +73,6 @@ struct FrameInput {
     int frame = 0;
     bool tap = false;
     bool held = false;
-    std::optional<Vec2> tapAt;  // where a press fell, in shares of the screen, y up
 };
 // One frame of the director: idle start, taps, the shot cycle, the weight. Reads the game through
 // Allowed.
@@ -116,8 +114,10 @@ struct Pose {
     Quat rotation{1, 0, 0, 0};
     float fov = 55;
 };
-// `side` is the leeward sign of the shot, `sea` the smoothed sea height below the camera.
-Pose ShotPose(int shot, float t, const ShipFrame& ship, float aspect, float side, float sea,
+// `side` is the leeward sign of the shot. The low shots ride the sea: `seaBelow` gives its smoothed
+// height under a point of the map, which only they ask.
+using SeaBelow = float (*)(Vec2 at);
+Pose ShotPose(int shot, float t, const ShipFrame& ship, float aspect, float side, SeaBelow seaBelow,
               float shotLen);
 
 // Creates the director's object once, and connects it to the map camera and the HUD.

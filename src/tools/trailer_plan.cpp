@@ -131,11 +131,11 @@ void NextShot() {
     ++planI;
     planT = 0;
     if (planI >= Count(plan.shots)) {
-        const std::string done =
-            capturing ? Format("Trailer done: {0} frames in {1}", frameN, FramesDir().string())
-                      : std::string("Trailer done");
+        // A capture's end names its folder instead, as the cinema stops.
+        Status = capturing
+                     ? Format("Trailer done: {0} frames -> Tools\\do\\render_trailer.bat", frameN)
+                     : std::string("Trailer done");
         Exit(false);
-        Status = done;
         return;
     }
     const PlanShot& shot = plan.shots[planI];

@@ -181,6 +181,29 @@ TEST_F(Mirrored, DecorationsFollowTheirShips) {
     EXPECT_EQ(player.ships[1]->hullPaint, "blue") << "from the device's memory";
 }
 
+TEST_F(Mirrored, AReplaysCaptainStaysOnScreenAndTheServersComesBackAfterIt) {
+    Apply(StateWith("carrack:Aurora:1:60") + "\nme|2|1|Ana Reis|40|0|spyglass\nkn|lisboa");
+    Snap();
+    seat.remote.ReplayHolds = true;
+    player.gold = 123;
+    player.name = "Recorded";
+    player.culture = "dutch";
+    player.ships.at(0)->cls = "galleon";
+    Apply(StateWith("fluyt:Nova:1:60") + "\nttl|2|4|15|20|70|9|8|spanish\nkn|lisboa,goa");
+    Snap();
+    EXPECT_EQ(std::tie(player.gold, player.name, player.culture, player.ships.at(0)->cls),
+              std::tuple(123, "Recorded", "dutch", "galleon"));
+    EXPECT_EQ(player.fameTrade, 0);
+    EXPECT_FALSE(Knows("goa"));
+
+    seat.remote.ReplayHolds = false;
+    Frame();
+    EXPECT_EQ(std::tie(player.gold, player.name, player.culture, player.ships.at(0)->cls),
+              std::tuple(5844, "Ana Reis", "spanish", "fluyt"));
+    EXPECT_EQ(player.fameTrade, 15) << "a line that came meanwhile";
+    EXPECT_TRUE(Knows("goa"));
+}
+
 TEST_F(Mirrored, TheFleetsFormationComesWithTheStateAndABadOneIsNotPassedOn) {
     std::vector<int> told;
     link.events.formationSent.Connect([&](int formation) { told.push_back(formation); });

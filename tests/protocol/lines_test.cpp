@@ -293,9 +293,11 @@ TEST(Lines, Caravans) {
 }
 
 TEST(Lines, Ports) {
-    const Quote fish = Exact<Market>("mkt|lisboa|Lisboa|fish:Fish:15:6:420:336:1:-1").quotes.at(0);
+    const Quote fish =
+        Exact<Market>("mkt|lisboa|Lisboa|fish:Fish:15:6:420:336:1:-1:52").quotes.at(0);
     EXPECT_EQ(std::tie(fish.buy, fish.sell, fish.stock, fish.limit->most, fish.trend),
               std::tuple(15, 6, 420, 336, -1));
+    EXPECT_EQ(fish.purchasable, 52);
     EXPECT_THAT(Exact<PortFlags>("pfl|goa:dutch,ceuta:").nations,
                 ElementsAre(Pair("goa", "dutch"), Pair("ceuta", "")));
     EXPECT_THAT(Exact<PortLevels>("plv|goa:3").levels, ElementsAre(Pair("goa", 3)));
@@ -408,6 +410,8 @@ TEST(Lines, ShortAndGarbledLinesAreIgnoredOrMended) {
         {Rewritten<Reputation>("rep|x|0|a~1~0~9;~1~0~9~;b~x~2~9~"), "rep|0|0|b~0~0~9~"},
         {Rewritten<Tavern>("tav|x|0|0|0|0|0|p~n~r~free~officer"), "tav|0|0|0|0|0|0|"},
         {Rewritten<Market>("mkt|goa||salt::10:8"), "mkt|goa||salt::10:8:-1"},
+        {Rewritten<Market>("mkt|goa||salt::10:8|iron:60:1;;wine;fish:x:0"),
+         "mkt|goa||salt::10:8:-1|iron:60:1;fish:0:0"},
         {Rewritten<PortFlags>("pfl|:a, goa : dutch ,b:" + Times(33, "n")), "pfl|goa:dutch"},
         {Rewritten<PortLevels>("plv|a:-3,b:9,c:x"), "plv|a:1,b:4"},
         {Rewritten<Governor>("gov|a|1|2|3|-|4|-|5|-|-"), Ignored},

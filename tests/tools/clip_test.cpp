@@ -76,7 +76,8 @@ TEST(Playback, AGradedClassThatTheCatalogueCannotBuildPlaysAsItsBase) {
 class Shots : public ::testing::Test {
 protected:
     Pose At(int shot, float t, float aspect = 2) const {
-        return ShotPose(shot, t, ship, aspect, 1, 0, ShotS);
+        return ShotPose(
+            shot, t, ship, aspect, 1, [](Vec2) { return 0.0f; }, ShotS);
     }
     ShipFrame ship{.pos = {0, 0}, .fwd = {0, 1}, .length = 10};
 };
@@ -96,6 +97,13 @@ TEST_F(Shots, TheSkimmerPassesFromAheadToAsternFartherOutOnNarrowScreens) {
     EXPECT_NEAR(At(Skimmer, ShotS).position.y, -2.5f, 1e-3);
     EXPECT_NEAR(At(Skimmer, 0).position.x, 10.5f, 1e-3);
     EXPECT_NEAR(At(Skimmer, 0, 0.3f).position.x, 10.5f * 3.2f, 1e-3);
+}
+
+TEST_F(Shots, TheLowShotsRideTheSeaUnderTheCameraNotUnderTheShip) {
+    // A swell of 1 from 5 units to leeward on, where the skimmer starts and the bowsprit does not.
+    const SeaBelow swell = [](Vec2 at) { return at.x > 5 ? 1.0f : 0.0f; };
+    EXPECT_NEAR(ShotPose(Skimmer, 0, ship, 2, 1, swell, ShotS).position.z, 10 - 1 - 1.4f, 1e-4);
+    EXPECT_NEAR(ShotPose(Bowsprit, 0, ship, 2, 1, swell, ShotS).position.z, 10 - 2.2f, 1e-4);
 }
 
 TEST_F(Shots, TheCraneSettlesOffTheBowAndThePanoramaCirclesAtItsDistance) {

@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "model/captain.h"
 #include "online/site.h"
@@ -7,6 +8,7 @@
 #include "support/server_process.h"
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
+#include "tools/trailer_plan.h"
 #include "ui/game/modal.h"
 #include "ui/game/view_state.h"
 
@@ -158,6 +160,36 @@ TEST_F(Director, AClipRecordedWithoutTheCinemaPlaysItsShotsInTurnAndGivesTheFlee
     EXPECT_EQ(shots, (std::vector<int>{Skimmer, Deck, Bowsprit, Crane}));
     EXPECT_EQ(Status, "Scene log played");
     EXPECT_EQ(GameUI::Me().ships, shipsBefore);
+}
+
+TEST_F(Director, APlanHoldsEachShotForItsLengthAndEndsWithTheCinema) {
+    WriteFileAtomic(PlanPath(), R"({"shots": [
+        {"name": "Crane", "cam": "crane", "seconds": 1, "blend": 10},
+        {"name": "Other", "cam": "Skimmer", "seconds": 1}]})");
+    PlayPlan(false);
+    ASSERT_TRUE(planOn);
+    EXPECT_EQ(cine.cur, Crane);
+    EXPECT_EQ(BlendS, 6) << "limited";
+    EXPECT_EQ(Status, "Shot 1/2: Crane");
+    std::vector<int> shots;
+    for (float t = 0; planOn && t < 10; t += Frame) {
+        Tick(false);
+        if (shots.empty() || shots.back() != cine.cur) shots.push_back(cine.cur);
+    }
+    // After the intro card's hold, a second each; a move not named exactly is the deck's.
+    EXPECT_EQ(shots, (std::vector<int>{Crane, Deck}));
+    EXPECT_FALSE(IdleCinematicActive);
+    EXPECT_EQ(Status, "Trailer done");
+    EXPECT_EQ(BlendS, 2.8f);
+
+    // With frames, the end names their folder and gives the game its own clock back.
+    PlayPlan(true);
+    EXPECT_EQ(Time::CaptureStep, 1.0f / 30);
+    for (float t = 0; planOn && t < 10; t += Frame)
+        Tick(false);
+    EXPECT_EQ(Status, "Frames: 0 in " + FramesDir().string());
+    EXPECT_EQ(Time::CaptureStep, 0);
+    std::filesystem::remove(PlanPath());
 }
 
 TEST_F(Director, AClipGoesToTheGameServerWithTheOperatorsTokenAndTheStatusTellsHowItWent) {

@@ -181,16 +181,15 @@ TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainB
     EXPECT_EQ(me.name, "Recorded");
     EXPECT_EQ(me.gold, 777);
     EXPECT_TRUE(seat.View(venezia).known) << "the recording's chart";
+    EXPECT_TRUE(seat.remote.ReplayHolds) << "online, the mirror leaves the recorded captain be";
     TrailerDirector::Publish();
     EXPECT_TRUE(TrailerDirector::HideUi) << "the intro card";
     Run(2.7f);
     EXPECT_TRUE(HideUi());
     Run(0.2f);
     EXPECT_FALSE(HideUi());
-    EXPECT_TRUE(flashes.empty());
     Run(0.2f);
-    ASSERT_EQ(flashes.size(), 1u) << "the tap flashes at its time";
-    EXPECT_FLOAT_EQ(flashes.front().ux, 0.25f);
+    EXPECT_TRUE(flashes.empty()) << "a recorded tap is counted, never flashed";
 
     // At 3.1 s, halfway between the samples at 3 and 3.2: a yaw of 62.
     const std::optional<FleetCamera::Orbit> orbit = FleetCamera::ReplayOrbit();
@@ -206,6 +205,7 @@ TEST_F(Replay, HidesTheInterfaceForTheIntroThenDrivesTheCameraAndPutsTheCaptainB
     EXPECT_EQ(Status, "Let's Play stopped: clip played");
     EXPECT_EQ(me.name, name);
     EXPECT_EQ(me.gold, gold);
+    EXPECT_FALSE(seat.remote.ReplayHolds);
     EXPECT_FALSE(seat.View(venezia).known);
     EXPECT_FALSE(FleetCamera::ReplayOrbit());
 }

@@ -15,7 +15,8 @@ struct QuotedGood {
     int stock = -1;            // -1 when the server sent none
     std::optional<int> limit;  // the most units the captain may buy
     int limitReason = 0;
-    int trend = 0;  // -1, 0 or 1
+    int trend = 0;                   // -1, 0 or 1
+    std::optional<int> purchasable;  // what the purse and the hold take of the limit
 };
 
 struct ServerQuote {

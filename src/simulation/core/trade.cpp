@@ -112,11 +112,10 @@ void SettlePurchase(const Counter& counter, Deal deal) {
 Refusal RefuseSale(const Counter& counter) {
     const auto& [sim, seller, port, good, state] = counter;
     if (good.BannedIn(port.culture)) {
-        return "The merchants here do not trade in " + ToLower(good.name) + ".";
+        return NotBoughtHere(sim, port, good);
     }
     if (!seller.isBot && ExportsOnly(sim, port, good)) {
-        return "Port exports this good: " + port.name + " sells " + ToLower(good.name) +
-               " itself and does not buy it.";
+        return NotBoughtHere(sim, port, good);
     }
     if (!CanSell(sim, port, good)) {
         return "The merchants here have more " + ToLower(good.name) + " than they can sell.";
@@ -231,6 +230,17 @@ bool ExportsOnly(WorldSim& sim, const PortData& port, const GoodDef& good) {
     return Sells(sim, port, good) && !NeedAt(sim, port, good);
 }
 
+Refusal NotBoughtHere(WorldSim& sim, const PortData& port, const GoodDef& good) {
+    if (good.BannedIn(port.culture)) {
+        return "The merchants here do not trade in " + ToLower(good.name) + ".";
+    }
+    if (ExportsOnly(sim, port, good)) {
+        return "Port exports this good: " + port.name + " sells " + ToLower(good.name) +
+               " itself and does not buy it.";
+    }
+    return std::nullopt;
+}
+
 const PortData* Here(const WorldSim& sim, const Captain& captain, Refusal& refusal) {
     const PortData* port = Port(sim, captain.dockedPort);
     refusal.reset();
@@ -240,6 +250,15 @@ const PortData* Here(const WorldSim& sim, const Captain& captain, Refusal& refus
         refusal = "Port closed: " + *reason;
     }
     return refusal ? nullptr : port;
+}
+
+int Purchasable(WorldSim& sim, Captain& buyer, const PortData& port, const GoodDef& good) {
+    const int allowed = MaxBuy(sim, buyer, port, good);
+    const int freeHold = Hold(buyer) - buyer.CargoUsed();
+    if (!Sells(sim, port, good) || allowed < 1 || freeHold < 1) {
+        return 0;
+    }
+    return PricePurchase({sim, buyer, port, good}, Min(allowed, freeHold)).units;
 }
 
 Refusal Buy(WorldSim& sim, Captain& buyer, std::string_view goodId, int qty) {

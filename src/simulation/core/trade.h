@@ -25,6 +25,12 @@ const PortData* Here(const WorldSim& sim, const Captain& captain, Refusal& refus
 // A port buys from players none of what it sells itself, unless it has an open need for it.
 bool ExportsOnly(WorldSim& sim, const PortData& port, const GoodDef& good);
 
+// Why the port buys none of the good from a player: it is banned here, or the port exports it.
+Refusal NotBoughtHere(WorldSim& sim, const PortData& port, const GoodDef& good);
+
+// The units that an order of any size would buy now: the limit, the hold and the purse all count.
+int Purchasable(WorldSim& sim, Captain& buyer, const PortData& port, const GoodDef& good);
+
 // Buys as many of `qty` units as stock, hold and purse allow. A refusal changes nothing.
 [[nodiscard]] Refusal Buy(WorldSim& sim, Captain& buyer, std::string_view goodId, int qty);
 

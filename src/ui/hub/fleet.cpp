@@ -15,6 +15,7 @@
 #include "online/remote.h"
 #include "online/remote_world.h"
 #include "simulation/player/ship_orders.h"
+#include "ui/game/ships/fleet_size.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/lookups.h"
@@ -204,8 +205,8 @@ void ITabFleet(const Rect& body) {
         }
     }
     IPage(body,
-          Format("{0}/{1} ships · hold {2}/{3} · crew {4}/{5}", int(me.ships.size()), me.MaxShips(),
-                 Remote::HoldUsed(me), Hold(me), Crew(me), CrewMax(me)),
+          Format("{0}/{1} ships · hold {2}/{3} · crew {4}/{5}", int(me.ships.size()),
+                 GameUI::EffMaxShips(me), Remote::HoldUsed(me), Hold(me), Crew(me), CrewMax(me)),
           cards);
 }
 

@@ -7,6 +7,7 @@
 #include "model/ship_classes.h"
 #include "online/remote.h"
 #include "stage/hub_windows.h"
+#include "ui/game/ships/fleet_size.h"
 #include "ui/game/ships/ship_sheet.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/icons.h"
@@ -172,7 +173,7 @@ void ICardCapOv(const Rect& body, std::string_view id) {
             E("Fleet",
               row->fleet
                   ? Format("{0}/{1} ships · {2}\nTap: the whole fleet", int(me.ships.size()),
-                           me.MaxShips(), LocOf(me))
+                           GameUI::EffMaxShips(me), LocOf(me))
                   : "He is waiting at the estate\nTap: the fleet (assign him to a ship in port)",
               nullptr, [] { OpenW(W::Fleet); }));
     } else {

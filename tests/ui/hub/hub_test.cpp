@@ -153,6 +153,19 @@ TEST_F(HubAtSea, AReturnActionRebuildsThePageAfterTheHubClosed) {
     EXPECT_EQ(hub.iPage, 1);
 }
 
+// Leadership alone sets the size of the fleet, whatever the number of captains hired.
+TEST_F(HubAtSea, TheFleetPageCountsTheShipsThatLeadershipAllows) {
+    Captain& me = GameUI::Me();
+    me.ships.resize(1);
+    for (int i = 0; i < 2; ++i)
+        me.ships.push_back(std::make_shared<Ship>(*me.ships.front()));
+    me.captains = {std::make_shared<Person>()};
+    me.skills.v[Skill::Leadership] = 85;
+    OpenSecNow(SecFleet, -1, false);
+    engine.Frame();
+    EXPECT_TRUE(Shows("3/5 ships · hold"));
+}
+
 TEST_F(HubAtSea, IdsNameWhatIsThereAndNothingElse) {
     const Captain& me = GameUI::Me();
     ASSERT_FALSE(me.ships.empty());

@@ -50,6 +50,17 @@ struct Offer {
     }
 
     bool Sellable() const { return priced && held > 0 && !banned && !exported; }
+    // Units in the hold that the port will not take: the screen says why in place of the sell row.
+    bool Unsellable() const { return priced && held > 0 && (banned || exported); }
+
+    // What "Max" would buy: the server's limit for this captain, cut to his purse and his hold.
+    // The server prices each lot of the order; without its figure, the price of one is a guide.
+    int MostToBuy() const {
+        const int room = Hold(Me()) - Remote::HoldUsed(Me());
+        const int affordable = buyPrice > 0 ? Me().gold / buyPrice : 0;
+        const int most = Min(quote.limit.value_or(0), Min(room, affordable));
+        return quote.purchasable ? Min(most, *quote.purchasable) : most;
+    }
 
     const PortData& port;
     const GoodDef& good;
@@ -108,8 +119,8 @@ std::string Figures(const Offer& offer) {
     if (offer.good.kind == GoodDef::Rare) lines.push_back("Rare good");
     if (offer.good.kind == GoodDef::Unique) lines.push_back("Unique good");
     if (offer.wanted > 0) lines.push_back(Format("Wanted here: {0}", offer.wanted));
-    if (offer.sells && offer.quote.limit > 0) {
-        lines.push_back(Format("You can buy up to {0}", *offer.quote.limit));
+    if (offer.sells && offer.MostToBuy() > 0) {
+        lines.push_back(Format("You can buy up to {0}", offer.MostToBuy()));
     }
     return Join(lines, "\n");
 }
@@ -217,10 +228,14 @@ int LotRow(const Rect& row, char sign, std::string_view mostLabel, int most, con
     return Button(cells.back(), mostLabel, 4.4f, color) ? most : units;
 }
 
+void DrawRefusal(const Rect& row, const std::string& reason) {
+    Fill(row, {0.35f, 0.12f, 0.10f, 0.95f});
+    Paragraph(row.Inset(Gap()), reason, 3.6f, {1, 0.82f, 0.75f}, Anchor::MiddleLeft, true);
+}
+
 void DrawBuyRow(const Rect& row, const Offer& offer) {
     if (const Refusal reason = WhyNotForSale(offer)) {
-        Fill(row, {0.35f, 0.12f, 0.10f, 0.95f});
-        Paragraph(row.Inset(Gap()), *reason, 3.6f, {1, 0.82f, 0.75f}, Anchor::MiddleLeft, true);
+        DrawRefusal(row, *reason);
     } else if (const int units = LotRow(row, '+', "Max", AllThatFits, gGreen)) {
         Do(Actions::Buy(offer.good.id, units));
     }
@@ -238,6 +253,9 @@ void MarketGood(const PortData& port, const GoodDef& good, const Back& back) {
     Rect body = FullScreen(good.name, back);
     const Offer offer(port, good);
     if (offer.Sellable()) DrawSellRow(CutBottom(body, RowHeight), offer);
+    if (offer.Unsellable()) {
+        DrawRefusal(CutBottom(body, RowHeight), NotBoughtHere(Sim(), port, good).value_or(""));
+    }
     if (offer.sells) DrawBuyRow(CutBottom(body, RowHeight), offer);
     DrawCards(body, offer);
     DrawTradeSummary(body, good);

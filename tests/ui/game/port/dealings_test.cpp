@@ -51,7 +51,7 @@ TEST(Market, TwoSalesInAnotherPortMakeOneCardWithTheProfit) {
 // captain holds what he bought before any frame or tick of the world has run since it came.
 TEST(Market, APurchaseIsInTheHoldAsSoonAsTheAnswerIsTakenIn) {
     PortRig port(R"({"port": "lisboa"})");
-    ASSERT_TRUE(port.Play("tap Market\ntap Salt\nwait +10"));
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Salt\nwait +10"));
     const Vec2 button = Gui::FindText("+10")->area.Center();
     Synthetic::MoveMouse(button);
     Synthetic::PressMouse(button);
@@ -91,6 +91,40 @@ TEST(Market, AGoodThatThePortExportsCannotBeSoldFromItsScreen) {
     }
     ASSERT_TRUE(port.Play("tap Salt\nwait Port exports this good"));
     EXPECT_FALSE(port.Shows("All"));
+    EXPECT_TRUE(port.Shows(Format(
+        "Port exports this good: {0} sells salt itself and does not buy it.", DockedPort()->name)));
+}
+
+// The server keeps the port's needs: its market line carries them to the screens.
+TEST(Market, WhatThePortWantsIsShownAndBoughtEvenWhereItIsMade) {
+    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5}},
+                     "ports": {"lisboa": {"needs": [
+                         {"good": "salt", "until": 1e6, "qty": 40, "urgent": true, "qty0": 40}]}}})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\nwait Wanted: Salt ★40!"));
+    ASSERT_TRUE(port.Play("tap Sell\ntap Salt *40\nwait Wanted here: 40"));
+    EXPECT_FALSE(port.Shows("Port exports this good"));
+    ASSERT_TRUE(port.Play("tap All"));
+    port.Settle();
+    EXPECT_EQ(Me().Cargo("salt"), 0);
+}
+
+// "Max" buys what the screen says can be bought; where nothing can be, it promises nothing.
+TEST(Market, TheMostOnOfferIsWhatPurseAndHoldAllow) {
+    for (const char* captain : {R"({"gold": 4})", R"({"cargo": {"salt": 5000}})"}) {
+        PortRig port(std::string(R"({"port": "lisboa", "captain": )") + captain + "}");
+        ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Cork\nwait Port sells at"));
+        EXPECT_TRUE(port.Shows("Not enough gold: ") || port.Shows("Your hold is full.")) << captain;
+        EXPECT_FALSE(port.Shows("You can buy up to")) << captain;
+    }
+    PortRig port(R"({"port": "lisboa"})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Cork\nwait You can buy up to"));
+    const std::string figures = Gui::FindText("You can buy up to")->text;
+    const std::string_view lead = "You can buy up to ";
+    const std::string after = figures.substr(figures.find(lead) + lead.size());
+    const int most = ParseInt(Split(after, '\n')[0]);
+    ASSERT_TRUE(port.Play("tap Max"));
+    port.Settle();
+    EXPECT_EQ(Me().Cargo("cork"), most);
 }
 
 TEST(Market, ShowsNoPricesUntilTheServerHasQuotedThePort) {
