@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "map/camera/earth_curve.h"
 #include "stage/battle_weather.h"
 
 #include <algorithm>
@@ -32,10 +31,6 @@ void SceneHandOver::Build(BattleLive& session) {
     rootsBefore.clear();
     hidRoots.clear();
     hidCams.clear();
-    // The world's deck camera bends the earth for everything drawn until it says otherwise, and
-    // once hidden it cannot: a battle whose first segment comes with the line that opens it (a
-    // rejoin) would lose its ships below the world's horizon.
-    FleetCamera::CurveApply(nullptr);
     // Copied, since hiding changes nothing in the list but a film may add to it.
     const std::vector<SceneObject*> roots(Scene::Roots().begin(), Scene::Roots().end());
     for (SceneObject* root : roots) {

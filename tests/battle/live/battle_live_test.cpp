@@ -1,5 +1,4 @@
 #include "battle/live/battle_live.h"
-#include "battle/live/hand_over.h"
 #include "battle/live/session_screens.h"
 
 #include "battle/film/battle_film.h"
@@ -8,10 +7,6 @@
 #include "engine/audio/audio.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/gui/gui.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_object.h"
-#include "map/camera/earth_curve.h"
 #include "model/captain.h"
 #include "support/offscreen_engine.h"
 
@@ -657,24 +652,6 @@ TEST(LiveScreens, TheOverlayOverTheFilmIsFlat) {
     BattleFilm::BattleHudV2 = true;
     s.Close();
     BattleLive::Reap();
-}
-
-// The world's deck view bends the earth; a battle, even one that is built in the frame its session
-// opens, is drawn flat.
-TEST(HandOver, TheBattleIsDrawnWithoutTheWorldsCurvedEarth) {
-    OffscreenEngine engine;
-    SceneObject& deck = SceneObject::Create("deck");
-    FleetCamera::CurveApply(&deck.Add<Camera>());
-    ASSERT_TRUE(FleetCamera::CurveLive());
-    BattleLive session;
-    session.rec.Append(R"({"ships": [{"id": 1, "team": 0}, {"id": 2, "team": 1}],
-        "frames": [[0, [[0, 0, 0, 0, 1, 1, 1, 1], [0, 300, 180, 0, 1, 1, 1, 1]]]]})");
-    SceneHandOver handOver;
-    handOver.Build(session);
-    EXPECT_FALSE(FleetCamera::CurveLive());
-    handOver.Restore();
-    EXPECT_TRUE(deck.Active());
-    Scene::Clear();
 }
 
 }  // namespace
