@@ -50,14 +50,21 @@ float Hundredths(float level) {
 
 }  // namespace
 
-void CardTitleLine(const Rect& r, std::string_view title, float widthShare) {
+float CardTitleLine(const Rect& r, std::string_view title, float widthShare) {
     const float k = K();
     const float width = (r.width - 2 * InsetK * k) * widthShare;
     float px = TitlePxK * k;
     while (px > 2.4f * k && WK(title, px, true) > width)
         px -= 0.2f * k;
-    TK(title, Anchor::MiddleLeft, true, WK(title, px, true) > width,
-       {r.x + InsetK * k, r.y + TitleTopK * k, width, TitleHK * k}, px, Colors::White);
+    const Rect line{r.x + InsetK * k, r.y + TitleTopK * k, width, TitleHK * k};
+    if (WK(title, px, true) <= width) {
+        TK(title, Anchor::MiddleLeft, true, false, line, px, Colors::White);
+        return line.Bottom();
+    }
+    // Its lines run down from the top of the title line, not out over the card's edge.
+    const float height = HK(title, px, width, true);
+    TK(title, Anchor::UpperLeft, true, true, {line.x, line.y, width, height}, px, Colors::White);
+    return std::max(line.Bottom(), line.y + height);
 }
 
 namespace {
@@ -80,12 +87,14 @@ constexpr std::array<std::string_view, 2> OffOn{"Off", "On"};
 void Card2x2(const Rect& r, std::string_view title, const std::vector<std::string_view>& options,
              int current, const std::function<void(int)>& chosen) {
     const float k = K();
-    CardTitleLine(r, title);
+    // A title that takes more than its line pushes the choices down by as much.
+    const float top =
+        std::max(r.y + RowTopK * k, CardTitleLine(r, title) + (RowTopK - TitleTopK - TitleHK) * k);
     const float inner = r.width - 2 * InsetK * k;
     const float cellW = (inner - GapK * k) / 2;
     for (int i = 0; i < int(options.size()) && i < 4; ++i) {
         const Rect cell{r.x + InsetK * k + float(i % 2) * (cellW + GapK * k),
-                        r.y + RowTopK * k + float(i / 2) * (RowHK + GapK) * k, cellW, RowHK * k};
+                        top + float(i / 2) * (RowHK + GapK) * k, cellW, RowHK * k};
         if (Btn(cell, options[size_t(i)], i == current ? iGold : iBlue, RowPxK * k)) chosen(i);
     }
 }
