@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
+#include "map/harbour/piers.h"
 #include "map/map_plane.h"
 #include "map/player_seat.h"
 #include "navigation/chart.h"
@@ -241,21 +242,22 @@ void Teleport(int step) {
     const int n = ports->Count();
     portIdx = ((portIdx + step) % n + n) % n;
     const PortData& target = ports->At(portIdx);
+    const Vec2 dock = HarborPilot::DockOf(target);
     const bool inPort = seat && seat->Current;
     if (Remote::On) {
         if (inPort) {
             Remote::Send(Wire::DeveloperDock{target.id});
         } else {
-            Remote::Send(Wire::DeveloperTeleport{target.dockX, target.dockY});
+            Remote::Send(Wire::DeveloperTeleport{dock.x, dock.y});
         }
     } else if (seat) {
         if (inPort) {
             Ports::Enter(*seat, target);
         } else {
-            seat->fleet.ResetTrail(target.Dock());
+            seat->fleet.ResetTrail(dock);
         }
     }
-    camLook = target.Dock();
+    camLook = dock;
     camDistT = Min(camDistT, StartDist);
     status = (inPort ? "Dock at " : "Teleport to ") + target.name +
              (Remote::On ? " (asked the server)" : "");

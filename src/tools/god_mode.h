@@ -132,9 +132,6 @@ inline Vec2 dStop{0};
 inline float dStopDir = NAN;
 inline bool dDirty = false;  // changed by a tap since it was loaded or saved
 void ClearDraft();
-// The entry point D of each port whose harbour was drawn anew in this run. The registry's docks are
-// fixed for the run, since the lanes were built for them.
-inline std::map<std::string, Vec2> entries;
 inline constexpr int MostLanePoints = 60;
 
 // Layout of the last GUI pass, for the input; empty while not shown.

@@ -161,11 +161,6 @@ Vec2 Poly(const std::vector<Vec2>& points, bool dashed, int kind, const std::str
     return visible.empty() ? Break : visible[visible.size() / 2];
 }
 
-Vec2 LiveEntry(const PortData& port) {
-    const auto found = entries.find(port.id);
-    return found == entries.end() ? port.Dock() : found->second;
-}
-
 bool InView(const NEdge& tunnel, float r) {
     return tunnel.max.x >= camLook.x - r && tunnel.min.x <= camLook.x + r &&
            tunnel.max.y >= camLook.y - r && tunnel.min.y <= camLook.y + r;
@@ -455,7 +450,8 @@ void DrawHarbor() {
     if (in.size() >= 2) {
         const bool live =
             port && Wire::PointList(HarborPilot::ChannelOf(*port), 2) == Wire::PointList(dCh, 2) &&
-            glm::dot(dEntry - LiveEntry(*port), dEntry - LiveEntry(*port)) <= 0.0001f;
+            glm::dot(dEntry - HarborPilot::DockOf(*port), dEntry - HarborPilot::DockOf(*port)) <=
+                0.0001f;
         Poly(in, !live, 0, "", 3 * u, CIn);
     }
     std::vector<Vec2> out{dEntry};
