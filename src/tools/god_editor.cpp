@@ -57,14 +57,14 @@ float ScreenH() {
     return static_cast<float>(Screen::Height());
 }
 
-void CamHook(Camera& camera, SceneObject& fleet) {
+void CamHook(Camera& camera, SceneObject& /*fleet*/) {
     if (!Active) {
         camInit = false;
         return;
     }
     if (!std::exchange(camInit, true)) {
         const Seat* seat = PlayerSeat();
-        camLook = PortsRef() && seat ? seat->fleet.Position() : Vec2(fleet.Position());
+        camLook = PortsRef() && seat ? seat->fleet.Position() : Vec2(camera.Object().Position());
         camDist = camDistT = StartDist;
     }
     const float a = Clamp(1 - std::exp(-10 * Min(Time::UnscaledDelta(), 0.1f)), 0, 1);
@@ -257,6 +257,7 @@ void Teleport(int step) {
             seat->fleet.ResetTrail(dock);
         }
     }
+    if (seat) seat->View(target).known = true;
     camLook = dock;
     camDistT = Min(camDistT, StartDist);
     status = (inPort ? "Dock at " : "Teleport to ") + target.name +
@@ -275,7 +276,7 @@ void AutoReturn() {
     const PortData* best = nullptr;
     float bestDist = 0;
     for (const PortData& port : ports->All()) {
-        if (!Ports::CanEnter(*seat, port)) continue;
+        if (!seat->View(port).open) continue;
         const float d = Ports::Dist(*seat, port);
         if (!best || d < bestDist) {
             best = &port;
