@@ -476,14 +476,9 @@ void DrawHarbor() {
     if (port) Dot({port->x, port->y}, Colors::White, 6 * u, port->name);
 }
 
-void DrawGUI() {
-    if (!Enabled || !Authorized) {
-        Exit();
-        panelR = enterR = {};
-        return;
-    }
-    if (!WorldSim::I || WorldSim::I->chart->ports.Count() == 0) return;
-    Gui::SetDepth(PanelDepth);
+namespace {
+
+void DrawButtonOrPanel() {
     if (!IsOpen()) {
         panelR = {};
         if (!GameUI::NationChosen()) {
@@ -500,6 +495,22 @@ void DrawGUI() {
     enterR = {};
     if (Gui::Repainting()) DrawWorld();
     DrawPanel();
+}
+
+}  // namespace
+
+void DrawGUI() {
+    if (!Enabled || !Authorized) {
+        Exit();
+        panelR = enterR = {};
+        return;
+    }
+    if (!WorldSim::I || WorldSim::I->chart->ports.Count() == 0) return;
+    // The layer is the game screen's, which takes its own depth back once the editor is drawn.
+    const int depth = Gui::Depth();
+    Gui::SetDepth(PanelDepth);
+    DrawButtonOrPanel();
+    Gui::SetDepth(depth);
 }
 
 }  // namespace Korvane::GodMode
