@@ -9,6 +9,7 @@
 #include "model/captain.h"
 #include "online/announcer.h"
 #include "protocol/arena_lines.h"
+#include "stage/battle_screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -346,7 +347,7 @@ void BattleLive::Fail(std::string_view why) {
     failed = true;
     if (arena && LastFail.empty()) LastFail = why;
     const bool wasBuilt = built;
-    if (Legacy2DFallback) {
+    if (::Korvane::BattleScreen::Legacy2DFallback) {
         // The local battle screen takes over a battle that never began.
         const std::function<void()> fallback = wasBuilt ? nullptr : OpenLocal;
         Report(Format("contact battle: {0}{1}", why,

@@ -67,7 +67,6 @@ public:
     static inline bool GlassPrep = true;
     static inline bool MuBattleGlass = true;  // the UI preset lets the battle's screens be glass
     static inline bool PrepWindow = true;
-    static inline bool Legacy2DFallback = false;  // a battle that never began opens OpenLocal
 
     // The drill: the arena's scenario in which the player may pause the battle, run it faster
     // and look at it from above.
@@ -97,7 +96,8 @@ public:
     static inline std::function<void(BattleLive&)> RestoreScene;
     // The local battle screen, for a battle that the server could not begin.
     static inline std::function<void()> OpenLocal;
-    // Opens the local battle screen, while `Legacy2DFallback`; false while one is open.
+    // Opens the local battle screen, while `BattleScreen::Legacy2DFallback`; false while one is
+    // open.
     static inline std::function<bool(const Encounter&, bool playerAttacks, BattleDone)> BeginLocal;
     // Whether a ship of the film is still going down.
     static inline std::function<bool()> FilmSinking;
