@@ -84,11 +84,18 @@ bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
 // An arena connection plays its prepared battle and nothing else.
 bool HandleArenaLine(Connection& connection, const Wire::Fields& line) {
     LiveBattles& battles = *connection.server.realm.battles;
+    // Its battle's lines go out with the step's news, once what they show is saved.
+    const auto send = [&connection](std::string text) {
+        connection.told.push_back(std::move(text));
+    };
     if (const auto start = Wire::Read<Wire::ArenaStart>(line)) {
-        const auto refused = battles.StartArena(
-            connection.id, connection.address, start->scenario,
-            [&connection](std::string text) { connection.SendText(std::move(text)); });
+        const auto refused =
+            battles.StartArena(connection.id, connection.address, start->scenario, send);
         if (refused) connection.Send(Wire::ArenaError{std::string(*refused)});
+        return true;
+    }
+    if (const auto back = Wire::Read<Wire::ArenaBack>(line)) {
+        battles.BackToArena(connection.id, connection.address, *back, send);
         return true;
     }
     if (const auto ping = Wire::Read<Wire::Ping>(line)) {
