@@ -3,7 +3,11 @@
 
 #include "engine/platform/preferences.h"
 #include "map/harbour/piers.h"
+#include "map/player_seat.h"
 #include "navigation/port_registry.h"
+#include "navigation/seat.h"
+#include "support/baked_chart.h"
+#include "support/game_screen.h"
 #include "support/temp_profile.h"
 
 #include <gmock/gmock.h>
@@ -203,6 +207,19 @@ TEST_F(GodModeTest, ASavedEntryPointMovesTheDockThatThePilotSteersTo) {
     EXPECT_FALSE(ApplyOvrLine("port_ovr|nowhere|1|2|3|4|||", &ports));
     EXPECT_FALSE(ApplyOvrLine("port_ovr|godport|1|2|3|4|5", &ports));
     EXPECT_EQ(HarborPilot::DockOf(port), Vec2(98, 186));
+}
+
+// Far out at sea, in no port's waters, the editor still sends the fleet to the nearest open port.
+TEST(GodModeAtSea, OpeningTheEditorSailsTheFleetToTheNearestOpenPort) {
+    GameScreenRig rig;
+    rig.EnterWorld();
+    Seat& seat = *PlayerSeat();
+    seat.fleet.ResetTrail(AtLatLon(38.5f, -12));  // west of Lisbon, well offshore
+    Enabled = true;
+    OnMsg("god_state|1");
+    Enter();
+    EXPECT_EQ(status, "The ship sails to Lisbon.");
+    OnMsg("god_state|0");
 }
 
 }  // namespace
