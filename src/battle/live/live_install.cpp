@@ -67,6 +67,7 @@ public:
         if (BattleLive::TryContact(*encounter.attacker, *encounter.defender, playerAttacks)) {
             return std::nullopt;
         }
+        BattleLive::OpenLocal = nullptr;  // no session took it
         if (fallback) {
             if (BattleLive::BeginLocal(encounter, playerAttacks, std::move(done))) {
                 return std::nullopt;
@@ -216,7 +217,6 @@ void FollowSettings() {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
         BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
         BattleFilm::WaterOrderArrow = preset.battleHud.waterOrderArrow;
-        BattleLive::MuBattleGlass = preset.menuUnify.battleGlass;
     });
 }
 
