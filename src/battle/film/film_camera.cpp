@@ -147,7 +147,8 @@ void FilmCamera::UpdateCameraDir(bool apply) {
 }
 
 void FilmCamera::LogCam() {
-    if (film.IsLive()) return;
+    // One entry a frame: the placing before the first frame is not one.
+    if (film.IsLive() || film.BatchFrames() == 0) return;
     Camera* cam = film.Cam();
     const Vec3 p = cam->Object().Position();
     const Vec3 f = cam->Object().Forward();

@@ -327,7 +327,8 @@ TEST_F(FilmCameraTest, ARecordingPlayedOutsideABattleIsTheDirectorsAndLogsItsPat
     const std::string& log = cams.CamLog();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), '[');
-    EXPECT_EQ(std::ranges::count(log, '['), 30 + 1) << "one entry a frame, and one at boot";
+    EXPECT_EQ(std::ranges::count(log, '['), 30)
+        << "one entry a frame, none for the placing at boot";
 }
 
 // Our galleon sails east past their caravel, 150 m to port, firing broadsides every four seconds
