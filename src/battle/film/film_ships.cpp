@@ -57,7 +57,7 @@ std::map<std::string, MaterialPtr>& PlainMaterials() {
     return cache;
 }
 
-MaterialPtr PlainMaterial(std::string_view part, Color color, bool textured) {
+MaterialPtr ShipMat(std::string_view part, Color color, bool textured) {
     const std::string key =
         Format("{0}{1}{2}{3}{4}{5}", part, color.r, color.g, color.b, color.a, textured ? "T" : "");
     MaterialPtr& material = PlainMaterials()[key];
@@ -210,7 +210,7 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
                     if (material != part.name && !object.ends_with("_" + std::string(part.name)))
                         continue;
                     renderer->material =
-                        PlainMaterial(part.name, part.name == "flag" ? side : part.color, textured);
+                        ShipMat(part.name, part.name == "flag" ? side : part.color, textured);
                     break;
                 }
             }
