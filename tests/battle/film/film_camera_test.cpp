@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "support/offscreen_engine.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +394,20 @@ TEST_F(FilmCameraTest, TheDirectorFramesTheSinkingAndNeverStandsInAHull) {
     }
     ASSERT_GT(sinkFrames, 25);
     EXPECT_EQ(framed, sinkFrames) << "the sinking ship stays in the picture";
+}
+
+TEST_F(FilmCameraTest, InTheDrillShipsSinkAtTheDrillsPace) {
+    // Thrice the pace: the sinking clock runs three times as fast as the frames, and outside
+    // the drill it is the program's own again.
+    drill = true;
+    BattleFilm::LiveScale = [] { return 3.0; };
+    BattleFilm& film = Live();
+    const float before = film.SinkNow();
+    Frames(30);
+    EXPECT_NEAR(film.SinkNow() - before, 30 * 3 * OffscreenEngine::FrameSeconds, 1e-3);
+    drill = false;
+    EXPECT_NEAR(film.SinkNow(), Time::UnscaledNow(), 1e-3);
+    BattleFilm::LiveScale = nullptr;
 }
 
 TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShip) {
