@@ -22,9 +22,9 @@ enum class Step { None, Enter, Account, Arena, Credits, Quit };
 inline Step State = Step::None;
 
 // How the view wants its ship shown.
-inline float WindStr = 0;     // the least wind
-inline float Roll = 0;        // added degrees
-inline float LoadShare = -1;  // negative for her own
+inline float WindStr = 0;    // the least wind
+inline float Roll = 0;       // added degrees
+inline float LoadFrac = -1;  // negative for her own
 
 // Sets the view up, holds it or takes it down. Call it every frame, after setting `Wanted`.
 inline Hook<void()> Pin;

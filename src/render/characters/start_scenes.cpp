@@ -225,7 +225,7 @@ std::optional<SavedShipState> Snapshot(const Captain& captain) {
     state.name = ship.name;
     state.culture = captain.culture;
     state.hullPct = Clamp01(ship.hull) * 100;
-    state.loadFrac = LoadFrac(captain);
+    state.loadFrac = Korvane::LoadFrac(captain);
     if (ship.arm) {
         for (int sector = 0; sector < 4 && sector < int(ship.arm->gunId.size()); ++sector) {
             state.gunIds[sector] = ship.arm->gunId[Sector(sector)];
@@ -308,7 +308,7 @@ void DressFlagship(Captain& captain) {
     ship.flagId = state.flagId;
     ship.figureheadId = state.figureheadId;
     ship.skinId = state.skinId;
-    LoadShare = Clamp01(state.loadFrac);
+    LoadFrac = Clamp01(state.loadFrac);
     captain.culture = nation;
 }
 
@@ -431,7 +431,7 @@ void ResetAnim() {
     scene.fx = {};
     Roll = 0;
     WindStr = 0;
-    LoadShare = -1;
+    LoadFrac = -1;
     GiveHourBack();
     GiveGunsBack();
     ApplyParts();
