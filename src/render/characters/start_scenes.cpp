@@ -677,8 +677,10 @@ void Place(Seat& seat, const std::string& nation) {
     if (!capital) {
         view.spot = LoginScene3D::Spot;
         view.toTown = LoginToTown;
+        CapitalId.reset();
         CapitalName.clear();
     } else {
+        CapitalId = capital->id;
         CapitalName = capital->name.empty() ? capital->id : capital->name;
         Towns::CentreOf centre;
         town = Towns::Centre(capital->id, centre) ? centre.c : capital->Town();
@@ -728,6 +730,7 @@ void Leave() {
     if (seat && seat->captain && !NationChosen(*seat) && !view.keepCulture.empty())
         seat->captain->culture = view.keepCulture;
     Sailing = false;
+    CapitalId.reset();
     CapitalName.clear();
     Fog::Suspend(false);
 }
