@@ -196,7 +196,6 @@ void FollowSettings() {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
         BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
         BattleFilm::WaterOrderArrow = preset.battleHud.waterOrderArrow;
-        BattleLive::MuBattleGlass = preset.menuUnify.battleGlass;
     });
 }
 

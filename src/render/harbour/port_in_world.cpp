@@ -66,7 +66,7 @@ CameraPose TargetPose(const Camera& camera, const SceneObject& fleet) {
     switch (view.mode) {
         case View::City: return CityPose(*view.port, camera.Aspect());
         case View::Building: return BuildingPose(*view.port, view.focus, camera.Aspect());
-        default: return ShipPose(*view.port, fleet, camera.Aspect());
+        default: return ShipPose(*view.port, fleet);
     }
 }
 
