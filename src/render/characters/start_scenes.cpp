@@ -184,11 +184,6 @@ struct {
     LoadoutPtr keepArm;
     bool gunsOn = false;
     Glide cam;
-    // The helm camera rides with the ship, in her model's frame, once it has eased in there.
-    Vec3 cpL{0.0f};
-    Quat crL{1, 0, 0, 0};
-    bool wasRigid = false;
-    bool rigidSnap = false;
 } scene;
 
 // The flagship's parts that the scene moves: her wheel, which turns while she gathers way, and her
@@ -198,8 +193,6 @@ struct {
     Handle<ShipVisual> visual;
     bool wasSeparate = false;  // the visual's own choice, given back at the end
     float rootScale = 1;
-    bool haveHelm = false;
-    Vec3 helmLocal{0.0f};  // the wheel's centre in the model's frame
     Handle<SceneObject> helmT;
     Vec3 helmBaseP{0.0f};
     Quat helmBaseR{1, 0, 0, 0};
@@ -331,16 +324,9 @@ Vec3 ToParent(const SceneObject& object, Vec3 point) {
     return object.LocalPosition() + object.LocalRotation() * (object.LocalScale() * point);
 }
 
-Vec3 ToRoot(const SceneObject* object, const SceneObject& root, Vec3 point) {
-    for (; object && object != &root; object = object->Parent())
-        point = ToParent(*object, point);
-    return point;
-}
-
 void FindParts(SceneObject& root) {
     if (parts.partsRoot.Get() == &root) return;
     parts.partsRoot = root;
-    parts.haveHelm = false;
     parts.helmT = nullptr;
     parts.helmAngSet = std::numeric_limits<float>::quiet_NaN();
     parts.ancR.clear();
@@ -353,10 +339,8 @@ void FindParts(SceneObject& root) {
         const std::string name = ToLower(part.name);
         if (!helmFound && Contains(name, "helm_wheel")) {
             helmFound = true;
-            const Vec3 centre = renderer->mesh ? renderer->mesh->GetBounds().Center() : Vec3(0.0f);
-            parts.helmLocal = ToRoot(&part, root, centre);
-            parts.haveHelm = true;
             if (!part.Parent()) continue;
+            const Vec3 centre = renderer->mesh ? renderer->mesh->GetBounds().Center() : Vec3(0.0f);
             parts.helmT = part;
             parts.helmBaseP = part.LocalPosition();
             parts.helmBaseR = part.LocalRotation();
@@ -421,7 +405,6 @@ void ForgetParts() {
     if (ShipVisual* visual = parts.visual) visual->SeparateParts = parts.wasSeparate;
     parts.visual = nullptr;
     parts.partsRoot = nullptr;
-    parts.haveHelm = false;
     parts.helmT = nullptr;
     parts.ancR.clear();
     parts.ancBase.clear();
@@ -543,56 +526,15 @@ void DoPin() {
     Ready = true;
 }
 
-constexpr float HelmFov = 62;
-constexpr float CameraRate = 2.6f;  // of the camera's easing, per second
-
-// Behind and above the wheel, in the model's frame (y ahead, z down), riding with her roll. It
-// eases in there from wherever the camera was, then holds fast to the ship.
-void RideAtHelm(Camera& camera, const SceneObject& root, float length) {
-    const float P = length / parts.rootScale;
-    const Vec3 from = parts.helmLocal + Vec3(0, -0.11f * P, -0.085f * P);
-    const Vec3 at = parts.helmLocal + Vec3(0, 0.38f * P, 0.015f * P);
-    const Quat want = LookRotation(at - from, SkyUp);
-    const Vec3d X = root.ExactPosition();
-    const Quat Q = root.Rotation();
-    const Vec3 scale = root.WorldScale();
-    Glide& cam = scene.cam;
-    if (cam.have && !scene.rigidSnap) {
-        if (!scene.wasRigid) {
-            scene.cpL = (glm::inverse(Q) * Vec3(cam.pos - X)) / scale;
-            scene.crL = glm::inverse(Q) * cam.rot;
-        }
-        const float k = Clamp01(1 - std::exp(-CameraRate * Dt()));
-        scene.cpL += (from - scene.cpL) * k;
-        scene.crL = Slerp(scene.crL, want, k);
-        cam.fov += (HelmFov - cam.fov) * k;
-        const float turn = 2 * std::acos(Min(1.0f, std::abs(glm::dot(scene.crL, want)))) * RadToDeg;
-        if (LengthSquared(scene.cpL - from) < 1e-8f && turn < 0.005729578f) scene.rigidSnap = true;
-    } else {
-        scene.rigidSnap = true;
-    }
-    if (scene.rigidSnap) scene.cpL = from, scene.crL = want, cam.fov = HelmFov;
-    cam.pos = X + Vec3d(Q * (scale * scene.cpL));
-    cam.rot = Q * scene.crL;
-    cam.have = true;
-    scene.wasRigid = true;
-    cam.Show(camera);
-}
-
 void CamHook(Camera& camera, SceneObject& fleet) {
     if (!On()) return scene.cam.Off(camera);
-    SceneObject* root = nullptr;
     if (ShipVisual* visual = fleet.Get<ShipVisual>()) {
         ShowPartsOf(*visual);
-        root = visual->ModelRoot();
-        if (root) FindParts(*root);
+        if (SceneObject* root = visual->ModelRoot()) FindParts(*root);
         ApplyParts();
     }
     const std::optional<Frame> frame = FrameOf(fleet);
     if (!frame) return;
-    if (State == Step::Enter && root && parts.haveHelm)
-        return RideAtHelm(camera, *root, frame->len);
-    scene.wasRigid = scene.rigidSnap = false;
     const float L = frame->len, e = frame->eye.z;
     const Vec2 h = frame->ahead, s = frame->side, M = frame->mid;
     const Vec2 stern = M - 0.5f * L * h;
@@ -600,9 +542,9 @@ void CamHook(Camera& camera, SceneObject& fleet) {
     Vec2 at, look;
     float z, lookZ, fov = 55;
     switch (State) {
-        case Step::Enter:  // at the helm of a model without a wheel
+        case Step::Enter:  // at the helm
             at = Vec2(frame->eye) - 0.025f * L * h, z = e - 0.08f * L;
-            look = Vec2(frame->eye) + 0.44f * L * h, lookZ = e + 0.015f * L, fov = HelmFov;
+            look = Vec2(frame->eye) + 0.44f * L * h, lookZ = e + 0.015f * L, fov = 62;
             break;
         case Step::Account:  // astern
             at = stern - 0.46f * L * h + 0.12f * L * s, z = e - 0.12f * L;
@@ -632,7 +574,7 @@ void CamHook(Camera& camera, SceneObject& fleet) {
         }
     }
     const double camZ = AboveWaves(at, z, 0.04f * L);
-    scene.cam.Toward({Vec2d(at), camZ}, {Vec2d(look), double(lookZ)}, fov, CameraRate);
+    scene.cam.Toward({Vec2d(at), camZ}, {Vec2d(look), double(lookZ)}, fov, 2.6f);
     scene.cam.Show(camera);
 }
 

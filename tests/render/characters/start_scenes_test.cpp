@@ -2,11 +2,8 @@
 #include "render/characters/start_scenes.h"
 
 #include "engine/platform/preferences.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene_object.h"
 #include "model/captain.h"
 #include "model/ship.h"
-#include "render/characters/helm_view.h"
 #include "render/sky/day_night.h"
 #include "stage/start_views.h"
 #include "support/fleet_scene.h"
@@ -156,31 +153,6 @@ TEST(SignInScene, TheDuskEasesBackToTheHourItBeganFrom) {
     Wanted = false;
     Pin();
     DayNight::Active = skyWas;
-}
-
-// "Enter" takes the camera to the helm, where it holds fast to the ship as she rolls.
-TEST(SignInScene, AtTheHelmTheCameraRidesWithTheShip) {
-    FleetScene scene({"carrack"});
-    StartScenes::Install();
-    TempProfile profile;
-    Wanted = true;
-    scene.Frame(3);
-    State = Step::Enter;
-    scene.Frame(240);
-    SceneObject& root = *scene.Flagship().ModelRoot();
-    const Vec3 wheel = HelmView3D::Analyse(root)->helmLocal;
-    const float P = scene.Flagship().DeckPose()->hullLength / root.WorldScale().z;
-    const Vec3 helm = wheel + Vec3(0, -0.11f * P, -0.085f * P);
-    const auto eyeInModel = [&] { return root.PointToLocal(Camera::Main()->Object().Position()); };
-    EXPECT_LT(Length(eyeInModel() - helm), 0.01f * P);
-    EXPECT_NEAR(Camera::Main()->fieldOfView, 62, 0.01f);
-    scene.Frame(20);
-    EXPECT_LT(Length(eyeInModel() - helm), 0.01f * P) << "rigid, not easing after the roll";
-    State = Step::None;
-    scene.Frame(1);
-    EXPECT_GT(Length(eyeInModel() - helm), 0.0001f * P) << "it eases out into the orbit";
-    Wanted = false;
-    scene.Frame(1);
 }
 
 }  // namespace
