@@ -10,6 +10,7 @@
 #include "model/captain.h"
 #include "online/announcer.h"
 #include "protocol/arena_lines.h"
+#include "stage/battle_screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -352,7 +353,7 @@ void BattleLive::Fail(std::string_view why) {
     // The local battle screen may take over only a battle that never began.
     std::function<void()> local = wasBuilt ? nullptr : std::move(fallback);
     fallback = nullptr;
-    if (Legacy2DFallback) {
+    if (::Korvane::BattleScreen::Legacy2DFallback) {
         Report(Format("contact battle: {0}{1}", why,
                       local ? " -> the 2D screen opens" : " -> back to the map"));
         Close();

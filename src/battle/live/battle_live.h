@@ -66,7 +66,6 @@ public:
     static inline bool EndWaitSink = false;
     static inline bool GlassPrep = true;  // and the UI preset's battle glass, for the glass look
     static inline bool PrepWindow = true;
-    static inline bool Legacy2DFallback = false;  // a battle that never began opens OpenLocal
 
     // The drill: the arena's scenario in which the player may pause the battle, run it faster
     // and look at it from above.
@@ -96,7 +95,8 @@ public:
     // The local battle screen for the battle that TryContact asks for next, should the server not
     // begin it; the session takes it over as its `fallback`.
     static inline std::function<void()> OpenLocal;
-    // Opens the local battle screen, while `Legacy2DFallback`; false while one is open.
+    // Opens the local battle screen, while `BattleScreen::Legacy2DFallback`; false while one is
+    // open.
     static inline std::function<bool(const Encounter&, bool playerAttacks, BattleDone)> BeginLocal;
     // Whether a ship of the film is still going down.
     static inline std::function<bool()> FilmSinking;
@@ -189,7 +189,7 @@ public:
     int arenaSid = 0;
     int n = 0;
     std::function<void()> onClose;
-    std::function<void()> fallback;  // a contact battle's local screen, while `Legacy2DFallback`
+    std::function<void()> fallback;  // a contact battle's 2D screen, while the fallback is on
     std::string foeName;
     Send send;
 

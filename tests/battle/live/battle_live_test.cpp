@@ -8,6 +8,7 @@
 #include "engine/gui/drawn_texts.h"
 #include "engine/gui/gui.h"
 #include "model/captain.h"
+#include "stage/battle_screen.h"
 #include "support/offscreen_engine.h"
 
 #include <gmock/gmock.h>
@@ -412,7 +413,7 @@ TEST_F(LiveSession, SinkingShipsHoldTheEndOnlySoLong) {
 // With the fallback on, the local screen takes over only the battle that the player asked for,
 // and only when the server neither began nor refused it by name.
 TEST_F(LiveSession, OnlyTheBattleAskedForFallsBackToTheLocalScreen) {
-    BattleLive::Legacy2DFallback = true;
+    ::Korvane::BattleScreen::Legacy2DFallback = true;
     int opened = 0;
     const auto offer = [&] { BattleLive::OpenLocal = [&] { ++opened; }; };
 
@@ -436,7 +437,7 @@ TEST_F(LiveSession, OnlyTheBattleAskedForFallsBackToTheLocalScreen) {
     EXPECT_FALSE(BattleLive::Active());
     EXPECT_EQ(opened, 1) << "a battle that the server began";
     EXPECT_TRUE(toasts.empty());
-    BattleLive::Legacy2DFallback = false;
+    ::Korvane::BattleScreen::Legacy2DFallback = false;
     BattleLive::OpenLocal = nullptr;
 }
 
