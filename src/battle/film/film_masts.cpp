@@ -157,9 +157,9 @@ void BattleFilm::UpdateMastFalls() {
             f.detached = true;
             pivot.SetParent(nullptr, Keep::WorldPose);
             made.emplace_back(pivot);
-        } else if (f.detached) {
-            pivot.SetPosition(pivot.Position() - UpW * MastSinkMps * dt);
         }
+        // Off the ship, it goes under from the frame it came away.
+        if (f.detached) pivot.SetPosition(pivot.Position() - UpW * MastSinkMps * dt);
         if (f.t >= MastGoneS) {
             pivot.Destroy();
             drop();
