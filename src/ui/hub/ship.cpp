@@ -140,6 +140,10 @@ void HandOver(bool windowThere, const std::function<void(Back)>& open, Back fall
     open(back ? std::move(back) : std::move(fallback));
 }
 
+bool StandardSetOnline(const Ship& ship) {
+    return Remote::On && ship.ArmIsStandard();
+}
+
 std::string GunLine(const Loadout& arm) {
     std::string line;
     for (size_t side = 0; side < SectorNames.size(); ++side) {
@@ -242,8 +246,9 @@ void ITabShip(const Rect& body) {
               }));
     }
     const Loadout& arm = ship.Arm();
-    cards.push_back(E(Format("Guns: {0}", arm.GunCount()) + (Remote::On ? " (standard set)" : ""),
-                      GunLine(arm) + "\nTap: Guns tab", nullptr, [sid] { GoGuns(sid); }));
+    cards.push_back(
+        E(Format("Guns: {0}", arm.GunCount()) + (StandardSetOnline(ship) ? " (standard set)" : ""),
+          GunLine(arm) + "\nTap: Guns tab", nullptr, [sid] { GoGuns(sid); }));
     if (fleet && !ship.wrecked) {
         const int least = AllocCrew(ship, me).minCrew;
         const bool shortHanded = ship.crew < least;

@@ -100,7 +100,7 @@ void ITabGuns(const Rect& body) {
         E("Weight", Format("Guns, shot and gunners: {0:0.0} t of the hold\nGunners beyond the "
                            "sailing crew: {1}",
                            arm.TotalT(), arm.extraCrew)));
-    if (Remote::On)
+    if (StandardSetOnline(ship))
         cards.push_back(E("Standard set", std::string(StandardSetNote), nullptr, {}, iWarn));
     IPage(body,
           Format("{0} · {1} · {2} guns", ship.name, Eco::Label(ship.cls, false), arm.GunCount()),
@@ -127,7 +127,7 @@ void ICardGuns(const Rect& body, std::string_view id) {
                    arm.ammo[AmmoKind(1)], arm.ammo[AmmoKind(2)]);
     text += Format("\nGunners beyond the sailing crew: {0}", arm.extraCrew);
     text += Format("\nGuns, shot and gunners weigh {0:0.0} t of the hold", arm.TotalT());
-    if (Remote::On) text += "\n\n" + std::string(StandardSetNote);
+    if (StandardSetOnline(*ship)) text += "\n\n" + std::string(StandardSetNote);
     IParagraph(body, text, "para");
 }
 
