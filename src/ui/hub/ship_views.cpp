@@ -14,7 +14,6 @@
 #include "model/ship_classes.h"
 #include "model/tables.h"
 #include "online/remote.h"
-#include "protocol/command_lines.h"
 #include "render/ships/ship_viewer.h"
 #include "stage/helm_view.h"
 #include "ui/hub/hub.h"
@@ -154,12 +153,7 @@ void ITabFormation(const Rect& body) {
                       "The spacing of your escorts along the flagship's wake (not the battle "
                       "formation).\nTap: " +
                           std::string(HelmView3D::Formations[size_t(next)]),
-                      nullptr, [next] {
-                          if (HelmView3D::SetFormation.Connected())
-                              return HelmView3D::SetFormation(next, true);
-                          HelmView3D::Formation = next;
-                          if (Remote::On) Remote::Send(Wire::Formation{next});
-                      }));
+                      nullptr, [next] { HelmView3D::SetFormation(next, true); }));
     IPage(body, "Sailing order: the flagship leads, the others follow its wake in this order",
           cards);
 }

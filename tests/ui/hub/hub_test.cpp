@@ -10,6 +10,7 @@
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
 #include "stage/directors.h"
+#include "stage/helm_view.h"
 #include "support/hub_screen.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/view_state.h"
@@ -351,6 +352,12 @@ TEST_F(HubAtSea, TwoTapsMakeAnotherShipTheFlagship) {
     Captain& me = GameUI::Me();
     ASSERT_GE(me.ships.size(), 2u);
     const ShipPtr second = me.ships[1];
+    // The helm view makes the change; here it only swaps the two ships.
+    HelmView3D::MakeFlagshipFromHub.Connect([](Captain& captain, int ship) {
+        std::swap(captain.ships.front(), captain.ships[size_t(ship)]);
+        return true;
+    });
+    const AtScopeExit unhook([] { HelmView3D::MakeFlagshipFromHub.Disconnect(); });
     OpenInfoNow(TabShip, 1, false);
     engine.Frame();
     ASSERT_TRUE(TapOnSomePage("Make flagship"));
