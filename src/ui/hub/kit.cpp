@@ -106,7 +106,7 @@ void TK(std::string_view text, Anchor anchor, bool bold, bool wrap, const Rect& 
     if (!Gui::Repainting() || text.empty()) return;
     const float u = U();
     const TextStyle style = Style(u * std::max(GameUI::MinDp, px / u), bold, wrap, anchor);
-    Gui::Label(area.Moved(1, 1), text, style, Shadow.WithAlpha(Shadow.a * color.a));
+    Gui::Label(area.Moved(1, 1), text, style, Shadow);
     Gui::Label(area, text, style, color);
 }
 
