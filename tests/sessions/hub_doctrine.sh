@@ -21,7 +21,7 @@ tap Tap to play
 tap To City
 tap Menu
 tap Fleet
-wait 3/3 ships
+wait 3/1 ships
 tap-at 1202 287'
 
 "$drive" --profile "$work/ana" - <<END

@@ -164,7 +164,7 @@ tap Menu
 wait Telegram
 shot voyage_hub.png
 tap Fleet
-wait 3/3 ships
+wait 3/1 ships
 tap-at 1202 287
 tap Behavior: Defensive
 wait Behavior: Aggressive
