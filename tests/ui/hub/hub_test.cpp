@@ -191,6 +191,7 @@ TEST_F(HubAtSea, IdsNameWhatIsThereAndNothingElse) {
     EXPECT_EQ(Seed("a"), 314);
     EXPECT_EQ(CapInfo("p").service, "Commands " + me.ships.front()->name + " (flagship)");
     EXPECT_EQ(CapInfo("m7").name, "?");
+    EXPECT_EQ(CapInfo("m7").skills->v[Skill::Gunnery], 0);  // a vanished captain shows zeros
     EXPECT_EQ(NationLabel("dutch"), "Netherlands");
     EXPECT_EQ(NationLabel("nobody"), "local authorities");
 }
