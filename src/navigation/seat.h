@@ -40,10 +40,11 @@ struct Question {
 struct BattleCard {
     std::string outcome;  // "victory", "defeat", "enemy_fled", "draw", "You broke away"...
     std::string enemy;
-    int sunk = 0;    // of the enemy's ships, put out of action: nobody takes prizes
-    int lost = 0;    // of his own
-    int bounty = 0;  // gold for beating off an attack
-    int loot = 0;    // gold taken
+    int sunk = 0;      // of the enemy's ships
+    int captured = 0;  // of the enemy's ships, that struck: she is lost to him, though not a prize
+    int lost = 0;      // of his own
+    int bounty = 0;    // gold for beating off an attack
+    int loot = 0;      // gold taken
     int fame = 0;
     int rep = 0;  // with the enemy's nation
     std::string note;

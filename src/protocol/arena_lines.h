@@ -5,6 +5,7 @@
 #include "protocol/line.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Korvane::Wire {
 
@@ -16,6 +17,18 @@ struct ArenaStart {
     static constexpr auto Layout() { return std::tuple(&ArenaStart::scenario); }
 };
 
+// Back after the connection was lost, or the server restarted: the battle that ArenaKept named,
+// of which the client holds the first `segments`.
+struct ArenaBack {
+    static constexpr std::string_view Key = "arena_back";
+    int64_t battle = 0;
+    std::string key;
+    int segments = 0;
+    static constexpr auto Layout() {
+        return std::tuple(&ArenaBack::battle, &ArenaBack::key, &ArenaBack::segments);
+    }
+};
+
 // ---- Server to client ----
 
 // The connection is an arena connection.
@@ -23,6 +36,15 @@ struct ArenaOk {
     static constexpr std::string_view Key = "arena_ok";
     std::string nothing;
     static constexpr auto Layout() { return std::tuple(&ArenaOk::nothing); }
+};
+
+// The battle has begun and is kept: a client that loses its connection may come back to it with
+// these.
+struct ArenaKept {
+    static constexpr std::string_view Key = "arena_kept";
+    int64_t battle = 0;
+    std::string key;  // secret, and known only to this client
+    static constexpr auto Layout() { return std::tuple(&ArenaKept::battle, &ArenaKept::key); }
 };
 
 // The arena refuses, or aborts a battle.
@@ -49,7 +71,7 @@ struct DebriefSide {
     bool operator==(const DebriefSide&) const = default;
 };
 
-// Hull, rigging and crew, as fractions of one ship's worth.
+// Points of hull and of rigging, and men of the crew.
 struct DebriefDamage {
     double hull = 0;
     double rig = 0;

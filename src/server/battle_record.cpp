@@ -24,8 +24,15 @@ std::string BattleRecordKey(std::int64_t id) {
     return std::string(RecordPrefix) + std::to_string(id);
 }
 
+bool LiveBattles::Kept(const Battle& battle) {
+    // The drill is fought whole as it starts, so it is never under way.
+    return battle.phase == Battle::Phase::Running &&
+           battle.scenarioNumber != Korvane::Battle::ScenarioCount;
+}
+
 void LiveBattles::Save(Battle& battle) {
-    if (battle.scenario || battle.phase != Battle::Phase::Running) return;
+    if (!Kept(battle)) return;
+    if (battle.scenario) return SaveArena(battle);
     const Encounter& meeting = battle.meeting;
     const auto who = [this](const CaptainPtr& captain) -> Json {
         if (const Player* player = PlayerOf(*captain)) {
@@ -58,12 +65,69 @@ void LiveBattles::Save(Battle& battle) {
     saver.Put(BattleRecordKey(battle.id), JsonText(record));
 }
 
+// An arena battle is its scenario's, from its own set-up and seed, so that the scenario's rules
+// judge it however it was manned.
+void LiveBattles::SaveArena(Battle& battle) {
+    Json orders = Json::array();
+    for (const auto& [turn, team, line] : battle.orders)
+        orders.push_back({turn, line, team});
+    const Json record = {{"version", RecordVersion},          {"id", battle.id},
+                         {"scenario", battle.scenarioNumber}, {"keyHash", battle.arenaKeyHash},
+                         {"address", battle.address},         {"setup", battle.setupText},
+                         {"turns", battle.started},           {"orders", std::move(orders)}};
+    saver.Put(BattleRecordKey(battle.id), JsonText(record));
+}
+
+void LiveBattles::RestoreArena(const std::string& text) {
+    const Json record = ParseJson(text);
+    auto battle = std::make_unique<Battle>();
+    battle->id = record.at("id").get<std::int64_t>();
+    battle->phase = Battle::Phase::Running;
+    battle->scenarioNumber = record.at("scenario").get<int>();
+    battle->setupText = record.at("setup").get<std::string>();
+    battle->setup = Korvane::Battle::SetupFromText(battle->setupText);
+    battle->scenario = Korvane::Battle::MakeScenario(battle->scenarioNumber, battle->setup.seed);
+    if (!battle->scenario) throw ParseError("no such scenario");
+    battle->arenaKeyHash = record.at("keyHash").get<std::string>();
+    battle->address = record.at("address").get<std::string>();
+    battle->host = std::make_unique<BattleHost>(battle->setup);
+    for (const Json& order : record.at("orders")) {
+        battle->orders.emplace_back(order.at(0).get<int>(), order.at(2).get<int>(),
+                                    order.at(1).get<std::string>());
+    }
+    FightAgain(*battle, record.at("turns").get<int>());
+    const double played = BattlePace::TurnS * (battle->started - 1);
+    battle->origin = Now() - played;
+    battle->arenaUntil = Now() + BattlePace::ArenaLimitS - played;
+    battle->arenaAwayUntil = Now() + BattlePace::ArenaAwayS;
+    Log::Info("[Server] the arena battle {0} waits for its client from turn {1}", battle->id,
+              battle->started);
+    battles.push_back(std::move(battle));
+}
+
 void LiveBattles::SaveIndex() {
     Json ids = Json::array();
     for (const auto& battle : battles) {
-        if (!battle->scenario && battle->phase == Battle::Phase::Running) ids.push_back(battle->id);
+        if (Kept(*battle)) ids.push_back(battle->id);
     }
     saver.Put(std::string(IndexKey), JsonText({{"last", lastId}, {"live", std::move(ids)}}));
+}
+
+void LiveBattles::FightAgain(Battle& battle, int turns) {
+    // Fought again turn by turn with the same orders, which gives the same segments.
+    for (int turn = 1; turn <= turns && !battle.host->Over(); ++turn) {
+        for (const auto& [from, team, line] : battle.orders) {
+            if (from == turn) (void)battle.host->Order(line, team);
+        }
+        battle.seats[0].segments.push_back(battle.host->NextSegment());
+        if (battle.setup.humanFoe) {
+            battle.seats[EnemyTeam].segments.push_back(battle.host->FoeSegment());
+        }
+    }
+    for (const auto& [from, team, line] : battle.orders) {
+        if (from > turns) battle.waiting.emplace_back(team, line);
+    }
+    battle.started = Korvane::Count(battle.seats[0].segments);
 }
 
 void LiveBattles::Restore() {
@@ -79,6 +143,10 @@ void LiveBattles::Restore() {
             const Json record = ParseJson(*text);
             if (record.at("version").get<int>() != RecordVersion)
                 throw ParseError("a later version");
+            if (record.contains("scenario")) {
+                RestoreArena(*text);
+                continue;
+            }
             Player* human = nullptr;
             const auto find = [&](const Json& who) -> CaptainPtr {
                 if (who.contains("bot")) {
@@ -135,21 +203,7 @@ void LiveBattles::Restore() {
             }
             if (battle->setup.humanFoe)
                 battle->seats[EnemyTeam].player = PlayerOf(*meeting.defender);
-            // Fought again turn by turn with the same orders, which gives the same segments.
-            const int turns = record.at("turns").get<int>();
-            for (int turn = 1; turn <= turns && !battle->host->Over(); ++turn) {
-                for (const auto& [from, team, line] : battle->orders) {
-                    if (from == turn) (void)battle->host->Order(line, team);
-                }
-                battle->seats[0].segments.push_back(battle->host->NextSegment());
-                if (battle->setup.humanFoe) {
-                    battle->seats[EnemyTeam].segments.push_back(battle->host->FoeSegment());
-                }
-            }
-            for (const auto& [from, team, line] : battle->orders) {
-                if (from > turns) battle->waiting.emplace_back(team, line);
-            }
-            battle->started = Korvane::Count(battle->seats[0].segments);
+            FightAgain(*battle, record.at("turns").get<int>());
             // He is given time to come back before the next turn is fought without him, and one
             // who had not yet spoken of the battle is given his silence afresh.
             battle->origin = Now() - BattlePace::TurnS * (battle->started - 1);

@@ -2,6 +2,8 @@
 
 #include "core/scope.h"
 
+#include <cerrno>
+
 #include <sqlite3.h>
 
 namespace Korvane::Server {
@@ -97,9 +99,15 @@ sqlite3_stmt* Database::Prepared(Sql sql) {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw StorageError(sqlite3_errmsg(connection.get()));
-    }
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    // A write into the database or its log says so; one into the shared-memory file, which is
+    // extended as the log grows and made anew at each start, is only an I/O error, whose cause
+    // the file system gives.
+    const int primary = result & 0xff;
+    const bool hadOsError = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    if (primary == SQLITE_FULL || (hadOsError && sqlite3_system_errno(connection.get()) == ENOSPC))
+        throw DiskFull();
+    throw StorageError(sqlite3_errmsg(connection.get()));
 }
 
 }  // namespace Korvane::Server

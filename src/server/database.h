@@ -25,8 +25,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Every operation throws StorageError. It may be shared by threads: a transaction holds the file
-// for itself until it ends, so that no other thread's statement falls into it.
+// The disk that holds the file has no room left: the one failure that its keeper can mend.
+class DiskFull : public StorageError {
+public:
+    DiskFull() : StorageError("the disk is full") {}
+};
+
+// Every operation throws StorageError, or DiskFull when that is why it failed. It may be shared by
+// threads: a transaction holds the file for itself until it ends, so that no other thread's
+// statement falls into it.
 class Database {
 public:
     // Taking a pointer to a literal keeps text that was put together at run time out of the SQL.

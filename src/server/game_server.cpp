@@ -22,6 +22,8 @@ constexpr double SecondsToSignIn = 30;
 constexpr double SessionLineCost = 20;
 
 constexpr std::string_view FailedLine = "The server could not do that. Nothing else was lost.";
+constexpr std::string_view CannotSaveLine =
+    "The server cannot save just now. You will see the world again once it can.";
 // The yards list the ships that are shown for a look and never sold. The client follows this
 // whenever it changes, so a player's own choice holds until the server changes its mind.
 constexpr bool PreviewShipsShown = true;
@@ -82,11 +84,18 @@ bool HandleGameLine(Connection& connection, const Wire::Fields& line) {
 // An arena connection plays its prepared battle and nothing else.
 bool HandleArenaLine(Connection& connection, const Wire::Fields& line) {
     LiveBattles& battles = *connection.server.realm.battles;
+    // Its battle's lines go out with the step's news, once what they show is saved.
+    const auto send = [&connection](std::string text) {
+        connection.told.push_back(std::move(text));
+    };
     if (const auto start = Wire::Read<Wire::ArenaStart>(line)) {
-        const auto refused = battles.StartArena(
-            connection.id, connection.address, start->scenario,
-            [&connection](std::string text) { connection.SendText(std::move(text)); });
+        const auto refused =
+            battles.StartArena(connection.id, connection.address, start->scenario, send);
         if (refused) connection.Send(Wire::ArenaError{std::string(*refused)});
+        return true;
+    }
+    if (const auto back = Wire::Read<Wire::ArenaBack>(line)) {
+        battles.BackToArena(connection.id, connection.address, *back, send);
         return true;
     }
     if (const auto ping = Wire::Read<Wire::Ping>(line)) {
@@ -182,10 +191,11 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
 }
 
 void GameServer::Deliver(Connection& connection) {
+    // What the step told him may show the unsaved, so it waits for a save that works.
+    if (realm.saver.Failing()) return;
     for (std::string& text : std::exchange(connection.told, {})) {
         connection.SendText(std::move(text));
     }
-    if (realm.saver.Failing()) return;
     for (const Wire::Result& answer : std::exchange(connection.answers, {})) {
         connection.Send(answer);
     }
@@ -193,7 +203,14 @@ void GameServer::Deliver(Connection& connection) {
 
 void GameServer::Step(double lagMs) {
     const Stopwatch stepping;
+    const bool couldSave = !realm.saver.Failing();
     realm.Step();
+    // Then his world stands still on the screen, and he should know why.
+    if (couldSave && realm.saver.Failing()) {
+        ToPlayers([](const Connection& connection) {
+            connection.Send(Wire::Toast{std::string(CannotSaveLine)});
+        });
+    }
     for (auto& [id, connection] : connections) {
         // An arena connection has no account; it may stay while its battle runs, and a while
         // after, as a connection that has just opened may.

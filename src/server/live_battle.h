@@ -51,8 +51,10 @@ struct LiveBattles::Battle {
     int scenarioNumber = 0;
     Net::ConnectionId connection = 0;
     std::string address;
-    std::function<void(std::string)> arenaSend;
+    std::function<void(std::string)> arenaSend;  // none while its client is away
     double arenaUntil = 0;
+    std::string arenaKeyHash;    // of the key that brings a client back to it
+    double arenaAwayUntil = -1;  // when it is given up, while its client is away
 
     // The preparation.
     int prep = 0;

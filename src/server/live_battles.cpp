@@ -376,7 +376,10 @@ void LiveBattles::GiveBack(Player& player) {
 }
 
 void LiveBattles::Send(const Battle& battle, const std::string& line, int team) const {
-    if (battle.scenario) return battle.arenaSend(line);
+    if (battle.scenario) {
+        if (battle.arenaSend) battle.arenaSend(line);
+        return;
+    }
     const Seat& seat = battle.seats[team];
     if (seat.player && !seat.left && seat.player->client) seat.player->client->send(line);
 }
@@ -411,14 +414,19 @@ void LiveBattles::Pace(Battle& battle, double now) {
         return;
     }
     if (battle.scenario && now > battle.arenaUntil) {
-        battle.arenaSend(Wire::Write(Wire::ArenaError{"time"}));
-        return Remove(battle);
+        Send(battle, Wire::Write(Wire::ArenaError{"time"}));
+        return Forget(battle);
     }
     if (battle.turn.Done()) {
         Arrived(battle, battle.turn.Take());
         if (battle.host->Over() && !battle.turn.Active()) return End(battle);
     }
     if (battle.turn.Active() || battle.host->Over()) return;
+    // Nobody watches an arena battle whose client is away, so it waits for him.
+    if (battle.scenario && !battle.arenaSend) {
+        if (now > battle.arenaAwayUntil) Forget(battle);
+        return;
+    }
     if (!battle.scenario && !battle.seats[PlayerTeam].heard &&
         now > battle.goAt + BattlePace::SilentS) {
         battle.fightOut = true;
@@ -434,7 +442,7 @@ void LiveBattles::Pace(Battle& battle, double now) {
 
 void LiveBattles::StartTurn(Battle& battle) {
     ++battle.started;
-    if (!battle.scenario) Save(battle);
+    Save(battle);
     const bool whole = battle.fightOut ||
                        (battle.scenario && battle.scenarioNumber == Korvane::Battle::ScenarioCount);
     battle.turn =
@@ -482,8 +490,8 @@ void LiveBattles::End(Battle& battle) {
     for (int team : {PlayerTeam, EnemyTeam})
         Send(battle, Wire::Write(Wire::BattleDone()), team);
     if (battle.scenario) {
-        battle.arenaSend(Wire::Write(Wire::ArenaResult{DebriefOf(battle)}));
-        return Remove(battle);
+        Send(battle, Wire::Write(Wire::ArenaResult{DebriefOf(battle)}));
+        return Forget(battle);
     }
     // Applied in the step that drops the battle's record, so that a restart applies it again
     // only if this step was never saved.

@@ -37,6 +37,9 @@ struct BattlePace {
     static constexpr double PrepareS = 15;  // of the whole preparation
     static constexpr double LoadS = 1;      // the client loads at least this long
     static constexpr double ArenaLimitS = 1800;  // of an arena battle, from its start
+    // That an arena battle waits for its client to come back, turns held; by then the client has
+    // played out what it had and given up.
+    static constexpr double ArenaAwayS = 60;
     // After the start, with no word from the player's client: one that cannot show battles, or
     // has gone. The client itself gives up on a silent server as soon.
     static constexpr double SilentS = 25;
@@ -74,6 +77,11 @@ public:
     std::optional<std::string_view> StartArena(Net::ConnectionId connection, std::string address,
                                                int scenario, std::function<void(std::string)> send);
     bool TakeArena(Net::ConnectionId connection, const Wire::Fields& line);
+    // His client has come back, on a new connection, to a battle that waits for it. False when
+    // there is none, or the key is wrong.
+    bool BackToArena(Net::ConnectionId connection, std::string address, const Wire::ArenaBack& back,
+                     std::function<void(std::string)> send);
+    // The battle waits a while for its client, whose connection has gone.
     void ArenaClosed(Net::ConnectionId connection);
     bool InArena(Net::ConnectionId connection) const { return OfConnection(connection); }
     ArenaRules arena;
@@ -114,7 +122,14 @@ private:
     static Wire::BattleHello HelloOf(const Battle& battle);
     static Wire::ArenaDebrief DebriefOf(const Battle& battle);
     void Save(Battle& battle);
+    void SaveArena(Battle& battle);
     void SaveIndex();
+    // Fights the saved turns again, with the orders that acted in them.
+    void FightAgain(Battle& battle, int turns);
+    void RestoreArena(const std::string& record);
+    // Ends an arena battle, and drops its record.
+    void Forget(Battle& battle);
+    static bool Kept(const Battle& battle);
     Player* PlayerOf(const Captain& captain) const;
     double Now() const;
 

@@ -93,9 +93,10 @@ void Realm::Step() {
         GrowPorts(sim);
         roster.TendAbsent();
     }
+    const CaravanIndex caravans(sim);
+    if (saver.Failing()) return TryToSave(caravans);
     // The players are told while the records are written, and nothing told is sent before it
     // is saved; so whoever is about to be shown a change is saved with this step.
-    const CaravanIndex caravans(sim);
     reporter.Plan(roster, steps, caravans);
     saver.Begin(caravans);
     try {
@@ -106,6 +107,18 @@ void Realm::Step() {
     }
     saver.Finish();
     SendChatHistories();
+}
+
+// Since the last save failed, nothing that the world has done since can be known to be kept, and
+// what the players were told in that step waits with it; so they are told nothing more until a
+// save works, and then each is told the world afresh.
+void Realm::TryToSave(const CaravanIndex& caravans) {
+    saver.Begin(caravans);
+    saver.Finish();
+    if (saver.Failing()) return;
+    for (const auto& [id, player] : roster.All()) {
+        if (player->client) player->client->stateDue = 0;
+    }
 }
 
 void Realm::Advance(float seconds) {

@@ -43,7 +43,8 @@ public:
     // failing, and must not be acknowledged before.
     [[nodiscard]] Refusal Act(Player& player, const Wire::Action& action);
 
-    // Moves the world on, saves, and tells the players.
+    // Moves the world on, saves, and tells the players. While saving fails the world goes on, but
+    // nobody is told anything of it: nothing may be shown that a crash would take back.
     void Step();
 
     // A fleet by the number that the players see it by; null when none is at sea under it.
@@ -58,6 +59,7 @@ public:
     LiveBattles* battles;  // the world's gateway to battle
 
 private:
+    void TryToSave(const CaravanIndex& caravans);
     void Advance(float seconds);
     void SendChatHistories();
 

@@ -166,6 +166,7 @@ void Roster::TakeSeat(Player& player, Seat& seat) {
         Tell(player, Wire::BattleReward{.outcome = card.outcome,
                                         .enemy = card.enemy,
                                         .sunk = card.sunk,
+                                        .captured = card.captured,
                                         .lost = card.lost,
                                         .bounty = card.bounty,
                                         .loot = card.loot,

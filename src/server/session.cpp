@@ -1,5 +1,7 @@
 #include "server/session.h"
 
+#include "core/format.h"
+#include "core/text.h"
 #include "protocol/linking_lines.h"
 #include "server/game_server.h"
 #include "server/line_handlers.h"
@@ -13,6 +15,16 @@ constexpr int MostNamesSent = 300;
 
 constexpr std::string_view TooManyAttempts = "rate";
 
+// Does what writes to the store, and names what failed if it does, for the log.
+template <class Work>
+auto Saving(const std::string& what, Work work) {
+    try {
+        return work();
+    } catch (const StorageError& error) {
+        throw StorageError(Format("{0} could not be saved: {1}", what, error.what()));
+    }
+}
+
 void Refuse(Connection& connection, std::string_view reason) {
     connection.Send(Wire::AuthError{std::string(reason)});
     connection.server.Close(connection);
@@ -21,7 +33,9 @@ void Refuse(Connection& connection, std::string_view reason) {
 void Register(Connection& connection, const Wire::Register& line) {
     if (line.build < Wire::ClientBuild) return Refuse(connection, Wire::AuthError::Update);
     if (std::exchange(connection.registered, true)) return Refuse(connection, TooManyAttempts);
-    const auto issued = connection.server.accounts.Register(connection.address);
+    const auto issued = Saving("a new account for " + connection.address, [&] {
+        return connection.server.accounts.Register(connection.address);
+    });
     if (!issued) return Refuse(connection, TooManyAttempts);
     connection.Send(Wire::AccountIssued{std::to_string(issued->id), issued->secret});
 }
@@ -39,7 +53,8 @@ void UseLinkCode(Connection& connection, const Wire::UseLinkCode& line) {
     if (!accounts.MayTryLinkCode(connection.address)) {
         return connection.Send(Wire::LinkError{std::string(TooManyAttempts)});
     }
-    const auto linked = accounts.UseLinkCode(line.code);
+    const auto linked = Saving("a linked device for " + connection.address,
+                               [&] { return accounts.UseLinkCode(line.code); });
     if (!linked) return connection.Send(Wire::LinkError{"bad_code"});
     connection.Send(Wire::Linked{std::to_string(linked->id), linked->secret});
 }
@@ -79,7 +94,9 @@ void Pick(Connection& connection, const Wire::PickSlot& line) {
 
 void Start(Connection& connection, const Wire::StartCaptain& line) {
     if (connection.player) return connection.Send(Wire::StartError{"busy"});
-    const auto made = connection.server.realm.roster.Create(*connection.account, line);
+    const auto made = Saving(
+        Format("the new captain \"{0}\" of account {1}", Left(line.name, 40), *connection.account),
+        [&] { return connection.server.realm.roster.Create(*connection.account, line); });
     if (const auto* code = std::get_if<std::string>(&made)) {
         return connection.Send(Wire::StartError{*code});
     }
@@ -88,7 +105,8 @@ void Start(Connection& connection, const Wire::StartCaptain& line) {
 
 void Delete(Connection& connection, const Wire::DeleteSlot& line) {
     if (connection.player) return;
-    connection.server.realm.roster.Delete(*connection.account, line.slot);
+    Saving(Format("the deletion of slot {0} of account {1}", line.slot, *connection.account),
+           [&] { connection.server.realm.roster.Delete(*connection.account, line.slot); });
     SendSlots(connection);
 }
 

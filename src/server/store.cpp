@@ -84,6 +84,11 @@ Store::Store(const Path& file) try : database(file) {
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (isNew) Transaction([this] { database.RunScript(Schema); });
     Transaction([this] { GiveNamesTheirLooks(); });
+} catch (const DiskFull&) {
+    throw StorageError(
+        Format("Cannot use {0}: the disk that holds {1} is full. Free some space "
+               "there and start again; the file has been left as it was.",
+               file.string(), file.parent_path().string()));
 } catch (const StorageError& error) {
     throw StorageError(Format("Cannot use {0}: {1}. The file has been left as it was.",
                               file.string(), error.what()));

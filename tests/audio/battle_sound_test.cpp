@@ -103,7 +103,6 @@ protected:
         Audio::Start({.output = Audio::Output::Manual});
         rec.Clock = [this] { return now; };
         BattleAudio::Rec = &rec;
-        BattleAudio::TravelDelay = false;
         BattleAudio::WarmUp = false;
     }
     void TearDown() override {
@@ -111,7 +110,7 @@ protected:
         BattleAudio::Rec = nullptr;
         BattleAudio::Physical = BattleAudio::MixRulesOn = BattleAudio::MultiBarrelOn = true;
         BattleAudio::Light = false;
-        BattleAudio::TravelDelay = BattleAudio::WarmUp = true;
+        BattleAudio::WarmUp = true;
         Audio::Stop();
     }
     BattleAudio& Make() {
@@ -377,23 +376,25 @@ TEST_F(BattleSound, NoVoiceOutlivesItsBattle) {
     }
 }
 
-TEST_F(BattleSound, ABroadsideCloseByIsLoudAndOneAcrossTheBayARumbleThatComesLate) {
+TEST_F(BattleSound, ABroadsideCloseByIsLoudAndOneAcrossTheBayARumble) {
     BattleAudio::Rec = nullptr;
-    BattleAudio::TravelDelay = true;
     BattleAudio& audio = Make();
     Audio::SetListener({0, 0, 0}, {0, 1, 0}, {0, 0, -1});
     audio.Shot({0, 50, 0}, 24, 0);
     audio.Shot({0, 1500, 0}, 24, 0);
     Audio::Update();
     const int rate = Audio::MixRate();
-    const std::vector<float> mix = Audio::Render(7 * rate);
-    // The near gun within its random 0.25 s; the far one 4.4 s later, as sound crosses the bay.
-    const Power near = Measure(mix, 0, 2 * rate);
-    const Power gap = Measure(mix, 3 * rate, 4 * rate);
-    const Power far = Measure(mix, 4 * rate + rate / 3, 7 * rate);
-    EXPECT_GT(near.all, 500 * far.all);
-    EXPECT_GT(far.all, 20 * gap.all) << "the far gun is heard, late";
-    EXPECT_GT(near.high / near.all, 10 * far.high / far.all) << "and dulled by the air";
+    const std::vector<float> mix = Audio::Render(3 * rate);
+    const Power both = Measure(mix, 0, 3 * rate);
+    EXPECT_GT(both.all, 0);
+
+    Scene::Clear();
+    BattleAudio& alone = Make();
+    alone.Shot({0, 1500, 0}, 24, 0);
+    Audio::Update();
+    const Power far = Measure(Audio::Render(3 * rate), 0, 3 * rate);
+    EXPECT_GT(far.all, 0) << "the far gun is heard";
+    EXPECT_GT(both.all, 500 * far.all) << "and the near one drowns it";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_audio.h"
 #include "bake/vorbis.h"
+#include "battle/film/battle_film.h"
 
 #include "core/format.h"
 #include "engine/audio/audio.h"
@@ -13,6 +14,7 @@
 #include "net/web_server.h"
 #include "online/default_host.h"
 #include "server/web_routes.h"
+#include "stage/port_harbor.h"
 #include "support/content_host.h"
 #include "support/temp_profile.h"
 #include "ui/kit/settings.h"
@@ -49,6 +51,19 @@ TEST(Manifest, KeepsOnlyTracksThatMayPlay) {
 
     EXPECT_EQ(MusicPlayer::Safe("Sea #2 -- calm_01"), "Sea2--calm_01");
     EXPECT_EQ(MusicPlayer::Safe("# ../ !"), "");
+}
+
+TEST(Mood, ABattleFilmOutranksTheHarbourWhichOutranksTheSea) {
+    using Battle::Director::BattleFilm;
+    EXPECT_EQ(MusicPlayer::DetectMood(), "world");
+    PortHarbor::Active = true;
+    EXPECT_EQ(MusicPlayer::DetectMood(), "port");
+    // A film that plays a live battle asks for its music, watched or fought.
+    alignas(BattleFilm) static std::byte film[sizeof(BattleFilm)];
+    BattleFilm::LiveInstance = reinterpret_cast<BattleFilm*>(film);
+    EXPECT_EQ(MusicPlayer::DetectMood(), "battle");
+    BattleFilm::LiveInstance = nullptr;
+    PortHarbor::Active = false;
 }
 
 TEST(SoundLevels, LoadClampAndStepAsTheSettingsSay) {

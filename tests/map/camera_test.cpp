@@ -44,22 +44,33 @@ TEST_F(MapView, ShowsPortugalToTheEastFromAboveAndToStarboardFromTheDeck) {
     EXPECT_FALSE(IsWater(OnScreen({45, 20})));
 }
 
+// A battle takes the screen while the world runs on behind it, or hides the world in the frame it
+// is taken up, as when the game starts again in the middle of one.
 TEST_F(MapView, FarThingsSinkBelowTheHorizonExceptInBattle) {
-    scene.ShowDeck();
-    scene.Frame();
-    const Vec3 eye = Camera::Main()->Object().Position();
-    const float horizon = std::sqrt(2 * 900 * (SeaLevelZ - eye.z));
-    const Vec2 beyond = Vec2(eye) + Vec2(0, horizon + 10);
-    EXPECT_NEAR(FleetCamera::Bent({eye.x + 60, eye.y, 0}).z, 2, 0.01);
-    EXPECT_TRUE(FleetCamera::BelowHorizon(beyond, 0));
-    EXPECT_FALSE(FleetCamera::BelowHorizon(beyond, 3));
+    for (const bool worldHidden : {false, true}) {
+        SCOPED_TRACE(worldHidden ? "world hidden" : "world running");
+        scene.ShowDeck();
+        scene.Frame();
+        Camera& deck = *Camera::Main();
+        const Vec3 eye = deck.Object().Position();
+        const float horizon = std::sqrt(2 * 900 * (SeaLevelZ - eye.z));
+        const Vec2 beyond = Vec2(eye) + Vec2(0, horizon + 10);
+        EXPECT_NEAR(FleetCamera::Bent({eye.x + 60, eye.y, 0}).z, 2, 0.01);
+        EXPECT_TRUE(FleetCamera::BelowHorizon(beyond, 0));
+        EXPECT_FALSE(FleetCamera::BelowHorizon(beyond, 3));
 
-    BattleLive::Active = true;
-    scene.Frame();
-    BattleLive::Active = false;
-    EXPECT_FALSE(FleetCamera::BelowHorizon(beyond, 0));
-    EXPECT_FALSE(Camera::Main()->cullingProjection);
-    EXPECT_EQ(Camera::Main()->nearPlane, 0.5f);
+        BattleLive::Active = true;
+        if (worldHidden) deck.Object().SetActive(false);
+        scene.Frame();
+        EXPECT_FALSE(FleetCamera::CurveLive());
+        EXPECT_FALSE(FleetCamera::BelowHorizon(beyond, 0));
+        EXPECT_FALSE(deck.cullingProjection);
+        EXPECT_EQ(deck.nearPlane, 0.5f);
+        BattleLive::Active = false;
+        deck.Object().SetActive(true);
+        scene.Frame();
+        EXPECT_TRUE(FleetCamera::CurveLive());
+    }
 }
 
 TEST_F(MapView, SwitchesOnceInTheMiddleOfTheFade) {

@@ -3,6 +3,7 @@
 #include "battle/host/setup_record.h"
 #include "core/format.h"
 #include "core/json.h"
+#include "protocol/arena_lines.h"
 #include "protocol/battle_lines.h"
 #include "protocol/snapshot_line.h"
 #include "server/live_battles.h"
@@ -91,6 +92,51 @@ TEST(Program, ALiveBattleGoesOnAfterAKill) {
     back.Send("bact|2|22|hold course");
     EXPECT_EQ(Segment(back, 3), fought[2]);
     EXPECT_THAT(fought[0], testing::Eq(first));
+}
+
+// An arena battle is kept as a world battle is, and its client comes back to it with its key.
+TEST(Program, AnArenaBattleGoesOnAfterAKill) {
+    ServerProcess server;
+    server.Start();
+    LineClient arena(server.Host());
+    arena.Send("arena_hello|253");
+    arena.Await(Wire::ArenaOk::Key);
+    arena.Send("arena_start|1");
+    const auto kept = arena.Await<Wire::ArenaKept>();
+    Segment(arena, 1);
+    arena.Send("bc_cmd|doc|2|1|0");
+    arena.Send("bact|1|11|hold course");
+    const std::string second = Segment(arena, 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    server.Signal(SIGKILL);
+
+    const auto record = ParseJson(*Server::Store(server.Folder() / Server::Store::FileName)
+                                       .WorldRecord(Format("battle/{0}", kept.battle)));
+    Battle::BattleHost alone(Battle::SetupFromText(record["setup"].get<std::string>()));
+    std::vector<std::string> fought;
+    for (int turn = 1; turn <= 3; ++turn) {
+        for (const Json& order : record["orders"]) {
+            if (order[0] == turn) (void)alone.Order(order[1].get<std::string>());
+        }
+        fought.push_back(alone.NextSegment());
+    }
+    EXPECT_EQ(fought[1], second) << "the order was saved with the turn that it acts from";
+
+    server.Start();
+    LineClient stranger(server.Host());
+    stranger.Send("arena_hello|253");
+    stranger.Await(Wire::ArenaOk::Key);
+    stranger.Send(Format("arena_back|{0}|{1}|0", kept.battle, std::string(32, '0')));
+    LineClient back(server.Host());
+    back.Send("arena_hello|253");
+    back.Await(Wire::ArenaOk::Key);
+    back.Send(Format("arena_back|{0}|{1}|1", kept.battle, kept.key));
+    // Only what it lacks.
+    EXPECT_EQ(back.Await<Wire::BattleSegment>().number, 2);
+    EXPECT_EQ(back.Last<Wire::BattleSegment>().json, second);
+    back.Send("bact|2|22|hold course");
+    EXPECT_EQ(Segment(back, 3), fought[2]);
+    EXPECT_EQ(stranger.Line(Wire::BattleSegment::Key), "") << "a wrong key is given nothing";
 }
 
 }  // namespace

@@ -498,6 +498,36 @@ TEST_F(Arena, EachScenarioRunsToItsDebrief) {
     }
 }
 
+// The damage on each side is what its ships lost between the first frame and the last: points of
+// hull and of rigging, and men.
+TEST_F(Arena, TheDebriefCountsTheDamageThatTheFilmShows) {
+    LineClient& client = Open();
+    client.Send("arena_start|3");
+    const std::vector<std::string> segments = PlayOut(client);
+    const auto debrief = client.Await<Wire::ArenaResult>().debrief.value();
+    const Json first = ParseJson(segments.front());
+    const Json last = ParseJson(segments.back())["frames"].back()[1];
+    constexpr int Hull = 5, Crew = 6, Rigging = 7;  // in a frame's pose
+    std::array<Wire::DebriefDamage, 2> lost{};
+    for (size_t ship = 0; ship < first["ships"].size(); ++ship) {
+        const Json& start = first["frames"][0][1][ship];
+        const auto lostOf = [&](int field) {
+            return start[field].get<double>() - std::max(last[ship][field].get<double>(), 0.0);
+        };
+        Wire::DebriefDamage& side = lost[first["ships"][ship]["team"].get<int>()];
+        side.hull += lostOf(Hull);
+        side.rig += lostOf(Rigging);
+        side.crew += lostOf(Crew);
+    }
+    EXPECT_GT(lost[1].hull, 100) << "the galleon does real damage";
+    for (const auto& [told, seen] :
+         {std::pair(debrief.dealt, lost[1]), std::pair(debrief.taken, lost[0])}) {
+        EXPECT_NEAR(told.hull, seen.hull, 3);
+        EXPECT_NEAR(told.rig, seen.rig, 3);
+        EXPECT_NEAR(told.crew, seen.crew, 3);
+    }
+}
+
 TEST_F(Arena, RefusesWhatItCannotRun) {
     Connect();
     LineClient& first = Open();
@@ -534,6 +564,50 @@ TEST_F(Arena, TheDrillSailsTheSquadronOfTheServersFile) {
     const auto first = client.Await<Wire::BattleSegment>();
     const Json ships = ParseJson(first.json)["ships"];
     EXPECT_EQ(std::ranges::count_if(ships, [](const Json& ship) { return ship["team"] == 0; }), 2);
+}
+
+// A client whose connection drops may come back with its key while the battle waits, turns held;
+// one that does not is given up in a minute, or as soon as he starts another.
+TEST_F(Arena, ABattleWaitsAWhileForItsClient) {
+    LineClient& client = Open();
+    client.Send("arena_start|1");
+    const auto kept = client.Await<Wire::ArenaKept>();
+    client.Await<Wire::BattleSegment>();
+    Drop(client);
+    Run(40);
+    ASSERT_EQ(Live().Count(), 1);
+    LineClient& back = Open();
+    back.Send(Format("arena_back|{0}|{1}|1", kept.battle, kept.key));
+    back.Send("bact|1|7|hold course");
+    EXPECT_EQ(back.Await<Wire::BattleSegment>().number, 2) << "the second turn waited for him";
+
+    Drop(back);
+    Run(BattlePace::ArenaAwayS + 1);
+    EXPECT_EQ(Live().Count(), 0);
+    EXPECT_EQ(Store(DatabaseFile()).WorldRecord(Format("battle/{0}", kept.battle)).value_or(""),
+              "");
+
+    LineClient& again = Open();
+    again.Send("arena_start|1");
+    again.Await<Wire::ArenaKept>();
+    Drop(again);
+    LineClient& anew = Open();
+    anew.Send("arena_start|3");
+    EXPECT_EQ(anew.Await<Wire::ArenaKept>().battle, kept.battle + 2);
+    EXPECT_EQ(Live().Count(), 1);
+}
+
+// The first drill after each start was once the same fight, lost every time.
+TEST_F(Arena, EachBattleHasItsOwnSeed) {
+    std::set<double> seeds;
+    for (int run = 0; run < 2; ++run) {
+        LineClient& client = Open();
+        client.Send("arena_start|6");
+        const Json first = ParseJson(client.Await<Wire::BattleSegment>().json);
+        seeds.insert(first["meta"]["seed"].get<double>());
+        Crash();
+    }
+    EXPECT_EQ(seeds.size(), 2u);
 }
 
 // The arena's client closes each turn five seconds before its segment has played, and has no

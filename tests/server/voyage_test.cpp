@@ -165,9 +165,10 @@ TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
     const std::size_t before = ana.read.size();
     DebugBattle(sim, captain);
     const auto card = ana.Await<Wire::BattleReward>();
-    EXPECT_EQ(card.outcome, "Victory");
+    EXPECT_EQ(card.outcome, "victory");
     EXPECT_EQ(card.enemy, pirate->name);
-    EXPECT_EQ(std::tuple(card.sunk, card.lost), std::tuple(1, 0));
+    EXPECT_EQ(std::tuple(card.sunk, card.captured, card.lost), std::tuple(0, 1, 0))
+        << "with so few men he strikes, and his ship is taken afloat";
     EXPECT_GT(card.fame, 0);
     EXPECT_EQ(card.fame, captain.Fame() - fame);
     EXPECT_THAT(card.note, testing::StartsWith("Crown commission completed!"));

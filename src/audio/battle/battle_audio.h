@@ -60,11 +60,6 @@ public:
     static inline auto& FilmVolleys = ::Korvane::BattleAudio::FilmVolleys;
     // While set, every sound is written down (battle_audio_rec.h). Nothing in the game sets it.
     static inline BattleAudioRec* Rec = nullptr;
-    // Sounds from afar are heard as late as sound takes to cross the water.
-    static inline bool TravelDelay = true;
-    static constexpr float SoundSpeed = 343;  // metres a second
-    // Far sounds lose their high notes as they cross the air: 1 as real air does.
-    static inline float AirAbsorption = 1;
     // The clips that a battle may want are made on workers from the start, so that its frames
     // need not wait for them.
     static inline bool WarmUp = true;
@@ -265,6 +260,7 @@ private:
         int prio = PrioPool;
         float min = 0, max = 0;
         CurvePtr curve;
+        float dop = 0;
         Vec3 pos{0};
     };
     // A sound cut off for another fades out on a source of its own, which goes a little later.
@@ -287,8 +283,10 @@ private:
 
     void Init();
     void LoadCfg();
-    void Setup3D(Audio::Source& s, float min, float max, const CurvePtr& curve);
-    void Setup3D(Voice& v, float min, float max, const CurvePtr& curve);
+    // Places a source for the battle: heard fully within `min`, not at all beyond `max`, along
+    // `curve`, with the share `dop` of the Doppler shift.
+    void Setup3D(Audio::Source& s, float min, float max, const CurvePtr& curve, float dop);
+    void Setup3D(Voice& v, float min, float max, const CurvePtr& curve, float dop);
     void Frame(float dt);
     void FollowFilm(float t);
 
@@ -302,8 +300,6 @@ private:
     static bool FoldAllowed(float& last, float now);
     float SeaH();
     float U() { return rnd.NextFloat(); }
-    // How long the sound of a place takes to reach the ears.
-    float Travel(Vec3 pos) const;
 
     std::unique_ptr<Audio::Source> Loop(SceneObject& go, const ClipPtr& clip, float mn, float mx,
                                         float vol, int k, float pitchMul);

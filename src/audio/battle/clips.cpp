@@ -463,8 +463,8 @@ BattleAudio::Made BattleAudio::GenShotGrape() {
         const int start = static_cast<int>(std::pow(r1, 1.6f) * 0.4f * SRf);
         Battle.Ping(d, start, 2200 + 4500 * r2, 350 + 700 * r3, 0.15f + 0.3f * r4, 0.05f, false);
     }
-    Synth::Band hiss;
-    hiss.Tune(Battle, 5000, 0.8f);
+    Synth::Bq hiss;
+    hiss.Band(Battle, 5000, 0.8f);
     for (int i = 0; i < static_cast<int>(d.size()); ++i) {
         const float t = static_cast<float>(i) / SRf;
         const float x = hiss.Run(r.Nz());
@@ -507,9 +507,9 @@ BattleAudio::Made BattleAudio::GenChainHum() {
 
 BattleAudio::Made BattleAudio::GenGrapeScatter() {
     Noise r(106);
-    Synth::Band a, b;
-    a.Tune(Battle, 3800, 1);
-    b.Tune(Battle, 6200, 1.2f);
+    Synth::Bq a, b;
+    a.Band(Battle, 3800, 1);
+    b.Band(Battle, 6200, 1.2f);
     Buffer d(55125);
     float s = 0;
     for (float& x : d) {

@@ -103,11 +103,6 @@ BattleAudio::Voice* BattleAudio::NextVoice(int priority) {
     return &v;
 }
 
-float BattleAudio::Travel(Vec3 pos) const {
-    if (!TravelDelay) return 0;
-    return glm::distance(Object().Position(), pos) / SoundSpeed;
-}
-
 void BattleAudio::Start(Voice& v, Vec3 pos, const ClipPtr& clip, float vol, float pitch,
                         float delay) {
     v.src->Stop();
@@ -117,8 +112,7 @@ void BattleAudio::Start(Voice& v, Vec3 pos, const ClipPtr& clip, float vol, floa
     v.src->SetVolume(vol);
     v.src->SetPitch(pitch);
     if (Rec) Rec->Add(pos, clip, pitch, vol, v.min, v.max, delay > 0.001f ? delay : 0);
-    const float wait = (delay > 0.001f ? delay : 0) + Travel(pos);
-    v.src->Play(wait);
+    v.src->Play(delay > 0.001f ? delay : 0);
 }
 
 void BattleAudio::PlayLayer(Vec3 pos, const ClipPtr& clip, float minD, float maxD,
@@ -126,7 +120,7 @@ void BattleAudio::PlayLayer(Vec3 pos, const ClipPtr& clip, float minD, float max
     if (!clip) return;
     Voice* v = NextVoice(prio);
     if (!v) return;
-    Setup3D(*v, minD, maxD, curve);
+    Setup3D(*v, minD, maxD, curve, 0);
     Start(*v, pos, clip, vol, pitch, delay);
 }
 
@@ -173,7 +167,7 @@ void BattleAudio::Shot(Vec3 pos, int pounds, int ammo) {
     Voice* v = NextVoice(PrioShot);
     if (!v) return;
     v->src->Stop();
-    Setup3D(*v, cfg.shotMin, cfg.shotMax, shotCurve);
+    Setup3D(*v, cfg.shotMin, cfg.shotMax, shotCurve, 0.3f * cfg.doppler);
     float delay = 0.25f * U();
     const bool dense = MixRulesOn && a >= 4;
     const float e = dense ? 0.92f + 0.16f * U() : 0.96f + 0.08f * U();
@@ -205,7 +199,7 @@ void BattleAudio::Shot(Vec3 pos, int pounds, int ammo) {
 
     if (ammo == 2) {
         if (Voice* grape = NextVoice(PrioShot)) {
-            Setup3D(*grape, cfg.shotMin, cfg.shotMax, shotCurve);
+            Setup3D(*grape, cfg.shotMin, cfg.shotMax, shotCurve, 0);
             const float pitch = 0.96f + 0.1f * U();
             Start(*grape, pos, CShotGrape(),
                   b * std::max(0.35f + 0.65f * w, 0.5f) * 0.7f * cfg.shotVol, pitch, delay + 0.01f);
@@ -251,7 +245,7 @@ void BattleAudio::BallStart(Handle<SceneObject> ball, int pounds, int ammo) {
     hum.ball = ball;
     hum.last = ball->Position();
     hum.src = std::make_unique<Audio::Source>();
-    Setup3D(*hum.src, cfg.humMin, cfg.humMax, humCurve);
+    Setup3D(*hum.src, cfg.humMin, cfg.humMax, humCurve, cfg.doppler);
     hum.src->SetPriority(PrioHum);
     hum.src->SetClip(clip);
     hum.src->SetLoop(true);
@@ -298,7 +292,7 @@ void BattleAudio::ImpactEx(Vec3 pos, int kind, bool pierce, int pounds, int ammo
         const float delay = dense ? 0.015f + 0.06f * U() : 0;
         const float l = dense ? 0.92f + 0.16f * U() : 0.95f + 0.1f * U();
         // Splashes carry half as far as hits.
-        Setup3D(*v, cfg.hitMin, 0.5f * cfg.hitMax, MakeCurve(cfg.hitMin, 0.5f * cfg.hitMax));
+        Setup3D(*v, cfg.hitMin, 0.5f * cfg.hitMax, MakeCurve(cfg.hitMin, 0.5f * cfg.hitMax), 0);
         if (!Physical) {
             const float pitch = (0.85f + 0.3f * U()) * (dense ? l : 1);
             Start(*v, pos, clipSplash, d * cfg.splashVol, pitch, delay);
@@ -342,7 +336,7 @@ void BattleAudio::ImpactEx(Vec3 pos, int kind, bool pierce, int pounds, int ammo
         Voice* v = NextVoice(PrioHit);
         if (v) {
             v->src->Stop();
-            Setup3D(*v, cfg.hitMin, cfg.hitMax, hitCurve);
+            Setup3D(*v, cfg.hitMin, cfg.hitMax, hitCurve, 0);
         }
         if (!Physical) {
             if (!v) return;
@@ -425,7 +419,7 @@ void BattleAudio::Explosion(Vec3 pos, double scaleIn, int barrels) {
         Voice* v = NextVoice(PrioBlast);
         if (!v) return;
         v->src->Stop();
-        Setup3D(*v, cfg.shotMin, cfg.shotMax, shotCurve);
+        Setup3D(*v, cfg.shotMin, cfg.shotMax, shotCurve, 0);
         const ClipPtr& clip = CExplosion();
         const float gain = cfg.shotVol * (0.7f + 0.3f * Clamp(scale, 0.4f, 1.2f));
         const float pitch =

@@ -125,10 +125,10 @@ BattleAudio::Made BattleAudio::GenMastFall() {
 BattleAudio::Made BattleAudio::GenRiggingHit() {
     Noise r(110);
     Buffer d(48510);
-    Synth::Band band;
+    Synth::Bq band;
     for (int i = 0; i < 17640; ++i) {
         const float t = Time(i);
-        if (i % 8 == 0) band.Tune(Battle, 800 + 1400 * std::min(1.0f, t / 0.4f), 1.1f);
+        if (i % 8 == 0) band.Band(Battle, 800 + 1400 * std::min(1.0f, t / 0.4f), 1.1f);
         const float z = r.Nz();
         const float b = 0.5f + 0.5f * std::sin(TwoPi * 38 * t + 2 * z);
         const float x = band.Run(r.Nz());
@@ -350,13 +350,13 @@ BattleAudio::Made BattleAudio::GenSinkGroan() {
 BattleAudio::Made BattleAudio::GenSteamHiss() {
     Noise r(8701);
     Buffer d(114659);
-    Synth::Band a, b;
+    Synth::Bq a, b;
     OnePole low{0.18f};
     for (int i = 0; i < static_cast<int>(d.size()); ++i) {
         const float t = Time(i);
         if (i % 16 == 0) {
-            a.Tune(Battle, 2400 + 1100 * std::sin(TwoPi * 0.9f * t), 1.4f);
-            b.Tune(Battle, 4600 - 900 * t / 2.6f, 1.8f);
+            a.Band(Battle, 2400 + 1100 * std::sin(TwoPi * 0.9f * t), 1.4f);
+            b.Band(Battle, 4600 - 900 * t / 2.6f, 1.8f);
         }
         const float z = r.Nz();
         const float ya = a.Run(z);
@@ -394,7 +394,7 @@ BattleAudio::Made BattleAudio::GenFireCrackle() {
 BattleAudio::Made BattleAudio::GenSplashHeavy() {
     Noise r(114);
     Buffer d(88200);
-    Synth::Band band;
+    Synth::Bq band;
     OnePole spray{0.3f};
     float phase = 0;
     for (int i = 0; i < static_cast<int>(d.size()); ++i) {
@@ -402,7 +402,7 @@ BattleAudio::Made BattleAudio::GenSplashHeavy() {
         if (i % 8 == 0) {
             const float f = t < 0.18f ? 350 + 1650 * std::min(1.0f, t / 0.18f)
                                       : 2000 - 1650 * Clamp01((t - 0.18f) / 0.9f);
-            band.Tune(Battle, f, 1);
+            band.Band(Battle, f, 1);
         }
         const float z = r.Nz();
         phase += TwoPi * (55 + 100 * std::exp(-9 * t)) / SRf;

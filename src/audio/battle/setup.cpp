@@ -141,19 +141,21 @@ float BattleAudio::Rolloff(float min, float max, float d) {
     return Clamp01(curve->Eval(d / max));
 }
 
-void BattleAudio::Setup3D(Audio::Source& s, float /*min*/, float max, const CurvePtr& curve) {
+void BattleAudio::Setup3D(Audio::Source& s, float /*min*/, float max, const CurvePtr& curve,
+                          float dop) {
     s.Stop();
     s.SetLoop(false);
     const float top = max > 0 ? max : 1;
     s.SetSpatial([curve, top](float distance) { return curve->Eval(distance / top); });
-    s.SetAirAbsorption(AirAbsorption);
+    s.SetDoppler(dop);
 }
 
-void BattleAudio::Setup3D(Voice& v, float min, float max, const CurvePtr& curve) {
-    Setup3D(*v.src, min, max, curve);
+void BattleAudio::Setup3D(Voice& v, float min, float max, const CurvePtr& curve, float dop) {
+    Setup3D(*v.src, min, max, curve, dop);
     v.min = min;
     v.max = max;
     v.curve = curve;
+    v.dop = dop;
 }
 
 void BattleAudio::Fresh(Voice& v) {
@@ -165,7 +167,7 @@ void BattleAudio::Fresh(Voice& v) {
     v.src = std::make_unique<Audio::Source>();
     v.src->SetPriority(v.prio);
     v.src->SetPosition(v.pos);
-    Setup3D(v, v.min, v.max, v.curve);
+    Setup3D(v, v.min, v.max, v.curve, v.dop);
 }
 
 // ---- Configuration ----
@@ -308,7 +310,7 @@ void BattleAudio::Init() {
     for (int i = 0; i < cfg.maxVoices; ++i) {
         Voice& v = voices.emplace_back();
         v.src = std::make_unique<Audio::Source>();
-        Setup3D(v, cfg.shotMin, cfg.shotMax, shotCurve);
+        Setup3D(v, cfg.shotMin, cfg.shotMax, shotCurve, 0);
         v.src->SetPriority(PrioPool);
         v.src->SetPosition(here);
         v.pos = here;
@@ -316,7 +318,7 @@ void BattleAudio::Init() {
     for (int i = 0; i < 8; ++i) {
         Voice& v = echoVoices.emplace_back();
         v.src = std::make_unique<Audio::Source>();
-        Setup3D(v, 1.5f * cfg.shotMin, cfg.shotMax, shotCurve);
+        Setup3D(v, 1.5f * cfg.shotMin, cfg.shotMax, shotCurve, 0);
         v.src->SetPriority(PrioDetail);
         v.src->SetPosition(here);
         v.pos = here;
@@ -377,7 +379,7 @@ void BattleAudio::Frame(float dt) {
         const Vec3 p = hum.ball->Position();
         const Vec3 velocity = dt > 0 ? (p - hum.last) / dt : Vec3(0);
         hum.last = p;
-        hum.src->SetPosition(p, velocity * cfg.doppler);
+        hum.src->SetPosition(p, velocity);
         return false;
     });
     if (film) FollowFilm(static_cast<float>(film->NowT()));

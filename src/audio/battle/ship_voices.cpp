@@ -46,7 +46,7 @@ float Along(std::span<const float> a, float t) {
 std::unique_ptr<Audio::Source> BattleAudio::Loop(SceneObject& go, const ClipPtr& clip, float mn,
                                                  float mx, float vol, int k, float pitchMul) {
     auto s = std::make_unique<Audio::Source>();
-    Setup3D(*s, mn, mx, MakeCurve(mn, mx));
+    Setup3D(*s, mn, mx, MakeCurve(mn, mx), 0.3f);
     s->SetPriority(PrioLoop);
     s->SetClip(clip);
     s->SetLoop(true);
@@ -146,7 +146,7 @@ void BattleAudio::FollowFilm(float t) {
         ShipVoice& v = *found->second;
         const Vec3 p = ship->root->Position();
         const float dt = Time::UnscaledDelta();
-        const Vec3 velocity = dt > 0 && v.placed ? (p - v.last) / dt * 0.3f : Vec3(0);
+        const Vec3 velocity = dt > 0 && v.placed ? (p - v.last) / dt : Vec3(0);
         v.last = p;
         v.placed = true;
         for (Audio::Source* s : {v.creak.get(), v.flap.get(), v.water.get(), v.oar.get()}) {
@@ -199,7 +199,7 @@ void BattleAudio::VoiceAt(Vec3 pos, const ClipPtr& clip, float delay, float vol,
     Voice* v = NextVoice(PrioHit);
     if (!v || !clip) return;
     v->src->Stop();
-    Setup3D(*v, 8, crewMax, MakeCurve(8, crewMax));
+    Setup3D(*v, 8, crewMax, MakeCurve(8, crewMax), 0);
     Start(*v, pos, clip, crewVol * vol, pitch, delay);
 }
 

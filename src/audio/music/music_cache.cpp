@@ -1,7 +1,6 @@
 // The manifest of the soundtrack, and its tracks cached on disk.
 #include "audio/music/music_component.h"
 #include "core/json.h"
-#include "core/log.h"
 #include "engine/audio/clip.h"
 #include "engine/scene/time.h"
 #include "online/default_host.h"
@@ -154,8 +153,7 @@ bool Loader::Step() {
                 RemoveQuietly(tmp);
             }
             if (!Exists(path_)) {
-                Log::Info("[Music] {0} could not be downloaded, and is skipped for now", track_.id);
-                failed_ = true;
+                failed_ = true;  // passed over for a while, without a word
                 stage_ = Stage::Over;
                 return true;
             }
@@ -167,8 +165,7 @@ bool Loader::Step() {
             if (!decoding_.Done()) return false;
             clip_ = decoding_.Take();
             if (!clip_) {
-                Log::Info("[Music] {0} is damaged: it is deleted and skipped", track_.id);
-                RemoveQuietly(path_);
+                RemoveQuietly(path_);  // damaged: fetched afresh once its window has passed
                 failed_ = true;
             }
             stage_ = Stage::Over;

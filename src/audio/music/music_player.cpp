@@ -1,6 +1,7 @@
 // The soundtrack playing: its mood, its two sources crossfading, and the ducking under fire.
 #include "audio/music/music_component.h"
 
+#include "battle/film/battle_film.h"
 #include "core/log.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene_object.h"
@@ -37,7 +38,7 @@ void NoteFire() {
 }
 
 std::string DetectMood() {
-    if (BattleScreen::Active()) return "battle";
+    if (BattleScreen::Active() || Battle::Director::BattleFilm::LiveInstance) return "battle";
     if (PortHarbor::Active) return "port";
     if (GameUI::IsDocked.Connected()) return GameUI::IsDocked() ? "port" : "world";
     return "world";

@@ -83,14 +83,14 @@ Buffer WindLoop() {
     constexpr int Built = 154350;
     Noise noise(2202);
     Buffer w1(Built), w2(Built), w3(Built);
-    Synth::Band f1, f2, f3;
+    Synth::Bq f1, f2, f3;
     for (int i = 0; i < Built; ++i) {
         const float t = TimeOf(i);
         const float theta = TwoPi * t;
         if (i % 16 == 0) {
-            f1.Tune(Sea, 380 + 110 * std::sin(theta / 6) + 60 * std::sin(Pi * t + 1), 5);
-            f2.Tune(Sea, 980 + 260 * std::sin(theta / 3 + 1.3f), 7);
-            f3.Tune(Sea, 1700 + 160 * std::sin(theta / 6 + 2) + 80 * std::sin(Pi * t), 28);
+            f1.Band(Sea, 380 + 110 * std::sin(theta / 6) + 60 * std::sin(Pi * t + 1), 5);
+            f2.Band(Sea, 980 + 260 * std::sin(theta / 3 + 1.3f), 7);
+            f3.Band(Sea, 1700 + 160 * std::sin(theta / 6 + 2) + 80 * std::sin(Pi * t), 28);
         }
         w1[i] = f1.Run(noise.Nz());
         w2[i] = f2.Run(noise.Nz());
@@ -315,10 +315,10 @@ Buffer Pulley() {
         Sea.Burst(out, start + 441, 0.14f, 14, 0.22f, 0.3f, false, noise, false);
     }
     // The ratchet.
-    Synth::Band ratchet;
+    Synth::Bq ratchet;
     for (int i = 0; i < 26461; ++i) {
         const float t = TimeOf(i);
-        if (i % 8 == 0) ratchet.Tune(Sea, 900 + 500 * std::sin(9 * t), 1);
+        if (i % 8 == 0) ratchet.Band(Sea, 900 + 500 * std::sin(9 * t), 1);
         const float beat = 0.5f + 0.5f * std::sin(TwoPi * 5.9f * t);
         out[i] += beat * beat * ratchet.Run(noise.Nz()) * Clamp01((1.2f - t) / 0.3f) * 0.5f;
     }
@@ -410,14 +410,14 @@ Buffer Hit() {
 Buffer Splash() {
     Noise noise(9900);
     Buffer out(24255);
-    Synth::Band spray;
+    Synth::Bq spray;
     OnePole body{0.03f};
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = TimeOf(static_cast<int>(i));
         if (i % 8 == 0) {
             const float centre = t < 0.22f ? 600 + 2200 * Smooth(t / 0.22f)
                                            : 2800 - 2300 * Smooth((t - 0.22f) / 0.8f);
-            spray.Tune(Sea, centre, 1.3f);
+            spray.Band(Sea, centre, 1.3f);
         }
         const float u1 = noise.Rf();
         const float u2 = noise.Rf();

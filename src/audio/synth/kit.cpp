@@ -163,7 +163,7 @@ Buffer Loop(const Buffer& g, int L, int F) {
     return out;
 }
 
-void Band::Tune(const Kit& kit, float f, float q) {
+void Bq::Band(const Kit& kit, float f, float q) {
     f = std::clamp(f, 40.0f, 0.45f * kit.sr);
     const float w = TwoPi * f / kit.sr;
     const float alpha = std::sin(w) / (2 * q);
@@ -174,7 +174,7 @@ void Band::Tune(const Kit& kit, float f, float q) {
     a2 = (1 - alpha) / m;
 }
 
-float Band::Run(float x) {
+float Bq::Run(float x) {
     const float y = b0 * x + z1;
     z1 = z2 - a1 * y;
     z2 = b2 * x - a2 * y;

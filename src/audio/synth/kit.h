@@ -68,12 +68,13 @@ void FadeTail(Buffer& a, int n);
 Buffer Loop(const Buffer& g, int L, int F);
 
 // A two-pole band-pass of 0 dB at its centre, which may be re-tuned while it runs. It passes
-// nothing until it has been tuned.
-struct Band {
+// nothing until Band has set it.
+struct Bq {
     float b0 = 0, b2 = 0, a1 = 0, a2 = 0;
     float z1 = 0, z2 = 0;
 
-    void Tune(const Kit& kit, float f, float q);
+    // Sets the centre `f` (limited to 40 Hz .. 0.45 of the rate) and quality `q`; the state stays.
+    void Band(const Kit& kit, float f, float q);
     float Run(float x);
 };
 

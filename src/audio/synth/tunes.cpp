@@ -246,9 +246,9 @@ float Vox::Next(float t, float f, float t1, float t2, float t3, float vibD, floa
     F2_ += (t2 - F2_) * 0.0018f;
     F3_ += (t3 - F3_) * 0.0018f;
     if (tick_ % 16 == 0) {
-        b1_.Tune(Sea, F1_, F1_ / 75);
-        b2_.Tune(Sea, F2_, F2_ / 100);
-        b3_.Tune(Sea, F3_, F3_ / 140);
+        b1_.Band(Sea, F1_, F1_ / 75);
+        b2_.Band(Sea, F2_, F2_ / 100);
+        b3_.Band(Sea, F3_, F3_ / 140);
     }
     ++tick_;
     const float n = r_.Nz();

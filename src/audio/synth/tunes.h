@@ -60,7 +60,7 @@ private:
     float det_;
     float vibPh_;
     int tick_ = 0;
-    Band b1_, b2_, b3_;
+    Bq b1_, b2_, b3_;
     Noise r_;
 };
 

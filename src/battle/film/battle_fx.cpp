@@ -216,7 +216,7 @@ void BattleFx::E(double x, double h, double z, double size, double r, double g, 
                       static_cast<float>(std::min(1.0, a)));
     for (int k = 0; k < 4; ++k) {
         vc[v + k] = colour;
-        vk[v + k] = Vec4(static_cast<float>(kind), 0, 0, 0);
+        vk[v + k] = Vec4(static_cast<float>(kind), w, 0, 0);
     }
     ++n;
 }

@@ -33,6 +33,25 @@ bool AliveAt(const BattleRecording& rec, int id, double t) {
     return rec.PoseAt(id, t).hull > BattleRecording::LostHull;
 }
 
+// Of the picture's half height and half width, what the side that an orbit follows may fill: it
+// stays clear of the battle's panels along the foot of the screen.
+constexpr float FollowedShare = 0.6f;
+constexpr int LeadSearchSteps = 16;
+
+// Whether `point` lies well inside the picture of a camera at `eye` looking at `look`.
+bool InPicture(Vec3 eye, Vec3 look, Vec3 point, float fovDeg, float aspect) {
+    const Vec3 ahead = look - eye;
+    if (Length(ahead) < 1e-4f) return true;
+    const Vec3 f = Normalized(ahead);
+    const Vec3 u = Normalized(FilmUp - Dot(FilmUp, f) * f);
+    const Vec3 r = Cross(f, u);
+    const Vec3 d = point - eye;
+    const float along = Dot(d, f);
+    const float tall = FollowedShare * std::tan(0.5f * fovDeg * DegToRad);
+    return along > 0 && std::abs(Dot(d, u)) <= tall * along &&
+           std::abs(Dot(d, r)) <= tall * aspect * along;
+}
+
 }  // namespace
 
 FilmCamera::Pointers FilmCamera::ReadPointers() {
@@ -295,22 +314,47 @@ void FilmCamera::UpdateCameraHud() {
     ReadUserInput(basePitch, dt);
     const float pitch = std::clamp(basePitch + userPitch, UserPitchMin, UserPitchMax) * DegToRad;
     const Vec2 toward(std::sin(dirAng), std::cos(dirAng));
-    Vec3 look;
-    float baseDist;
+    const Vec2 centre(focus->cx, focus->cy);
+    float lead, lookZ, baseDist;
     if (flagOnly) {
-        look = Vec3(Vec2(focus->cx, focus->cy) + std::min(0.5f * h, 39.776188f) * oppK * toward,
-                    SeaZ - 6);
+        lead = std::min(0.5f * h, 39.776188f) * oppK;
+        lookZ = SeaZ - 6;
         baseDist = 78;
     } else {
-        look = Vec3(Vec2(focus->cx, focus->cy) + 0.6f * h * oppK * toward, SeaZ - 3);
+        lead = 0.6f * h * oppK;
+        lookZ = SeaZ - 3;
         const float spread = std::max(focus->rad, (opponent ? opponent->rad : 0) * oppK);
         baseDist = std::clamp(0.45f * h * oppK + 1.7f * spread + 95, 140.0f, 1100.0f);
     }
     // Behind the focus, 0.3 rad off the line toward the opponent.
     const float yaw = dirAng + Pi + 0.3f + userYaw * DegToRad;
     const float dist = std::max(14.0f, baseDist / userZoom);
-    Vec3 eye(Vec2(look) + dist * std::cos(pitch) * Vec2(std::sin(yaw), std::cos(yaw)),
-             std::min(look.z - dist * std::sin(pitch), SeaZ - 3));
+    const auto lookFor = [&](float l) { return Vec3(centre + l * toward, lookZ); };
+    const auto eyeFor = [&](Vec3 at) {
+        return Vec3(Vec2(at) + dist * std::cos(pitch) * Vec2(std::sin(yaw), std::cos(yaw)),
+                    std::min(at.z - dist * std::sin(pitch), SeaZ - 3));
+    };
+    // The side's centre, and the edge of its spread nearest the camera, which stands lowest.
+    const auto keeps = [&](float l) {
+        const Vec3 at = lookFor(l);
+        const Vec3 eye = eyeFor(at);
+        const Vec2 back = Vec2(eye) - centre;
+        const Vec2 nearest = centre + (Length(back) > 1 ? focus->rad / Length(back) : 0) * back;
+        return InPicture(eye, at, Vec3(centre, SeaZ), OrbitFov, cam->Aspect()) &&
+               InPicture(eye, at, Vec3(nearest, SeaZ), OrbitFov, cam->Aspect());
+    };
+    // With the fleets far apart the look-at point lies on open water between them, and the side
+    // followed would drop out of the foot of the picture: the lead shortens until it is in.
+    if (!keeps(lead)) {
+        float inside = 0, outside = lead;
+        for (int i = 0; i < LeadSearchSteps; ++i) {
+            const float l = 0.5f * (inside + outside);
+            (keeps(l) ? inside : outside) = l;
+        }
+        lead = inside;
+    }
+    const Vec3 look = lookFor(lead);
+    const Vec3 eye = eyeFor(look);
 
     if (!cuInit) {
         if (hudHadCam) {

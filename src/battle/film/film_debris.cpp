@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_paint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,9 +113,14 @@ SceneObject* BattleFilm::FrozenCopy(const MeshRenderer& r, SceneObject* parent) 
     copy.SetRotation(r.Object().Rotation());
     copy.SetLocalScale(r.Object().WorldScale());
     if (parent) copy.SetParent(parent, Keep::WorldPose);
-    MeshRenderer& shown = copy.Add<MeshRenderer>(r.mesh, r.material);
+    // As the part is, not as the camera's nearness had faded it: the copy is no part of the
+    // ship, and nothing would give it back its own look.
+    MeshRenderer& shown = copy.Add<MeshRenderer>(r.mesh, ShipPaint::OpaqueOf(r.material));
     shown.laterMaterials = r.laterMaterials;
+    for (MaterialPtr& material : shown.laterMaterials)
+        material = ShipPaint::OpaqueOf(material);
     shown.overrides = r.overrides;
+    shown.overrides.Set("_Alpha", 1.0f);
     return &copy;
 }
 

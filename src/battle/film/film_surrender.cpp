@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_visual.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,15 @@ bool IsFlag(const std::string& name) {
 }  // namespace
 
 void BattleFilm::UpdateSurrender(ShipObj& so, const RecPose& p) {
+    // The flag stands on the model as she lies, heeled and bobbing, not on the holder under her
+    // root; with the game's look, that is the model its visual builds.
+    SceneObject* carrier = so.visual ? so.visual->ModelRoot() : so.model.Get();
     const bool struck =
-        SurrenderFlagOn && so.model && (so.lostT < 0 || so.lostT > tNow) && IsOutCrew(so.s.id);
-    if (struck && !so.shownSurrender) {
-        so.shownSurrender = true;
+        SurrenderFlagOn && carrier && (so.lostT < 0 || so.lostT > tNow) && IsOutCrew(so.s.id);
+    // A rebuilt model takes the flag with the old one; she hoists it again on the new.
+    if (struck && (!so.shownSurrender || !so.surrenderFlag)) {
+        if (!std::exchange(so.shownSurrender, true)) so.origFlagMats.clear();
         if (!whiteFlagMat) whiteFlagMat = Flat(FlagWhite);
-        so.origFlagMats.clear();
-        const Mat4d toModel = glm::inverse(so.model->ToWorld());
         std::optional<Vec3> top;
         for (MeshRenderer* r : so.model->AllInTree<MeshRenderer>()) {
             const std::string name = ToLower(r->Object().name);
@@ -47,15 +50,13 @@ void BattleFilm::UpdateSurrender(ShipObj& so, const RecPose& p) {
             const Bounds box = r->WorldBounds();
             if (!top || box.min.z < top->z) top = Vec3(box.Center().x, box.Center().y, box.min.z);
         }
-        Vec3 at;
-        if (top) {
-            at = Vec3(toModel * glm::dvec4(*top, 1));
-        } else {
+        if (!top) {
             Extent(so);
-            at = {0, so.cyL, so.baseZ - std::clamp(0.8f * so.halfL, 10.0f, 24.0f)};
+            top = so.model->PointToWorld(
+                {0, so.cyL, so.baseZ - std::clamp(0.8f * so.halfL, 10.0f, 24.0f)});
         }
-        SceneObject& flag = SceneObject::Create("surrender_flag", so.model.Get());
-        flag.SetLocalPosition(at + Vec3(0, 0, BelowTopM));
+        SceneObject& flag = SceneObject::Create("surrender_flag", carrier);
+        flag.SetLocalPosition(carrier->PointToLocal(*top) + Vec3(0, 0, BelowTopM));
         SceneObject& cloth = SceneObject::Create("cloth", &flag);
         cloth.SetLocalPosition({0, 1.8f, 1});
         cloth.SetLocalScale({0.08f, 3.6f, 2});

@@ -5,12 +5,31 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_visual.h"
 
 namespace Korvane::Battle::Director {
+namespace {
+
+// The server strikes her upright, but her model heels, trims and settles under her root: the
+// point of her upright frame carried by that turn of the model about its own origin.
+Vec3 AsSheLies(const SceneObject& root, const SceneObject& model, Vec3 upright) {
+    const Mat4d toRoot = glm::inverse(root.ToWorld()) * model.ToWorld();
+    glm::dmat3 turn(toRoot);
+    for (int axis = 0; axis < 3; ++axis) {
+        const double length = glm::length(turn[axis]);
+        if (length > 1e-9) turn[axis] /= length;
+    }
+    const glm::dvec3 origin(toRoot[3]);
+    const glm::dvec3 local(glm::inverse(root.ToWorld()) * glm::dvec4(Vec3d(upright), 1));
+    return Vec3(root.ToWorld() * glm::dvec4(origin + turn * (local - origin), 1));
+}
+
+}  // namespace
 
 void BattleFilm::LandOnShip(DBall& b, ShipObj& target) {
     if (!effects || !target.model) return;
-    const Vec3 at(b.p1);
+    const SceneObject* shown = target.visual ? target.visual->ModelRoot() : target.model.Get();
+    const Vec3 at = target.root && shown ? AsSheLies(*target.root, *shown, Vec3(b.p1)) : Vec3(b.p1);
     const Vec3 dir(b.p1 - b.p0);
     effects->AddDecal(b, at, dir, target.model.Get());
     if (!b.sail && !b.pierce) return;

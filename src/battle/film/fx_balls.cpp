@@ -101,7 +101,9 @@ float FlatArc(std::string_view gun, double dh, double dzUp) {
 void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& balls,
                 const std::vector<int>& ships, const BallBuild& how) {
     static const std::regex sailRe("sail|lateen");
-    static const std::regex skinRe("^(hull|stern_cap|gunport|quarterdeck|poop_deck|forecastle)");
+    // The hull's outer shell; at her waist, her bulwark.
+    static const std::regex skinRe(
+        "^(hull|stern_cap|gunport|quarterdeck|poop_deck|forecastle|bulwark)");
     static const std::regex sparRe("yard|spar|boom|gaff");
     static const std::regex upperRe(
         "quarterdeck|poop|forecastle|stern_cap|cabin|gallery|bulwark|rail|lantern");

@@ -30,9 +30,10 @@ constexpr int DefaultInnerMarks = 6;
 constexpr float Lift = 0.05f;        // a mark stands off its surface
 constexpr float CoreAhead = 0.015f;  // and a hole's core stands off its ring
 
-// Parts of the hull's outer shell, and of the ship that a ball can mark.
+// Parts of the hull's outer shell, and of the ship that a ball can mark. Between her castles the
+// side above the deck is the bulwark: without it a ball there would pass on to her deck.
 constexpr std::string_view MarkedParts[] = {"hull",       "gunport",   "quarterdeck", "poop",
-                                            "forecastle", "stern_cap", "deck"};
+                                            "forecastle", "stern_cap", "deck",        "bulwark"};
 
 enum Sub { Ring, Scuff, Core, Pock };
 

@@ -85,7 +85,8 @@ const std::array<Card, ScenarioCount>& Cards() {
           {EnemyTeam,  Line,     {1750, -500, 0, 270},  0.7, {{2, "galleon"}, {2, "caravel"}, {1, "xebec"}}}}},
 
         {"Fleet Maneuvers (Drill)", "Practice fleet maneuvers and keep your ships afloat.",
-         [](const BattleRun& run) { return Tally(run, PlayerTeam).sunk == 0; },
+         // A drill has no winner: it fails only when the whole squadron goes down.
+         [](const BattleRun& run) { return Tally(run, PlayerTeam).Saved() > 0; },
          180, 40,
          {{PlayerTeam, Line,     {-700, -600, 0, 90},  0.5, {{2, "galleon"}, {2, "caravel"}, {1, "xebec"}}},
           {EnemyTeam,  Line,     {700, 600, 0, 270},   0.3, {{2, "galleon"}, {2, "caravel"}, {1, "xebec"}}}}},

@@ -5,6 +5,8 @@
 #include "core/log.h"
 #include "core/maths.h"
 
+#include <utility>
+
 namespace Korvane::ArenaMode {
 namespace {
 
@@ -73,6 +75,7 @@ void Leave() {
 void Launch(int sid) {
     arena.sel = sid;
     arena.res.reset();
+    arena.kept.reset();
     arena.failText.clear();
     arena.msg.clear();
     arena.launchT = BattleLive::Seconds();
@@ -97,9 +100,32 @@ void DebriefButton(int index) {
     Leave();
 }
 
+// A battle whose connection dropped, by a fault of the network or a restart of the server, is
+// taken up again on a new one: the server sends what the recording lacks, and the turns that
+// were closed while no one heard are closed again.
+void ComeBack(double now) {
+    if (!Connected()) {
+        arena.away = true;
+        if (!(Connecting && Connecting()) && now - arena.triedAt > ReconnectAfterS && Connect) {
+            arena.triedAt = now;
+            Connect();
+        }
+        return;
+    }
+    if (!arena.away || !arenaOk) return;
+    arena.away = false;
+    BattleLive& session = *BattleLive::I;
+    const int held = static_cast<int>(session.arrive.size());
+    std::erase_if(session.actDone, [held](int turn) { return turn >= held; });
+    Send(Wire::Write(Wire::ArenaBack{arena.kept->battle, arena.kept->key, held}));
+}
+
 void Update(double now) {
     if (!Active) return;
     if (Connected && !Connected()) arenaOk = false;
+    if (arena.st == St::Battle && arena.kept && BattleLive::IsArena() && Connected && Send) {
+        return ComeBack(now);
+    }
     if (arena.st != St::Launch || !Connected) return;
     const double t = now - arena.launchT;
     if (Connected() && (arenaOk || t > OkGraceS)) {
@@ -141,6 +167,8 @@ void OnMsg(std::string_view m) {
         if (BattleLive::IsArena()) return BattleLive::AbortArena(why);
         arena.msg = why;
         if (arena.st == St::Launch) arena.st = St::Select;
+    } else if (m.starts_with("arena_kept|")) {
+        arena.kept = Wire::Read<Wire::ArenaKept>(m);
     } else if (m.starts_with("arena_result|")) {
         const auto result = Wire::Read<Wire::ArenaResult>(m);
         if (!result) {
@@ -152,6 +180,8 @@ void OnMsg(std::string_view m) {
 }
 
 void OnBattleClosed() {
+    arena.kept.reset();
+    arena.away = false;
     if (arena.res) {
         arena.failText.clear();
     } else {

@@ -34,6 +34,10 @@ struct State {
     std::string msg;
     std::optional<Wire::ArenaDebrief> res;
     std::string failText;
+    // The battle under way, which the server keeps for a client that loses its connection.
+    std::optional<Wire::ArenaKept> kept;
+    bool away = false;  // the connection dropped during the battle
+    double triedAt = -1;
 };
 inline State arena;
 

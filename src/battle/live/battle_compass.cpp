@@ -18,6 +18,9 @@ namespace {
 constexpr float DegToRadF = std::numbers::pi_v<float> / 180;
 constexpr float SeaZ = BattleFilm::SeaZ;
 constexpr float MaxRayT = 9000;
+// The HUD's "Retreat" button and its gap stand over the doctrine buttons at the left, in units;
+// the compass keeps above them, where the player can see both.
+constexpr float RetreatRow = 38 + 6;
 
 Vec2 Bearing(float deg) {
     return {std::sin(deg * DegToRadF), std::cos(deg * DegToRadF)};
@@ -41,8 +44,8 @@ BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft
     const bool portrait = W < H;
     const float u = place.u;
     place.anchor.x = 8 * u + 1.32f * place.d + std::max(0.0f, safeLeft);
-    place.anchor.y =
-        H - 6 - (portrait ? 198 * u : 0) - (portrait ? 20 * u : 80 * u) - 0.55f * place.d;
+    place.anchor.y = H - 6 - (portrait ? 198 * u : 0) - (portrait ? 20 * u : 80 * u) -
+                     RetreatRow * u - 0.55f * place.d;
     return place;
 }
 

@@ -159,16 +159,16 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
                     FuseShare(timer->remSec, timer->decisionDurSec), locked, u);
     }
 
+    const Rect retreat{px, buttonsTop - 6 * u - 38 * u, 128 * u, 38 * u};
+    const float flagsW = std::min(pw - 128 * u - 6 * u, 240 * u);
     if (openDd < 0) {
-        const Rect retreat{px, buttonsTop - 6 * u - 38 * u, 128 * u, 38 * u};
         Hit(retreat);
         const bool retreating = RetreatNow(own, set);
         if (Btn(retreat, "Retreat", alpha, u, 17, retreating) && !locked)
             SendDoc(Stance, retreating ? Defensive : Retreat);
         const auto flag = KnbFuseUi() ? CtlInt3(ctl, "eflag") : std::nullopt;
-        const float fw = std::min(pw - 128 * u - 6 * u, 240 * u);
-        if (flag && (*flag)[0] >= 0 && fw > 120 * u && Gui::Repainting()) {
-            const Rect box{retreat.Right() + 6 * u, retreat.Center().y - 14 * u, fw, 28 * u};
+        if (flag && (*flag)[0] >= 0 && flagsW > 120 * u && Gui::Repainting()) {
+            const Rect box{retreat.Right() + 6 * u, retreat.Center().y - 14 * u, flagsW, 28 * u};
             const float line = std::max(1.0f, u);
             Gui::Fill(box, {0.11f, 0.09f, 0.06f, 0.78f});
             Gui::Fill({box.x, box.y, box.width, line}, {0.66f, 0.52f, 0.24f, 0.55f});
@@ -197,10 +197,13 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
         }
     }
 
+    // The strip stands on the row of "Retreat", beside it and the enemy's flags, so that the
+    // doctrine it locks stays legible beneath.
     if (timer && s > 0.02f && Gui::Repainting()) {
-        const float lowest = (portrait && openDd < 0 ? at[2].y : end - bh) + bh / 2 + slide / 2;
-        const float sw = std::min(pw, 300 * u);
-        DrawLockStrip({px + (pw - sw) / 2, lowest - 13 * u, sw, 26 * u}, s, u);
+        const float beside = retreat.Right() + 6 * u + (flagsW > 120 * u ? flagsW + 6 * u : 0);
+        const float sx = std::max(px + (pw - std::min(pw, 300 * u)) / 2, beside);
+        const float sw = std::min(300 * u, px + pw - sx);
+        DrawLockStrip({sx, retreat.Center().y - 13 * u, sw, 26 * u}, s, u);
     }
 }
 

@@ -279,7 +279,7 @@ void BattleOverlay::DrawHelp(float u) {
             const float bodyH = Gui::WrappedHeight(entry.body, body, wrap);
             if (entry.kind == -1) {
                 y += 10 * u;
-                const float h = 29 * u + bodyH;
+                const float h = 25 * u + bodyH;
                 if (y + h >= helpScroll && y <= helpScroll + content.height && Gui::Repainting()) {
                     Gui::Fill({0, y, content.width, std::max(1.0f, u)}, Gold.WithAlpha(0.6f));
                     Lab({0, y + 3 * u, wrap, 25 * u}, entry.title, 22 * u, Ivory,

@@ -461,9 +461,7 @@ void BattleOverlay::SlotIcon(Vec2 centre, float size, const TexturePtr& icon,
         DrawIcon(icon, centre, 0.9f * size, A(tint, alpha));
     } else {
         Gui::Label({centre.x - size / 2, centre.y - size / 2, size, size}, empty,
-                   {.size = std::max(6, RoundToInt(0.62f * size)),
-                    .bold = true,
-                    .anchor = Anchor::MiddleCenter},
+                   {.size = RoundToInt(0.62f * size), .bold = true, .anchor = Anchor::MiddleCenter},
                    tint.WithAlpha(0.8f * tint.a * alpha));
     }
 }
@@ -485,7 +483,7 @@ void BattleOverlay::GlassBg(const Rect& r, bool active, float alpha, float u) {
         }
     } else {
         GlassUi::Panel(r, GlassUi::Navy.WithAlpha(0.74f * alpha),
-                       GlassUi::Gold.WithAlpha(0.62f * alpha), radius, true);
+                       GlassUi::Gold.WithAlpha(0.62f * alpha), radius, false);
     }
 }
 

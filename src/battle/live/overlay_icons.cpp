@@ -59,9 +59,7 @@ uint8_t Byte(float v) {
 }
 
 TexturePtr Upload(Image image, bool mipmaps) {
-    return Texture::Create(
-        std::move(image),
-        {.filter = mipmaps ? Filter::Trilinear : Filter::Bilinear, .mipmaps = mipmaps});
+    return Texture::Create(std::move(image), {.filter = Filter::Bilinear, .mipmaps = mipmaps});
 }
 
 struct Painted {

@@ -416,11 +416,10 @@ bool BattleOverlay::CmdBtn(const Rect& r, std::string_view caption, std::string_
                 DrawIcon(HudIcons::DiscTex(), c, 0.76f * b,
                          GlassHud ? Color{0.04f, 0.08f, 0.15f, 0.97f}
                                   : Color{0.10f, 0.07f, 0.02f, 0.97f});
-                Gui::Label({c.x - b / 2, c.y - b / 2, b, b}, "A",
-                           {.size = std::max(6, RoundToInt(0.62f * b)),
-                            .bold = true,
-                            .anchor = Anchor::MiddleCenter},
-                           A(GlassUi::SelGold, alpha));
+                Gui::Label(
+                    {c.x - b / 2, c.y - b / 2, b, b}, "A",
+                    {.size = RoundToInt(0.62f * b), .bold = true, .anchor = Anchor::MiddleCenter},
+                    A(GlassUi::SelGold, alpha));
             }
         }
         const float x = sq.Right() + 10 * u;

@@ -23,7 +23,7 @@ constexpr Color Track{0.12f, 0.12f, 0.12f, 0.9f};
 
 // Towards white by 40 %.
 Color Paler(const Color& c) {
-    return {1 - 0.6f * (1 - c.r), 1 - 0.6f * (1 - c.g), 1 - 0.6f * (1 - c.b), 0.95f};
+    return {1 - 0.6f * (1 - c.r), 1 - 0.6f * (1 - c.g), 1 - 0.6f * (1 - c.b), c.a};
 }
 
 Vec2 Unit(Vec2 d, Vec2 fallback) {

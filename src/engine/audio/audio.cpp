@@ -7,7 +7,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <AL/efx.h>
 
 #include <algorithm>
 #include <atomic>
@@ -39,6 +38,7 @@ struct Board {
     std::vector<Source::State*> sources;
     float listenerVolume = 1;
     Vec3 listenerPosition{0};
+    Vec3 listenerVelocity{0};
     bool paused = false;
 
     std::thread mixer;
@@ -80,44 +80,6 @@ void MixerLoop() {
         }
         std::this_thread::sleep_until(next);
     }
-}
-
-// The filters of the EFX extension, found when a device opens; null without it.
-struct Efx {
-    LPALGENFILTERS genFilters = nullptr;
-    LPALDELETEFILTERS deleteFilters = nullptr;
-    LPALFILTERI filteri = nullptr;
-    LPALFILTERF filterf = nullptr;
-};
-Efx efx;
-
-void FindEfx() {
-    efx = {};
-    if (!alcIsExtensionPresent(board.device, "ALC_EXT_EFX")) return;
-    efx.genFilters = reinterpret_cast<LPALGENFILTERS>(alGetProcAddress("alGenFilters"));
-    efx.deleteFilters = reinterpret_cast<LPALDELETEFILTERS>(alGetProcAddress("alDeleteFilters"));
-    efx.filteri = reinterpret_cast<LPALFILTERI>(alGetProcAddress("alFilteri"));
-    efx.filterf = reinterpret_cast<LPALFILTERF>(alGetProcAddress("alFilterf"));
-    if (!efx.genFilters || !efx.deleteFilters || !efx.filteri || !efx.filterf) efx = {};
-}
-
-// Air takes the treble of a sound as it travels: at 5 kHz about 0.05 dB a metre.
-constexpr float AirHfPerMetre = 0.99426f;
-
-void Dull(Source::State& state, float distance) {
-    if (!efx.genFilters) return;
-    const float hf = state.air > 0 && state.curve
-                         ? std::clamp(std::pow(AirHfPerMetre, distance * state.air), 0.001f, 1.0f)
-                         : 1.0f;
-    if (std::abs(hf - state.filterHf) < 0.005f) return;
-    state.filterHf = hf;
-    if (!state.filter) {
-        efx.genFilters(1, &state.filter);
-        efx.filteri(state.filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
-        efx.filterf(state.filter, AL_LOWPASS_GAIN, 1);
-    }
-    efx.filterf(state.filter, AL_LOWPASS_GAINHF, hf);
-    alSourcei(state.id, AL_DIRECT_FILTER, static_cast<ALint>(state.filter));
 }
 
 // Starts the delayed sources whose time has come.
@@ -257,7 +219,6 @@ void Start(const StartOptions& options) {
         return;
     }
     alcMakeContextCurrent(board.context);
-    FindEfx();
     alDistanceModel(AL_NONE);  // our own curves set the gains
     board.paused = false;
     ++generation;
@@ -325,11 +286,14 @@ float ListenerVolume() {
 
 void SetListener(Vec3 position, Vec3 forward, Vec3 up, Vec3 velocity) {
     board.listenerPosition = position;
+    // OpenAL shifts every source alike by the listener's motion; ours take the share that each
+    // asks for, so the listener stands still and the sources carry the relative motion.
+    board.listenerVelocity = velocity;
     if (!Running()) return;
     // OpenAL's frame is right-handed and ours is not: z turns over on the way.
     const float orientation[] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
     alListener3f(AL_POSITION, position.x, position.y, -position.z);
-    alListener3f(AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
+    alListener3f(AL_VELOCITY, 0, 0, 0);
     alListenerfv(AL_ORIENTATION, orientation);
 }
 
@@ -358,7 +322,9 @@ bool Paused() {
 void Update() {
     if (!Running()) return;
     for (Source::State* state : board.sources) {
-        if (state->curve) ApplyGain(*state);
+        if (!state->curve) continue;
+        ApplyVelocity(*state);
+        ApplyGain(*state);
     }
     StartDue();
 }
@@ -376,14 +342,12 @@ void ApplyGain(Source::State& state) {
         state.curve ? glm::distance(state.position, board.listenerPosition) : 0.0f;
     if (state.curve) gain *= std::clamp(state.curve(distance), 0.0f, 1.0f);
     alSourcef(state.id, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
-    if (state.air > 0 || state.filter) Dull(state, distance);
 }
 
-void DropFilter(Source::State& state) {
-    if (!state.filter || !efx.deleteFilters) return;
-    alSourcei(state.id, AL_DIRECT_FILTER, AL_FILTER_NULL);
-    efx.deleteFilters(1, &state.filter);
-    state.filter = 0;
+void ApplyVelocity(Source::State& state) {
+    if (!state.id) return;
+    const Vec3 v = state.doppler * (state.velocity - board.listenerVelocity);
+    alSource3f(state.id, AL_VELOCITY, v.x, v.y, -v.z);
 }
 
 }  // namespace Korvane::Audio

@@ -26,9 +26,7 @@ struct Source::State {
     DistanceCurve curve;  // set for a source placed in the world
     Vec3 position{0};
     Vec3 velocity{0};
-    float air = 0;             // how much the air dulls it with distance
-    unsigned filter = 0;       // the OpenAL filter that does it, made when first needed
-    float filterHf = 1;        // the treble that the filter lets through now
+    float doppler = 1;         // the share of the Doppler shift that it takes
     double fadeUntil = -1;     // given up for another: silent, and stopped at this time
     double startAt = -1;       // the steady clock's time of a delayed start; -1 for none
     bool paused = false;       // by Pause
@@ -57,11 +55,11 @@ bool TakeVoice(Source::State& state);
 // Stops a source that was silenced for another, once its fade is over.
 void StopFaded(Source::State& state, double now);
 
-// Sets the source's OpenAL gain from its volume, the listener's and its distance, and the treble
-// that the air leaves it.
+// Sets the source's OpenAL gain from its volume, the listener's and its distance.
 void ApplyGain(Source::State& state);
-// Lets the filter of a source go.
-void DropFilter(Source::State& state);
+// Sets the velocity that OpenAL shifts a placed source's pitch by: its own and the listener's
+// motion, scaled by its Doppler level, with the listener standing still.
+void ApplyVelocity(Source::State& state);
 
 // Decodes into one buffer and queues it; false at the end of a clip that does not loop.
 bool FillStreamBuffer(Source::State& state, int slot);

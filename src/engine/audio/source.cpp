@@ -186,7 +186,6 @@ Source::Source() : state_(std::make_unique<State>()) {
 Source::~Source() {
     Discharge(*state_);
     if (state_->id && Running()) {
-        DropFilter(*state_);
         CloseStream(*state_);
         alSourceStop(state_->id);
         alDeleteSources(1, &state_->id);
@@ -259,13 +258,13 @@ void Source::SetPosition(Vec3 position, Vec3 velocity) {
     state_->velocity = velocity;
     if (!state_->id || !state_->curve) return;
     alSource3f(state_->id, AL_POSITION, position.x, position.y, -position.z);  // as the listener's
-    alSource3f(state_->id, AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
+    ApplyVelocity(*state_);
     ApplyGain(*state_);
 }
 
-void Source::SetAirAbsorption(float factor) {
-    state_->air = std::clamp(factor, 0.0f, 10.0f);
-    ApplyGain(*state_);
+void Source::SetDoppler(float level) {
+    state_->doppler = std::clamp(level, 0.0f, 1.0f);
+    if (state_->id && state_->curve) ApplyVelocity(*state_);
 }
 
 void Source::Play(double delaySeconds, float offsetSeconds) {

@@ -38,9 +38,8 @@ public:
     // Places it in the world: its gain then follows the curve, and its pitch the Doppler shift.
     void SetSpatial(DistanceCurve curve);
     void SetPosition(Vec3 position, Vec3 velocity = Vec3(0));
-    // The air dulls a placed sound with distance: 1 as real air does, with the high notes of one
-    // 300 m away some 15 dB down and of one across a bay gone; 0, as at first, not at all.
-    void SetAirAbsorption(float factor);
+    // How much of the Doppler shift of its motion and the listener's it takes: 0 none, 1 all.
+    void SetDoppler(float level);
 
     // From `offsetSeconds` into the clip, after `delaySeconds`.
     void Play(double delaySeconds = 0, float offsetSeconds = 0);

@@ -86,6 +86,11 @@ class Rig final : public Component {
         Object().Add<Audio::Listener>();  // the world is heard from where it is seen
     }
 
+    // The sea's curve is this camera's: hidden with the world, as when a battle takes the screen
+    // in the frame it is taken up, its eye would go on hiding whatever lies far from where it
+    // stood.
+    void OnDisable() override { CurveApply(nullptr); }
+
     void LateUpdate() override {
         if (controls.fade.Advance(Time::UnscaledDelta())) Cine = !Cine;
         if (BattleScreen::Active()) CurveApply(nullptr);

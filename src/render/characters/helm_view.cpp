@@ -123,6 +123,37 @@ float HullLength(const Bounds& hull) {
     return Max(0.5f, hull.Size().y);
 }
 
+// How far along the ray it leaves the box, which it meets.
+float Leaving(const Ray& ray, const Bounds& box, float meets) {
+    const float beyond = meets + Length(box.Size()) + 1;
+    const Ray back{ray.At(beyond), -ray.direction};
+    return beyond - back.HitBox(box).value_or(0);
+}
+
+// Larger ships carry their wheel at the break of the quarterdeck, before the mizzen, so the place
+// behind it can lie at the mizzen's foot, where the mast would fill the picture. From a place that
+// has a mast within a fifth of her length before it, the eye steps on towards what it looks at
+// until the mast is behind it; so it looks the same way.
+Vec3 ClearOfTheMasts(const HullInfo& info, Vec3 eye, Vec3 target) {
+    if (LengthSquared(target - eye) < 1e-6f) return eye;
+    const float L = HullLength(info.hull);
+    const float reach = 0.2f * L;
+    const Vec3 room(0.03f * L, 0.03f * L, 0);  // about a metre, beside the mast and not above it
+    constexpr float StepBeyond = 0.01f;        // so that what it has passed is behind it
+    Ray sight{eye, Normalized(target - eye)};
+    for (std::size_t step = 0; step < info.masts.size(); ++step) {
+        float past = 0;
+        for (const Bounds& mast : info.masts) {
+            const Bounds around{mast.min - room, mast.max + room};
+            const std::optional<float> meets = sight.HitBox(around);
+            if (meets && *meets <= reach) past = Max(past, Leaving(sight, around, *meets));
+        }
+        if (past <= 0) break;
+        sight.origin = sight.At(past + StepBeyond);
+    }
+    return sight.origin;
+}
+
 void ReleaseWheel() {
     if (SceneObject* wheel = view.parts.wheel) {
         wheel->SetLocalPosition(view.parts.wheelBaseP);
@@ -164,6 +195,10 @@ void FindParts(SceneObject& root) {
                 view.parts.wheelBaseR = part.LocalRotation();
                 view.parts.wheelPivot = ToParent(part, centre);
             }
+            continue;
+        }
+        if (Contains(name, "mast") && !Contains(name, "ensign")) {
+            info.masts.push_back(LocalBounds(*renderer, root));
             continue;
         }
         const bool deck = IsDeckPart(name);
@@ -485,7 +520,7 @@ const Loadout* OwnGuns() {
     return view.keepArm.get();
 }
 
-std::optional<Eye> HarborEye(const SceneObject& fleet) {
+std::optional<Eye> HarborEye(const SceneObject& fleet, const Vec3d& lookingAt) {
     if (On) return std::nullopt;
     const ShipVisual* visual = fleet.Get<ShipVisual>();
     SceneObject* root = visual ? visual->ModelRoot() : nullptr;
@@ -495,7 +530,11 @@ std::optional<Eye> HarborEye(const SceneObject& fleet) {
     const HullInfo& info = view.parts.info;
     const float L = HullLength(info.hull);
     const Vec3 behindWheel = info.helmLocal - 0.22f * L * Ahead + 0.2f * L * UpM;
-    return Eye{root->ExactPosition(), root->Rotation() * (root->WorldScale() * behindWheel)};
+    const Vec3d at = root->ExactPosition();
+    const Quat rotation = root->Rotation();
+    const Vec3 scale = root->WorldScale();
+    const Vec3 target = (glm::inverse(rotation) * Vec3(lookingAt - at)) / scale;
+    return Eye{at, rotation * (scale * ClearOfTheMasts(info, behindWheel, target))};
 }
 
 void Install() {

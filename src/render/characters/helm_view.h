@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Korvane {
 
@@ -66,12 +67,13 @@ const Loadout* OwnGuns();
 
 // For the in-world port view: a place behind and above the flagship's wheel, as the ship's root
 // position and an offset from it in the world. None while the view is on, or for a ship without a
-// hull to stand on.
+// hull to stand on. Where a mast stands close before it on the way to `lookingAt`, it steps on
+// along that line until the mast is behind it, so that it looks the same way.
 struct Eye {
     Vec3d rootPos{0.0};
     Vec3 off{0.0f};
 };
-std::optional<Eye> HarborEye(const SceneObject& fleet);
+std::optional<Eye> HarborEye(const SceneObject& fleet, const Vec3d& lookingAt);
 
 // What the analysis of a ship's model found, in the model's frame; for tests.
 struct HullInfo {
@@ -79,6 +81,7 @@ struct HullInfo {
     float deckZ = 0, waterZ = 0;
     bool haveHelm = false;
     Vec3 helmLocal{0.0f};
+    std::vector<Bounds> masts;  // but the ensign's staff
 };
 std::optional<HullInfo> Analyse(SceneObject& modelRoot);
 

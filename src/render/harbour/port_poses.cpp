@@ -58,9 +58,9 @@ CameraPose ShipPose(const PortData& port, const SceneObject& ship, float aspect)
     const bool townIsInland =
         HarborPilot::On && HarborPilot::Rule && !HarborPilot::CityAtShore(port);
     const Vec2 land = townIsInland ? HarborPilot::ShoreOf(port).point : port.Town();
-    if (const std::optional<HelmView3D::Eye> eye = HelmView3D::HarborEye(ship)) {
+    const Vec3d to = Above(land, LookHeight * ShipScale::TownMapU0 * ShipScale::Rel());
+    if (const std::optional<HelmView3D::Eye> eye = HelmView3D::HarborEye(ship, to)) {
         const Vec3d from = eye->rootPos + Vec3d(eye->off);
-        const Vec3d to = Above(land, LookHeight * ShipScale::TownMapU0 * ShipScale::Rel());
         const Vec3 sight(to - from);
         return {from,
                 LookRotation(LengthSquared(sight) < 0.0001f ? SkyDirection : sight, SkyDirection)};

@@ -194,14 +194,31 @@ MaterialPtr PaletteMat() {
     return Shared("palette", [](Material& material) { material.Set("_Gloss", 0.1f); });
 }
 
+namespace {
+
+// Each see-through material, and the one it was made from.
+std::map<const Material*, MaterialPtr>& MadeSeeThrough() {
+    static std::map<const Material*, MaterialPtr> made;
+    return made;
+}
+
+}  // namespace
+
 MaterialPtr TransSailMat(const MaterialPtr& opaque) {
     if (!opaque) return nullptr;
     const std::string name = opaque->name + "_trans";
-    return Shared(name, [&](Material& material) {
+    MaterialPtr trans = Shared(name, [&](Material& material) {
         material = *opaque;
         material.name = name;
         MakeSeeThrough(material, SeeThroughQueue);
     });
+    if (trans) MadeSeeThrough().try_emplace(trans.get(), opaque);
+    return trans;
+}
+
+MaterialPtr OpaqueOf(const MaterialPtr& material) {
+    const auto found = MadeSeeThrough().find(material.get());
+    return found == MadeSeeThrough().end() ? material : found->second;
 }
 
 MaterialPtr EnsignMat(std::string_view nation) {

@@ -58,6 +58,8 @@ MaterialPtr RopeMat();
 MaterialPtr PaletteMat();
 // A copy that is blended by "_Alpha".
 MaterialPtr TransSailMat(const MaterialPtr& opaque);
+// The material that a see-through one was made from; any other as it is.
+MaterialPtr OpaqueOf(const MaterialPtr& material);
 // Also null for a nation without a flag.
 MaterialPtr EnsignMat(std::string_view nation);
 // Null when the figurehead keeps its own.

@@ -1,6 +1,7 @@
 #include "render/ships/ship_visual.h"
 
 #include "core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "map/fleet/ship_marker.h"
@@ -19,6 +20,9 @@
 #include "stage/start_views.h"
 #include "stage/weather_view.h"
 
+#include <utility>
+#include <vector>
+
 namespace Korvane {
 namespace {
 
@@ -26,6 +30,7 @@ constexpr double ReconsiderSeconds = 0.5;
 constexpr float FineGunPixels = 900;  // of the hull's length
 
 std::vector<ShipVisual*> running;
+bool hooked = false;
 
 bool Differ(Color a, Color b) {
     return LengthSquared(Vec4(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a)) >= 1e-10f;
@@ -74,6 +79,17 @@ void ShipVisual::OnCreate() {
 
 void ShipVisual::OnEnable() {
     running.push_back(this);
+    if (!std::exchange(hooked, true)) Camera::BeforeRender.Connect(&ShipVisual::BeforeCamera);
+}
+
+// The world's camera follows her fleet after the ships are posed, and jumps when a view starts:
+// a ship's detail chosen before it moved would show her as a far speck under her crew, or not at
+// all. So it is chosen again from where the main camera stands as it draws.
+void ShipVisual::BeforeCamera(Camera& camera) {
+    if (&camera != Camera::Main()) return;
+    for (ShipVisual* ship : running) {
+        if (ship->body && ship->wake->Active) ship->ChooseDetail();
+    }
 }
 
 void ShipVisual::OnDisable() {

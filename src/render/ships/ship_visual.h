@@ -3,7 +3,8 @@
 // The owner attaches it to an object whose Up() is the heading, 10 units above the water, and
 // answers its callbacks. It builds the model when the ship is first shown, builds it again when her
 // class, flag or paint changes, and in each late update floats her, trims her sails and flies her
-// flags. A ship with `WindFn` belongs to a local scene; one without it rides the map's waves.
+// flags. How finely she is drawn is chosen there, and again as the main camera draws, from where it
+// stands then. A ship with `WindFn` belongs to a local scene; one without it rides the map's waves.
 #pragma once
 
 #include "model/avatar_state.h"
@@ -137,6 +138,7 @@ private:
     Lading CurrentLading() const;
     void SyncGuns();
     void ChooseDetail();
+    static void BeforeCamera(Camera& camera);
 
     // In ship_visual_pose.cpp.
     void Animate(float seconds);

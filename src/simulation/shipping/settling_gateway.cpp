@@ -41,6 +41,13 @@ int ShipsOut(const BFleet& fleet) {
         std::ranges::count_if(fleet.ships, [](const auto& ship) { return !ship.Alive(); }));
 }
 
+// Of the ships put out of action, those still afloat struck their colours: they were taken, not
+// sunk.
+int ShipsStruck(const BFleet& fleet) {
+    return static_cast<int>(std::ranges::count_if(
+        fleet.ships, [](const auto& ship) { return !ship.Alive() && ship.structure > 0; }));
+}
+
 std::string Account(const BattleBridge::Result& result, const BFleet& own) {
     const BFleet& foe = own.team == Battle::AttackingTeam ? *result.vf : *result.pf;
     return Format(
@@ -73,7 +80,8 @@ BattleCard CardOf(const BattleBridge::Result& result, const Captain& captain, co
     const BFleet& foe = own.team == Battle::AttackingTeam ? *result.vf : *result.pf;
     BattleCard card{.outcome = std::string(CardOutcome(result, own)),
                     .enemy = foe.name,
-                    .sunk = ShipsOut(foe),
+                    .sunk = ShipsOut(foe) - ShipsStruck(foe),
+                    .captured = ShipsStruck(foe),
                     .lost = ShipsOut(own),
                     .fame = captain.Fame() - before.fame,
                     .rep = RoundToInt(captain.Rep(FoeOf(result, own).culture) - before.rep)};

@@ -49,13 +49,20 @@ void Do(const Refusal& refusal) {
     if (refusal && !refusal->empty()) Say(*refusal);
 }
 
-void DrawToast(float chipBottom) {
+Rect ToastPlate(float chipBottom, const Rect& keepClear) {
+    const float u = U();
+    const float width = PlateWidth(640);
+    const Rect plate{(Screen::Width() - width) / 2, Max(64 * u, chipBottom + 8 * u), width, 48 * u};
+    if (!plate.Overlaps(keepClear)) return plate;
+    return Rect::FromEdges(keepClear.Right() + 8 * u, plate.y, plate.Right(), plate.Bottom());
+}
+
+void DrawToast(float chipBottom, const Rect& keepClear) {
     DrawLandWarning();
     if (toast.empty() || Time::UnscaledNow() >= toastUntil) return;
 
     const float u = U();
-    const float width = PlateWidth(640);
-    const Rect plate{(Screen::Width() - width) / 2, Max(64 * u, chipBottom + 8 * u), width, 48 * u};
+    const Rect plate = ToastPlate(chipBottom, keepClear);
     if (StyledHud) {
         HudStyle::Plate(plate, 0.92f);
     } else {

@@ -1,6 +1,7 @@
 // The one line of news that shows for a few seconds, and the warning of land ahead.
 #pragma once
 
+#include "core/rect.h"
 #include "model/refusal.h"
 
 #include <string_view>
@@ -13,7 +14,11 @@ void Say(std::string_view text);
 // Says why a command was refused, if it was: Do(Actions::Buy(good, 10)).
 void Do(const Refusal& refusal);
 
-// For the screen's pass. The toast keeps below `chipBottom`.
-void DrawToast(float chipBottom);
+// Where the toast stands: below `chipBottom`, and right of `keepClear`, a control in the top left
+// corner that its plate would otherwise cover.
+Rect ToastPlate(float chipBottom, const Rect& keepClear = {});
+
+// For the screen's pass.
+void DrawToast(float chipBottom, const Rect& keepClear = {});
 
 }  // namespace Korvane::GameUI

@@ -62,6 +62,16 @@ void Frame(const Rect& area, const Color& color, float thickness) {
     Fill({area.Right() - thickness, area.y, thickness, area.height}, color);
 }
 
+Rect CaptionArea(const Rect& area) {
+    // A pill keeps its caption off its round ends, as the kit's own pills do; any plate keeps it
+    // off its rim, so that a caption of two lines stays inside.
+    constexpr float PillEnds = 0.3f;
+    constexpr float Corners = 0.12f;
+    constexpr float Rim = 0.1f;
+    const bool pill = area.width >= 1.4f * area.height;
+    return area.Inset((pill ? PillEnds : Corners) * area.height, Rim * area.height);
+}
+
 void BtnPlate(const Rect& area, const Color& color, bool enabled, bool pressed) {
     const Color body = enabled ? color : DisabledGrey;
     if (StyledHud) {
@@ -76,7 +86,8 @@ bool Btn(const Rect& area, std::string_view text, bool enabled, std::optional<Co
          float dp) {
     const bool hit = HitRect(area);
     BtnPlate(area, color.value_or(mBlue), enabled, hit);
-    Text(area, text, dp, Colors::White.WithAlpha(enabled ? 1 : 0.4f), Anchor::MiddleCenter, true);
+    Text(CaptionArea(area), text, dp, Colors::White.WithAlpha(enabled ? 1 : 0.4f),
+         Anchor::MiddleCenter, true);
     return hit && enabled;
 }
 
@@ -161,6 +172,10 @@ void TextCard(const Rect& area, std::string_view text, const Color& edge) {
              Colors::White, Anchor::MiddleLeft);
 }
 
+// The smallest size, in pixels, at which a tile's line of figures stays on one line.
+constexpr float LeastFigurePx = 10;
+constexpr Color FigureColor{0.80f, 0.85f, 0.95f};
+
 Rect PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
              std::string_view line2, std::string_view line3, const Color& line2Color,
              const Color& edge, const Color& nameColor) {
@@ -183,8 +198,17 @@ Rect PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
          Anchor::UpperLeft, true);
     Text({x, secondTop, width, 1.4f * secondPx}, line2, Units(secondPx), line2Color,
          Anchor::UpperLeft, true);
-    Text({x, secondTop + 1.45f * secondPx, width, 1.4f * thirdPx}, line3, Units(thirdPx),
-         {0.80f, 0.85f, 0.95f}, Anchor::UpperLeft);
+    const float thirdTop = secondTop + 1.45f * secondPx;
+    if (thirdPx >= LeastFigurePx) {
+        Text({x, thirdTop, width, 1.4f * thirdPx}, line3, Units(thirdPx), FigureColor,
+             Anchor::UpperLeft);
+    } else if (!line3.empty()) {
+        // Figures too long for one line at a size that can be read take a second one, down to
+        // the card's foot.
+        const Rect room = Rect::FromEdges(x, thirdTop, x + width, area.Bottom() - margin / 2);
+        TextWrap(room, line3, FitWrap(line3, width, room.height, LeastFigurePx, false),
+                 FigureColor);
+    }
     return square;
 }
 

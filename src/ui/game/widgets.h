@@ -23,6 +23,8 @@ bool Btn(const Rect& area, std::string_view text, bool enabled = true,
 bool GlassRound(const Rect& area, const TexturePtr& icon, std::optional<Color> tint = {},
                 bool selected = false, bool enabled = true);
 
+// The part of a button's plate in which its caption is fitted.
+Rect CaptionArea(const Rect& area);
 // A button's plate alone, for a caller that handles the tap itself.
 void BtnPlate(const Rect& area, const Color& color, bool enabled = true, bool pressed = false);
 

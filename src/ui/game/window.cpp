@@ -80,6 +80,14 @@ void DrawPlainBackdrop() {
     }
 }
 
+// The themed backdrop's frieze runs along the foot of the screen, and shows through the glass of a
+// button laid over it.
+Rect AboveFrieze(const Rect& body) {
+    const Rect screen = Screen::Bounds();
+    const float friezeTop = screen.Bottom() - HudStyle::FriezeHeight(screen);
+    return Rect::FromEdges(body.x, body.y, body.Right(), Min(body.Bottom(), friezeTop));
+}
+
 void DrawBar(const Rect& bar, const Theme& theme) {
     if (theme && !HudStyle::Glass) {
         HudStyle::ThemedHeader(bar, *theme);
@@ -223,7 +231,8 @@ Rect FullScreen(std::string_view title, const Back& back) {
 
     const Rect titleRoom = HeaderButtons(bar, HudStyle::Glass, back);
     const float top = PlaceTitle(keptTitle, titleRoom, bar.Bottom(), theme);
-    return Rect::FromEdges(0, top, width, safe.Bottom()).Inset(Margin * k);
+    const Rect body = Rect::FromEdges(0, top, width, safe.Bottom()).Inset(Margin * k);
+    return theme ? AboveFrieze(body) : body;
 }
 
 void VeilIfStillOpen() {

@@ -56,6 +56,19 @@ float FitPx(std::string_view text, float px, float width) {
     return std::min(px, px * width / std::max(1.0f, WK(text, px, true)));
 }
 
+// Inside a pill, clear of its round ends.
+float BadgeRoom(const Rect& badge) {
+    return badge.width - (HudStyle::Glass ? 0.6f * badge.height : 0.2f * badge.height);
+}
+
+// On one line where it fits at a size the game can show, else on two.
+void NameBesideBadge(const std::string& name, const Rect& room, float px) {
+    const float least = GameUI::MinDp * U();
+    const bool wraps = WK(name, least, true) > room.width;
+    TK(name, Anchor::MiddleLeft, true, wraps, room, wraps ? least : FitPx(name, px, room.width),
+       Colors::White);
+}
+
 std::string PairNames(const Wire::DiploPair& pair) {
     return NationLabel(pair.a) + " - " + NationLabel(pair.b);
 }
@@ -71,7 +84,8 @@ void DipBadge(const Rect& r, int state, float px) {
     } else if (Gui::Repainting()) {
         GlassUi::Pill(r, dark, DipStateCols[size_t(state)]);
     }
-    TK(DipStateNames[size_t(state)], Anchor::MiddleCenter, true, false, r, px, Colors::White);
+    const std::string_view name = DipStateNames[size_t(state)];
+    TK(name, Anchor::MiddleCenter, true, false, r, FitPx(name, px, BadgeRoom(r)), Colors::White);
 }
 
 void DipFlag(const Rect& r, std::string_view nat, float px) {
@@ -93,9 +107,7 @@ bool DipNationCard(const Rect& r, std::string_view me, std::string_view other) {
     const float space = r.Right() - in - left;
     const float badgeW = std::min(15 * k, space / 2);
     DipBadge({r.Right() - in - badgeW, r.y + in, badgeW, 4.8f * k}, state, 3 * k);
-    TK(NationLabel(other), Anchor::MiddleLeft, true, false,
-       {left, r.y + in, space - badgeW - k, 5 * k},
-       FitPx(NationLabel(other), 3.6f * k, space - badgeW - k), Colors::White);
+    NameBesideBadge(NationLabel(other), {left, r.y + in, space - badgeW - k, 5 * k}, 3.6f * k);
     TK(DipInfo(pair), Anchor::UpperLeft, false, true,
        Rect::FromEdges(left, r.y + in + 5.4f * k, r.Right() - in, r.Bottom() - in), 3.2f * k,
        iInfo());

@@ -89,8 +89,8 @@ TEST(SynthKit, ThunderIsSilentBeforeItsOnsetAndPeaksAtItsAmplitude) {
 
 TEST(SynthKit, TheBandFilterHoldsItsCentreWithinLimits) {
     const auto tuned = [](const Kit& kit, float f) {
-        Band band;
-        band.Tune(kit, f, 2);
+        Bq band;
+        band.Band(kit, f, 2);
         return band;
     };
     EXPECT_EQ(tuned(Sea, 10).a1, tuned(Sea, 40).a1);
@@ -99,7 +99,7 @@ TEST(SynthKit, TheBandFilterHoldsItsCentreWithinLimits) {
     EXPECT_NE(tuned(Battle, 12000).a1, tuned(Battle, 19845).a1);
 
     // At its centre it passes a sine at full level.
-    Band band = tuned(Sea, 1000);
+    Bq band = tuned(Sea, 1000);
     float peak = 0;
     for (int i = 0; i < 22050; ++i) {
         const float y = band.Run(std::sin(TwoPi * 1000 * static_cast<float>(i) / Sea.sr));

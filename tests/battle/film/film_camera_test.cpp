@@ -2,6 +2,7 @@
 
 #include "battle/film/battle_film.h"
 #include "battle/film/water_arrow.h"
+#include "core/format.h"
 #include "engine/input/synthetic.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -267,6 +268,47 @@ TEST_F(FilmCameraTest, ThePlayerTurnsTiltsAndZoomsAnOrbitAndGivesItBack) {
     const DCam c = director.Update(now);
     EXPECT_LT(Length(film.Cam()->Object().Position() - Vec3(c.px, -c.pz, BattleFilm::SeaZ - c.py)),
               1);
+}
+
+// Two ships a side, in line ahead 120 m apart, the fleets `apart` metres apart across the north.
+std::string Fleets(int apart) {
+    const auto pose = [](int x, int y) { return Format("[{0},{1},90,0,1,100,100,100]", x, y); };
+    const std::string poses =
+        Format("[{0},{1},{2},{3}]", pose(0, 0), pose(-120, 0), pose(0, apart), pose(-120, apart));
+    return Format(R"({{"meta":{{"windFrom":0,"wind":0.5,"turnSeconds":30,"step":1}},
+      "ships":[{{"id":1,"team":0,"name":"A","type":"brig","hullMax":100,"crewMax":100,"rigMax":100}},
+               {{"id":2,"team":0,"name":"B","type":"brig","hullMax":100,"crewMax":100,"rigMax":100}},
+               {{"id":3,"team":1,"name":"C","type":"brig","hullMax":100,"crewMax":100,"rigMax":100}},
+               {{"id":4,"team":1,"name":"D","type":"brig","hullMax":100,"crewMax":100,"rigMax":100}}],
+      "frames":[[0,{0}],[400,{0}]]}})",
+                  poses);
+}
+
+TEST_F(FilmCameraTest, TheFleetAndFlagshipCamerasShowTheSideTheyFollow) {
+    // Each orbit stands behind its side and looks on toward the other; the side it follows,
+    // flagship or whole line, is in the picture however far apart the fleets lie.
+    struct Case {
+        int mode;
+        std::vector<Vec2> shown;  // the ships of the side followed
+    };
+    for (const int apart : {300, 1000}) {
+        const float y = static_cast<float>(apart);
+        for (const Case& c : {Case{1, {{0, 0}, {-120, 0}}}, Case{2, {{0, 0}}},
+                              Case{3, {{0, y}, {-120, y}}}, Case{4, {{0, y}}}}) {
+            mode = c.mode;
+            now = 10;
+            BattleFilm& film = Live(Fleets(apart));
+            Frames(100);
+            const Camera& cam = *film.Cam();
+            for (const Vec2& ship : c.shown) {
+                const Vec3 at = cam.WorldToViewport({ship, BattleFilm::SeaZ});
+                EXPECT_GT(at.z, 0) << "mode " << c.mode << ", " << apart << " m apart";
+                EXPECT_TRUE(at.x > 0.1f && at.x < 0.9f && at.y > 0.1f && at.y < 0.9f)
+                    << "mode " << c.mode << ", " << apart << " m apart: " << at.x << ", " << at.y;
+            }
+            Scene::Clear();
+        }
+    }
 }
 
 TEST_F(FilmCameraTest, ARecordingPlayedOutsideABattleIsTheDirectorsAndLogsItsPath) {

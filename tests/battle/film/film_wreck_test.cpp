@@ -8,6 +8,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_visual.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,47 @@ TEST_F(FilmWreckTest, HullMarksLieWhereTheServerSaysBallsStruck) {
                            n.y * std::cos(h) - n.x * std::sin(h), n.z);
         EXPECT_GT(Dot(server, Vec3d(b.hnx, b.hny, b.hnz)), 0.8) << "ball at " << at.y;
     }
+}
+
+TEST_F(FilmWreckTest, ABallAtHerWaistMarksTheBulwarkItStruck) {
+    // Amidships, between her castles, a ball from ship 1's port gun that the engine finds on the
+    // bulwark above her deck. Her model has planking there too, and her deck 4 m inboard.
+    const ShipShape shape(ReadShipGeoData(ReadFile(AssetsFolder() / "Ships/ShipGeo_galleon.json")));
+    const GeoShip geo(std::shared_ptr<const ShipShape>(&shape, [](const ShipShape*) {}));
+    std::optional<Vec3d> struck;
+    std::string part;
+    for (double up = geo.DeckZ() + 0.5; up < geo.DeckZ() + 1.5 && !struck; up += 0.1) {
+        const Vec3d from(200, 1, up);
+        const auto hit = geo.CastN({from, {-1, 0, 0}}, 400);
+        if (!hit || geo.PartOf(hit->index) != "bulwark") continue;
+        struck = from + Vec3d(-1, 0, 0) * hit->distance;
+        part = Format("{0},{1},{2},{3},{4},{5}", struck->x, struck->y, struck->z, hit->normal.x,
+                      hit->normal.y, hit->normal.z);
+    }
+    ASSERT_TRUE(struck) << "no bulwark amidships";
+    const std::string volley =
+        Format("[10,1,2,1,1,1,0,0,0,5,[[0,\"bulwark\",{0},1,0,40,60,0,1]],[1],[],0,0,1.2]", part);
+    const BattleRecording rec = BattleRecording::Parse(Battle(volley));
+    BattleFilm& shown = Film(rec);
+    ASSERT_TRUE(shown.Effects());
+    To(12);
+
+    const DBall& b = shown.Balls().front();
+    EXPECT_TRUE(b.skin) << "the bulwark is her side";
+    // Her entry hole, the first mark of her batch (a ragged ring of 22 corners about its centre),
+    // lies on the bulwark, though she heels with the sea and her model stands a little apart from
+    // the engine's hull.
+    const SceneObject* holes = Ship(2).model->FindBelow("holes");
+    ASSERT_TRUE(holes);
+    const MeshData& marks = holes->Get<MeshRenderer>()->mesh->Data();
+    ASSERT_GT(marks.positions.size(), 22u);
+    const Vec3 entry = holes->PointToWorld(marks.positions[22]);
+    EXPECT_LT(Distance(entry, Vec3(b.p1)), 1.0f) << "not inboard of where she was struck";
+    const Vec3 dir = Normalized(Vec3(b.p1 - b.p0));
+    const auto met = Physics::RayCastAll({entry - dir, dir}, 2);
+    ASSERT_FALSE(met.empty());
+    EXPECT_NE(met[0].collider->Object().name.find("bulwark"), std::string::npos)
+        << met[0].collider->Object().name;
 }
 
 // What the film tells the battle's sound of blasts and sinkings.
@@ -322,8 +364,11 @@ TEST_F(FilmWreckTest, AMastShotAwayFallsToLeeAndSinks) {
     // The wind from the north blows across her, heading east, to her starboard.
     const BattleRecording rec =
         BattleRecording::Parse(Battle("", From(15, 90, 90, {100, 100, 100, 100}, 2)));
+    // The camera so near that her sails and spars are faded when the mast goes.
+    BattleFilm::CloseSailM = 10000;
     Film(rec);
     To(15.02);
+    BattleFilm::CloseSailM = 50;
     ShipObj& ship = Ship(2);
     ASSERT_EQ(film->MastFallCount(), 1u);
     EXPECT_EQ(heard.impacts, 1) << "the mast breaks with a sound";
@@ -332,9 +377,17 @@ TEST_F(FilmWreckTest, AMastShotAwayFallsToLeeAndSinks) {
             EXPECT_TRUE(r->hidden) << r->Object().name;
         }
     }
-    const SceneObject* pivot = ship.root->FindBelow("mast down 1");
+    SceneObject* pivot = ship.root->FindBelow("mast down 1");
     ASSERT_TRUE(pivot);
     EXPECT_TRUE(ship.model->FindBelow("mast stump 1"));
+    // What falls is the mast itself, not a see-through ghost of it.
+    const auto pieces = pivot->AllInTree<MeshRenderer>();
+    ASSERT_FALSE(pieces.empty());
+    for (const MeshRenderer* piece : pieces) {
+        const float alpha =
+            piece->overrides.Has("_Alpha") ? piece->overrides.GetFloat("_Alpha") : 1;
+        EXPECT_EQ(alpha, 1) << piece->Object().name;
+    }
     To(16.5);
     const Vec3 top = pivot->Rotation() * BattleFilm::UpW;
     EXPECT_GT(Dot(top, ship.root->Right()), 0.5f) << "to starboard";
@@ -366,6 +419,19 @@ TEST_F(FilmWreckTest, AStruckShipFliesAWhiteFlagDownwindUntilSheIsLost) {
     ASSERT_FALSE(ship.origFlagMats.empty());
     for (const auto& look : ship.origFlagMats)
         EXPECT_EQ(look.renderer->material, cloth->Get<MeshRenderer>()->material);
+    // She carries it as she rolls and bobs: its foot keeps its place on her model, and its staff
+    // stands square to her deck.
+    const SceneObject* model = ship.visual->ModelRoot();
+    ASSERT_TRUE(model);
+    const Vec3 foot = model->PointToLocal(flag->Position());
+    for (double t : {18.0, 21.0, 24.0, 27.0}) {
+        To(t);
+        ASSERT_EQ(film->SurrenderFlagOf(ship), flag);
+        EXPECT_LT(Distance(model->PointToLocal(flag->Position()), foot), 0.01f) << t;
+        EXPECT_GT(Dot(flag->Rotation() * Vec3(0, 0, 1), model->Rotation() * Vec3(0, 0, 1)),
+                  std::cos(0.1 * Deg))
+            << t;
+    }
 
     To(30.5);
     EXPECT_FALSE(film->SurrenderFlagOf(ship)) << "lost, she is no longer struck";

@@ -187,5 +187,22 @@ TEST(BattleHost, APursuitCanBeCalledOff) {
     EXPECT_EQ(CtlNum(&last.ctl.back(), "fled", 0), 1);
 }
 
+// A drill is a sparring match: losing a ship of the squadron does not lose it, losing all does.
+TEST(BattleHost, TheDrillIsLostOnlyWithTheWholeSquadron) {
+    struct Case {
+        std::uint64_t seed;
+        int afloat;
+        bool accomplished;
+    };
+    for (const Case& fought : {Case{23758, 4, true}, Case{7920, 0, false}}) {
+        SCOPED_TRACE(fought.seed);
+        const Scenario drill = *MakeScenario(Drill, fought.seed);
+        BattleHost host(drill.setup);
+        FightOut(host);
+        ASSERT_EQ(Tally(host.Run(), PlayerTeam).Saved(), fought.afloat);
+        EXPECT_EQ(drill.accomplished(host.Run()), fought.accomplished);
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::Battle

@@ -1,5 +1,6 @@
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_live.h"
+#include "protocol/battle_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,35 @@ TEST_F(Arena, ABattleLeftWithoutADebriefSaysWhy) {
     EXPECT_EQ(arena.failText, "Battle abandoned");
     EXPECT_EQ(Fleet(Wire::DebriefSide{.start = 5, .alive = 3, .sunk = 1, .escaped = 1}),
               "5 ships: 3 afloat, 1 sunk, 1 escaped");
+}
+
+// The server keeps the battle when the connection drops; the arena opens a new one and asks for
+// what its recording lacks, closing again the turns that no one heard it close.
+TEST_F(Arena, ALostConnectionComesBackToTheBattle) {
+    linked = true;
+    Launch(1);
+    OnMsg("arena_ok|");
+    Run(0.2);
+    ASSERT_EQ(arena.st, St::Battle);
+    OnMsg("arena_kept|7|secret");
+    BattleLive::OnMsg("bhello|30|30|2|10|0");
+    BattleLive::OnMsg(Wire::Write(Wire::BattleSegment{1, R"({"frames":[[0,[]],[1,[]]]})"}));
+    ASSERT_EQ(BattleLive::I->arrive.size(), 1u);
+    BattleLive::I->actDone.insert(1);
+
+    linked = false;
+    Run(0.5);
+    EXPECT_EQ(connects, 1) << "once, while it is not yet connected";
+    linked = true;
+    Run(0.2);
+    const auto asked = [this] { return std::ranges::count(sent, "arena_back|7|secret|1"); };
+    EXPECT_EQ(asked(), 0) << "it waits for arena_ok";
+    OnMsg("arena_ok|");
+    Run(0.2);
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(BattleLive::I->actDone.contains(1)) << "the turn is closed again";
+    Run(1);
+    EXPECT_EQ(asked(), 1);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ TEST(BattleCompass, SitsInTheLowerLeftAtAboutOneSize) {
         float u, d, x, y;
     };
     const Case cases[] = {
-        // Portrait lifts it over the bottom bar.
-        {1080, 1920, 0, 1.5f, 113.4f, 12 + 1.32f * 113.4f, 1920 - 6 - 297 - 30 - 62.37f},
-        {1280, 720, 0, 1, 75.6f, 8 + 1.32f * 75.6f, 720 - 6 - 80 - 0.55f * 75.6f},
+        // Portrait lifts it over the bottom bar; both keep it above the Retreat button.
+        {1080, 1920, 0, 1.5f, 113.4f, 12 + 1.32f * 113.4f, 1920 - 6 - 297 - 30 - 66 - 62.37f},
+        {1280, 720, 0, 1, 75.6f, 8 + 1.32f * 75.6f, 720 - 6 - 80 - 44 - 0.55f * 75.6f},
         // A small screen keeps the least radius; a notch moves it right.
-        {400, 300, 30, 1, 44, 8 + 1.32f * 44 + 30, 300 - 6 - 80 - 0.55f * 44},
+        {400, 300, 30, 1, 44, 8 + 1.32f * 44 + 30, 300 - 6 - 80 - 44 - 0.55f * 44},
         // A huge one is held at three times the letters and 140 px.
-        {4000, 3000, -5, 3, 140, 24 + 1.32f * 140, 3000 - 6 - 240 - 0.55f * 140},
+        {4000, 3000, -5, 3, 140, 24 + 1.32f * 140, 3000 - 6 - 240 - 132 - 0.55f * 140},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << "x" << c.H);

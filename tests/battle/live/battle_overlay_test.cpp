@@ -1,5 +1,6 @@
 #include "battle/live/battle_overlay.h"
 #include "battle/film/battle_film.h"
+#include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
 #include "battle/live/overlay_icons.h"
 #include "core/format.h"
@@ -339,7 +340,7 @@ TEST(HudIcons, OrderIcons) {
 class HudOnScreen : public Hud {
 protected:
     void SetUp() override {
-        engine = std::make_unique<OffscreenEngine>(1280, 720);
+        engine = std::make_unique<OffscreenEngine>(int(size.x), int(size.y));
         Hud::SetUp();
         engine->Frame(2);
     }
@@ -353,7 +354,37 @@ protected:
         return p.point;
     }
     std::unique_ptr<OffscreenEngine> engine;
+    Vec2 size{1280, 720};
 };
+
+class HudUpright : public HudOnScreen {
+protected:
+    HudUpright() { size = {720, 1280}; }
+};
+
+// While the orders are locked, the strip that says so covers no part of the doctrine, and the
+// wind compass lies clear of "Retreat".
+void ExpectLegibleWhileLocked(OffscreenEngine& engine, Vec2 size) {
+    BattleLive::I->playing = true;
+    BattleLive::I->tPlay = 25.1;
+    engine.Frame(40);
+    const float u = std::clamp(std::min(size.x, size.y) / 720, 1.0f, 3.0f);
+    const auto words = Gui::FindText("ORDERS LOCKED • CALCULATING");
+    ASSERT_TRUE(words);
+    const Rect strip = Rect::Centered(words->area.Center(), 300 * u, 26 * u);
+    for (const std::string_view text :
+         {"FORMATION", "Line / Turn Together", "FIRE STYLE", "Free", "Every ship its best target",
+          "STANCE", "Defensive", "Holds the piercing range", "Retreat"}) {
+        const auto drawn = Gui::FindText(text);
+        ASSERT_TRUE(drawn) << text;
+        EXPECT_FALSE(drawn->area.Overlaps(strip)) << text;
+    }
+
+    const Rect retreat = Rect::Centered(Gui::FindText("Retreat")->area.Center(), 128 * u, 38 * u);
+    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0);
+    EXPECT_FALSE(
+        Rect::Centered(compass.anchor, 2.4f * compass.d, 1.1f * compass.d).Overlaps(retreat));
+}
 
 TEST_F(HudOnScreen, DoctrineCardsSendTheChoice) {
     ASSERT_TRUE(engine->Tap("STANCE"));
@@ -376,6 +407,14 @@ TEST_F(HudOnScreen, ALockedPanelIgnoresTapsAndSaysSo) {
     EXPECT_FALSE(Gui::FindText("Aggressive")) << "no card opens";
     ASSERT_TRUE(engine->Tap("Retreat"));
     EXPECT_THAT(sent, IsEmpty());
+}
+
+TEST_F(HudOnScreen, LockedOrdersStayLegible) {
+    ExpectLegibleWhileLocked(*engine, size);
+}
+
+TEST_F(HudUpright, LockedOrdersStayLegible) {
+    ExpectLegibleWhileLocked(*engine, size);
 }
 
 TEST_F(HudOnScreen, ATapOnAnEnemyShipTargetsHerFleet) {

@@ -1,7 +1,10 @@
 // The engine's sound, rendered through the loopback device into memory.
 #include "engine/audio/audio.h"
 #include "engine/audio/clip.h"
+#include "engine/audio/listener.h"
 #include "engine/audio/source.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 
 #include "core/files.h"
 
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <thread>
+#include <tuple>
 
 namespace Korvane::Audio {
 namespace {
@@ -108,6 +112,59 @@ TEST_F(Loopback, APlacedSourceFollowsItsDistanceCurve) {
     placed.SetPosition(Vec3(10, 1000, 0));
     Update();
     EXPECT_LT(Settled().Both() / full, 0.01);
+}
+
+// The pitch of the left channel, from its rising zero crossings.
+double PitchHz(int frames) {
+    const std::vector<float> mix = Render(frames);
+    int rising = 0;
+    for (size_t i = 2; i < mix.size(); i += 2) {
+        rising += mix[i - 2] < 0 && mix[i] >= 0;
+    }
+    return rising / (double(frames) / MixRate());
+}
+
+TEST_F(Loopback, TheListenersMotionShiftsOnlyTheSourcesThatTakeADopplerShift) {
+    Source placed;
+    placed.SetClip(Tone(4));
+    placed.SetLoop(true);
+    placed.SetSpatial([](float) { return 1.0f; });
+    placed.SetPosition(Vec3(0, 100, 0));
+    // The ears fly at 100 m/s toward the source.
+    SetListener(Vec3(0), Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(0, 100, 0));
+    placed.Play();
+    for (const auto& [level, low, high] :
+         {std::tuple{0.0f, 990.0, 1010.0}, std::tuple{0.3f, 1060.0, 1150.0},
+          std::tuple{1.0f, 1250.0, 1500.0}}) {
+        placed.SetDoppler(level);
+        Update();
+        Render(2048);
+        const double hz = PitchHz(22050);
+        EXPECT_GT(hz, low) << "Doppler level " << level;
+        EXPECT_LT(hz, high) << "Doppler level " << level;
+    }
+}
+
+TEST_F(Loopback, ACameraThatCutsElsewhereBendsNoPitch) {
+    Source placed;
+    placed.SetClip(Tone(4));
+    placed.SetLoop(true);
+    placed.SetSpatial([](float) { return 1.0f; });
+    placed.SetPosition(Vec3(0, 1000, 0));
+    placed.Play();
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.Add<Listener>();
+    const auto frameTo = [&camera](float y) {
+        camera.SetPosition(Vec3(0, y, 0));
+        Scene::Update(1.0 / 60);
+        Update();
+        Render(2048);
+        return PitchHz(4410);
+    };
+    frameTo(0);
+    EXPECT_GT(frameTo(100.0f / 60), 1250) << "flying at 100 m/s toward it";
+    EXPECT_NEAR(frameTo(500), 1000, 10) << "a cut of 500 m in a frame is no flight";
+    Scene::Clear();
 }
 
 TEST_F(Loopback, AOneShotEndsAndALoopGoesOn) {

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "render/characters/ship_crew.h"
+#include "render/ships/ship_body.h"
 #include "support/fleet_scene.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,31 @@ TEST(ShipCrew, ShowsOnlyInThePicture) {
         shown.push_back(crew->Shown());
     }
     EXPECT_NE(shown[0], shown[1]);
+}
+
+// The deck camera follows the fleet after the ships are posed. In the first frame after it jumps,
+// nearer or farther, a ship is drawn as it now sees her: not as a far speck under her crew drawn in
+// full, nor in full for a camera that has gone.
+TEST(ShipCrew, HerHullIsDrawnForWhereTheCameraStandsNow) {
+    FleetScene scene({"galleon"}, {320, 180});
+    scene.Pass(1);
+    scene.ShowDeck(180, 18, 12);
+    const ShipVisual& ship = scene.Flagship();
+    const auto settled = [&](float distance) {
+        FleetCamera::SetOrbit({180, 18, distance});
+        scene.Frame(4);
+        return ship.Body()->GetDetail();
+    };
+    const ShipBody::Detail near = settled(12), far = settled(60);
+    ASSERT_EQ(near, ShipBody::Detail::Near);
+    ASSERT_LT(far, near);
+    for (const auto& [distance, detail] : {std::pair(12.0f, near), std::pair(60.0f, far)}) {
+        settled(distance == 12 ? 60 : 12);
+        FleetCamera::SetOrbit({180, 18, distance});
+        scene.Frame(1);
+        EXPECT_EQ(ship.Body()->GetDetail(), detail) << distance;
+        EXPECT_EQ(ship.Crew()->Shown(), distance == 12) << distance;
+    }
 }
 
 // A camera at a point of the ship's model looking at another, in the model's frame: x across, y to

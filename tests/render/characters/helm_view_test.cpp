@@ -143,11 +143,62 @@ TEST(HelmView, AnUnarmedFlagshipShowsABatteryOnlyInTheBroadside) {
 
 TEST(HelmView, HarbourEyeIsBehindTheWheelOnlyWhileTheViewIsOff) {
     HelmScene scene;
-    const std::optional<Eye> eye = HarborEye(FleetMarker::I->Object());
+    const Vec3d town = scene.Root().ExactPosition() + Vec3d(0, 500, 0);
+    const std::optional<Eye> eye = HarborEye(FleetMarker::I->Object(), town);
     ASSERT_TRUE(eye);
     EXPECT_GT(Length(eye->off), 0.1f);
     Enter();
-    EXPECT_FALSE(HarborEye(FleetMarker::I->Object()));
+    EXPECT_FALSE(HarborEye(FleetMarker::I->Object(), town));
+}
+
+// A carrack's and a galleon's wheel stands before the mizzen, so that the place behind it lies at
+// the mast's foot; a caravel's stands aft of all her masts, and her eye stays where it is.
+TEST(HelmView, HarbourEyeHasNoMastCloseBeforeItWhereverTheTownLies) {
+    for (const char* cls : {"carrack", "galleon", "caravel"}) {
+        HelmScene scene({cls});
+        SceneObject& root = scene.Root();
+        const HullInfo info = *Analyse(root);
+        const Vec3 scale = root.WorldScale();
+        const float near = 0.2f * info.hull.Size().y * scale.y;
+        std::vector<Bounds> masts;  // in the world
+        for (MeshRenderer* part : root.AllInTree<MeshRenderer>()) {
+            const std::string& name = part->Object().name;
+            if (name.find("mast") != std::string::npos && name.find("ensign") == std::string::npos)
+                masts.push_back(part->mesh->GetBounds().Transformed(part->Object().ToWorld()));
+        }
+        ASSERT_GE(masts.size(), 2u) << cls;
+        std::vector<Vec3> eyes;
+        for (const float bearing : {0.0f, 35.0f, -35.0f, 90.0f, 180.0f}) {
+            // Far off on that bearing from her bow, at her waterline.
+            const Vec2 way = Rotated(Vec2(0, 1), bearing);
+            const Vec3 inModel = info.helmLocal + Vec3(400.0f * way, 0);
+            const Vec3d town =
+                root.ExactPosition() +
+                Vec3d(root.Rotation() * (scale * Vec3(inModel.x, inModel.y, info.waterZ)));
+            const Eye eye = *HarborEye(FleetMarker::I->Object(), town);
+            const Vec3d from = eye.rootPos + Vec3d(eye.off);
+            eyes.push_back(eye.off);
+            const Vec3 sight = Normalized(Vec3(town - from));
+            const auto inAMast = [&](float along) {
+                const Vec3 point = Vec3(from) + along * sight;
+                return std::ranges::any_of(masts, [&](const Bounds& mast) {
+                    return glm::all(glm::greaterThanEqual(point, mast.min)) &&
+                           glm::all(glm::lessThanEqual(point, mast.max));
+                });
+            };
+            std::optional<float> blocked;
+            for (float along = 0; along <= near && !blocked; along += near / 100) {
+                if (inAMast(along)) blocked = 0.2f * along / near;
+            }
+            EXPECT_FALSE(blocked) << cls << " looking " << bearing
+                                  << " degrees off her bow: a mast " << blocked.value_or(0)
+                                  << " of her length before the eye";
+        }
+        if (std::string_view(cls) == "caravel") {
+            for (const Vec3& eye : eyes)
+                EXPECT_LT(Length(eye - eyes.front()), 1e-3f) << "the caravel's eye moved";
+        }
+    }
 }
 
 // ---- The analysis of a model, on a box model of named parts -------------------------------

@@ -87,6 +87,56 @@ TEST_F(Widgets, ALabelShrinksRatherThanBreakAWord) {
     wordWrap = true;
 }
 
+// Whether `p` lies inside a pill that fills `area`: a bar between two half discs.
+bool InsidePill(const Rect& area, Vec2 p) {
+    const float r = area.height / 2;
+    const float x = Clamp(p.x, area.x + r, area.Right() - r);
+    return Length(p - Vec2(x, area.Center().y)) <= r;
+}
+
+TEST_F(Widgets, ACaptionStaysInsideItsPill) {
+    struct Case {
+        std::string_view caption;
+        Rect area;
+        float dp;
+    };
+    // Buttons as a 1280 x 720 screen shows them: a tile's pair of buttons on the pier, the yard's
+    // wide buttons, and a reserve ship's.
+    const Case cases[] = {
+        {"+10 d · 319", {658, 266, 110, 56}, 3 * FixK() / U()},
+        {"Fill up · 1274", {779, 266, 110, 56}, 3 * FixK() / U()},
+        {"Order a new ship (choose profile) · 15000", {18, 526, 614, 80}, 3.8f * FixK() / U()},
+        {"Replace a ship (sell or store one of yours)", {648, 526, 614, 80}, 3.8f * FixK() / U()},
+        {"To fleet", {300, 400, 96, 40}, 3.4f * FixK() / U()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Show([&] { Btn(c.area, c.caption, true, {}, c.dp); });
+        const auto drawn = Gui::FindText(c.caption);
+        ASSERT_TRUE(drawn);
+        const Rect& text = drawn->area;
+        for (const Vec2& corner : {Vec2(text.x, text.y), Vec2(text.Right(), text.y),
+                                   Vec2(text.x, text.Bottom()), Vec2(text.Right(), text.Bottom())})
+            EXPECT_TRUE(InsidePill(c.area, corner)) << corner.x << ", " << corner.y;
+    }
+}
+
+// A yard's card at 1280 x 720 and at 720 x 1280: its figures take two lines rather than shrink
+// below what can be read, and stay on the card.
+TEST_F(Widgets, ATilesFiguresStayLegible) {
+    const std::string_view figures = "Class IV · hold 240 · crew 70";
+    const float oneLine = Gui::TextSize(figures, {.size = 10}).y;
+    for (const Rect& card : {Rect{107, 470, 200, 107}, Rect{20, 600, 224, 120}}) {
+        SCOPED_TRACE(card.width);
+        Show([&] { PicTile(card, nullptr, "Carrack", "Buy 9000", figures, Colors::White, gEdge); });
+        const auto drawn = Gui::FindText(figures);
+        ASSERT_TRUE(drawn);
+        EXPECT_GT(drawn->area.height, oneLine) << "on two lines at 10 px or more";
+        EXPECT_LE(drawn->area.Bottom(), card.Bottom());
+        EXPECT_LE(drawn->area.Right(), card.Right());
+    }
+}
+
 TEST_F(Widgets, TabsTakeMoreRowsWhenTheirLabelsNeedThem) {
     const std::vector<std::string> names{"Governorship", "Treasury", "Nations", "Needs", "Invest"};
     float used = 0;

@@ -459,6 +459,8 @@ TEST_F(Diplomacy, MyNationShowsTheOthersAndACardListsEveryPairOfTheNation) {
     EXPECT_TRUE(Shows("Your nation: " + NationLabel("portuguese")));
     ASSERT_TRUE(Shows(NationLabel("english")));
     EXPECT_TRUE(Shows("Relations +55"));
+    // No name runs into its badge, not even the longest.
+    EXPECT_EQ(LayoutFaults("hub_diplomacy_mine", "Diplomacy · " + GameUI::Me().name), "");
 
     ASSERT_TRUE(engine.Tap(NationLabel("english")));
     engine.Frame();

@@ -47,7 +47,7 @@ void DrawSeaHud() {
     DrawControls();
     DrawChip();
     DrawWxChip();
-    DrawNotices();
+    DrawNotices(G(MiniUp()));
 }
 
 void DrawPanel() {
@@ -71,9 +71,9 @@ void InstallSea() {
     DiscoveryUI::Install();
 }
 
-void DrawNotices() {
+void DrawNotices(const Rect& keepClear) {
     DrawPortraitStrip();
-    DrawToast(ChipG().Bottom());
+    DrawToast(ChipG().Bottom(), keepClear);
 }
 
 void DrawSea() {

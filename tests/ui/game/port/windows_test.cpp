@@ -16,6 +16,7 @@
 #include "ui/game/ways_out.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
+#include "ui/kit/port_theme.h"
 #include "ui/kit/settings.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,14 @@ protected:
         Settle();
         Wait(4);
         EXPECT_EQ(LayoutFaults(Format("port_{0}", name)), "") << name;
+        if (bld != Bld::None) ExpectClearOfTheFrieze(name);
+    }
+
+    // The band along the foot of a window's backdrop shows through any button laid over it.
+    static void ExpectClearOfTheFrieze(std::string_view name) {
+        const float top = Screen::Bounds().Bottom() - HudStyle::FriezeHeight(Screen::Bounds());
+        for (const DrawnText& text : Gui::DrawnTexts())
+            EXPECT_LE(text.area.Bottom(), top) << name << ": " << text.text;
     }
 
     // Near each of its corners in turn.

@@ -12,6 +12,7 @@
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/map_picture.h"
 #include "ui/game/switches.h"
+#include "ui/game/toast.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,22 @@ protected:
 };
 
 // The compact HUD and the classic one, each over the globe and over the flat minimap.
+// "Plotting course..." and the rest of the news keep off the minimap, the clock and the buttons
+// along the top.
+TEST(SeaHud, TheToastCoversNoControlAtTheTop) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        const SeaRig rig(size.x, size.y);
+        const Rect minimap = G(MiniUp());
+        const Rect toast = ToastPlate(ChipG().Bottom(), minimap);
+        EXPECT_TRUE(Screen::Bounds().Contains(toast.Position() + toast.Size()));
+        for (const Rect& control :
+             {minimap, ClockG(), ViewBtnG(), FilterBtnG(), ChatBtnG(), RecBtnG(), ChipG()}) {
+            EXPECT_FALSE(toast.Overlaps(control))
+                << size.x << "x" << size.y << ": " << control.x << ", " << control.y;
+        }
+    }
+}
+
 TEST(SeaHud, ItsPartsStayOnTheScreenAndApart) {
     for (const Vec2i& size :
          {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080), Vec2i(1024, 768)}) {
