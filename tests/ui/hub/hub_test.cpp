@@ -387,5 +387,19 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     EXPECT_FALSE(hub.capPickShip);
 }
 
+TEST(HubPortrait, ASummaryThatNeedsASecondPageOfCardsKeepsClearOfThePager) {
+    HubScreen rig(720, 1280);
+    const AtScopeExit close([] { CloseAll(); });
+    // Three ships and the formation's card fill one page until the long summary takes its room.
+    Captain& me = GameUI::Me();
+    ASSERT_FALSE(me.ships.empty());
+    while (me.ships.size() < 3)
+        me.ships.push_back(std::make_shared<Ship>(*me.ships.front()));
+    OpenSecNow(SecFormation, -1, false);
+    rig.engine.Frame();
+    ASSERT_TRUE(rig.Shows("1/2"));
+    EXPECT_EQ(rig.LayoutFaults("hub_formation", "Formation · " + me.name), "");
+}
+
 }  // namespace
 }  // namespace Korvane::Hub
