@@ -31,6 +31,7 @@ inline Hook<bool()> InputFree;
 
 // What it takes from the open world.
 inline bool LiveSky = true;
+inline bool LiveLight = true;  // The harbour's camera draws in the world's day and night.
 inline bool LiveWeather = true;
 inline bool LiveClouds = true;
 inline bool SkyAtPort = true;  // The sky is the one over `SkyAnchor`, the port's dock.

@@ -24,6 +24,7 @@ namespace Korvane::PortScene3D {
 namespace {
 
 constexpr float HeaderUnits = 54;
+constexpr float MarginUnits = 8;
 constexpr float BadgeUnits = 28;
 
 // The layout the view is asked for; it is made again for another port, screen or fleet.
@@ -31,20 +32,23 @@ struct Preview {
     std::optional<PortSceneModel> model;
     std::string portId;
     int w = 0, h = 0, ships = -1;
+    bool yard = false;
 } preview;
 
 const PortSceneModel& ModelFor(const PortData& port, int w, int h, int ships) {
+    const bool yard = YardHasShips(port);
     if (!preview.model || preview.portId != port.id || preview.w != w || preview.h != h ||
-        preview.ships != ships) {
-        const std::vector<PortElem> offered = GameUI::PiwElems(port);
-        const bool yard = std::ranges::count(offered, PortElem::Yard) > 0;
+        preview.ships != ships || preview.yard != yard) {
         const PortFacts facts = PortFacts::For(port, yard, true, false, false);
-        preview.model = PortSceneModel::Build(&port, facts, ships, static_cast<float>(w),
-                                              static_cast<float>(h), 0, 0);
+        // The picture lies below the header, within a margin of the screen's edges.
+        preview.model =
+            PortSceneModel::Build(&port, facts, ships, static_cast<float>(w), static_cast<float>(h),
+                                  HeaderUnits * GameUI::U(), MarginUnits * GameUI::U());
         preview.portId = port.id;
         preview.w = w;
         preview.h = h;
         preview.ships = ships;
+        preview.yard = yard;
         Scroll = preview.model->layout.CenteredScroll();
     }
     return *preview.model;

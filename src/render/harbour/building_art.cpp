@@ -60,7 +60,6 @@ TexturePtr LoadStore(const std::string& name) {
     if (!file || file->size() < ShortestFile) return nullptr;
     auto image = Image::Decode(*file);
     if (!image || Min(image->width, image->height) < SmallestSide) {
-        Log::Warn("[BuildingArt] {0}: not a usable picture", name);
         ContentStore::Reject(name);
         return nullptr;
     }

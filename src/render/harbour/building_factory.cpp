@@ -1,6 +1,5 @@
 #include "render/harbour/building_factory.h"
 
-#include "core/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -40,14 +39,6 @@ SceneObject& Build(const BuildingLook& look, const CityTemplate* town, SceneObje
     root.SetLocalPosition(Vec3(0));
     root.SetLocalRotation(Quat(1, 0, 0, 0));
     root.SetLocalScale(1);
-    if (!town) {
-        for (const LookPart& part : look.parts) {
-            if (part.mode != ColMode::Fixed) {
-                Log::Warn("[PortHarbor] the look {0} needs the town's colours", look.id);
-                break;
-            }
-        }
-    }
     for (const LookPart& part : look.PartsFor(variant)) {
         const float x = part.x * cellW, y = part.y * cellW, z = part.z * cellW;
         const float w = part.w * cellW, h = part.h * cellW, d = part.d * cellW;

@@ -528,7 +528,7 @@ void HouseCell(Br& b, int seed, bool detail, bool lights) {
     const float y1 = 0.1f + 0.1f * static_cast<float>(FloorMod(seed, 3));
     float x = -0.5f;
     for (int i = 0; i < 3; ++i) {
-        const int si = seed + i;
+        const int si = SeedPlus(seed, i);
         int floors = RoundToInt(st.tall * (si % 2 == 0 ? 2.0f : 3.0f));
         if (scene.L.kind == 0) --floors;
         floors = Max(floors, 1);
@@ -537,7 +537,7 @@ void HouseCell(Br& b, int seed, bool detail, bool lights) {
         PortCity::Townhouse(b, x0, x1, y0, y1, floors, 0.26f, st.Wall(si),
                             i % 2 == 0 ? st.roof : st.roof2, st, st.roofKind, detail, si);
         if (lights && WindowLights && NightLights::On)
-            WindowLamps(b, x0, x1, y0, floors, seed + 7 * i);
+            WindowLamps(b, x0, x1, y0, floors, SeedPlus(seed, 7 * i));
         x += Widths[i];
     }
 }

@@ -30,6 +30,9 @@ inline float PitchMin = 6;  // degrees
 inline float PitchMax = 62;
 inline float YawMax = 80;  // either side of the view straight in from the sea
 
+// The town's packaged textures repeat once in so many metres while the harbour's camera draws.
+inline float TownTile = 6;
+
 // "ok" or "err", and what was built or what went wrong.
 inline std::string Status = "-";
 

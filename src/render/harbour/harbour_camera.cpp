@@ -15,6 +15,7 @@
 #include "navigation/seat.h"
 #include "render/harbour/harbour_orbit.h"
 #include "render/harbour/harbour_scene.h"
+#include "render/harbour/port_buildings.h"
 #include "render/harbour/port_in_world.h"
 #include "render/ships/ship_visual.h"
 #include "render/sky/weather_view.h"
@@ -76,11 +77,7 @@ Target ViewTarget() {
     const auto place = scene.elemPos.find(focus);
     if (PortInWorld::Mode() == PortInWorld::View::Building && place != scene.elemPos.end()) {
         const Vec4 at = place->second;
-        return {{at.x, at.y, at.z},
-                2.4f * at.w + 18,
-                16,
-                12,
-                "b" + std::to_string(static_cast<int>(focus))};
+        return {{at.x, at.y, at.z}, 2.4f * at.w + 18, 16, 12, "b" + std::string(ElemWord(focus))};
     }
     if (PortInWorld::Mode() == PortInWorld::View::Ship) {
         if (scene.ships.empty()) return {{0, -L.mainLen / 2, 7}, 60, 14, 28, "s"};

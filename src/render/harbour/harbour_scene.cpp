@@ -26,6 +26,7 @@
 #include "navigation/seat.h"
 #include "render/harbour/city_template.h"
 #include "render/harbour/harbour_fade.h"
+#include "render/harbour/port_buildings.h"
 #include "render/harbour/port_development.h"
 #include "render/harbour/port_tier.h"
 #include "render/ships/ship_visual.h"
@@ -34,8 +35,6 @@
 #include "render/sky/water_reflections.h"
 #include "render/sky/weather_view.h"
 #include "render/towns/towns.h"
-#include "simulation/core/port_state.h"
-#include "simulation/core/shipyard_stock.h"
 #include "simulation/core/world_sim.h"
 #include "stage/directors.h"
 #include "stage/port_in_world.h"
@@ -64,7 +63,7 @@ constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
 struct Saved {
-    float curve = 0, seaFog = 0, fogOfWar = 0;
+    float curve = 0, seaFog = 0, fogOfWar = 0, townTile = 0;
     Vec4 wx{0};
 };
 
@@ -164,15 +163,7 @@ float LongestOther(const Captain& player) {
 bool HasSlipway(const PortData& port) {
     const std::span<const PortElem> set =
         PortDevelopment::SetFor(port.type, PortDevelopment::LevelOf(port));
-    if (std::ranges::find(set, PortElem::Yard) != set.end()) return true;
-    try {
-        if (!WorldSim::I) return false;
-        PortState& state = State(*WorldSim::I, port);
-        EnsureYard(*WorldSim::I, state);
-        return !state.yard.empty();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return std::ranges::find(set, PortElem::Yard) != set.end() || YardHasShips(port);
 }
 
 void StyleOf(const PortData& port) {
@@ -635,6 +626,8 @@ void BeginCam(Camera& camera) {
     globals.Set("_Curve", 0.0f);
     saved.seaFog = globals.GetFloat("_SeaFog");
     globals.Set("_SeaFog", 1.0f);
+    saved.townTile = globals.GetFloat("_TownTile");
+    globals.Set("_TownTile", TownTile);
     saved.wx = globals.GetVector("_WxSh");
     globals.Set("_WxSh", Vec4(0, saved.wx.y, saved.wx.z, saved.wx.w));
     // So the shaders that can leave both out do not work them out for every vertex.
@@ -654,6 +647,7 @@ void EndCam(Camera& camera) {
     globals.Set("_FogOn", saved.fogOfWar);
     globals.Set("_Curve", saved.curve);
     globals.Set("_SeaFog", saved.seaFog);
+    globals.Set("_TownTile", saved.townTile);
     globals.Set("_WxSh", saved.wx);
     globals.SetKeyword(UniformId::Of("NO_FOG_OF_WAR"), false);
     globals.SetKeyword(UniformId::Of("NO_CLOUD_SHADOW"), false);
@@ -726,7 +720,7 @@ void ConnectHooks() {
         return Covering && camera && camera->Enabled() ? camera : nullptr;
     });
     LightsWorld.Connect([](const Camera& camera) {
-        return LiveSky && DayNight::Active && scene.root && &camera == harbour.hcam.Get();
+        return LiveLight && DayNight::Active && scene.root && &camera == harbour.hcam.Get();
     });
     SkyAnchor.Connect(Anchor);
     ElemOnScreen.Connect(ElemOnScreenNow);

@@ -18,6 +18,7 @@
 #include "stage/port_elem.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -275,6 +276,10 @@ void BuildTrees(MB& mb, const PortData& port);
 // ---- The dressing (dock_dressing.cpp) ----
 
 std::int32_t StableSeed(std::string_view text);
+// A seed moved on by `k`, wrapping at 32 bits as the text hash does.
+constexpr int SeedPlus(int seed, int k) {
+    return static_cast<int>(static_cast<std::uint32_t>(seed) + static_cast<std::uint32_t>(k));
+}
 bool Free(float x, float y, float r);
 bool Spot(Random& random, float r, float y0, float y1, float& x, float& y);
 void DockProps(Br& b, float stairW, float stairE);

@@ -30,19 +30,16 @@ std::map<std::string, ShipSize> dimCache;
 
 ShipSize Measure(const ShipModel& model) {
     float ymax = -Infinity, ymin = Infinity, w = 0;
-    bool found = false;
     for (const ShipPart& part : model.parts) {
         if (!part.mesh) continue;
         const Bounds& box = part.mesh->GetBounds();
-        found = true;
         ymax = Max(ymax, box.max.y);
         ymin = Min(ymin, box.min.y);
         if (part.node.find("hull") != std::string::npos)
             w = Max(w, Max(std::abs(box.min.x), std::abs(box.max.x)));
     }
-    if (!found) return {24, 2.88f};
-    if (ymax <= ymin) return Unmeasured;
-    const float len = (ymax - ymin) * ShipVisual::ModelK;
+    // A model without meshes keeps the unmeasured length, and a beam in proportion to it.
+    const float len = ymax > ymin ? (ymax - ymin) * ShipVisual::ModelK : Unmeasured.len;
     const float halfB =
         w > 0.3f ? Clamp(w * ShipVisual::ModelK, 1.2f, 7) : Clamp(0.12f * len, 1.5f, 6);
     return {len, halfB};

@@ -65,7 +65,7 @@ void Houses(MB& mb, int rows, int seed, float r0, std::vector<Reserved>& reserve
                        r.y < front + 0.8f * v;
             });
             if (overlaps) continue;
-            const int cellSeed = seed + 977 * i + RoundToInt(3 * x);
+            const int cellSeed = SeedPlus(seed, 977 * i + RoundToInt(3 * x));
             if (L.kind == 0 && (cellSeed & 24) == 0) continue;
             Br b = Brush(mb, x, front + 0.4f * v, Ground(x, front), v);
             PortCity::Plinth(b, -0.5f, -0.4f, 0.5f, 0.4f, 0.3f, scene.style);
@@ -170,19 +170,21 @@ void BuildTown(MB& mb, const PortData& port) {
     int place = 0;
     for (const PortElem e : {PortElem::Market, PortElem::Tavern, PortElem::Shop, PortElem::Guild}) {
         if (!Has(set, e)) continue;
-        PlaceMain(mb, e, Places[place] * f, r0, f, d + 31 * place, reserved);
+        PlaceMain(mb, e, Places[place] * f, r0, f, SeedPlus(d, 31 * place), reserved);
         ++place;
     }
     if (L.kind > 0 && L.townHalfX > f / 2 + 3.55f * f) {
         for (const float x : {-3.55f * f, 3.55f * f})
-            PlaceLook(mb, "warehouse", x, r0, f, d + 77, reserved, PortElem::None);
+            PlaceLook(mb, "warehouse", x, r0, f, SeedPlus(d, 77), reserved, PortElem::None);
     }
     if (L.hasSlip) {
-        PlaceLook(mb, "warehouse", L.slipX, L.slipY1 + 1.5f, 14, d + 55, reserved, PortElem::None);
+        PlaceLook(mb, "warehouse", L.slipX, L.slipY1 + 1.5f, 14, SeedPlus(d, 55), reserved,
+                  PortElem::None);
     }
     if (Has(set, PortElem::Palace) && rows > 1) {
         const int m = L.kind >= 2 ? 2 : 1;
-        PlaceMain(mb, PortElem::Palace, 0, r0 + 24 * Min(rows - 1, m), 1.5f * f, d + 101, reserved);
+        PlaceMain(mb, PortElem::Palace, 0, r0 + 24 * Min(rows - 1, m), 1.5f * f, SeedPlus(d, 101),
+                  reserved);
     }
     struct Church {
         const char* kind;

@@ -1,6 +1,7 @@
 #include "render/harbour/port_art.h"
 
 #include "core/ordered_map.h"
+#include "core/random.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
 #include "engine/render/texture.h"
@@ -69,10 +70,8 @@ public:
     }
 
 private:
-    double Rnd() { return std::uniform_real_distribution<double>(0, 1)(random_); }
-    int Ri(int a, int b) {
-        return a + std::min(Trunc(static_cast<float>(Rnd() * (b - a))), b - a - 1);
-    }
+    double Rnd() { return random_.NextDouble(); }
+    int Ri(int a, int b) { return random_.Next(a, b); }
     template <std::size_t N>
     Rgb OneOf(const Rgb (&colours)[N]) {
         return colours[Ri(0, N)];
@@ -324,7 +323,7 @@ private:
 
     std::string culture_;
     Kind kind_;
-    std::mt19937 random_;
+    Random random_;
     Canvas px_;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/render/fwd.h"
 
 #include <cstdint>
-#include <random>
 #include <string_view>
 
 namespace Korvane {

@@ -8,6 +8,9 @@
 #include "model/access.h"
 #include "render/harbour/port_development.h"
 #include "simulation/core/port_size.h"
+#include "simulation/core/port_state.h"
+#include "simulation/core/shipyard_stock.h"
+#include "simulation/core/world_sim.h"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +37,17 @@ PortBuildings Where(Test shown) {
 }
 
 }  // namespace
+
+bool YardHasShips(const PortData& port) {
+    try {
+        if (!WorldSim::I) return false;
+        PortState& state = State(*WorldSim::I, port);
+        EnsureYard(*WorldSim::I, state);
+        return !state.yard.empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 std::string_view ElemWord(PortElem place) {
     return Words.at(static_cast<size_t>(place));

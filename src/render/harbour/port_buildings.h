@@ -17,6 +17,9 @@ struct PortData;
 std::string_view ElemWord(PortElem place);
 std::string ElemKey(PortElem place);
 
+// Whether the port's market has ships for sale in its yard; false without a world or on failure.
+bool YardHasShips(const PortData& port);
+
 // What a port is entitled to.
 struct PortFacts {
     int level = 0;  // 2 for a capital, 1 for a city

@@ -66,7 +66,7 @@ CameraPose TargetPose(const Camera& camera, const SceneObject& fleet) {
     switch (view.mode) {
         case View::City: return CityPose(*view.port, camera.Aspect());
         case View::Building: return BuildingPose(*view.port, view.focus, camera.Aspect());
-        default: return ShipPose(*view.port, fleet, camera.Aspect());
+        default: return ShipPose(*view.port, fleet);
     }
 }
 
@@ -136,8 +136,8 @@ const PortData* NearestToCamera() {
 // shows. The developer's override may drop it, or force the one nearest the camera.
 std::string TownToShow(const PortData* docked) {
     const PortData* town = docked;
-    if (!town && CharacterCreate3D::On() && WorldSim::I)
-        town = CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
+    if (!town && CharacterCreate3D::On() && CharacterCreate3D::CapitalId && WorldSim::I)
+        town = WorldSim::I->chart->ports.Find(*CharacterCreate3D::CapitalId);
     if (LodOverride == 0) return "";
     if (LodOverride > 0 && !town) town = NearestToCamera();
     return town ? town->id : "";

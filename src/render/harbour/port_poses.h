@@ -41,8 +41,9 @@ struct CameraPose {
 // How much farther back the camera stands on a screen that is narrower than high.
 float AspectFactor(float aspect);
 
-// From the quarterdeck where the flagship has one, else from beside her.
-CameraPose ShipPose(const PortData& port, const SceneObject& fleet, float aspect);
+// From the quarterdeck where the flagship has one, else from beside her; narrow screens and wide
+// ones alike.
+CameraPose ShipPose(const PortData& port, const SceneObject& fleet);
 CameraPose CityPose(const PortData& port, float aspect);
 CameraPose BuildingPose(const PortData& port, PortElem building, float aspect);
 

@@ -1,7 +1,8 @@
 // One ship, or one item of gear, drawn into a texture for the screens that show it turning.
 //
-// A screen asks for its view in every frame in which it is drawn, then draws Tex() if Status begins
-// with "ok", and else "3D: " and the Status. There is one viewer: a frame's last request wins.
+// A screen asks for its view in every frame in which it is drawn, then draws Tex() when there is
+// one, and "3D: " and the Status unless that begins with "ok". There is one viewer: a frame's last
+// request wins.
 #pragma once
 
 #include "core/color.h"

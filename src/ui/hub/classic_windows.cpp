@@ -333,7 +333,7 @@ void WinCaravan(const Rect& body, std::string_view id) {
                    CarTitle(caravan.get()) + " · " + Format("{0}", int(caravan->ships.size())) +
                        " ship(s). Ships, captains, role, gold and orders are in the Caravan "
                        "Manager.",
-                   "Manage this caravan", std::string(id));
+                   "Manage this caravan", caravan->id);
 }
 
 void WinMore(const Rect& body) {

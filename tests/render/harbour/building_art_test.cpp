@@ -1,4 +1,6 @@
 #include "render/harbour/building_art.h"
+#include "render/harbour/building_art/painters.h"
+#include "render/harbour/building_art/style.h"
 
 #include "core/crypto.h"
 #include "core/log.h"
@@ -33,6 +35,17 @@ TEST(BuildingArt, PierIsDrawnUprightUnderAVeil) {
     EXPECT_GT(sky.b, sky.r);
     EXPECT_GT(deck.r, deck.b);
     EXPECT_NEAR(sky.g, 0.4f * 255 * Generate("pier", "english").At(100, 123).g + 5, 4);
+}
+
+// The shade under the market's awnings lies over the posts of its stalls; above it they stand out.
+TEST(BuildingArt, TheMarketsPostsStandInTheShadeOfItsAwnings) {
+    const Sty style = StyleOf("english");
+    const auto gap = [&](float v) {
+        const Color post = Market(style, 0.2f, v), beside = Market(style, 0.23f, v);
+        return std::abs(post.r - beside.r) + std::abs(post.g - beside.g);
+    };
+    EXPECT_LT(gap(0.4f), 0.01f);    // in the shade
+    EXPECT_GT(gap(0.525f), 0.05f);  // before the awnings' cloth
 }
 
 class FromContent : public testing::Test {

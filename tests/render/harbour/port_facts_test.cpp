@@ -70,6 +70,19 @@ TEST(PortTier, AGradeAndAProsperityGoByTheLevelsOfTheNationsPorts) {
     WorldSim::I = nullptr;
 }
 
+TEST(PortFacts, ACityHasAYardWhenItsMarketSellsShips) {
+    const PortData city{.id = "ceuta", .type = PortType::City};
+    EXPECT_FALSE(YardHasShips(city));  // without a world
+
+    TestWorld world;
+    WorldSim::I = &world.sim;
+    const PortData& ceuta = world.PortOf("ceuta");
+    const PortFacts facts = PortFacts::For(ceuta, YardHasShips(ceuta), true, false, false);
+    EXPECT_TRUE(facts.yard);
+    EXPECT_TRUE(PortScene::Rules(ceuta, facts).IsVisible(PortElem::Yard));
+    WorldSim::I = nullptr;
+}
+
 TEST(PortTier, ACapitalThatNoNationHoldsIsOnlyItsRegions) {
     const PortData held{.type = PortType::Capital, .owner = "spanish"};
     const PortData free{.type = PortType::Capital};

@@ -1,7 +1,14 @@
 #include "render/harbour/port_in_world.h"
 #include "render/harbour/port_poses.h"
 
+#include "map/harbour/shore.h"
+#include "map/map_plane.h"
+#include "model/port_data.h"
+#include "render/towns/towns.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Korvane::PortInWorld {
 namespace {
@@ -26,6 +33,22 @@ TEST(PortInWorld, BeforeTheCameraIsPosedABuildingOpensAtOnce) {
     EXPECT_EQ(PendingOpen, PortElem::None);
     GoCity();
     EXPECT_EQ(Focus(), PortElem::None);
+}
+
+// With no town built on the map, its site is framed as a built town would be: from its pier's side,
+// high over the town's point, at fifteen of its units.
+TEST(PortInWorld, ATownNotYetBuiltIsFramedByItsSite) {
+    HarborPilot::On = false;  // the pier is the dock
+    const PortData port{.x = 100, .y = 200, .dockX = 100, .dockY = 150};
+    const float unit = Max(Towns::MapU(), 0.3f);
+    const Vec3d pivot(100, 200, SeaLevelZ - 0.6f * unit);
+    const Vec3 back(CityPose(port, 16.0f / 9).eye - pivot);
+    EXPECT_NEAR(Length(back), 15 * unit, 1e-3f);
+    EXPECT_NEAR(std::asin(-back.z / Length(back)) * RadToDeg, 31, 1e-2f);  // z runs down
+    EXPECT_LT(back.y, 0);                                                  // out over the water
+    // On a narrow screen the camera stands farther back.
+    EXPECT_NEAR(Length(Vec3(CityPose(port, 0.5f).eye - pivot)), 2.1f * 15 * unit, 1e-3f);
+    HarborPilot::On = true;
 }
 
 }  // namespace

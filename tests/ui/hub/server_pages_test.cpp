@@ -583,6 +583,8 @@ TEST_F(ServerPages, TheWeatherPageSaysWhatTheServerSentAndSendsTheStormOrder) {
     }));
 
     ASSERT_TRUE(ShowsOnSomePage("Storm orders: by class"));
+    ASSERT_TRUE(engine.Tap("By class"));  // the order that stands: nothing is sent
+    EXPECT_EQ(ToastNow(), std::nullopt);
     ASSERT_TRUE(engine.Tap("Push through"));
     EXPECT_EQ(ToastNow(), "Not connected.");  // no link here
     EXPECT_TRUE(ShowsOnSomePage("No storms known nearby"));

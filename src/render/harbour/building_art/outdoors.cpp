@@ -116,11 +116,11 @@ Color MarketUnlit(const Sty& style, float u, float v) {
     constexpr float ground = 0.22f;
     if (v < ground) return Lerp(TileFloor(style, u, v, ground), style.wall2.Shaded(0.7f), 0.5f);
     if (v < 0.33f) return StallCounter(style, u, v);
-    if (v < 0.54f && OffMiddle(5 * u) > 0.488f) return style.wall2.Shaded(0.45f);  // A post.
-
+    // The shade under the awnings hides the stalls' posts; above it they stand before the cloth.
     const float stripe = 20 * u;
     if (v <= 0.52f - 0.056f * OffMiddle(stripe))
         return Lerp(style.wall2, C(40, 30, 24), 0.5f).Shaded(0.9f);
+    if (v < 0.54f && OffMiddle(5 * u) > 0.488f) return style.wall2.Shaded(0.45f);  // A post.
     if (v < 0.68f) {
         const Color awning = Fraction(stripe) < 0.5f ? style.accent : C(236, 226, 200);
         return awning.Shaded(0.75f + 0.25f * SmoothEdge(0.52f, 0.68f, v));

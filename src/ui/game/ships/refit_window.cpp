@@ -343,9 +343,8 @@ void DrawPreview(const Rect& area, const Ship& ship, const Outcome& out) {
     ShipViewer::Request(ship.cls, rfAz, 25, 1, &out.copy.Arm(), 1);
     rfAz += TurnDegPerS * Time::UnscaledDelta();
     const TexturePtr picture = ShipViewer::Tex();
-    if (picture && ShipViewer::Status.starts_with("ok")) {
-        Gui::PictureFitted(area, picture);
-    } else {
+    if (picture) Gui::PictureFitted(area, picture);
+    if (!picture || !ShipViewer::Status.starts_with("ok")) {
         Line(area, "3D: " + ShipViewer::Status, 3, StatusRed, Anchor::MiddleCenter);
     }
 }

@@ -111,14 +111,14 @@ void NameField(const Rect& field) {
         Frame(field, {0.9f, 0.8f, 0.55f, 0.55f}, Max(U(), 1));
     }
     const Rect line = field.Inset(1.5f * k, 0);
-    if (yard.yNameBuf.empty() && !yard.yNameFocus) {
+    const bool caret =
+        yard.yNameFocus && !HasOnScreenKeyboard() && std::fmod(Time::UnscaledNow(), 1.0) < 0.5;
+    const std::string shown = caret ? yard.yNameBuf + "|" : yard.yNameBuf;
+    if (shown.empty()) {
         Text(line, "Ship name (optional) — tap to write…", Units(4.6f * k), HintBlueGrey,
              Anchor::MiddleLeft, true);
     } else {
-        const bool caret =
-            yard.yNameFocus && !HasOnScreenKeyboard() && std::fmod(Time::UnscaledNow(), 1.0) < 0.5;
-        Text(line, caret ? yard.yNameBuf + "|" : yard.yNameBuf, Units(4.6f * k), Colors::White,
-             Anchor::MiddleLeft, true);
+        Text(line, shown, Units(4.6f * k), Colors::White, Anchor::MiddleLeft, true);
     }
     if (HitRect(field)) {
         YnFocusOn();

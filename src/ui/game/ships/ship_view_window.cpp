@@ -29,12 +29,6 @@ constexpr float LeastZoom = 0.5f;
 constexpr float MostZoom = 2.5f;
 constexpr float ZoomStep = 0.25f;
 
-ShipPtr viewOwn;  // whose guns are shown, and whose brief
-float vAz = 25;   // degrees
-float vEl = 22;
-float vZoom = 1;
-bool vDrag = false;  // the press began on the picture
-
 const ItemDef* ItemOf(std::string_view subject) {
     if (!subject.starts_with(ItemPrefix)) return nullptr;
     subject.remove_prefix(ItemPrefix.size());
@@ -47,22 +41,22 @@ const ItemDef* ItemOf(std::string_view subject) {
 // A press that began on the picture turns it, wherever it goes.
 void Rotate(const Rect& picture) {
     const auto pointers = Input::Touches().empty() ? Input::Pointers() : Input::Touches();
-    if (pointers.empty()) return void(vDrag = false);
+    if (pointers.empty()) return void(shipView.vDrag = false);
     const Pointer& first = pointers.front();
-    if (first.began) vDrag = picture.Contains(G(first.start));
-    if (!vDrag) return;
-    // The pointer's y runs up, the screen's down.
-    vAz -= 0.45f * first.delta.x;
-    vEl = Clamp(vEl + 0.35f * first.delta.y, LeastElevation, MostElevation);
+    if (first.began) shipView.vDrag = picture.Contains(G(first.start));
+    if (!shipView.vDrag) return;
+    // The pointer's y runs up: a drag upwards lowers the eye towards the waterline.
+    shipView.vAz -= 0.45f * first.delta.x;
+    shipView.vEl = Clamp(shipView.vEl - 0.35f * first.delta.y, LeastElevation, MostElevation);
 }
 
 void DrawPicture(const Rect& area) {
-    const Loadout* arm = viewOwn ? &viewOwn->Arm() : nullptr;
-    ShipViewer::Request(viewShip, vAz, vEl, vZoom, arm, 1);
+    const Loadout* arm = shipView.viewOwn ? &shipView.viewOwn->Arm() : nullptr;
+    ShipViewer::Request(viewShip, shipView.vAz, shipView.vEl, shipView.vZoom, arm, 1);
     const TexturePtr picture = ShipViewer::Tex();
-    if (picture && ShipViewer::Status.starts_with("ok")) {
-        Gui::PictureFitted(area, picture);
-    } else {
+    // The last good picture stays under the news of what went wrong.
+    if (picture) Gui::PictureFitted(area, picture);
+    if (!picture || !ShipViewer::Status.starts_with("ok")) {
         Line(area, "3D: " + ShipViewer::Status, 3, StatusRed, Anchor::MiddleCenter);
     }
 }
@@ -78,11 +72,11 @@ void DrawFigures(Rect row, const ShipClass* shipClass, const ItemDef* item) {
                          shipClass->speed, shipClass->hold, shipClass->crew);
     }
     BoldLine(row, figures, 3, FiguresBlue);
-    if (Button(minus, "-", 5, mBlue, vZoom > LeastZoom)) {
-        vZoom = Max(vZoom - ZoomStep, LeastZoom);
+    if (Button(minus, "-", 5, mBlue, shipView.vZoom > LeastZoom)) {
+        shipView.vZoom = Max(shipView.vZoom - ZoomStep, LeastZoom);
     }
-    if (Button(plus, "+", 5, mBlue, vZoom < MostZoom)) {
-        vZoom = Min(vZoom + ZoomStep, MostZoom);
+    if (Button(plus, "+", 5, mBlue, shipView.vZoom < MostZoom)) {
+        shipView.vZoom = Min(shipView.vZoom + ZoomStep, MostZoom);
     }
 }
 
@@ -90,15 +84,15 @@ void DrawFigures(Rect row, const ShipClass* shipClass, const ItemDef* item) {
 
 void OpenShipView(std::string_view cls, const ShipPtr& own) {
     viewShip = std::string(cls);
-    viewOwn = own;
-    vAz = 25;
-    vEl = 22;
-    vZoom = 1;
+    shipView.viewOwn = own;
+    shipView.vAz = 25;
+    shipView.vEl = 22;
+    shipView.vZoom = 1;
 }
 
 void CloseShipView() {
     viewShip.clear();
-    viewOwn = nullptr;
+    shipView.viewOwn = nullptr;
     ShipViewer::Close();
 }
 
@@ -109,11 +103,11 @@ void DrawShipViewWindow() {
     Rect body = FullScreen(title, CloseShipView);
     if (viewShip.empty()) return;
 
+    const float briefH = Min(13 * FixK(), 0.25f * body.height);
     const Rect figures = CutBottom(body, 7.5f);
-    const bool brief = ShipSpecsUi && shipClass && !viewShip.starts_with(ItemPrefix);
-    if (brief) {
-        const Rect box = CutBottom(body, Min(13 * FixK(), 0.25f * body.height) / FixK());
-        ShipBriefBox(box, viewShip, viewOwn);
+    if (ShipSpecsUi && shipClass) {
+        const Rect box = CutBottom(body, briefH / FixK());
+        ShipBriefBox(box, viewShip, shipView.viewOwn);
     }
     Rotate(body);
     DrawPicture(body);

@@ -145,5 +145,31 @@ TEST_P(YardPages, EachIsLegibleAndGoesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, YardPages, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
 
+class ShipViewDrag : public testing::Test, protected PortRig {
+protected:
+    ShipViewDrag() : PortRig(Scene(80, TwoCaptains)) {}
+};
+
+TEST_F(ShipViewDrag, UpLowersTheEyeSidewaysTurnsWithoutEndAndOffThePictureNothing) {
+    OpenShipView("galleon");
+    ASSERT_TRUE(Play("wait drag to rotate"));
+    struct Step {
+        std::string_view drag;  // on a screen of 1280 x 720, y running down
+        float az, el;
+    };
+    const Step steps[] = {
+        {"drag 640 300 640 260", 25, 8},      // up by 40: 22 - 0.35 x 40
+        {"drag 640 300 640 200", 25, 2},      // the waterline stops it
+        {"drag 640 150 640 450", 25, 80},     // and the masthead
+        {"drag 640 300 1040 300", -155, 80},  // right by 400: 25 - 0.45 x 400
+        {"drag 200 700 200 300", -155, 80},   // from the row of figures
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(Play(std::string(step.drag))) << step.drag;
+        EXPECT_NEAR(shipView.vAz, step.az, 0.01f) << step.drag;
+        EXPECT_NEAR(shipView.vEl, step.el, 0.01f) << step.drag;
+    }
+}
+
 }  // namespace
 }  // namespace Korvane::GameUI
