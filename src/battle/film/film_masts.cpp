@@ -126,7 +126,7 @@ void BattleFilm::StartMastFall(ShipObj& so, int m, const RecPose& p) {
 }
 
 void BattleFilm::UpdateMastFalls() {
-    const float dt = StepDt();
+    const float dt = SimDt();
     for (size_t i = falls.size(); i-- > 0;) {
         MastFallSt& f = falls[i];
         const auto drop = [&] { falls.erase(falls.begin() + static_cast<std::ptrdiff_t>(i)); };
