@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/maths.h"
+#include "core/parse.h"
 
 #include <utility>
 
@@ -170,12 +171,11 @@ void OnMsg(std::string_view m) {
     } else if (m.starts_with("arena_kept|")) {
         arena.kept = Wire::Read<Wire::ArenaKept>(m);
     } else if (m.starts_with("arena_result|")) {
-        const auto result = Wire::Read<Wire::ArenaResult>(m);
-        if (!result) {
-            Log::Warn("arena_result: the debrief does not read");
-            return;
+        try {
+            arena.res = Wire::ArenaResult::Parse(m.substr(m.find('|') + 1)).debrief;
+        } catch (const ParseError& error) {
+            Log::Warn("arena_result: {0}", error.what());
         }
-        arena.res = result->debrief;
     }
 }
 
