@@ -70,6 +70,9 @@ inline constexpr int Depth = -1500;
 void Draw();
 // The same in the plain look, in arena_screens_plain.cpp.
 void DrawPlain();
+// The height of a button that a finger hits: 48 points of the display, and never under 44 of the
+// plain look's units.
+float Dp48();
 
 std::string Fleet(const std::optional<Wire::DebriefSide>& side);
 

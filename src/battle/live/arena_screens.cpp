@@ -34,7 +34,7 @@ bool Portrait() {
     return W() < H();
 }
 float Bh() {
-    return Max(48.0f, 44 * Dp());
+    return Max(Dp48(), 44 * Dp());
 }
 
 std::string I0(double value) {

@@ -31,12 +31,9 @@ float U() {
 bool Portrait() {
     return W() < H();
 }
-float Dp48() {
-    return Max(48.0f, 44 * U());
-}
 
 TextStyle Title() {
-    return {.size = RoundToInt(30 * U()), .bold = true, .anchor = Anchor::UpperCenter};
+    return {.size = RoundToInt(30 * U()), .bold = true, .anchor = Anchor::MiddleCenter};
 }
 TextStyle Heading(Anchor anchor = Anchor::UpperLeft) {
     return {.size = RoundToInt(18 * U()), .bold = true, .anchor = anchor, .wrap = true};
@@ -60,10 +57,8 @@ void Frame(const Rect& r) {
 }
 
 bool Btn(const Rect& r, std::string_view text, Color fill, bool on) {
-    if (Gui::Repainting()) {
+    if (Gui::Repainting())
         Gui::Fill(r, on ? fill : Color(fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1));
-        Frame(r);
-    }
     Gui::Label(r, text, Button(), Colors::White);
     return Gui::Tapped(r, on);
 }
@@ -232,6 +227,11 @@ void DrawDebrief() {
 }
 
 }  // namespace
+
+float Dp48() {
+    const float dpi = Screen::Dpi();
+    return Max(dpi > 0 ? dpi * 48 / 160 : 48.0f, 44 * U());
+}
 
 void DrawPlain() {
     if (arena.st == St::Debrief) {
