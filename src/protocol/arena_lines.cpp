@@ -1,6 +1,7 @@
 #include "protocol/arena_lines.h"
 
 #include "core/json.h"
+#include "core/maths.h"
 
 namespace Korvane::Wire {
 namespace {
@@ -36,7 +37,7 @@ ArenaDebrief ReadDebrief(const Json& object) {
                          .durationS = Number(object, "duration"),
                          .objective = Text(object, "objText"),
                          .outcome = Text(object, "objResult"),
-                         .turns = static_cast<int>(Number(object, "turns")),
+                         .turns = RoundToInt(Number(object, "turns")),
                          .enemyFled = Number(object, "enemyFled") > 0.5,
                          .dealt = ReadDamage(Object(object, "dealt")),
                          .taken = ReadDamage(Object(object, "taken"))};

@@ -17,10 +17,6 @@ constexpr double OkGraceS = 3;       // waiting for "arena_ok" before starting a
 constexpr double UnreachableS = 15;  // with no connection
 constexpr double ReconnectAfterS = 1;
 
-std::string I0(double value) {
-    return Format("{0}", RoundToInt(value));
-}
-
 }  // namespace
 
 const std::array<Card, 6> Cards{{
@@ -188,6 +184,10 @@ void OnBattleClosed() {
         arena.failText = BattleLive::LastFail.empty() ? "Battle abandoned" : BattleLive::LastFail;
     }
     arena.st = St::Debrief;
+}
+
+std::string I0(double value) {
+    return Format("{0}", RoundToInt(value));
 }
 
 std::string Fleet(const std::optional<Wire::DebriefSide>& side) {

@@ -74,6 +74,8 @@ void DrawPlain();
 // plain look's units.
 float Dp48();
 
+// A count of the debrief, rounded half to even, in plain digits.
+std::string I0(double value);
 std::string Fleet(const std::optional<Wire::DebriefSide>& side);
 
 }  // namespace Korvane::ArenaMode

@@ -37,10 +37,6 @@ float Bh() {
     return Max(Dp48(), 44 * Dp());
 }
 
-std::string I0(double value) {
-    return Format("{0}", RoundToInt(value));
-}
-
 // The header with the way back to the world; -1 when the player took it.
 float DrawHeader(std::string_view title, std::string_view sub) {
     const float dp = Dp();

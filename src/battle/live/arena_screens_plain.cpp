@@ -187,12 +187,12 @@ void DrawDebrief() {
         const int seconds = static_cast<int>(std::fmod(res->durationS, 60));
         y = Para(x, y, w, yMax, "",
                  Format("Battle time: {0}:{1:00}   ·   turns {2}{3}", minutes, seconds,
-                        RoundToInt(res->turns), res->enemyFled ? "   ·   the enemy fled" : ""),
+                        I0(res->turns), res->enemyFled ? "   ·   the enemy fled" : ""),
                  Text(13), Small);
         y += 4 * u;
         const auto damage = [](std::string_view head, const Wire::DebriefDamage& d) {
-            return Format("{0}\nhull {1} · rigging {2} · crew {3}", head, RoundToInt(d.hull),
-                          RoundToInt(d.rig), RoundToInt(d.crew));
+            return Format("{0}\nhull {1} · rigging {2} · crew {3}", head, I0(d.hull), I0(d.rig),
+                          I0(d.crew));
         };
         const std::string blocks[]{
             "Your fleet\n" + Fleet(res->sides[0]), "Enemy fleet\n" + Fleet(res->sides[1]),
