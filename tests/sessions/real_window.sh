@@ -63,7 +63,7 @@ await() {
 }
 
 start_game
-sleep 3             # The sign-in screen waits for its server.
+sleep 10            # The sign-in screen waits for its server, the longer on a busy machine.
 tap 69 177          # "New account"
 tap 585 605         # the green tick
 await accounts 1
