@@ -20,7 +20,9 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display and writes its number to the descriptor it is given.
+# Xvfb picks a free display and writes its number to the descriptor it is given. The file is
+# made first, since the loop may read it before the background shell opens it.
+: > "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 40); do
