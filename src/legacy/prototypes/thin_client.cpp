@@ -204,7 +204,8 @@ void NetClient::Handle(std::string_view message) {
 
 void NetClient::HandleWelcome(std::string_view message) {
     const std::optional<Wire::Welcome> welcome = Wire::Read<Wire::Welcome>(message);
-    if (!welcome || !welcome->world) return;
+    // A hello without a version is always answered with the world's picture.
+    if (!welcome || !welcome->world) throw ParseError("a welcome without the world's picture");
     const Wire::WorldPicture& world = *welcome->world;
     mapW = world.scale * static_cast<float>(world.width);
     mapH = world.scale * static_cast<float>(world.height);
@@ -274,11 +275,10 @@ void NetClient::HandleBlock(std::string_view message) {
             repairCost = state->repairCost;
             supplyCost = state->supplyDayCost;
         } else if (const auto market = Wire::Read<Wire::Market>(line)) {
-            mktPort = market->portName.empty() ? market->port : market->portName;
+            mktPort = market->portName;
             goods.clear();
             for (const Wire::Quote& quote : market->quotes) {
-                goods.push_back(
-                    {quote.good, quote.name, quote.buy, quote.sell, std::max(quote.stock, 0)});
+                goods.push_back({quote.good, quote.name, quote.buy, quote.sell, quote.stock});
             }
         }
     }

@@ -43,7 +43,7 @@ TEST_F(ThinMessages, ABlockFillsTheHoldTheMarketAndTheNotice) {
                       .supplyDayCost = 7};
     Wire::Market market{.port = "lisboa", .portName = "Lisboa"};
     market.quotes = {{.good = "fish", .name = "Fish", .buy = 12, .sell = 10, .stock = 90},
-                     {.good = "wine", .name = "Wine", .buy = 30, .sell = 26, .stock = 8}};
+                     {.good = "wine", .name = "Wine", .buy = 30, .sell = 26, .stock = -1}};
     client.Handle(Wire::Block().Add(state).Add(market).Add(Wire::Result{5, ""}).Text());
     EXPECT_THAT(client.cargo, ElementsAre(Pair("fish", 12), Pair("salt", 3)));
     EXPECT_EQ(std::tie(client.hold, client.used, client.crew, client.crewMax, client.repairCost,
@@ -52,12 +52,20 @@ TEST_F(ThinMessages, ABlockFillsTheHoldTheMarketAndTheNotice) {
     EXPECT_EQ(client.mktPort, "Lisboa");
     ASSERT_EQ(client.goods.size(), 2u);
     EXPECT_EQ(std::tie(client.goods[1].id, client.goods[1].buy, client.goods[1].stock),
-              std::tuple("wine", 30, 8));
+              std::tuple("wine", 30, -1));  // shown as the server tells it
     EXPECT_EQ(client.notice, "Done");
 
     client.Handle(Wire::Write(Wire::Result{6, "no_money"}));
     EXPECT_EQ(client.notice, "Refused: no_money");
     EXPECT_THAT(client.cargo, ElementsAre(Pair("fish", 12), Pair("salt", 3)));
+    client.Handle("res|7");
+    EXPECT_EQ(client.notice, "Done");
+
+    // A market that names no port is not shown, though its goods are kept.
+    market.portName.clear();
+    client.Handle(Wire::Block().Add(Wire::Result{8, ""}).Add(market).Text());
+    EXPECT_EQ(client.mktPort, "");
+    EXPECT_EQ(client.goods.size(), 2u);
 }
 
 TEST_F(ThinMessages, TheFirstSnapshotCentresTheViewAndALaterOneDoesNot) {
@@ -83,6 +91,7 @@ TEST_F(ThinMessages, ABrokenMessageSaysSoAndChangesNothing) {
          {"snap|twenty|0.3|16 March 1580|1,2,0,0,9,-,29,Bo||",
           "snap|23|0.3|16 March 1580|1,2,0,0,lots,-,29,Bo||",
           "welcome|4|2|100|AAAA|",  // three bytes for eight pixels
+          "welcome|4|2|100",        // no picture at all
           "welcome|4|2|100|AAECAgAAAQI=|lisboa,Lisboa,east,1,capital,portuguese"}) {
         SCOPED_TRACE(broken);
         client.status = "Connected";
