@@ -35,11 +35,6 @@ std::string NoBars(std::string text) {
     return text;
 }
 
-int CultureIndex(std::string_view culture) {
-    const auto found = std::ranges::find(Wire::Cult, culture);
-    return static_cast<int>(found - Wire::Cult.begin()) % static_cast<int>(Wire::Cult.size());
-}
-
 }  // namespace
 
 std::string ActArgument(std::string_view text) {
@@ -232,6 +227,14 @@ void NetClient::HandleSnapshot(std::string_view message) {
     line.Require<std::int64_t>(1);  // the snapshot's number
     const std::optional<Wire::Snapshot> snap = Wire::Read<Wire::Snapshot>(line);
     if (!snap) throw ParseError("a snapshot too short");
+    // Each ship as it stands on the line, the drawing deciding what an unknown kind or culture
+    // looks like. All is read before anything is applied.
+    std::vector<ShipV> around;
+    for (const std::string_view entry : SplitNonEmpty(line[6], ';')) {
+        const Wire::Fields ship(entry, ':');
+        around.push_back({ship.Require<float>(1), ship.Require<float>(2), ship.Require<float>(3),
+                          ship.Require<int>(4), ship.Require<int>(5)});
+    }
     date = snap->date;
     const Wire::FleetStatus& you = snap->status;
     youX = you.pos.x;
@@ -243,12 +246,7 @@ void NetClient::HandleSnapshot(std::string_view message) {
     youSup = you.supplyDays;
     youName = you.name;
     notice = snap->notice;
-    ships.clear();
-    for (const Wire::ContactRow& contact :
-         snap->contacts.value_or(std::vector<Wire::ContactRow>{})) {
-        ships.push_back({contact.pos.x, contact.pos.y, contact.angle,
-                         static_cast<int>(contact.flag), CultureIndex(contact.culture)});
-    }
+    ships = std::move(around);
     if (!hasCentered) {
         center = {youX, youY};
         hasCentered = true;

@@ -18,7 +18,7 @@ using testing::StartsWith;
 
 constexpr std::string_view Snap =
     "snap|22|0.2588|15 March 1580|18962,13733,215,1.8,5000,-,29.9,Ana Reis|Land ho|"
-    "17:18990:13690:-135:2:1;;18:100:200:0:0:14";
+    "17:18990:13690:-135:2:1;;18:100:200:0:0:14;19:300:400:90:7:-3";
 
 class ThinMessages : public testing::Test {
 protected:
@@ -73,9 +73,11 @@ TEST_F(ThinMessages, TheFirstSnapshotCentresTheViewAndALaterOneDoesNot) {
     EXPECT_EQ(std::tie(client.youX, client.youY, client.gold, client.dock, client.youName),
               std::tuple(18962, 13733, 5000, "-", "Ana Reis"));
     EXPECT_EQ(client.notice, "Land ho");
-    ASSERT_EQ(client.ships.size(), 2u);  // the empty entry is skipped
-    EXPECT_EQ(std::tie(client.ships[0].fl, client.ships[0].cu, client.ships[1].cu),
-              std::tuple(2, 1, 9));
+    ASSERT_EQ(client.ships.size(), 3u);  // the empty entry is skipped
+    // Kinds and cultures as sent: the drawing clamps the culture into the colour table.
+    EXPECT_EQ(std::tie(client.ships[0].fl, client.ships[0].cu, client.ships[1].cu,
+                       client.ships[2].fl, client.ships[2].cu),
+              std::tuple(2, 1, 14, 7, -3));
     EXPECT_EQ(client.center, Vec2(18962, 13733));
 
     client.Handle("snap|23|0.3|16 March 1580|500,600,0,0,5000,lisboa,29,Ana Reis||");
@@ -90,6 +92,7 @@ TEST_F(ThinMessages, ABrokenMessageSaysSoAndChangesNothing) {
     for (const std::string_view broken :
          {"snap|twenty|0.3|16 March 1580|1,2,0,0,9,-,29,Bo||",
           "snap|23|0.3|16 March 1580|1,2,0,0,lots,-,29,Bo||",
+          "snap|23|0.3|16 March 1580|1,2,0,0,9,-,29,Bo||5:1:2:0:navy:1",
           "welcome|4|2|100|AAAA|",  // three bytes for eight pixels
           "welcome|4|2|100",        // no picture at all
           "welcome|4|2|100|AAECAgAAAQI=|lisboa,Lisboa,east,1,capital,portuguese"}) {
