@@ -96,7 +96,9 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 float NetClient::U() const {
-    return std::clamp(H() / 720, 1.0f, 3.0f);
+    // By the shorter side: a phone held upright has room for the bottom row and the market's
+    // buttons only at the scale that it would have lying down.
+    return std::clamp(std::min(W(), H()) / 720, 1.0f, 3.0f);
 }
 
 void NetClient::Zoom(float k) {

@@ -1,5 +1,6 @@
 // The thin client's reading of the server's messages and its taps, without a server.
 #include "legacy/prototypes/thin_client.h"
+#include "core/format.h"
 #include "engine/scene/scene_object.h"
 #include "protocol/action_lines.h"
 #include "protocol/fleet_lines.h"
@@ -159,6 +160,30 @@ TEST_F(ThinMessages, TheViewWrapsAtTheDateLine) {
         client.ppu = 0.3f;
         client.Zoom(k);
         EXPECT_FLOAT_EQ(client.ppu, ppu);
+    }
+}
+
+// Docked with a market, every button that the player needs lies on the screen, held either way.
+TEST(ThinScreens, EveryButtonOfThePortIsOnTheScreen) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(720, 1280)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        OffscreenEngine engine(width, height);
+        NetClient& client = SceneObject::Create("NetClient").Add<NetClient>();
+        client.connected = true;
+        client.dock = "lisboa";
+        client.mktPort = "Lisboa";
+        client.goods = {{.id = "fish", .name = "Fish", .buy = 12, .sell = 10, .stock = 90}};
+        client.cargo["fish"] = 5;
+        engine.Frame();
+        engine.SavePicture(Format("thin_port_{0}x{1}", width, height));
+        for (const std::string_view button : {"Leave port", "Crew +10", "Sell", "-"}) {
+            EXPECT_TRUE(engine.Tap(button)) << button;
+        }
+        ASSERT_EQ(client.outbox.size(), 3u);
+        EXPECT_EQ(client.outbox[0], "leave");
+        EXPECT_THAT(client.outbox[1], testing::EndsWith("|HireSailors|10"));
+        EXPECT_THAT(client.outbox[2], testing::EndsWith("|Sell|fish|5"));
+        EXPECT_EQ(client.qty, 9);
     }
 }
 
