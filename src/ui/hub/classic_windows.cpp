@@ -267,7 +267,7 @@ void WinCap(const Rect& body, std::string_view id) {
         shipTapped = Btn({0, y, width, 40 * u}, "Ship: " + ship->name, iBlue, Pt(12));
         y += 46 * u;
     }
-    if (info.skills) Skills16(*info.skills, y, width);
+    Skills16(*info.skills, y, width);
     EndList("cap", y);
     if (shipTapped) Push(W::Ship, *shipId);
 }
