@@ -256,9 +256,15 @@ void NetClient::HandleSnapshot(std::string_view message) {
 void NetClient::HandleBlock(std::string_view message) {
     for (const std::string_view row : SplitNonEmpty(message, '\n')) {
         const Wire::Fields line(row);
-        if (const auto result = Wire::Read<Wire::Result>(line)) {
-            notice = result->error.empty() ? "Done" : "Refused: " + result->error;
+        if (line[0] == Wire::Result::Key) {
+            // The number is not matched with the action: any answer is news of the last one.
+            notice = line[2].empty() ? "Done" : "Refused: " + line.Text(2);
         } else if (const auto state = Wire::Read<Wire::State>(line)) {
+            // The summary must read whole, before any of the row is applied: the reader shared
+            // with the game takes a number that does not read as 0.
+            const auto summary =
+                std::tuple(line.Require<int>(5), line.Require<int>(6), line.Require<int>(7),
+                           line.Require<int>(8), line.Require<int>(9), line.Require<int>(10));
             cargo.clear();
             for (const auto& [good, amount] : state->cargo)
                 cargo[good] = amount;
@@ -266,12 +272,7 @@ void NetClient::HandleBlock(std::string_view message) {
             for (const Ship& ship : state->ships)
                 fleet.push_back(ship.name + " (" + ship.cls + ")");
             fleetTxt = Join(fleet, "  ");
-            hold = state->hold;
-            used = state->holdUsed;
-            crew = state->crew;
-            crewMax = state->crewMax;
-            repairCost = state->repairCost;
-            supplyCost = state->supplyDayCost;
+            std::tie(hold, used, crew, crewMax, repairCost, supplyCost) = summary;
         } else if (const auto market = Wire::Read<Wire::Market>(line)) {
             mktPort = market->portName;
             goods.clear();

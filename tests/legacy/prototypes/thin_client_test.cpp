@@ -59,8 +59,16 @@ TEST_F(ThinMessages, ABlockFillsTheHoldTheMarketAndTheNotice) {
     client.Handle(Wire::Write(Wire::Result{6, "no_money"}));
     EXPECT_EQ(client.notice, "Refused: no_money");
     EXPECT_THAT(client.cargo, ElementsAre(Pair("fish", 12), Pair("salt", 3)));
-    client.Handle("res|7");
-    EXPECT_EQ(client.notice, "Done");
+    for (const std::string_view done : {"res|7", "res|7|", "res|x"}) {
+        client.notice.clear();
+        client.Handle(done);
+        EXPECT_EQ(client.notice, "Done") << done;
+    }
+    // A summary that does not read changes nothing of the hold.
+    client.Handle("state|1|Ana|fish:1|Flor:caravel:100:20|lots|0|0|0|0|0");
+    EXPECT_THAT(client.status, StartsWith("Parse error: "));
+    EXPECT_THAT(client.cargo, ElementsAre(Pair("fish", 12), Pair("salt", 3)));
+    EXPECT_EQ(client.hold, 80);
 
     // A market that names no port is not shown, though its goods are kept.
     market.portName.clear();
