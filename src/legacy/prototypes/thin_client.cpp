@@ -35,11 +35,6 @@ std::string NoBars(std::string text) {
     return text;
 }
 
-int CultureIndex(std::string_view culture) {
-    const auto found = std::ranges::find(Wire::Cult, culture);
-    return static_cast<int>(found - Wire::Cult.begin()) % static_cast<int>(Wire::Cult.size());
-}
-
 }  // namespace
 
 std::string ActArgument(std::string_view text) {
@@ -204,7 +199,8 @@ void NetClient::Handle(std::string_view message) {
 
 void NetClient::HandleWelcome(std::string_view message) {
     const std::optional<Wire::Welcome> welcome = Wire::Read<Wire::Welcome>(message);
-    if (!welcome || !welcome->world) return;
+    // A hello without a version is always answered with the world's picture.
+    if (!welcome || !welcome->world) throw ParseError("a welcome without the world's picture");
     const Wire::WorldPicture& world = *welcome->world;
     mapW = world.scale * static_cast<float>(world.width);
     mapH = world.scale * static_cast<float>(world.height);
@@ -231,6 +227,14 @@ void NetClient::HandleSnapshot(std::string_view message) {
     line.Require<std::int64_t>(1);  // the snapshot's number
     const std::optional<Wire::Snapshot> snap = Wire::Read<Wire::Snapshot>(line);
     if (!snap) throw ParseError("a snapshot too short");
+    // Each ship as it stands on the line, the drawing deciding what an unknown kind or culture
+    // looks like. All is read before anything is applied.
+    std::vector<ShipV> around;
+    for (const std::string_view entry : SplitNonEmpty(line[6], ';')) {
+        const Wire::Fields ship(entry, ':');
+        around.push_back({ship.Require<float>(1), ship.Require<float>(2), ship.Require<float>(3),
+                          ship.Require<int>(4), ship.Require<int>(5)});
+    }
     date = snap->date;
     const Wire::FleetStatus& you = snap->status;
     youX = you.pos.x;
@@ -242,12 +246,7 @@ void NetClient::HandleSnapshot(std::string_view message) {
     youSup = you.supplyDays;
     youName = you.name;
     notice = snap->notice;
-    ships.clear();
-    for (const Wire::ContactRow& contact :
-         snap->contacts.value_or(std::vector<Wire::ContactRow>{})) {
-        ships.push_back({contact.pos.x, contact.pos.y, contact.angle,
-                         static_cast<int>(contact.flag), CultureIndex(contact.culture)});
-    }
+    ships = std::move(around);
     if (!hasCentered) {
         center = {youX, youY};
         hasCentered = true;
@@ -257,9 +256,15 @@ void NetClient::HandleSnapshot(std::string_view message) {
 void NetClient::HandleBlock(std::string_view message) {
     for (const std::string_view row : SplitNonEmpty(message, '\n')) {
         const Wire::Fields line(row);
-        if (const auto result = Wire::Read<Wire::Result>(line)) {
-            notice = result->error.empty() ? "Done" : "Refused: " + result->error;
+        if (line[0] == Wire::Result::Key) {
+            // The number is not matched with the action: any answer is news of the last one.
+            notice = line[2].empty() ? "Done" : "Refused: " + line.Text(2);
         } else if (const auto state = Wire::Read<Wire::State>(line)) {
+            // The summary must read whole, before any of the row is applied: the reader shared
+            // with the game takes a number that does not read as 0.
+            const auto summary =
+                std::tuple(line.Require<int>(5), line.Require<int>(6), line.Require<int>(7),
+                           line.Require<int>(8), line.Require<int>(9), line.Require<int>(10));
             cargo.clear();
             for (const auto& [good, amount] : state->cargo)
                 cargo[good] = amount;
@@ -267,18 +272,12 @@ void NetClient::HandleBlock(std::string_view message) {
             for (const Ship& ship : state->ships)
                 fleet.push_back(ship.name + " (" + ship.cls + ")");
             fleetTxt = Join(fleet, "  ");
-            hold = state->hold;
-            used = state->holdUsed;
-            crew = state->crew;
-            crewMax = state->crewMax;
-            repairCost = state->repairCost;
-            supplyCost = state->supplyDayCost;
+            std::tie(hold, used, crew, crewMax, repairCost, supplyCost) = summary;
         } else if (const auto market = Wire::Read<Wire::Market>(line)) {
-            mktPort = market->portName.empty() ? market->port : market->portName;
+            mktPort = market->portName;
             goods.clear();
             for (const Wire::Quote& quote : market->quotes) {
-                goods.push_back(
-                    {quote.good, quote.name, quote.buy, quote.sell, std::max(quote.stock, 0)});
+                goods.push_back({quote.good, quote.name, quote.buy, quote.sell, quote.stock});
             }
         }
     }

@@ -36,15 +36,14 @@ float H() {
     return static_cast<float>(Screen::Height());
 }
 
-// A ship's arrow, its point at the top: turned by a compass heading it points where it sails.
+// A ship's arrow, its point on the bottom row and its base on the top one.
 const TexturePtr& Tri() {
     static const TexturePtr made = [] {
         Image image(32, 32);
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
-                const float down = 1 - static_cast<float>(y) / 31;  // 0 at the top row
                 const bool inside = std::abs(static_cast<float>(x) / 31 - 0.5f) <=
-                                    (1 - down) * 0.5f * 0.85f + 0.01f;
+                                    static_cast<float>(y) / 31 * 0.5f * 0.85f + 0.01f;
                 image.Set(x, y, inside ? Colors::White : Color(1, 1, 1, 0));
             }
         }
@@ -97,7 +96,9 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 float NetClient::U() const {
-    return std::clamp(H() / 720, 1.0f, 3.0f);
+    // By the shorter side: a phone held upright has room for the bottom row and the market's
+    // buttons only at the scale that it would have lying down.
+    return std::clamp(std::min(W(), H()) / 720, 1.0f, 3.0f);
 }
 
 void NetClient::Zoom(float k) {

@@ -103,7 +103,6 @@ void PackageUpdate::Verify() {
     std::filesystem::remove(updPath, error);
     std::filesystem::rename(PartFile(), updPath, error);
     if (error) return Fail(error.message());
-    updProgress = 1;
     updMsg = Format("Update downloaded ({0} MB)", ContentStore::Mb(got));
     updState = Downloaded;
     Log::Info("[Update] {0}", updMsg);

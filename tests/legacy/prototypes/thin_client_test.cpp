@@ -1,5 +1,6 @@
 // The thin client's reading of the server's messages and its taps, without a server.
 #include "legacy/prototypes/thin_client.h"
+#include "core/format.h"
 #include "engine/scene/scene_object.h"
 #include "protocol/action_lines.h"
 #include "protocol/fleet_lines.h"
@@ -18,7 +19,7 @@ using testing::StartsWith;
 
 constexpr std::string_view Snap =
     "snap|22|0.2588|15 March 1580|18962,13733,215,1.8,5000,-,29.9,Ana Reis|Land ho|"
-    "17:18990:13690:-135:2:1;;18:100:200:0:0:14";
+    "17:18990:13690:-135:2:1;;18:100:200:0:0:14;19:300:400:90:7:-3";
 
 class ThinMessages : public testing::Test {
 protected:
@@ -43,7 +44,7 @@ TEST_F(ThinMessages, ABlockFillsTheHoldTheMarketAndTheNotice) {
                       .supplyDayCost = 7};
     Wire::Market market{.port = "lisboa", .portName = "Lisboa"};
     market.quotes = {{.good = "fish", .name = "Fish", .buy = 12, .sell = 10, .stock = 90},
-                     {.good = "wine", .name = "Wine", .buy = 30, .sell = 26, .stock = 8}};
+                     {.good = "wine", .name = "Wine", .buy = 30, .sell = 26, .stock = -1}};
     client.Handle(Wire::Block().Add(state).Add(market).Add(Wire::Result{5, ""}).Text());
     EXPECT_THAT(client.cargo, ElementsAre(Pair("fish", 12), Pair("salt", 3)));
     EXPECT_EQ(std::tie(client.hold, client.used, client.crew, client.crewMax, client.repairCost,
@@ -52,12 +53,28 @@ TEST_F(ThinMessages, ABlockFillsTheHoldTheMarketAndTheNotice) {
     EXPECT_EQ(client.mktPort, "Lisboa");
     ASSERT_EQ(client.goods.size(), 2u);
     EXPECT_EQ(std::tie(client.goods[1].id, client.goods[1].buy, client.goods[1].stock),
-              std::tuple("wine", 30, 8));
+              std::tuple("wine", 30, -1));  // shown as the server tells it
     EXPECT_EQ(client.notice, "Done");
 
     client.Handle(Wire::Write(Wire::Result{6, "no_money"}));
     EXPECT_EQ(client.notice, "Refused: no_money");
     EXPECT_THAT(client.cargo, ElementsAre(Pair("fish", 12), Pair("salt", 3)));
+    for (const std::string_view done : {"res|7", "res|7|", "res|x"}) {
+        client.notice.clear();
+        client.Handle(done);
+        EXPECT_EQ(client.notice, "Done") << done;
+    }
+    // A summary that does not read changes nothing of the hold.
+    client.Handle("state|1|Ana|fish:1|Flor:caravel:100:20|lots|0|0|0|0|0");
+    EXPECT_THAT(client.status, StartsWith("Parse error: "));
+    EXPECT_THAT(client.cargo, ElementsAre(Pair("fish", 12), Pair("salt", 3)));
+    EXPECT_EQ(client.hold, 80);
+
+    // A market that names no port is not shown, though its goods are kept.
+    market.portName.clear();
+    client.Handle(Wire::Block().Add(Wire::Result{8, ""}).Add(market).Text());
+    EXPECT_EQ(client.mktPort, "");
+    EXPECT_EQ(client.goods.size(), 2u);
 }
 
 TEST_F(ThinMessages, TheFirstSnapshotCentresTheViewAndALaterOneDoesNot) {
@@ -65,9 +82,11 @@ TEST_F(ThinMessages, TheFirstSnapshotCentresTheViewAndALaterOneDoesNot) {
     EXPECT_EQ(std::tie(client.youX, client.youY, client.gold, client.dock, client.youName),
               std::tuple(18962, 13733, 5000, "-", "Ana Reis"));
     EXPECT_EQ(client.notice, "Land ho");
-    ASSERT_EQ(client.ships.size(), 2u);  // the empty entry is skipped
-    EXPECT_EQ(std::tie(client.ships[0].fl, client.ships[0].cu, client.ships[1].cu),
-              std::tuple(2, 1, 9));
+    ASSERT_EQ(client.ships.size(), 3u);  // the empty entry is skipped
+    // Kinds and cultures as sent: the drawing clamps the culture into the colour table.
+    EXPECT_EQ(std::tie(client.ships[0].fl, client.ships[0].cu, client.ships[1].cu,
+                       client.ships[2].fl, client.ships[2].cu),
+              std::tuple(2, 1, 14, 7, -3));
     EXPECT_EQ(client.center, Vec2(18962, 13733));
 
     client.Handle("snap|23|0.3|16 March 1580|500,600,0,0,5000,lisboa,29,Ana Reis||");
@@ -82,7 +101,9 @@ TEST_F(ThinMessages, ABrokenMessageSaysSoAndChangesNothing) {
     for (const std::string_view broken :
          {"snap|twenty|0.3|16 March 1580|1,2,0,0,9,-,29,Bo||",
           "snap|23|0.3|16 March 1580|1,2,0,0,lots,-,29,Bo||",
+          "snap|23|0.3|16 March 1580|1,2,0,0,9,-,29,Bo||5:1:2:0:navy:1",
           "welcome|4|2|100|AAAA|",  // three bytes for eight pixels
+          "welcome|4|2|100",        // no picture at all
           "welcome|4|2|100|AAECAgAAAQI=|lisboa,Lisboa,east,1,capital,portuguese"}) {
         SCOPED_TRACE(broken);
         client.status = "Connected";
@@ -147,6 +168,30 @@ TEST_F(ThinMessages, TheViewWrapsAtTheDateLine) {
         client.ppu = 0.3f;
         client.Zoom(k);
         EXPECT_FLOAT_EQ(client.ppu, ppu);
+    }
+}
+
+// Docked with a market, every button that the player needs lies on the screen, held either way.
+TEST(ThinScreens, EveryButtonOfThePortIsOnTheScreen) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(720, 1280)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        OffscreenEngine engine(width, height);
+        NetClient& client = SceneObject::Create("NetClient").Add<NetClient>();
+        client.connected = true;
+        client.dock = "lisboa";
+        client.mktPort = "Lisboa";
+        client.goods = {{.id = "fish", .name = "Fish", .buy = 12, .sell = 10, .stock = 90}};
+        client.cargo["fish"] = 5;
+        engine.Frame();
+        engine.SavePicture(Format("thin_port_{0}x{1}", width, height));
+        for (const std::string_view button : {"Leave port", "Crew +10", "Sell", "-"}) {
+            EXPECT_TRUE(engine.Tap(button)) << button;
+        }
+        ASSERT_EQ(client.outbox.size(), 3u);
+        EXPECT_EQ(client.outbox[0], "leave");
+        EXPECT_THAT(client.outbox[1], testing::EndsWith("|HireSailors|10"));
+        EXPECT_THAT(client.outbox[2], testing::EndsWith("|Sell|fish|5"));
+        EXPECT_EQ(client.qty, 9);
     }
 }
 
