@@ -1,6 +1,7 @@
 #include "render/towns/town_skeleton.h"
 
 #include "core/format.h"
+#include "core/log.h"
 #include "map/geo/relief_height.h"
 #include "map/harbour/piers.h"
 #include "map/terrain/biome.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace Korvane::Towns {
 namespace {
@@ -103,7 +105,14 @@ void Finish(Sk& k, const Site& site, bool muslim, std::uint32_t hash, Facts& fac
     facts.lod1 = k.lod1;
     facts.su = k.s;
     facts.kind = site.kind;
-    if (facts.lod1) BuildLod1(k.mb, k.ground, facts, muslim, hash, site.grading);
+    if (facts.lod1) {
+        // A close-up building that fails leaves the town standing with those drawn before it.
+        try {
+            BuildLod1(k.mb, k.ground, facts, muslim, hash, site.grading);
+        } catch (const std::exception& error) {
+            Log::Warn("[Towns] LOD1 {0}: {1}", site.port.id, error.what());
+        }
+    }
     drawn.mesh = k.mb.Data();
     for (Vec3& point : drawn.mesh.positions)
         point -= Vec3(site.land, 0);
