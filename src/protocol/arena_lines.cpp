@@ -1,6 +1,7 @@
 #include "protocol/arena_lines.h"
 
 #include "core/json.h"
+#include "core/maths.h"
 
 namespace Korvane::Wire {
 namespace {
@@ -36,7 +37,7 @@ ArenaDebrief ReadDebrief(const Json& object) {
                          .durationS = Number(object, "duration"),
                          .objective = Text(object, "objText"),
                          .outcome = Text(object, "objResult"),
-                         .turns = static_cast<int>(Number(object, "turns")),
+                         .turns = RoundToInt(Number(object, "turns")),
                          .enemyFled = Number(object, "enemyFled") > 0.5,
                          .dealt = ReadDamage(Object(object, "dealt")),
                          .taken = ReadDamage(Object(object, "taken"))};
@@ -45,20 +46,25 @@ ArenaDebrief ReadDebrief(const Json& object) {
     for (size_t i = 0; i < debrief.sides.size() && i < sides->size(); ++i) {
         const Json& side = (*sides)[i];
         if (!side.is_object()) continue;
-        debrief.sides[i] = {Number(side, "start"), Number(side, "alive"), Number(side, "sunk"),
-                            Number(side, "disabled"), Number(side, "escaped")};
+        debrief.sides[i] =
+            DebriefSide{Number(side, "start"), Number(side, "alive"), Number(side, "sunk"),
+                        Number(side, "disabled"), Number(side, "escaped")};
     }
     return debrief;
 }
 
 Json DebriefJson(const ArenaDebrief& debrief) {
     Json sides = Json::array();
-    for (const DebriefSide& side : debrief.sides) {
-        sides.push_back({{"start", side.start},
-                         {"alive", side.alive},
-                         {"sunk", side.sunk},
-                         {"disabled", side.disabled},
-                         {"escaped", side.escaped}});
+    for (const std::optional<DebriefSide>& side : debrief.sides) {
+        if (!side) {
+            sides.push_back(nullptr);
+            continue;
+        }
+        sides.push_back({{"start", side->start},
+                         {"alive", side->alive},
+                         {"sunk", side->sunk},
+                         {"disabled", side->disabled},
+                         {"escaped", side->escaped}});
     }
     return {{"accomplished", debrief.accomplished ? 1 : 0},
             {"name", debrief.name},
@@ -82,11 +88,15 @@ std::string ArenaError::Write() const {
     return Line(Key, code);
 }
 
+ArenaResult ArenaResult::Parse(std::string_view text) {
+    const Json json = ParseJson(text);
+    if (!json.is_object()) return ArenaResult{};
+    return ArenaResult{ReadDebrief(json)};
+}
+
 std::optional<ArenaResult> ArenaResult::Read(const Fields& line) {
     try {
-        const Json json = ParseJson(line.Span(1));
-        if (!json.is_object()) return ArenaResult{};
-        return ArenaResult{ReadDebrief(json)};
+        return Parse(line.Span(1));
     } catch (const ParseError&) {
         return std::nullopt;
     }

@@ -87,7 +87,8 @@ struct ArenaDebrief {
     std::string outcome;  // how the objective ended
     int turns = 0;
     bool enemyFled = false;
-    std::array<DebriefSide, 2> sides;  // the player's, then the enemy's
+    // The player's, then the enemy's; none where the server sent no such side.
+    std::array<std::optional<DebriefSide>, 2> sides;
     DebriefDamage dealt;
     DebriefDamage taken;
     bool operator==(const ArenaDebrief&) const = default;
@@ -102,6 +103,8 @@ struct ArenaResult {
 
     // Nothing when the JSON does not read.
     static std::optional<ArenaResult> Read(const Fields& line);
+    // The same from the JSON alone; throws ParseError, whose words say what does not read.
+    static ArenaResult Parse(std::string_view json);
     std::string Write() const;
 };
 

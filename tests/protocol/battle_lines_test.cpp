@@ -186,8 +186,8 @@ TEST(ArenaLines, Answers) {
         R"(arena_result|{"accomplished":"yes","turns":3,"sides":[{"sunk":2},7],"dealt":[1]})");
     EXPECT_FALSE(odd->debrief->accomplished);
     EXPECT_EQ(odd->debrief->turns, 3);
-    EXPECT_EQ(odd->debrief->sides[0].sunk, 2);
-    EXPECT_EQ(odd->debrief->sides[1], DebriefSide{});
+    EXPECT_EQ(odd->debrief->sides[0]->sunk, 2);
+    EXPECT_EQ(odd->debrief->sides[1], std::nullopt);
     EXPECT_EQ(odd->debrief->dealt, DebriefDamage{});
     EXPECT_EQ(Read<ArenaResult>("arena_result|null")->debrief, std::nullopt);
     EXPECT_EQ(Read<ArenaResult>("arena_result|[1,2]")->debrief, std::nullopt);

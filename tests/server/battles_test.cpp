@@ -491,8 +491,8 @@ TEST_F(Arena, EachScenarioRunsToItsDebrief) {
         const auto debrief = client.Await<Wire::ArenaResult>().debrief.value();
         EXPECT_EQ(debrief.turns, Count(segments)) << scenario;
         EXPECT_FALSE(debrief.name.empty());
-        EXPECT_GT(debrief.sides[0].start, 0);
-        EXPECT_GT(debrief.sides[1].start, 0);
+        EXPECT_GT(debrief.sides[0]->start, 0);
+        EXPECT_GT(debrief.sides[1]->start, 0);
         EXPECT_GT(debrief.dealt.hull + debrief.taken.hull, 0) << scenario;
         Drop(client);
     }

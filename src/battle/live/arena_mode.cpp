@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/maths.h"
+#include "core/parse.h"
 
 #include <utility>
 
@@ -15,10 +16,6 @@ using Battle::Director::BattleLive;
 constexpr double OkGraceS = 3;       // waiting for "arena_ok" before starting anyway
 constexpr double UnreachableS = 15;  // with no connection
 constexpr double ReconnectAfterS = 1;
-
-std::string I0(double value) {
-    return Format("{0}", RoundToInt(value));
-}
 
 }  // namespace
 
@@ -170,12 +167,11 @@ void OnMsg(std::string_view m) {
     } else if (m.starts_with("arena_kept|")) {
         arena.kept = Wire::Read<Wire::ArenaKept>(m);
     } else if (m.starts_with("arena_result|")) {
-        const auto result = Wire::Read<Wire::ArenaResult>(m);
-        if (!result) {
-            Log::Warn("arena_result: the debrief does not read");
-            return;
+        try {
+            arena.res = Wire::ArenaResult::Parse(m.substr(m.find('|') + 1)).debrief;
+        } catch (const ParseError& error) {
+            Log::Warn("arena_result: {0}", error.what());
         }
-        arena.res = result->debrief;
     }
 }
 
@@ -188,6 +184,10 @@ void OnBattleClosed() {
         arena.failText = BattleLive::LastFail.empty() ? "Battle abandoned" : BattleLive::LastFail;
     }
     arena.st = St::Debrief;
+}
+
+std::string I0(double value) {
+    return Format("{0}", RoundToInt(value));
 }
 
 std::string Fleet(const std::optional<Wire::DebriefSide>& side) {

@@ -70,7 +70,12 @@ inline constexpr int Depth = -1500;
 void Draw();
 // The same in the plain look, in arena_screens_plain.cpp.
 void DrawPlain();
+// The height of a button that a finger hits: 48 points of the display, and never under 44 of the
+// plain look's units.
+float Dp48();
 
+// A count of the debrief, rounded half to even, in plain digits.
+std::string I0(double value);
 std::string Fleet(const std::optional<Wire::DebriefSide>& side);
 
 }  // namespace Korvane::ArenaMode

@@ -34,15 +34,11 @@ bool Portrait() {
     return W() < H();
 }
 float Bh() {
-    return Max(48.0f, 44 * Dp());
-}
-
-std::string I0(double value) {
-    return Format("{0}", RoundToInt(value));
+    return Max(Dp48(), 44 * Dp());
 }
 
 // The header with the way back to the world; -1 when the player took it.
-float DrawHeader(std::string_view title, std::string_view sub) {
+float DrawHeaderG(std::string_view title, std::string_view sub) {
     const float dp = Dp();
     const float m = 12 * dp;
     const float cw = W() - 24 * dp;
@@ -68,7 +64,7 @@ float DrawHeader(std::string_view title, std::string_view sub) {
     return y + 4 * dp;
 }
 
-void DrawCard(const Rect& r, int i) {
+void DrawCardG(const Rect& r, int i) {
     const float dp = Dp();
     const Card& c = Cards[i];
     GlassUi::Card(r, 0.92f);
@@ -110,11 +106,11 @@ void DrawCard(const Rect& r, int i) {
     }
 }
 
-void DrawSelect() {
+void DrawSelectG() {
     const float dp = Dp();
-    const float y0 = DrawHeader("Tactical Battle Arena",
-                                "Six battle scenarios. You are the admiral: Maneuver, Fire, Ammo, "
-                                "tap an enemy to focus fire.");
+    const float y0 = DrawHeaderG("Tactical Battle Arena",
+                                 "Six battle scenarios. You are the admiral: Maneuver, Fire, Ammo, "
+                                 "tap an enemy to focus fire.");
     if (y0 < 0) return;
     const float fy = H() - 12 * dp - Bh();
     float cb = fy - 10 * dp;
@@ -133,7 +129,7 @@ void DrawSelect() {
     arena.page = Clamp(arena.page, 0, CardCount - 1) / n * n;
     const float cw = (W() - 24 * dp - 10 * dp * (n - 1)) / n;
     for (int k = 0; k < n && arena.page + k < CardCount; ++k) {
-        DrawCard({12 * dp + (cw + 10 * dp) * k, y0, cw, Max(60 * dp, cb - y0)}, arena.page + k);
+        DrawCardG({12 * dp + (cw + 10 * dp) * k, y0, cw, Max(60 * dp, cb - y0)}, arena.page + k);
     }
     const float pw = Min(W() - 24 * dp, 640 * dp);
     const float x0 = (W() - pw) / 2;
@@ -150,7 +146,7 @@ void DrawSelect() {
     }
 }
 
-void DrawDebrief() {
+void DrawDebriefG() {
     const float dp = Dp();
     const float m = 14 * dp;
     const float cw = W() - 28 * dp;
@@ -242,9 +238,9 @@ void Draw() {
     if (!GlassStyle) {
         DrawPlain();
     } else if (arena.st == St::Debrief) {
-        DrawDebrief();
+        DrawDebriefG();
     } else {
-        DrawSelect();
+        DrawSelectG();
     }
     Gui::ConsumePointer();
 }

@@ -31,12 +31,9 @@ float U() {
 bool Portrait() {
     return W() < H();
 }
-float Dp48() {
-    return Max(48.0f, 44 * U());
-}
 
 TextStyle Title() {
-    return {.size = RoundToInt(30 * U()), .bold = true, .anchor = Anchor::UpperCenter};
+    return {.size = RoundToInt(30 * U()), .bold = true, .anchor = Anchor::MiddleCenter};
 }
 TextStyle Heading(Anchor anchor = Anchor::UpperLeft) {
     return {.size = RoundToInt(18 * U()), .bold = true, .anchor = anchor, .wrap = true};
@@ -60,10 +57,8 @@ void Frame(const Rect& r) {
 }
 
 bool Btn(const Rect& r, std::string_view text, Color fill, bool on) {
-    if (Gui::Repainting()) {
+    if (Gui::Repainting())
         Gui::Fill(r, on ? fill : Color(fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1));
-        Frame(r);
-    }
     Gui::Label(r, text, Button(), Colors::White);
     return Gui::Tapped(r, on);
 }
@@ -192,12 +187,12 @@ void DrawDebrief() {
         const int seconds = static_cast<int>(std::fmod(res->durationS, 60));
         y = Para(x, y, w, yMax, "",
                  Format("Battle time: {0}:{1:00}   ·   turns {2}{3}", minutes, seconds,
-                        RoundToInt(res->turns), res->enemyFled ? "   ·   the enemy fled" : ""),
+                        I0(res->turns), res->enemyFled ? "   ·   the enemy fled" : ""),
                  Text(13), Small);
         y += 4 * u;
         const auto damage = [](std::string_view head, const Wire::DebriefDamage& d) {
-            return Format("{0}\nhull {1} · rigging {2} · crew {3}", head, RoundToInt(d.hull),
-                          RoundToInt(d.rig), RoundToInt(d.crew));
+            return Format("{0}\nhull {1} · rigging {2} · crew {3}", head, I0(d.hull), I0(d.rig),
+                          I0(d.crew));
         };
         const std::string blocks[]{
             "Your fleet\n" + Fleet(res->sides[0]), "Enemy fleet\n" + Fleet(res->sides[1]),
@@ -232,6 +227,11 @@ void DrawDebrief() {
 }
 
 }  // namespace
+
+float Dp48() {
+    const float dpi = Screen::Dpi();
+    return Max(dpi > 0 ? dpi * 48 / 160 : 48.0f, 44 * U());
+}
 
 void DrawPlain() {
     if (arena.st == St::Debrief) {

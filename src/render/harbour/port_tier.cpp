@@ -5,6 +5,7 @@
 #include "navigation/port_reach.h"
 #include "navigation/ports.h"
 #include "protocol/port_lines.h"
+#include "render/towns/towns.h"
 #include "simulation/core/port_size.h"
 #include "simulation/core/shipyard_stock.h"
 #include "simulation/core/world_sim.h"
@@ -46,7 +47,7 @@ Color Flag(const PortData& port) {
 }
 
 bool Inland(const PortData& port) {
-    return PortReach::DistUnits(port.Town(), port.Dock()) >= RoadMin;
+    return PortReach::DistUnits(port.Town(), port.Dock()) >= Towns::RoadMin;
 }
 
 }  // namespace Korvane::PortTier

@@ -14,8 +14,6 @@ enum class Kind { Village, City, RegionalCapital, Capital };
 
 // A capital that no nation holds is only its region's.
 inline bool RegionalRule = true;
-// Map units from the dock at which a town needs a road.
-inline constexpr float RoadMin = 28;
 
 Kind Tier(const PortData& port);
 // 1 to 3.

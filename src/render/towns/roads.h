@@ -4,10 +4,9 @@
 #pragma once
 
 #include "render/towns/town_kit.h"
+#include "render/towns/towns.h"
 
 namespace Korvane::Towns {
-
-inline float RoadMin = 28;  // map units from the town to its dock, below which no road is laid
 
 bool RoadPossible(Vec2 from, Vec2 dock);
 // The number of pieces of road drawn; a pier where it meets the water.

@@ -131,19 +131,20 @@ void Seville(Pen& pen, const SigSites& sites, bool cont, bool a, std::vector<Res
         pen.Dome(G, 0.12f, 3.99f, 8, Cc(0.88f, 0.82f, 0.6f));
         pen.Spire(G, 4, 0.035f, 4.12f, 4.45f, Gold);
         k.Top(G, 4.45f);
-        const Vec2 Q = pen.At(S, -2.5f, 0.3f);
-        if (Sk::Land(Q)) {
-            Ring(k, Q, 1.0f, 0.85f, 4, 0.62f);
-            pen.Box(pen.At(Q, 0, 0.15f), 1.0f, 0.6f, 0.62f, Cc(0.93f, 0.86f, 0.7f), k.roof,
-                    Roof::Gable, 0.2f);
-            k.Patch(pen.At(Q, 0, -0.5f), 1.4f, 0.5f, 0.07f, Cc(0.34f, 0.52f, 0.26f));
-            for (int i = 0; i < 3; ++i) {
-                const Vec2 at = pen.At(Q, 0.5f * i - 0.5f, -0.5f);
-                TreeS(k.mb, at, k.Foot(at, 0.1f * k.s), k.R, true, 0.18f * k.s);
-            }
-            res.push_back({{sites.shrine.x - 2.5f, sites.shrine.y + 0.3f}, 1.3f});
-        }
         done = true;
+    }
+    // The palace garden stands on its own ground, whether or not the cathedral does.
+    const Vec2 Q = pen.At(k.W(sites.shrine.x, sites.shrine.y), -2.5f, 0.3f);
+    if (Sk::Land(Q)) {
+        Ring(k, Q, 1.0f, 0.85f, 4, 0.62f);
+        pen.Box(pen.At(Q, 0, 0.15f), 1.0f, 0.6f, 0.62f, Cc(0.93f, 0.86f, 0.7f), k.roof, Roof::Gable,
+                0.2f);
+        k.Patch(pen.At(Q, 0, -0.5f), 1.4f, 0.5f, 0.07f, Cc(0.34f, 0.52f, 0.26f));
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 at = pen.At(Q, 0.5f * i - 0.5f, -0.5f);
+            TreeS(k.mb, at, k.Foot(at, 0.1f * k.s), k.R, true, 0.18f * k.s);
+        }
+        res.push_back({{sites.shrine.x - 2.5f, sites.shrine.y + 0.3f}, 1.3f});
     }
     if (!cont) TorreDelOro(k, k.W(sites.bastion.x, 0.5f));
 }

@@ -95,10 +95,10 @@ public:
     float G(Vec2 point) const { return ground.At(point); }
     float Foot(Vec2 c, float radius) const;
 
-    // `hU` in town units over the ground; `need` is the darkness the lamp waits for.
     void Rec2(PortElem e, Vec2 c, bool magistrate) { Rec(e, c, magistrate); }
     // `h` in town units over the ground.
     void Top(Vec2 c, float h);
+    // `hU` in town units over the ground; `need` is the darkness the lamp waits for.
     void L(NightLights::Kind kind, Vec2 at, float hU, float need = 0, float strK = 1,
            float radK = 1);
     void Windows(Vec2 c, float w, float d, float hU, bool always = false);

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace Korvane::Towns {
 namespace {
@@ -106,7 +105,7 @@ void Finish(Sk& k, const Site& site, bool muslim, std::uint32_t hash, Facts& fac
     facts.su = k.s;
     facts.kind = site.kind;
     if (facts.lod1) {
-        // A close-up building that fails leaves the town standing with those drawn before it.
+        // Without its close-up buildings, or some of them, the town still stands.
         try {
             BuildLod1(k.mb, k.ground, facts, muslim, hash, site.grading);
         } catch (const std::exception& error) {

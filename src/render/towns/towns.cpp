@@ -21,6 +21,7 @@
 #include "model/geo_math.h"
 #include "model/port_data.h"
 #include "render/harbour/port_tier.h"
+#include "render/ships/ship_visual.h"
 #include "render/sky/night_lights.h"
 #include "render/towns/close_up.h"
 #include "render/towns/simple_town.h"
@@ -201,19 +202,22 @@ void Show(Record& record, const Camera& camera) {
     const bool view =
         FleetCamera::Cine || !camera.orthographic || camera.orthoHalfHeight <= FarOrtho;
     const bool known = port && Fog::Seen(port->Town());
-    record.shown = record.mesh && Mat() && view && (known || UnknownTowns) &&
+    record.shown = record.mesh && Mat() && view && (known || (Skeleton && UnknownTowns)) &&
                    !BattleScreen::Active() &&
                    !FleetCamera::BelowHorizon(FleetCamera::Nearest(record.land), TallestH);
     if (record.mesh && !record.holder && !record.lamps.empty()) HangLamps(record);
     const Vec3 origin(FleetCamera::Nearest(record.land), SeaLevelZ);
+    // Towns lean back with the ships when the map's models are tilted, a little less than they.
+    const Quat lean = AngleAxis(0.6f * ShipVisual::Tilt, Vec3(1, 0, 0));
     if (record.holder) {
         record.holder->SetActive(record.shown);
         record.holder->SetPosition(origin);
+        record.holder->SetRotation(lean);
     }
     if (!record.shown) return;
     record.noFog = KnownNoFog && known;
     DrawMesh(record.mesh, record.noFog && MatKnown() ? MatKnown() : Mat(),
-             Placement(Vec3d(origin)));
+             Placement(Vec3d(origin), lean));
 }
 
 class TownsView final : public Component {

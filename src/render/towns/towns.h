@@ -72,6 +72,8 @@ inline float CineGlowK = 1;
 inline float FarOrtho = 420;  // the map view shows towns up to this half-height
 inline float BuildDist = 1500;
 inline float DropDist = 3000;
+// Map units from a town to its dock from which it stands inland, joined to it by a road.
+inline float RoadMin = 28;
 inline int LastTris = 0;
 inline std::string LastNote;
 

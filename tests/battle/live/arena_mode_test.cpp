@@ -1,5 +1,7 @@
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_live.h"
+#include "core/json.h"
+#include "core/log.h"
 #include "protocol/battle_lines.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,33 @@ TEST_F(Arena, ABattleLeftWithoutADebriefSaysWhy) {
     EXPECT_EQ(arena.failText, "Battle abandoned");
     EXPECT_EQ(Fleet(Wire::DebriefSide{.start = 5, .alive = 3, .sunk = 1, .escaped = 1}),
               "5 ships: 3 afloat, 1 sunk, 1 escaped");
+    EXPECT_EQ(Fleet(std::nullopt), "-") << "a side the server did not send";
+}
+
+// The debrief may come before or after the battle closes; a broken one changes nothing and says
+// what did not read, and JSON that is no object clears it.
+TEST_F(Arena, TheDebriefIsWhateverTheLastGoodLineSaid) {
+    OnMsg(R"(arena_result|{"name": "Flagship Duel", "turns": 8})");
+    ASSERT_TRUE(arena.res);
+    {
+        const std::string_view broken = R"({"name": "Flagship)";
+        std::string words;
+        try {
+            ParseJson(broken);
+        } catch (const ParseError& error) {
+            words = error.what();
+        }
+        const Log::Capture log;
+        OnMsg("arena_result|" + std::string(broken));
+        EXPECT_EQ(log.CountContaining("arena_result: " + words), 1) << "in the reader's words";
+    }
+    ASSERT_TRUE(arena.res);
+    EXPECT_EQ(arena.res->turns, 8);
+    for (const char* other : {"arena_result|null", "arena_result|[1, 2]"}) {
+        arena.res.emplace();
+        OnMsg(other);
+        EXPECT_FALSE(arena.res) << other;
+    }
 }
 
 // The server keeps the battle when the connection drops; the arena opens a new one and asks for

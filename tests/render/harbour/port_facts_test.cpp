@@ -3,11 +3,13 @@
 #include "render/harbour/port_buildings.h"
 #include "render/harbour/port_development.h"
 #include "render/harbour/port_tier.h"
+#include "render/towns/towns.h"
 #include "support/test_world.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 namespace Korvane {
 namespace {
@@ -97,6 +99,12 @@ TEST(PortTier, ACapitalThatNoNationHoldsIsOnlyItsRegions) {
 TEST(PortFacts, ATownAcrossTheSeamIsNotInland) {
     EXPECT_FALSE(PortTier::Inland({.x = 39990, .dockX = 10}));
     EXPECT_TRUE(PortTier::Inland({.x = 39970, .dockX = 10}));
+}
+
+TEST(PortFacts, InlandFollowsTheTownsRoadLength) {
+    const float before = std::exchange(Towns::RoadMin, 15.0f);
+    EXPECT_TRUE(PortTier::Inland({.x = 39990, .dockX = 10}));
+    Towns::RoadMin = before;
 }
 
 }  // namespace
