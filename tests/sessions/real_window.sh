@@ -20,7 +20,9 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display and writes its number to the descriptor it is given.
+# Xvfb picks a free display and writes its number to the descriptor it is given. The file is
+# made first, since the loop may read it before the background shell opens it.
+: > "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 40); do
@@ -63,7 +65,7 @@ await() {
 }
 
 start_game
-sleep 3             # The sign-in screen waits for its server.
+sleep 10            # The sign-in screen waits for its server, the longer on a busy machine.
 tap 69 177          # "New account"
 tap 585 605         # the green tick
 await accounts 1
