@@ -1,5 +1,7 @@
 #include "render/towns/town_skeleton.h"
 
+#include "render/towns/roads.h"
+
 #include "render/towns/simple_town.h"
 
 #include "engine/assets/image.h"
@@ -194,6 +196,40 @@ TEST_F(StraightCoast, TheShoreFitPushesAWetFrontInland) {
     for (const float offset : kit.off)
         EXPECT_EQ(offset, 8);
     EXPECT_EQ(kit.Off(100), kit.off.back());
+}
+
+// A road is laid from 28 units on, over land; where it runs into the sea a pier of at most five
+// units carries it on.
+TEST_F(StraightCoast, ARoadRunsOverLandAndEndsInAShortPier) {
+    const Color road = MB::Col(0.7f, 0.6f, 0.4f), pier = MB::Col(0.2f, 0.9f, 0.1f);
+    struct Case {
+        Vec2 from, dock;
+        int pieces;
+        bool pier;
+    };
+    const Case cases[] = {
+        {{20000, CoastY + 100}, {20027.9f, CoastY + 100}, 0, false},  // too near for a road
+        {{20000, CoastY + 100}, {20028, CoastY + 100}, 10, false},    // 11 samples, all land
+        {{20000, CoastY + 38}, {20000, CoastY - 22}, 12, true},       // runs into the sea
+        {{20000, CoastY - 20}, {20000, CoastY - 80}, 0, false},       // all at sea
+    };
+    for (const Case& c : cases) {
+        Sk k;
+        k.woodL = pier;
+        EXPECT_EQ(RoadPossible(c.from, c.dock), c.pieces > 0) << c.dock.x << " " << c.dock.y;
+        EXPECT_EQ(Road(k, c.from, c.dock, 0.8f, road), c.pieces) << c.dock.x << " " << c.dock.y;
+        float low = 1e9f, high = -1e9f;
+        for (std::size_t i = 0; i < k.mb.Data().positions.size(); ++i) {
+            if (k.mb.Data().colors[i] != pier) continue;
+            low = std::min(low, k.mb.Data().positions[i].y);
+            high = std::max(high, k.mb.Data().positions[i].y);
+        }
+        EXPECT_EQ(low <= high, c.pier);
+        if (c.pier) {
+            EXPECT_LE(high - low, 5 + 1e-3f);
+            EXPECT_LT(low, CoastY);
+        }
+    }
 }
 
 TEST(TownQueries, HashAndLooks) {
