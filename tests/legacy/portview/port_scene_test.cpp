@@ -9,6 +9,7 @@
 #include "model/port_data.h"
 #include "render/harbour/port_buildings.h"
 #include "render/harbour/port_layout.h"
+#include "render/towns/towns.h"
 #include "support/fleets.h"
 #include "support/map_scene.h"
 
@@ -230,6 +231,58 @@ TEST(PortScene3D, TheCityAndTheFlatSceneArePictures) {
     EXPECT_NE(Status.find(" ships=2"), std::string::npos) << Status;
     EXPECT_GT(Varied(Tex()->ReadBack()), 500);
     screen.Save("portview_flat_english");
+}
+
+// Where the market's badge stands on the screen, at the harbour once the camera has come to rest.
+Vec2 MarketBadge() {
+    for (int i = 0; i < AnchorCount(); ++i) {
+        PortElem e;
+        std::string look;
+        Vec2 at;
+        float px;
+        if (AnchorScreen(i, e, look, at, px) && e == PortElem::Market) return at;
+    }
+    return {-1, -1};
+}
+
+TEST(PortScene3D, ATownFarFromItsDockStandsInlandOnlyWithTheSplitOn) {
+    PortData shore = PortOf(PortType::City, "english", "Northern Europe", 51);
+    PortData away = shore;
+    away.x = away.dockX + 3 * Towns::RoadMin;  // the town well up the road from its dock
+    Vec2 onShore;
+    {
+        PortScreen screen(shore);
+        screen.Frames(4);
+        ASSERT_TRUE(Persp()) << Status;
+        onShore = MarketBadge();
+        ASSERT_GT(onShore.y, 0);
+    }
+    struct Case {
+        bool split;
+        bool inland;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.split);
+        const ScopedValue<bool> split(InlandSplit, c.split);
+        PortScreen screen(away);
+        screen.Frames(4);
+        ASSERT_TRUE(Persp()) << Status;
+        EXPECT_EQ(Inland(), c.inland);
+        EXPECT_EQ(Status.find(" inland") != std::string::npos, c.inland) << Status;
+        const Vec2 market = MarketBadge();
+        if (c.inland) {
+            // Moved up the land behind the quay, so higher in the picture.
+            EXPECT_LT(market.y, onShore.y - 5);
+        } else {
+            EXPECT_NEAR(market.y, onShore.y, 1);
+        }
+        FocusCity();
+        EXPECT_EQ(AtCity(), c.inland);
+        EXPECT_EQ(Flying(), c.inland);
+        EXPECT_TRUE(Status.ends_with(" cam=Harbor")) << Status;
+        screen.Frames(2);
+        EXPECT_TRUE(Status.ends_with(c.inland ? " cam=City" : " cam=Harbor")) << Status;
+    }
 }
 
 // Writes portview_<culture>_<kind>.png: a village, a city and a capital of two cultures.
