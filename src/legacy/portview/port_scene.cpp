@@ -55,10 +55,10 @@ std::string OwnerOf(const PortData& port) {
 }
 
 std::string BuildKey(const State& s) {
-    return std::to_string(s.modelId) + ":" + s.reqModel->portId + "|" +
-           std::to_string(s.reqModel->revision) + "|" + std::to_string(PortScene::OverrideVersion) +
-           "|" + std::to_string(s.reqW) + "x" + std::to_string(s.reqH) + "|" + FleetSignature(s) +
-           "|" + std::to_string(PortTier::Grade(s.reqPort)) + "|" + OwnerOf(s.reqPort) + "|" +
+    return std::to_string(s.reqModel->identity) + "|" + std::to_string(s.reqModel->revision) + "|" +
+           std::to_string(PortScene::OverrideVersion) + "|" + std::to_string(s.reqW) + "x" +
+           std::to_string(s.reqH) + "|" + FleetSignature(s) + "|" +
+           std::to_string(PortTier::Grade(s.reqPort)) + "|" + OwnerOf(s.reqPort) + "|" +
            (InlandSplit ? "True" : "False");
 }
 
@@ -124,7 +124,6 @@ void Request(const PortSceneModel& model, const PortData& port, CaptainPtr playe
         return;
     }
     s.reqModel = model;
-    s.modelId = reinterpret_cast<std::uintptr_t>(&model);
     s.reqPort = port;
     s.reqPlayer = std::move(player);
     s.reqW = w;

@@ -25,7 +25,6 @@ namespace Korvane::PortScene3D {
 struct State {
     // The request.
     std::optional<PortSceneModel> reqModel;
-    std::uintptr_t modelId = 0;  // the caller's model, by identity
     PortData reqPort;
     CaptainPtr reqPlayer;
     int reqW = 0, reqH = 0;

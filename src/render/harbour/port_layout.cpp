@@ -5,6 +5,7 @@
 #include "render/harbour/building_looks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Korvane {
@@ -120,7 +121,9 @@ std::optional<std::string> PortLayout::SelfTest() const {
 PortSceneModel PortSceneModel::Build(const PortData* port, const PortFacts& facts, int shipCount,
                                      float viewW, float viewH, float inset, float margin,
                                      const PortBuildings* buildings) {
+    static std::atomic<std::uint64_t> built{0};
     PortSceneModel model;
+    model.identity = ++built;
     model.facts = facts;
     if (port) {
         model.culture = port->culture;

@@ -13,6 +13,7 @@
 #include "render/harbour/port_buildings.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,9 @@ public:
     PortBuildings buildings;
     std::string portId;
     int revision = 0;  // counts the refreshes
+    // New for every model built, and kept by its copies: a model laid out again in the same place
+    // is still another model.
+    std::uint64_t identity = 0;
 
 private:
     void Refresh(PortSceneObject& slot) const;

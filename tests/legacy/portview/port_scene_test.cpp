@@ -140,6 +140,16 @@ TEST(PortScene3D, ItIsBuiltAgainOnlyWhenWhatItShowsChanges) {
     screen.engine.Frame();
     screen.engine.Frame();
     EXPECT_FALSE(second.Get());
+
+    // The port screen lays the same port out again in the same place when the yard's ships come
+    // or go: that is another model, though nothing else of the key changes.
+    screen.Frames(2);
+    const Handle<SceneObject> third = Scene::Find("PortScene3DRoot");
+    ASSERT_TRUE(third.Get());
+    screen.model = PortSceneModel::Build(
+        &screen.port, PortFacts::For(screen.port, false, true, false, false), 2, W, H, 0, 0);
+    screen.Frames(2);
+    EXPECT_FALSE(third.Get());
 }
 
 TEST(PortScene3D, ALayoutThatCannotPlaceTheCityFallsBackToTheFlatScene) {
