@@ -295,6 +295,27 @@ TEST(PortScene3D, ATownFarFromItsDockStandsInlandOnlyWithTheSplitOn) {
     }
 }
 
+TEST(PortScene3D, WithFlightsOffTheFocusChangesButTheCameraStaysHome) {
+    for (const bool flights : {false, true}) {
+        SCOPED_TRACE(flights);
+        const ScopedValue<bool> on(Flights, flights);
+        PortScreen screen;
+        screen.Frames(4);
+        ASSERT_TRUE(Persp()) << Status;
+        const Vec2 home = MarketBadge();
+        FocusElem(PortElem::Market);
+        screen.Frames(80);
+        EXPECT_EQ(FocusedElem(), PortElem::Market);
+        EXPECT_TRUE(Status.ends_with(" cam=Elem")) << Status;
+        const Vec2 seen = MarketBadge();
+        if (flights) {
+            EXPECT_GT(Distance(seen, home), 20);  // the camera has come up to the market
+        } else {
+            EXPECT_NEAR(Distance(seen, home), 0, 0.01f);
+        }
+    }
+}
+
 // Writes portview_<culture>_<kind>.png: a village, a city and a capital of two cultures.
 TEST(PortScene3D, DISABLED_PicturesOfEachKindInTwoCultures) {
     struct Shown {
