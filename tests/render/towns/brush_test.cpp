@@ -124,13 +124,41 @@ TEST(PortCity, LooksPickTheirBuildingAndAVariantFliesAFlag) {
         MB builder;
         Br brush(builder, 0, 0, 0, 1);
         PortCity::Building(brush, look, st, variant, 0);
+        return builder.Data();
+    };
+    EXPECT_EQ(drawn("Bank", 0).positions, drawn("shop", 0).positions);
+    EXPECT_EQ(drawn("warehouse", 0).positions, drawn("shop", 0).positions);
+    EXPECT_NE(drawn("bank", 0).positions, drawn("shop", 0).positions);
+
+    // The flag is the last thing drawn, so its colour is on the last vertex.
+    const std::size_t plain = drawn("coffee", 0).positions.size();
+    struct Case {
+        int variant;
+        Color flag;
+    };
+    for (const Case test : {Case{1, PortCity::Red}, Case{2, PortCity::Blue},
+                            Case{3, PortCity::Gold}, Case{7, PortCity::Gold}}) {
+        const MeshData flown = drawn("coffee", test.variant);
+        ASSERT_GT(flown.positions.size(), plain) << test.variant;
+        const Color last = flown.colors.back();
+        EXPECT_NEAR(last.r, test.flag.r, 1e-4f) << test.variant;
+        EXPECT_NEAR(last.g, test.flag.g, 1e-4f) << test.variant;
+        EXPECT_NEAR(last.b, test.flag.b, 1e-4f) << test.variant;
+    }
+}
+
+TEST(PortCity, OnlyATiledCultureBandsTheTavern) {
+    CityStyle st = CityStyle::For(nullptr);
+    st.accent = {0.11f, 0.22f, 0.93f, 1};  // a colour nothing else in the tavern uses
+    const auto tavern = [&](bool azulejo) {
+        st.azulejo = azulejo;
+        MB builder;
+        Br brush(builder, 0, 0, 0, 1);
+        PortCity::Tavern(brush, st);
         return builder;
     };
-    EXPECT_EQ(drawn("Bank", 0).Data().positions, drawn("shop", 0).Data().positions);
-    EXPECT_NE(drawn("bank", 0).Data().positions, drawn("shop", 0).Data().positions);
-    EXPECT_TRUE(HasColour(drawn("shop", 7), PortCity::Gold));
-    EXPECT_FALSE(HasColour(drawn("shop", 1), PortCity::Blue));
-    EXPECT_TRUE(HasColour(drawn("shop", 2), PortCity::Blue));
+    EXPECT_TRUE(HasColour(tavern(true), st.accent));
+    EXPECT_FALSE(HasColour(tavern(false), st.accent));
 }
 
 TEST(PortCity, TownhouseSeedsChooseRoofAndChimney) {
