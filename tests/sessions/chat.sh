@@ -31,6 +31,7 @@ tap I understand
 tap Continue
 tap Tap to play
 gone Setting sail
+tap-if OK
 sleep 3'
 
 await_file() {

@@ -24,6 +24,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Days at sea
+tap-if OK
 $open_filter
 tap Spain
 tap Navy
@@ -38,6 +39,7 @@ tap Enter
 key Enter
 tap Tap to play
 wait Days at sea
+tap-if OK
 $open_filter
 tap France
 shot fleet_filter.png

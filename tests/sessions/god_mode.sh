@@ -30,7 +30,8 @@ tap-if I accept the Terms
 tap-if I understand
 tap-if Continue
 tap Tap to play
-gone Setting sail'
+gone Setting sail
+tap-if OK'
 
 # The promo card is on the last page of the settings.
 promo_card='tap Menu

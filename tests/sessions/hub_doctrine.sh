@@ -18,6 +18,8 @@ tap-if I accept the Terms
 tap-if I understand
 tap-if Continue
 tap Tap to play
+wait To City
+tap-if OK
 tap To City
 tap Menu
 tap Fleet

@@ -16,7 +16,8 @@ tap Continue
 tap I understand
 tap Continue
 tap Tap to play
-wait Days at sea'
+wait Days at sea
+tap-if OK'
 
 # The window's Back at (152, 83); the tabs' icons along y 668.
 "$drive" --hub classic --scene="$scene" - <<END

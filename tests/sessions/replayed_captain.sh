@@ -37,6 +37,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Days at sea
+tap-if OK
 key F8
 wait Isabel Grabada
 wait 424,242

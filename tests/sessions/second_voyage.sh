@@ -312,6 +312,7 @@ wait Your captains
 shot voyage_captains.png
 tap Tap to play
 wait To City
+tap-if OK
 sleep 8
 tap To City
 tap Shipyard

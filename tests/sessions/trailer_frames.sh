@@ -26,6 +26,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Days at sea
+tap-if OK
 tap-at 101 620
 wait Telegram
 tap Settings
