@@ -20,7 +20,7 @@ wait Days at sea
 tap-if OK'
 
 # The window's Back at (152, 83); the tabs' icons along y 668.
-"$drive" --hub classic --scene="$scene" - <<END
+"$drive" --hub classic --size 1280x720 --scene="$scene" - <<END
 $sign_in
 tap-at 101 620
 wait Hull 100% · crew 60/70
