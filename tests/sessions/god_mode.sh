@@ -65,7 +65,8 @@ type DEV-AAAAA-BBBBB-CCCCC-DDDDD
 tap Redeem
 wait Unknown code.
 shot $work/promo_refused.png
-tap-at 1200 72
+landscape tap-at 1200 72
+portrait tap-at 641 72
 gone Settings
 sleep 1
 gone [GOD]
@@ -93,7 +94,8 @@ $promo_card
 type $code
 tap Redeem
 wait Developer access granted.
-tap-at 1200 72
+landscape tap-at 1200 72
+portrait tap-at 641 72
 gone Settings
 tap [GOD]
 wait 1/3 Harbor

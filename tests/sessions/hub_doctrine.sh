@@ -24,7 +24,8 @@ tap To City
 tap Menu
 tap Fleet
 wait 3/1 ships
-tap-at 1202 287'
+landscape tap-at 1202 287
+portrait tap-at 641 287'
 
 "$drive" --profile "$work/ana" - <<END
 $to_the_doctrine

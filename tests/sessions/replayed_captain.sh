@@ -46,7 +46,8 @@ wait Ship 1 of 2
 wait Santa Grabada
 shot replayed_fleet.png
 gone Ship 1 of 2
-tap-at 101 620
+landscape tap-at 101 620
+portrait tap-at 98 1164
 wait Telegram
 tap Captain
 wait Captain · Ana Reis

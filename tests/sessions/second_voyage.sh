@@ -30,8 +30,10 @@ await_file() {
 # view, drawn back, and steers most of the way toward them, and again from there; on the way he
 # opens their card, and attacks once they are within reach, as often as they slip out of it.
 attack() {
-    echo 'tap-at 1086 577'
-    echo 'tap-at 1086 577'
+    echo 'landscape tap-at 1086 577'
+    echo 'portrait tap-at 519 1131'
+    echo 'landscape tap-at 1086 577'
+    echo 'portrait tap-at 519 1131'
     echo 'sleep 2'
     echo 'shot voyage_sea.png'
     echo 'tap-at 1111 106'
@@ -65,7 +67,8 @@ attack() {
             continue
         elif grep -q '^Autopilot: region\|^World map' <<< "$card"; then
             # His own marker, or the minimap, took the tap.
-            echo 'tap-at 1202 72'
+            echo 'landscape tap-at 1202 72'
+            echo 'portrait tap-at 641 72'
             continue
         fi
         read -r _ _ x y width height <<< "$(grep -oE '^Pirates  ×3 \[[0-9 ]+\]' <<< "$card" |
@@ -121,7 +124,8 @@ sleep 2
 shot voyage_signin.png
 tap New account
 wait Create a new account?
-tap-at 585 605
+landscape tap-at 585 605
+portrait tap-at 305 805
 tap I accept the Terms
 tap I understand
 tap Continue
@@ -165,7 +169,8 @@ wait Telegram
 shot voyage_hub.png
 tap Fleet
 wait 3/1 ships
-tap-at 1202 287
+landscape tap-at 1202 287
+portrait tap-at 641 287
 tap Behavior: Defensive
 wait Behavior: Aggressive
 tap-at 58 54
@@ -176,7 +181,8 @@ tap Market
 tap Cork
 tap +10
 wait In hold 10
-tap-at 1222 54
+landscape tap-at 1222 54
+portrait tap-at 655 60
 tap Pier
 tap Fill stores ·
 tap Choose destination
@@ -329,7 +335,8 @@ wait $journal
 tap-at 58 54
 tap Fleet
 wait $ships
-tap-at 1202 287
+landscape tap-at 1202 287
+portrait tap-at 641 287
 wait Behavior: Aggressive
 END
 grep -q 'plays for the port' "$work/again.err"

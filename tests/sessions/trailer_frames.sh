@@ -27,7 +27,8 @@ tap Continue
 tap Tap to play
 wait Days at sea
 tap-if OK
-tap-at 101 620
+landscape tap-at 101 620
+portrait tap-at 98 1164
 wait Telegram
 tap Settings
 wait Picture and sound settings
