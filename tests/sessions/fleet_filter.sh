@@ -6,8 +6,9 @@ drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# At 1280x720.
-open_filter='tap-at 1175 106'
+# The filter button.
+open_filter='landscape tap-at 1175 106
+portrait tap-at 108 246'
 
 hidden() {
     sed -n 's/.*"fleet_filter": *"\([^"]*\)".*/\1/p' "$work/profile/settings/preferences.json" |

@@ -36,7 +36,8 @@ attack() {
     echo 'portrait tap-at 519 1131'
     echo 'sleep 2'
     echo 'shot voyage_sea.png'
-    echo 'tap-at 1111 106'
+    echo 'landscape tap-at 1111 106'
+    echo 'portrait tap-at 110 110'
     echo 'wait Bug'
     echo 'wheel 4'
     echo 'wheel 4'
@@ -99,7 +100,8 @@ attack() {
 # Home, chosen in the top view, where his own marker lies in the middle of the screen; a fleet's
 # label there may take the tap instead.
 home() {
-    echo 'tap-at 1111 106'
+    echo 'landscape tap-at 1111 106'
+    echo 'portrait tap-at 110 110'
     echo 'wait Bug'
     for try in {1..5}; do
         local seen
