@@ -33,22 +33,26 @@ tap Tap to play
 gone Setting sail
 tap-if OK'
 
-# The promo card is on the last page of the settings.
+# The promo card is on the last page of the settings: the sixth wide, the third upright.
 promo_card='tap Menu
 wait Telegram
 tap Settings
 tap >
-wait 2/6
-tap >
-wait 3/6
-tap >
-wait 4/6
-tap >
-wait 5/6
-tap >
-wait 6/6
+landscape wait 2/6
+landscape tap >
+landscape wait 3/6
+landscape tap >
+landscape wait 4/6
+landscape tap >
+landscape wait 5/6
+landscape tap >
+landscape wait 6/6
+portrait wait 2/3
+portrait tap >
+portrait wait 3/3
 wait Promo code
-tap-at 200 436'
+landscape tap-at 200 436
+portrait tap-at 250 1067'
 
 await_file() {
     for _ in {1..900}; do
