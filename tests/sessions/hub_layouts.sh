@@ -16,8 +16,7 @@ tap Continue
 tap I understand
 tap Continue
 tap Tap to play
-wait Days at sea
-tap-if OK'
+wait Days at sea'
 
 # The window's Back at (152, 83); the tabs' icons along y 668.
 "$drive" --hub classic --size 1280x720 --scene="$scene" - <<END

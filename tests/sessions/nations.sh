@@ -47,6 +47,7 @@ wait $title
 tap Set sail
 gone Setting sail
 wait $home
+tap-if OK
 
 tap To City
 tap Market
