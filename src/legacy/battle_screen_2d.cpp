@@ -155,7 +155,6 @@ void Local::Snapshot() {
 }
 
 void Local::Lock() {
-    if (phase != Phase::Order) return;
     Snapshot();
     cur.set = true;
     sim->SetOrder(me->id, cur);

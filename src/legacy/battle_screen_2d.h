@@ -1,6 +1,6 @@
 // The old battle screen: a battle fought on this device with the turn-based resolver, drawn flat
-// in the GUI pass. It opens only while `BattleLive::Legacy2DFallback` is on, for a battle that the
-// server cannot run; otherwise such a battle is refused with "Cannot start battle".
+// in the GUI pass. It opens only while `BattleScreen::Legacy2DFallback` is on, for a battle that
+// the server cannot run; otherwise such a battle is refused with "Cannot start battle".
 //
 // A battle is a loop of turns. For 20 s the player composes his fleet's orders with the buttons or
 // keys, until he presses READY; the resolver then fights the whole turn, and the screen plays it

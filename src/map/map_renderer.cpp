@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
 #include "map/coast_map.h"
 #include "map/fleet/fleet_marker.h"
@@ -58,6 +59,13 @@ void MapRenderer::OnCreate() {
 }
 
 void MapRenderer::Update() {
+    if (sheet) {
+        const float relative = SeaRelCoords ? 1 : 0;
+        const float farClip = SeaFarClip && FleetCamera::CurveLive() ? 1 : 0;
+        sheet->Set("_SeaRel", relative);
+        sheet->Set("_SeaFar", farClip);
+        disk->SetSeaSwitches(relative, farClip);
+    }
     const Camera* camera = Camera::Main();
     if (!camera || !FleetMarker::I) return;
     SeaWaves::Tick(FleetMarker::I->Object().Position(), camera->Object().Position(),

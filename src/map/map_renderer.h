@@ -17,6 +17,11 @@ public:
     MapRenderer();
     ~MapRenderer() override;
 
+    // The sea shader's ripples are placed from the eye, not from the world's coordinates.
+    static inline bool SeaRelCoords = true;
+    // While the earth curves, no water is drawn beyond the horizon.
+    static inline bool SeaFarClip = true;
+
 private:
     void OnCreate() override;
     void Update() override;

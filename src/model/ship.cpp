@@ -8,8 +8,15 @@
 namespace Korvane {
 
 Loadout& Ship::Arm() const {
-    if (!arm) arm = std::make_shared<Loadout>(Loadout::Default(cls, Role::Merchant));
+    if (!arm) {
+        arm = std::make_shared<Loadout>(Loadout::Default(cls, Role::Merchant));
+        classArm = arm;
+    }
     return *arm;
+}
+
+bool Ship::ArmIsStandard() const {
+    return arm && arm == classArm.lock();
 }
 
 float Ship::CombatPower() const {

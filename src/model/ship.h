@@ -31,9 +31,10 @@ struct Ship {
     Insurance ins = Insurance::None;
     // Null until `Arm` is first read. A copy of the ship shares it.
     mutable LoadoutPtr arm;
-    int crewCap = 0;                         // refitted berths; 0 for the class's crew
-    float provDaysCap = 0;                   // refitted provision days; 0 for the class's
-    std::optional<CrewPriorities> crewPrio;  // none for the first preset
+    mutable std::weak_ptr<const Loadout> classArm;  // the one that `Arm` made, if it made one
+    int crewCap = 0;                                // refitted berths; 0 for the class's crew
+    float provDaysCap = 0;                          // refitted provision days; 0 for the class's
+    std::optional<CrewPriorities> crewPrio;         // none for the first preset
 
     // Empty for the model's own look.
     std::string hullPaint;
@@ -47,6 +48,8 @@ struct Ship {
 
     // The loadout. A ship that has none is given a merchant's, and keeps it.
     Loadout& Arm() const;
+    // The loadout is that merchant's set of the class, since none was given or sent for the ship.
+    bool ArmIsStandard() const;
     float CombatPower() const;
 };
 

@@ -197,8 +197,9 @@ std::string BattleRefused::Write() const {
 
 std::optional<BattleSegment> BattleSegment::Read(const Fields& line) {
     const auto number = line.Get<int>(1);
-    if (!number || !line.Get<int64_t>(2) || line.size() < 4) return std::nullopt;
-    return BattleSegment{*number, std::string(line.Span(3))};
+    const auto bytes = line.Get<int64_t>(2);
+    if (!number || !bytes || line.size() < 4) return std::nullopt;
+    return BattleSegment{*number, std::string(line.Span(3)), *bytes};
 }
 
 std::string BattleSegment::Write() const {

@@ -213,8 +213,8 @@ struct BattleSegment {
     static constexpr std::string_view Key = "bseg";
     int number = 1;  // from 1
     std::string json;
+    int64_t bytes = -1;  // as the line gives them; written as the JSON's own
 
-    // The byte count must be the JSON's.
     static std::optional<BattleSegment> Read(const Fields& line);
     std::string Write() const;
 };

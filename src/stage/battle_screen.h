@@ -11,6 +11,8 @@ inline bool Active = false;  // A live battle session exists.
 
 namespace BattleScreen {
 inline bool LocalShown = false;  // The 2D screen of the local resolver is up.
+// A battle that the server cannot run is fought on the 2D screen; off, it is refused.
+inline bool Legacy2DFallback = false;
 
 inline bool Active() {
     return LocalShown || BattleLive::Active;

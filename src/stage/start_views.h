@@ -4,6 +4,7 @@
 
 #include "core/hook.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,9 @@ enum class Step { None, Enter, Account, Arena, Credits, Quit };
 inline Step State = Step::None;
 
 // How the view wants its ship shown.
-inline float WindStr = 0;     // the least wind
-inline float Roll = 0;        // added degrees
-inline float LoadShare = -1;  // negative for her own
+inline float WindStr = 0;    // the least wind
+inline float Roll = 0;       // added degrees
+inline float LoadFrac = -1;  // negative for her own
 
 // Sets the view up, holds it or takes it down. Call it every frame, after setting `Wanted`.
 inline Hook<void()> Pin;
@@ -46,8 +47,9 @@ inline bool Sailing = false;               // The captain is confirmed, and the 
 inline std::string Nation = "portuguese";  // whose capital is to be shown
 
 // The view's answers.
-inline std::string CapitalName;  // empty until it shows one
-inline float Fade = 0;           // falls from 1 to 0 after the ship has moved to another capital
+inline std::optional<std::string> CapitalId;  // the port whose town is shown, none until then
+inline std::string CapitalName;               // empty until it shows one
+inline float Fade = 0;  // falls from 1 to 0 after the ship has moved to another capital
 
 inline Hook<void()> Pin;    // as LoginScene3D::Pin
 inline Hook<void()> Refog;  // opens the fog of war around the ship again

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
+#include "map/harbour/piers.h"
 #include "map/map_plane.h"
 #include "map/player_seat.h"
 #include "navigation/chart.h"
@@ -56,14 +57,14 @@ float ScreenH() {
     return static_cast<float>(Screen::Height());
 }
 
-void CamHook(Camera& camera, SceneObject& fleet) {
+void CamHook(Camera& camera, SceneObject& /*fleet*/) {
     if (!Active) {
         camInit = false;
         return;
     }
     if (!std::exchange(camInit, true)) {
         const Seat* seat = PlayerSeat();
-        camLook = PortsRef() && seat ? seat->fleet.Position() : Vec2(fleet.Position());
+        camLook = PortsRef() && seat ? seat->fleet.Position() : Vec2(camera.Object().Position());
         camDist = camDistT = StartDist;
     }
     const float a = Clamp(1 - std::exp(-10 * Min(Time::UnscaledDelta(), 0.1f)), 0, 1);
@@ -241,21 +242,23 @@ void Teleport(int step) {
     const int n = ports->Count();
     portIdx = ((portIdx + step) % n + n) % n;
     const PortData& target = ports->At(portIdx);
+    const Vec2 dock = HarborPilot::DockOf(target);
     const bool inPort = seat && seat->Current;
     if (Remote::On) {
         if (inPort) {
             Remote::Send(Wire::DeveloperDock{target.id});
         } else {
-            Remote::Send(Wire::DeveloperTeleport{target.dockX, target.dockY});
+            Remote::Send(Wire::DeveloperTeleport{dock.x, dock.y});
         }
     } else if (seat) {
         if (inPort) {
             Ports::Enter(*seat, target);
         } else {
-            seat->fleet.ResetTrail(target.Dock());
+            seat->fleet.ResetTrail(dock);
         }
     }
-    camLook = target.Dock();
+    if (seat) seat->View(target).known = true;
+    camLook = dock;
     camDistT = Min(camDistT, StartDist);
     status = (inPort ? "Dock at " : "Teleport to ") + target.name +
              (Remote::On ? " (asked the server)" : "");
@@ -273,7 +276,7 @@ void AutoReturn() {
     const PortData* best = nullptr;
     float bestDist = 0;
     for (const PortData& port : ports->All()) {
-        if (!Ports::CanEnter(*seat, port)) continue;
+        if (!seat->View(port).open) continue;
         const float d = Ports::Dist(*seat, port);
         if (!best || d < bestDist) {
             best = &port;

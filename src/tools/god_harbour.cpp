@@ -12,11 +12,6 @@
 namespace Korvane::GodMode {
 namespace {
 
-Vec2 EntryOf(const PortData& port) {
-    const auto found = entries.find(port.id);
-    return found == entries.end() ? port.Dock() : found->second;
-}
-
 const std::vector<Vec2>* StagedOut(std::string_view id) {
     const auto found = sLaneOut.find(std::string(id));
     return found == sLaneOut.end() ? nullptr : &found->second;
@@ -28,7 +23,7 @@ void LoadDraft(const PortData* port) {
     if (!port) return;
     ClearDraft();
     draftId = port->id;
-    dEntry = EntryOf(*port);
+    dEntry = HarborPilot::DockOf(*port);
     dCity = {port->x, port->y};
     dPier = HarborPilot::PierOf(*port);
     dCh = HarborPilot::ChannelOf(*port);
@@ -70,7 +65,7 @@ void HarborUndo() {
     const PortData* port = EditPort();
     if (!port) return;
     switch (harbourTool) {
-        case HarbourTool::D: dEntry = port->Dock(); break;
+        case HarbourTool::D: dEntry = HarborPilot::DockOf(*port); break;
         case HarbourTool::In:
             if (!dCh.empty()) dCh.pop_back();
             break;
@@ -82,13 +77,12 @@ void HarborUndo() {
     status = "Undone";
 }
 
-// The registry's ports are fixed for the run, and the lanes were built for their docks; so the
-// draft moves the harbour's pier and channel, its D is kept beside the port, and the town and the
-// dock travel in the override.
+// The port records are shared with the route planners, so the moved dock D goes into the harbour
+// that the pilot, the shore and the towns go by. The town stays, as no tool moves it.
 void ApplyDraft(const PortData& port) {
-    entries[port.id] = dEntry;
     HarborPilot::SetOverride(
         port.id, {.pier = dPier,
+                  .dock = dEntry,
                   .channel = dCh,
                   .pierDir = std::isnan(dPierDir) ? std::nullopt : std::optional(dPierDir),
                   .stop = dHasStop ? std::optional(dStop) : std::nullopt,

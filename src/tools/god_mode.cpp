@@ -357,12 +357,13 @@ bool ApplyOvrLine(std::string_view text, const PortRegistry* ports) {
     if (!harbour || !ports) return false;
     const PortData* port = ports->Find(harbour->port);
     if (!port) return false;
-    // The registry is shared and fixed for the run, so the override moves the harbour's pier,
-    // channel and stop; the town and the dock stay where the lanes were built for them.
-    const Vec2 dock{std::isnan(harbour->dockX) ? port->dockX : harbour->dockX,
-                    std::isnan(harbour->dockY) ? port->dockY : harbour->dockY};
+    // The port records are shared with the route planners: the dock moves in the pilot's harbour.
+    const Vec2 was = HarborPilot::DockOf(*port);
+    const Vec2 dock{std::isnan(harbour->dockX) ? was.x : harbour->dockX,
+                    std::isnan(harbour->dockY) ? was.y : harbour->dockY};
     HarborPilot::Harbour drawn{.pier = {std::isnan(harbour->pierX) ? dock.x : harbour->pierX,
                                         std::isnan(harbour->pierY) ? dock.y : harbour->pierY},
+                               .dock = dock,
                                .channel = harbour->channel,
                                .pierDir = Heading(harbour->pierDir),
                                .stop = harbour->HasStop()
@@ -370,7 +371,6 @@ bool ApplyOvrLine(std::string_view text, const PortRegistry* ports) {
                                            : std::nullopt,
                                .stopDir = Heading(harbour->stopDir)};
     HarborPilot::SetOverride(port->id, std::move(drawn));
-    entries[port->id] = dock;
     Towns::Rebuild(port->id);
     if (draftId == port->id) LoadDraft(port);
     status = "Harbour of " + port->name + " updated.";

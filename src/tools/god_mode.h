@@ -3,6 +3,7 @@
 // The access flags that others read are in stage/directors.h.
 #pragma once
 
+#include "core/ordered_map.h"
 #include "core/rect.h"
 #include "core/vector.h"
 #include "stage/directors.h"
@@ -44,12 +45,13 @@ inline int baseSrc = 0;                        // 0 not built, 1 from the lanes,
 void ClearLive();
 
 // The developer's edits, kept apart from the live network.
-inline std::vector<NNode> sNodes;                          // new nodes, in creation order
-inline std::vector<NEdge> sTun;                            // new tunnels, in creation order
-inline std::map<std::string, NEdge> sMod;                  // new lines of live tunnels, by key
-inline std::set<std::string> sDelN;                        // live nodes to delete
-inline std::set<std::string> sDelE;                        // live tunnels to delete, by key
-inline std::map<std::string, std::vector<Vec2>> sLaneOut;  // harbours' out lanes, by port id
+// Each kind is kept, written and sent in the order the edits were made.
+inline std::vector<NNode> sNodes;                            // new nodes
+inline std::vector<NEdge> sTun;                              // new tunnels
+inline OrderedMap<std::string, NEdge> sMod;                  // new lines of live tunnels, by key
+inline OrderedSet<std::string> sDelN;                        // live nodes to delete
+inline OrderedSet<std::string> sDelE;                        // live tunnels to delete, by key
+inline OrderedMap<std::string, std::vector<Vec2>> sLaneOut;  // harbours' out lanes, by port id
 void ClearStaged();
 
 inline constexpr int MostUndo = 60;
@@ -132,9 +134,6 @@ inline Vec2 dStop{0};
 inline float dStopDir = NAN;
 inline bool dDirty = false;  // changed by a tap since it was loaded or saved
 void ClearDraft();
-// The entry point D of each port whose harbour was drawn anew in this run. The registry's docks are
-// fixed for the run, since the lanes were built for them.
-inline std::map<std::string, Vec2> entries;
 inline constexpr int MostLanePoints = 60;
 
 // Layout of the last GUI pass, for the input; empty while not shown.

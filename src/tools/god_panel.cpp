@@ -161,11 +161,6 @@ Vec2 Poly(const std::vector<Vec2>& points, bool dashed, int kind, const std::str
     return visible.empty() ? Break : visible[visible.size() / 2];
 }
 
-Vec2 LiveEntry(const PortData& port) {
-    const auto found = entries.find(port.id);
-    return found == entries.end() ? port.Dock() : found->second;
-}
-
 bool InView(const NEdge& tunnel, float r) {
     return tunnel.max.x >= camLook.x - r && tunnel.min.x <= camLook.x + r &&
            tunnel.max.y >= camLook.y - r && tunnel.min.y <= camLook.y + r;
@@ -455,7 +450,8 @@ void DrawHarbor() {
     if (in.size() >= 2) {
         const bool live =
             port && Wire::PointList(HarborPilot::ChannelOf(*port), 2) == Wire::PointList(dCh, 2) &&
-            glm::dot(dEntry - LiveEntry(*port), dEntry - LiveEntry(*port)) <= 0.0001f;
+            glm::dot(dEntry - HarborPilot::DockOf(*port), dEntry - HarborPilot::DockOf(*port)) <=
+                0.0001f;
         Poly(in, !live, 0, "", 3 * u, CIn);
     }
     std::vector<Vec2> out{dEntry};
@@ -480,14 +476,9 @@ void DrawHarbor() {
     if (port) Dot({port->x, port->y}, Colors::White, 6 * u, port->name);
 }
 
-void DrawGUI() {
-    if (!Enabled || !Authorized) {
-        Exit();
-        panelR = enterR = {};
-        return;
-    }
-    if (!WorldSim::I || WorldSim::I->chart->ports.Count() == 0) return;
-    Gui::SetDepth(PanelDepth);
+namespace {
+
+void DrawButtonOrPanel() {
     if (!IsOpen()) {
         panelR = {};
         if (!GameUI::NationChosen()) {
@@ -504,6 +495,22 @@ void DrawGUI() {
     enterR = {};
     if (Gui::Repainting()) DrawWorld();
     DrawPanel();
+}
+
+}  // namespace
+
+void DrawGUI() {
+    if (!Enabled || !Authorized) {
+        Exit();
+        panelR = enterR = {};
+        return;
+    }
+    if (!WorldSim::I || WorldSim::I->chart->ports.Count() == 0) return;
+    // The layer is the game screen's, which takes its own depth back once the editor is drawn.
+    const int depth = Gui::Depth();
+    Gui::SetDepth(PanelDepth);
+    DrawButtonOrPanel();
+    Gui::SetDepth(depth);
 }
 
 }  // namespace Korvane::GodMode

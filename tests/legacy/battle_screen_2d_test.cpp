@@ -47,8 +47,9 @@ protected:
         LocalShown = false;
         Time::Scale = 1;
         Local::Now = nullptr;
-        BattleLive::Legacy2DFallback = false;
+        Legacy2DFallback = false;
         BattleLive::BeginLocal = nullptr;
+        BattleLive::Toast = nullptr;
         Gui::RecordTexts = false;
     }
 
@@ -188,18 +189,24 @@ TEST_F(Battle2D, EventsReadAsLogLines) {
     EXPECT_FALSE(screen.Describe({.kind = EvKind::Range}));
 }
 
+// The gateway tells of a battle that cannot begin itself, so its callers have no sentence to show.
 TEST_F(Battle2D, ABattleTheServerCannotRunOpensTheScreenOnlyWithTheSwitch) {
     BattleLive::BeginLocal = Local::BeginLocal;
+    std::vector<std::string> toasts;
+    BattleLive::Toast = [&toasts](std::string_view text) { toasts.emplace_back(text); };
     const std::unique_ptr<BattleGateway> gateway = Battle::Director::MakeGateway();
-    const BattleDone done = [](const BattleBridge::Result&) {};
-    EXPECT_EQ(gateway->Begin(encounter, done), "Cannot start battle");
+    const BattleDone done = [this](const BattleBridge::Result&) { ++results; };
+    EXPECT_EQ(gateway->Begin(encounter, done), "");
+    EXPECT_EQ(toasts, std::vector<std::string>{"Cannot start battle"});
     EXPECT_EQ(Local::I, nullptr);
 
-    BattleLive::Legacy2DFallback = true;
+    Legacy2DFallback = true;
     EXPECT_EQ(gateway->Begin(encounter, done), std::nullopt);
     EXPECT_NE(Local::I, nullptr);
     EXPECT_TRUE(encounter.attacker->inBattle);
-    EXPECT_EQ(gateway->Begin(encounter, done), "A battle is already going on.");
+    EXPECT_EQ(gateway->Begin(encounter, done), "") << "refused while one is on screen";
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(results, 0);
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST(BattleLines, FromTheServer) {
 
     // The JSON keeps its bars, and its length is counted in bytes.
     const auto segment = Exact<BattleSegment>("bseg|3|22|{\"ships\":[],\"n\":\"a|b\"}");
-    EXPECT_EQ(std::tie(segment.number, segment.json),
-              std::tuple(3, std::string("{\"ships\":[],\"n\":\"a|b\"}")));
+    EXPECT_EQ(std::tie(segment.number, segment.json, segment.bytes),
+              std::tuple(3, std::string("{\"ships\":[],\"n\":\"a|b\"}"), 22));
     EXPECT_EQ(Write(BattleSegment{1, "{\"n\":\"\xc3\xa9\"}"}), "bseg|1|10|{\"n\":\"\xc3\xa9\"}");
     EXPECT_FALSE(Read<BattleSegment>("bseg|x|2|{}"));
     EXPECT_FALSE(Read<BattleSegment>("bseg|1|2"));

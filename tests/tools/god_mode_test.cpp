@@ -2,6 +2,12 @@
 #include "tools/god_mode.h"
 
 #include "engine/platform/preferences.h"
+#include "map/harbour/piers.h"
+#include "map/player_seat.h"
+#include "navigation/port_registry.h"
+#include "navigation/seat.h"
+#include "support/baked_chart.h"
+#include "support/game_screen.h"
 #include "support/temp_profile.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +179,47 @@ TEST_F(GodModeTest, AGeometryOperationNeedsATunnelWithCorners) {
     EXPECT_EQ(status, "Straighten: nothing to change.");
     UndoStage();
     EXPECT_EQ(sTun.at(0).pts.size(), 3u);
+}
+
+// The port lies nowhere near a coast, so the pilot's rule berths a ship at the dock itself.
+TEST_F(GodModeTest, ASavedEntryPointMovesTheDockThatThePilotSteersTo) {
+    const PortRegistry ports(
+        {{.id = "godport", .name = "Godport", .x = 100, .y = 200, .dockX = 100, .dockY = 190}});
+    const PortData& port = ports.At(0);
+    LoadDraft(&port);
+    EXPECT_EQ(dEntry, Vec2(100, 190));
+
+    dEntry = {104, 186};  // as the D tool places it
+    dDirty = true;
+    Save(port);
+    EXPECT_EQ(status, "Saved locally (offline): Godport");
+    EXPECT_EQ(HarborPilot::DockOf(port), Vec2(104, 186));
+    EXPECT_EQ(HarborPilot::StopOf(port), Vec2(104, 186));
+    EXPECT_THAT(Preferences::GetString("god_port_ovr_godport"),
+                testing::StartsWith("port_ovr|godport|100|200|104|186|"));
+    LoadDraft(&port);
+    EXPECT_EQ(dEntry, Vec2(104, 186)) << "the saved D is the port's dock from now on";
+
+    // The server's copy moves it again, and the draft follows; a dock that does not read stays.
+    EXPECT_TRUE(ApplyOvrLine("port_ovr|godport|100|200|98|x|||", &ports));
+    EXPECT_EQ(dEntry, Vec2(98, 186));
+    EXPECT_EQ(status, "Harbour of Godport updated.");
+    EXPECT_FALSE(ApplyOvrLine("port_ovr|nowhere|1|2|3|4|||", &ports));
+    EXPECT_FALSE(ApplyOvrLine("port_ovr|godport|1|2|3|4|5", &ports));
+    EXPECT_EQ(HarborPilot::DockOf(port), Vec2(98, 186));
+}
+
+// Far out at sea, in no port's waters, the editor still sends the fleet to the nearest open port.
+TEST(GodModeAtSea, OpeningTheEditorSailsTheFleetToTheNearestOpenPort) {
+    GameScreenRig rig;
+    rig.EnterWorld();
+    Seat& seat = *PlayerSeat();
+    seat.fleet.ResetTrail(AtLatLon(38.5f, -12));  // west of Lisbon, well offshore
+    Enabled = true;
+    OnMsg("god_state|1");
+    Enter();
+    EXPECT_EQ(status, "The ship sails to Lisbon.");
+    OnMsg("god_state|0");
 }
 
 }  // namespace

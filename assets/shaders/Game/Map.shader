@@ -8,6 +8,8 @@
 #pragma keywords DISK SHORE MIRROR LAMPS FINE
 #pragma depth_write off
 #pragma default _WaterA 1
+#pragma default _SeaRel 1
+#pragma default _SeaFar 1
 #pragma default _WaterFar 60 400 0 0
 #pragma relay_uniforms
 

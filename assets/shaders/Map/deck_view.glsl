@@ -7,6 +7,7 @@ const vec3 Starlight = vec3(0.06, 0.085, 0.15);  // the least sky that the water
 uniform float _SeaShoal;
 uniform float _WaterA;   // the opacity of water over a hull
 uniform vec4 _WaterFar;  // the distances between which it turns opaque
+uniform float _SeaFar;   // 1: no water is drawn beyond the horizon
 uniform vec4 _WFres;     // on, reflectance straight down, balance, cap
 
 // Each light's direction; its colour in the glitter, with alpha 1 when it is up.
@@ -76,13 +77,22 @@ float Wash(vec2 world) {
     return wash;
 }
 
+// The earth hides the water beyond the horizon, so it is gathered onto the horizon's ring, where
+// its triangles have no area left to fill.
+vec3 ClipFar(vec3 fromEye) {
+    if (_SeaFar < 0.5 || _Curve <= 0.0) return fromEye;
+    float horizon = 1.05 * sqrt(max(_CurveHz.x, 1.0) / _Curve);
+    float range = length(fromEye.xy);
+    return range > horizon ? vec3(fromEye.xy * (horizon / range), fromEye.z) : fromEye;
+}
+
 void main() {
-    vec3 fromEye = ObjectToEye(aPosition);
+    vec3 fromEye = ClipFar(ObjectToEye(aPosition));
     vec2 world = EyeToWorld(fromEye).xy;
     float range = length(fromEye.xy);
     float offshore = max(-CoastDistance(world, 0.1), 0.0);
 
-    PlaceRipples(FromAnchor(fromEye), range);
+    PlaceRipples(SeaFromAnchor(fromEye), range);
     float afloat = smoothstep(_SeaShoreR.x * _SeaShoal, mix(0.5, _SeaShoreR.y, _SeaShoal), offshore);
     vTrains.xz *= 0.3 + 0.7 * afloat;
     vec3 view = normalize(vec3(fromEye.xy, max(fromEye.z - _Curve * range * range, 0.01)));

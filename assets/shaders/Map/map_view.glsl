@@ -12,7 +12,7 @@ VARYING vec3 vFromEye;
 void main() {
     vFromEye = ObjectToEye(aPosition);
     vec2 world = EyeToWorld(vFromEye).xy;
-    PlaceRipples(FromAnchor(vFromEye), 1.0 / uProjection[1][1]);
+    PlaceRipples(SeaFromAnchor(vFromEye), 1.0 / uProjection[1][1]);
     vBody = BodyColor(world, max(-CoastDistance(world, 0.1), 0.0));
     gl_Position = EyeToClip(vFromEye);
 }

@@ -45,6 +45,15 @@ vec3 BodyColor(vec2 world, float offshore) {
     return mix(deep, coastal, Saturate(0.26 * shelf + 0.62 * shallow));
 }
 
+uniform float _SeaRel;  // 1: the ripples are placed from the eye; 0: from the world's coordinates
+
+// Where the water's phases are taken from. The world's coordinates step by millimetres out east,
+// which the sea shows as a shimmer; the form from the eye is there to be compared with it.
+vec2 SeaFromAnchor(vec3 fromEye) {
+    if (_SeaRel > 0.5) return FromAnchor(fromEye);
+    return ToWindFrame(EyeToWorld(fromEye).xy - _SeaAnchor.xy);
+}
+
 // Sets the varyings above, but for vBody. `range` is from the eye, in map units.
 void PlaceRipples(vec2 fromAnchor, float range) {
     vRippleUv = vec4(RippleLayer(fromAnchor, SwellTiles, 0.0125), RippleLayer(fromAnchor, ChopTiles, 0.019));

@@ -71,9 +71,8 @@ void BattleFilm::Boot() {
             if (!Trim(line).empty()) fileRec.Append(line);
         }
         rec = &fileRec;
-        if (rec->ballSlow > 0) BallSlow = static_cast<float>(rec->ballSlow);
-        oldBallSlow = std::exchange(BallBuild::BallSlow, BallSlow);
     }
+    if (rec && rec->ballSlow > 0) BallSlow = static_cast<float>(rec->ballSlow);
     if (!dumpDir.empty()) {
         std::filesystem::remove_all(dumpDir);
         std::filesystem::create_directories(dumpDir);
@@ -117,7 +116,7 @@ void BattleFilm::Update() {
 void BattleFilm::Frame() {
     if (Done || !rec) return;
     const auto started = std::chrono::steady_clock::now();
-    simU += StepDt();
+    simU += SimDt();
     // A film of a file runs by its frame count: the first frame shows StartT.
     const bool counted = !live && !clock;
     tNow = counted ? frame * Speed / Fps + StartT : std::max(0.0, clock ? clock() : 0.0);
@@ -155,9 +154,8 @@ void BattleFilm::Frame() {
         const double real = RealSeconds();
         Log::Info(
             "[BattleFilm] frame {0} t={1:0.0}: my code {2:0.00} ms/frame, wall {3:0.0} "
-            "ms/frame, {4} effect quads, {5} balls in flight",
-            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery,
-            effects ? effects->Quads() : 0, active.size());
+            "ms/frame",
+            frame, tNow, swMs / TimingEvery, (real - lastReal) * 1000 / TimingEvery);
         swMs = 0;
         lastReal = real;
     }
@@ -165,7 +163,6 @@ void BattleFilm::Frame() {
 
 void BattleFilm::OnDestroy() {
     RecoilSetup(false);
-    if (oldBallSlow > 0) BallBuild::BallSlow = std::exchange(oldBallSlow, -1);
     if (live || (!clock && booted)) DayNight::BatOff();
     if (LiveInstance == this) LiveInstance = nullptr;
     effects.reset();
@@ -186,7 +183,7 @@ void BattleFilm::LiveAppended() {
     recVersion = rec->Version;
     for (auto& ship : ships)
         ship->lostT = rec->LostTime(ship->s.id);
-    if (rec->volleys.size() != builtVolleys) BuildFlights();
+    if (rec->volleys.size() != builtVolleys || !flightsBuilt) BuildFlights();
     if (camera) camera->Appended();
 }
 
@@ -204,7 +201,7 @@ void BattleFilm::BuildEffects() {
     for (const auto& ship : ships)
         fxShips.push_back({.id = ship->s.id, .hullMax = ship->s.hullMax, .carrier = ship->model});
     // Balls after their end points fly as slowly as the recording's.
-    BattleFx::Slow = rec->ballSlow > 0 ? rec->ballSlow : live ? 1.5 : BallBuild::BallSlow;
+    BattleFx::Slow = BallSlow;
     effects = std::make_unique<BattleFx>(*rec, std::vector<DBall>{}, cam.Get(), std::move(fxShips));
     effects->ShareBalls(balls);
 }
@@ -226,12 +223,17 @@ bool BattleFilm::AnySinking() const {
 
 float BattleFilm::StepDt() const {
     if (!live && !clock) return Speed / static_cast<float>(std::max(1, Fps));
+    return std::min(Time::UnscaledDelta(), 0.1f);
+}
+
+float BattleFilm::SimDt() const {
     const float scale = live && LiveScale ? static_cast<float>(LiveScale()) : 1;
-    return std::min(Time::UnscaledDelta(), 0.1f) * scale;
+    return StepDt() * scale;
 }
 
 float BattleFilm::SinkNow() const {
-    if (batch) return simU;
+    const bool drill = live && FilmCamera::Link.drillOn && FilmCamera::Link.drillOn();
+    if (batch || drill) return simU;
     return static_cast<float>(Time::UnscaledNow());
 }
 

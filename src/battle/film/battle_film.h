@@ -43,6 +43,7 @@
 namespace Korvane {
 class Camera;
 class ShipVisual;
+class ShipGunsState;
 class MeshRenderer;
 }  // namespace Korvane
 
@@ -67,6 +68,8 @@ struct ShipObj {
     // What her guns train on this frame: a ship's id, or -1, and the ammunition of that volley.
     int aimTarget = -1;
     int aimAmmo = 0;
+    Handle<ShipGunsState> guns;  // her model's gun rig, once found
+    float gunsFindT = -99;       // real time of the next search for it
 
     // Her hull's extent in her own frame, measured once: the middle's y, half beam and length.
     float cyL = 0;
@@ -271,9 +274,12 @@ public:
     // A ship whose loss has begun to show is still on the water.
     bool AnySinking() const;
 
-    // The step of a frame for animations, at the rate the battle plays.
+    // The step of a frame for animations: the frame's own time when live, else the film's step.
     float StepDt() const;
-    // The clock of the sinking.
+    // The same, at the rate the battle plays: faster while the drill runs.
+    float SimDt() const;
+    // The clock of the sinking: the battle's own time in the drill and in a batch, else the
+    // program's.
     float SinkNow() const;
     // A point of a ship, with x to starboard and y to the bow, in the film.
     static Vec3 Local(const RecPose& pose, float lx, float ly, float z);
@@ -462,6 +468,7 @@ private:
                    bool mag, float hullH);
     // Balls: fired when their time comes, flown along their arcs or paths, landed.
     void BuildFlights();
+    bool flightsBuilt = false;
     void UpdateBalls();
     void LaunchBall(DBall& b);
     void LandBall(DBall& b);
@@ -492,7 +499,6 @@ private:
     BattleRecording fileRec;  // the film's own, read from RecPath
     RenderTexturePtr batchRt;
     RenderTexturePtr dumpRt;
-    double oldBallSlow = -1;
     float oldKickOut = -1;
     float oldKickBackK = 0;
     float oldKickBackS = 0;

@@ -20,6 +20,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -173,6 +174,8 @@ public:
     static inline double Slow = 3;  // the film sets it from the recording
 
     static constexpr double TrailLife = 1.1;
+    // A ball meeting the sea throws its spray as if it fell this much steeper.
+    static constexpr double WaterTiltRad = std::numbers::pi / 6;
     static constexpr int MaxChips = 6000;
     static constexpr int MaxBurns = 160;
     static constexpr int MaxSinks = 240;

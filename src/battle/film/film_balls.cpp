@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "render/ships/gun_state.h"
 #include "render/ships/ship_guns.h"
 #include "render/ships/ship_visual.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -40,8 +42,22 @@ bool Broadside(const DBall& b) {
     return b.mkind == "starboard" || b.mkind == "port";
 }
 
-ShipGunsState* FindGuns(const ShipObj& so) {
-    return so.visual ? ShipGuns::StateOf(so.visual->ModelRoot()) : nullptr;
+// Her model's gun rig, looked for at most once a second until found, and told how far each of
+// her mounts can train.
+ShipGunsState* FindGuns(ShipObj& so) {
+    if (so.guns) return so.guns.Get();
+    if (!so.visual) return nullptr;
+    const float now = static_cast<float>(Time::UnscaledNow());
+    if (now < so.gunsFindT) return nullptr;
+    so.gunsFindT = now + 1;
+    ShipGunsState* found = ShipGuns::StateOf(so.visual->ModelRoot());
+    if (!found) return nullptr;
+    std::vector<float> arcs;
+    for (const RecMount& mount : so.s.mounts)
+        arcs.push_back(static_cast<float>(mount.arc));
+    found->SetArcs(arcs);
+    so.guns = *found;
+    return found;
 }
 
 bool Has(const std::string& s, std::string_view word) {
@@ -54,14 +70,17 @@ void BattleFilm::BuildFlights() {
     std::vector<int> ids;
     for (const auto& [id, ship] : byId)
         ids.push_back(id);
-    const bool more = builtVolleys > 0;
+    // After the film's first build, the balls come with a new segment of a live battle.
+    const bool more = std::exchange(flightsBuilt, true);
     for (size_t v = builtVolleys; v < rec->volleys.size(); ++v) {
         const RecVolley& volley = rec->volleys[v];
+        // A volley between ships the film does not show fires nothing, and trains no guns.
+        if (!ById(volley.shooter) || !ById(volley.target)) continue;
         aimEv[volley.shooter].push_back({volley.t, volley.target, volley.ammo});
     }
     for (auto& [shooter, list] : aimEv)
         std::ranges::stable_sort(list, {}, &AimEvent::t);
-    BuildBalls(*rec, builtVolleys, balls, ids);
+    BuildBalls(*rec, builtVolleys, balls, ids, {.ballSlow = BallSlow, .salvo = cfg.pSalvo});
     builtVolleys = rec->volleys.size();
     // The balls in the air keep their records through the new sort.
     int seqs = 0;

@@ -104,6 +104,18 @@ void FilmCamera::Place(Vec3 position, Quat rotation, float fov) {
 
 void FilmCamera::UpdateCamera() {
     if (!film.Cam() || !film.Rec()) return;
+    if (film.SmokeTest()) {
+        // A smoke test watches its first ship broadside on, from the south.
+        const RecPose p = film.Rec()->PoseAt(1, film.NowT());
+        const Vec2 at(static_cast<float>(p.x), static_cast<float>(p.y));
+        Camera* cam = film.Cam();
+        cam->Object().SetPosition(Vec3(at + Vec2(0, -85), SeaZ - 12));
+        cam->Object().LookAt(Vec3(at + Vec2(5, 0), 4), FilmUp);
+        cam->fieldOfView = 42;
+        camPos = cam->Object().Position();
+        LogCam();
+        return;
+    }
     if (!director) {
         UpdateFollow();
         return;
@@ -135,7 +147,8 @@ void FilmCamera::UpdateCameraDir(bool apply) {
 }
 
 void FilmCamera::LogCam() {
-    if (film.IsLive()) return;
+    // One entry a frame: the placing before the first frame is not one.
+    if (film.IsLive() || film.BatchFrames() == 0) return;
     Camera* cam = film.Cam();
     const Vec3 p = cam->Object().Position();
     const Vec3 f = cam->Object().Forward();
@@ -194,7 +207,8 @@ void FilmCamera::UpdateFollow() {
     const Vec3 eye(at - std::cos(pitch) * dist * w, SeaZ - cfg.pHeight - dist * std::sin(pitch));
     const Vec3 look(at + ahead * w, SeaZ);
 
-    const float k = camInit ? Clamp01(1 - std::exp(-cfg.pSmooth * FrameDt())) : 1;
+    const float step = film.Speed / static_cast<float>(std::max(1, film.Fps));
+    const float k = camInit ? Clamp01(1 - std::exp(-cfg.pSmooth * step)) : 1;
     camPos += (eye - camPos) * k;
     camLook += (look - camLook) * k;
     camInit = true;

@@ -165,7 +165,7 @@ bool BattleFilm::InHull(ShipObj& so, Vec3 pos) {
 }
 
 void BattleFilm::UpdateDebris() {
-    const float dt = StepDt();
+    const float dt = SimDt();
     const float f = std::exp(-FlyDrag * dt);
     for (size_t i = debris.size(); i-- > 0;) {
         DebrisSt& d = debris[i];
@@ -222,7 +222,7 @@ void BattleFilm::AddFloat(SceneObject* node, Vec3 pos, bool burn, Vec2 drift) {
 }
 
 void BattleFilm::UpdateFloats() {
-    const float dt = StepDt();
+    const float dt = SimDt();
     const float f = std::exp(-FloatDrag * dt);
     for (size_t i = floats.size(); i-- > 0;) {
         FloatSt& p = floats[i];

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_paint.h"
 #include "render/ships/ship_visual.h"
 
 #include <cmath>
@@ -105,8 +106,12 @@ void BattleFilm::StartMastFall(ShipObj& so, int m, const RecPose& p) {
         stump.SetRotation(FromToRotation({0, 1, 0}, UpW));
         stump.SetLocalScale({d, 0.5f * StumpM, d});
         stump.SetParent(so.model.Get(), Keep::WorldPose);
-        stump.Add<MeshRenderer>(Primitives::Cylinder(), trunk->material).overrides =
-            trunk->overrides;
+        // Of the trunk's own paint, not of the ghost the camera's nearness may have made of it:
+        // the stump is no part of her body, and nothing would make it solid again.
+        MeshRenderer& shown =
+            stump.Add<MeshRenderer>(Primitives::Cylinder(), ShipPaint::OpaqueOf(trunk->material));
+        shown.overrides = trunk->overrides;
+        shown.overrides.Set("_Alpha", 1.0f);
     }
 
     // To lee: the side the wind blows towards; with the wind along her, by her id.
@@ -126,7 +131,7 @@ void BattleFilm::StartMastFall(ShipObj& so, int m, const RecPose& p) {
 }
 
 void BattleFilm::UpdateMastFalls() {
-    const float dt = StepDt();
+    const float dt = SimDt();
     for (size_t i = falls.size(); i-- > 0;) {
         MastFallSt& f = falls[i];
         const auto drop = [&] { falls.erase(falls.begin() + static_cast<std::ptrdiff_t>(i)); };
@@ -157,9 +162,9 @@ void BattleFilm::UpdateMastFalls() {
             f.detached = true;
             pivot.SetParent(nullptr, Keep::WorldPose);
             made.emplace_back(pivot);
-        } else if (f.detached) {
-            pivot.SetPosition(pivot.Position() - UpW * MastSinkMps * dt);
         }
+        // Off the ship, it goes under from the frame it came away.
+        if (f.detached) pivot.SetPosition(pivot.Position() - UpW * MastSinkMps * dt);
         if (f.t >= MastGoneS) {
             pivot.Destroy();
             drop();

@@ -110,7 +110,7 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     const bool sinking = fraction > 0;
     if (!SinkingV2 && sinking && SlowHulkSink && (ship.shownBoom || ship.shownWreck))
         HulkFx(ship, fraction);
-    if (SinkingV2 && ship.sk.kind == SinkKind::Afloat) SinkV2Live(ship, p, StepDt());
+    if (SinkingV2 && ship.sk.kind == SinkKind::Afloat) SinkV2Live(ship, p, SimDt());
 
     const float roll = WaveRollDeg * w + HeelPulse(id) + cfg.pKickSign * Kick(ship);
     const float bob = BobM * u;
@@ -149,7 +149,7 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
     KeepHidden(ship);
     if (ship.visual) ShowParts(ship);
 
-    ship.wakeT -= StepDt();
+    ship.wakeT -= SimDt();
     if (!sinking && !ship.visual && p.speed > 0.5 && ship.wakeT <= 0) {
         ship.wakeT = WakeEveryS;
         Puff(Local(p, 0, -13, 9.85f), Colors::White.WithAlpha(0.16f), 3, 7, 5, Vec3(0), 1, true);

@@ -18,6 +18,7 @@
 #include "model/ship.h"
 #include "protocol/fleet_lines.h"
 #include "render/characters/ship_crew.h"
+#include "render/ships/ship_model.h"
 #include "render/ships/ship_visual.h"
 #include "render/ships/ship_wake.h"
 #include "simulation/core/world_sim.h"
@@ -42,12 +43,10 @@ constexpr PlainPart PlainParts[]{
 };
 constexpr std::string_view TexturedTypes[]{"galleon", "caravel", "carrack", "fluyt", "sloop"};
 
-// The livery of a navy's convoy: a dark blue hull and gold trim.
-constexpr std::string_view NavyHull = "1b2a4a";
-constexpr std::string_view NavyTrim = "c9a23a";
-
-// Below the model's origin, the share of her depth that floats above the water.
-constexpr float PlainFreeboardShare = 0.6f;
+// The livery of a navy's convoy: a navy blue hull, sea green trim and gold sails.
+constexpr std::string_view NavyHull = "#1B365D";
+constexpr std::string_view NavyTrim = "#3A6B5C";
+constexpr std::string_view NavySail = "#D49B35";
 
 Color SideColor(int team) {
     return team == 0 ? BattleFilm::SideOwn : BattleFilm::SideFoe;
@@ -58,7 +57,7 @@ std::map<std::string, MaterialPtr>& PlainMaterials() {
     return cache;
 }
 
-MaterialPtr PlainMaterial(std::string_view part, Color color, bool textured) {
+MaterialPtr ShipMat(std::string_view part, Color color, bool textured) {
     const std::string key =
         Format("{0}{1}{2}{3}{4}{5}", part, color.r, color.g, color.b, color.a, textured ? "T" : "");
     MaterialPtr& material = PlainMaterials()[key];
@@ -108,6 +107,7 @@ ShipPtr NavyLivery(const RecShip& s) {
     ship->name = s.name;
     ship->hullPaint = NavyHull;
     ship->trimPaint = NavyTrim;
+    ship->sailPaint = NavySail;
     return ship;
 }
 
@@ -166,6 +166,8 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
         ship->visual = visual;
         visual.DetailByPixels = true;
         visual.DetailPixelsK = FarDetailK;
+        // A film drawn frame by frame shows each part at its fade at once.
+        visual.PartFadeSnap = batch;
         visual.ModeFn = [this, id] { return ModeOf(id); };
         visual.WindFn = [this] {
             return WindSample{static_cast<float>(rec->windFrom), static_cast<float>(rec->wind)};
@@ -208,11 +210,11 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
                     if (material != part.name && !object.ends_with("_" + std::string(part.name)))
                         continue;
                     renderer->material =
-                        PlainMaterial(part.name, part.name == "flag" ? side : part.color, textured);
+                        ShipMat(part.name, part.name == "flag" ? side : part.color, textured);
                     break;
                 }
             }
-            ship->baseZ = SeaZ - PlainFreeboardShare * keel;
+            ship->baseZ = SeaZ - ShipModel::CutFor(keel);
             instance.SetLocalPosition({0, 0, ship->baseZ});
         }
     }

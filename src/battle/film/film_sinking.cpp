@@ -30,8 +30,8 @@ float Ease(float x) {
 // The sign of a turn about the ship's long axis that lowers her starboard side, and of one about
 // her transverse axis that lowers her bow, whatever the engine's sense of rotation.
 struct Signs {
-    float stb = 1;
-    float bow = 1;
+    float stbSgn = 1;
+    float bowSgn = 1;
 };
 
 const Signs& SinkSigns() {
@@ -242,8 +242,8 @@ void BattleFilm::SinkV2Pose(ShipObj& so, float u, float bob, float roll) {
     // lowers the port side, heel the starboard.
     const float list = H + wobble - (1 - 0.6f * sk.loss) * (1 - std::min(2 * u, 1.0f)) * roll;
     const Signs& signs = SinkSigns();
-    const Quat listTurn = AngleAxis(signs.stb * list, {0, 1, 0});
-    const Quat pitchTurn = AngleAxis(signs.bow * P, {1, 0, 0});
+    const Quat listTurn = AngleAxis(signs.stbSgn * list, {0, 1, 0});
+    const Quat pitchTurn = AngleAxis(signs.bowSgn * P, {1, 0, 0});
     so.model->SetLocalRotation(pitchTurn * listTurn);
 }
 

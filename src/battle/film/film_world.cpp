@@ -42,7 +42,7 @@ MaterialPtr SeaMaterial(const BattleRecording& rec) {
     return material;
 }
 
-MeshPtr CurvedSeaMesh() {
+MeshPtr SeaGrid() {
     MeshData data;
     data.positions.push_back(Vec3(0));
     for (int ring = 1; ring <= SeaRings; ++ring) {
@@ -107,7 +107,7 @@ void BattleFilm::BuildWorld() {
     // Both seas are the dense disc, which follows the camera: the sea's shader finds the sky and
     // the haze at its vertices. The curved one has its own material, which bends it.
     const MaterialPtr sea = SeaMaterial(*rec);
-    const MeshPtr disc = CurvedSeaMesh();
+    const MeshPtr disc = SeaGrid();
     SceneObject& flat = SceneObject::Create("Sea");
     made.emplace_back(flat);
     flat.SetLocalPosition({0, 0, SeaZ});

@@ -92,7 +92,7 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
         }
 
         SplashEv ev;
-        ev.sn = std::sin(std::min(Pi / 2, angle + Pi / 6));
+        ev.sn = std::sin(std::min(Pi / 2, angle + WaterTiltRad));
         const double h0 = std::clamp(
             0.7 + 7.5 * (0.35 + 0.65 * ev.sn) * std::pow(0.5 * mass * speed * speed / 400000, 0.7),
             0.6, 9.5);

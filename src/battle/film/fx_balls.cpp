@@ -113,7 +113,7 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
     const auto flight = [&](double d, double server) {
         if (server > 0) return server;
         if (rec.ballSlow > 0) return FlightS(d, rec.ballSlow);
-        return d / 270 * BallBuild::BallSlow + 0.25;
+        return d / 270 * how.ballSlow + 0.25;
     };
     for (size_t vi = from; vi < rec.volleys.size(); ++vi) {
         const RecVolley& v = rec.volleys[vi];

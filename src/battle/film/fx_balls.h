@@ -91,8 +91,8 @@ struct BallBuild {
     static inline double SyncStaggerK = 0;
     static inline bool PhysMiss = true;
     static inline bool ArcFromBarrel = true;
-    static inline double BallSlow = 3;
-    double salvo = 0;  // above 0.5, the firing style of every volley; else by the volley's index
+    double ballSlow = 3;  // flights without the recording's own pace last d / 270 times this
+    double salvo = 0;     // above 0.5, the firing style of every volley; else by the volley's index
 };
 
 double BallDiam(std::string_view gun);

@@ -25,7 +25,6 @@ void BattleFx::SmokeEmit(double x, double h, double z, double size, double r, do
     const double wy = -windToZ;
     double y = -z;
     double s = size;
-    // Where a point of ship i lies along her and across her, and back again.
     // Where a point of ship i lies along her and across her, and back again; the squared
     // distance comes first, so that far ships cost no more.
     const auto local = [&](int i, double& ly, double& lat) {

@@ -2,6 +2,7 @@
 
 #include "battle/film/battle_film.h"
 #include "battle/recording/battle_recording.h"
+#include "core/maths.h"
 #include "engine/gui/paint.h"
 #include "engine/gui/text.h"
 #include "engine/platform/screen.h"
@@ -163,9 +164,7 @@ void BattleCompass3D::Draw() {
     Arrow(dir, R, 1, {0.82f, 0.96f, 1.0f, 0.98f});
 
     const float u = place.u;
-    const TextStyle style{.size = static_cast<int>(std::lround(15 * u)),
-                          .bold = true,
-                          .anchor = Anchor::MiddleCenter};
+    const TextStyle style{.size = RoundToInt(15 * u), .bold = true, .anchor = Anchor::MiddleCenter};
     constexpr const char* Letters[] = {"N", "E", "S", "W"};
     for (int i = 0; i < 4; ++i) {
         Vec2 s;

@@ -1,6 +1,7 @@
 #include "battle/live/battle_live.h"
 
 #include "battle/film/battle_film.h"
+#include "battle/live/battle_overlay.h"
 #include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
@@ -9,6 +10,7 @@
 #include "model/captain.h"
 #include "online/announcer.h"
 #include "protocol/arena_lines.h"
+#include "stage/battle_screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,6 +69,8 @@ bool BattleLive::TryContact(const Captain& attacker, const Captain& defender,
         session->startReal = now();
         session->status = "Preparing the battle...";
         session->foeName = foe.name;
+        session->fallback = std::move(OpenLocal);
+        OpenLocal = nullptr;
         Open(std::move(session));
         I->SendRecord(Wire::BattleAttack{.contact = number, .playerAttacks = playerIsAttacker});
         return true;
@@ -247,7 +251,7 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
     const auto started = std::chrono::steady_clock::now();
     const int k = segment.number;
     if (k <= segsHeld) return;
-    const int bytes = static_cast<int>(segment.json.size());
+    const int bytes = static_cast<int>(segment.bytes);
     if (Paced() && k > 1 && built) {
         pendK.push_back(k);
         pendJson.push_back(segment.json);
@@ -262,7 +266,6 @@ void BattleLive::OnSegment(const Wire::BattleSegment& segment) {
         Build();
     }
     // A film that exists learns of the growth from the recording's version.
-
     const double handled =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
@@ -335,6 +338,7 @@ void BattleLive::Blocked(std::string_view why) {
     if (!contact || failed) return;
     if (built) return Close();
     failed = true;
+    fallback = nullptr;
     notice = why;
     status = why;
     closeAt = now() + BlockedCloseS;
@@ -346,13 +350,14 @@ void BattleLive::Fail(std::string_view why) {
     failed = true;
     if (arena && LastFail.empty()) LastFail = why;
     const bool wasBuilt = built;
-    if (Legacy2DFallback) {
-        // The local battle screen takes over a battle that never began.
-        const std::function<void()> fallback = wasBuilt ? nullptr : OpenLocal;
+    // The local battle screen may take over only a battle that never began.
+    std::function<void()> local = wasBuilt ? nullptr : std::move(fallback);
+    fallback = nullptr;
+    if (::Korvane::BattleScreen::Legacy2DFallback) {
         Report(Format("contact battle: {0}{1}", why,
-                      fallback ? " -> the 2D screen opens" : " -> back to the map"));
+                      local ? " -> the 2D screen opens" : " -> back to the map"));
         Close();
-        if (fallback) fallback();
+        if (local) local();
         return;
     }
     Report(Format("contact battle: {0} -> cancelled, no 2D fallback", why));
@@ -466,7 +471,9 @@ void BattleLive::EndHoldStep(double dt) {
         close = EndNoIdle ? endHold > EndBannerS : endHold > 0;
     } else if (EndNoIdle) {
         const double least = stopPursuitSent ? 6 : EndBannerS;
-        close = (endHold > least && !sinking) || endHold > 40;
+        // However long a ship takes to go down, the battle does not stay on screen for ever.
+        const double most = BattleFilm::SinkingV2 ? 40 : EndHoldMax;
+        close = (endHold > least && !sinking) || endHold > most;
     } else {
         close = endHold > (BattleFilm::SinkReal ? BattleFilm::SinkS + 2 : 4);
     }
@@ -477,11 +484,11 @@ void BattleLive::EndHoldStep(double dt) {
 
 bool BattleLive::DrillOn() {
     const bool film = FilmUp ? FilmUp() : BattleFilm::LiveInstance != nullptr;
-    return DrillHud && I && I->arena && I->arenaSid == DrillScenario && film;
+    return BattleOverlay::DrillHud && I && I->arena && I->arenaSid == DrillScenario && film;
 }
 
 bool BattleLive::Paced() const {
-    return DrillPacedFeed && DrillHud && arena && arenaSid == DrillScenario;
+    return DrillPacedFeed && BattleOverlay::DrillHud && arena && arenaSid == DrillScenario;
 }
 
 double BattleLive::PlayDur() {

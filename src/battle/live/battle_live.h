@@ -64,17 +64,14 @@ public:
     static inline bool LoadFast = true;
     static inline bool EndNoIdle = true;
     static inline bool EndWaitSink = false;
-    static inline bool GlassPrep = true;
-    static inline bool MuBattleGlass = true;  // the UI preset lets the battle's screens be glass
+    static inline bool GlassPrep = true;  // and the UI preset's battle glass, for the glass look
     static inline bool PrepWindow = true;
-    static inline bool Legacy2DFallback = false;  // a battle that never began opens OpenLocal
 
     // The drill: the arena's scenario in which the player may pause the battle, run it faster
     // and look at it from above.
     static constexpr int DrillScenario = 6;
     static inline double DrillRate = 1;        // playback speed, 0 paused; clamped to 0..10
     static inline bool DrillPacedFeed = true;  // hold segments back until shortly before use
-    static inline bool DrillHud = true;        // the HUD's drill bar is on
 
     // ---- What the session asks of the game; each may be empty ----
 
@@ -95,9 +92,11 @@ public:
     // Turns the world view into the battle's and back (see hand_over.h).
     static inline std::function<void(BattleLive&)> BuildScene;
     static inline std::function<void(BattleLive&)> RestoreScene;
-    // The local battle screen, for a battle that the server could not begin.
+    // The local battle screen for the battle that TryContact asks for next, should the server not
+    // begin it; the session takes it over as its `fallback`.
     static inline std::function<void()> OpenLocal;
-    // Opens the local battle screen, while `Legacy2DFallback`; false while one is open.
+    // Opens the local battle screen, while `BattleScreen::Legacy2DFallback`; false while one is
+    // open.
     static inline std::function<bool(const Encounter&, bool playerAttacks, BattleDone)> BeginLocal;
     // Whether a ship of the film is still going down.
     static inline std::function<bool()> FilmSinking;
@@ -190,6 +189,7 @@ public:
     int arenaSid = 0;
     int n = 0;
     std::function<void()> onClose;
+    std::function<void()> fallback;  // a contact battle's 2D screen, while the fallback is on
     std::string foeName;
     Send send;
 

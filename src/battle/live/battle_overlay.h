@@ -55,6 +55,7 @@ public:
     static constexpr bool ManeuverLive = true;  // a finished one-off maneuver returns to the line
     static constexpr bool FleetBadges = true;
     static inline bool DirectOrderV3 = true;  // the doctrine panel, not the three-order panel
+    static inline bool DrillHud = true;       // the drill's bar; without it there is no drill
     static inline double drillLast = 1;       // the drill's last speed above 0
 
     static constexpr Color SurrGrey{0.58f, 0.60f, 0.64f, 0.92f};

@@ -11,6 +11,7 @@
 #include "battle/live/hand_over.h"
 #include "battle/live/session_screens.h"
 #include "core/format.h"
+#include "core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -43,16 +44,22 @@ constexpr std::array BattlePrefixes{"bseg|", "bhello|", "bres|", "bdone|",   "bn
 
 SceneHandOver handOver;
 
-// The world's door into a battle: the server fights it, and the film shows it.
+// A refusal that the gateway has told the player of itself, or that he needs no word of.
+const Refusal Silently = std::string();
+
+// The world's door into a battle: the server fights it, and the film shows it. Whoever asked, a
+// battle that cannot begin is told of here, once.
 class LiveGateway final : public BattleGateway {
 public:
     Refusal Begin(const Encounter& encounter, BattleDone done) override {
-        if (BattleScreen::Active()) return "A battle is already going on.";
+        // The world tells the player of a battle already on screen itself.
+        if (BattleScreen::Active()) return Silently;
         const Captain* player = WorldSim::I ? WorldSim::I->Player.get() : nullptr;
         const bool playerAttacks = encounter.attacker.get() == player;
+        const bool fallback = BattleScreen::Legacy2DFallback && BattleLive::BeginLocal;
         // With the fallback on, a contact battle that never begins is fought on the 2D screen.
         BattleLive::OpenLocal = nullptr;
-        if (BattleLive::Legacy2DFallback && BattleLive::BeginLocal) {
+        if (fallback) {
             BattleLive::OpenLocal = [encounter, playerAttacks, done] {
                 if (BattleLive::BeginLocal) BattleLive::BeginLocal(encounter, playerAttacks, done);
             };
@@ -60,11 +67,25 @@ public:
         if (BattleLive::TryContact(*encounter.attacker, *encounter.defender, playerAttacks)) {
             return std::nullopt;
         }
-        if (BattleLive::Legacy2DFallback && BattleLive::BeginLocal &&
-            BattleLive::BeginLocal(encounter, playerAttacks, std::move(done))) {
-            return std::nullopt;
+        BattleLive::OpenLocal = nullptr;  // no session took it
+        if (fallback) {
+            if (BattleLive::BeginLocal(encounter, playerAttacks, std::move(done))) {
+                return std::nullopt;
+            }
+            return Silently;
         }
-        return "Cannot start battle";
+        Tell("Cannot start battle");
+        return Silently;
+    }
+
+private:
+    static void Tell(std::string_view text) {
+        if (!BattleLive::Toast) return;
+        try {
+            BattleLive::Toast(text);
+        } catch (const std::exception& error) {
+            Log::Warn("BattleScreen: {0}", error.what());
+        }
     }
 };
 
@@ -196,7 +217,6 @@ void FollowSettings() {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
         BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
         BattleFilm::WaterOrderArrow = preset.battleHud.waterOrderArrow;
-        BattleLive::MuBattleGlass = preset.menuUnify.battleGlass;
     });
 }
 

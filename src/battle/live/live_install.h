@@ -14,7 +14,8 @@ namespace Korvane::Battle::Director {
 void Install();
 
 // The world's door into a battle, as Install gives it to each new world: the server fights the
-// battle, or with `BattleLive::Legacy2DFallback` the 2D screen does when the server cannot.
+// battle, or with `BattleScreen::Legacy2DFallback` the 2D screen does when the server cannot. A
+// battle that cannot begin is told of with a toast, and refused with no sentence.
 std::unique_ptr<BattleGateway> MakeGateway();
 
 }  // namespace Korvane::Battle::Director

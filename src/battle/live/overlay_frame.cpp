@@ -129,7 +129,7 @@ bool BattleOverlay::HitUi(Vec2 point) {
 }
 
 bool BattleOverlay::DrillMode() {
-    return BattleLive::DrillHud && BattleLive::DrillOn();
+    return DrillHud && BattleLive::DrillOn();
 }
 
 // ---- Lookups ----

@@ -1,6 +1,8 @@
 // What a live battle shows of its own: the preparation, in which the player answers the server's
 // offer; the loading screen while the battle is set up; and over the film a status strip, the
-// result banner, the Exit button and a fade-in.
+// result banner, the Exit button and a fade-in. This file holds the glass look and picks the
+// screen; the flat look, which the overlay over the film always takes, is in
+// session_screens_classic.cpp.
 #include "battle/live/session_screens.h"
 
 #include "battle/live/battle_live.h"
@@ -11,6 +13,7 @@
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
 #include "ui/kit/glass.h"
+#include "ui/kit/settings.h"
 
 #include <cmath>
 
@@ -22,7 +25,6 @@ using namespace GlassUi;
 constexpr Color BarAmber{0.95f, 0.72f, 0.22f, 0.95f};
 constexpr Color BarBlue{0.35f, 0.72f, 0.95f, 0.95f};
 constexpr Color AttackTint{0.52f, 0.38f, 0.12f, 0.92f};
-constexpr Color Veil{0.03f, 0.06f, 0.10f, 1};
 constexpr Color TrackFill{0.03f, 0.07f, 0.13f, 0.92f};
 constexpr Color MarkFill{0.62f, 0.46f, 0.12f, 0.30f};
 constexpr Color SidePanelFill{0.03f, 0.07f, 0.13f, 0.62f};
@@ -355,47 +357,7 @@ void DrawLoadingGlass(BattleLive& s) {
 }
 
 bool GlassOn() {
-    return BattleLive::GlassPrep && BattleLive::MuBattleGlass;
-}
-
-void DrawOverlay(BattleLive& s) {
-    const double t = BattleLive::Seconds();
-    const float u = Clamp(Height() / 720, 1.0f, 3.0f);
-    const float dp = Dp();
-    if (Gui::Repainting()) {
-        const Rect strip{2, 2, Min(420 * u, Width() - 4), 16 * u};
-        Gui::Fill(strip, {0, 0, 0, 0.35f});
-        const std::string rtt = s.rttLast < 0 ? "-" : Format("{0:0}", s.rttLast);
-        Txt(strip,
-            Format("{0}  t {1:0}/{2:0}  fps {3:0} p95 {4:0}ms  seg {5}/{6}  margin {7:0.0}s  rtt "
-                   "{8}ms  stalls {9}",
-                   s.status, s.tPlay, s.rec.Duration(), s.avgFps, s.p95ms, s.arrive.size(),
-                   s.segCount, s.marginLast, rtt, s.stalls),
-            10 * u, Colors::White, Anchor::MiddleLeft, false);
-    }
-    if (BattleLive::EndNoIdle && s.contact && s.ended && s.resDone && s.endHoldOn &&
-        !s.resHead.empty()) {
-        const float w = Min(680 * u, Width() - 32);
-        const Rect box{(Width() - w) / 2, 0.12f * Height(), w, 96 * u};
-        if (Gui::Repainting()) {
-            Panel(box, {0.04f, 0.08f, 0.13f, 0.88f}, Gold, 6 * dp);
-        }
-        Txt({box.x, box.y + 4 * u, box.width, 44 * u}, s.resHead, 30 * u, s.resCol,
-            Anchor::MiddleCenter, true);
-        Txt({box.x + 10 * u, box.y + 50 * u, box.width - 20 * u, 42 * u}, s.resWhy, 16 * u,
-            Colors::White, Anchor::MiddleCenter, false, true);
-    }
-    if (s.ExitShown()) {
-        const Rect exit{Width() - 4 - 54 * u, 2, 54 * u, 22 * u};
-        if (PillBtn(exit, "Exit", 12 * u)) {
-            s.Close();
-            return;
-        }
-    }
-    if (s.fadeAt >= 0 && t - s.fadeAt < BattleLive::FadeS && Gui::Repainting()) {
-        const float a = 1 - static_cast<float>((t - s.fadeAt) / BattleLive::FadeS);
-        Gui::Fill({0, 0, Width(), Height()}, Veil.WithAlpha(a));
-    }
+    return BattleLive::GlassPrep && GameSettings::MuBattleGlass;
 }
 
 }  // namespace

@@ -34,9 +34,12 @@ struct FleetRows {
 };
 FleetRows FitFleets(int fleets, float space, float rowHeight);
 
-// The flat look, in session_screens_classic.cpp.
+// The flat look, in session_screens_classic.cpp. Its lengths are in u, the screen's height over
+// 720 between 1 and 3.
 void DrawPrep(BattleLive& s);
 void DrawDialog(BattleLive& s);
 void DrawLoadingClassic(BattleLive& s);
+// Over the film, in either look: the status strip, the result banner, Exit and the fade-in.
+void DrawOverlay(BattleLive& s);
 
 }  // namespace Korvane::Battle::Director

@@ -1,7 +1,8 @@
-// The flat look of a live battle's preparation and loading screens, for a preset without glass.
-// Lengths are in u, the screen's height over 720.
+// The flat look of a live battle's screens: the preparation and loading screens for a preset
+// without glass, and the overlay over the film in either look.
 #include "battle/live/session_screens.h"
 
+#include "battle/film/battle_film.h"
 #include "battle/live/battle_live.h"
 #include "core/format.h"
 #include "core/maths.h"
@@ -36,15 +37,18 @@ float U() {
 bool Portrait() {
     return H() > W();
 }
+float Edge() {
+    return Max(U(), 1.0f);
+}
 
 TextStyle Style(float size, bool bold = false, Anchor anchor = Anchor::UpperLeft,
                 bool wrap = false) {
     return {.size = RoundToInt(U() * size), .bold = bold, .anchor = anchor, .wrap = wrap};
 }
 
-void Frame(const Rect& r) {
+// Every box of the flat look is framed so, `t` thick.
+void Frame(const Rect& r, float t) {
     if (!Gui::Repainting()) return;
-    const float t = Max(U(), 1.0f);
     Gui::Fill(r, {1, 1, 1, 0.07f});
     const Color edge{1, 1, 1, 0.6f};
     Gui::Fill({r.x, r.y, r.width, t}, edge);
@@ -60,7 +64,7 @@ std::string Ships(int count) {
 void DrawSide(const Rect& r, std::string_view title, const std::vector<PFleet>& side) {
     const float u = U();
     if (Gui::Repainting()) Gui::Fill(r, BoxFill);
-    Frame(r);
+    Frame(r, Edge());
     Gui::Label({r.x + 8 * u, r.y + 8 * u, r.width - 16 * u, 22 * u}, title, Style(15, true),
                Colors::White);
     const float top = r.y + 36 * u;
@@ -129,7 +133,7 @@ void DrawPrep(BattleLive& s) {
         Gui::Fill({bar.x, bar.y, bar.width * left, bar.height},
                   t < dialogueEnd ? BarAmber : BarBlue);
     }
-    Frame(bar);
+    Frame(bar, Edge());
     Gui::Label(bar, Format("{0} s", CeilToInt(Max(0.0, s.preEnd - t))),
                Style(14, true, Anchor::MiddleCenter), Colors::White);
     y += bar.height + 8 * u;
@@ -184,7 +188,7 @@ void DrawDialog(BattleLive& s) {
     const float height = 8 * u + 118 * u + 2 * 46 * u;
     const Rect box{(W() - width) / 2, Max(8.0f, (H() - height) / 2), width, height};
     if (Gui::Repainting()) Gui::Fill(box, BoxFill);
-    Frame(box);
+    Frame(box, Edge());
     const Rect inner{box.x + 12 * u, box.y + 8 * u, box.width - 24 * u, 0};
     Gui::Label({inner.x, inner.y, inner.width, 70 * u}, s.HeadLine(),
                Style(15, false, Anchor::MiddleCenter, true), Colors::White);
@@ -197,8 +201,9 @@ void DrawDialog(BattleLive& s) {
     }
     if (s.closeAt >= 0) return;
     const std::vector<Answer> answers = Answers(s);
-    const Rect upper{inner.x, box.y + 8 * u + 118 * u - 46 * u + 6 * u, inner.width, 46 * u};
-    const Rect lower{inner.x, upper.y + 46 * u + 8 * u, inner.width, 46 * u};
+    // Two rows under the head and the countdown, the lower one 8u above the box's foot.
+    const Rect lower{inner.x, box.y + box.height - 8 * u - 46 * u, inner.width, 46 * u};
+    const Rect upper{inner.x, lower.y - 8 * u - 46 * u, inner.width, 46 * u};
     // The attacker's "Attack" stands over "Cancel"; a defender's "Fight" is always below.
     const bool enabled = !s.choiceMade;
     if (answers.size() == 2) {
@@ -215,6 +220,54 @@ void DrawLoadingClassic(BattleLive& s) {
                                          : (s.notice.empty() ? "" : s.notice + "\n\n") +
                                                "The ships are moving into battle positions...";
     Gui::Label({0, 0, W(), H()}, text, Style(16, false, Anchor::MiddleCenter, true), Colors::White);
+}
+
+void DrawOverlay(BattleLive& s) {
+    const double t = BattleLive::Seconds();
+    const float u = U();
+    if (Gui::Repainting()) {
+        const Rect strip{2, 2, Min(420 * u, W() - 4), 16 * u};
+        Gui::Fill(strip, {0, 0, 0, 0.35f});
+        const std::string rtt = s.rttLast < 0 ? "-" : Format("{0:0}", s.rttLast);
+        Gui::Label(
+            strip,
+            Format("{0}  t {1:0}/{2:0}  fps {3:0} p95 {4:0}ms  seg {5}/{6}  margin {7:0.0}s  rtt "
+                   "{8}ms  stalls {9}",
+                   s.status, s.tPlay, s.rec.Duration(), s.avgFps, s.p95ms, s.arrive.size(),
+                   s.segCount, s.marginLast, rtt, s.stalls),
+            Style(10, false, Anchor::MiddleLeft), Colors::White);
+    }
+    // Where no HUD gives orders (a battle watched as a stream, or the HUD switched off), three
+    // empty boxes hold its place along the bottom.
+    if (!BattleFilm::BattleHudV2 || !s.contact) {
+        const float w = Min(120 * u, (W() - 40) / 3);
+        const float h = 38 * u;
+        const float y = H() - 6 - h;
+        for (const float x : {8.0f, (W() - w) / 2, W() - 8 - w})
+            Frame({x, y, w, h}, Edge());
+    }
+    if (BattleLive::EndNoIdle && s.contact && s.ended && s.resDone && s.endHoldOn &&
+        !s.resHead.empty()) {
+        const float w = Min(680 * u, W() - 32);
+        const Rect box{(W() - w) / 2, 0.12f * H(), w, 96 * u};
+        if (Gui::Repainting()) Gui::Fill(box, {0.04f, 0.08f, 0.13f, 0.88f});
+        Frame(box, Edge());
+        Gui::Label({box.x, box.y + 4 * u, box.width, 44 * u}, s.resHead,
+                   Style(30, true, Anchor::MiddleCenter), s.resCol);
+        Gui::Label({box.x + 10 * u, box.y + 50 * u, box.width - 20 * u, 42 * u}, s.resWhy,
+                   Style(16, false, Anchor::MiddleCenter, true), Colors::White);
+    }
+    if (s.ExitShown()) {
+        const Rect exit{W() - 4 - 54 * u, 2, 54 * u, 22 * u};
+        if (Gui::Button(exit, "Exit", Style(12, true))) {
+            s.Close();
+            return;
+        }
+    }
+    if (s.fadeAt >= 0 && t - s.fadeAt < BattleLive::FadeS && Gui::Repainting()) {
+        const float a = 1 - static_cast<float>((t - s.fadeAt) / BattleLive::FadeS);
+        Gui::Fill({0, 0, W(), H()}, Ground.WithAlpha(a));
+    }
 }
 
 }  // namespace Korvane::Battle::Director

@@ -25,6 +25,10 @@ void SetDepth(int depth) {
     if (pass.layer) pass.layer->depth = depth;
 }
 
+int Depth() {
+    return pass.layer ? pass.layer->depth : 0;
+}
+
 GuiEvent Event() {
     GuiEvent event = pass.event;
     event.position = pass.space.ToLocal(event.position);

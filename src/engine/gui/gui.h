@@ -49,6 +49,8 @@ void AddLayer(int depth, std::function<void()> draw);
 
 // Moves the layer that is being called, with all that it draws in this frame.
 void SetDepth(int depth);
+// The depth of the layer that is being called.
+int Depth();
 
 GuiEvent Event();
 // The current event's type, also after a layer or control has used it.

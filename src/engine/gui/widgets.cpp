@@ -49,9 +49,10 @@ bool FieldPressed(const Rect& area) {
 void DrawField(const Rect& area, const std::string& text, TextStyle style) {
     DrawBox(area, FieldColor, HasFocus(text) ? FocusedEdgeColor : EdgeColor);
     const float share = static_cast<float>(static_cast<int>(style.anchor) % 3) / 2;
+    // A padding across replaces the field's own margin.
+    const float margin = style.padding.x > 0 ? style.padding.x : FieldMarginEms * style.size;
     style = {.size = style.size, .bold = style.bold, .anchor = Anchor::MiddleLeft};
     const Vec2 size = TextSize(text, style);
-    const float margin = FieldMarginEms * style.size;
     const float spare = area.width - 2 * margin - size.x;
     const float x = area.x + margin + (spare >= 0 ? spare * share : HasFocus(text) ? spare : 0);
 

@@ -18,7 +18,7 @@ bool Button(const Rect& area, std::string_view caption, TextStyle style, bool en
 
 // A one-line field that edits `text` once it has been tapped; true when Enter is pressed in it.
 // The field is known by the address of `text`, which must therefore outlive the frame. It also
-// works in a screen that only runs to repaint.
+// works in a screen that only runs to repaint. A padding across in `style` is its inner margin.
 bool TextField(const Rect& area, std::string& text, int maxCharacters, TextStyle style);
 
 // Gives the keyboard to the field that edits `text`, as a tap would.

@@ -69,7 +69,7 @@ void GetUnderWay(Fleet& fleet) {
 bool ApproachFromOffing(const PortData& port, Fleet& fleet) {
     const std::vector<Vec2> lane = Lane(port, LaneSide::Inbound, LaneLen);
     if (lane.empty()) return false;
-    PilotPath path(lane.front(), std::span(lane).subspan(1), port.Dock());
+    PilotPath path(lane.front(), std::span(lane).subspan(1), DockOf(port));
     if (path.Length() < ShortestDrive) return false;
     pilot.path = std::move(path);
     const PilotPath::Pose start = pilot.path.Now();
@@ -102,9 +102,9 @@ PilotPath WayOut(const PortData& port) {
     std::vector<Vec2> way =
         Rule ? Lane(port, LaneSide::Outbound, Max(OutRun, 2 * LaneStep)) : ChannelOf(port);
     std::ranges::reverse(way);
-    if (!Rule) return {StopOf(port), way, port.Dock()};
+    if (!Rule) return {StopOf(port), way, DockOf(port)};
     if (way.empty()) return {};
-    return {port.Dock(), std::span(way).first(way.size() - 1), way.back()};
+    return {DockOf(port), std::span(way).first(way.size() - 1), way.back()};
 }
 
 // While the harbour scene covers the world, nobody would see the drive.
@@ -225,7 +225,7 @@ void BeginDock(const PortData& port, Fleet& fleet) {
     pilot.port = &port;
     pilot.outbound = false;
 
-    const Vec2 dock = port.Dock();
+    const Vec2 dock = DockOf(port);
     if (pilot.lastSea && Length(GeoMath::Delta(dock, *pilot.lastSea)) < NearDock) {
         ApproachFrom(dock + GeoMath::Delta(dock, *pilot.lastSea), port, fleet);
     } else if (!Rule || !FromOffing || !ApproachFromOffing(port, fleet)) {

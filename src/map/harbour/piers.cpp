@@ -88,7 +88,7 @@ std::optional<Vec2> FindPier(const PortData& port) {
         }
         if (water.empty()) continue;
         const Vec2 bank = *std::ranges::min_element(
-            water, {}, [&](Vec2 point) { return Distance(point, port.Dock()); });
+            water, {}, [&](Vec2 point) { return Distance(point, DockOf(port)); });
         const Vec2 afloat = bank + TowardsWater(bank, BankProbe) * OffTheBank;
         return Water(afloat) ? afloat : bank;
     }
@@ -102,9 +102,9 @@ Record* Get(const PortData& port) {
         return &(records[port.id] = {.harbour = RiverHarbour(*places)});
     }
     if (!Biome::SdfLoaded()) return nullptr;
-    const Vec2 pier = FindPier(port).value_or(port.Dock());
+    const Vec2 pier = FindPier(port).value_or(DockOf(port));
     return &(records[port.id] = {.harbour = {.pier = pier},
-                                 .channelToFind = Distance(pier, port.Dock()) >= ShortestChannel});
+                                 .channelToFind = Distance(pier, DockOf(port)) >= ShortestChannel});
 }
 
 // Only a record that was set by hand has a stop or a heading, so none need be searched for.
@@ -119,7 +119,7 @@ float HeadingAcross(Vec2 direction, Vec2 place, float arrive) {
 // Parallel to the port's own shore, unless a heading was set by hand.
 float RuleHeading(const PortData& port, float arrive) {
     if (const std::optional<float> heading = TryStopDir(port)) return *heading;
-    return HeadingAcross(ShoreOf(port).seaward, port.Dock(), arrive);
+    return HeadingAcross(ShoreOf(port).seaward, DockOf(port), arrive);
 }
 
 // Parallel to whichever shore is nearest to the pier.
@@ -138,7 +138,7 @@ std::vector<Vec2> ChannelOf(const PortData& port) {
     if (!record) return {};
     Harbour& harbour = record->harbour;
     if (std::exchange(record->channelToFind, false)) {
-        harbour.channel = AStar(port.Dock(), harbour.pier).value_or(std::vector<Vec2>());
+        harbour.channel = AStar(DockOf(port), harbour.pier).value_or(std::vector<Vec2>());
     }
     return harbour.channel;
 }
@@ -158,15 +158,20 @@ std::optional<float> TryPierDir(const PortData& port) {
     return harbour ? harbour->pierDir : std::nullopt;
 }
 
+Vec2 DockOf(const PortData& port) {
+    const Record* record = Find(records, port.id);
+    return record && record->manual && record->harbour.dock ? *record->harbour.dock : port.Dock();
+}
+
 Vec2 PierOf(const PortData& port) {
-    if (!On) return port.Dock();
+    if (!On) return DockOf(port);
     if (Rule) return ShoreOf(port).point;
     const Record* record = Get(port);
-    return record ? record->harbour.pier : port.Dock();
+    return record ? record->harbour.pier : DockOf(port);
 }
 
 Vec2 StopOf(const PortData& port) {
-    if (!On || Rule) return port.Dock();
+    if (!On || Rule) return DockOf(port);
     if (const std::optional<Vec2> stop = TryStop(port)) return *stop;
     if (const std::optional<Jetty> jetty = JettyOf(port.id)) {
         const Vec2 berth = jetty->tip + jetty->seaward * OffTheJetty;
@@ -183,6 +188,7 @@ float StopHeading(const PortData& port, Vec2 berth, float arrive) {
 
 void SetOverride(std::string_view id, Harbour harbour) {
     records[std::string(id)] = {.harbour = std::move(harbour), .manual = true};
+    ForgetShore(id);
 }
 
 bool HasOverride(std::string_view id) {

@@ -13,6 +13,7 @@ namespace Korvane::HarborPilot {
 
 struct Harbour {
     Vec2 pier{0.0f};
+    std::optional<Vec2> dock;   // where the port's entry point was moved to, if it was
     std::vector<Vec2> channel;  // from the dock's side towards the pier
     std::optional<float> pierDir;
     std::optional<Vec2> stop;
@@ -35,12 +36,16 @@ std::optional<Vec2> TryStop(const PortData& port);
 std::optional<float> TryStopDir(const PortData& port);
 std::optional<float> TryPierDir(const PortData& port);
 
+// The port's dock, or the entry point that a harbour set by hand moved it to. The pilot, the
+// shore and the towns go by it; the shared port records stay as the lanes were built for them.
+Vec2 DockOf(const PortData& port);
 Vec2 PierOf(const PortData& port);
 Vec2 StopOf(const PortData& port);
 
 // The heading on which a ship lies at `berth` after arriving on the heading `arrive`.
 float StopHeading(const PortData& port, Vec2 berth, float arrive);
 
+// The port's shore is found again, from the harbour's dock.
 void SetOverride(std::string_view id, Harbour harbour);
 bool HasOverride(std::string_view id);
 

@@ -1,5 +1,7 @@
 #include "map/harbour/shore.h"
 
+#include "map/harbour/piers.h"
+
 #include "core/ordered_map.h"
 #include "map/terrain/biome.h"
 #include "model/geo_math.h"
@@ -23,14 +25,14 @@ constexpr float NoGridExit = 270;  // the exit heading of a port when there is n
 TextMap<Shore> shores;
 
 Shore GuessShore(const PortData& port) {
-    Vec2 seaward = Normalized(port.Dock() - port.Town());
-    if (Distance(port.Dock(), port.Town()) <= 0.01f) {
+    Vec2 seaward = Normalized(DockOf(port) - port.Town());
+    if (Distance(DockOf(port), port.Town()) <= 0.01f) {
         const float exit = WorldSim::I                ? WorldSim::I->chart->reach.ExitHeading(port)
                            : port.exitHeading >= 0.0f ? GeoMath::WrapDegrees(port.exitHeading)
                                                       : NoGridExit;
-        seaward = DirOf(exit, GeoMath::LatOfY(port.dockY));
+        seaward = DirOf(exit, GeoMath::LatOfY(DockOf(port).y));
     }
-    return {port.Dock() - seaward * DockR, seaward, false};
+    return {DockOf(port) - seaward * DockR, seaward, false};
 }
 
 // The direction to the middle of the land that lies at this radius, if there is any.
@@ -55,10 +57,10 @@ Vec2 FirstLand(Vec2 dock, Vec2 direction, float dry) {
 }
 
 Shore FindShore(const PortData& port) {
-    if (!Biome::SdfLoaded() || !Water(port.Dock())) return GuessShore(port);
+    if (!Biome::SdfLoaded() || !Water(DockOf(port))) return GuessShore(port);
     for (float radius = SearchStep; radius <= SearchReach; radius += SearchStep) {
-        if (const std::optional<Vec2> landward = Landward(port.Dock(), radius)) {
-            return {FirstLand(port.Dock(), *landward, radius), -*landward, true};
+        if (const std::optional<Vec2> landward = Landward(DockOf(port), radius)) {
+            return {FirstLand(DockOf(port), *landward, radius), -*landward, true};
         }
     }
     return GuessShore(port);
@@ -150,11 +152,11 @@ void ForgetShore(std::string_view id) {
 }
 
 float Along(const PortData& port, Vec2 point) {
-    return Dot(ShoreOf(port).seaward, point - port.Dock());
+    return Dot(ShoreOf(port).seaward, point - DockOf(port));
 }
 
 std::vector<Vec2> Lane(const PortData& port, LaneSide side, float far) {
-    const Vec2 dock = port.Dock();
+    const Vec2 dock = DockOf(port);
     const Vec2 seaward = ShoreOf(port).seaward;
     const float clearance =
         Min(ShoreMin, Clearance(dock, ShoreMin)) - 0.5f;  // as roomy as the dock

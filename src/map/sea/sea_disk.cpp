@@ -201,6 +201,13 @@ SeaDisk::SeaDisk(const Material& map) : water(map.Copy()) {
     shipsWater->state.target = Blend::OneMinusSourceAlpha;
 }
 
+void SeaDisk::SetSeaSwitches(float relative, float farClip) {
+    for (const MaterialPtr& material : {water, shipsWater}) {
+        material->Set("_SeaRel", relative);
+        material->Set("_SeaFar", farClip);
+    }
+}
+
 const std::vector<SeaPatch>& SeaDisk::Patches() {
     if (!SeaWaves::RealOn()) {
         if (flatPatches.empty()) flatPatches = CutIntoPatches(SeaWaves::FlatGrid());

@@ -17,6 +17,9 @@ public:
     // `map` is the map view's material.
     explicit SeaDisk(const Material& map);
 
+    // The map material's "_SeaRel" and "_SeaFar", which its copies here do not follow.
+    void SetSeaSwitches(float relative, float farClip);
+
     // Call it just before the camera renders.
     void Draw(const Camera& camera);
 

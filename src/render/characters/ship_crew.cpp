@@ -115,8 +115,13 @@ MaterialPtr ShipCrew::Mat() {
         }
         made->name = "ShipCrew";
         made->SetColor(Color(0.9f, 0.9f, 0.9f, 1));
-        made->SetTexture(Texture::Create(std::move(image), Sampling{.filter = Filter::Nearest}));
+        TexturePtr palette = Texture::Create(std::move(image), Sampling{.filter = Filter::Nearest});
+        palette->name = "ShipCrewPalette";
+        made->SetTexture(std::move(palette));
         made->Set("_UseTex", 1.0f);
+        // The figures mark no pixels as the ship's, so nothing meant for a hull's inside covers
+        // them.
+        made->state.stencil.reference = 0;
         // The boxes are closed, so their inner faces never show.
         made->state.cull = Cull::Back;
         return made;

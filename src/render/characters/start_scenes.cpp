@@ -218,7 +218,7 @@ std::optional<SavedShipState> Snapshot(const Captain& captain) {
     state.name = ship.name;
     state.culture = captain.culture;
     state.hullPct = Clamp01(ship.hull) * 100;
-    state.loadFrac = LoadFrac(captain);
+    state.loadFrac = Korvane::LoadFrac(captain);
     if (ship.arm) {
         for (int sector = 0; sector < 4 && sector < int(ship.arm->gunId.size()); ++sector) {
             state.gunIds[sector] = ship.arm->gunId[Sector(sector)];
@@ -301,7 +301,7 @@ void DressFlagship(Captain& captain) {
     ship.flagId = state.flagId;
     ship.figureheadId = state.figureheadId;
     ship.skinId = state.skinId;
-    LoadShare = Clamp01(state.loadFrac);
+    LoadFrac = Clamp01(state.loadFrac);
     captain.culture = nation;
 }
 
@@ -414,7 +414,7 @@ void ResetAnim() {
     scene.fx = {};
     Roll = 0;
     WindStr = 0;
-    LoadShare = -1;
+    LoadFrac = -1;
     GiveHourBack();
     GiveGunsBack();
     ApplyParts();
@@ -619,8 +619,10 @@ void Place(Seat& seat, const std::string& nation) {
     if (!capital) {
         view.spot = LoginScene3D::Spot;
         view.toTown = LoginToTown;
+        CapitalId.reset();
         CapitalName.clear();
     } else {
+        CapitalId = capital->id;
         CapitalName = capital->name.empty() ? capital->id : capital->name;
         Towns::CentreOf centre;
         town = Towns::Centre(capital->id, centre) ? centre.c : capital->Town();
@@ -670,6 +672,7 @@ void Leave() {
     if (seat && seat->captain && !NationChosen(*seat) && !view.keepCulture.empty())
         seat->captain->culture = view.keepCulture;
     Sailing = false;
+    CapitalId.reset();
     CapitalName.clear();
     Fog::Suspend(false);
 }

@@ -136,8 +136,8 @@ const PortData* NearestToCamera() {
 // shows. The developer's override may drop it, or force the one nearest the camera.
 std::string TownToShow(const PortData* docked) {
     const PortData* town = docked;
-    if (!town && CharacterCreate3D::On() && WorldSim::I)
-        town = CharacterCreate3D::CapitalOf(WorldSim::I->chart->ports, CharacterCreate3D::Nation);
+    if (!town && CharacterCreate3D::On() && CharacterCreate3D::CapitalId && WorldSim::I)
+        town = WorldSim::I->chart->ports.Find(*CharacterCreate3D::CapitalId);
     if (LodOverride == 0) return "";
     if (LodOverride > 0 && !town) town = NearestToCamera();
     return town ? town->id : "";

@@ -235,8 +235,8 @@ Lading ShipVisual::CurrentLading() const {
     } else if (PlayerShip() && Player()) {
         lading.load = LoadFrac(*Player());
     }
-    if (PlayerShip() && LoginScene3D::On() && LoginScene3D::LoadShare >= 0)
-        lading.load = LoginScene3D::LoadShare;
+    if (PlayerShip() && LoginScene3D::On() && LoginScene3D::LoadFrac >= 0)
+        lading.load = LoginScene3D::LoadFrac;
     if (ArmFn && !LoadFn && curArm) lading.trim = hull.TrimByGuns(*curArm);
     return lading;
 }

@@ -2,6 +2,7 @@
 
 #include "core/easing.h"
 #include "engine/render/draw.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -258,7 +259,9 @@ void ShipWake::Draw(float seconds) {
     const Vec2 inPattern(glm::mod(frame.pos, period));
     values.Set("_Wake", Vec4(inPattern, 1 / (FoamCellM * frame.K), waveFade));
     const double level = Object().ExactPosition().z + SeaLevelZ - WakeLiftEps * TimeK();
-    DrawMesh(mesh, Wakes::Mat(), Placement({frame.pos, level}),
+    // A copy a frame, as a wake that kept its own material would keep it up to date.
+    if (!OneFoam) ownMaterial = Wakes::Mat()->Copy();
+    DrawMesh(mesh, OneFoam ? Wakes::Mat() : ownMaterial, Placement({frame.pos, level}),
              {.layer = Object().layer, .overrides = &values});
 }
 

@@ -89,6 +89,7 @@ private:
 
     MeshPtr mesh;
     ShaderValues values;
+    MaterialPtr ownMaterial;  // while `OneFoam` is off
 };
 
 }  // namespace Korvane

@@ -14,9 +14,11 @@ namespace Korvane {
 // M in metres and Kn in knots; alphas and factors are plain shares.
 struct WakeTuning {
     static inline bool Enabled = true;  // as a component also has Enabled(), name it WakeTuning's
-    static inline bool WaveWakeV2 = true;     // with crests and a slick; otherwise flat
-    static inline bool SpeedByShare = true;   // on the map, the share of her top speed counts
-    static inline bool WakeOnWaves = true;    // it rises and falls with the sea
+    static inline bool WaveWakeV2 = true;    // with crests and a slick; otherwise flat
+    static inline bool SpeedByShare = true;  // on the map, the share of her top speed counts
+    static inline bool WakeOnWaves = true;   // it rises and falls with the sea
+    static inline bool OneFoam =
+        true;  // every wake draws with the one material; off, each with its own
     static inline bool HullWaterline = true;  // the collar round the hull
     static inline bool FoamLevel = true;      // the bow wave does not swing with her pitching
     static inline bool WakeParity = true;     // it is as many lengths long as a real one would be

@@ -132,7 +132,7 @@ std::optional<Site> SiteOf(const PortData& port) {
         site.shB = site.land + Across(site.shB - site.land);
         site.dockW = site.shB;
     } else {
-        const Vec2 dock = HarborPilot::On ? HarborPilot::PierOf(port) : port.Dock();
+        const Vec2 dock = HarborPilot::On ? HarborPilot::PierOf(port) : HarborPilot::DockOf(port);
         site.dockW = site.land + Across(dock - site.land);
         site.pierHeading = HarborPilot::TryPierDir(port);
     }

@@ -6,7 +6,7 @@
 namespace Korvane {
 
 Refusal BeginBattle(WorldSim& sim, const Encounter& encounter, BattleDone done) {
-    if (!sim.shipping->gateway) return "Cannot start battle";
+    if (!sim.shipping->gateway) return std::string();
     return sim.shipping->gateway->Begin(encounter, std::move(done));
 }
 

@@ -17,7 +17,8 @@ class BattleGateway {
 public:
     virtual ~BattleGateway() = default;
 
-    // Starts the battle, or changes nothing and says why not. A gateway that fights it in this
+    // Starts the battle, or changes nothing and says why not; an empty sentence when the gateway
+    // told the player itself, or he needs no word. A gateway that fights it in this
     // world keeps every fleet `inBattle` meanwhile (see SetInBattle), and then calls `done` on the
     // world's thread: never from within Begin, nor while `sim.Captains` is being walked.
     [[nodiscard]] virtual Refusal Begin(const Encounter& encounter, BattleDone done) = 0;
@@ -26,7 +27,7 @@ public:
     virtual void Update() {}
 };
 
-// Knocks at the world's gateway; a world without one refuses.
+// Knocks at the world's gateway; a world without one refuses, with no sentence.
 [[nodiscard]] Refusal BeginBattle(WorldSim& sim, const Encounter& encounter, BattleDone done);
 
 // Holds the encounter's fleets still and out of other battles, or lets them go again.

@@ -85,9 +85,8 @@ void DebugBattle(WorldSim& sim, Captain& human) {
     if (pirate == sim.Captains.end()) return;
     Encounter encounter = Engage(sim, **pirate, human);
     encounter.caughtClose = true;
-    if (const Refusal refusal = BeginBattle(sim, encounter, ApplyWhenDone(sim, encounter))) {
-        Notify(sim, human, *refusal);
-    }
+    const Refusal refusal = BeginBattle(sim, encounter, ApplyWhenDone(sim, encounter));
+    if (refusal && !refusal->empty()) Notify(sim, human, *refusal);
 }
 
 void DebugBringShip(WorldSim& sim, const Captain& human, bool pirate) {

@@ -69,6 +69,8 @@ void ICardGood(const Rect& body, std::string_view goodId) {
     if (!Remote::IntelOn) return;
     if (Btn({body.x, body.Bottom() - 8 * k, body.width, 8 * k}, "Buyers / Sellers", iBlue, 4 * k)) {
         hub.intelFromMarket = false;
+        hub.intelMode = "buy";
+        hub.intelReq.clear();
         Push(W::Intel, good);
     }
 }

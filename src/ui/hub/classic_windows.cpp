@@ -267,7 +267,7 @@ void WinCap(const Rect& body, std::string_view id) {
         shipTapped = Btn({0, y, width, 40 * u}, "Ship: " + ship->name, iBlue, Pt(12));
         y += 46 * u;
     }
-    if (info.skills) Skills16(*info.skills, y, width);
+    Skills16(*info.skills, y, width);
     EndList("cap", y);
     if (shipTapped) Push(W::Ship, *shipId);
 }
@@ -333,7 +333,7 @@ void WinCaravan(const Rect& body, std::string_view id) {
                    CarTitle(caravan.get()) + " · " + Format("{0}", int(caravan->ships.size())) +
                        " ship(s). Ships, captains, role, gold and orders are in the Caravan "
                        "Manager.",
-                   "Manage this caravan", std::string(id));
+                   "Manage this caravan", caravan->id);
 }
 
 void WinMore(const Rect& body) {

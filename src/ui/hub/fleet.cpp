@@ -36,8 +36,8 @@ constexpr std::array<std::string_view, 3> DocStance{"Passive", "Defensive", "Agg
 constexpr std::array<std::string_view, 3> DocForm{"Line Ahead", "Breakthrough", "Turn Together"};
 constexpr std::array<std::string_view, 3> DocFire{"Free", "Concentrate", "Focus"};
 
-// Kept for a game with no link, and updated by every change.
-Doctrine localDoctrine;
+// Stance, formation and fire, kept for a game with no link and updated by every change.
+int docS = 1, docF = 0, docI = 0;
 
 std::string CaptainOf(int ship) {
     if (ship == 0) return "you";
@@ -134,13 +134,15 @@ void PeopleCards(std::vector<ICardE>& cards, const Captain& me) {
 }  // namespace
 
 Doctrine CurrentDoctrine() {
-    if (!RemoteWorld::I) return localDoctrine;
+    if (!RemoteWorld::I) return {docS, docF, docI};
     const BattleDoctrine& kept = Remote::State().doctrine;
     return {kept.BattleStance, kept.BattleForm, kept.BattleFire};
 }
 
 void SetDoctrine(const Doctrine& doctrine) {
-    localDoctrine = doctrine;
+    docS = doctrine.stance;
+    docF = doctrine.form;
+    docI = doctrine.fire;
     if (RemoteWorld::I)
         RemoteWorld::I->SendBattleDoc(doctrine.stance, doctrine.form, doctrine.fire);
 }
@@ -198,10 +200,12 @@ void ITabFleet(const Rect& body) {
         for (int c = 0; c < int(caravans.size()); ++c) {
             const Captain& caravan = *caravans[size_t(c)];
             if (!caravan.skipper) continue;
-            cards.push_back(E(caravan.skipper->name,
-                              "Skipper of caravan '" + caravan.name + "' " + InArmada(caravan),
-                              PortraitOfPerson(*caravan.skipper),
-                              [c] { OpenW(W::Cap, "k" + std::to_string(c)); }));
+            cards.push_back(
+                E(caravan.skipper->name,
+                  "Skipper of caravan '" + caravan.name + "' " + InArmada(caravan),
+                  PortraitOfPerson(*caravan.skipper),
+                  CapCards ? std::function<void()>([c] { OpenW(W::Cap, "k" + std::to_string(c)); })
+                           : nullptr));
         }
     }
     IPage(body,

@@ -40,8 +40,6 @@ constexpr Color ToastFill{0.1f, 0.4f, 0.25f, 0.97f};
 constexpr Color ChatBlue{0.16f, 0.45f, 0.62f, 0.98f};
 constexpr std::string_view ChatLinkKey = "hub_chat_link";
 constexpr std::string_view TelegramUrl = "https://t.me/ellowmere";
-// The pages that are still to come say so.
-constexpr std::string_view NotYet = "Not available in this version yet.";
 
 struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -341,7 +339,6 @@ void Dispatch(const NavFrame& top, const Rect& body) {
         }
         case W::More: return ITabMore(body);
         case W::None: return;
-        default: return IEmptyNote(body, NotYet);
     }
 }
 

@@ -116,6 +116,13 @@ void HubPass() {
     Gui::ConsumePointer();  // the world under the Hub stands still
 }
 
+// The classic windows open on one page of their own.
+void OpenClassic(W w) {
+    if (!Ready()) return;
+    Open = true;
+    Root(w);
+}
+
 void Make() {
     if (!HubObject::I) SceneObject::Create("Hub").Add<HubObject>();
 }
@@ -131,8 +138,14 @@ void Install() {
     OpenMenu.Connect(OpenMenuNow);
     OpenInfo.Connect(OpenInfoNow);
     OpenSec.Connect(OpenSecNow);
-    OpenFleet.Connect([] { OpenInfoNow(TabFleet, -1, false); });
-    OpenChar.Connect([] { TileMenu ? OpenMenuNow() : OpenInfoNow(TabCaptain, -1, false); });
+    OpenFleet.Connect([] {
+        if (InfoUi) return OpenInfoNow(TabFleet, -1, false);
+        OpenClassic(W::Fleet);
+    });
+    OpenChar.Connect([] {
+        if (!InfoUi) return OpenClassic(W::Char);
+        TileMenu ? OpenMenuNow() : OpenInfoNow(TabCaptain, -1, false);
+    });
     OpenTab.Connect(OpenTabNow);
     OpenShip.Connect(
         [](int ship, bool returnToCaller) { OpenInfoNow(TabShip, ship, returnToCaller); });

@@ -163,6 +163,7 @@ std::string CurRegion() {
     if (const PortData* port = GameUI::MySeat().Current; port && !port->region.empty()) {
         return port->region;
     }
+    if (const std::string& told = Remote::State().portLock.region; !told.empty()) return told;
     return std::string(GameUI::Sim().zones.RegionOf(P().pos));
 }
 

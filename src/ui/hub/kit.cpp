@@ -106,7 +106,7 @@ void TK(std::string_view text, Anchor anchor, bool bold, bool wrap, const Rect& 
     if (!Gui::Repainting() || text.empty()) return;
     const float u = U();
     const TextStyle style = Style(u * std::max(GameUI::MinDp, px / u), bold, wrap, anchor);
-    Gui::Label(area.Moved(1, 1), text, style, Shadow.WithAlpha(Shadow.a * color.a));
+    Gui::Label(area.Moved(1, 1), text, style, Shadow);
     Gui::Label(area, text, style, color);
 }
 
@@ -247,20 +247,29 @@ void IPage(const Rect& area, std::string_view summary, const std::vector<ICardE>
         const int n = RowsFor(height) * cols;
         return std::pair(n, std::max(1, (count + n - 1) / n));
     };
-    auto [perPage, pages] = pagesFor(area.height - 6 * k - g);
+    int perPage = 0, pages = 1;
+    std::tie(perPage, pages) = pagesFor(area.height - 6 * k - g);
 
-    float textWidth = area.width - lead - (pages > 1 ? 30 * k : 0);
+    // The summary keeps clear of the pager and, on a narrow page with controls of its own, goes
+    // under them; a taller summary leaves less room for cards.
     float below = 0;  // the summary's own line under the pager, when it needs one
-    Rect textArea{area.x + lead, area.y + 0.5f * k, textWidth, 0};
-    if (lead > 0 && pages > 1 && (textWidth < 28 * k || area.height > area.width)) {
-        below = 6.8f * k;
-        textWidth = area.width;
-        textArea = {area.x, area.y + below, textWidth, 0};
-    }
-    const float wrapped = HK(summary, InfoK * k, textWidth, true);
-    const float th = std::max(6 * k, k + wrapped);
-    if (th > 6 * k || below > 0) std::tie(perPage, pages) = pagesFor(area.height - below - th - g);
-    textArea.height = th;
+    Rect textArea;
+    const auto placeSummary = [&] {
+        float textWidth = area.width - lead - (pages > 1 ? 30 * k : 0);
+        below = 0;
+        textArea = {area.x + lead, area.y + 0.5f * k, textWidth, 0};
+        if (lead > 0 && pages > 1 && (textWidth < 28 * k || area.height > area.width)) {
+            below = 6.8f * k;
+            textArea = {area.x, area.y + below, area.width, 0};
+        }
+        textArea.height = std::max(6 * k, k + HK(summary, InfoK * k, textArea.width, true));
+        if (textArea.height > 6 * k || below > 0)
+            std::tie(perPage, pages) = pagesFor(area.height - below - textArea.height - g);
+    };
+    placeSummary();
+    // Fewer cards to a page may call for the pager that the summary was measured without.
+    if (pages > 1 && textArea.width > area.width - lead - 30 * k && below == 0) placeSummary();
+    const float th = textArea.height;
     TK(summary, Anchor::UpperLeft, true, true, textArea, InfoK * k, iDim);
 
     int& page = hub.iPage;

@@ -13,6 +13,7 @@
 #include "model/quest_text.h"
 #include "model/ship.h"
 #include "model/ship_classes.h"
+#include "model/skills.h"
 #include "model/tables.h"
 #include "online/remote.h"
 #include "quests/jobs.h"
@@ -101,7 +102,12 @@ PersonPtr CapOfShip(int ship) {
 }
 
 CapDetails CapInfo(std::string_view id) {
-    CapDetails details;
+    static const Skills Nobody = [] {
+        Skills none;
+        none.v.fill(0);
+        return none;
+    }();
+    CapDetails details{.skills = &Nobody};
     const Captain& me = P();
     const auto shipName = [&](int index, std::string_view none) {
         const ShipPtr ship = At(me.ships, index);

@@ -46,7 +46,7 @@ struct CapDetails {
     std::string name = "?";
     TexturePtr portrait;
     std::string service;
-    const Skills* skills = nullptr;  // none for an id that names nobody
+    const Skills* skills;  // all at 0 for an id that names nobody
 };
 CapDetails CapInfo(std::string_view id);
 

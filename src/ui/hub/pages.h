@@ -98,8 +98,8 @@ std::string StormTitle(const WeatherNet::StormIcon& storm);
 // The settings page, and its cards that other pages share.
 void ITabSettings(const Rect& body);
 // The bold title line of a card. A title too long for its line on a narrow card shrinks until it
-// fits, and breaks in two if it still does not.
-void CardTitleLine(const Rect& card, std::string_view title, float widthShare = 1);
+// fits, and breaks into lines if it still does not; gives the bottom of what it drew.
+float CardTitleLine(const Rect& card, std::string_view title, float widthShare = 1);
 // A card with a title over up to four options, two to a row, the current one lit; `chosen` gets
 // the index tapped. A current index outside the options lights none.
 void Card2x2(const Rect& card, std::string_view title, const std::vector<std::string_view>& options,

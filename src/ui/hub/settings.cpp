@@ -50,21 +50,27 @@ float Hundredths(float level) {
 
 }  // namespace
 
-void CardTitleLine(const Rect& r, std::string_view title, float widthShare) {
+float CardTitleLine(const Rect& r, std::string_view title, float widthShare) {
     const float k = K();
     const float width = (r.width - 2 * InsetK * k) * widthShare;
     float px = TitlePxK * k;
     while (px > 2.4f * k && WK(title, px, true) > width)
         px -= 0.2f * k;
-    TK(title, Anchor::MiddleLeft, true, WK(title, px, true) > width,
-       {r.x + InsetK * k, r.y + TitleTopK * k, width, TitleHK * k}, px, Colors::White);
+    const Rect line{r.x + InsetK * k, r.y + TitleTopK * k, width, TitleHK * k};
+    if (WK(title, px, true) <= width) {
+        TK(title, Anchor::MiddleLeft, true, false, line, px, Colors::White);
+        return line.Bottom();
+    }
+    // Its lines run down from the top of the title line, not out over the card's edge.
+    const float height = HK(title, px, width, true);
+    TK(title, Anchor::UpperLeft, true, true, {line.x, line.y, width, height}, px, Colors::White);
+    return std::max(line.Bottom(), line.y + height);
 }
 
 namespace {
 
 void ToggleCard(const Rect& r, std::string_view title, bool on, void (*set)(bool)) {
     const float k = K();
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
     CardTitleLine(r, title);
     const Rect button{r.x + InsetK * k, r.y + RowTopK * k, r.width - 2 * InsetK * k, RowHK * k};
     if (Btn(button, on ? "On" : "Off", on ? iGold : iBlue, RowPxK * k)) set(!on);
@@ -81,13 +87,14 @@ constexpr std::array<std::string_view, 2> OffOn{"Off", "On"};
 void Card2x2(const Rect& r, std::string_view title, const std::vector<std::string_view>& options,
              int current, const std::function<void(int)>& chosen) {
     const float k = K();
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
-    CardTitleLine(r, title);
+    // A title that takes more than its line pushes the choices down by as much.
+    const float top =
+        std::max(r.y + RowTopK * k, CardTitleLine(r, title) + (RowTopK - TitleTopK - TitleHK) * k);
     const float inner = r.width - 2 * InsetK * k;
     const float cellW = (inner - GapK * k) / 2;
     for (int i = 0; i < int(options.size()) && i < 4; ++i) {
         const Rect cell{r.x + InsetK * k + float(i % 2) * (cellW + GapK * k),
-                        r.y + RowTopK * k + float(i / 2) * (RowHK + GapK) * k, cellW, RowHK * k};
+                        top + float(i / 2) * (RowHK + GapK) * k, cellW, RowHK * k};
         if (Btn(cell, options[size_t(i)], i == current ? iGold : iBlue, RowPxK * k)) chosen(i);
     }
 }
@@ -125,7 +132,6 @@ void VolCard(const Rect& r, int id, std::string_view title, float level, bool mu
     }
     shown = Clamp(shown, 0.0f, 1.0f);
 
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
     CardTitleLine(r, title, 0.75f);
     const Rect titleLine{left, r.y + TitleTopK * k, inner, TitleHK * k};
     if (silent) {
@@ -226,7 +232,6 @@ void DrawCinemaIdle(const Rect& r) {
 void DrawVideoRecMode(const Rect& r) {
     constexpr std::array<std::string_view, 2> Modes{"Cinematic (no UI)", "UI + Taps (Let's Play)"};
     const float k = K();
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
     const float inner = r.width - 2 * InsetK * k;
     const Rect title{r.x + InsetK * k, r.y + TitleTopK * k, inner,
                      (RowTopK + RowHK - TitleTopK) * k};
@@ -250,7 +255,6 @@ void DrawVideoRecMode(const Rect& r) {
 void DrawTrailerCard(const Rect& r) {
     using namespace TrailerDirector;
     const float k = K();
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
     // The status names folders and files, too long for the title line: it goes under the buttons.
     CardTitleLine(r, "Video / Trailer Director");
     const float inner = r.width - 2 * InsetK * k;
@@ -283,7 +287,6 @@ void DrawTrailerCard(const Rect& r) {
 
 void DrawAccountLink(const Rect& r) {
     const float k = K();
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
     CardTitleLine(r, "Account");
     const Rect button{r.x + InsetK * k, r.y + RowTopK * k, r.width - 2 * InsetK * k, RowHK * k};
     if (Btn(button, "Account / Link", iBlue, RowPxK * k)) SignIn::OpenAccount();
@@ -296,25 +299,29 @@ std::string promoInput;  // kept between passes and visits of the page
 // A developer's code unlocks god mode: the server checks it, or the offline code does.
 void DrawPromoCard(const Rect& r) {
     constexpr int MostCodeCharacters = 32;
+    constexpr float FieldShare = 0.6f;
+    constexpr int LeastFieldPx = 10;
+    constexpr Color Accepted{0.7f, 1, 0.7f, 1};
+    constexpr Color Refused{1, 0.6f, 0.5f, 1};
     const float k = K();
-    TileBox(r, iTile, iEdge, std::max(1.0f, 0.2f * k));
     CardTitleLine(r, GodMode::Authorized ? "Promo code · God Mode active" : "Promo code");
-    const float inset = InsetK * k;
-    const float buttonW = 18 * k;
-    const Rect field{r.x + inset, r.y + RowTopK * k, r.width - 3 * inset - buttonW, RowHK * k};
-    Fill(field, Navy);
-    const bool entered =
-        Gui::TextField(field, promoInput, MostCodeCharacters, {.size = RoundToInt(RowPxK * k)});
-    const Rect button{field.Right() + inset, field.y, buttonW, field.height};
+    const float inner = r.width - 2 * InsetK * k;
+    const Rect field{r.x + InsetK * k, r.y + RowTopK * k, FieldShare * (inner - GapK * k),
+                     RowHK * k};
+    const TextStyle style{.size = std::max(LeastFieldPx, RoundToInt(3.04f * k)),
+                          .anchor = Anchor::MiddleLeft,
+                          .clip = true,
+                          .padding = {float(RoundToInt(GapK * k)), 2}};
+    // Enter does not send it: a code goes only with a tap on the button.
+    (void)Gui::TextField(field, promoInput, MostCodeCharacters, style);
+    const float buttonLeft = field.Right() + GapK * k;
+    const Rect button{buttonLeft, field.y, r.x + InsetK * k + inner - buttonLeft, field.height};
     const bool typed = !Trim(promoInput).empty();
-    if ((Btn(button, "Redeem", typed ? iBlue : iEdge, RowPxK * k) || entered) && typed) {
-        GodMode::Redeem(promoInput);
-    }
+    if (Btn(button, "Redeem", iGold, RowPxK * k, typed)) GodMode::Redeem(promoInput);
     if (GodMode::PromoMsg.empty()) return;
-    const Rect message{field.x, field.Bottom() + 0.6f * k, r.width - 2 * inset,
-                       r.Bottom() - field.Bottom() - 0.8f * k};
-    TK(GodMode::PromoMsg, Anchor::UpperLeft, false, true, message, RowPxK * 0.9f * k,
-       GodMode::PromoOk ? cBarGreen : iWarn);
+    TK(GodMode::PromoMsg, Anchor::MiddleLeft, false, false,
+       {field.x, field.Bottom() + 0.5f * k, inner, 3.4f * k}, 2.72f * k,
+       GodMode::PromoOk ? Accepted : Refused);
 }
 
 void ITabSettings(const Rect& body) {

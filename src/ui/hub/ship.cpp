@@ -13,7 +13,7 @@
 #include "model/ship_classes.h"
 #include "online/actions.h"
 #include "online/remote.h"
-#include "protocol/command_lines.h"
+#include "render/characters/helm_fleet.h"
 #include "stage/helm_view.h"
 #include "stage/hub_windows.h"
 #include "ui/game/ships/crew_window.h"
@@ -28,15 +28,6 @@ namespace Korvane::Hub {
 namespace {
 
 constexpr double FlagAskSeconds = 4;
-
-bool MakeFlagship(Captain& me, int idx) {
-    if (HelmView3D::MakeFlagshipFromHub.Connected())
-        return HelmView3D::MakeFlagshipFromHub(me, idx);
-    if (idx <= 0 || idx >= int(me.ships.size()) || !me.ships[size_t(idx)]) return false;
-    std::swap(me.ships.front(), me.ships[size_t(idx)]);
-    if (Remote::On) Remote::Send(Wire::Flagship{idx});
-    return true;
-}
 
 void AddCaptainPick(std::vector<ICardE>& cards, int idx, const std::string& sid) {
     Captain& me = P();
@@ -97,7 +88,7 @@ void AddCaptainPick(std::vector<ICardE>& cards, int idx, const std::string& sid)
 }
 
 void AddMakeFlagship(std::vector<ICardE>& cards, int idx, const Ship& ship) {
-    if (idx < 1 || ship.wrecked) return;
+    if (idx < 1 || ship.wrecked || !HelmView3D::FlagshipUi) return;
     const double now = Time::UnscaledNow();
     if (hub.flagAskIdx != idx || now - hub.flagAskT > FlagAskSeconds) hub.flagAskIdx = -1;
     const auto tap = [idx] {
@@ -105,7 +96,7 @@ void AddMakeFlagship(std::vector<ICardE>& cards, int idx, const Ship& ship) {
         if (hub.flagAskIdx == idx && at - hub.flagAskT <= FlagAskSeconds) {
             hub.flagAskIdx = -1;
             Captain& me = P();
-            if (!MakeFlagship(me, idx)) return;
+            if (!HelmView3D::MakeFlagshipFromHub(me, idx)) return;
             hub.shipSel = "f0";
             hub.iPage = 0;
             ClearScroll();
@@ -138,6 +129,10 @@ void HandOver(bool windowThere, const std::function<void(Back)>& open, Back fall
     Back back = ReturnHere();
     CloseAll();
     open(back ? std::move(back) : std::move(fallback));
+}
+
+bool StandardSetOnline(const Ship& ship) {
+    return Remote::On && ship.ArmIsStandard();
 }
 
 std::string GunLine(const Loadout& arm) {
@@ -242,8 +237,9 @@ void ITabShip(const Rect& body) {
               }));
     }
     const Loadout& arm = ship.Arm();
-    cards.push_back(E(Format("Guns: {0}", arm.GunCount()) + (Remote::On ? " (standard set)" : ""),
-                      GunLine(arm) + "\nTap: Guns tab", nullptr, [sid] { GoGuns(sid); }));
+    cards.push_back(
+        E(Format("Guns: {0}", arm.GunCount()) + (StandardSetOnline(ship) ? " (standard set)" : ""),
+          GunLine(arm) + "\nTap: Guns tab", nullptr, [sid] { GoGuns(sid); }));
     if (fleet && !ship.wrecked) {
         const int least = AllocCrew(ship, me).minCrew;
         const bool shortHanded = ship.crew < least;

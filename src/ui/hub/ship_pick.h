@@ -17,6 +17,9 @@ struct ShipChoice {
     float lead = 0;  // kept on the left of the summary for the arrows
 };
 
+// Online, the ship shows the standard guns of its class because the server sent none for it.
+bool StandardSetOnline(const Ship& ship);
+
 // None when there is no ship to show, or when an arrow was tapped and the page must wait for the
 // next event.
 std::optional<ShipChoice> ChooseShip(const Rect& body);

@@ -14,7 +14,6 @@
 #include "model/ship_classes.h"
 #include "model/tables.h"
 #include "online/remote.h"
-#include "protocol/command_lines.h"
 #include "render/ships/ship_viewer.h"
 #include "stage/helm_view.h"
 #include "ui/hub/hub.h"
@@ -100,7 +99,7 @@ void ITabGuns(const Rect& body) {
         E("Weight", Format("Guns, shot and gunners: {0:0.0} t of the hold\nGunners beyond the "
                            "sailing crew: {1}",
                            arm.TotalT(), arm.extraCrew)));
-    if (Remote::On)
+    if (StandardSetOnline(ship))
         cards.push_back(E("Standard set", std::string(StandardSetNote), nullptr, {}, iWarn));
     IPage(body,
           Format("{0} · {1} · {2} guns", ship.name, Eco::Label(ship.cls, false), arm.GunCount()),
@@ -127,7 +126,7 @@ void ICardGuns(const Rect& body, std::string_view id) {
                    arm.ammo[AmmoKind(1)], arm.ammo[AmmoKind(2)]);
     text += Format("\nGunners beyond the sailing crew: {0}", arm.extraCrew);
     text += Format("\nGuns, shot and gunners weigh {0:0.0} t of the hold", arm.TotalT());
-    if (Remote::On) text += "\n\n" + std::string(StandardSetNote);
+    if (StandardSetOnline(*ship)) text += "\n\n" + std::string(StandardSetNote);
     IParagraph(body, text, "para");
 }
 
@@ -154,12 +153,7 @@ void ITabFormation(const Rect& body) {
                       "The spacing of your escorts along the flagship's wake (not the battle "
                       "formation).\nTap: " +
                           std::string(HelmView3D::Formations[size_t(next)]),
-                      nullptr, [next] {
-                          if (HelmView3D::SetFormation.Connected())
-                              return HelmView3D::SetFormation(next, true);
-                          HelmView3D::Formation = next;
-                          if (Remote::On) Remote::Send(Wire::Formation{next});
-                      }));
+                      nullptr, [next] { HelmView3D::SetFormation(next, true); }));
     IPage(body, "Sailing order: the flagship leads, the others follow its wake in this order",
           cards);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/shader_values.h"
 #include "map/camera/earth_curve.h"
 #include "map/geo/globe_shading.h"
+#include "map/map_renderer.h"
 #include "map/sea/sea_quality.h"
 #include "map/sea/sea_waves.h"
 #include "map/ship_scale.h"
@@ -299,13 +300,15 @@ void DrawRealSeaTest(const Rect& r) {
 void DrawFrameTest(const Rect& r) {
     static const std::function<void(int)> pick = [](int i) {
         if (i == 0) ShipWake::SpeedByShare = !ShipWake::SpeedByShare;
-        if (i == 1) ShipWake::WakeOnWaves = !ShipWake::WakeOnWaves;
+        if (i == 1) ShipWake::OneFoam = !ShipWake::OneFoam;
+        if (i == 2) ShipWake::WakeOnWaves = !ShipWake::WakeOnWaves;
         FrameDiag::Reset();
     };
     Card2x2(r,
             "Frames: " + FrameDiag::Line() + " · share " + OnOff(ShipWake::SpeedByShare) +
-                " · on waves " + OnOff(ShipWake::WakeOnWaves),
-            {"Speed share", "On waves", "Reset count"}, -1, pick);
+                " · one foam " + OnOff(ShipWake::OneFoam) + " · on waves " +
+                OnOff(ShipWake::WakeOnWaves),
+            {"Speed share", "One foam", "On waves", "Reset count"}, -1, pick);
 }
 
 void DrawSkyLayers(const Rect& r) {
@@ -341,8 +344,7 @@ void DrawSkyNum2(const Rect& r) {
                     "low " + Rgb(DayNight::SkyLowNow)});
 }
 
-// The sea shader's debug modes. The map's own sea switches that the line would also show are not
-// built, so it names only those that are.
+// The sea shader's debug modes, and the switches of the map's sea that bear on them.
 void DrawSkyNum3(const Rect& r) {
     const float k = K();
     CardTitleLine(r, "Sky numbers (test) 3/3");
@@ -352,8 +354,10 @@ void DrawSkyNum3(const Rect& r) {
         ButtonRow(r, RowTopK, names, [](int i) { return i == DayNight::SeaDebug(); });
     if (tapped >= 0) DayNight::SeaDebug(tapped);
     const std::string mode = ToLower(DayNight::SeaDebugNames[size_t(DayNight::SeaDebug())]);
-    TK(Format("Sea debug: {0} · pw {1}", mode, DayNight::SeaPwFix ? 1 : 0), Anchor::MiddleLeft,
-       false, false,
+    TK(Format("Sea debug: {0} · rel {1} · far {2} · pw {3}", mode,
+              MapRenderer::SeaRelCoords ? 1 : 0, MapRenderer::SeaFarClip ? 1 : 0,
+              DayNight::SeaPwFix ? 1 : 0),
+       Anchor::MiddleLeft, false, false,
        {r.x + InsetK * k, r.y + (RowTopK + RowHK + 0.6f) * k, r.width - 2 * InsetK * k, 4 * k},
        RowPxK * k, iDim);
 }
@@ -370,9 +374,10 @@ void ITabTests(const Rect& body) {
 }
 
 void AddTestCards(std::vector<ICardE>& cards) {
-    for (auto* draw : {DrawTimeOfDay, DrawMoonTest, DrawCloudTest, DrawWxTest1, DrawWxTest2,
-                       DrawThunderTest, DrawStatusCoinsTest, DrawSeatTest, DrawRealSeaTest,
-                       DrawFrameTest, DrawSkyLayers, DrawSkyLayers2, DrawSkyNum1, DrawSkyNum2}) {
+    for (auto* draw :
+         {DrawTimeOfDay, DrawMoonTest, DrawCloudTest, DrawWxTest1, DrawWxTest2, DrawThunderTest,
+          DrawStatusCoinsTest, DrawSeatTest, DrawRealSeaTest, DrawFrameTest, DrawSkyLayers,
+          DrawSkyLayers2, DrawSkyNum1, DrawSkyNum2, DrawSkyNum3}) {
         cards.push_back(Drawn(draw));
     }
 }

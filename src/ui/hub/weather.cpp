@@ -133,7 +133,8 @@ void DrawStormRule(const Rect& r) {
     for (char& c : lower)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     Card2x2(r, "Storm orders: " + lower, {StormOrders.begin(), StormOrders.end()}, current,
-            [](int order) {
+            [current](int order) {
+                if (order == current) return;
                 const Refusal failure = Remote::Act(Wire::Actions::StormRule(order));
                 Toast(failure ? *failure : std::string(StormOrderSaid[size_t(order)]));
             });

@@ -178,6 +178,28 @@ TEST(BallFlight, GunTablesAndServerTimes) {
     }
 }
 
+TEST(BallFlight, TheFilmSetsTheFiringStyleAndThePaceOfFlight) {
+    // Volley 1 would go off at once; a film set to ripple ripples every volley. A recording
+    // without its own pace flies at the film's.
+    const BattleRecording rec =
+        BattleRecording::Parse(Battle(Volley(10, 1, 2, 6, 0, 0) + "," + Volley(20, 1, 2, 6, 0, 0)));
+    std::vector<DBall> slow, fast;
+    BuildBalls(rec, 0, slow, {}, {.ballSlow = 3, .salvo = 1});
+    BuildBalls(rec, 0, fast, {}, {.ballSlow = 1.5, .salvo = 1});
+    ASSERT_EQ(slow.size(), 12u);
+    double lo = 1e9, hi = -1e9;
+    for (const DBall& b : slow) {
+        if (b.t0 < 20) continue;
+        lo = std::min(lo, b.t0), hi = std::max(hi, b.t0);
+    }
+    EXPECT_NEAR(hi - lo, 0.25, 0.031) << "two guns a quarter second apart, bow first";
+    // A miss's distance is the gun's to the target.
+    for (size_t i = 0; i < slow.size(); ++i) {
+        EXPECT_NEAR(slow[i].tf, slow[i].dist / 270 * 3 + 0.25, 1e-6) << i;
+        EXPECT_NEAR(fast[i].tf, slow[i].dist / 270 * 1.5 + 0.25, 1e-6) << i;
+    }
+}
+
 TEST(BallFlight, RecordedBallsKeepWhatTheyStruck) {
     // index, part, x, y, height, then vx vy vz drag for a miss or a normal for a ricochet, ...,
     // thickness at 10 and the outcome at 13 (1 pierced, 2 ricocheted).
@@ -267,6 +289,20 @@ TEST_F(BallFilmTest, BallsFlyTheirArcsAndLand) {
     At(film, 29.9);
     EXPECT_EQ(film.BallsInFlight(), 0u);
     At(film, 30.4);
+    EXPECT_EQ(film.BallsInFlight(), 2u);
+}
+
+TEST_F(BallFilmTest, ASegmentBringsNoBallLateIntoTheAir) {
+    // The battle has fired nothing yet at 12 s when a segment brings a volley of 10 s, whose
+    // balls fly 5 s, and one of 20 s: the first is never seen in the air, the second is.
+    BattleRecording rec = BattleRecording::Parse(Battle(""));
+    BattleFilm& film = Film(rec);
+    At(film, 12);
+    rec.Append(R"({"volleys":[)" + Volley(10, 1, 2, 2, 0, 0, "[]", "[]", 5) + "," +
+               Volley(20, 1, 2, 2, 0, 0, "[]", "[]", 5) + "]}");
+    At(film, 12.5);
+    EXPECT_EQ(film.BallsInFlight(), 0u);
+    At(film, 21);
     EXPECT_EQ(film.BallsInFlight(), 2u);
 }
 

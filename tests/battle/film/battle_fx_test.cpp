@@ -219,6 +219,39 @@ TEST_F(BattleFxTest, SmokeIsPushedOutOfAHullDownwind) {
     EXPECT_NEAR(fx->QuadCentre(2).y, -60, 1e-3);
 }
 
+// A damaged ship trails smoke from below 45 % of her hull, flames in it from below 22 %, and
+// neither once she has sunk out of sight.
+TEST_F(BattleFxTest, DamagedShipsSmokeAndBurnByTheirHull) {
+    struct Case {
+        double hull;
+        bool smoke;
+        bool flame;
+    };
+    for (const auto [hull, smoke, flame] :
+         {Case{45, false, false}, Case{44, true, false}, Case{23, true, false},
+          Case{21, true, true}, Case{0, false, false}}) {
+        const std::string second = "[0,200,90,0,1," + std::to_string(hull) + ",100,100]";
+        const std::string text =
+            R"({"meta":{"windFrom":0,"wind":0.5,"turnSeconds":30,"step":1},
+              "ships":[{"id":1,"team":0,"name":"A","type":"brig","gun":"culverin","hullMax":100,
+                        "crewMax":100,"rigMax":100,"mounts":[]},
+                       {"id":2,"team":1,"name":"B","type":"brig","gun":"culverin","hullMax":100,
+                        "crewMax":100,"rigMax":100,"mounts":[]}],
+              "frames":[[0,[[0,0,90,0,1,100,100,100],)" +
+            second + "]],[400,[[0,0,90,0,1,100,100,100]," + second + "]]],\"volleys\":[]}";
+        const BattleRecording rec = BattleRecording::Parse(text);
+        auto fx = Layer(rec);
+        fx->Update(40, 720);  // a ship lost at 0 has gone under by 32
+        const auto quads = Written(*fx);
+        const auto of = [&](int kind) {
+            return std::ranges::count_if(quads,
+                                         [&](const auto& q) { return std::get<2>(q) == kind; });
+        };
+        EXPECT_EQ(of(1) > 0, smoke) << hull;
+        EXPECT_EQ(of(2) > 0, flame) << hull;
+    }
+}
+
 TEST(BattleFxAtlas, CellsFadeBeforeTheirEdgesAndNeverChange) {
     const Image atlas = BattleFx::AtlasImage();
     ASSERT_EQ(atlas.width, 256);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "support/offscreen_engine.h"
 
 #include <gtest/gtest.h>
@@ -327,7 +328,8 @@ TEST_F(FilmCameraTest, ARecordingPlayedOutsideABattleIsTheDirectorsAndLogsItsPat
     const std::string& log = cams.CamLog();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), '[');
-    EXPECT_EQ(std::ranges::count(log, '['), 30 + 1) << "one entry a frame, and one at boot";
+    EXPECT_EQ(std::ranges::count(log, '['), 30)
+        << "one entry a frame, none for the placing at boot";
 }
 
 // Our galleon sails east past their caravel, 150 m to port, firing broadsides every four seconds
@@ -392,6 +394,20 @@ TEST_F(FilmCameraTest, TheDirectorFramesTheSinkingAndNeverStandsInAHull) {
     }
     ASSERT_GT(sinkFrames, 25);
     EXPECT_EQ(framed, sinkFrames) << "the sinking ship stays in the picture";
+}
+
+TEST_F(FilmCameraTest, InTheDrillShipsSinkAtTheDrillsPace) {
+    // Thrice the pace: the sinking clock runs three times as fast as the frames, and outside
+    // the drill it is the program's own again.
+    drill = true;
+    BattleFilm::LiveScale = [] { return 3.0; };
+    BattleFilm& film = Live();
+    const float before = film.SinkNow();
+    Frames(30);
+    EXPECT_NEAR(film.SinkNow() - before, 30 * 3 * OffscreenEngine::FrameSeconds, 1e-3);
+    drill = false;
+    EXPECT_NEAR(film.SinkNow(), Time::UnscaledNow(), 1e-3);
+    BattleFilm::LiveScale = nullptr;
 }
 
 TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShip) {

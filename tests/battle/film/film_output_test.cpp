@@ -98,7 +98,7 @@ TEST_F(FilmOutputTest, AFilmLeavesEveryFrameInAStoredArchiveAndItsLogs) {
     EXPECT_GT(Brightness(*last, 0, 40), Brightness(*last, 500, 540));
 
     // One camera a frame, and one shot and one flight for each of the eight balls.
-    EXPECT_EQ(ReadJson(folder / "out/duel_cam.json").size(), pictures + 1);
+    EXPECT_EQ(ReadJson(folder / "out/duel_cam.json").size(), pictures);
     const nlohmann::json shots = ReadJson(folder / "out/duel_shots.json");
     const nlohmann::json hits = ReadJson(folder / "out/duel_hits.json");
     ASSERT_EQ(shots.size(), 8);

@@ -8,6 +8,7 @@
 #include "engine/render/primitives.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_paint.h"
 #include "render/ships/ship_visual.h"
 
 #include <gtest/gtest.h>
@@ -379,11 +380,14 @@ TEST_F(FilmWreckTest, AMastShotAwayFallsToLeeAndSinks) {
     }
     SceneObject* pivot = ship.root->FindBelow("mast down 1");
     ASSERT_TRUE(pivot);
-    EXPECT_TRUE(ship.model->FindBelow("mast stump 1"));
-    // What falls is the mast itself, not a see-through ghost of it.
-    const auto pieces = pivot->AllInTree<MeshRenderer>();
+    SceneObject* stump = ship.model->FindBelow("mast stump 1");
+    ASSERT_TRUE(stump);
+    // What falls is the mast itself, and what stands is its stump, not see-through ghosts.
+    auto pieces = pivot->AllInTree<MeshRenderer>();
     ASSERT_FALSE(pieces.empty());
+    pieces.push_back(stump->Get<MeshRenderer>());
     for (const MeshRenderer* piece : pieces) {
+        EXPECT_EQ(piece->material, ShipPaint::OpaqueOf(piece->material)) << piece->Object().name;
         const float alpha =
             piece->overrides.Has("_Alpha") ? piece->overrides.GetFloat("_Alpha") : 1;
         EXPECT_EQ(alpha, 1) << piece->Object().name;

@@ -1,10 +1,15 @@
 #include "battle/live/battle_live.h"
 #include "battle/live/session_screens.h"
 
+#include "battle/film/battle_film.h"
 #include "core/format.h"
 #include "core/text.h"
 #include "engine/audio/audio.h"
+#include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "model/captain.h"
+#include "stage/battle_screen.h"
+#include "support/offscreen_engine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -383,7 +388,59 @@ TEST_F(LiveSession, AnotherBattleAfterALostLinkOpensAfresh) {
     EXPECT_THAT(sent, Not(Contains("bend"))) << "which the server would take for leaving it";
 }
 
-// The result is judged from the last frame alone.
+// Waiting for the ships that go down may hold the end, but only so long.
+TEST_F(LiveSession, SinkingShipsHoldTheEndOnlySoLong) {
+    BattleLive::EndWaitSink = true;
+    BattleLive::FilmSinking = [] { return true; };
+    for (const auto& [longSinking, most] : {std::pair(true, 40.0), std::pair(false, 12.0)}) {
+        SCOPED_TRACE(most);
+        BattleFilm::SinkingV2 = longSinking;
+        Attack();
+        Say("bhello|2|30|2|2|100");
+        Say(Segment(1));
+        Say(Segment(2, 0.3));
+        Say("bdone|");
+        Run(2 + 60 + most - 0.5);
+        EXPECT_TRUE(BattleLive::Active()) << "a ship is still going down";
+        Run(1);
+        EXPECT_FALSE(BattleLive::Active());
+    }
+    BattleLive::EndWaitSink = false;
+    BattleLive::FilmSinking = nullptr;
+    BattleFilm::SinkingV2 = true;
+}
+
+// With the fallback on, the local screen takes over only the battle that the player asked for,
+// and only when the server neither began nor refused it by name.
+TEST_F(LiveSession, OnlyTheBattleAskedForFallsBackToTheLocalScreen) {
+    ::Korvane::BattleScreen::Legacy2DFallback = true;
+    int opened = 0;
+    const auto offer = [&] { BattleLive::OpenLocal = [&] { ++opened; }; };
+
+    offer();
+    Attack();
+    Say("bnack|far");
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(opened, 1);
+
+    offer();
+    Attack();
+    Say("bnack|blocked|You are in port.");
+    Run(4);
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(opened, 1) << "a refusal the player has read";
+
+    offer();  // left over from an attack that did not open
+    Say("brejoin|9|0|-1");
+    Say("bhello|4|30|2|2|100");
+    Say("bdone|");
+    EXPECT_FALSE(BattleLive::Active());
+    EXPECT_EQ(opened, 1) << "a battle that the server began";
+    EXPECT_TRUE(toasts.empty());
+    ::Korvane::BattleScreen::Legacy2DFallback = false;
+    BattleLive::OpenLocal = nullptr;
+}
+
 // The drill: an arena battle of the drill's scenario, with its film up.
 class Drill : public LiveSession {
 protected:
@@ -512,6 +569,7 @@ TEST_F(Drill, OnlyTheDrillWithItsFilmChangesThePace) {
     EXPECT_EQ(BattleLive::SimScale(), 10);
 }
 
+// The result is judged from the last frame alone.
 TEST(LiveResult, IsJudgedFromTheLastFrame) {
     struct Case {
         std::string name;
@@ -561,6 +619,40 @@ TEST(LiveScreens, ASideTooLongForItsBoxCountsTheRest) {
     EXPECT_EQ(three.shown, 3);
     EXPECT_EQ(three.more, 0);
     EXPECT_EQ(KindText("trader"), "Merchants");
+}
+
+// The overlay over the film is drawn flat in either look: where no HUD gives orders its three
+// empty boxes hold the bottom edge, and the result stands in a framed box.
+TEST(LiveScreens, TheOverlayOverTheFilmIsFlat) {
+    OffscreenEngine engine;  // 1280 x 720, so u = 1
+    GuiLayer layer(SessionDepth, DrawSessionScreens);
+    const auto grey = [&](int x, int y) {
+        const Color32 c = engine.Pixel(x, y);
+        return c.r > 100 && std::abs(c.r - c.b) < 24;
+    };
+    const int boxesTop = 720 - 6 - 38;
+
+    BattleLive::Begin([](std::string) {}, 2);  // a stream to watch
+    engine.Frame();
+    for (const int x : {8, (1280 - 120) / 2, 1280 - 8 - 1})
+        EXPECT_TRUE(grey(x, boxesTop + 19)) << x;
+
+    BattleLive& s = *BattleLive::I;
+    s.contact = s.built = true;
+    s.ended = s.resDone = s.endHoldOn = true;
+    s.resHead = "Victory";
+    s.resWhy = "The enemy is out of the fight: 1 sunk";
+    engine.Frame();
+    EXPECT_FALSE(grey(8, boxesTop + 19)) << "the HUD holds the bottom of a battle fought";
+    EXPECT_TRUE(grey((1280 - 680) / 2, 130)) << "the banner's frame";
+    EXPECT_TRUE(Gui::FindText("Victory"));
+
+    BattleFilm::BattleHudV2 = false;
+    engine.Frame();
+    EXPECT_TRUE(grey(8, boxesTop + 19)) << "without the HUD";
+    BattleFilm::BattleHudV2 = true;
+    s.Close();
+    BattleLive::Reap();
 }
 
 }  // namespace

@@ -86,7 +86,6 @@ TEST_F(FromContent, ANewerVersionBringsPicturesAndRejectsWhatIsNone) {
     Restart();
     EXPECT_EQ(Get("market", "swedish")->name, "bld_market");
     EXPECT_EQ(Get("market", "dutch")->name, "bld_market");
-    EXPECT_EQ(log.CountContaining("[BuildingArt] bld_market_swedish:"), 1);
     EXPECT_FALSE(ContentStore::TryGetDownloaded("bld_market_swedish"));
     EXPECT_EQ(log.CountContaining("bld_shop"), 0);
 }

@@ -127,7 +127,7 @@ TEST_F(Encounters, ProtectionsBarAnAttack) {
 TEST_F(Encounters, AttackingAPeacefulShipOutlawsTheAttackerOnceTheBattleStarts) {
     const CaptainPtr target = Trader();
     auto gateway = std::move(sim.shipping->gateway);
-    EXPECT_EQ(PlayerAttack(sim, human, target.get()), "Cannot start battle");
+    EXPECT_EQ(PlayerAttack(sim, human, target.get()), "") << "a world with no gateway says nothing";
     EXPECT_FALSE(PlayerOutlaw(sim, human));
     EXPECT_EQ(human.Rep("english"), 0);
     EXPECT_EQ(human.attackLockUntil, 0);

@@ -5,6 +5,8 @@
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
 #include "model/ship.h"
+#include "simulation/core/world_sim.h"
+#include "stage/hub_windows.h"
 #include "support/hub_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
@@ -123,6 +125,23 @@ TEST_F(ClassicWindows, WithoutTheStackTheCaravanWindowStandsInForItsCard) {
     Push(W::Caravan, "77");
     engine.Frame();
     EXPECT_TRUE(Shows("No such caravan."));
+
+    // The page knows a caravan by its place in the list; the manager, by the caravan's own id.
+    auto caravan = std::make_shared<Captain>();
+    caravan->id = "car_lisbon_1";
+    caravan->name = "Lisbon traders";
+    caravan->owner = GameUI::Sim().Player;
+    caravan->homePort = "lisbon";
+    GameUI::Sim().Captains.push_back(caravan);
+    const AtScopeExit remove([] { GameUI::Sim().Captains.pop_back(); });
+    std::optional<std::string> managed;
+    OpenCaravanMgr.Connect([&](std::string_view id, Back) { managed = std::string(id); });
+    const AtScopeExit disconnect([] { OpenCaravanMgr.Disconnect(); });
+    Pop();
+    Push(W::Caravan, "0");
+    engine.Frame();
+    ASSERT_TRUE(engine.Tap("Manage this caravan"));
+    EXPECT_EQ(managed, "car_lisbon_1");
 }
 
 }  // namespace

@@ -123,6 +123,14 @@ TEST_F(Crown, WithoutTilesTheMoreTabLinksTheNationsAndTheWindPages) {
     engine.Frame();
     EXPECT_TRUE(Shows("Standing, wanted, patent, allegiance"));
     EXPECT_FALSE(Shows("Storm orders: by class"));  // no weather from a server
+    bool seaDebugCard = false;
+    for (hub.iPage = 0; hub.iPage < 16 && !seaDebugCard; ++hub.iPage) {
+        engine.Frame();
+        seaDebugCard = Shows("Sky numbers (test) 3/3");  // the last of the fifteen test cards
+    }
+    EXPECT_TRUE(seaDebugCard);
+    hub.iPage = 0;
+    engine.Frame();
     ASSERT_TRUE(engine.Tap("Nations and the Crown"));
     engine.Frame();
     EXPECT_EQ(hub.stack.back().w, W::Crown);

@@ -10,6 +10,7 @@
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
 #include "stage/directors.h"
+#include "stage/helm_view.h"
 #include "support/hub_screen.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/view_state.h"
@@ -190,6 +191,7 @@ TEST_F(HubAtSea, IdsNameWhatIsThereAndNothingElse) {
     EXPECT_EQ(Seed("a"), 314);
     EXPECT_EQ(CapInfo("p").service, "Commands " + me.ships.front()->name + " (flagship)");
     EXPECT_EQ(CapInfo("m7").name, "?");
+    EXPECT_EQ(CapInfo("m7").skills->v[Skill::Gunnery], 0);  // a vanished captain shows zeros
     EXPECT_EQ(NationLabel("dutch"), "Netherlands");
     EXPECT_EQ(NationLabel("nobody"), "local authorities");
 }
@@ -351,6 +353,12 @@ TEST_F(HubAtSea, TwoTapsMakeAnotherShipTheFlagship) {
     Captain& me = GameUI::Me();
     ASSERT_GE(me.ships.size(), 2u);
     const ShipPtr second = me.ships[1];
+    // The helm view makes the change; here it only swaps the two ships.
+    HelmView3D::MakeFlagshipFromHub.Connect([](Captain& captain, int ship) {
+        std::swap(captain.ships.front(), captain.ships[size_t(ship)]);
+        return true;
+    });
+    const AtScopeExit unhook([] { HelmView3D::MakeFlagshipFromHub.Disconnect(); });
     OpenInfoNow(TabShip, 1, false);
     engine.Frame();
     ASSERT_TRUE(TapOnSomePage("Make flagship"));
@@ -377,6 +385,20 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     ASSERT_TRUE(TapOnSomePage("Rui Newcomer"));
     EXPECT_EQ(CapOfShip(1), newcomer);
     EXPECT_FALSE(hub.capPickShip);
+}
+
+TEST(HubPortrait, ASummaryThatNeedsASecondPageOfCardsKeepsClearOfThePager) {
+    HubScreen rig(720, 1280);
+    const AtScopeExit close([] { CloseAll(); });
+    // Three ships and the formation's card fill one page until the long summary takes its room.
+    Captain& me = GameUI::Me();
+    ASSERT_FALSE(me.ships.empty());
+    while (me.ships.size() < 3)
+        me.ships.push_back(std::make_shared<Ship>(*me.ships.front()));
+    OpenSecNow(SecFormation, -1, false);
+    rig.engine.Frame();
+    ASSERT_TRUE(rig.Shows("1/2"));
+    EXPECT_EQ(rig.LayoutFaults("hub_formation", "Formation · " + me.name), "");
 }
 
 }  // namespace

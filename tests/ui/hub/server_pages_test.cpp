@@ -4,8 +4,10 @@
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
+#include "model/loadout.h"
 #include "model/quest_records.h"
 #include "model/quest_text.h"
+#include "model/ship.h"
 #include "model/storm.h"
 #include "model/weather_net.h"
 #include "online/diplomacy.h"
@@ -171,6 +173,36 @@ TEST_F(ServerPages, ADateIsShownOnlyForAPositiveCountOfSeconds) {
     const std::string date = JrDate("86400");
     ASSERT_EQ(date.size(), 12u);
     EXPECT_THAT(date, testing::MatchesRegex("0[12] Jan [0-9][0-9]:[0-9][0-9]"));
+}
+
+TEST_F(ServerPages, OnlyAShipWhoseGunsTheServerDidNotSendShowsTheStandardSet) {
+    Captain& me = GameUI::Me();
+    ASSERT_GE(me.ships.size(), 2u);
+    const Ship& sent = *me.ships[0];
+    Ship& unsent = *me.ships[1];
+    sent.arm = std::make_shared<Loadout>(Loadout::Default(sent.cls, Role::Warship));
+    unsent.arm.reset();
+    struct Case {
+        std::string ship;
+        bool standard;
+    };
+    // The cards may run onto a second page.
+    const auto onSomePage = [&](const std::string& text) {
+        for (int page = 0; page < 4; ++page) {
+            hub.iPage = page;
+            engine.Frame();
+            if (Shows(text)) return true;
+        }
+        return false;
+    };
+    for (const Case& shown : {Case{"f0", false}, Case{"f1", true}}) {
+        Show(W::GunsT, shown.ship);
+        EXPECT_EQ(onSomePage("Standard set"), shown.standard) << shown.ship;
+        Show(W::Guns, shown.ship);
+        EXPECT_EQ(Shows("this is the standard set of the class"), shown.standard) << shown.ship;
+        Show(W::Ship, shown.ship);
+        EXPECT_EQ(onSomePage("(standard set)"), shown.standard) << shown.ship;
+    }
 }
 
 TEST_F(ServerPages, WithoutJobsTheQuestsPageSaysWhereToGetThemAndACrownJobKeepsItsColours) {
@@ -551,6 +583,8 @@ TEST_F(ServerPages, TheWeatherPageSaysWhatTheServerSentAndSendsTheStormOrder) {
     }));
 
     ASSERT_TRUE(ShowsOnSomePage("Storm orders: by class"));
+    ASSERT_TRUE(engine.Tap("By class"));  // the order that stands: nothing is sent
+    EXPECT_EQ(ToastNow(), std::nullopt);
     ASSERT_TRUE(engine.Tap("Push through"));
     EXPECT_EQ(ToastNow(), "Not connected.");  // no link here
     EXPECT_TRUE(ShowsOnSomePage("No storms known nearby"));

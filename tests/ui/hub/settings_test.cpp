@@ -10,6 +10,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "render/sky/weather_view.h"
+#include "stage/directors.h"
 #include "support/hub_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
@@ -139,6 +140,30 @@ TEST_F(SettingsPage, LowWeatherQualityTurnsTheShadowsOffWhileTheirChoiceStaysOn)
     EXPECT_FALSE(WeatherView::Shadows);
     EXPECT_TRUE(Shows("Cloud shadows: off"));
     WeatherView::Shadows = true;
+}
+
+TEST_F(SettingsPage, APromoCodeGoesOnlyWithATapOnRedeemAndNeverBlank) {
+    std::vector<std::string> sent;
+    GodMode::Redeem.Connect([&](std::string_view code) { sent.emplace_back(code); });
+    const AtScopeExit disconnect([] { GodMode::Redeem.Disconnect(); });
+    ASSERT_TRUE(ShowCard("Promo code"));
+    EXPECT_TRUE(engine.Tap("Redeem"));
+    EXPECT_TRUE(sent.empty());
+
+    const auto title = std::ranges::find(Gui::DrawnTexts(), "Promo code", &DrawnText::text);
+    ASSERT_NE(title, Gui::DrawnTexts().end());
+    // The field lies under the title's start: the title's middle is 2.9 K down, the field's 7.8.
+    const Vec2 field{title->area.x + 3 * K(), title->area.Center().y + 4.9f * K()};
+    engine.Tap(field);
+    engine.Type("  ");
+    EXPECT_TRUE(engine.Tap("Redeem"));
+    EXPECT_TRUE(sent.empty());
+    engine.Tap(field);
+    engine.Type("SEA42");
+    engine.Press(Key::Enter);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(engine.Tap("Redeem"));
+    EXPECT_THAT(sent, testing::ElementsAre("  SEA42"));
 }
 
 TEST(SettingsPagePictures, TheCardsFitBothShapesOfScreen) {

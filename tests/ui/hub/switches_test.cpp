@@ -2,6 +2,7 @@
 // option puts the default back, and the titles read what is set, however it was set.
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
+#include "map/map_renderer.h"
 #include "map/sea/sea_waves.h"
 #include "render/ships/ship_model.h"
 #include "render/ships/ship_visual.h"
@@ -83,6 +84,9 @@ protected:
     const ScopedValue<bool> foam{ShipWake::FoamLevel, true};
     const ScopedValue<bool> share{ShipWake::SpeedByShare, true};
     const ScopedValue<bool> waves{ShipWake::WakeOnWaves, true};
+    const ScopedValue<bool> oneFoam{ShipWake::OneFoam, true};
+    const ScopedValue<bool> seaRel{MapRenderer::SeaRelCoords, true};
+    const ScopedValue<bool> seaFar{MapRenderer::SeaFarClip, true};
     const ScopedValue<bool> atmo{DayNight::Atmo, true};
     const ScopedValue<bool> haze{DayNight::HazeByLight, true};
     const ScopedValue<bool> fog{DayNight::FogByLight, true};
@@ -128,6 +132,8 @@ TEST_F(SwitchesPage, EachButtonSetsItsSwitchAndTheOtherPutsTheDefaultBack) {
          [] { return ShipWake::FoamLevel; }},
         {"Frames", "Speed share", "Speed share", [] { return !ShipWake::SpeedByShare; },
          [] { return ShipWake::SpeedByShare; }},
+        {"Frames", "One foam", "One foam", [] { return !ShipWake::OneFoam; },
+         [] { return ShipWake::OneFoam; }},
         {"Frames", "On waves", "On waves", [] { return !ShipWake::WakeOnWaves; },
          [] { return ShipWake::WakeOnWaves; }},
         {"Sky layers (test) 1/2", "Atmosphere", "Atmosphere", [] { return !DayNight::Atmo; },
@@ -167,9 +173,10 @@ TEST_F(SwitchesPage, TitlesTellWhatIsSetElsewhereToo) {
     EXPECT_EQ(TitleOf("Weather (test) 2/2"), "Weather (test) 2/2: storm");
 
     DayNight::SeaDebug(7);
+    MapRenderer::SeaFarClip = false;
     ShowCard("Sky numbers (test) 3/3");
     EXPECT_TRUE(std::ranges::any_of(Gui::DrawnTexts(), [](const DrawnText& text) {
-        return text.text == "Sea debug: precision · pw 1";
+        return text.text == "Sea debug: precision · rel 1 · far 0 · pw 1";
     }));
     DayNight::SeaDebug(0);
 

@@ -132,7 +132,9 @@ void CarYardPick(const Rect& body, const Captain& player, const PortData& port) 
     Header(area, "Shipyard of " + port.name +
                      ": the ship goes to the reserve of the nearest capital (+8% freight)");
     if (offer.empty()) {
-        Line(CutTop(area, 8), "This shipyard has nothing for sale today.", 3.4f, pPale);
+        const float k = FixK();
+        Line({body.x, body.y + 7 * k, body.width, 8 * k},
+             "This shipyard has nothing for sale today.", 3.4f, pPale);
         return;
     }
     const Page page =

@@ -81,6 +81,9 @@ FCard BudgetCard(const Captain& player, const Captain& caravan, bool canEdit) {
 FCard StatusCard(const Captain& player, const Captain& caravan, bool canEdit) {
     FCard card{"Status"};
     std::string where = RoleNm(static_cast<int>(caravan.carRole)) + " · " + CarWhere(caravan);
+    if (const std::string_view state = StateName(caravan.state); !state.empty()) {
+        where += " · " + std::string(state);
+    }
     card.Para(where, Colors::White, true);
     std::string home = "Capital: " + PortNm(caravan.homePort);
     if (CarAtHomeUi(caravan)) home += " · the caravan is home";

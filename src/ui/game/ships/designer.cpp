@@ -31,7 +31,8 @@ namespace {
 
 constexpr float GapC = 1.4f;  // in FixK: this tab's gap
 constexpr int BalancedPreset = 2;
-constexpr float DesignerRowsK = 80;  // the controls' height, in FixK, at which they read well
+constexpr float DesignerRowsK = 80;    // the controls' height, in FixK, at which they read well
+constexpr float PortraitBand = 0.38f;  // of the height: the preview and the figures, in portrait
 constexpr Color LockFill{0.16f, 0.08f, 0.08f, 0.9f};
 constexpr Color LockRim{0.95f, 0.58f, 0.28f, 0.95f};
 constexpr Color LockedPlate{0.22f, 0.1f, 0.08f, 0.85f};
@@ -140,7 +141,7 @@ struct Layout {
 Layout Arrange(const Rect& area) {
     const float c = GapC * FixK();
     if (Screen::Width() < Screen::Height()) {
-        const Rect preview{area.x, area.y, 0.46f * area.width, 0.38f * area.height};
+        const Rect preview{area.x, area.y, 0.46f * area.width, PortraitBand * area.height};
         return {preview,
                 Rect::FromEdges(preview.Right() + c, area.y, area.Right(), preview.Bottom()),
                 Rect::FromEdges(area.x, preview.Bottom() + c, area.Right(), area.Bottom())};
@@ -265,8 +266,11 @@ void OrderButton(const Rect& button, Captain& player, const PortData& port,
 
 void DrawDesigner(const Rect& area) {
     if (!HasWorld()) return;
-    // The controls' rows and four deck cards must fit the height: on a low screen all shrinks.
-    const float fitted = area.height / DesignerRowsK;
+    // The controls' rows and four deck cards must fit their height: on a low screen all shrinks.
+    // In portrait the controls have what the preview's band leaves.
+    const bool portrait = Screen::Width() < Screen::Height();
+    const float fitted = portrait ? (1 - PortraitBand) * area.height / (DesignerRowsK + GapC)
+                                  : area.height / DesignerRowsK;
     const ScopedValue fit(kCap, kCap > 0 ? Min(kCap, fitted) : Min(FixK(), fitted));
     DesignerView& view = designerUi;
     const PortData* port = DockedPort();

@@ -90,6 +90,10 @@ std::pair<MaterialPtr, bool> Dress(const PdPart& part, const Captain& captain, c
     const Color nation = Access::CultureColor(captain.culture);
     if (part.fig) {
         if (ship.figureheadId == "none") return {part.orig, false};
+        // A skin carves its trim into the figurehead too, whatever figurehead was chosen.
+        if (ShipPaint::SkinTex(ship.skinId, PartRole::Trim)) {
+            return {Painted(PartRole::Trim, Colors::White, ship), true};
+        }
         const MaterialPtr gilt = ShipPaint::FigureheadMat(ship);
         return {gilt ? gilt : part.orig, true};
     }

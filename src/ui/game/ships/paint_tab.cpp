@@ -16,6 +16,7 @@
 #include "navigation/ports.h"
 #include "online/decorations.h"
 #include "protocol/fleet_lines.h"
+#include "render/characters/start_scenes.h"
 #include "render/ships/ship_paint.h"
 #include "simulation/core/world_sim.h"
 #include "ui/game/layout.h"
@@ -97,9 +98,11 @@ Ship* ShipAt(Captain& captain, int idx) {
     return HasIndex(captain.ships, idx) ? captain.ships[idx].get() : nullptr;
 }
 
-// This device remembers the look, so that it outlives a server that forgets it.
-void Publish(const Ship& ship) {
+// This device remembers the look, so that it outlives a server that forgets it, and the sign-in
+// scene shows the fleet as it was painted.
+void Publish(const Captain& captain, const Ship& ship) {
     Remote::DecoRemember(ship);
+    LoginScene3D::RememberShip(captain);
 }
 
 void DrawSkins(Rect& column, Captain& player, int idx, const Ship& ship) {
@@ -332,7 +335,7 @@ void PdApply(Captain& captain, int idx, int cat, std::string_view value) {
     Ship* ship = ShipAt(captain, idx);
     if (!ship || PdGet(*ship, cat) == value) return;
     PdSet(*ship, cat, value);
-    Publish(*ship);
+    Publish(captain, *ship);
     Remote::SendDeco(idx, *ship);
 }
 
@@ -340,7 +343,7 @@ void PdApplySkin(Captain& captain, int idx, std::string_view skinId) {
     Ship* ship = ShipAt(captain, idx);
     if (!ship || ship->skinId == skinId) return;
     ship->skinId = std::string(skinId);
-    Publish(*ship);
+    Publish(captain, *ship);
     Remote::SendSkin(idx, skinId);
     Remote::SendDeco(idx, *ship);
 }
@@ -352,7 +355,7 @@ void PdReset(Captain& captain, int idx) {
         PdSet(*ship, cat, "");
     }
     ship->skinId.clear();
-    Publish(*ship);
+    Publish(captain, *ship);
     Remote::SendSkin(idx, "");
     Remote::SendDeco(idx, *ship);
     Say(ship->name + ": back to the model's own look.");

@@ -4,6 +4,8 @@
 #include "map/camera/fleet_camera.h"
 #include "map/map_install.h"
 #include "sea_rig.h"
+#include "simulation/shipping/battle_gateway.h"
+#include "simulation/shipping/shipping_state.h"
 #include "stage/hub.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/hud_text.h"
@@ -18,6 +20,11 @@
 
 namespace Korvane::GameUI {
 namespace {
+
+// A door into battles that is shut, and says why.
+struct ShutGateway final : BattleGateway {
+    Refusal Begin(const Encounter&, BattleDone) override { return "Target is busy"; }
+};
 
 class SeaScreen : public testing::Test, protected SeaRig {
 protected:
@@ -210,9 +217,11 @@ TEST_F(SeaScreen, ATapOnFleetsOpensTheirCardOrTheListToPickFrom) {
     const Vec2 onTrader = FleetCamera::ToGui({trader->pos, 0}).value();
     engine.Tap(onTrader);
     EXPECT_EQ(target.lock(), trader);
+    Sim().shipping->gateway = std::make_unique<ShutGateway>();
     ASSERT_TRUE(engine.Tap("Attack"));
     engine.Frame();
-    EXPECT_TRUE(Shows("Cannot start battle"));
+    EXPECT_TRUE(Shows("Target is busy"));
+    Sim().shipping->gateway.reset();
 
     AddFleet(41);
     engine.Frame(2);

@@ -83,6 +83,8 @@ TEST(CaravanManager, FoundsACaravanFromTheReserveAndComesBackToTheList) {
     EXPECT_EQ(Me().gold, gold - 2500 - 25 * 12);
     EXPECT_TRUE(ReserveAt(Me(), "lisboa").empty());
     EXPECT_TRUE(port.Shows("Caravans 1/2"));
+    // Its status says where it is and what it is doing there.
+    ASSERT_TRUE(port.Play("tap Manage\ntap Orders\nwait Trade · in port Lisbon · "));
 }
 
 // Each reason why nothing can be done is said, and the world stays as it was.

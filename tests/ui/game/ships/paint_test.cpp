@@ -1,6 +1,7 @@
 #include "core/format.h"
 #include "core/scope.h"
 #include "engine/gui/gui.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "model/captain.h"
 #include "model/ship.h"
@@ -52,6 +53,10 @@ TEST_P(PaintShop, ASwatchPaintsTheShipAndResetGivesBackItsOwnLook) {
     EXPECT_EQ(flagship().hullPaint, "#5C3A21");
     EXPECT_EQ(flagship().sailPaint, "#F4F2EB");
     EXPECT_EQ(flagship().skinId, "black_corsair");
+    // The sign-in scene shows her as she is now painted.
+    const std::string remembered = Preferences::GetString("login_ship_state");
+    EXPECT_NE(remembered.find("#5C3A21"), std::string::npos) << remembered;
+    EXPECT_NE(remembered.find("black_corsair"), std::string::npos) << remembered;
     EXPECT_EQ(port.LayoutFaults("paint_shop", "★ Premium Skins (Alpha Free Preview)"), "");
 
     ASSERT_TRUE(
