@@ -71,6 +71,18 @@ TEST_F(DriverTest, FailedStepStopsTheScriptAndShowsTheScreen) {
     EXPECT_FALSE(naming);
 }
 
+// The screen is wider than tall: steps for an upright one are passed over, but must be steps.
+TEST_F(DriverTest, StepsForOneShapeOfScreen) {
+    ASSERT_TRUE(
+        Run("portrait tap New captain\nsleep 0.1\nwait New captain\n"
+            "landscape tap New captain\n"))
+        << errors.str();
+    EXPECT_TRUE(naming);
+    driver.patienceSeconds = 0.05;
+    EXPECT_FALSE(Run("portrait fly"));
+    EXPECT_THAT(errors.str(), HasSubstr("there is no such step"));
+}
+
 // Beside a button that ends the game, the monkey taps for a second and the game goes on.
 TEST(DriverMonkey, TapsAroundButNeverQuits) {
     OffscreenEngine engine{320, 200};

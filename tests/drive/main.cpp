@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     commandLine.footer(
         "Steps: tap TEXT | tap-if TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT\n"
         "       key NAME | wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts\n"
-        "       stats N | monkey SECONDS SEED");
+        "       stats N | monkey SECONDS SEED\n"
+        "       portrait STEP | landscape STEP: the step on that shape of screen only");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
     StudioSplash::On = splash;
     if (!scene.empty() && !options.host.empty() && sceneData.empty()) {

@@ -8,7 +8,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # At 1280x720.
-open_chat='tap-at 1240 106'
+open_chat='landscape tap-at 1240 106
+portrait tap-at 174 246'
 
 # Gives the profile "ana" an account whose captain is at sea.
 prepare() {
@@ -31,6 +32,7 @@ tap I understand
 tap Continue
 tap Tap to play
 gone Setting sail
+tap-if OK
 sleep 3'
 
 await_file() {

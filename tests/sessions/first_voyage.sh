@@ -16,6 +16,8 @@ tap Enter
 key Enter
 tap Tap to play
 wait Ceuta
+wait To City
+tap-if OK
 tap To City
 tap Market
 wait $holdings

@@ -6,8 +6,9 @@ drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# At 1280x720.
-open_filter='tap-at 1175 106'
+# The filter button.
+open_filter='landscape tap-at 1175 106
+portrait tap-at 108 246'
 
 hidden() {
     sed -n 's/.*"fleet_filter": *"\([^"]*\)".*/\1/p' "$work/profile/settings/preferences.json" |
@@ -24,6 +25,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Days at sea
+tap-if OK
 $open_filter
 tap Spain
 tap Navy
@@ -38,6 +40,7 @@ tap Enter
 key Enter
 tap Tap to play
 wait Days at sea
+tap-if OK
 $open_filter
 tap France
 shot fleet_filter.png

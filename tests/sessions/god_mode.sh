@@ -30,24 +30,29 @@ tap-if I accept the Terms
 tap-if I understand
 tap-if Continue
 tap Tap to play
-gone Setting sail'
+gone Setting sail
+tap-if OK'
 
-# The promo card is on the last page of the settings.
+# The promo card is on the last page of the settings: the sixth wide, the third upright.
 promo_card='tap Menu
 wait Telegram
 tap Settings
 tap >
-wait 2/6
-tap >
-wait 3/6
-tap >
-wait 4/6
-tap >
-wait 5/6
-tap >
-wait 6/6
+landscape wait 2/6
+landscape tap >
+landscape wait 3/6
+landscape tap >
+landscape wait 4/6
+landscape tap >
+landscape wait 5/6
+landscape tap >
+landscape wait 6/6
+portrait wait 2/3
+portrait tap >
+portrait wait 3/3
 wait Promo code
-tap-at 200 436'
+landscape tap-at 200 436
+portrait tap-at 250 1067'
 
 await_file() {
     for _ in {1..900}; do
@@ -64,7 +69,8 @@ type DEV-AAAAA-BBBBB-CCCCC-DDDDD
 tap Redeem
 wait Unknown code.
 shot $work/promo_refused.png
-tap-at 1200 72
+landscape tap-at 1200 72
+portrait tap-at 641 72
 gone Settings
 sleep 1
 gone [GOD]
@@ -92,7 +98,8 @@ $promo_card
 type $code
 tap Redeem
 wait Developer access granted.
-tap-at 1200 72
+landscape tap-at 1200 72
+portrait tap-at 641 72
 gone Settings
 tap [GOD]
 wait 1/3 Harbor

@@ -19,6 +19,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait To City
+tap-if OK
 sleep 2
 shot harbour_leaving.png
 tap Pier

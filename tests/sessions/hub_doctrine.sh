@@ -18,11 +18,14 @@ tap-if I accept the Terms
 tap-if I understand
 tap-if Continue
 tap Tap to play
+wait To City
+tap-if OK
 tap To City
 tap Menu
 tap Fleet
 wait 3/1 ships
-tap-at 1202 287'
+landscape tap-at 1202 287
+portrait tap-at 641 287'
 
 "$drive" --profile "$work/ana" - <<END
 $to_the_doctrine

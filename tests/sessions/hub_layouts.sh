@@ -19,7 +19,7 @@ tap Tap to play
 wait Days at sea'
 
 # The window's Back at (152, 83); the tabs' icons along y 668.
-"$drive" --hub classic --scene="$scene" - <<END
+"$drive" --hub classic --size 1280x720 --scene="$scene" - <<END
 $sign_in
 tap-at 101 620
 wait Hull 100% · crew 60/70

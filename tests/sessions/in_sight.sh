@@ -28,7 +28,8 @@ tap I accept the Terms
 tap I understand
 tap Continue
 tap Tap to play
-gone Setting sail'
+gone Setting sail
+tap-if OK'
 
 await_file() {
     for _ in {1..600}; do

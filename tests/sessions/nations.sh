@@ -24,7 +24,8 @@ nations=(
 
 # At 1280x720.
 next_nation='tap-at 669 76'
-close_market='tap-at 1222 54'
+close_market='landscape tap-at 1222 54
+portrait tap-at 655 60'
 
 # The script of one nation's voyage.
 voyage() {
@@ -34,7 +35,8 @@ voyage() {
 wait Test server: online
 tap New account
 wait Create a new account?
-tap-at 585 605
+landscape tap-at 585 605
+portrait tap-at 305 805
 tap I accept the Terms
 tap I understand
 tap Continue
@@ -45,6 +47,7 @@ wait $title
 tap Set sail
 gone Setting sail
 wait $home
+tap-if OK
 
 tap To City
 tap Market

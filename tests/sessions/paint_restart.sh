@@ -17,6 +17,8 @@ tap Continue
 tap I understand
 tap Continue
 tap Tap to play
+wait To City
+tap-if OK
 tap To City
 tap Shipyard
 tap Paint & Decor
@@ -43,6 +45,7 @@ tap Enter
 key Enter
 tap Tap to play
 wait Days at sea
+tap-if OK
 sleep 4
 shot paint_after_restart.png
 END

@@ -17,6 +17,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait is attacking you!
+tap-if OK
 shot pirate_prep.png
 tap Fight
 wait Playing

@@ -24,6 +24,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Pirates  ×1
+tap-if OK
 sleep 1
 tap Pirates  ×1
 tap Attack the pirates

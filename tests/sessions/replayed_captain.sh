@@ -37,6 +37,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Days at sea
+tap-if OK
 key F8
 wait Isabel Grabada
 wait 424,242
@@ -45,7 +46,8 @@ wait Ship 1 of 2
 wait Santa Grabada
 shot replayed_fleet.png
 gone Ship 1 of 2
-tap-at 101 620
+landscape tap-at 101 620
+portrait tap-at 98 1164
 wait Telegram
 tap Captain
 wait Captain · Ana Reis

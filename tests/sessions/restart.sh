@@ -14,7 +14,8 @@ play() {
 # Replaces the drawn name, whose field is here at 1280x720.
 name() {
     echo 'wait Kingdom of Portugal'
-    echo 'tap-at 1000 220'
+    echo 'landscape tap-at 1000 220'
+    echo 'portrait tap-at 300 992'
     for _ in {1..24}; do echo 'key Backspace'; done
     echo "type $1"
 }

@@ -30,11 +30,14 @@ await_file() {
 # view, drawn back, and steers most of the way toward them, and again from there; on the way he
 # opens their card, and attacks once they are within reach, as often as they slip out of it.
 attack() {
-    echo 'tap-at 1086 577'
-    echo 'tap-at 1086 577'
+    echo 'landscape tap-at 1086 577'
+    echo 'portrait tap-at 519 1131'
+    echo 'landscape tap-at 1086 577'
+    echo 'portrait tap-at 519 1131'
     echo 'sleep 2'
     echo 'shot voyage_sea.png'
-    echo 'tap-at 1111 106'
+    echo 'landscape tap-at 1111 106'
+    echo 'portrait tap-at 110 110'
     echo 'wait Bug'
     echo 'wheel 4'
     echo 'wheel 4'
@@ -65,7 +68,8 @@ attack() {
             continue
         elif grep -q '^Autopilot: region\|^World map' <<< "$card"; then
             # His own marker, or the minimap, took the tap.
-            echo 'tap-at 1202 72'
+            echo 'landscape tap-at 1202 72'
+            echo 'portrait tap-at 641 72'
             continue
         fi
         read -r _ _ x y width height <<< "$(grep -oE '^Pirates  ×3 \[[0-9 ]+\]' <<< "$card" |
@@ -96,7 +100,8 @@ attack() {
 # Home, chosen in the top view, where his own marker lies in the middle of the screen; a fleet's
 # label there may take the tap instead.
 home() {
-    echo 'tap-at 1111 106'
+    echo 'landscape tap-at 1111 106'
+    echo 'portrait tap-at 110 110'
     echo 'wait Bug'
     for try in {1..5}; do
         local seen
@@ -121,7 +126,8 @@ sleep 2
 shot voyage_signin.png
 tap New account
 wait Create a new account?
-tap-at 585 605
+landscape tap-at 585 605
+portrait tap-at 305 805
 tap I accept the Terms
 tap I understand
 tap Continue
@@ -165,7 +171,8 @@ wait Telegram
 shot voyage_hub.png
 tap Fleet
 wait 3/1 ships
-tap-at 1202 287
+landscape tap-at 1202 287
+portrait tap-at 641 287
 tap Behavior: Defensive
 wait Behavior: Aggressive
 tap-at 58 54
@@ -176,7 +183,8 @@ tap Market
 tap Cork
 tap +10
 wait In hold 10
-tap-at 1222 54
+landscape tap-at 1222 54
+portrait tap-at 655 60
 tap Pier
 tap Fill stores ·
 tap Choose destination
@@ -312,6 +320,7 @@ wait Your captains
 shot voyage_captains.png
 tap Tap to play
 wait To City
+tap-if OK
 sleep 8
 tap To City
 tap Shipyard
@@ -328,7 +337,8 @@ wait $journal
 tap-at 58 54
 tap Fleet
 wait $ships
-tap-at 1202 287
+landscape tap-at 1202 287
+portrait tap-at 641 287
 wait Behavior: Aggressive
 END
 grep -q 'plays for the port' "$work/again.err"

@@ -19,6 +19,7 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Days at sea
+tap-if OK
 key F9
 sleep 1
 SCRIPT

@@ -26,7 +26,9 @@ tap I understand
 tap Continue
 tap Tap to play
 wait Days at sea
-tap-at 101 620
+tap-if OK
+landscape tap-at 101 620
+portrait tap-at 98 1164
 wait Telegram
 tap Settings
 wait Picture and sound settings

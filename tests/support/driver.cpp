@@ -143,11 +143,19 @@ void Driver::RunStep(std::string_view line) {
         {"sleep", &Driver::Sleep},  {"shot", &Driver::Shot},     {"texts", &Driver::Texts},
         {"stats", &Driver::Stats},  {"monkey", &Driver::Monkey}, {"hold", &Driver::Hold},
     };
-    const std::string_view name = line.substr(0, line.find(' '));
+    std::string_view name = line.substr(0, line.find(' '));
+    // A step for one shape of screen alone, where what it taps has no text and lies elsewhere
+    // when the screen stands upright.
+    bool thisScreen = true;
+    if (name == "portrait" || name == "landscape") {
+        thisScreen = (name == "portrait") == (Screen::Height() > Screen::Width());
+        line = TrimStart(line.substr(name.size()));
+        name = line.substr(0, line.find(' '));
+    }
     const auto step = steps.find(name);
     Require(step != steps.end(), "there is no such step");
     Require(!Engine::Quitting(), "the game has quit");
-    (this->*step->second)(TrimStart(line.substr(name.size())));
+    if (thisScreen) (this->*step->second)(TrimStart(line.substr(name.size())));
 }
 
 void Driver::ReportFailure(int lineNumber, std::string_view line, std::string_view reason) {
