@@ -16,6 +16,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace Korvane {
@@ -36,6 +37,22 @@ std::string Segment(LineClient& client, int number) {
     const auto segment = client.AwaitWhere<Wire::BattleSegment>(
         [&](const Wire::BattleSegment& line) { return line.number == number; });
     return segment.json;
+}
+
+// The first three segments of a battle, fought again alone from its saved set-up and orders, read
+// while no server runs.
+std::vector<std::string> FoughtAgainAsSaved(const ServerProcess& server, std::int64_t battle) {
+    const auto record = ParseJson(*Server::Store(server.Folder() / Server::Store::FileName)
+                                       .WorldRecord(Format("battle/{0}", battle)));
+    Battle::BattleHost alone(Battle::SetupFromText(record["setup"].get<std::string>()));
+    std::vector<std::string> fought;
+    for (int turn = 1; turn <= 3; ++turn) {
+        for (const Json& order : record["orders"]) {
+            if (order[0] == turn) (void)alone.Order(order[1].get<std::string>());
+        }
+        fought.push_back(alone.NextSegment());
+    }
+    return fought;
 }
 
 TEST(Program, ALiveBattleGoesOnAfterAKill) {
@@ -65,17 +82,7 @@ TEST(Program, ALiveBattleGoesOnAfterAKill) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     server.Signal(SIGKILL);
 
-    // What the battle was fought from, read while no server runs.
-    const auto record = ParseJson(*Server::Store(server.Folder() / Server::Store::FileName)
-                                       .WorldRecord(Format("battle/{0}", prep.id)));
-    Battle::BattleHost alone(Battle::SetupFromText(record["setup"].get<std::string>()));
-    std::vector<std::string> fought;
-    for (int turn = 1; turn <= 3; ++turn) {
-        for (const Json& order : record["orders"]) {
-            if (order[0] == turn) (void)alone.Order(order[1].get<std::string>());
-        }
-        fought.push_back(alone.NextSegment());
-    }
+    const std::vector<std::string> fought = FoughtAgainAsSaved(server, prep.id);
 
     server.Start();
     LineClient back(server.Host());
@@ -110,16 +117,7 @@ TEST(Program, AnArenaBattleGoesOnAfterAKill) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     server.Signal(SIGKILL);
 
-    const auto record = ParseJson(*Server::Store(server.Folder() / Server::Store::FileName)
-                                       .WorldRecord(Format("battle/{0}", kept.battle)));
-    Battle::BattleHost alone(Battle::SetupFromText(record["setup"].get<std::string>()));
-    std::vector<std::string> fought;
-    for (int turn = 1; turn <= 3; ++turn) {
-        for (const Json& order : record["orders"]) {
-            if (order[0] == turn) (void)alone.Order(order[1].get<std::string>());
-        }
-        fought.push_back(alone.NextSegment());
-    }
+    const std::vector<std::string> fought = FoughtAgainAsSaved(server, kept.battle);
     EXPECT_EQ(fought[1], second) << "the order was saved with the turn that it acts from";
 
     server.Start();

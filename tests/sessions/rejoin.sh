@@ -6,30 +6,13 @@
 set -euo pipefail
 
 drive=$1
+here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 profile=$work/profile
-# A sound pirate, who fights on for turns.
-echo '{"atSea": [36.6, -9.9], "heading": 90,
-       "fleets": [{"kind": "pirate", "bearing": 60, "distance": 40, "ships": ["fusta"]}]}' \
-    > "$work/scene.json"
-
-"$drive" --profile "$profile" --hour 12 --scene="$work/scene.json" - <<END
-wait Test server: online
-tap Enter
-wait Enter the game?
-key Enter
-tap I accept the Terms
-tap I understand
-tap Continue
-tap Tap to play
-wait Pirates  ×1
-tap-if OK
-sleep 1
-tap Pirates  ×1
-tap Attack the pirates
-wait You are about to attack
-tap Attack
+# He signs up at sea beside a sound pirate, who fights on for turns, and attacks him.
+cat "$here/pirate_attack.txt" - <<END \
+    | "$drive" --profile "$profile" --hour 12 --scene="$here/pirate_attack.json" -
 wait Playing
 sleep 3
 tap STANCE

@@ -26,18 +26,9 @@ cat >"$profile/data/gameplay_clip.json" <<CLIP
  "s": [$samples]}
 CLIP
 
-"$1" --developer-keys --profile "$profile" --scene "$here/../scripts/lets_play.json" - <<'SCRIPT'
-wait Test server: online
-tap Enter
-wait Enter the game?
-key Enter
-tap I accept the Terms
-tap Continue
-tap I understand
-tap Continue
-tap Tap to play
-wait Days at sea
-tap-if OK
+# The new captain at sea, then what this session does.
+cat "$here/sign_up_at_sea.txt" - <<'SCRIPT' \
+    | "$1" --developer-keys --profile "$profile" --scene "$here/../scripts/lets_play.json" -
 key F8
 wait Isabel Grabada
 wait 424,242

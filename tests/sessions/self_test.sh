@@ -8,18 +8,8 @@ here=$(dirname "$0")
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-"$1" --developer-keys --scene "$here/../scripts/idle_cinema.json" - 2>"$log" <<'SCRIPT'
-wait Test server: online
-tap Enter
-wait Enter the game?
-key Enter
-tap I accept the Terms
-tap Continue
-tap I understand
-tap Continue
-tap Tap to play
-wait Days at sea
-tap-if OK
+cat "$here/sign_up_at_sea.txt" - <<'SCRIPT' \
+    | "$1" --developer-keys --scene "$here/../scripts/idle_cinema.json" - 2>"$log"
 key F9
 sleep 1
 SCRIPT

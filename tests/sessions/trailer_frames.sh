@@ -15,18 +15,8 @@ cat >"$profile/data/trailer_plan.json" <<'PLAN'
    "blend": 10}]}
 PLAN
 
-"$1" --developer-keys --profile "$profile" --scene "$here/../scripts/idle_cinema.json" - <<'SCRIPT'
-wait Test server: online
-tap Enter
-wait Enter the game?
-key Enter
-tap I accept the Terms
-tap Continue
-tap I understand
-tap Continue
-tap Tap to play
-wait Days at sea
-tap-if OK
+cat "$here/sign_up_at_sea.txt" - <<'SCRIPT' \
+    | "$1" --developer-keys --profile "$profile" --scene "$here/../scripts/idle_cinema.json" -
 landscape tap-at 101 620
 portrait tap-at 98 1164
 wait Telegram
