@@ -79,8 +79,9 @@ public:
         }
     }
 
-    // Each captain acts once a second, in the step of his number.
-    void Play(int seconds, std::vector<double>& stepMs, double& cpuMs) {
+    // Each captain acts once a second, in the step of his number. Kept out of line, so that
+    // callgrind can count it alone (`--toggle-collect` on it).
+    [[gnu::noinline]] void Play(int seconds, std::vector<double>& stepMs, double& cpuMs) {
         const double cpuBefore = ThreadCpuMs();
         for (int step = 0; step < seconds * Server::StepsPerSecond; ++step) {
             for (Captain& captain : captains) {
