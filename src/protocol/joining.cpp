@@ -69,7 +69,13 @@ void Joiner::Add(std::string_view field) {
 void Joiner::Add(int64_t number) {
     char digits[24];  // without the allocation of std::to_string
     const char* end = std::to_chars(digits, std::end(digits), number).ptr;
-    Add(std::string_view(digits, end));
+    // Digits and a sign are plain beside every separator but those.
+    if (separator == '-' || (separator >= '0' && separator <= '9')) {
+        return Add(std::string_view(digits, end));
+    }
+    if (!empty) text += separator;
+    empty = false;
+    text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void Joiner::Add(float number) {
