@@ -76,8 +76,14 @@ void RefreshAccess(Seat& seat) {
                 cultures.emplace(cultures.end(), port.culture,
                                  seat.reputation.Entry(*seat.captain, port.culture, seat.clock));
         }
-        seat.View(port).open = !answer->second;
-        seat.View(port).closedReason = answer->second.value_or("");
+        // Assigned in place, so that a reason kept from the last time needs no new text.
+        PortView& view = seat.View(port);
+        view.open = !answer->second;
+        if (answer->second) {
+            view.closedReason = *answer->second;
+        } else {
+            view.closedReason.clear();
+        }
     }
 }
 
