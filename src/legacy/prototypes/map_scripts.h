@@ -1,7 +1,8 @@
 // Early sketches of another world map: a flat world of eight tile pictures, a fleet steered by
-// keys under sail and oars, escorts that keep station astern, a following camera, and a tool that
-// makes a navigation mask from a world picture. Nothing of the game places them: each works in a
-// scene that holds the objects, pictures and widgets that its fields name.
+// keys under sail and oars, escorts that keep station astern, a following camera, a scrolling
+// minimap, a map window with the fleet's arrow, and a tool that makes a navigation mask from a
+// world picture. Nothing of the game places them: each works in a scene that holds the objects,
+// pictures and widgets that its fields name.
 #pragma once
 
 #include "engine/assets/image.h"
