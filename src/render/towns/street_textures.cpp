@@ -133,8 +133,8 @@ Image MakeProc(StreetSurf surface) {
 }
 
 TexturePtr Tex(StreetSurf surface) {
-    static std::array<TexturePtr, 6> cache;
-    TexturePtr& texture = cache[Index(surface)];
+    static std::array<TexturePtr, 6> texCache;
+    TexturePtr& texture = texCache[Index(surface)];
     if (texture) return texture;
     const std::string name(TexName[Index(surface)]);
     texture = Texture::Load("Terrain/" + name, StreetTiling, Resources::Need::Optional);
