@@ -2,9 +2,10 @@
 // bench_load do, one action a second each, but every line arrives in the step that the script
 // gives it, so that two runs do the same work. Under callgrind, with `--workers 0`, it counts the
 // step's own instructions; `--sent FILE` keeps everything that the players were told, so that two
-// builds can be compared line by line. Needs the target `baked`.
+// builds can be compared line by line, and `--saved FILE` a copy of the world's file once all is
+// saved, to compare what they keep. Needs the target `baked`.
 //
-//   bench_realm [--captains N] [--seconds N] [--workers N] [--sent FILE]
+//   bench_realm [--captains N] [--seconds N] [--workers N] [--sent FILE] [--saved FILE]
 #include "core/clock.h"
 #include "core/command_line.h"
 #include "core/format.h"
@@ -98,6 +99,14 @@ public:
         cpuMs = ThreadCpuMs() - cpuBefore;
     }
 
+    // Saves everything, as a stop does, and copies the world's file.
+    void Keep(const Path& copy) {
+        if (!server->SaveAll()) throw std::runtime_error("The world could not be saved.");
+        server.reset();
+        std::filesystem::copy_file(folder / Server::Store::FileName, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
 private:
     void Say(Net::ConnectionId id, std::string line) {
         server->Handle({Kind::Message, id, std::move(line)});
@@ -179,11 +188,13 @@ int main(int argc, char** argv) {
     int seconds = 10;
     int workers = Server::DefaultWorkerCount();
     std::string sentFile;
+    std::string savedFile;
     CLI::App commandLine("Steps a world of its own, without sockets.", "bench_realm");
     commandLine.add_option("--captains", captains)->check(CLI::Range(1, MostCaptains));
     commandLine.add_option("--seconds", seconds)->check(CLI::Range(1, 600));
     commandLine.add_option("--workers", workers)->check(CLI::Range(0, 16));
     commandLine.add_option("--sent", sentFile);
+    commandLine.add_option("--saved", savedFile);
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     Run run(captains, workers, sentFile);
@@ -196,4 +207,5 @@ int main(int argc, char** argv) {
         "core a step\n",
         stepMs.size(), Percentile(stepMs, 0.5), Percentile(stepMs, 0.99),
         cpuMs / static_cast<double>(stepMs.size()));
+    if (!savedFile.empty()) run.Keep(savedFile);
 }
