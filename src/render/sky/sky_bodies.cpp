@@ -197,6 +197,18 @@ void PostRender(const Camera& camera) {
     savedCurveAndFog.reset();
 }
 
+// The software renderer works out both sides of a branch for every vertex, so whatever the values
+// leave out, each camera leaves out by keyword as well: the cloud shadows while there are none,
+// and the fog of war while it is off. What is drawn stays the same.
+void LeaveOutWhatIsOff(const Camera&) {
+    static const UniformId shadows = UniformId::Of("_WxSh"), fogOfWar = UniformId::Of("_FogOn");
+    static const UniformId noShadows = UniformId::Of("NO_CLOUD_SHADOW"),
+                           noFogOfWar = UniformId::Of("NO_FOG_OF_WAR");
+    ShaderValues& globals = ShaderGlobals();
+    globals.SetKeyword(noShadows, globals.GetVector(shadows).x <= 0);
+    globals.SetKeyword(noFogOfWar, globals.GetFloat(fogOfWar) <= 0);
+}
+
 }  // namespace
 
 MeshData BuildDome(int lat, int lon) {
@@ -244,6 +256,7 @@ float MilkyVisibility() {
 void Boot() {
     static bool hooked = false;
     if (!std::exchange(hooked, true)) {
+        Camera::BeforeRender.Connect(LeaveOutWhatIsOff);
         Camera::BeforeRender.Connect(PreCull);
         Camera::AfterRender.Connect(PostRender);
     }
