@@ -1,6 +1,7 @@
 #include "ui/game/sea/sea_screen.h"
 
 #include "map/fleets/fleet_labels.h"
+#include "stage/hub.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
@@ -27,9 +28,9 @@
 namespace Korvane::GameUI {
 namespace {
 
-// Windows are glass, and the HUD would show through.
+// Windows and the Hub are glass, and the HUD would show through.
 bool WindowOpen() {
-    return panel != Panel::None || !fleetPick.empty() ||
+    return Hub::Open || panel != Panel::None || !fleetPick.empty() ||
            (FleetLabels::NewCard && !target.expired());
 }
 
