@@ -24,6 +24,7 @@
 #include "ui/game/sea/world_taps.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+#include "ui/game/window.h"
 
 namespace Korvane::GameUI {
 namespace {
@@ -74,7 +75,8 @@ void InstallSea() {
 
 void DrawNotices(const Rect& keepClear) {
     DrawPortraitStrip();
-    DrawToast(ChipG().Bottom(), keepClear);
+    // Under a window's header, where its title would otherwise be lost.
+    DrawToast(Max(ChipG().Bottom(), HeaderBottom()), keepClear);
 }
 
 void DrawSea() {
