@@ -469,9 +469,10 @@ void FilmCamera::UpdateCameraTop() {
         UpdateCameraDir(true);
         return;
     }
-    const float a = std::max(0.5f, cam->Aspect()) * Tan20;
+    const float high = TopFramedShare * Tan20;
+    const float wide = TopFramedShare * std::max(0.5f, cam->Aspect()) * Tan20;
     const float altitude = std::clamp(
-        std::max((0.5f * (v1 - v0) + TopMarginM) / Tan20, (0.5f * (u1 - u0) + TopMarginM) / a),
+        std::max((0.5f * (v1 - v0) + TopMarginM) / high, (0.5f * (u1 - u0) + TopMarginM) / wide),
         TopAltMin, TopAltMax);
     const Quat target = LookRotation(Vec3(0, 0, 1), Vec3(sn, cs, 0));
     if (!topInit) {
