@@ -53,7 +53,7 @@ public:
     static constexpr float UserPitchMax = 70;
     static constexpr float UserZoomMin = 0.45f;
     static constexpr float UserZoomMax = 2.5f;
-    static constexpr float TopFovDeg = 40;
+    static constexpr float TopFovDeg = 40;  // of the top view's height on a wide screen
     static constexpr float TopMarginM = 90;
     // The share of the view's height and width, about its middle, that the top view frames the
     // ships in: the HUD's bars along the edges take the rest.
