@@ -42,6 +42,28 @@ CargoRoom RoomFor(const Captain& captain) {
     return {RoundToInt(left), RoundToInt(LeastCargoShare() * gross)};
 }
 
+float HullSpeedOf(const ShipClass& shipClass, const Ship& ship) {
+    return shipClass.speed * (1 - SpeedLossPerOverGun * OverGuns(ship));
+}
+
+// The slowest hull of a fleet and its speed, each class looked up once; no ship when none of their
+// classes is known.
+struct Slowest {
+    explicit Slowest(const Captain& captain) {
+        for (const ShipPtr& hull : captain.ships) {
+            const ShipClass* shipClass = Eco::Ship(hull->cls);
+            if (!shipClass) continue;
+            const float hullSpeed = HullSpeedOf(*shipClass, *hull);
+            if (hullSpeed >= speed) continue;
+            ship = hull.get();
+            speed = hullSpeed;
+        }
+    }
+
+    const Ship* ship = nullptr;
+    float speed = Infinity;
+};
+
 }  // namespace
 
 int HoldGross(const Captain& captain) {
@@ -103,19 +125,11 @@ float Draught(const Captain& captain) {
 
 float HullSpeed(const Ship& ship) {
     const ShipClass* shipClass = Eco::Ship(ship.cls);
-    return shipClass ? shipClass->speed * (1 - SpeedLossPerOverGun * OverGuns(ship)) : 1;
+    return shipClass ? HullSpeedOf(*shipClass, ship) : 1;
 }
 
 const Ship* SlowestShip(const Captain& captain) {
-    const Ship* slowest = nullptr;
-    float least = Infinity;
-    for (const ShipPtr& ship : captain.ships) {
-        const float speed = Eco::Ship(ship->cls) ? HullSpeed(*ship) : Infinity;
-        if (speed >= least) continue;
-        slowest = ship.get();
-        least = speed;
-    }
-    return slowest;
+    return Slowest(captain).ship;
 }
 
 float GearSpeed(const Captain& captain) {
@@ -132,8 +146,8 @@ float CommandSpeed(const Captain& captain) {
 
 float SpeedMul(const Captain& captain) {
     if (captain.ships.empty()) return 1;
-    const Ship* slowest = SlowestShip(captain);
-    return (1 - LoadPenalty(captain)) * (slowest ? HullSpeed(*slowest) : 1) * GearSpeed(captain) *
+    const Slowest slowest(captain);
+    return (1 - LoadPenalty(captain)) * (slowest.ship ? slowest.speed : 1) * GearSpeed(captain) *
            SeamanshipSpeed(captain) * CommandSpeed(captain);
 }
 
