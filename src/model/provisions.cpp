@@ -53,6 +53,22 @@ float MaxDaysWithoutRations(const Captain& captain) {
     return ProvMeasure ? days : std::min(days, HoldGross(captain) * ProvHoldShare / dailyT);
 }
 
+// `shipClass` is the ship's own, or null when its class is unknown.
+float RationsOf(const Captain& captain, const Ship& ship, const ShipClass* shipClass, int crew,
+                bool overload) {
+    const bool oared = shipClass && shipClass->oared;
+    const float rowerShare = RowerShare(shipClass ? shipClass->baseId : ship.cls);
+    const float rations = CrewRations(captain, crew, rowerShare, oared) + GunnerRations(ship);
+    return overload && shipClass ? rations * ShortHandedMul(ship, crew) : rations;
+}
+
+// `shipClass` is that of `cls`, or null when it is unknown.
+float EnduranceOf(const ShipClass* shipClass, std::string_view cls) {
+    static constexpr std::pair<std::string_view, float> ByVariant[] = {{"w", 0.5f}, {"u", 0.4f}};
+    if (!shipClass) return EnduranceBase(cls);
+    return ValueOf(ByVariant, shipClass->variant, 1.0f) * EnduranceBase(shipClass->baseId);
+}
+
 }  // namespace
 
 float EnduranceBase(std::string_view baseId) {
@@ -66,10 +82,7 @@ float EnduranceBase(std::string_view baseId) {
 }
 
 float Endurance(std::string_view cls) {
-    static constexpr std::pair<std::string_view, float> ByVariant[] = {{"w", 0.5f}, {"u", 0.4f}};
-    const ShipClass* shipClass = Eco::Ship(cls);
-    if (!shipClass) return EnduranceBase(cls);
-    return ValueOf(ByVariant, shipClass->variant, 1.0f) * EnduranceBase(shipClass->baseId);
+    return EnduranceOf(Eco::Ship(cls), cls);
 }
 
 float ProvDaysOf(const Ship& ship) {
@@ -77,11 +90,7 @@ float ProvDaysOf(const Ship& ship) {
 }
 
 float ShipRations(const Captain& captain, const Ship& ship, int crew, bool overload) {
-    const ShipClass* shipClass = Eco::Ship(ship.cls);
-    const bool oared = shipClass && shipClass->oared;
-    const float rowerShare = RowerShare(shipClass ? shipClass->baseId : ship.cls);
-    const float rations = CrewRations(captain, crew, rowerShare, oared) + GunnerRations(ship);
-    return overload && shipClass ? rations * ShortHandedMul(ship, crew) : rations;
+    return RationsOf(captain, ship, Eco::Ship(ship.cls), crew, overload);
 }
 
 float StdRations(const Captain& captain, const Ship& ship) {
@@ -112,8 +121,13 @@ float DailyT(const Captain& captain) {
 }
 
 float ShipProvCap(const Captain& captain, const Ship& ship) {
-    float rations = ProvDaysOf(ship) * StdRations(captain, ship);
-    if (!ProvMeasure) rations = std::min(rations, Eco::HoldOf(ship.cls) * ProvShipShare / RationT);
+    // Counted for every ship of a fleet at sea each tick, so its class is looked up once.
+    const ShipClass* shipClass = Eco::Ship(ship.cls);
+    const float days = ship.provDaysCap > 0 ? ship.provDaysCap : EnduranceOf(shipClass, ship.cls);
+    const int berths = ship.crewCap > 0 ? ship.crewCap : shipClass ? shipClass->crew : 0;
+    float rations = days * RationsOf(captain, ship, shipClass, berths, false);
+    const int hold = shipClass ? shipClass->hold : 0;
+    if (!ProvMeasure) rations = std::min(rations, hold * ProvShipShare / RationT);
     return rations * PirateStowage(captain);
 }
 
