@@ -148,7 +148,20 @@ float Loadout::CrewWeightT() const {
 }
 
 float Loadout::TotalT() const {
-    return GunWeightT() + AmmoWeightT() + CrewWeightT();
+    // Weighed for every ship of a fleet at sea each tick, so each sector's gun is looked up once;
+    // the sums are those of GunWeightT, AvgShotLb and AmmoWeightT, in their order.
+    float tons = 0;
+    float pounds = 0;
+    int guns = 0;
+    for (const Sector sector : Sectors) {
+        if (const GunSpec* gun = GunIn(sector)) {
+            tons += gun->weightT * count[sector] * CarriageMul;
+            pounds += gun->shotLb * count[sector];
+            guns += count[sector];
+        }
+    }
+    const float averageShotLb = guns > 0 ? pounds / guns : 0;
+    return tons + averageShotLb * AmmoTotal() * LbToTon * PowderMul + CrewWeightT();
 }
 
 int Loadout::AmmoTotal() const {

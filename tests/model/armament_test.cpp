@@ -35,6 +35,19 @@ TEST(Loadout, AnyFaultRejectsTheWholeText) {
     }
 }
 
+// The whole weight is worked in one pass over the guns; it must stay the sum of its parts.
+TEST(Loadout, ItsWholeWeightIsItsGunsShotAndMen) {
+    for (const char* text : {"-/-/-/-/0.0.0/0", "-/-/-/-/0.0.0/12", "-/saker*2/saker*2/-/80.0.16/0",
+                             "culverin*2/demicannon*14/demicannon*14/culverin*2/960.192.192/126",
+                             "minion*1/-/saker*3/-/0.50.7/3"}) {
+        const Loadout loadout = Loadout::Parse(text).value();
+        EXPECT_EQ(loadout.TotalT(),
+                  loadout.GunWeightT() + loadout.AmmoWeightT() + loadout.CrewWeightT())
+            << text;
+    }
+    EXPECT_GT(Loadout::Parse("-/saker*2/saker*2/-/80.0.16/4").value().TotalT(), 0);
+}
+
 TEST(Loadout, IsCutDownToTheHull) {
     Loadout loadout = Loadout::Parse("/demicannon*20/minion*1/saker*1/0.0.0/0").value();
     loadout.Validate(*Tables::Ship("sloop"));
