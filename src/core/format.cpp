@@ -153,39 +153,11 @@ std::optional<int> PlainPlaces(std::string_view pattern) {
     return static_cast<int>(pattern.size()) - 2;
 }
 
-// A double that, scaled to its last place, lies clearly off a half: it rounds as its fifteen
-// digits do, and so is written from the scaled number without them. Below 1e9 the fifteen digits
-// differ from the double by less than 1e-5 of the last place, and the scaling errs by less still.
 std::optional<std::string> ClearlyRounded(double value, int places) {
-    constexpr double MostScaled = 1e9;
-    constexpr double Margin = 1e-4;
-    constexpr std::array<std::uint64_t, 7> Scales{1, 10, 100, 1000, 10000, 100000, 1000000};
-    const double scaled = std::abs(value) * static_cast<double>(Scales[places]);
-    if (!(scaled < MostScaled)) return std::nullopt;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::abs(fraction - 0.5) < Margin) return std::nullopt;
-    const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (units == 0) return "0";
-    std::uint64_t decimals = units % Scales[places];
-    int shown = places;
-    while (shown > 0 && decimals % 10 == 0) {
-        decimals /= 10;
-        --shown;
-    }
-    char text[40];
-    char* end = text;
-    if (value < 0) *end++ = '-';
-    end = std::to_chars(end, std::end(text), units / Scales[places]).ptr;
-    if (shown > 0) {
-        *end++ = '.';
-        char* last = end + shown;
-        for (char* digit = last; digit != end; decimals /= 10) {
-            *--digit = static_cast<char>('0' + decimals % 10);
-        }
-        end = last;
-    }
-    return std::string(text, end);
+    char text[RoundedPlacesSize];
+    const std::size_t length = WriteRoundedPlaces(value, places, text);
+    if (length == 0) return std::nullopt;
+    return std::string(text, length);
 }
 
 // What ApplyPattern makes of such a pattern, worked in place without its allocations.
@@ -278,6 +250,44 @@ void AppendPlaceholder(std::string& out, std::string_view placeholder,
 }
 
 }  // namespace
+
+// A double that, scaled to its last place, lies clearly off a half: it rounds as its fifteen
+// digits do, and so is written from the scaled number without them. Below 1e9 the fifteen digits
+// differ from the double by less than 1e-5 of the last place, and the scaling errs by less still.
+std::size_t WriteRoundedPlaces(double value, int places, char (&text)[RoundedPlacesSize]) {
+    constexpr double MostScaled = 1e9;
+    constexpr double Margin = 1e-4;
+    constexpr std::array<std::uint64_t, 7> Scales{1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (places < 0 || places >= Count(Scales)) return 0;
+    const double scaled = std::abs(value) * static_cast<double>(Scales[places]);
+    if (!(scaled < MostScaled)) return 0;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) < Margin) return 0;
+    const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (units == 0) {
+        text[0] = '0';
+        return 1;
+    }
+    std::uint64_t decimals = units % Scales[places];
+    int shown = places;
+    while (shown > 0 && decimals % 10 == 0) {
+        decimals /= 10;
+        --shown;
+    }
+    char* end = text;
+    if (value < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(text), units / Scales[places]).ptr;
+    if (shown > 0) {
+        *end++ = '.';
+        char* last = end + shown;
+        for (char* digit = last; digit != end; decimals /= 10) {
+            *--digit = static_cast<char>('0' + decimals % 10);
+        }
+        end = last;
+    }
+    return static_cast<std::size_t>(end - text);
+}
 
 std::string ToText(const FormatArgument& value, std::string_view pattern) {
     return std::visit(

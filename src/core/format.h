@@ -46,4 +46,11 @@ std::string Format(std::string_view text, const Arguments&... arguments) {
 // One value: ToText(2.25f, "0.0") is "2.3".
 std::string ToText(const FormatArgument& value, std::string_view pattern = {});
 
+// What ToText gives a double with "0" or "0.#" to "0.######" (`places` of 0 to 6), written into
+// `text` without an allocation, when the double lies clearly off a half at its last place; its
+// length, or 0 for one near a half, not finite or of a billion units or more, which ToText must
+// work through its fifteen digits.
+constexpr std::size_t RoundedPlacesSize = 40;
+std::size_t WriteRoundedPlaces(double value, int places, char (&text)[RoundedPlacesSize]);
+
 }  // namespace Korvane

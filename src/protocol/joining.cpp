@@ -88,6 +88,18 @@ void Joiner::Add(double number) {
 
 void Joiner::Add(Decimal number) {
     constexpr std::string_view Longest = "0.######";
+    // Digits, a point and a sign are plain beside every separator but those.
+    const bool plainBeside =
+        separator != '-' && separator != '.' && !(separator >= '0' && separator <= '9');
+    if (char digits[RoundedPlacesSize]; plainBeside && number.places >= 0) {
+        const int places = std::min<int>(number.places, static_cast<int>(Longest.size()) - 2);
+        if (const std::size_t length = WriteRoundedPlaces(number.value, places, digits)) {
+            if (!empty) text += separator;
+            empty = false;
+            text.append(digits, length);
+            return;
+        }
+    }
     Add(ToText(number.value, Longest.substr(0, number.places == 0 ? 1 : 2 + number.places)));
 }
 

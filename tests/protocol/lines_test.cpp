@@ -1,4 +1,5 @@
 // Every line is read from literal text, since a server that we did not write must be understood.
+#include "core/format.h"
 #include "protocol/action_lines.h"
 #include "protocol/captain_lines.h"
 #include "protocol/caravan_line.h"
@@ -21,6 +22,9 @@
 #include "protocol/weather_lines.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
 
 namespace Korvane::Wire {
 namespace {
@@ -496,6 +500,25 @@ TEST(Lines, AFieldIsBlankedAndMendedWhereverItsByteLies) {
         }
     }
     EXPECT_EQ(Row(',', "a|b;c", "d"), "a|b;c,d");
+}
+
+// A number to so many places is written straight into its row unless it lies near a half or its
+// separator could be one of its characters; either way it is the field that its text would be.
+TEST(Lines, ADecimalIsTheFieldOfItsText) {
+    const double values[] = {
+        0,     -0.0,   0.25,       2.675,        -3.14159,
+        9.995, 0.0005, 0.00049,    1e-7,         99.5,
+        1.5e9, -2e12,  123456.785, std::nan(""), std::numeric_limits<double>::infinity()};
+    for (const double value : values) {
+        for (int places = -1; places <= 8; ++places) {
+            const std::string_view longest = "0.######";
+            const std::string text = ToText(value, longest.substr(0, places == 0 ? 1 : 2 + places));
+            for (const char separator : {'|', ',', '.', '-', '5'}) {
+                EXPECT_EQ(Row(separator, "k", Decimal{value, places}), Row(separator, "k", text))
+                    << value << " to " << places << " beside " << separator;
+            }
+        }
+    }
 }
 
 }  // namespace
