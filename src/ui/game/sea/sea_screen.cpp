@@ -2,6 +2,7 @@
 
 #include "map/fleets/fleet_labels.h"
 #include "stage/battle_screen.h"
+#include "stage/hub.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
@@ -24,13 +25,14 @@
 #include "ui/game/sea/world_taps.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+#include "ui/game/window.h"
 
 namespace Korvane::GameUI {
 namespace {
 
-// Windows are glass, and the HUD would show through.
+// Windows and the Hub are glass, and the HUD would show through.
 bool WindowOpen() {
-    return panel != Panel::None || !fleetPick.empty() ||
+    return Hub::Open || panel != Panel::None || !fleetPick.empty() ||
            (FleetLabels::NewCard && !target.expired());
 }
 
@@ -75,7 +77,8 @@ void InstallSea() {
 
 void DrawNotices(const Rect& keepClear) {
     DrawPortraitStrip();
-    DrawToast(ChipG().Bottom(), keepClear);
+    // Under a window's header, where its title would otherwise be lost.
+    DrawToast(Max(ChipG().Bottom(), HeaderBottom()), keepClear);
 }
 
 void DrawSea() {
