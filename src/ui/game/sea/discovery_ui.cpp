@@ -19,6 +19,7 @@
 #include "ui/game/sea/chips.h"
 #include "ui/game/sea/discovery_album.h"
 #include "ui/game/sea/discovery_windows.h"
+#include "ui/game/sea/helm_cards.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
@@ -163,10 +164,11 @@ void DrawSeaButtons() {
 }
 
 // In dp. At sea it keeps below the notices at the top of the HUD, and upright below the minimap
-// and its buttons too, which leave no room beside them.
+// and its buttons too, which leave no room beside them; but not down over a card of the helm
+// view, which begins there.
 float LogbookTop() {
     constexpr float top = 64;
-    if (GameUI::Docked()) return top;
+    if (GameUI::Docked() || HelmView3D::Layout().cardOn) return top;
     const float clear = Screen::Height() > Screen::Width()
                             ? GameUI::EdgeBands().topMid
                             : GameUI::ChipsBottom() + 4 * GameUI::U();
