@@ -12,16 +12,21 @@
 #include "quests/discoveries.h"
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
+#include "stage/helm_view.h"
 #include "stage/hub.h"
 #include "stage/start_views.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/modal.h"
+#include "ui/game/sea/chips.h"
 #include "ui/game/sea/discovery_album.h"
 #include "ui/game/sea/discovery_windows.h"
+#include "ui/game/sea/helm_cards.h"
+#include "ui/game/sea/hud_layout.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/glass.h"
+#include "ui/kit/metrics.h"
 
 #include <algorithm>
 #include <functional>
@@ -141,10 +146,31 @@ bool Medal(const Rect& area, const TexturePtr& icon, std::string_view caption, b
     return GlassUi::MedalBtn(area, icon, caption, selected);
 }
 
+// The helm view has a column of medals of its own along the right; ours stand left of it, their
+// captions too.
+Rect ClearOfTheHelm(Rect medal) {
+    if (!HelmView3D::On || !HelmView3D::Covers.Connected()) return medal;
+    const auto covered = [](const Rect& area) {
+        for (float x = area.x; x <= area.Right(); x += 8 * Dp()) {
+            for (const float y : {area.y, area.Center().y, area.Bottom()})
+                if (HelmView3D::Covers({x, y})) return true;
+        }
+        return false;
+    };
+    const auto withCaption = [](const Rect& area) {
+        return Rect::FromEdges(area.x - 40 * Dp(), area.y, area.Right() + 40 * Dp(),
+                               area.Bottom() + 24 * Dp());
+    };
+    while (covered(withCaption(medal)) && medal.x > Screen::Width() / 2.0f)
+        medal.x -= 8 * Dp();
+    return medal;
+}
+
 void DrawSeaButtons() {
     const float dp = Dp();
     const float side = Max(56 * dp, 64);
-    Rect medal{Screen::Width() - side - 18 * dp, 0.42f * Screen::Height(), side, side};
+    Rect medal =
+        ClearOfTheHelm({Screen::Width() - side - 18 * dp, 0.42f * Screen::Height(), side, side});
 
     if (const QuestState& state = Quests::Mine(); state.sight) {
         if (Medal(medal, IcoSpyglass(), QText::Look(), true)) Inspect(*state.sight);
@@ -159,6 +185,18 @@ void DrawSeaButtons() {
     }
 }
 
+// In dp. At sea it keeps below the notices at the top of the HUD, and upright below the minimap
+// and its buttons too, which leave no room beside them; but not down over a card of the helm
+// view, which begins there.
+float LogbookTop() {
+    constexpr float top = 64;
+    if (GameUI::Docked() || HelmView3D::Layout().cardOn) return top;
+    const float clear = Screen::Height() > Screen::Width()
+                            ? GameUI::EdgeBands().topMid
+                            : GameUI::ChipsBottom() + 4 * GameUI::U();
+    return Max(top, clear / Dp());
+}
+
 void DrawButtons() {
     if (!GameUI::Docked()) {
         DrawSeaButtons();
@@ -167,7 +205,7 @@ void DrawButtons() {
     }
     const int unread = Count(Quests::Mine().logNew);
     if (unread > 0 &&
-        TopPill(64, 34,
+        TopPill(LogbookTop(), 34,
                 Format("Logbook: {0} new {1}", unread, unread == 1 ? "entry" : "entries"))) {
         logOpen = true;
     }

@@ -1,8 +1,12 @@
+#include "ui/game/sea/discovery_ui.h"
+#include "engine/gui/drawn_texts.h"
 #include "online/quests.h"
 #include "quests/jobs.h"
 #include "sea_rig.h"
 #include "ui/game/modal.h"
 #include "ui/game/sea/discovery_album.h"
+#include "ui/game/sea/discovery_windows.h"
+#include "ui/kit/glass.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,45 @@ TEST(DiscoveryWindows, TheLogbookLeadsToTheAlbumWhichCoversTheHud) {
         rig.engine.Tap("Back");
         EXPECT_FALSE(DiscoveryUI::AlbumOpen());
         EXPECT_FALSE(Modal());
+    }
+}
+
+// The logbook's button waits below the sea's notices: what the sea does to the fleet stays in
+// sight, and the autopilot can still be stopped.
+TEST(DiscoveryWindows, TheLogbookButtonLeavesTheNoticesAtTheTopInSight) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        MySeat().fleet.StartRoute({Me().pos, Me().pos + Vec2(300, 0)});
+        WeatherNet::ApplyWl({.waveHeight = 5.2f, .flags = WeatherNet::InStorm, .waveRatio = 0.9f});
+        Me().cards = {CardNamed("Cape St Vincent", 0)};
+        Quests::Mine().logNew = Me().cards;
+        rig.engine.Frame(2);
+
+        const std::optional<DrawnText> rough = Gui::FindText("Rough sea, waves 5.2 m");
+        ASSERT_TRUE(rough && rig.Shows("Logbook: 1 new entry")) << size.x;
+        EXPECT_FALSE(DiscoveryUI::Covers(rough->area.Center())) << size.x;
+        rig.engine.SavePicture(size.x > size.y ? "logbook_button" : "logbook_button_portrait");
+        ASSERT_TRUE(rig.engine.Tap("Stop"));
+        EXPECT_FALSE(MySeat().fleet.Auto()) << size.x;
+        EXPECT_FALSE(Modal()) << size.x;
+    }
+}
+
+// A card window is as tall as its text needs, its buttons close under the text, at either size.
+TEST(DiscoveryWindows, ACardWindowFitsItsText) {
+    constexpr std::string_view Page =
+        "A wall of grey limestone rises out of the strait: the northern Pillar of Hercules, the "
+        "end of the old world.\n\nCategory: Geography · rank C\nThe card goes to your collection.";
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        DiscoveryUI::OpenModal(
+            {"The Rock of Gibraltar", {std::string(Page)}, "Take the card", [] {}});
+        rig.engine.Frame();
+        const auto text = Gui::FindText("A wall of grey limestone");
+        const auto button = Gui::FindText("Take the card");
+        ASSERT_TRUE(text && button);
+        EXPECT_LT(button->area.y - text->area.Bottom(), 60 * GlassUi::Dp()) << size.x;
+        DiscoveryUI::CloseCardWindow();
     }
 }
 
