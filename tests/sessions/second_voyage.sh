@@ -243,10 +243,10 @@ wheel -4
 wheel -4
 sleep 3
 landscape tap-at 720 440
-portrait tap-at 440 720
+portrait tap-at 455 820
 wait TARGET FLEET
 landscape tap-at 720 440
-portrait tap-at 440 720
+portrait tap-at 455 820
 wait FOCUS
 shot voyage_focus.png
 # A press held on the sea sends his fleet there.
