@@ -3,6 +3,7 @@
 #include "core/command_line.h"
 #include "core/development_build.h"
 #include "engine/platform/links.h"
+#include "legacy/portview/port_scene.h"
 #include "online/account_store.h"
 #include "render/characters/studio_splash.h"
 #include "stage/hub.h"
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
             "The Hub's layout: its home of tiles, a row of tabs, or the classic windows")
         ->check(CLI::IsMember({"tiles", "tabs", "classic"}))
         ->option_text("tiles|tabs|classic");
+    commandLine.add_flag_callback(
+        "--old-port-view", [] { PortScene3D::Legacy = true; },
+        "Show a docked port as the old view's city seen from the water");
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
         "Steps: tap TEXT | tap-if TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT\n"

@@ -5,10 +5,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace Korvane {
@@ -62,6 +64,26 @@ std::vector<uint16_t> InSixteenBits(const Image& image) {
         packed[i] = scaled(pixel[0], 31) << 11 | scaled(pixel[1], 63) << 5 | scaled(pixel[2], 31);
     }
     return packed;
+}
+
+// Of the device's filtering, where it has the extension; 1 where it has none.
+float MostAnisotropy() {
+    constexpr GLenum MaxAnisotropy = 0x84FF;  // GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT
+    static int device = 0;
+    static float most = 1;
+    if (device == Gpu::Device()) return most;
+    device = Gpu::Device();
+    most = 1;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+        if (name && std::string_view(name) == "GL_EXT_texture_filter_anisotropic") {
+            glGetFloatv(MaxAnisotropy, &most);
+            break;
+        }
+    }
+    return most;
 }
 
 // Reading RGBA is the one format that every device supports.
@@ -203,6 +225,12 @@ void Texture::SendSampling() {
     };
     for (const auto& [parameter, value] : parameters) {
         glTexParameteri(GL_TEXTURE_2D, parameter, value);
+    }
+    if (sampling_.anisotropy > 1 && sampling_.mipmaps) {
+        constexpr GLenum Anisotropy = 0x84FE;  // GL_TEXTURE_MAX_ANISOTROPY_EXT
+        const float most = MostAnisotropy();
+        if (most > 1)
+            glTexParameterf(GL_TEXTURE_2D, Anisotropy, std::min(most, float(sampling_.anisotropy)));
     }
 }
 

@@ -22,6 +22,8 @@ struct Sampling {
     bool mipmaps = false;
     // Halves the memory of a large, opaque RGBA picture, which is then only ever uploaded whole.
     bool sixteenBits = false;
+    // Samples taken along a surface seen at a slant, with mipmaps; as many as the device allows.
+    int anisotropy = 1;
 };
 
 // For a surface pattern that repeats and is seen from any distance.

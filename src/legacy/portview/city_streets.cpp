@@ -378,8 +378,8 @@ bool CityBuilder::ConnectPath(Vec2 src, float hw, StreetSurf surf, float maxD, R
         if (InObstacle(src + (end - src) * share, 0.02f * u)) return false;
     const float r = rr.NextFloat();
     const Vec2 n = Unit(end - src);
-    const float dist = Len(end - src);
-    const Vec2 mid = (src + end) * 0.5f + Vec2(-n.y, n.x) * (dist * (r - 0.5f) * 0.35f);
+    // The bend grows with the distance to the street.
+    const Vec2 mid = (src + end) * 0.5f + Vec2(-n.y, n.x) * (nearest.dist * (r - 0.5f) * 0.35f);
     const std::size_t before = roads.size();
     AddRoad({src, mid, end}, hw, surf, true, false, false, 0.93f, true);
     return roads.size() > before;

@@ -3,11 +3,13 @@
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
 #include "legacy/portview/port_scene.h"
+#include "legacy/portview/street_cfg.h"
 #include "model/captain.h"
 #include "model/port_data.h"
 #include "navigation/seat.h"
 #include "render/harbour/building_looks.h"
 #include "render/harbour/port_art.h"
+#include "render/harbour/port_buildings.h"
 #include "render/harbour/port_layout.h"
 #include "ui/game/pointer.h"
 #include "ui/game/port/medals.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr float HeaderUnits = 54;
 constexpr float MarginUnits = 8;
 constexpr float BadgeUnits = 28;
+constexpr float LabelDp = 8;
 
 // The layout the view is asked for; it is made again for another port, screen or fleet.
 struct Preview {
@@ -62,7 +65,15 @@ void Open(PortElem place) {
     FocusElem(place);
 }
 
-void DrawBadges() {
+// A building's name over it, where it has no badge.
+void DrawLabel(PortElem place, const PortData& port, Vec2 at, float px) {
+    const float u = GameUI::U();
+    GameUI::Text({at.x - px / 2, at.y - 7 * u, px, 14 * u},
+                 PortScene::ElemName(place, port.culture), LabelDp, Colors::White.WithAlpha(0.95f),
+                 Korvane::Anchor::UpperCenter, true);
+}
+
+void DrawBadges(const PortData& port) {
     const float size = BadgeUnits * GameUI::U();
     for (int i = 0; i < AnchorCount(); ++i) {
         PortElem place;
@@ -70,6 +81,10 @@ void DrawBadges() {
         Vec2 at;
         float px;
         if (!AnchorScreen(i, place, look, at, px)) continue;
+        if (!StreetCfg::BldIcons) {
+            if (StreetCfg::ShowLabels) DrawLabel(place, port, at, px);
+            continue;
+        }
         const Rect badge = Rect::Centered(at, size, size);
         if (const TexturePtr picture = GameUI::BadgePic(look)) {
             Gui::Picture(badge, picture);
@@ -141,7 +156,7 @@ bool Draw(const PortData& port) {
         PortArt::Draw(port.culture, PortArt::TypeOf(port), screen.x, screen.y, screen.width,
                       screen.height);
     }
-    if (!Flying()) DrawBadges();
+    if (!Flying()) DrawBadges(port);
     DrawMedals(port);
     TapThePicture(screen);
     return true;

@@ -11,7 +11,10 @@
 
 namespace Korvane::StreetCfg {
 
-inline bool NoFiller = false;      // the town rows get no filler houses
+inline bool NoFiller = false;  // the town rows get no filler houses
+// Over the old view's buildings the port screen draws badges, or else, with ShowLabels, names.
+inline bool ShowLabels = true;
+inline bool BldIcons = true;
 inline bool DecoHouses = true;     // decorative strips are planned, and houses line them
 inline int CityTier = 2;           // the street tier of a middle-sized port, when 2 or more
 inline int TriCap = 400000;        // of the four meshes of a city together

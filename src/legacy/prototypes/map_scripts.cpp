@@ -1,6 +1,5 @@
 #include "legacy/prototypes/map_scripts.h"
 
-#include "core/development_build.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "engine/gui/paint.h"
@@ -58,7 +57,6 @@ MercatorWorld::TileType MercatorWorld::GetTileTypeAt(float canvasX, float canvas
 }
 
 void FleetController::Update() {
-    if constexpr (!DevelopmentBuild) return;
     const float seconds = Time::Delta();
     if (Input::Held(Key::A)) Turn(-1, seconds);
     if (Input::Held(Key::D)) Turn(1, seconds);
@@ -120,7 +118,6 @@ void SquadronController::Form() {
 }
 
 void SquadronController::Update() {
-    if constexpr (!DevelopmentBuild) return;
     Follow(Time::Delta());
 }
 
@@ -136,8 +133,7 @@ void SquadronController::Follow(float seconds) {
         if (std::abs(slot.x - position.x) > MapWidth / 2) {
             position.x += slot.x < position.x ? -MapWidth : MapWidth;
         }
-        Vec3 offset = slot - position;
-        offset.z = 0;
+        const Vec3 offset = slot - position;
         const float d = glm::length(offset);
         float wanted = 0;
         float acceleration = baseAcceleration;
@@ -165,7 +161,6 @@ void SquadronController::Follow(float seconds) {
 }
 
 void CameraFollow::LateUpdate() {
-    if constexpr (!DevelopmentBuild) return;
     Approach(Time::Delta());
 }
 
@@ -177,13 +172,25 @@ void CameraFollow::Approach(float seconds) {
     Object().SetLocalPosition(from + (wanted - from) * share);
 }
 
-void ScrollingMinimap::Start() {
-    if (!worldLogic) worldLogic = Scene::Find<MercatorWorld>();
-    if constexpr (DevelopmentBuild) layer.emplace(10, [this] { Draw(); });
+void RawImage::Start() {
+    layer.emplace(10, [this] { Draw(); });
 }
 
-ScrollingMinimap::View ScrollingMinimap::Current() const {
-    if (!flagship || !worldLogic) return {};
+void RawImage::Draw() {
+    if (!texture || !Gui::Repainting()) return;
+    if (texture != uploaded) {
+        uploaded = texture;
+        shown = Texture::Create(*texture);
+    }
+    Gui::PicturePart(area, shown, uvRect);
+}
+
+void ScrollingMinimap::Start() {
+    if (!worldLogic) worldLogic = Scene::Find<MercatorWorld>();
+}
+
+void ScrollingMinimap::Update() {
+    if (!flagship || !worldLogic || !minimapRawImage) return;
     const Vec3 at = flagship->LocalPosition();
     const float x =
         std::fmod(std::fmod(at.x + WorldWidth / 2, WorldWidth) + WorldWidth, WorldWidth);
@@ -192,50 +199,41 @@ ScrollingMinimap::View ScrollingMinimap::Current() const {
     const int row = static_cast<int>(std::floor(y / TileSize));
     const Image* picture =
         TileOf(row == 1 ? worldLogic->row0_North : worldLogic->row1_South, column);
+    if (picture && picture != minimapRawImage->texture) minimapRawImage->texture = picture;
     const float fx = (x - static_cast<float>(column) * TileSize) / TileSize;
     const float fy = (y - static_cast<float>(row) * TileSize) / TileSize;
     const float w = viewRadiusMiles / TileSize;
     const float h = viewRadiusMiles * 0.5f / TileSize;
-    return {picture, {fx - w / 2, 1 - fy - h / 2, w, h}};
-}
-
-void ScrollingMinimap::Draw() {
-    const View view = Current();
-    if (!view.picture && !shown) return;
-    if (view.picture && view.picture != shown) {
-        shown = view.picture;
-        texture = Texture::Create(*shown);
-    }
-    if (Gui::Repainting()) Gui::PicturePart(area, texture, view.uv);
+    minimapRawImage->uvRect = {fx - w / 2, 1 - fy - h / 2, w, h};
 }
 
 void TacticalMapController::Start() {
-    if constexpr (!DevelopmentBuild) return;
     layer.emplace(10, [this] {
-        if (Gui::Tapped(button)) ToggleMap(!isMapOpen);
+        if (Gui::Tapped(button)) ToggleMap(true);
     });
 }
 
 void TacticalMapController::ToggleMap(bool openState) {
     isMapOpen = openState;
-    if (isMapOpen && flagship) FocusOnFleet();
+    if (globalMapWindow) globalMapWindow->SetActive(isMapOpen);
+    if (isMapOpen && flagship && mapScrollRect) FocusOnFleet();
 }
 
 void TacticalMapController::FocusOnFleet() {
-    scroll = flagship->LocalPosition().x / WorldWidth;
+    if (!flagship || !mapScrollRect) return;
+    mapScrollRect->horizontalNormalizedPosition = flagship->LocalPosition().x / WorldWidth;
 }
 
 void TacticalMapController::Update() {
-    if constexpr (!DevelopmentBuild) return;
     if (isMapOpen) PlaceArrow();
 }
 
 void TacticalMapController::PlaceArrow() {
-    if (!flagship || fullMapRect.Empty()) return;
+    if (!flagship || !arrowRect || fullMapRect.Empty()) return;
     const Vec3 at = flagship->LocalPosition();
-    arrowPosition = {(at.x / WorldWidth - 0.5f) * fullMapRect.width,
-                     (at.y / WorldHeight - 0.5f) * fullMapRect.height};
-    arrowRotation = flagship->LocalRotation();
+    arrowRect->SetLocalPosition({(at.x / WorldWidth - 0.5f) * fullMapRect.width,
+                                 (at.y / WorldHeight - 0.5f) * fullMapRect.height, 0});
+    arrowRect->SetLocalRotation(flagship->LocalRotation());
 }
 
 Image MaskGenerator::MaskOf(const Image& source) {

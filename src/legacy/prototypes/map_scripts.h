@@ -1,7 +1,8 @@
 // Early sketches of another world map: a flat world of eight tile pictures, a fleet steered by
-// keys under sail and oars, escorts that keep station astern, a following camera, and a tool that
-// makes a navigation mask from a world picture. Nothing of the game places them; in a scene that
-// holds them they run only in a development build.
+// keys under sail and oars, escorts that keep station astern, a following camera, a scrolling
+// minimap, a map window with the fleet's arrow, and a tool that makes a navigation mask from a
+// world picture. Nothing of the game places them: each works in a scene that holds the objects,
+// pictures and widgets that its fields name.
 #pragma once
 
 #include "engine/assets/image.h"
@@ -109,52 +110,63 @@ private:
     void LateUpdate() override;
 };
 
-// A window on the tile picture under the flagship, drawn in `area`. It takes the flagship's
-// coordinates as centred on the world's middle.
+// A picture on the screen, or the part of it that `uvRect` names, drawn in `area`.
+class RawImage : public Component {
+public:
+    Rect area;
+    const Image* texture = nullptr;
+    Rect uvRect{0, 0, 1, 1};  // in picture coordinates 0..1, from the bottom left
+
+private:
+    void Start() override;
+    void Draw();
+
+    const Image* uploaded = nullptr;
+    TexturePtr shown;
+    std::optional<GuiLayer> layer;
+};
+
+// A view whose content scrolls sideways.
+struct ScrollView {
+    float horizontalNormalizedPosition = 0;  // 0 the west edge, 1 the east
+};
+
+// Shows in `minimapRawImage` the part of the tile picture under the flagship. It takes the
+// flagship's coordinates as centred on the world's middle.
 class ScrollingMinimap : public Component {
 public:
     static constexpr float WorldWidth = 40000;
     static constexpr float WorldHeight = 20000;
     static constexpr float TileSize = 10000;
 
-    struct View {
-        const Image* picture = nullptr;
-        Rect uv;  // in picture coordinates 0..1, from the bottom left
-    };
-
     SceneObject* flagship = nullptr;
     MercatorWorld* worldLogic = nullptr;
-    Rect area;  // on the screen
+    RawImage* minimapRawImage = nullptr;
     float viewRadiusMiles = 500;
-
-    View Current() const;
 
 private:
     void Start() override;
-    void Draw();
-
-    const Image* shown = nullptr;
-    TexturePtr texture;
-    std::optional<GuiLayer> layer;
+    void Update() override;
 };
 
-// The map window of the whole world, with the fleet's arrow on it; a tap on `button` opens it.
+// The map window of the whole world, with the fleet's arrow on it. A tap on `button`, the
+// object's own button, opens it.
 class TacticalMapController : public Component {
 public:
     static constexpr float WorldWidth = 40000;
     static constexpr float WorldHeight = 20000;
 
-    Rect button;       // on the screen
+    SceneObject* globalMapWindow = nullptr;
+    ScrollView* mapScrollRect = nullptr;
     Rect fullMapRect;  // the whole map, inside the window
+    // Its local position is taken from its anchor, in pixels with y up.
+    SceneObject* arrowRect = nullptr;
     SceneObject* flagship = nullptr;
+    Rect button;  // on the screen
 
     void ToggleMap(bool openState);
     void FocusOnFleet();
     bool Open() const { return isMapOpen; }
-    float Scroll() const { return scroll; }  // horizontal, 0..1
-    // From the map's middle, in pixels, y up; and the flagship's rotation.
-    Vec2 ArrowPosition() const { return arrowPosition; }
-    Quat ArrowRotation() const { return arrowRotation; }
     void PlaceArrow();
 
 private:
@@ -162,9 +174,6 @@ private:
     void Update() override;
 
     bool isMapOpen = false;
-    float scroll = 0;
-    Vec2 arrowPosition{0};
-    Quat arrowRotation{1, 0, 0, 0};
     std::optional<GuiLayer> layer;
 };
 

@@ -29,15 +29,20 @@ struct Picture {
 
 Painter PainterOf(std::string_view building) {
     static const TextMap<Painter> painters = {
-        {"coffee", CoffeeHouse}, {"tavern", Inn}, {"market", Market}, {"pier", Pier},
-        {"shop", Shop},          {"view", View},  {"yard", Yard}};
+        {"coffee", [](const Sty& style, float u, float v) { return Inn(style, true, u, v); }},
+        {"tavern", [](const Sty& style, float u, float v) { return Inn(style, false, u, v); }},
+        {"market", Market},
+        {"pier", Pier},
+        {"shop", Shop},
+        {"view", View},
+        {"yard", Yard}};
     return ValueOr(painters, building, Palace);
 }
 
 Color WithVignetteAndGrain(Color color, Vec2 point) {
     const float dimming = 0.55f * Clamp01(LengthSquared(point - 0.5f) * 1.5f);
     const float grain = (CellHash(point.x * TW, point.y * TH) - 0.5f) * 0.045f;
-    return Lit(color.Shaded(1 - dimming), Colors::White, grain);
+    return Add(color.Shaded(1 - dimming), Colors::White, grain);
 }
 
 Image Blur(const Image& sharp) {

@@ -88,6 +88,9 @@ std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::nearbyint(Clamp01(v) * 255));  // ties to even
 }
 
+// Streets are seen at a slant from the water.
+constexpr Sampling StreetTiling{Filter::Trilinear, Wrap::Repeat, Wrap::Repeat, true, false, 4};
+
 std::size_t Index(StreetSurf surface) {
     const auto i = static_cast<std::size_t>(surface);
     return i < TexName.size() ? i : TexName.size() - 1;
@@ -130,16 +133,16 @@ Image MakeProc(StreetSurf surface) {
 }
 
 TexturePtr Tex(StreetSurf surface) {
-    static std::array<TexturePtr, 6> cache;
-    TexturePtr& texture = cache[Index(surface)];
+    static std::array<TexturePtr, 6> texCache;
+    TexturePtr& texture = texCache[Index(surface)];
     if (texture) return texture;
     const std::string name(TexName[Index(surface)]);
-    texture = Texture::Load("Terrain/" + name, Tiling, Resources::Need::Optional);
+    texture = Texture::Load("Terrain/" + name, StreetTiling, Resources::Need::Optional);
     if (!texture) {
-        texture = Texture::Create(MakeProc(surface), Tiling);
+        texture = Texture::Create(MakeProc(surface), StreetTiling);
         texture->name = "proc_" + name;
     } else {
-        texture->SetSampling(Tiling);
+        texture->SetSampling(StreetTiling);
     }
     return texture;
 }

@@ -43,7 +43,9 @@ ICardE IdentityCard(const Captain& me) {
     std::string info =
         NationLabel(me.culture) + " · " + Remote::CareerName(me) + "\nF" +
         fame.substr(std::min<size_t>(1, fame.size())) + " · " +
-        (me.noble < 1 ? "no noble rank" : Career::NobleName(std::min(me.noble, Career::NobleMax)));
+        (me.noble < 1
+             ? "no noble rank"
+             : std::string(Career::NobleNames[size_t(std::min(me.noble, Career::NobleMax))]));
     if (me.title != Title::None) info += " · " + Career::TitleName(me.title);
     return E(me.name, info, PortraitOfPlayer(), [] { Push(W::Career, "p"); });
 }

@@ -208,8 +208,7 @@ void WinChar(const Rect& body) {
     const Captain& me = P();
     const float width = body.width;
     float y = BeginList("char", body);
-    std::string rank = me.noble < 1 ? std::string("no noble rank")
-                                    : Career::NobleName(std::min(me.noble, Career::NobleMax));
+    std::string rank = Career::NobleName(me.noble);
     if (me.title != Title::None) rank += " · " + Career::TitleName(me.title);
     PersonCard(y, width, PortraitOfPlayer(), me.name,
                "Captain of " + NationLabel(me.culture) + " · " + Remote::CareerName(me) +

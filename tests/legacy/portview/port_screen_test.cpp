@@ -1,11 +1,16 @@
 #include "core/scope.h"
+#include "engine/gui/drawn_texts.h"
 #include "legacy/portview/port_scene.h"
+#include "legacy/portview/street_cfg.h"
+#include "render/harbour/port_buildings.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/port/port_rig.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Korvane::GameUI {
 namespace {
@@ -45,6 +50,40 @@ TEST(PortScene3DScreen, TheDockedScreenShowsTheOldViewAndItsBadgesOpenBuildings)
     EXPECT_EQ(PortScene3D::FocusedElem(), chosen);
     port.engine.Frame(3);
     port.engine.SavePicture("portview_screen_window");
+}
+
+// Without badges the buildings' names stand over them, unless the labels are off too.
+TEST(PortScene3DScreen, WithoutBadgesTheBuildingsAreNamedOverThem) {
+    PortRig port(R"({"port": "lisboa"})");
+    PortScene3D::Install();
+    InstallSky();
+    const ScopedValue noon(DayNight::FixedHour, 12.0f);
+    const ScopedValue on(PortScene3D::Legacy, true);
+    const ScopedValue noBadges(StreetCfg::BldIcons, false);
+    port.engine.Frame(4);
+    ASSERT_TRUE(PortScene3D::Ready()) << PortScene3D::Status;
+    const auto namedAt = [](Vec2 at, const std::string& name) {
+        return std::ranges::any_of(Gui::DrawnTexts(), [&](const DrawnText& text) {
+            return text.text == name && text.area.Contains(at);
+        });
+    };
+    for (const bool labels : {true, false}) {
+        const ScopedValue shown(StreetCfg::ShowLabels, labels);
+        port.engine.Frame();
+        int named = 0, anchors = 0;
+        for (int i = 0; i < PortScene3D::AnchorCount(); ++i) {
+            PortElem place;
+            std::string look;
+            Vec2 at;
+            float px;
+            if (!PortScene3D::AnchorScreen(i, place, look, at, px)) continue;
+            ++anchors;
+            named += namedAt(at, PortScene::ElemName(place, "portuguese"));
+        }
+        ASSERT_GT(anchors, 0);
+        EXPECT_EQ(named, labels ? anchors : 0) << labels;
+        if (labels) port.engine.SavePicture("portview_screen_labels");
+    }
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ TEST_F(MapScripts, TheFleetGathersWayByTheWindAndStopsAtTheShore) {
     fleet.Move(1);
     EXPECT_EQ(fleet.CurrentSpeed(), 0);
     EXPECT_FLOAT_EQ(fleet.Object().LocalPosition().y, 9990);
+
+    // Placed in a scene, it sails by itself, in every build.
+    fleet.Object().SetLocalPosition({20000, 5000, 0});
+    engine.Frame();
+    EXPECT_GT(fleet.CurrentSpeed(), 0);
 }
 
 TEST_F(MapScripts, AnEscortBoostsWhenFarFromItsSlotAndRestsInIt) {
@@ -97,24 +102,47 @@ TEST_F(MapScripts, TheMinimapAndTheMapWindowFollowTheFlagship) {
     const auto north = Plain({0, 0, 1});
     world.row0_North = {nullptr, nullptr, north};
     SceneObject& flagship = SceneObject::Create("Flagship");
+    RawImage& picture = SceneObject::Create("Minimap picture").Add<RawImage>();
     ScrollingMinimap& minimap = SceneObject::Create("Minimap").Add<ScrollingMinimap>();
     minimap.flagship = &flagship;
+    minimap.minimapRawImage = &picture;
     engine.Frame();  // it finds the world by itself
     // A flagship at the origin stands at the world's middle: the third northern tile's corner.
-    const ScrollingMinimap::View view = minimap.Current();
-    EXPECT_EQ(view.picture, north.get());
-    EXPECT_FLOAT_EQ(view.uv.x, -0.025f);
-    EXPECT_FLOAT_EQ(view.uv.y, 1 - 0.0125f);
-    EXPECT_EQ(view.uv.Size(), Vec2(0.05f, 0.025f));
+    EXPECT_EQ(picture.texture, north.get());
+    EXPECT_FLOAT_EQ(picture.uvRect.x, -0.025f);
+    EXPECT_FLOAT_EQ(picture.uvRect.y, 1 - 0.0125f);
+    EXPECT_EQ(picture.uvRect.Size(), Vec2(0.05f, 0.025f));
+    // Over a tile without a picture the widget keeps the last one.
+    flagship.SetLocalPosition({-15000, 0, 0});
+    engine.Frame();
+    EXPECT_EQ(picture.texture, north.get());
 
+    SceneObject& window = SceneObject::Create("Map window");
+    window.SetActive(false);
+    SceneObject& arrow = SceneObject::Create("Arrow");
+    ScrollView view;
     TacticalMapController& map = SceneObject::Create("Map").Add<TacticalMapController>();
+    map.globalMapWindow = &window;
+    map.mapScrollRect = &view;
+    map.arrowRect = &arrow;
     map.flagship = &flagship;
     map.fullMapRect = {0, 0, 800, 400};
+    map.button = {10, 10, 100, 40};
     flagship.SetLocalPosition({30000, 15000, 0});
-    map.ToggleMap(true);
-    map.PlaceArrow();
-    EXPECT_FLOAT_EQ(map.Scroll(), 0.75f);
-    EXPECT_EQ(map.ArrowPosition(), Vec2(200, 100));
+    flagship.SetLocalRotation(AngleAxis(-90.0f, {0, 0, 1}));
+    engine.Frame();
+    // Its button only opens it, however often it is tapped.
+    for (int tap = 0; tap < 2; ++tap) {
+        engine.Tap({60, 30});
+        EXPECT_TRUE(map.Open());
+        EXPECT_TRUE(window.Active());
+    }
+    engine.Frame();
+    EXPECT_FLOAT_EQ(view.horizontalNormalizedPosition, 0.75f);
+    EXPECT_EQ(Vec2(arrow.LocalPosition()), Vec2(200, 100));
+    EXPECT_EQ(arrow.LocalRotation(), flagship.LocalRotation());
+    map.ToggleMap(false);
+    EXPECT_FALSE(window.Active());
 }
 
 TEST_F(MapScripts, TheMaskIsTwoToOneFromBelowTheArctic) {

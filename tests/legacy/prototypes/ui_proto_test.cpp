@@ -3,7 +3,9 @@
 
 #include "engine/gui/drawn_texts.h"
 #include "engine/scene/scene_object.h"
+#include "map/fleets/fleet_labels.h"
 #include "support/offscreen_engine.h"
+#include "ui/game/screen.h"
 #include "ui/hub/icons.h"
 
 #include <gmock/gmock.h>
@@ -107,6 +109,32 @@ TEST_F(MockupTest, TimesStandingsAndTheDemoFollowTheirTables) {
     }
     EXPECT_EQ(Overview::SalePrice(4801), 2400);
     EXPECT_EQ(Overview::SalePrice(4803), 2402);
+}
+
+TEST_F(MockupTest, TheGameScreensStayOffWhileItRunsEvenWhenTheyComeLater) {
+    struct Screen final : Component {};
+    const auto place = [] {
+        return &SceneObject::Create(std::string(GameUI::ObjectName)).Add<Screen>();
+    };
+    const Screen* first = place();
+    Pass(0.1);
+    EXPECT_FALSE(first->Enabled());
+    EXPECT_FALSE(FleetLabels::On);
+    const Screen* later = place();
+    Pass(0.5);
+    EXPECT_TRUE(later->Enabled());  // the scene is searched once a second
+    Pass(0.6);
+    EXPECT_FALSE(later->Enabled());
+    FleetLabels::On = true;
+}
+
+// The season turns once a real day from the first of November 2026, and before it too.
+TEST_F(MockupTest, TheSeasonCountsTwelveDaysAroundEvenBeforeItsFirstDay) {
+    mock.Root(W::Wind);
+    engine.Frame();
+    EXPECT_TRUE(Shows("Season: Nov  (changes once a real day)"));  // 758 days before
+    Pass(2 * 86400);
+    EXPECT_TRUE(Shows("Season: Jan  (changes once a real day)"));
 }
 
 // The mock-up paints its icons with the Hub's canvas.

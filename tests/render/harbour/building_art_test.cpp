@@ -48,6 +48,36 @@ TEST(BuildingArt, TheMarketsPostsStandInTheShadeOfItsAwnings) {
     EXPECT_GT(gap(0.525f), 0.05f);  // before the awnings' cloth
 }
 
+// A post of the timber frame stands before the hearth, and each window has a mullion a few
+// pixels wide.
+TEST(BuildingArt, TheTavernsFrameStandsBeforeItsFireAndItsWindowsHaveMullions) {
+    const Sty style = StyleOf("english");
+    EXPECT_GT(Inn(style, false, 0.52f, 0.4f).r, 0.9f);  // the fire
+    EXPECT_LT(Inn(style, false, 0.5f, 0.4f).r, 0.5f);   // the post before it
+
+    // Through the left window, from its middle outwards: the brown mullion, then the night.
+    const auto brown = [&](float u) {
+        const Color seen = Inn(style, false, u, 0.5f);
+        return seen.r > seen.b;
+    };
+    const float bay = 1.0f / 6;
+    EXPECT_TRUE(brown(bay));
+    EXPECT_TRUE(brown(bay + 0.008f));
+    EXPECT_FALSE(brown(bay + 0.03f));
+}
+
+// The corners keep about three fifths of the painted light, the middle of the top edge four.
+TEST(BuildingArt, TheVignetteDarkensTheCorners) {
+    const Sty style = StyleOf("english");
+    const Image picture = Generate("view", "english");
+    for (const auto& [column, kept] : {std::pair{0, 0.59f}, {TW / 2, 0.8f}}) {
+        const Color seen = picture.At(column, TH - 1);  // the top row, in a plain sky
+        const Color sky = View(style, (column + 0.5f) / TW, (TH - 0.5f) / TH);
+        EXPECT_NEAR(seen.g, kept * sky.g, 0.03f) << column;
+        EXPECT_NEAR(seen.b, kept * sky.b, 0.03f) << column;
+    }
+}
+
 class FromContent : public testing::Test {
 protected:
     ~FromContent() override { Scene::Quit(); }

@@ -1,5 +1,6 @@
 #include "render/towns/brush.h"
 
+#include "render/harbour/city_template.h"
 #include "render/towns/port_city.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,79 @@ TEST(PortCity, TownhouseSeedsChooseRoofAndChimney) {
     EXPECT_NE(house(5).Data().positions.size(), house(6).Data().positions.size());
     EXPECT_TRUE(HasColour(house(3, 3), st.accent));  // an odd seed's dome
     EXPECT_FALSE(HasColour(house(4, 3), st.accent));
+}
+
+// The grand buildings stand on the ground within their cell and under the tallest pennant; the
+// carriage and the bank bring their own colours to every town.
+TEST(PortCity, ResidencesStandInTheirCellAndTheCarriageIsTheSameEverywhere) {
+    const CityStyle english = CityStyle::For(&CityTemplate::For("english"));
+    const CityStyle japanese = CityStyle::For(&CityTemplate::For("japanese"));
+    const auto drawn = [](std::string_view look, const CityStyle& st) {
+        MB builder;
+        Br brush(builder, 0, 0, 0, 1);
+        PortCity::Building(brush, look, st, 0, 0);
+        return builder.Data();
+    };
+    for (const char* look : {"palace", "mansion", "estate", "carriage", "magistrate"}) {
+        float low = 1e9f, high = -1e9f, wide = 0;
+        for (const Vec3& p : drawn(look, english).positions) {
+            low = std::min(low, -p.z);
+            high = std::max(high, -p.z);
+            wide = std::max(wide, std::abs(p.x));
+        }
+        EXPECT_NEAR(low, 0, 0.02f) << look;
+        EXPECT_LE(high, 2.8f + 1e-4f) << look;
+        EXPECT_LE(wide, 0.7f) << look;
+    }
+    for (const char* look : {"carriage", "bank"})
+        EXPECT_EQ(drawn(look, english).colors, drawn(look, japanese).colors) << look;
+    EXPECT_NE(drawn("palace", english).colors, drawn("palace", japanese).colors);
+}
+
+// Which culture's props stand before a place: the Japanese test comes before the Muslim one, and
+// without a palette no culture's own props are drawn.
+TEST(PortCity, CulturePropsFollowTheCulture) {
+    constexpr Color Flag{0.2f, 0.7f, 0.3f, 1};
+    constexpr Color Vermilion{0.82f, 0.2f, 0.12f, 1};
+    constexpr Color Thatch{0.62f, 0.55f, 0.30f, 1};
+    struct Case {
+        PortElem e;
+        const char* culture;
+        bool muslim;
+        Color drawn;
+        Color notDrawn;
+    };
+    const Case cases[] = {
+        {PortElem::Pier, "japanese", false, Vermilion, PortCity::StoneW},          // a torii
+        {PortElem::Pier, "indian", false, PortCity::StoneW, Vermilion},            // bathing steps
+        {PortElem::Pier, "southeast_asian", false, Thatch, PortCity::StoneW},      // a stilt hut
+        {PortElem::Pier, "english", false, Flag, PortCity::StoneW},                // the flag alone
+        {PortElem::Palace, "japanese", true, PortCity::StoneD, PortCity::GreenD},  // lanterns
+        {PortElem::Palace, "ottoman", true, PortCity::GreenD, PortCity::Green},    // cypresses
+        {PortElem::Palace, "english", false, PortCity::Green, PortCity::StoneD},   // hedges
+        {PortElem::Market, "ottoman", true, PortCity::Teal, PortCity::Lit},        // a kiosk
+        {PortElem::Market, "chinese", false, PortCity::Lit, PortCity::StoneW},     // lanterns
+        {PortElem::Market, "english", false, PortCity::StoneW, PortCity::Teal},    // a well
+        {PortElem::Shop, "japanese", false, PortCity::Blue, PortCity::Dark},       // a curtain
+    };
+    const auto props = [&](PortElem e, const CityStyle* st, bool muslim) {
+        MB builder;
+        Br brush(builder, 0, 0, 0, 1);
+        PortCity::CultureProps(brush, e, st, muslim, Flag, 1);
+        return builder;
+    };
+    for (const Case& test : cases) {
+        // A culture without a template of its own keeps its name here.
+        CityStyle st = CityStyle::For(&CityTemplate::For(test.culture));
+        st.culture = test.culture;
+        const MB drawn = props(test.e, &st, test.muslim);
+        EXPECT_TRUE(HasColour(drawn, test.drawn)) << test.culture << " " << int(test.e);
+        EXPECT_FALSE(HasColour(drawn, test.notDrawn)) << test.culture << " " << int(test.e);
+    }
+    const CityStyle english = CityStyle::For(&CityTemplate::For("english"));
+    EXPECT_EQ(props(PortElem::Pier, nullptr, false).Data().positions,
+              props(PortElem::Pier, &english, false).Data().positions);
+    EXPECT_TRUE(props(PortElem::Tavern, &english, false).Empty());
 }
 
 TEST(PortCity, PropsFollowTheSeedOnlyAtTheMarket) {

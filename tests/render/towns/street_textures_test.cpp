@@ -81,6 +81,7 @@ TEST(StreetTextures, OneRepeatingTexturePerSurfaceForTheRun) {
     EXPECT_NE(Tex(StreetSurf::Sand), cobbles);
     EXPECT_EQ(cobbles->GetSampling().wrapU, Wrap::Repeat);
     EXPECT_TRUE(cobbles->GetSampling().mipmaps);
+    EXPECT_EQ(cobbles->GetSampling().anisotropy, 4);  // seen at a slant from the water
 }
 
 // In the build folder's pictures/, each tile twice across to show the seams:

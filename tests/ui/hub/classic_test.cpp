@@ -4,6 +4,7 @@
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
+#include "model/career.h"
 #include "model/ship.h"
 #include "simulation/core/world_sim.h"
 #include "stage/hub_windows.h"
@@ -104,6 +105,25 @@ TEST_F(ClassicWindows, TheShipWindowLeadsToItsCaptainAndTheHold) {
     Push(W::Ship, "f9");
     engine.Frame();
     EXPECT_TRUE(Shows("No such ship."));
+}
+
+TEST_F(ClassicWindows, TheCaptainWindowNamesHisNobleRankAndTitle) {
+    Captain& me = GameUI::Me();
+    const ScopedValue<int> noble(me.noble, 0);
+    const ScopedValue<Title> title(me.title, Title::None);
+    struct Case {
+        int noble;
+        Title title;
+    };
+    for (const Case c : {Case{0, Title::None}, Case{4, Title::Baron}, Case{12, Title::None}}) {
+        me.noble = c.noble;
+        me.title = c.title;
+        Root(W::Char);
+        engine.Frame();
+        std::string rank = "\nRank: " + Career::NobleName(c.noble);
+        if (c.title != Title::None) rank += " · " + Career::TitleName(c.title);
+        EXPECT_TRUE(Shows(rank)) << rank;
+    }
 }
 
 TEST_F(ClassicWindows, MoreLeadsToTheNationsAndTheWind) {

@@ -167,6 +167,19 @@ TEST_F(HubAtSea, TheFleetPageCountsTheShipsThatLeadershipAllows) {
     EXPECT_TRUE(Shows("3/5 ships · hold"));
 }
 
+// The captain card names the rank alone; its tier is the career page's.
+TEST_F(HubAtSea, TheCaptainCardNamesTheNobleRankAlone) {
+    Captain& me = GameUI::Me();
+    const ScopedValue<int> noble(me.noble, 4);
+    OpenSecNow(SecCaptain, -1, false);
+    engine.Frame();
+    EXPECT_TRUE(Shows(" · Knight Bachelor"));
+    EXPECT_FALSE(Shows("Knight Bachelor ("));
+    me.noble = 0;
+    engine.Frame();
+    EXPECT_TRUE(Shows(" · no noble rank"));
+}
+
 TEST_F(HubAtSea, IdsNameWhatIsThereAndNothingElse) {
     const Captain& me = GameUI::Me();
     ASSERT_FALSE(me.ships.empty());

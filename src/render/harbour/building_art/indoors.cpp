@@ -53,9 +53,9 @@ Color Wallpaper(const Sty& style, float u, float v) {
 // A row of arched openings, one to each bay.
 struct Arcade {
     int bays;
-    float halfWidth;  // As a share of a bay.
-    float spring;     // Where the arch begins.
-    float bottom = FloorLine;
+    float halfWidth;           // As a share of a bay.
+    float spring;              // Where the arch begins.
+    float bottom = FloorLine;  // Where the wall stands on the floor.
 };
 
 // Pixels to the edge of an opening, positive inside it.
@@ -86,13 +86,14 @@ Color Opening(const Sty& style, int bays, float u, float v) {
     return Lerp(style.wall2, style.wall, 0.3f).Shaded(0.45f);
 }
 
-// The wall of a hall, above the floor.
-Color Hall(const Sty& style, const Arcade& arcade, float u, float v) {
+// A hall: its floor, and its wall pierced by an arcade.
+Color Hall(const Sty& style, const Arcade& arcade, bool planks, bool carpet, float u, float v) {
+    if (v < arcade.bottom) return Floor(style, planks, carpet, u, v, arcade.bottom);
     const float edge = ArchEdge(style, arcade, u, v);
     const float offCenter = OffMiddle(arcade.bays * u);
     Color color;
     if (edge > 0) {
-        color = Lit(Opening(style, arcade.bays, u, v), style.glow,
+        color = Add(Opening(style, arcade.bays, u, v), style.glow,
                     (1 - 1.4f * offCenter) * 0.25f * Clamp01(1.6f * v));
         color = Lerp(color, style.trim, edge < 2.2f ? 0.9f : 0);
     } else {
@@ -102,14 +103,6 @@ Color Hall(const Sty& style, const Arcade& arcade, float u, float v) {
     if (v <= 0.93f) return color;
     const Color cornice = Lerp(color, style.trim, 0.6f * SmoothEdge(0.93f, 0.97f, v));
     return style.family == Family::EastAsian ? Lerp(cornice, style.accent, 0.5f) : cornice;
-}
-
-Color ThroneRoomFloor(const Sty& style, float u, float v) {
-    const float nearness = Nearness(v, FloorLine);
-    const float withinRunner = 0.06f + 0.11f * nearness - std::abs(u - 0.5f);
-    if (withinRunner <= 0) return TileFloor(style, u, v, FloorLine);
-    const bool border = withinRunner < 0.012f + 0.008f * nearness;
-    return border ? style.trim.Shaded(0.9f) : style.accent.Shaded(0.7f + 0.3f * nearness);
 }
 
 // `board` counts the boards from the left.
@@ -142,7 +135,7 @@ Color Hearth(Color wall, float u, float v) {
     } else if (Near(u, 0.5f, 0.1f) && v < 0.56f) {
         wall = C(110, 104, 98).Shaded(0.8f + 0.3f * CellHash(30 * u, 20 * v));
     }
-    return Lit(wall, C(255, 150, 60), 0.5f * Square(Glow(u, v, {0.5f, 0.32f}, 0.5f)));
+    return Add(wall, C(255, 150, 60), 0.5f * Square(Glow(u, v, {0.5f, 0.32f}, 0.5f)));
 }
 
 Color NightWindow(const Sty& style, Color wall, float u, float v) {
@@ -150,12 +143,14 @@ Color NightWindow(const Sty& style, Color wall, float u, float v) {
     const float edge = ArchEdge(style, windows, u, v);
     if (v < windows.bottom || edge < -2.2f) return wall;
     if (edge <= 0) return style.trim.Shaded(0.85f);
-    if (edge < 2.4f || OffMiddle(windows.bays * u) < 0.012f) return style.trim.Shaded(0.8f);
-    return Lit(Lit(C(18, 26, 52), C(30, 44, 60), SmoothEdge(0.4f, 0.8f, v)), style.glow, 0.1f);
+    const bool mullion = OffMiddle(windows.bays * u) / windows.bays < 0.012f;
+    if (edge < 2.4f || mullion) return style.trim.Shaded(0.8f);
+    return Add(Add(C(18, 26, 52), C(30, 44, 60), SmoothEdge(0.4f, 0.8f, v)), style.glow, 0.1f);
 }
 
 Color TavernWall(const Sty& style, float u, float v) {
-    if (OffMiddle(4 * u) > 0.485f && !Near(u, 0.5f, 0.1f)) return style.wall2.Shaded(0.5f);
+    // The posts of the frame, one of them before the hearth.
+    if (OffMiddle(4 * u) > 0.485f) return style.wall2.Shaded(0.5f);
     if (Between(v, 0.86f, 0.96f)) return style.wall2.Shaded(0.45f);
     const Color wall = Boards(style, 40 * u, 0.82f + 0.2f * CellHash(40 * u, 1));
     return FloorToInt(3 * u) == 1 ? Hearth(wall, u, v) : NightWindow(style, wall, u, v);
@@ -170,73 +165,82 @@ Color Tavern(const Sty& style, float u, float v) {
             hoop ? C(54, 47, 43) : Lerp(style.wall, style.wall2, 0.5f).Shaded(0.9f - 0.25f * out);
         return cask.Shaded(out > 0.96f * (1 - 0.12f * (1 - out)) ? 0.5f : 1);
     }
-    Color color = v < FloorLine ? PlankFloor(style, u, v, FloorLine) : TavernWall(style, u, v);
+    Color color =
+        v < FloorLine ? Floor(style, true, false, u, v, FloorLine) : TavernWall(style, u, v);
     for (const float lamp : {0.2f, 0.8f})
-        color = Lit(color, style.glow, 0.8f * Square(Glow(u, v, {lamp, 0.74f}, 0.17f)));
-    return Lit(color, C(255, 160, 70), 0.08f * Glow(u, v, {0.5f, 0.4f}, 0.6f));
+        color = Add(color, style.glow, 0.8f * Square(Glow(u, v, {lamp, 0.74f}, 0.17f)));
+    return Add(color, C(255, 160, 70), 0.08f * Glow(u, v, {0.5f, 0.4f}, 0.6f));
 }
 
-Color RugOnTiles(const Sty& style, float u, float v) {
+// A rug on `floor`, widening towards the viewer.
+Color Rug(const Sty& style, Color floor, float u, float v) {
     const float nearness = Nearness(v, FloorLine);
-    if (!Near(u, 0.5f, 0.04f + 0.18f * nearness)) return TileFloor(style, u, v, FloorLine);
+    if (v >= FloorLine || !Near(u, 0.5f, 0.04f + 0.18f * nearness)) return floor;
     const bool motif = Diamond(14 * u, 40 * (FloorLine - v)) < 0.4f;
     return Lerp(style.accent, style.trim, motif ? 0.7f : 0.2f).Shaded(0.6f + 0.5f * nearness);
 }
 
-}  // namespace
-
-Color PlankFloor(const Sty& style, float u, float v, float line) {
-    const float nearness = Nearness(v, line);
-    const float board = 1.6f * OnFloor(u, nearness).x;
-    return Lerp(style.floorA, style.floorB, 0.35f + 0.5f * CellHash(board, 3))
-        .Shaded((Fraction(board) < 0.05f ? 0.6f : 1) * (0.55f + 0.5f * nearness));
+Color CoffeeHouse(const Sty& style, float u, float v) {
+    constexpr Arcade arcade{.bays = 4, .halfWidth = 0.3f, .spring = 0.52f};
+    constexpr int lamps = 5;
+    Color color = Hall(style, arcade, false, false, u, v);
+    for (int index = 0; index < lamps; ++index) {
+        const Vec2 lamp(0.1f + 0.2f * index, index % 2 == 0 ? 0.8f : 0.76f);
+        if (v > lamp.y && Near(u, lamp.x, 0.0025f)) return style.trim.Shaded(0.6f);  // Its cord.
+        color = Add(color, style.glow, 0.9f * Square(Glow(u, v, lamp, 0.16f)));
+    }
+    if (Between(v, FloorLine, 0.33f) && !Near(u, 0.5f, 0.16f)) {
+        const Color cushion = Lerp(color, style.accent, 0.8f);
+        return v > 0.3f ? Lerp(cushion, style.trim, 0.5f) : cushion;
+    }
+    return Rug(style, color, u, v);
 }
 
-Color TileFloor(const Sty& style, float u, float v, float line) {
+}  // namespace
+
+Color Floor(const Sty& style, bool planks, bool carpet, float u, float v, float line) {
     const float nearness = Nearness(v, line);
+    const float withinRunner = 0.06f + 0.11f * nearness - std::abs(u - 0.5f);
+    if (carpet && withinRunner > 0) {
+        const bool border = withinRunner < 0.012f + 0.008f * nearness;
+        return border ? style.trim.Shaded(0.9f) : style.accent.Shaded(0.7f + 0.3f * nearness);
+    }
     const Vec2 point = OnFloor(u, nearness);
+    float shade = 0.55f + 0.5f * nearness;
+    if (planks) {
+        const float board = 1.6f * point.x;
+        if (Fraction(board) < 0.05f) shade *= 0.6f;  // A seam.
+        return Lerp(style.floorA, style.floorB, 0.35f + 0.5f * CellHash(board, 3)).Shaded(shade);
+    }
     const bool light = (FloorToInt(1.2f * point.y) + FloorToInt(point.x)) % 2 == 0;
-    return (light ? style.floorA : style.floorB).Shaded(0.55f + 0.5f * nearness);
+    return (light ? style.floorA : style.floorB).Shaded(shade);
 }
 
 Color Shop(const Sty& style, float u, float v) {
-    if (v < 0.15f) return PlankFloor(style, u, v, FloorLine);
+    if (v < 0.15f) return Floor(style, true, false, u, v, FloorLine);
     if (v < 0.225f) return Lerp(style.wall2, style.wall, 0.4f).Shaded(0.75f);  // The counter.
     if (v < FloorLine) return style.trim.Shaded(0.85f);
     if (OffMiddle(3 * u) > 0.488f) return style.wall2.Shaded(0.5f);  // A post.
     float light = 0;
     for (const float lamp : {0.2f, 0.5f, 0.8f, 1.1f})
         light += 0.7f * Square(Glow(u, v, {lamp, 0.9f}, 0.2f));
-    return Lit(Shelves(style, u, v), style.glow, light);
+    return Add(Shelves(style, u, v), style.glow, light);
 }
 
-Color CoffeeHouse(const Sty& style, float u, float v) {
-    constexpr int lamps = 5;
-    if (v < FloorLine) return RugOnTiles(style, u, v);
-    Color color = Hall(style, {.bays = 4, .halfWidth = 0.3f, .spring = 0.52f}, u, v);
-    for (int index = 0; index < lamps; ++index) {
-        const Vec2 lamp(0.1f + 0.2f * index, index % 2 == 0 ? 0.8f : 0.76f);
-        if (v > lamp.y && Near(u, lamp.x, 0.0025f)) return style.trim.Shaded(0.6f);
-        color = Lit(color, style.glow, 0.9f * Square(Glow(u, v, lamp, 0.16f)));
-    }
-    if (v >= 0.33f || Near(u, 0.5f, 0.16f)) return color;
-    const Color cushion = Lerp(color, style.accent, 0.8f);
-    return v > 0.3f ? Lerp(cushion, style.trim, 0.5f) : cushion;
-}
-
-Color Inn(const Sty& style, float u, float v) {
-    return style.family == Family::Islamic ? CoffeeHouse(style, u, v) : Tavern(style, u, v);
+Color Inn(const Sty& style, bool coffee, float u, float v) {
+    return coffee || style.family == Family::Islamic ? CoffeeHouse(style, u, v)
+                                                     : Tavern(style, u, v);
 }
 
 Color Palace(const Sty& style, float u, float v) {
     const Arcade arcade{
         .bays = style.family == Family::EastAsian ? 3 : 4, .halfWidth = 0.34f, .spring = 0.5f};
-    Color color = v < FloorLine ? ThroneRoomFloor(style, u, v) : Hall(style, arcade, u, v);
+    Color color = Hall(style, arcade, false, true, u, v);
     const float offColumn = (0.5f - OffMiddle(arcade.bays * u)) / arcade.bays;
     if (offColumn < 0.02f && Between(v, 0.52f + 3 * offColumn, 0.92f)) {
         color = offColumn > 0.017f ? style.trim : style.accent.Shaded(0.95f);
     }
-    color = Lit(color, style.glow, 0.28f * Square(Glow(u, v, {0.5f, 0.5f}, 0.45f)));
+    color = Add(color, style.glow, 0.28f * Square(Glow(u, v, {0.5f, 0.5f}, 0.45f)));
     const bool dais = Between(v, FloorLine, 0.3f) && Near(u, 0.5f, 0.12f);
     return dais ? Lerp(color, style.trim, 0.6f) : color;
 }

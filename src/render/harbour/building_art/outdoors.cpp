@@ -48,8 +48,8 @@ Color PierWater(const Sty& style, float u, float v) {
     const float far = SmoothEdge(0.28f, 0.5f, v);
     const float ripple = 0.5f + 0.5f * std::sin(110 * u + 260 * v + 6 * CellHash(70 * v, 1));
     const Color water =
-        Lit(Lit(C(18, 70, 96), C(52, 60, 54), far), Foam, (1 - far) * 0.06f * ripple);
-    return Lit(water, style.glow,
+        Add(Add(C(18, 70, 96), C(52, 60, 54), far), Foam, (1 - far) * 0.06f * ripple);
+    return Add(water, style.glow,
                (0.6f + 0.4f * std::sin(160 * u)) * 0.5f * Glow(u, v, {0.7f, 0.5f}, 0.22f));
 }
 
@@ -65,7 +65,7 @@ Color FarShip(Color sky, Vec2 point, float size) {
 }
 
 Color PierSky(const Sty& style, float u, float v) {
-    Color sky = Lit(SkyGrad(style, v), style.glow, 0.5f * Square(Glow(u, v, {0.7f, 0.53f}, 0.55f)));
+    Color sky = Add(SkyGrad(style, v), style.glow, 0.5f * Square(Glow(u, v, {0.7f, 0.53f}, 0.55f)));
     if (Glow(u, v, {0.7f, 0.56f}, 0.025f) > 0) sky = Sun;
     for (const auto& [place, size] : {std::pair{0.28f, 1.0f}, {0.45f, 0.7f}, {0.86f, 0.85f}}) {
         sky = FarShip(sky, {u - place, v - 0.5f}, size);
@@ -76,8 +76,8 @@ Color PierSky(const Sty& style, float u, float v) {
 Color HarbourWater(const Sty& style, float u, float v) {
     const float ripple = 0.5f + 0.5f * std::sin(90 * u + 220 * v + 6 * CellHash(60 * v, 2));
     const Color water =
-        Lit(Lit(C(14, 52, 78), C(46, 66, 62), SmoothEdge(0, 0.3f, v)), Foam, 0.05f * ripple);
-    return Lit(water, style.glow,
+        Add(Add(C(14, 52, 78), C(46, 66, 62), SmoothEdge(0, 0.3f, v)), Foam, 0.05f * ripple);
+    return Add(water, style.glow,
                (0.5f + 0.5f * std::sin(150 * u)) * 0.35f * Glow(u, v, {0.72f, 0.3f}, 0.3f));
 }
 
@@ -114,7 +114,8 @@ Color StallCounter(const Sty& style, float u, float v) {
 
 Color MarketUnlit(const Sty& style, float u, float v) {
     constexpr float ground = 0.22f;
-    if (v < ground) return Lerp(TileFloor(style, u, v, ground), style.wall2.Shaded(0.7f), 0.5f);
+    if (v < ground)
+        return Lerp(Floor(style, false, false, u, v, ground), style.wall2.Shaded(0.7f), 0.5f);
     if (v < 0.33f) return StallCounter(style, u, v);
     // The shade under the awnings hides the stalls' posts; above it they stand before the cloth.
     const float stripe = 20 * u;
@@ -128,7 +129,7 @@ Color MarketUnlit(const Sty& style, float u, float v) {
     if (v >= Skyline(style, u)) return SkyGrad(style, v);
     const Color house =
         Lerp(style.wall2, style.wall, 0.35f).Shaded(0.7f + 0.2f * CellHash(60 * u, 30 * v));
-    return Lit(house, style.glow, CellHash(52 * u, 22 * v) > 0.93f ? 0.5f : 0);
+    return Add(house, style.glow, CellHash(52 * u, 22 * v) > 0.93f ? 0.5f : 0);
 }
 
 }  // namespace
@@ -154,9 +155,9 @@ Color View(const Sty& style, float u, float v) {
     if (v < roofs) {
         const Color house =
             Lerp(style.wall2, style.wall, 0.3f).Shaded(0.55f + 0.1f * CellHash(70 * u, 40 * v));
-        return Lit(house, style.glow, CellHash(64 * u, 28 * v) > 0.95f ? 0.7f : 0);
+        return Add(house, style.glow, CellHash(64 * u, 28 * v) > 0.95f ? 0.7f : 0);
     }
-    Color sky = Lit(SkyGrad(style, v), style.glow, 0.45f * Square(Glow(u, v, {0.72f, 0.5f}, 0.6f)));
+    Color sky = Add(SkyGrad(style, v), style.glow, 0.45f * Square(Glow(u, v, {0.72f, 0.5f}, 0.6f)));
     if (Glow(u, v, {0.72f, 0.52f}, 0.0275f) > 0) sky = Sun;
     const bool farTown = v < Skyline(style, 1.3f * u + 0.37f) - 0.08f;
     return farTown ? Lerp(sky, style.wall2.Shaded(0.8f), 0.7f) : sky;
@@ -167,11 +168,11 @@ Color Yard(const Sty& style, float u, float v) {
     if (v > 0.93f || Near(std::abs(u - 0.5f), 0.46f, 0.022f)) {
         color = Lerp(style.wall2, style.floorB, 0.4f).Shaded(0.6f);  // The shed's roof and posts.
     }
-    return Lit(color, C(255, 226, 170), 0.1f * Glow(u, v, {0.5f, 0.7f}, 0.6f));
+    return Add(color, C(255, 226, 170), 0.1f * Glow(u, v, {0.5f, 0.7f}, 0.6f));
 }
 
 Color Market(const Sty& style, float u, float v) {
-    return Lit(MarketUnlit(style, u, v), C(255, 230, 170), 0.12f * Glow(u, v, {0.7f, 0.85f}, 0.6f));
+    return Add(MarketUnlit(style, u, v), C(255, 230, 170), 0.12f * Glow(u, v, {0.7f, 0.85f}, 0.6f));
 }
 
 }  // namespace Korvane::BuildingArt

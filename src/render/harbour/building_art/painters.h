@@ -18,8 +18,8 @@ Color Market(const Sty& style, float u, float v);
 
 // Indoors.
 Color Shop(const Sty& style, float u, float v);
-Color Inn(const Sty& style, float u, float v);
-Color CoffeeHouse(const Sty& style, float u, float v);
+// A tavern, or a coffee house for `coffee` and in every Islamic culture.
+Color Inn(const Sty& style, bool coffee, float u, float v);
 Color Palace(const Sty& style, float u, float v);
 
 // What they share.
@@ -52,12 +52,12 @@ inline float Glow(float u, float v, Vec2 center, float radius) {
     return Clamp01(1 - std::hypot(aspect * (u - center.x), v - center.y) / radius);
 }
 
-inline Color Lit(Color color, Color light, float weight) {
+inline Color Add(Color color, Color light, float weight) {
     return (color + light * weight).WithAlpha(1);
 }
 
-// Floors in perspective, for points below the line where they meet the wall.
-Color PlankFloor(const Sty& style, float u, float v, float line);
-Color TileFloor(const Sty& style, float u, float v, float line);
+// A floor in perspective, for points below the line where it meets the wall: boards, or else a
+// checkerboard of tiles, with a carpet runner down the middle for `carpet`.
+Color Floor(const Sty& style, bool planks, bool carpet, float u, float v, float line);
 
 }  // namespace Korvane::BuildingArt
