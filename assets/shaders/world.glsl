@@ -9,10 +9,10 @@
 //
 // Positions are relative to the eye and NOT yet bent, and directions have z down.
 //
-// A scene that never has them may switch the fog of war and the cloud shadows off with the keywords
-// NO_FOG_OF_WAR and NO_CLOUD_SHADOW, set among the globals, in the shaders that list them. The
-// software renderer does the work of every branch for every vertex, so a uniform that turns them
-// off saves nothing.
+// A scene that never has them may switch the fog of war, the cloud shadows and the haze off with
+// the keywords NO_FOG_OF_WAR, NO_CLOUD_SHADOW and NO_HAZE, set among the globals, in the shaders
+// that list them. The software renderer does the work of every branch for every vertex, so a
+// uniform that turns them off saves nothing. The battle's camera sets them as its uniforms stand.
 
 const float SeaLevelZ = 10.0;
 const vec2 WorldSize = vec2(40000.0, 18890.0);
@@ -199,6 +199,9 @@ uniform vec4 _HarborHaze;  // while the docked harbour draws: where its haze sta
 
 // 0 for clear air, 1 where nothing shows through.
 float HazeAmount(vec3 fromEye) {
+#ifdef NO_HAZE
+    return 0.0;
+#endif
     float range = length(fromEye.xy);
     // The harbour's land reaches far inland, and its haze with it.
     if (_HarborHaze.z > 0.0) return _SeaFog * smoothstep(_HarborHaze.x, _HarborHaze.y, range) * _HarborHaze.w;
@@ -224,6 +227,10 @@ float Unexplored(vec2 world) {
 
 // All that lies between the eye and a point: its colour, premultiplied, and its opacity.
 vec4 Veil(vec3 fromEye) {
+    // The fog of war lies only where there is haze.
+#ifdef NO_HAZE
+    return vec4(0.0);
+#endif
     vec3 haze = HazeColor(fromEye);
 #ifdef NO_FOG_OF_WAR
     return vec4(haze, 1.0) * HazeAmount(fromEye);

@@ -153,6 +153,41 @@ std::optional<int> PlainPlaces(std::string_view pattern) {
     return static_cast<int>(pattern.size()) - 2;
 }
 
+// A double that, scaled to its last place, lies clearly off a half: it rounds as its fifteen
+// digits do, and so is written from the scaled number without them. Below 1e9 the fifteen digits
+// differ from the double by less than 1e-5 of the last place, and the scaling errs by less still.
+std::optional<std::string> ClearlyRounded(double value, int places) {
+    constexpr double MostScaled = 1e9;
+    constexpr double Margin = 1e-4;
+    constexpr std::array<std::uint64_t, 7> Scales{1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double scaled = std::abs(value) * static_cast<double>(Scales[places]);
+    if (!(scaled < MostScaled)) return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) < Margin) return std::nullopt;
+    const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (units == 0) return "0";
+    std::uint64_t decimals = units % Scales[places];
+    int shown = places;
+    while (shown > 0 && decimals % 10 == 0) {
+        decimals /= 10;
+        --shown;
+    }
+    char text[40];
+    char* end = text;
+    if (value < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(text), units / Scales[places]).ptr;
+    if (shown > 0) {
+        *end++ = '.';
+        char* last = end + shown;
+        for (char* digit = last; digit != end; decimals /= 10) {
+            *--digit = static_cast<char>('0' + decimals % 10);
+        }
+        end = last;
+    }
+    return std::string(text, end);
+}
+
 // What ApplyPattern makes of such a pattern, worked in place without its allocations.
 template <class Number>
 std::string PlainText(Number value, int places) {
@@ -206,7 +241,12 @@ std::string NumberText(Number value, std::string_view pattern) {
     if constexpr (std::is_floating_point_v<Number>) {
         if (std::isnan(value)) return "NaN";
         if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-        if (const auto places = PlainPlaces(pattern)) return PlainText(value, *places);
+        if (const auto places = PlainPlaces(pattern)) {
+            if constexpr (std::is_same_v<Number, double>) {
+                if (auto text = ClearlyRounded(value, *places)) return std::move(*text);
+            }
+            return PlainText(value, *places);
+        }
     } else if (pattern.starts_with('X') || pattern.starts_with('x')) {
         const int width = TryParseInt(pattern.substr(1)).value_or(1);
         const std::string digits = fmt::format("{:0{}x}", value, width);

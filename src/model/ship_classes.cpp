@@ -195,7 +195,9 @@ std::span<const ShipClass> BaseShips() {
 const ShipClass* Ship(std::string_view id) {
     static const IdIndex<ShipClass> catalogue(Ships());
     static IdCache<ShipClass> graded;
-    return ShipGrade::Is(id) ? graded.FindOrBuild(id, BuildGraded) : catalogue.Find(id);
+    // No id of the catalogue has a grade's mark, and most ids are the catalogue's.
+    if (const ShipClass* plain = catalogue.Find(id)) return plain;
+    return ShipGrade::Is(id) ? graded.FindOrBuild(id, BuildGraded) : nullptr;
 }
 
 std::string Base(std::string_view id) {

@@ -174,10 +174,11 @@ const std::vector<ShipSpec>& Ships() {
 }
 
 const ShipSpec* Ship(std::string_view id) {
-    if (ShipGrade::Is(id)) return ShipGrade::Spec(id);
     static const IdIndex<ShipSpec> index(Ships());
     // The Flanders galleass differs from its base hull in what it carries, not in how it fights.
-    return index.Find(id == "galleass_t" ? "galleass" : id);
+    // No id of the table has a grade's mark.
+    if (const ShipSpec* spec = index.Find(id == "galleass_t" ? "galleass" : id)) return spec;
+    return ShipGrade::Is(id) ? ShipGrade::Spec(id) : nullptr;
 }
 
 }  // namespace Tables

@@ -4,6 +4,7 @@
 #include "navigation/ports.h"
 #include "navigation/seat.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Korvane::Ports {
@@ -65,10 +66,24 @@ void RefreshAccess(Seat& seat) {
         return;
     }
     seat.reputation.Refresh(*seat.captain, seat.clock);
+    // The ports of a culture answer alike, and a few cultures hold all the ports.
+    std::vector<std::pair<std::string_view, Refusal>> cultures;
     for (const PortData& port : seat.chart->ports.All()) {
-        const Refusal refusal = seat.reputation.Entry(*seat.captain, port.culture, seat.clock);
-        seat.View(port).open = !refusal;
-        seat.View(port).closedReason = refusal.value_or("");
+        auto answer = std::ranges::find(cultures, std::string_view(port.culture),
+                                        &std::pair<std::string_view, Refusal>::first);
+        if (answer == cultures.end()) {
+            answer =
+                cultures.emplace(cultures.end(), port.culture,
+                                 seat.reputation.Entry(*seat.captain, port.culture, seat.clock));
+        }
+        // Assigned in place, so that a reason kept from the last time needs no new text.
+        PortView& view = seat.View(port);
+        view.open = !answer->second;
+        if (answer->second) {
+            view.closedReason = *answer->second;
+        } else {
+            view.closedReason.clear();
+        }
     }
 }
 

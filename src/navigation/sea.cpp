@@ -105,17 +105,29 @@ SeaState At(int dayOfYear, float lat, float lon, double day) {
     return RaisedBy(Wind::At(dayOfYear, lat, lon, day), dayOfYear, lat, lon, day);
 }
 
-SeaState AtPos(const WorldMap& grid, int dayOfYear, Vec2 point, double day) {
+namespace {
+
+WindAndSea WindAndSeaAt(const WorldMap& grid, int dayOfYear, Vec2 point, double day) {
     const float lat = GeoMath::LatOfY(point.y);
     const float lon = GeoMath::LonOfX(WorldMap::WrapX(point.x));
     const WindSample wind = Wind::At(dayOfYear, lat, lon, day);
     SeaState sea = RaisedBy(wind, dayOfYear, lat, lon, day);
     sea.height *= Shelter(grid, point, wind.from);
-    return sea;
+    return {wind, sea};
+}
+
+}  // namespace
+
+SeaState AtPos(const WorldMap& grid, int dayOfYear, Vec2 point, double day) {
+    return WindAndSeaAt(grid, dayOfYear, point, day).sea;
 }
 
 SeaState Now(const WorldMap& grid, const GameClock& clock, Vec2 point) {
     return AtPos(grid, clock.DayOfYear(), point, clock.CalDays());
+}
+
+WindAndSea WindAndSeaNow(const WorldMap& grid, const GameClock& clock, Vec2 point) {
+    return WindAndSeaAt(grid, clock.DayOfYear(), point, clock.CalDays());
 }
 
 float Shelter(const WorldMap& grid, Vec2 point, float windFrom) {

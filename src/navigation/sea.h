@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/vector.h"
+#include "model/wind.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ SeaState At(int dayOfYear, float lat, float lon, double day);
 // At a point of the map, where land near by gives shelter.
 SeaState AtPos(const WorldMap& grid, int dayOfYear, Vec2 point, double day);
 SeaState Now(const WorldMap& grid, const GameClock& clock, Vec2 point);
+
+// The wind that `Wind::Now` gives at a point, with the sea that it raises there.
+struct WindAndSea {
+    WindSample wind;
+    SeaState sea;
+};
+WindAndSea WindAndSeaNow(const WorldMap& grid, const GameClock& clock, Vec2 point);
 
 // What is left of the open-water height, 0.25 to 1. Land to windward shelters most.
 float Shelter(const WorldMap& grid, Vec2 point, float windFrom);

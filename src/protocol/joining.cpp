@@ -5,12 +5,50 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace Korvane::Wire {
+namespace {
+
+constexpr std::uint64_t EveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+
+// Whether one of the eight bytes of `word` is `byte`.
+bool HasByte(std::uint64_t word, char byte) {
+    const std::uint64_t zeroWhereEqual = word ^ (EveryByte * static_cast<unsigned char>(byte));
+    return ((zeroWhereEqual - EveryByte) & ~zeroWhereEqual & HighBits) != 0;
+}
+
+// Whether the field can go as it stands: no separator, no line break and nothing beyond ASCII.
+// Most fields are numbers and ids, and a line is joined into a block whole, so it is read eight
+// bytes at a time.
+bool IsPlain(std::string_view field, char separator) {
+    std::size_t index = 0;
+    for (; index + sizeof(std::uint64_t) <= field.size(); index += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, field.data() + index, sizeof word);
+        if ((word & HighBits) != 0 || HasByte(word, separator) || HasByte(word, '\n') ||
+            HasByte(word, '\r')) {
+            return false;
+        }
+    }
+    for (; index < field.size(); ++index) {
+        const char c = field[index];
+        if ((c & 0x80) != 0 || c == separator || c == '\n' || c == '\r') return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void Joiner::Add(std::string_view field) {
     if (!empty) text += separator;
     empty = false;
+    if (IsPlain(field, separator)) {
+        text += field;
+        return;
+    }
     const std::size_t start = text.size();
     text += field;
     bool ascii = true;
@@ -31,7 +69,13 @@ void Joiner::Add(std::string_view field) {
 void Joiner::Add(int64_t number) {
     char digits[24];  // without the allocation of std::to_string
     const char* end = std::to_chars(digits, std::end(digits), number).ptr;
-    Add(std::string_view(digits, end));
+    // Digits and a sign are plain beside every separator but those.
+    if (separator == '-' || (separator >= '0' && separator <= '9')) {
+        return Add(std::string_view(digits, end));
+    }
+    if (!empty) text += separator;
+    empty = false;
+    text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void Joiner::Add(float number) {

@@ -3,6 +3,7 @@
 #include "core/development_build.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "core/parse.h"
 #include "navigation/chart.h"
 #include "net/certificates.h"
 #include "server/developer_access.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float TradersPlanningMs = 3;  // of a tick
 constexpr std::string_view DrillFile = "arena_drill.txt";
+constexpr std::string_view ArenaSeedFile = "arena_seed.txt";
 // Further behind than this, the lost steps are given up and not made up for in a rush.
 constexpr double MostLagSeconds = 1;
 
@@ -103,6 +105,12 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
     // The drill's squadron, which the arena's players may be told to expect.
     game.realm.battles->arena.drillSquadron =
         TryReadFile(options.dataFolder / DrillFile).value_or("");
+    // One seed for every arena battle, so that a battle can be measured again as the same fight.
+    if (const auto seed = TryReadFile(options.dataFolder / ArenaSeedFile)) {
+        const auto number = TryParseInt64(*seed);
+        if (!number) throw std::runtime_error(Format("{0} holds no number", ArenaSeedFile));
+        game.realm.battles->arena.seed = static_cast<std::uint64_t>(*number);
+    }
     sockets.emplace(SocketOptions(options, playersOnline));
     listening({options.listen.host, sockets->Port()});
 

@@ -79,7 +79,8 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
     // Each battle its own chance. The numbers of battles may begin again after a restart, and a
     // seed made of them gave the first drill of every run the same fight. The seed is kept with
     // the set-up, so that the battle can still be fought again.
-    const auto seed = NumberAt<std::uint64_t>(SecureRandomBytes(sizeof(std::uint64_t)), 0);
+    const auto seed =
+        arena.seed.value_or(NumberAt<std::uint64_t>(SecureRandomBytes(sizeof(std::uint64_t)), 0));
     auto made = Korvane::Battle::MakeScenario(scenario, seed);
     if (!made) return Wire::ArenaError::BadScenario;
     if (scenario == Korvane::Battle::ScenarioCount) {

@@ -17,8 +17,10 @@
 #include "server/store.h"
 #include "simulation/shipping/settling_gateway.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace Korvane::Server {
@@ -51,6 +53,9 @@ struct ArenaRules {
     int mostBattles = 16;
     // The drill's squadron: lines of "class" or "class name", or empty for the scenario's own.
     std::string drillSquadron;
+    // Every battle's seed in place of one of its own, so that a measured battle is the same
+    // fight each time.
+    std::optional<std::uint64_t> seed;
 };
 
 class LiveBattles final : public BattleGateway {

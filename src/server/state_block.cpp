@@ -177,17 +177,19 @@ Wire::Block StateBlock(WorldSim& sim, const Player& player) {
 
 Wire::Market MarketLine(WorldSim& sim, Captain& captain, const PortData& port) {
     Wire::Market line{.port = port.id, .portName = port.name};
+    const int freeHold = FreeHold(captain);
     for (const GoodDef& good : Eco::Goods()) {
         const bool locked = Sells(sim, port, good) && !IsOpen(sim, port, good);
-        line.quotes.push_back({.good = good.id,
-                               .name = good.name,
-                               .buy = BuyPrice(sim, captain, port, good),
-                               .sell = SellPrice(sim, captain, port, good),
-                               .stock = FloorToInt(State(sim, port).stock[good]),
-                               .limit = {{.most = MaxBuy(sim, captain, port, good),
-                                          .reason = locked ? Wire::TradeLimit::PortTooSmall : 0}},
-                               .trend = PriceTrend(sim, port, good),
-                               .purchasable = Purchasable(sim, captain, port, good)});
+        const int most = MaxBuy(sim, captain, port, good);
+        line.quotes.push_back(
+            {.good = good.id,
+             .name = good.name,
+             .buy = BuyPrice(sim, captain, port, good),
+             .sell = SellPrice(sim, captain, port, good),
+             .stock = FloorToInt(State(sim, port).stock[good]),
+             .limit = {{.most = most, .reason = locked ? Wire::TradeLimit::PortTooSmall : 0}},
+             .trend = PriceTrend(sim, port, good),
+             .purchasable = Purchasable(sim, captain, port, good, most, freeHold)});
     }
     for (const PortNeed& need : State(sim, port).needs) {
         if (need.IsOpenOn(Days(sim))) {

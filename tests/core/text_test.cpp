@@ -55,12 +55,24 @@ TEST(Format, PlainPatternsWriteWhatTheGeneralReaderWrites) {
         const double value = index < std::ssize(edges)
                                  ? edges[index]
                                  : mantissa(random) * std::pow(10.0, exponent(random));
-        for (const std::string places : {"", ".#", ".##", ".######"}) {
+        for (const std::string places : {"", ".#", ".##", ".###", ".######"}) {
             ASSERT_EQ(ToText(value, "0" + places), ToText(value, "#0" + places))
                 << value << " " << places;
             const float single = static_cast<float>(value);
             ASSERT_EQ(ToText(single, "0" + places), ToText(single, "#0" + places))
                 << single << " " << places;
+        }
+    }
+    // Halves at the last place, and the doubles beside them, which are worked digit by digit.
+    std::uniform_int_distribution<std::int64_t> units(0, 99'999'999);
+    for (int index = 0; index < 20000; ++index) {
+        const int places = index % 7;
+        const double half = (static_cast<double>(units(random)) + 0.5) / std::pow(10.0, places);
+        const std::string pattern = places == 0 ? "0" : "0." + std::string(places, '#');
+        for (const double value : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9),
+                                   half * (1 + 2e-9), -half}) {
+            ASSERT_EQ(ToText(value, pattern), ToText(value, "#" + pattern))
+                << value << " " << pattern;
         }
     }
 }

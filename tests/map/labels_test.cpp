@@ -1,3 +1,4 @@
+#include "core/scope.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "map/camera/fleet_camera.h"
@@ -12,6 +13,7 @@
 #include "map/ports/port_labels.h"
 #include "navigation/ports.h"
 #include "simulation/core/startup.h"
+#include "stage/helm_view.h"
 #include "support/map_scene.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +130,24 @@ TEST_F(MapLabels, MakeWayForNearerOnes) {
     EXPECT_EQ(Hits()[1].area.width, first.width);
     EXPECT_LT(Hits().back().area.width, first.width / 3);
     EXPECT_EQ(FleetLabels::PickAll(Hits().back().area.Center(), 1).size(), 8);
+}
+
+// In the helm view a label gives way to the view's own medals, in full and in brief alike.
+TEST_F(MapLabels, GiveWayToTheHelmsMedals) {
+    scene.AddFleet({-60, 40});
+    scene.Frame(2);
+    ASSERT_EQ(Hits().size(), 1u);
+    const Rect label = Hits()[0].area;
+    const Rect medal = Rect::Centered({label.x + 4, label.Center().y}, 16, 16);
+    HelmView3D::Covers.Connect([&](Vec2 point) { return medal.Contains(point); });
+    {
+        const ScopedValue helm(HelmView3D::On, true);
+        scene.Frame(2);
+        EXPECT_TRUE(Hits().empty());
+    }
+    HelmView3D::Covers.Disconnect();
+    scene.Frame(2);
+    EXPECT_EQ(Hits().size(), 1u);
 }
 
 TEST_F(MapLabels, ArePickedByLabelOrShipUnlessFilteredOut) {

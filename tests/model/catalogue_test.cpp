@@ -74,6 +74,7 @@ TEST(ShipClasses, EveryOneCanBeArmedLoadedAndFoughtPlainOrGraded) {
     ASSERT_EQ(Eco::Ships().size(), 27u);
     Random random(1);
     for (const ShipClass& plain : Eco::Ships()) {
+        EXPECT_EQ(Eco::Ship(plain.id), &plain);
         for (const std::string& id : {plain.id, ShipGrade::Roll(random, plain.id, 'w', 2, "goa")}) {
             SCOPED_TRACE(id);
             const Captain captain = NoviceWith({id});

@@ -1,6 +1,7 @@
 #include "navigation/sea.h"
 
 #include "model/captain.h"
+#include "model/game_clock.h"
 #include "model/ship.h"
 #include "navigation/small_sea.h"
 
@@ -46,6 +47,23 @@ TEST(Sea, LandToWindwardSheltersMost) {
     EXPECT_FLOAT_EQ(Sea::Shelter(chart->grid, southOfTheRock, 350), 0.25f);
     EXPECT_FLOAT_EQ(Sea::Shelter(chart->grid, southOfTheRock, 180), 0.4f);
     EXPECT_FLOAT_EQ(Sea::Shelter(chart->grid, SmallSea::At(50, 50), 0), 1);
+}
+
+// A fleet reads the wind and the sea at once: they are what each gives alone, on either side of
+// the map's seam too.
+TEST(Sea, TheWindBesideTheSeaIsTheWindItself) {
+    const auto chart = SmallSea().Fill({100, 101}, {100, 101}).Build();
+    GameClock clock;
+    for (const Vec2& point : {SmallSea::At(100, 99), SmallSea::At(20, 30), Vec2{-15.5f, 2000},
+                              Vec2{GeoMath::WorldWidth + 3.25f, 9000}}) {
+        for (int day = 0; day < 3; ++day, clock.totalDays += 7.3) {
+            const auto [wind, sea] = Sea::WindAndSeaNow(chart->grid, clock, point);
+            const WindSample alone = Wind::Now(clock, point);
+            EXPECT_EQ(wind.from, alone.from);
+            EXPECT_EQ(wind.strength, alone.strength);
+            EXPECT_EQ(sea.height, Sea::Now(chart->grid, clock, point).height);
+        }
+    }
 }
 
 TEST(Sea, StormsPeakInEachHemispheresWinter) {

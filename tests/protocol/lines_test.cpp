@@ -6,6 +6,7 @@
 #include "protocol/command_lines.h"
 #include "protocol/developer_lines.h"
 #include "protocol/fleet_lines.h"
+#include "protocol/joining.h"
 #include "protocol/linking_lines.h"
 #include "protocol/notice_lines.h"
 #include "protocol/palace_lines.h"
@@ -470,6 +471,31 @@ TEST(Lines, NoTextCanShiftAFieldOrStartALine) {
                          .ships = {{.cls = "fluyt", .name = hostile}},
                          .management = {{.log = hostile, .label = "last"}}};
     EXPECT_EQ(Read<Caravans>(Write(Caravans{{car}}))->rows.at(0).management->label, "last");
+}
+
+// A field is read eight bytes at a time, so its separator, line break or byte beyond ASCII is
+// sought at every place of a whole word and of the tail after it.
+TEST(Lines, AFieldIsBlankedAndMendedWhereverItsByteLies) {
+    constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    for (int length = 1; length <= 17; ++length) {
+        const std::string plain(length, 'x');
+        EXPECT_EQ(Row('|', "k", plain), "k|" + plain);
+        for (int at = 0; at < length; ++at) {
+            for (const char blanked : {'|', '\n', '\r'}) {
+                std::string field = plain;
+                field[at] = blanked;
+                std::string expected = plain;
+                expected[at] = ' ';
+                EXPECT_EQ(Row('|', field), expected) << length << " at " << at;
+            }
+            std::string garbled = plain;
+            garbled[at] = '\xff';
+            EXPECT_EQ(Row('|', garbled),
+                      plain.substr(0, at) + std::string(Replacement) + plain.substr(at + 1))
+                << length << " at " << at;
+        }
+    }
+    EXPECT_EQ(Row(',', "a|b;c", "d"), "a|b;c,d");
 }
 
 }  // namespace

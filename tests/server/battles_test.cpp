@@ -597,17 +597,26 @@ TEST_F(Arena, ABattleWaitsAWhileForItsClient) {
     EXPECT_EQ(Live().Count(), 1);
 }
 
-// The first drill after each start was once the same fight, lost every time.
-TEST_F(Arena, EachBattleHasItsOwnSeed) {
-    std::set<double> seeds;
-    for (int run = 0; run < 2; ++run) {
-        LineClient& client = Open();
-        client.Send("arena_start|6");
-        const Json first = ParseJson(client.Await<Wire::BattleSegment>().json);
-        seeds.insert(first["meta"]["seed"].get<double>());
-        Crash();
+// The first drill after each start was once the same fight, lost every time. A seed that the
+// server is given holds for every battle, so that one can be measured again.
+TEST_F(Arena, EachBattleHasItsOwnSeedUnlessOneIsGiven) {
+    for (const std::optional<std::uint64_t> given : {std::optional<std::uint64_t>(), {7919}}) {
+        std::set<std::uint64_t> seeds;
+        for (int run = 0; run < 2; ++run) {
+            Connect();
+            Live().arena.seed = given;
+            LineClient& client = Open();
+            client.Send("arena_start|6");
+            const Json first = ParseJson(client.Await<Wire::BattleSegment>().json);
+            seeds.insert(first["meta"]["seed"].get<std::uint64_t>());
+            Crash();
+        }
+        if (given) {
+            EXPECT_EQ(seeds, std::set{*given});
+        } else {
+            EXPECT_EQ(seeds.size(), 2u);
+        }
     }
-    EXPECT_EQ(seeds.size(), 2u);
 }
 
 // The arena's client closes each turn five seconds before its segment has played, and has no

@@ -1,5 +1,6 @@
 // A mark on a ship's hull in a battle: a flat colour in the day's light and haze, drawn in front
 // of the planking under it. _OffF and _OffU, both negative, draw it that many steps nearer the eye.
+#pragma keywords NO_FOG_OF_WAR NO_HAZE
 #pragma cull none
 #pragma default _Color 1 1 1 1
 

@@ -2,6 +2,7 @@
 // mirrors the sky and fades into the haze. It takes the battle's daylight. The sky and the haze are
 // found for each vertex, which the curved sea's grid has in plenty near the eye; only the ripples
 // and the sun's glint are found for each pixel.
+#pragma keywords NO_HAZE
 #pragma default _Wind 0 1 0.5 0
 
 #include "world.glsl"

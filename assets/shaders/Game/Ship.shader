@@ -6,7 +6,7 @@
 //   _OarOn   it is a bank of oars
 //   TORN     the sails show _DmgK of damage
 //   _HoleN   they have the holes of _Holes
-#pragma keywords _UseTex _SailOn _OarOn TORN _HoleN NO_FOG_OF_WAR NO_CLOUD_SHADOW
+#pragma keywords _UseTex _SailOn _OarOn TORN _HoleN NO_FOG_OF_WAR NO_CLOUD_SHADOW NO_HAZE
 // Bit 4 marks a ship's pixels for Game/ShipCap. Materials under water add the sea's bit 1.
 #pragma stencil always 4 replace
 #pragma default _Color 1 1 1 1

@@ -5,7 +5,7 @@
 // along the wake and across it (-1 to 1), then gives its age in seconds, and on a ridge its height.
 //
 //   _Q  the foam has a second, finer layer
-#pragma keywords _Q
+#pragma keywords _Q NO_FOG_OF_WAR NO_CLOUD_SHADOW NO_HAZE
 #pragma queue 2900
 #pragma blend one one_minus_source_alpha
 #pragma depth_write off

@@ -469,9 +469,14 @@ void FilmCamera::UpdateCameraTop() {
         UpdateCameraDir(true);
         return;
     }
-    const float a = std::max(0.5f, cam->Aspect()) * Tan20;
+    // Upright, the view widens until it spans as many degrees across as a wide screen's does.
+    const float aspect = std::max(0.5f, cam->Aspect());
+    const float tanHalf = aspect < 1 ? Tan20 / aspect : Tan20;
+    const float fov = 2 * std::atan(tanHalf) / DegToRad;
+    const float high = TopFramedShare * tanHalf;
+    const float wide = TopFramedShare * aspect * tanHalf;
     const float altitude = std::clamp(
-        std::max((0.5f * (v1 - v0) + TopMarginM) / Tan20, (0.5f * (u1 - u0) + TopMarginM) / a),
+        std::max((0.5f * (v1 - v0) + TopMarginM) / high, (0.5f * (u1 - u0) + TopMarginM) / wide),
         TopAltMin, TopAltMax);
     const Quat target = LookRotation(Vec3(0, 0, 1), Vec3(sn, cs, 0));
     if (!topInit) {
@@ -487,7 +492,7 @@ void FilmCamera::UpdateCameraTop() {
     const float k = 1 - std::exp(-3.2f * dt);
     topPos += (Vec3(centre, SeaZ - altitude / zoom) - topPos) * k;
     topRot = Slerp(topRot, target, k);
-    topFov += (TopFovDeg - topFov) * k;
+    topFov += (fov - topFov) * k;
     Place(topPos, topRot, topFov);
 }
 

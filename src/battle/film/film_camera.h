@@ -53,10 +53,13 @@ public:
     static constexpr float UserPitchMax = 70;
     static constexpr float UserZoomMin = 0.45f;
     static constexpr float UserZoomMax = 2.5f;
-    static constexpr float TopFovDeg = 40;
+    static constexpr float TopFovDeg = 40;  // of the top view's height on a wide screen
     static constexpr float TopMarginM = 90;
+    // The share of the view's height and width, about its middle, that the top view frames the
+    // ships in: the HUD's bars along the edges take the rest.
+    static constexpr float TopFramedShare = 0.7f;
     static constexpr float TopAltMin = 160;
-    static constexpr float TopAltMax = 3200;
+    static constexpr float TopAltMax = 4000;  // the markers are drawn to a depth of 4200
     static constexpr float BackBlendS = 1.4f;
 
     static constexpr float OrderHoldS = 0.25f;  // a press held this long becomes an order

@@ -37,7 +37,8 @@ BattleCompass3D* BattleCompass3D::Attach(BattleFilm& f, const BattleRecording* r
     return &compass;
 }
 
-BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft) {
+BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft,
+                                                float controlsTop) {
     Place place;
     const float least = std::min(W, H);
     place.u = std::clamp(least / 720, 1.0f, 3.0f);
@@ -47,6 +48,7 @@ BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft
     place.anchor.x = 8 * u + 1.32f * place.d + std::max(0.0f, safeLeft);
     place.anchor.y = H - 6 - (portrait ? 198 * u : 0) - (portrait ? 20 * u : 80 * u) -
                      RetreatRow * u - 0.55f * place.d;
+    if (controlsTop > 0) place.anchor.y = std::min(place.anchor.y, controlsTop - 0.55f * place.d);
     return place;
 }
 
@@ -127,7 +129,7 @@ void BattleCompass3D::Draw() {
     W = static_cast<float>(Screen::Width());
     H = static_cast<float>(Screen::Height());
 
-    const Place place = PlaceOn(W, H, Screen::SafeArea().x);
+    const Place place = PlaceOn(W, H, Screen::SafeArea().x, ControlsTop ? ControlsTop() : 0);
     const Ray ray = cam->ScreenRay({place.anchor.x, H - place.anchor.y});
     if (ray.direction.z < 0.02f) return;
     const float t = (SeaZ - ray.origin.z) / ray.direction.z;

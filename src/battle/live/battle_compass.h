@@ -33,14 +33,18 @@ public:
 
     static BattleCompass3D* Attach(BattleFilm& f, const BattleRecording* r);
 
+    // The top of a control that the HUD shows over the compass's place for a while, in pixels
+    // from the top, or 0 for none; the compass keeps above it. Unset counts as none.
+    static inline std::function<float()> ControlsTop;
+
     // Where on the screen the compass sits and how large, for a screen of W x H pixels whose safe
-    // area begins `safeLeft` pixels from the left.
+    // area begins `safeLeft` pixels from the left, above `controlsTop` when that is above 0.
     struct Place {
         float u = 1;     // the scale of the letters
         float d = 44;    // the radius on the screen, in pixels
         Vec2 anchor{0};  // the centre, in pixels from the top left
     };
-    static Place PlaceOn(float W, float H, float safeLeft);
+    static Place PlaceOn(float W, float H, float safeLeft, float controlsTop = 0);
 
     // The point at `bearingDeg` and `r` from `centre` on the water; bearing 0 is +y, 90 is +x.
     static Vec3 Pt(Vec3 centre, float bearingDeg, float r);

@@ -8,6 +8,7 @@
 #include "core/maths.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
+#include "engine/gui/text.h"
 #include "engine/gui/widgets.h"
 #include "engine/platform/screen.h"
 #include "ui/kit/metrics.h"
@@ -40,6 +41,8 @@ bool Portrait() {
 float Edge() {
     return Max(U(), 1.0f);
 }
+
+constexpr int SmallestStrip = 7;  // pixels of the status line's letters
 
 TextStyle Style(float size, bool bold = false, Anchor anchor = Anchor::UpperLeft,
                 bool wrap = false) {
@@ -225,17 +228,22 @@ void DrawLoadingClassic(BattleLive& s) {
 void DrawOverlay(BattleLive& s) {
     const double t = BattleLive::Seconds();
     const float u = U();
+    const Rect exit{W() - 4 - 54 * u, 2, 54 * u, 22 * u};
     if (Gui::Repainting()) {
-        const Rect strip{2, 2, Min(420 * u, W() - 4), 16 * u};
+        // The strip ends short of Exit, and its line shrinks to fit it on a narrow screen.
+        const float room = (s.ExitShown() ? exit.x - 4 : W()) - 4;
+        const Rect strip{2, 2, Min(420 * u, room), 16 * u};
         Gui::Fill(strip, {0, 0, 0, 0.35f});
         const std::string rtt = s.rttLast < 0 ? "-" : Format("{0:0}", s.rttLast);
-        Gui::Label(
-            strip,
-            Format("{0}  t {1:0}/{2:0}  fps {3:0} p95 {4:0}ms  seg {5}/{6}  margin {7:0.0}s  rtt "
-                   "{8}ms  stalls {9}",
-                   s.status, s.tPlay, s.rec.Duration(), s.avgFps, s.p95ms, s.arrive.size(),
-                   s.segCount, s.marginLast, rtt, s.stalls),
-            Style(10, false, Anchor::MiddleLeft), Colors::White);
+        const std::string line = Format(
+            "{0}  t {1:0}/{2:0}  fps {3:0} p95 {4:0}ms  seg {5}/{6}  margin {7:0.0}s  rtt "
+            "{8}ms  stalls {9}",
+            s.status, s.tPlay, s.rec.Duration(), s.avgFps, s.p95ms, s.arrive.size(), s.segCount,
+            s.marginLast, rtt, s.stalls);
+        TextStyle style = Style(10, false, Anchor::MiddleLeft);
+        while (style.size > SmallestStrip && Gui::TextSize(line, style).x > strip.width)
+            --style.size;
+        Gui::Label(strip, line, style, Colors::White);
     }
     // Where no HUD gives orders (a battle watched as a stream, or the HUD switched off), three
     // empty boxes hold its place along the bottom.
@@ -258,7 +266,6 @@ void DrawOverlay(BattleLive& s) {
                    Style(16, false, Anchor::MiddleCenter, true), Colors::White);
     }
     if (s.ExitShown()) {
-        const Rect exit{W() - 4 - 54 * u, 2, 54 * u, 22 * u};
         if (Gui::Button(exit, "Exit", Style(12, true))) {
             s.Close();
             return;

@@ -13,6 +13,7 @@
 #include "model/captain.h"
 #include "stage/battle_screen.h"
 #include "stage/game_ui.h"
+#include "stage/helm_view.h"
 
 #include <ranges>
 
@@ -48,8 +49,9 @@ public:
         origin = label.anchor + LabelOffset * u;
         yields = AntiOverlap && !label.focused;
         if (label.fleet.detail == Detail::Far) return DrawIconOnly();
-        if (const std::optional<Rect> area = RoomForFull(label.fleet.detail))
-            return DrawFull(*area);
+        if (const std::optional<Rect> area = RoomForFull(label.fleet.detail)) {
+            if (!OnHelmControls(*area)) return DrawFull(*area);
+        }
         DrawCompact();
     }
 
@@ -92,6 +94,16 @@ private:
         return layout.Nudge(area, 2 * area.height).value_or(area);
     }
 
+    // The helm view's own medals stand along the sides of the screen; a label there gives way.
+    static bool OnHelmControls(const Rect& area) {
+        if (!HelmView3D::On || !HelmView3D::Covers.Connected()) return false;
+        for (float x = area.x;; x = Min(x + 0.5f * area.height, area.Right())) {
+            for (const float y : {area.y, area.Center().y, area.Bottom()})
+                if (HelmView3D::Covers({x, y})) return true;
+            if (x >= area.Right()) return false;
+        }
+    }
+
     void DrawBox(const Rect& area, bool full) {
         layout.Add(area, full);
         hits.push_back({captain, area});
@@ -126,6 +138,7 @@ private:
         const float height = 4 * u + icon.y;
         const Rect area =
             RoomForSmall({origin.x, origin.y - height / 2, 8 * u + icon.x + countWidth, height});
+        if (OnHelmControls(area)) return;
         DrawBox(area, false);
         DrawIcon({area.x + 3 * u, area.y + 2 * u, icon.x, icon.y});
         const Rect rest(area.x + 5 * u + icon.x, area.y, countWidth, height);
@@ -142,6 +155,7 @@ private:
         const Rect area =
             RoomForSmall({origin.x, origin.y - 2 * u, icon.x + countWidth, icon.y + 4 * u});
         const Rect iconArea(area.x, area.y + 2 * u, icon.x, icon.y);
+        if (OnHelmControls(area)) return;
         layout.Add(area, false);
         hits.push_back({captain, iconArea});
         DrawIcon(iconArea);

@@ -99,9 +99,8 @@ float CrewFactor(const Captain& captain) {
     return needed > 0 ? 0.5f + 0.5f * Min(static_cast<float>(Crew(captain)) / needed, 1) : 1;
 }
 
-void SetTopSpeed(const WorldSim& sim, Seat& seat, SeaState sea, float dt) {
+void SetTopSpeed(const WorldSim& sim, Seat& seat, WindSample wind, SeaState sea, float dt) {
     Captain& captain = *seat.captain;
-    const WindSample wind = Wind::Now(sim.clock, captain.pos);
     const bool oared = AllOared(captain);
 
     SpeedFactors& speed = HumanOf(seat).speed;
@@ -139,12 +138,14 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
         PassTimeAtSea(sim, captain, seat.fleet.Position(), seaDays);
     }
 
-    SeaState sea = Sea::Now(sim.chart->grid, sim.clock, captain.pos);
+    // The wind that raised the sea is the one that he sails by: he lies where both were read.
+    const auto [wind, seaHere] = Sea::WindAndSeaNow(sim.chart->grid, sim.clock, captain.pos);
+    SeaState sea = seaHere;
     sea.height = Max(sea.height, HumanOf(seat).stormWaves);
     if (!seat.Current) {
         RideOutSea(sim, seat, sea, seaDays * HumanOf(seat).seaDamageShare);
     }
-    SetTopSpeed(sim, seat, sea, dt);
+    SetTopSpeed(sim, seat, wind, sea, dt);
     seat.fleet.SetShips(Count(captain.ships));
     seat.fleet.Hidden = seat.Current != nullptr;
     seat.discoverRadius = DiscoveryRadius(captain);

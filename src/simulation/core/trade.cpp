@@ -253,8 +253,15 @@ const PortData* Here(const WorldSim& sim, const Captain& captain, Refusal& refus
 }
 
 int Purchasable(WorldSim& sim, Captain& buyer, const PortData& port, const GoodDef& good) {
-    const int allowed = MaxBuy(sim, buyer, port, good);
-    const int freeHold = Hold(buyer) - buyer.CargoUsed();
+    return Purchasable(sim, buyer, port, good, MaxBuy(sim, buyer, port, good), FreeHold(buyer));
+}
+
+int FreeHold(const Captain& captain) {
+    return Hold(captain) - captain.CargoUsed();
+}
+
+int Purchasable(WorldSim& sim, Captain& buyer, const PortData& port, const GoodDef& good,
+                int allowed, int freeHold) {
     if (!Sells(sim, port, good) || allowed < 1 || freeHold < 1) {
         return 0;
     }
@@ -280,7 +287,7 @@ Refusal Buy(WorldSim& sim, Captain& buyer, std::string_view goodId, int qty) {
         AvailRecord(sim, buyer, *port, *good, 0);
         return "The port no longer sells this good in such quantity.";
     }
-    const int freeHold = Hold(buyer) - buyer.CargoUsed();
+    const int freeHold = FreeHold(buyer);
     if (freeHold < 1) {
         return "The hold is full.";
     }

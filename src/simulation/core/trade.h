@@ -30,6 +30,12 @@ Refusal NotBoughtHere(WorldSim& sim, const PortData& port, const GoodDef& good);
 
 // The units that an order of any size would buy now: the limit, the hold and the purse all count.
 int Purchasable(WorldSim& sim, Captain& buyer, const PortData& port, const GoodDef& good);
+// The same from the port's limit (`MaxBuy`) and the free hold, which a market of many goods finds
+// once for all of them.
+int Purchasable(WorldSim& sim, Captain& buyer, const PortData& port, const GoodDef& good,
+                int allowed, int freeHold);
+// The tons of cargo that the hold still takes.
+int FreeHold(const Captain& captain);
 
 // Buys as many of `qty` units as stock, hold and purse allow. A refusal changes nothing.
 [[nodiscard]] Refusal Buy(WorldSim& sim, Captain& buyer, std::string_view goodId, int qty);

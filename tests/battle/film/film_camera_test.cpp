@@ -417,8 +417,9 @@ TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShip) {
     Frames(400);
     Camera& cam = *film.Cam();
     EXPECT_GT(cam.Object().Forward().z, 0.999f) << "straight down";
-    // 300 m from the first to the last ship: (150 + 90) / tan 20 degrees over the sea.
-    EXPECT_NEAR(BattleFilm::SeaZ - cam.Object().Position().z, 240 / 0.36397022f, 2);
+    // 300 m from the first to the last ship, framed in the middle 70 % of the view's height, clear
+    // of the HUD's bars: (150 + 90) / (0.7 tan 20 degrees) over the sea.
+    EXPECT_NEAR(BattleFilm::SeaZ - cam.Object().Position().z, 240 / (0.7f * 0.36397022f), 2);
     EXPECT_NEAR(cam.Object().Position().y, 150, 1);
     EXPECT_NEAR(cam.fieldOfView, 40, 0.01f);
 }

@@ -621,6 +621,23 @@ TEST(LiveScreens, ASideTooLongForItsBoxCountsTheRest) {
     EXPECT_EQ(KindText("trader"), "Merchants");
 }
 
+// The status strip along the top ends short of Exit, upright too, and its line stays within it.
+TEST(LiveScreens, TheStatusStripLeavesExitClear) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        OffscreenEngine engine(size.x, size.y);
+        GuiLayer layer(SessionDepth, DrawSessionScreens);
+        BattleLive::Begin([](std::string) {}, 2);
+        engine.Frame();
+        const auto status = Gui::FindText("stalls");
+        ASSERT_TRUE(status && Gui::FindText("Exit"));
+        const float u = std::clamp(size.y / 720.0f, 1.0f, 3.0f);
+        const Rect exit{size.x - 4 - 54 * u, 2, 54 * u, 22 * u};
+        EXPECT_FALSE(status->area.Overlaps(exit)) << size.x;
+        BattleLive::I->Close();
+        BattleLive::Reap();
+    }
+}
+
 // The overlay over the film is drawn flat in either look: where no HUD gives orders its three
 // empty boxes hold the bottom edge, and the result stands in a framed box.
 TEST(LiveScreens, TheOverlayOverTheFilmIsFlat) {

@@ -386,6 +386,28 @@ void ExpectLegibleWhileLocked(OffscreenEngine& engine, Vec2 size) {
         Rect::Centered(compass.anchor, 2.4f * compass.d, 1.1f * compass.d).Overlaps(retreat));
 }
 
+// Once the enemy has fled, the wind compass rises over the button that ends the pursuit.
+void ExpectTheCompassClearOfStopPursuit(OffscreenEngine& engine, BattleRecording& rec, Vec2 size) {
+    rec = BattleRecording::Parse(Battle(R"(, "ctl": {"t": 0, "canStop": 1})"));
+    engine.Frame(2);
+    const auto stop = Gui::FindText("Stop Pursuit — Victory (Enemy Fled)");
+    ASSERT_TRUE(stop);
+    const float u = std::clamp(std::min(size.x, size.y) / 720, 1.0f, 3.0f);
+    // The button spans the panel and is one button high.
+    const Rect button = Rect::Centered(stop->area.Center(), 0.9f * size.x, 60 * u);
+    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0, BattleOverlay::pursuitTop);
+    EXPECT_FALSE(
+        Rect::Centered(compass.anchor, 2.4f * compass.d, 1.1f * compass.d).Overlaps(button));
+}
+
+TEST_F(HudOnScreen, TheCompassKeepsClearOfStopPursuit) {
+    ExpectTheCompassClearOfStopPursuit(*engine, rec, size);
+}
+
+TEST_F(HudUpright, TheCompassKeepsClearOfStopPursuit) {
+    ExpectTheCompassClearOfStopPursuit(*engine, rec, size);
+}
+
 TEST_F(HudOnScreen, DoctrineCardsSendTheChoice) {
     ASSERT_TRUE(engine->Tap("STANCE"));
     ASSERT_TRUE(engine->Tap("Aggressive"));

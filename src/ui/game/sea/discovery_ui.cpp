@@ -12,6 +12,7 @@
 #include "quests/discoveries.h"
 #include "stage/battle_screen.h"
 #include "stage/directors.h"
+#include "stage/helm_view.h"
 #include "stage/hub.h"
 #include "stage/start_views.h"
 #include "ui/game/dialogs.h"
@@ -141,10 +142,31 @@ bool Medal(const Rect& area, const TexturePtr& icon, std::string_view caption, b
     return GlassUi::MedalBtn(area, icon, caption, selected);
 }
 
+// The helm view has a column of medals of its own along the right; ours stand left of it, their
+// captions too.
+Rect ClearOfTheHelm(Rect medal) {
+    if (!HelmView3D::On || !HelmView3D::Covers.Connected()) return medal;
+    const auto covered = [](const Rect& area) {
+        for (float x = area.x; x <= area.Right(); x += 8 * Dp()) {
+            for (const float y : {area.y, area.Center().y, area.Bottom()})
+                if (HelmView3D::Covers({x, y})) return true;
+        }
+        return false;
+    };
+    const auto withCaption = [](const Rect& area) {
+        return Rect::FromEdges(area.x - 40 * Dp(), area.y, area.Right() + 40 * Dp(),
+                               area.Bottom() + 24 * Dp());
+    };
+    while (covered(withCaption(medal)) && medal.x > Screen::Width() / 2.0f)
+        medal.x -= 8 * Dp();
+    return medal;
+}
+
 void DrawSeaButtons() {
     const float dp = Dp();
     const float side = Max(56 * dp, 64);
-    Rect medal{Screen::Width() - side - 18 * dp, 0.42f * Screen::Height(), side, side};
+    Rect medal =
+        ClearOfTheHelm({Screen::Width() - side - 18 * dp, 0.42f * Screen::Height(), side, side});
 
     if (const QuestState& state = Quests::Mine(); state.sight) {
         if (Medal(medal, IcoSpyglass(), QText::Look(), true)) Inspect(*state.sight);

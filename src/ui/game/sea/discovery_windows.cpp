@@ -26,13 +26,22 @@ struct WindowParts {
     Rect rightButton;
 };
 
-WindowParts DrawWindow(std::string_view title, float heightShare) {
-    const float dp = Dp();
-    const float margin = 18 * dp;
+constexpr float MarginDp = 18;
+
+float BoxWidth() {
     const Rect screen = Screen::Bounds();
-    const Rect box = Rect::Centered(
-        screen.Center(), Min(Max(0.62f * screen.width, 320 * dp), screen.width - 24 * dp),
-        Min(Max(heightShare * screen.height, 240 * dp), screen.height - 24 * dp));
+    return Min(Max(0.62f * screen.width, 320 * Dp()), screen.width - 24 * Dp());
+}
+
+// A `bodyHeight` above 0 lowers the box to what its body needs.
+WindowParts DrawWindow(std::string_view title, float heightShare, float bodyHeight = 0) {
+    const float dp = Dp();
+    const float margin = MarginDp * dp;
+    const Rect screen = Screen::Bounds();
+    float height = Min(Max(heightShare * screen.height, 240 * dp), screen.height - 24 * dp);
+    if (bodyHeight > 0)
+        height = Min(height, Max(58 * dp + bodyHeight + 1.5f * margin + 46 * dp, 240 * dp));
+    const Rect box = Rect::Centered(screen.Center(), BoxWidth(), height);
     const Rect inner = box.Inset(margin);
     const Rect heading{inner.x, box.y + 0.6f * margin, inner.width, 34 * dp};
     Backdrop(box);
@@ -85,7 +94,11 @@ void CloseCardWindow() {
 
 void DrawCardWindow() {
     const float px = 16 * Dp();
-    const auto [heading, body, left, right] = DrawWindow(tale.title, 0.6f);
+    // As tall as the longest page needs, so that the box keeps its size from page to page.
+    float tallest = 0;
+    for (const std::string& page : tale.pages)
+        tallest = Max(tallest, GlassUi::TextH(page, px, BoxWidth() - 2 * MarginDp * Dp()));
+    const auto [heading, body, left, right] = DrawWindow(tale.title, 0.6f, tallest + 8 * Dp());
     Txt(body, tale.pages[modalPage], px, GlassUi::Cream, Anchor::UpperLeft, false, true);
 
     const bool last = modalPage + 1 == Count(tale.pages);

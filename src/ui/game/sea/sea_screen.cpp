@@ -1,6 +1,7 @@
 #include "ui/game/sea/sea_screen.h"
 
 #include "map/fleets/fleet_labels.h"
+#include "stage/hub.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
@@ -23,13 +24,14 @@
 #include "ui/game/sea/world_taps.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+#include "ui/game/window.h"
 
 namespace Korvane::GameUI {
 namespace {
 
-// Windows are glass, and the HUD would show through.
+// Windows and the Hub are glass, and the HUD would show through.
 bool WindowOpen() {
-    return panel != Panel::None || !fleetPick.empty() ||
+    return Hub::Open || panel != Panel::None || !fleetPick.empty() ||
            (FleetLabels::NewCard && !target.expired());
 }
 
@@ -73,7 +75,8 @@ void InstallSea() {
 
 void DrawNotices(const Rect& keepClear) {
     DrawPortraitStrip();
-    DrawToast(ChipG().Bottom(), keepClear);
+    // Under a window's header, where its title would otherwise be lost.
+    DrawToast(Max(ChipG().Bottom(), HeaderBottom()), keepClear);
 }
 
 void DrawSea() {

@@ -1,8 +1,11 @@
+#include "engine/gui/drawn_texts.h"
 #include "online/quests.h"
 #include "quests/jobs.h"
 #include "sea_rig.h"
 #include "ui/game/modal.h"
 #include "ui/game/sea/discovery_album.h"
+#include "ui/game/sea/discovery_windows.h"
+#include "ui/kit/glass.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,24 @@ TEST(DiscoveryWindows, TheLogbookLeadsToTheAlbumWhichCoversTheHud) {
         rig.engine.Tap("Back");
         EXPECT_FALSE(DiscoveryUI::AlbumOpen());
         EXPECT_FALSE(Modal());
+    }
+}
+
+// A card window is as tall as its text needs, its buttons close under the text, at either size.
+TEST(DiscoveryWindows, ACardWindowFitsItsText) {
+    constexpr std::string_view Page =
+        "A wall of grey limestone rises out of the strait: the northern Pillar of Hercules, the "
+        "end of the old world.\n\nCategory: Geography · rank C\nThe card goes to your collection.";
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        DiscoveryUI::OpenModal(
+            {"The Rock of Gibraltar", {std::string(Page)}, "Take the card", [] {}});
+        rig.engine.Frame();
+        const auto text = Gui::FindText("A wall of grey limestone");
+        const auto button = Gui::FindText("Take the card");
+        ASSERT_TRUE(text && button);
+        EXPECT_LT(button->area.y - text->area.Bottom(), 60 * GlassUi::Dp()) << size.x;
+        DiscoveryUI::CloseCardWindow();
     }
 }
 

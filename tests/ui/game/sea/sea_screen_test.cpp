@@ -1,5 +1,6 @@
 #include "core/format.h"
 #include "core/scope.h"
+#include "engine/gui/drawn_texts.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
 #include "map/map_install.h"
@@ -138,6 +139,14 @@ TEST_F(SeaScreen, TheHubOpensFromTheCompassOrTheShipCount) {
     EXPECT_EQ(tabs, std::vector{int(Hub::TabFleet)});
     EXPECT_EQ(panel, Panel::None);
     EXPECT_FALSE(MySeat().autopilot.Busy() || MySeat().fleet.Auto());
+}
+
+// The Hub's veil lets the sea show through, but not the sea's controls.
+TEST_F(SeaScreen, TheHubHidesTheHud) {
+    ASSERT_TRUE(Gui::FindText("Days at sea"));
+    const ScopedValue open(Hub::Open, true);
+    engine.Frame(2);
+    EXPECT_FALSE(Gui::FindText("Days at sea"));
 }
 
 // Without sign-out, the exit button asks by its own label for a second tap.
