@@ -2,6 +2,7 @@
 
 #include "app/install.h"
 #include "core/log.h"
+#include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "net/certificates.h"
 #include "online/default_host.h"
@@ -9,6 +10,7 @@
 namespace Korvane {
 
 Game::Game(const GameOptions& options) {
+    Device::ReturnLargeBlocks();
     Folders::UseProfile(options.profile);
     Log::AlsoToFile(Folders::Data() / "ellowmere.log");
     engine_.emplace(options.window);

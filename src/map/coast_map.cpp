@@ -13,13 +13,17 @@ struct Coast {
     TexturePtr picture;
 };
 
-// The decoded pixels go on to the texture, which hands them to the device at its first draw.
+const Coast& Loaded();
+
+// The decoded pixels go on to the texture, which hands them to the device at its first draw; while
+// it rests, the tiles make them again.
 Coast Load() {
     const std::optional<std::string> file = Resources::Read("Geo/coast_field");
     std::optional<Image> pixels = file ? Image::Decode(*file, true) : std::nullopt;
     if (!pixels) pixels = Image(1, 1, PixelFormat::R8);
     Coast coast{.field = TiledBytes(*pixels)};
     coast.picture = Texture::Create(std::move(*pixels), {.wrapU = Wrap::Repeat});
+    coast.picture->RemakeWith([] { return Loaded().field.Picture(); });
     return coast;
 }
 

@@ -4,13 +4,29 @@
 #include "core/maths.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace Korvane {
 namespace {
 
 constexpr int HoursToADay = 24;
 constexpr DateTime FirstJanuary{2026, 11, 1};  // the real day from which the seasons count
+
+// ELLOWMERE_SEASON=1..12 holds the season at that month whatever the date, so that a played test
+// sails the same seas on any day; 0 when it is unset or names no month.
+int HeldSeason() {
+    const char* set = std::getenv("ELLOWMERE_SEASON");
+    if (!set) return 0;
+    const std::string_view text(set);
+    int month = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), month);
+    return error == std::errc{} && end == text.data() + text.size() && month >= 1 && month <= 12
+               ? month
+               : 0;
+}
 
 }  // namespace
 
@@ -26,6 +42,7 @@ int GameClock::CycleSpeed() {
 }
 
 int GameClock::SeasonMonth() const {
+    if (const int held = HeldSeason()) return held;
     static const int firstDay = static_cast<int>(FirstJanuary.Ticks() / TicksPerDay);
     return FloorMod(UtcDay() - firstDay, Count(Months)) + 1;
 }

@@ -7,7 +7,9 @@ namespace Korvane {
 
 namespace BattleLive {
 inline bool Active = false;  // A live battle session exists.
-}
+// Told true as the world hands the screen to a battle's film, and false as it takes it back.
+inline Signal<bool> WorldHidden;
+}  // namespace BattleLive
 
 namespace BattleScreen {
 inline bool LocalShown = false;  // The 2D screen of the local resolver is up.

@@ -31,6 +31,7 @@ TEST(TiledBytes, ReadsAsThePlainGrid) {
         for (int column = 0; column < image.width; ++column)
             ASSERT_EQ(tiled.At(column, row), plain.At(column, row)) << column << ", " << row;
     }
+    EXPECT_EQ(tiled.Picture().bytes, image.bytes);
     // Between cells, across the seam where columns wrap, and past the last row.
     for (const Vec2& cell : {Vec2(3.5f, 3.2f), Vec2(101.3f, 10.8f), Vec2(0.1f, 20.5f),
                              Vec2(image.width - 0.2f, image.height + 3.0f), Vec2(-5.0f, -1.0f)})

@@ -3,6 +3,8 @@
 #include "model/geo_math.h"
 #include "model/wind.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace Korvane {
@@ -17,6 +19,22 @@ TEST(GameClock, TheSeasonMovesAMonthWithEachRealDay) {
         const ManualClock real(today.Ticks());
         EXPECT_EQ((GameClock{.totalDays = 99, .real = &real}.DateText()), date);
     }
+}
+
+TEST(GameClock, APlayedTestCanHoldTheSeason) {
+    const ManualClock real(DateTime{2026, 12, 30}.Ticks());
+    const GameClock clock{.real = &real};
+    struct Case {
+        const char* set;
+        int month;
+    };
+    for (const Case c : {Case{"11", 11}, Case{"1", 1}, Case{"0", 12}, Case{"13", 12},
+                         Case{"6x", 12}, Case{"", 12}}) {
+        setenv("ELLOWMERE_SEASON", c.set, 1);
+        EXPECT_EQ(clock.SeasonMonth(), c.month) << c.set;
+    }
+    unsetenv("ELLOWMERE_SEASON");
+    EXPECT_EQ(clock.SeasonMonth(), 12);
 }
 
 TEST(GameClock, ADayLastsTenMinutes) {

@@ -2,10 +2,11 @@
 # God mode through the real game and its server. Without a code the Hub's promo card refuses and
 # no [GOD] button shows; with one that the operator made, the editor opens, a harbour is saved and
 # a second player's game is given it, and a lane edit is staged, undone, made again and sent. The
-# server's routes take the edits when it next starts. Usage: god_mode.sh ELLOWMERE_DRIVE
+# server's routes take the edits when it next starts. Usage: god_mode.sh ELLOWMERE_DRIVE [WIDTHxHEIGHT]
 set -euo pipefail
 
 drive=$1
+size=${2:-1280x720}
 server=$(dirname "$drive")/ellowmere-server
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 # Both lie in Lisbon, where the Menu opens the Hub.
 prepare() {
     echo "{\"name\": \"$1\"}" > "$work/scene.json"
-    "$drive" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
+    "$drive" --size "$size" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
 }
 
 # Rui keeps the first account; with the same port and data his game joins the same server.
@@ -62,7 +63,7 @@ await_file() {
     return 1
 }
 
-"$drive" --profile "$work/ana" - <<END
+"$drive" --size "$size" --profile "$work/ana" - <<END
 $sign_in
 $promo_card
 type DEV-AAAAA-BBBBB-CCCCC-DDDDD
@@ -83,7 +84,7 @@ lanes_before=$(lanes)
 code=$("$server" --make-developer-code --data "$work/ana/data/server")
 
 # Rui plays meanwhile, and is told of the harbour that Ana saves.
-"$drive" --profile "$work/rui" - > "$work/rui.log" 2>&1 <<END &
+"$drive" --size "$size" --profile "$work/rui" - > "$work/rui.log" 2>&1 <<END &
 $sign_in
 sleep 1
 shot $work/rui_ready.png
@@ -92,7 +93,7 @@ END
 rui=$!
 await_file "$work/rui_ready.png"
 
-"$drive" --profile "$work/ana" - <<END
+"$drive" --size "$size" --profile "$work/ana" - <<END
 $sign_in
 $promo_card
 type $code
@@ -119,7 +120,8 @@ wait Undone. Staged edits: 0
 tap-at 420 560
 wait New Gate node
 tap Delete
-tap-at 637 560
+landscape tap-at 637 560
+portrait tap-at 357 840
 wait marked for deletion.
 tap Send 2
 wait OK: 2 lane edits staged
@@ -131,7 +133,7 @@ wait "$rui"
 grep -q "\[GOD\] the server's harbour of" "$work/rui.log" || { tail -5 "$work/rui.log"; exit 1; }
 
 # The next start of the server takes the staged edit into its lanes.
-"$drive" --profile "$work/ana" - <<END
+"$drive" --size "$size" --profile "$work/ana" - <<END
 $sign_in
 END
 # The lane that Ana marked is gone from the routes; the new gate, which joins nothing, changes none.

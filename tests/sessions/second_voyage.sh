@@ -8,10 +8,21 @@
 # pirates run, and he lets them go. He sails home, saves a rumour to his journal and sells a ship. A
 # second start finds the same captain, gold, ships, paint, orders and journal, in a harbour that can
 # be heard.
-# Usage: second_voyage.sh ELLOWMERE_DRIVE
+# Usage: second_voyage.sh ELLOWMERE_DRIVE [WIDTHxHEIGHT]
 set -euo pipefail
 
 drive=$1
+size=${2:-1280x720}
+read -r screen_width screen_height <<< "${size/x/ }"
+# His own ship lies in the middle of the top view.
+middle_x=$((screen_width / 2)) middle_y=$((screen_height / 2))
+# The minimap and the buttons take the top left corner upright, and the top right one wide; the
+# helm takes the bottom of the screen.
+if ((screen_width > screen_height)); then
+    clear_left=250 clear_right=250 clear_top=150 clear_bottom=200
+else
+    clear_left=60 clear_right=60 clear_top=300 clear_bottom=280
+fi
 here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,7 +48,7 @@ attack() {
     echo 'sleep 2'
     echo 'shot voyage_sea.png'
     echo 'landscape tap-at 1111 106'
-    echo 'portrait tap-at 110 110'
+    echo 'portrait tap-at 41 246'
     echo 'wait Bug'
     echo 'wheel 4'
     echo 'wheel 4'
@@ -76,21 +87,23 @@ attack() {
             tail -1 | tr -d '[]')"
         [[ -n $x ]] || continue
         ((x += width / 2, y += height / 2))
-        if (((x - 640) ** 2 + (y - 360) ** 2 < 100 ** 2 && zoomed < 3)); then
+        if (((x - middle_x) ** 2 + (y - middle_y) ** 2 < 100 ** 2 && zoomed < 3)); then
             # So near his own marker that it would take the tap: drawn in closer.
             echo 'wheel -4'
             ((zoomed += 1))
         elif ((closer)) || ! grep -q '^→ waypoint' <<< "$card"; then
             # The sea most of the way from his ship, in the middle of the view, to theirs.
-            echo "tap-at $((640 + (x - 640) * 6 / 10)) $((360 + (y - 360) * 6 / 10))"
+            echo "tap-at $((middle_x + (x - middle_x) * 6 / 10))" \
+                "$((middle_y + (y - middle_y) * 6 / 10))"
             closer=0
             if [[ -z $charted ]]; then
                 charted=1
                 echo 'sleep 1'
                 echo 'shot voyage_chart.png'
             fi
-        elif ((x > 250 && x < 1030 && y > 150 && y < 520)); then
-            # Their label, once it is clear of the minimap and the edges.
+        elif ((x > clear_left && x < screen_width - clear_right && y > clear_top &&
+            y < screen_height - clear_bottom)); then
+            # Their label, once it is clear of the minimap, the buttons and the edges.
             echo "tap-at $x $y"
         fi
     done
@@ -101,12 +114,12 @@ attack() {
 # label there may take the tap instead.
 home() {
     echo 'landscape tap-at 1111 106'
-    echo 'portrait tap-at 110 110'
+    echo 'portrait tap-at 41 246'
     echo 'wait Bug'
     for try in {1..5}; do
         local seen
         seen=$(wc -l < "$work/home.log")
-        echo 'tap-at 640 360'
+        echo "tap-at $middle_x $middle_y"
         echo 'sleep 1'
         echo 'texts'
         echo "shot $work/home$try.png"
@@ -119,6 +132,21 @@ home() {
         echo 'tap-if Close'
     done
 }
+# The caravel's price, which is less for what she took in the battle: her card gives her name, her
+# price and her class, in that order.
+sell_caravel() {
+    local seen price
+    seen=$(wc -l < "$work/home.log")
+    echo 'wait · Caravel ·'
+    echo 'texts'
+    echo "shot $work/yard.png"
+    await_file "$work/yard.png" || return 0
+    price=$(tail -n +$((seen + 1)) "$work/home.log" | grep -B1 '· Caravel ·' |
+        grep -oE '^Sell [0-9]+' | head -1)
+    echo "tap $price"
+    echo "tap $price"
+}
+
 {
     cat <<END
 wait Test server: online
@@ -139,6 +167,7 @@ sleep 1
 shot voyage_creation.png
 tap Set sail
 wait To City
+tap-if OK
 sleep 3
 shot voyage_harbour.png
 tap To City
@@ -151,7 +180,7 @@ tap Sloop
 shot voyage_shipyard.png
 tap Replace a ship
 wait Choose the ship to replace
-tap-at 680 350
+tap Sell: get 750
 wait What happens to
 tap Sell 
 wait Replace the ship?
@@ -208,25 +237,29 @@ tap Defensive
 gone Keeps far away
 # The camera on the pirate, drawn back until she lies in the middle of the screen.
 tap Enemy Flagship
-tap-at 640 200
+landscape tap-at 640 200
+portrait tap-at 360 420
 wheel -4
 wheel -4
 sleep 3
-tap-at 720 440
+landscape tap-at 720 440
+portrait tap-at 455 820
 wait TARGET FLEET
-tap-at 720 440
+landscape tap-at 720 440
+portrait tap-at 455 820
 wait FOCUS
 shot voyage_focus.png
 # A press held on the sea sends his fleet there.
 tap Director
-hold 640 300 760 300 1
+landscape hold 640 300 760 300 1
+portrait hold 360 500 480 500 1
 sleep 2
 shot voyage_battle.png
 wait seg 2/40
 shot $work/kill.png
 sleep 3
 END
-} | "$drive" --profile "$profile" --hour 11 --scene="$here/second_voyage.json" - \
+} | "$drive" --size "$size" --profile "$profile" --hour 11 --scene="$here/second_voyage.json" - \
     > "$work/voyage.log" &
 game=$!
 
@@ -277,15 +310,17 @@ tap Rumors
 tap Treat everyone
 wait The patrons have been treated today
 gone No rumors yet
-tap-at 308 430
+landscape tap-at 308 430
+portrait tap-at 346 640
 tap Save the selected rumor to the journal
 wait Saved to the journal.
 tap-at 58 54
 # Lisbon buys none of what it sells, so he sells a caravel that his leadership cannot command.
 tap Shipyard
 tap Your fleet
-tap Sell 2250
-tap Sell 2250
+END
+    sell_caravel
+    cat <<END
 tap-if Yes
 wait Fleet 2/1
 sleep 1
@@ -301,7 +336,7 @@ tap Fleet
 wait ships ·
 texts
 END
-} | "$drive" --profile "$profile" --time-scale 2 --hour 11 - > "$work/home.log"
+} | "$drive" --size "$size" --profile "$profile" --time-scale 2 --hour 11 - > "$work/home.log"
 grep -a 'the battle [0-9]* goes on from turn 2' "$profile/data/server/output.log"
 grep -a 'orders for turn [3-9]: bc_cmd|stop' "$profile/data/server/output.log"
 
@@ -311,8 +346,8 @@ holdings=$(grep -oE 'Gold [0-9]+ +Fleet 2/1' "$work/home.log" | tail -1)
 [[ -n $holdings ]]
 journal=$(grep -oE 'Saved rumors · [0-9]+' "$work/home.log" | tail -1)
 ships=$(grep -oE '[0-9]+/[0-9]+ ships' "$work/home.log" | tail -1)
-"$drive" --profile "$profile" --hour 11 --record-sound "$work/harbour.wav" - > "$work/again.log" \
-    2> >(tee "$work/again.err" >&2) <<END
+"$drive" --size "$size" --profile "$profile" --hour 11 --record-sound "$work/harbour.wav" - \
+    > "$work/again.log" 2> >(tee "$work/again.err" >&2) <<END
 wait Test server: online
 tap Enter
 key Enter
@@ -337,8 +372,8 @@ wait $journal
 tap-at 58 54
 tap Fleet
 wait $ships
+# Upright his two ships leave room for the orders on the first page.
 landscape tap-at 1202 287
-portrait tap-at 641 287
 wait Behavior: Aggressive
 END
 grep -q 'plays for the port' "$work/again.err"

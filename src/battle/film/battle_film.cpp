@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 namespace Korvane::Battle::Director {
@@ -113,6 +114,15 @@ void BattleFilm::Update() {
     if (booted && !batch) Frame();
 }
 
+void BattleFilm::PrimeShipShaders() const {
+    std::set<const ShipModel*> primed;
+    for (const auto& ship : ships) {
+        if (const ShipBody* body = ship->visual ? ship->visual->Body() : nullptr;
+            body && primed.insert(&body->model).second)
+            body->PrimeShaders();
+    }
+}
+
 void BattleFilm::Frame() {
     if (Done || !rec) return;
     const auto started = std::chrono::steady_clock::now();
@@ -127,6 +137,7 @@ void BattleFilm::Frame() {
     if (rec->Version != recVersion) LiveAppended();
 
     UpdateShips();
+    if (frame == 1) PrimeShipShaders();
     if (batch) BatchShipTick();
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
     UpdateMastFalls();

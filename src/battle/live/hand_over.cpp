@@ -4,8 +4,10 @@
 #include "battle/live/battle_weather_snapshot.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "stage/battle_screen.h"
 #include "stage/battle_weather.h"
 
 #include <algorithm>
@@ -45,6 +47,9 @@ void SceneHandOver::Build(BattleLive& session) {
         hidCams.emplace_back(camera);
         camera->SetEnabled(false);
     }
+    // Until it shows again, what the world's pictures hold and can make again is let go.
+    Texture::RestAll();
+    ::Korvane::BattleLive::WorldHidden(true);
 
     BattleAudio::Light = true;
     // A battle's guns, hits and ships need more voices than the world's sound.
@@ -72,6 +77,7 @@ void SceneHandOver::Restore() {
     for (const Handle<Camera>& camera : hidCams) {
         if (camera) camera->SetEnabled(true);
     }
+    if (built) ::Korvane::BattleLive::WorldHidden(false);
     BattleAudio::Light = false;
     BattleFilm::Sounds = nullptr;
     if (oldVoices >= 0) Audio::MaxVoices = oldVoices;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string_view>
 
 namespace Korvane::Gui {
 namespace {
@@ -44,6 +45,12 @@ bool MayBreakBefore(Glyphs glyphs, std::size_t place) {
     return afterHyphen || IsBlank(glyphs[place - 1]);
 }
 
+// A mark that belongs to the end of the word before it.
+bool ClosesAWord(const PlacedGlyph& glyph) {
+    return std::u32string_view(U",.;:!?)]%»…").find(glyph.character.code) !=
+           std::u32string_view::npos;
+}
+
 // How many of a paragraph's glyphs go on its first line: at least one, if there is one.
 std::size_t FirstLineLength(Glyphs paragraph, float wrapWidth) {
     std::size_t lastBreak = 0;
@@ -52,7 +59,14 @@ std::size_t FirstLineLength(Glyphs paragraph, float wrapWidth) {
         if (MayBreakBefore(paragraph, place)) lastBreak = place;
         width += paragraph[place].advance;
         if (width > wrapWidth && place > 0 && !IsBlank(paragraph[place])) {
-            return lastBreak > 0 ? lastBreak : place;
+            if (lastBreak > 0) return lastBreak;
+            // A word too long for the line is cut, but a line never starts with its comma.
+            while (place < paragraph.size() && ClosesAWord(paragraph[place]))
+                ++place;
+            // The blanks after it end this line, where they are dropped.
+            while (place < paragraph.size() && IsBlank(paragraph[place]))
+                ++place;
+            return place;
         }
     }
     return paragraph.size();

@@ -1,6 +1,9 @@
 #include "engine/platform/device.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -68,6 +71,17 @@ float ResidentMegabytes() {
     long residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return static_cast<float>(residentPages * sysconf(_SC_PAGESIZE)) / BytesPerMegabyte;
+}
+
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+    // Left to itself the allocator raises this bound to the largest block freed so far, up to
+    // 32 MB: after the world's large pictures and grids are read and let go, blocks of up to that
+    // size come from the heap, and its freed room stays resident among the blocks still held.
+    // In a battle that was a hundred megabytes.
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
+#endif
 }
 
 }  // namespace Korvane::Device

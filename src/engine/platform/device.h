@@ -20,4 +20,8 @@ int MemoryMegabytes();
 // The memory that this process occupies now.
 float ResidentMegabytes();
 
+// Has blocks of a megabyte or more taken from the system and given back to it when freed, once,
+// before the game allocates much.
+void ReturnLargeBlocks();
+
 }  // namespace Korvane::Device

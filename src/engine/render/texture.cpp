@@ -22,6 +22,11 @@ std::set<Texture*>& OnDevice() {
     return textures;
 }
 
+std::set<Texture*>& Remakeable() {
+    static auto& textures = *new std::set<Texture*>;
+    return textures;
+}
+
 GLenum ChannelsOf(PixelFormat format) {
     return format == PixelFormat::R8 ? GL_RED : GL_RGBA;
 }
@@ -117,13 +122,21 @@ const TexturePtr& Texture::White() {
 }
 
 void Texture::WithdrawAll() {
-    for (Texture* texture : OnDevice())
-        texture->Upload(texture->ReadBack());
+    for (Texture* texture : OnDevice()) {
+        if (!texture->remake_) texture->Upload(texture->ReadBack());
+    }
     OnDevice().clear();
+    RestAll();
+}
+
+void Texture::RestAll() {
+    for (Texture* texture : Remakeable())
+        texture->Rest();
 }
 
 Texture::~Texture() {
     OnDevice().erase(this);
+    Remakeable().erase(this);
 }
 
 Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) {
@@ -161,8 +174,26 @@ void Texture::Upload(int x, int y, int width, int height, const uint8_t* pixels)
     PixelsChanged();
 }
 
+void Texture::RemakeWith(std::function<Image()> make) {
+    remake_ = std::move(make);
+    if (remake_) {
+        Remakeable().insert(this);
+    } else {
+        Remakeable().erase(this);
+    }
+}
+
+void Texture::Rest() {
+    if (!remake_) return;
+    OnDevice().erase(this);
+    object_ = {};
+    unsent_ = {};
+    pixelsStale_ = true;
+}
+
 Image Texture::ReadBack() {
     if (!unsent_.bytes.empty()) return unsent_;
+    if (!object_ && remake_) return remake_();
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     const GlObject framebuffer(GlObject::Kind::Framebuffer);
@@ -198,7 +229,13 @@ unsigned Texture::Prepare() {
 }
 
 void Texture::SendPixels() {
-    const Image image = std::exchange(unsent_, {});
+    Image image = std::exchange(unsent_, {});
+    if (image.bytes.empty() && remake_) {
+        image = remake_();
+        if (image.width != width_ || image.height != height_ || image.format != format_) {
+            throw std::logic_error("texture " + name + " was made again at another size");
+        }
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (sampling_.sixteenBits && format_ == PixelFormat::Rgba8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width_, height_, 0, GL_RGB,

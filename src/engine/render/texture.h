@@ -1,5 +1,6 @@
 // A picture that shaders sample. Row 0 is the bottom. The pixels go to the device on first use,
 // and no copy is kept. An R8 texture samples as (r, r, r, r), so it serves as a field or a mask.
+// One whose pixels can be made again may rest: it then holds nothing until its next use.
 #pragma once
 
 #include "engine/assets/image.h"
@@ -7,6 +8,7 @@
 #include "engine/render/fwd.h"
 #include "engine/render/gl_object.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,9 @@ public:
     static const TexturePtr& White();
     // Takes all pixels back from a device that is about to stop, for the next one to get.
     static void WithdrawAll();
+    // Lets every texture that can make its pixels again rest: for the pictures of a view that
+    // stands back for a while.
+    static void RestAll();
 
     Texture(Image image, Sampling sampling);
     virtual ~Texture();
@@ -57,6 +62,12 @@ public:
     void Upload(int x, int y, int width, int height, const uint8_t* pixels);
     // Waits for the device.
     Image ReadBack();
+
+    // Gives the pixels as they stand whenever the texture, having rested, is used again; it must
+    // own or reach what it reads, and give an image of the texture's size and format.
+    void RemakeWith(std::function<Image()> make);
+    // Lets go of the pixels, here and on the device, if they can be made again.
+    void Rest();
 
     // Makes this the texture of a sampler unit.
     void Bind(int unit);
@@ -79,6 +90,7 @@ private:
     PixelFormat format_ = PixelFormat::Rgba8;
     Sampling sampling_;
     Image unsent_;
+    std::function<Image()> remake_;
     GlObject object_;
     bool pixelsStale_ = true;
     bool samplingStale_ = true;

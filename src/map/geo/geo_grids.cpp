@@ -70,8 +70,10 @@ void MakeTextures() {
         .filter = Filter::Trilinear, .wrapU = Wrap::Repeat, .wrapV = Wrap::Clamp, .mipmaps = true};
     grids.reliefTexture = Texture::Create(ImageOf(grids.relief), roundTheWorld);
     grids.reliefTexture->name = "GeoRelief";
+    grids.reliefTexture->RemakeWith([] { return ImageOf(grids.relief); });
     grids.zonesTexture = Texture::Create(ImageOf(FilterableZones(grids.zones)), roundTheWorld);
     grids.zonesTexture->name = "GeoZones";
+    grids.zonesTexture->RemakeWith([] { return ImageOf(FilterableZones(grids.zones)); });
 
     Image mild(1, 1);
     mild.Fill({Climate().dry, Climate().cold, 0, 0});

@@ -51,4 +51,22 @@ TiledBytes::TiledBytes(const Image& image) : columns(image.width), rows(image.he
     cells_.shrink_to_fit();
 }
 
+Image TiledBytes::Picture() const {
+    Image image(columns, rows, PixelFormat::R8);
+    for (int row = 0; row < rows; ++row) {
+        const Tile* tile = &tiles_[static_cast<std::size_t>(row / TileSide) * tileColumns_];
+        for (int left = 0; left < columns; left += TileSide, ++tile) {
+            std::uint8_t* out = image.Pixel(left, row);
+            const int width = std::min(TileSide, columns - left);
+            if (tile->solid) {
+                std::fill_n(out, width, static_cast<std::uint8_t>(tile->at));
+            } else {
+                std::copy_n(&cells_[tile->at + static_cast<std::size_t>(row % TileSide) * TileSide],
+                            width, out);
+            }
+        }
+    }
+    return image;
+}
+
 }  // namespace Korvane

@@ -29,6 +29,8 @@ public:
     }
     // As ByteGrid::Blend.
     float Blend(Vec2 cell) const { return BlendBytes(*this, cell); }
+    // The grid as an R8 picture again, cell for cell.
+    Image Picture() const;
     // What the tiles hold, for a caller that counts memory.
     std::size_t Bytes() const { return cells_.size() + tiles_.size() * sizeof(Tile); }
 

@@ -55,8 +55,11 @@ float SdfSmooth(Vec2 point) {
 
 void Build(const WorldMap& grid) {
     biomes = PaintBiomes(grid);
+    // The texture copies the biomes only when a shader first samples it.
     picture = Texture::Create(biomes);
     picture->name = "Biome";
+    picture->RemakeWith([] { return biomes; });
+    picture->Rest();
 }
 
 bool Ready() {

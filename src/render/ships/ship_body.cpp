@@ -1,5 +1,6 @@
 #include "render/ships/ship_body.h"
 
+#include "engine/render/draw.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
@@ -169,6 +170,31 @@ void ShipBody::FadeParts(const std::function<float(const Bounds&)>& alphaOf, flo
         const Bounds box = source.mesh->GetBounds().Transformed(part.renderer->Object().ToWorld());
         part.fa = MoveTowards(part.fa, alphaOf ? Clamp01(alphaOf(box)) : 1, step);
         Fade(*part.renderer, part.opaque, part.fa);
+    }
+}
+
+void ShipBody::PrimeShaders() const {
+    // One triangle with no area, never culled.
+    static const MeshPtr point = [] {
+        MeshPtr mesh = Mesh::Create(
+            {.positions = {Vec3(0), Vec3(0), Vec3(0)}, .indices = {0, 1, 2}}, "primer");
+        mesh->SetBounds(Bounds::Around(Vec3(0), Vec3(1e7f)));
+        return mesh;
+    }();
+    const Mat4d at = root.ToWorld();
+    ShaderValues values;
+    for (const auto& [torn, holed] :
+         {std::pair(true, false), std::pair(true, true), std::pair(false, true)}) {
+        values = rigBatch->overrides;
+        values.SetKeyword("TORN", torn);
+        values.Set("_HoleN", holed ? 1.0f : 0.0f);
+        for (const MaterialPtr& material : {sailMaterial, ShipPaint::TransSailMat(sailMaterial)})
+            DrawMesh(point, material, at, {.overrides = &values});
+    }
+    if (model.parts.end() != std::ranges::find_if(model.parts, &ShipPart::oar)) {
+        values = common;
+        values.SetKeyword("_OarOn", true);
+        DrawMesh(point, ShipPaint::PaletteMat(), at, {.overrides = &values});
     }
 }
 

@@ -41,6 +41,10 @@ public:
     // Eases each mast and sail towards the alpha that is wanted for its box in the world.
     void FadeParts(const std::function<float(const Bounds&)>& alphaOf, float step);
     void ShowCap(bool shown);
+    // Draws nothing for this frame, but readies the forms of her shaders that a battle calls for
+    // later, torn and holed sails and oars at work, so that the frame that first shows one does
+    // not stop to make it.
+    void PrimeShaders() const;
     // Tints what lies below the model's height `level`, fully at 1 / `perMetre` below it.
     void TintUnderwater(float level, float perMetre);
 

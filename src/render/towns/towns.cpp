@@ -131,13 +131,16 @@ void HangLamps(Record& record) {
 
 void Take(Pending& pending) {
     std::optional<Drawn> drawn;
+    std::optional<std::string> failure;
     try {
         drawn = pending.work.Take();
     } catch (const std::exception& error) {
-        Log::Error("[Towns] {0}: {1}", towns.records[pending.record].id, error.what());
+        failure = error.what();
     }
+    // A new world may have replaced the records, and shortened them, while the town was built.
     if (pending.generation != towns.generation) return;
     Record& record = towns.records[pending.record];
+    if (failure) Log::Error("[Towns] {0}: {1}", record.id, *failure);
     if (!drawn || drawn->mesh.positions.empty()) {
         record.fail = true;
         return;

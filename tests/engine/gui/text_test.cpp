@@ -52,6 +52,7 @@ TEST(Text, WrapsWhereAReaderExpects) {
         {"man-of-war", WidthOf("man-of-"), 2},
         {"00 -500 00", WidthOf("-500"), 3},
         {"00000", WidthOf("00"), 3},
+        {"Discoveries,", WidthOf("Discoveries,") - 2, 1},
         {"one\n\nthree\n", 1000, 4},
         {"ёж", -5, 2},
     };

@@ -156,7 +156,8 @@ void DrawMedals(const PortData& port, float top) {
 
 void DrawPortInWorld(const PortData& port) {
     BuildingOpen = false;
-    if (GodMode::Active) return;
+    // The Hub's veil is glass, and the port's controls would show through it.
+    if (GodMode::Active || Hub::Open) return;
     const float belowHeader = DrawHeader(port);
     if (PortInWorld::BuildingBadges) DrawBadges(port);
     if (ExitShown()) DrawExit();

@@ -67,7 +67,8 @@ void DrawLatency(const Rect& plate, float width, const LinkFigures& link) {
     if (!LatSplit) return ChipText(line, net + server, 10, quality);
 
     const Rect split{line.x, plate.y + 22.88f * u, width, 20.24f * u};
-    const float netWidth = TextWidth(net, RoundToInt(LatDp * u), true);
+    // Measured at the size it is drawn, which never goes below the smallest text.
+    const float netWidth = TextWidth(net, FitText(net, split, u * Max(LatDp, MinDp), true), true);
     ChipText(split, net, LatDp, LatOne(link.pingMs));
     ChipText({split.x + netWidth, split.y, Max(10.0f, width - netWidth), split.height}, server,
              LatDp, LatOne(Max(link.srvMs, 0)));

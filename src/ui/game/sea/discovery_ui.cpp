@@ -17,12 +17,16 @@
 #include "stage/start_views.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/modal.h"
+#include "ui/game/sea/chips.h"
 #include "ui/game/sea/discovery_album.h"
 #include "ui/game/sea/discovery_windows.h"
+#include "ui/game/sea/helm_cards.h"
+#include "ui/game/sea/hud_layout.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
 #include "ui/kit/canvas.h"
 #include "ui/kit/glass.h"
+#include "ui/kit/metrics.h"
 
 #include <algorithm>
 #include <functional>
@@ -181,6 +185,18 @@ void DrawSeaButtons() {
     }
 }
 
+// In dp. At sea it keeps below the notices at the top of the HUD, and upright below the minimap
+// and its buttons too, which leave no room beside them; but not down over a card of the helm
+// view, which begins there.
+float LogbookTop() {
+    constexpr float top = 64;
+    if (GameUI::Docked() || HelmView3D::Layout().cardOn) return top;
+    const float clear = Screen::Height() > Screen::Width()
+                            ? GameUI::EdgeBands().topMid
+                            : GameUI::ChipsBottom() + 4 * GameUI::U();
+    return Max(top, clear / Dp());
+}
+
 void DrawButtons() {
     if (!GameUI::Docked()) {
         DrawSeaButtons();
@@ -189,7 +205,7 @@ void DrawButtons() {
     }
     const int unread = Count(Quests::Mine().logNew);
     if (unread > 0 &&
-        TopPill(64, 34,
+        TopPill(LogbookTop(), 34,
                 Format("Logbook: {0} new {1}", unread, unread == 1 ? "entry" : "entries"))) {
         logOpen = true;
     }

@@ -86,6 +86,14 @@ void PrepareMapPicture() {
     if (BathyMap && !mapTex && !loading.Active()) loading = TaskPool::Shared().Run(LoadBathyMap);
 }
 
+void RestMapPicture(bool resting) {
+    if (!resting) {
+        PrepareMapPicture();
+    } else if (!mapTex) {
+        loading = {};
+    }
+}
+
 void DrawMapQuad(const MapProj& map, const Rect& quad, const MapQuadLook& look) {
     if (!GlobeMat()) return;
     Material& material = *GlobeMat();

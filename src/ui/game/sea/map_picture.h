@@ -19,6 +19,10 @@ bool GlobeLive();
 
 // Begins to read the chart in the background. Until it is there the maps show open sea.
 void PrepareMapPicture();
+// While the maps rest behind a battle, a chart read but not yet shown is let go, as one for a
+// world that a battle of the title screen's arena has not let the player reach; it is read
+// again once they wake.
+void RestMapPicture(bool resting);
 
 struct MapQuadLook {
     float shade = 0;  // how much a globe darkens towards its edge

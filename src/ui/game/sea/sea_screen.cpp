@@ -1,6 +1,7 @@
 #include "ui/game/sea/sea_screen.h"
 
 #include "map/fleets/fleet_labels.h"
+#include "stage/battle_screen.h"
 #include "stage/hub.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
@@ -68,6 +69,7 @@ void DrawPanel() {
 void InstallSea() {
     FilterLoad();
     PrepareMapPicture();
+    BattleLive::WorldHidden.Connect(RestMapPicture);
     Classify.Connect(RoleAt);
     RoleTapped.Connect(WorkControl);
     DiscoveryUI::Install();

@@ -10,6 +10,7 @@
 #include "port_rig.h"
 #include "protocol/palace_lines.h"
 #include "protocol/people_lines.h"
+#include "stage/hub.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/port/medals.h"
 #include "ui/game/port/port_panel.h"
@@ -196,6 +197,14 @@ TEST_P(PortWindows, ARecruitOfTheCrewHasAPageOfHisOwn) {
     Receive(Wire::Write(Wire::Tavern{.sailors = 40, .recruits = {cook}}));
     engine.Frame();
     EXPECT_TRUE(Shows("Sailors in port"));
+}
+
+// The Hub's veil lets the port show through, but not the port's controls.
+TEST_P(PortWindows, TheHubHidesThePortsControls) {
+    ASSERT_TRUE(Shows("Back to Ship"));
+    const ScopedValue open(Hub::Open, true);
+    engine.Frame(2);
+    EXPECT_FALSE(Shows("Back to Ship"));
 }
 
 // Each building lettered in place of its badge's picture, and no medal for the menu.

@@ -1,3 +1,4 @@
+#include "ui/game/sea/discovery_ui.h"
 #include "engine/gui/drawn_texts.h"
 #include "online/quests.h"
 #include "quests/jobs.h"
@@ -43,6 +44,27 @@ TEST(DiscoveryWindows, TheLogbookLeadsToTheAlbumWhichCoversTheHud) {
         rig.engine.Tap("Back");
         EXPECT_FALSE(DiscoveryUI::AlbumOpen());
         EXPECT_FALSE(Modal());
+    }
+}
+
+// The logbook's button waits below the sea's notices: what the sea does to the fleet stays in
+// sight, and the autopilot can still be stopped.
+TEST(DiscoveryWindows, TheLogbookButtonLeavesTheNoticesAtTheTopInSight) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        MySeat().fleet.StartRoute({Me().pos, Me().pos + Vec2(300, 0)});
+        WeatherNet::ApplyWl({.waveHeight = 5.2f, .flags = WeatherNet::InStorm, .waveRatio = 0.9f});
+        Me().cards = {CardNamed("Cape St Vincent", 0)};
+        Quests::Mine().logNew = Me().cards;
+        rig.engine.Frame(2);
+
+        const std::optional<DrawnText> rough = Gui::FindText("Rough sea, waves 5.2 m");
+        ASSERT_TRUE(rough && rig.Shows("Logbook: 1 new entry")) << size.x;
+        EXPECT_FALSE(DiscoveryUI::Covers(rough->area.Center())) << size.x;
+        rig.engine.SavePicture(size.x > size.y ? "logbook_button" : "logbook_button_portrait");
+        ASSERT_TRUE(rig.engine.Tap("Stop"));
+        EXPECT_FALSE(MySeat().fleet.Auto()) << size.x;
+        EXPECT_FALSE(Modal()) << size.x;
     }
 }
 
