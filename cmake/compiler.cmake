@@ -2,6 +2,8 @@
 
 set(ELLOWMERE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(ELLOWMERE_FUZZ "Build the libFuzzer targets (needs Clang)" OFF)
+# Without it every file is compiled on its own includes alone, so one that lacks an include fails.
+option(ELLOWMERE_PRECOMPILED_HEADER "Compile the common headers once for all targets" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

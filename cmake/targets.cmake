@@ -21,9 +21,19 @@ endfunction()
 
 # A target that only holds a precompiled header for others to reuse.
 function(add_precompiled_header name)
+  if(NOT ELLOWMERE_PRECOMPILED_HEADER)
+    return()
+  endif()
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
   target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# Compiles `target` with the precompiled header `header`, unless precompiled headers are off.
+function(use_precompiled_header target header)
+  if(ELLOWMERE_PRECOMPILED_HEADER)
+    target_precompile_headers(${target} REUSE_FROM ${header})
+  endif()
 endfunction()
 
 # A program in bin/.

@@ -54,6 +54,12 @@ Flight FlightFrom(const Camera& camera) {
 }
 
 void Start(View mode, PortElem focus, bool open) {
+    // Asked again on the way, as by a second tap on the same building, the flight goes on: begun
+    // anew at every tap, it would never land on a slow device, and the window never open.
+    if (Flying() && mode == view.mode && focus == view.focus) {
+        view.openAfter = view.openAfter || open;
+        return;
+    }
     const Camera* camera = view.haveCam ? Camera::Main() : nullptr;
     view.mode = mode;
     view.focus = focus;
