@@ -39,15 +39,6 @@ struct Shown {
 std::optional<Shown> veiling;
 int veilingFrame = -1;
 
-// The foot of the header of the window last drawn, title row included, and the frame it was in.
-float headerBottom = 0;
-int headerFrame = -1;
-
-void KeepHeader(float bottom) {
-    headerBottom = bottom;
-    headerFrame = Time::FrameCount();
-}
-
 Shown ShownNow() {
     return {panel, bld, viewShip};
 }
@@ -214,7 +205,6 @@ Rect GlassFullScreen(std::string_view title, const Back& back) {
     const Rect bar{pane.x, pane.y, pane.width, BarHeight * k};
     Fill(bar, {0.05f, 0.09f, 0.16f, 0.70f});
     DrawTitle(HeaderButtons(bar, false, back), title, TitlePx * k);
-    KeepHeader(bar.Bottom());
     return Rect::FromEdges(pane.x, bar.Bottom(), pane.Right(), pane.Bottom()).Inset(Margin * k);
 }
 
@@ -241,13 +231,8 @@ Rect FullScreen(std::string_view title, const Back& back) {
 
     const Rect titleRoom = HeaderButtons(bar, HudStyle::Glass, back);
     const float top = PlaceTitle(keptTitle, titleRoom, bar.Bottom(), theme);
-    KeepHeader(top);
     const Rect body = Rect::FromEdges(0, top, width, safe.Bottom()).Inset(Margin * k);
     return theme ? AboveFrieze(body) : body;
-}
-
-float HeaderBottom() {
-    return headerFrame == Time::FrameCount() ? headerBottom : 0;
 }
 
 void VeilIfStillOpen() {

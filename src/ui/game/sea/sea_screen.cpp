@@ -25,7 +25,6 @@
 #include "ui/game/sea/world_taps.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
-#include "ui/game/window.h"
 
 namespace Korvane::GameUI {
 namespace {
@@ -77,8 +76,7 @@ void InstallSea() {
 
 void DrawNotices(const Rect& keepClear) {
     DrawPortraitStrip();
-    // Under a window's header, where its title would otherwise be lost.
-    DrawToast(Max(ChipG().Bottom(), HeaderBottom()), keepClear);
+    DrawToast(ChipG().Bottom(), keepClear);
 }
 
 void DrawSea() {

@@ -8,8 +8,7 @@ namespace Korvane::GameUI {
 void InstallSea();
 
 // The toast and the portrait strip, which other screens show too. The toast stands right of
-// `keepClear`, the minimap where one is drawn, when it would cover it, and below the header of a
-// window drawn in this frame.
+// `keepClear`, the minimap where one is drawn, when it would cover it.
 void DrawNotices(const Rect& keepClear = {});
 void DrawSea();
 

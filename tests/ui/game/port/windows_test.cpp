@@ -14,7 +14,6 @@
 #include "ui/game/dialogs.h"
 #include "ui/game/port/medals.h"
 #include "ui/game/port/port_panel.h"
-#include "ui/game/toast.h"
 #include "ui/game/ways_out.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
@@ -136,18 +135,6 @@ TEST_P(PortWindows, EachShowsTheServersDataLegiblyAndCloses) {
     bld = Bld::View;
     Look("view");
     EXPECT_TRUE(Shows("that's you"));
-}
-
-// A toast stands under the window's header, and the title stays in sight.
-TEST_P(PortWindows, AToastLeavesTheTitleInSight) {
-    ASSERT_TRUE(Open({"", "Tavern", "Sailors in port"}));
-    Say("There is no room for crew on the ships.");
-    engine.Frame(2);
-    const auto toast = Gui::FindText("There is no room for crew on the ships.");
-    const auto title = Gui::FindText("Tavern · Lisbon");
-    ASSERT_TRUE(toast && title);
-    const Rect plate = Rect::Centered(toast->area.Center(), toast->area.width, 48 * U());
-    EXPECT_FALSE(plate.Overlaps(title->area));
 }
 
 // The brass skin, with the medals in a row along the bottom and neither clock nor governor.
