@@ -11,6 +11,7 @@ namespace Korvane {
 namespace {
 
 TEST(GameClock, TheSeasonMovesAMonthWithEachRealDay) {
+    unsetenv("ELLOWMERE_SEASON");  // which the test runner sets for the played tests
     const std::pair<DateTime, const char*> cases[] = {{{2026, 10, 31, 23}, "15 December 1580"},
                                                       {{2026, 11, 1}, "15 January 1580"},
                                                       {{2026, 11, 7}, "15 July 1580"},
