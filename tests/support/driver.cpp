@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
 #include "engine/render/rendering.h"
+#include "map/harbour/harbor_pilot.h"
 #include "render/characters/studio_splash.h"
 #include "stage/start_views.h"
 #include "support/gestures.h"
@@ -176,12 +177,16 @@ void Driver::Await(const std::function<bool()>& condition, std::string_view comp
     }
 }
 
-// A hand waits for the studio's splash to pass, which would take its first tap, and for the
-// sign-in's backdrop to be set up, which puts back what was chosen before it.
+// A hand waits for the studio's splash to pass, which would take its first tap, for the sign-in's
+// backdrop to be set up, which puts back what was chosen before it, and for the harbour pilot to
+// bring the ship in: the port's controls move up when his line gives way to the clock, and a tap
+// aimed while he sails may land below its button.
 void Driver::AwaitHand() {
     Await([] { return !StudioSplash::Showing(); }, "the splash did not end");
     Await([] { return !LoginScene3D::Hide() || LoginScene3D::Ready; },
           "the sign-in's backdrop was not set up");
+    Await([] { return !HarborPilot::Driving() || HarborPilot::Outbound(); },
+          "the pilot did not bring the ship in");
 }
 
 void Driver::Tap(std::string_view text) {
