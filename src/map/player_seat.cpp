@@ -5,6 +5,7 @@
 #include "simulation/core/world_sim.h"
 #include "stage/directors.h"
 #include "stage/game_ui.h"
+#include "stage/hub.h"
 #include "stage/start_views.h"
 
 namespace Korvane {
@@ -20,7 +21,7 @@ bool PlayerInPort() {
 }
 
 bool InterfaceHidden() {
-    return TrailerDirector::HideUi || LoginScene3D::Hide() || CharacterCreate3D::On();
+    return Hub::Open || TrailerDirector::HideUi || LoginScene3D::Hide() || CharacterCreate3D::On();
 }
 
 }  // namespace Korvane

@@ -11,7 +11,8 @@ Seat* PlayerSeat();
 // By any account: the screen's, the seat's or the captain's.
 bool PlayerInPort();
 
-// A film or a start screen has the map for its backdrop, and wants no labels on it.
+// A film or a start screen has the map for its backdrop, or the Hub's glass lies over it, and wants
+// no labels on it.
 bool InterfaceHidden();
 
 }  // namespace Korvane

@@ -14,6 +14,7 @@
 #include "navigation/ports.h"
 #include "simulation/core/startup.h"
 #include "stage/helm_view.h"
+#include "stage/hub.h"
 #include "support/map_scene.h"
 
 #include <gmock/gmock.h>
@@ -148,6 +149,24 @@ TEST_F(MapLabels, GiveWayToTheHelmsMedals) {
     HelmView3D::Covers.Disconnect();
     scene.Frame(2);
     EXPECT_EQ(Hits().size(), 1u);
+}
+
+// The Hub's veil is glass, and the labels of ports and fleets would show through it.
+TEST_F(MapLabels, HideUnderTheHub) {
+    const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
+    scene.PutToSea(lisbon.Dock() - Vec2(100, 0), 0);
+    scene.AddFleet({-60, 40});
+    scene.Frame(2);
+    ASSERT_FALSE(Ports::Boxes().empty());
+    ASSERT_EQ(Hits().size(), 1u);
+    {
+        const ScopedValue open(Hub::Open, true);
+        scene.Frame(2);
+        EXPECT_TRUE(Ports::Boxes().empty());
+        EXPECT_TRUE(Hits().empty());
+    }
+    scene.Frame(2);
+    EXPECT_FALSE(Ports::Boxes().empty());
 }
 
 TEST_F(MapLabels, ArePickedByLabelOrShipUnlessFilteredOut) {
