@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/hook.h"
+#include "core/rect.h"
 #include "core/vector.h"
 #include "model/fwd.h"
 
@@ -19,6 +20,17 @@ inline bool WantTranslucentSails = false;  // The flagship's sails would block i
 inline Hook<void()> Enter;
 // One of the view's own controls lies at this GUI point.
 inline Hook<bool(Vec2)> Covers;
+
+// Whether the view is on and one of its controls lies on `area`. The area is sampled along its
+// top, middle and foot, half its height apart, which no medal slips between.
+inline bool CoversAny(const Rect& area) {
+    if (!On || !Covers.Connected()) return false;
+    for (float x = area.x;; x = Min(x + 0.5f * area.height, area.Right())) {
+        for (const float y : {area.y, area.Center().y, area.Bottom()})
+            if (Covers({x, y})) return true;
+        if (x >= area.Right()) return false;
+    }
+}
 
 // How the escorts sail in the flagship's wake; not the order of battle.
 inline constexpr std::array<std::string_view, 3> Formations{"Line ahead", "Close order",

@@ -169,6 +169,27 @@ TEST_F(MapLabels, HideUnderTheHub) {
     EXPECT_FALSE(Ports::Boxes().empty());
 }
 
+// A port's label gives way to them as well.
+TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedals) {
+    const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
+    const auto lisbonShown = [&] {
+        scene.Frame(2);
+        return std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port) !=
+               Ports::Boxes().end();
+    };
+    scene.PutToSea(lisbon.Dock() - Vec2(100, 0), 0);
+    ASSERT_TRUE(lisbonShown());
+    const Rect label = std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port)->area;
+    const Rect medal = Rect::Centered({label.Right() - 4, label.Center().y}, 16, 16);
+    HelmView3D::Covers.Connect([&](Vec2 point) { return medal.Contains(point); });
+    {
+        const ScopedValue helm(HelmView3D::On, true);
+        EXPECT_FALSE(lisbonShown());
+    }
+    HelmView3D::Covers.Disconnect();
+    EXPECT_TRUE(lisbonShown());
+}
+
 TEST_F(MapLabels, ArePickedByLabelOrShipUnlessFilteredOut) {
     const CaptainPtr english = scene.AddFleet({-60, 40});
     const CaptainPtr french = scene.AddFleet({-60, -40}, "french");

@@ -49,8 +49,9 @@ public:
         origin = label.anchor + LabelOffset * u;
         yields = AntiOverlap && !label.focused;
         if (label.fleet.detail == Detail::Far) return DrawIconOnly();
+        // The helm view's own medals stand along the sides of the screen; a label there gives way.
         if (const std::optional<Rect> area = RoomForFull(label.fleet.detail)) {
-            if (!OnHelmControls(*area)) return DrawFull(*area);
+            if (!HelmView3D::CoversAny(*area)) return DrawFull(*area);
         }
         DrawCompact();
     }
@@ -94,16 +95,6 @@ private:
         return layout.Nudge(area, 2 * area.height).value_or(area);
     }
 
-    // The helm view's own medals stand along the sides of the screen; a label there gives way.
-    static bool OnHelmControls(const Rect& area) {
-        if (!HelmView3D::On || !HelmView3D::Covers.Connected()) return false;
-        for (float x = area.x;; x = Min(x + 0.5f * area.height, area.Right())) {
-            for (const float y : {area.y, area.Center().y, area.Bottom()})
-                if (HelmView3D::Covers({x, y})) return true;
-            if (x >= area.Right()) return false;
-        }
-    }
-
     void DrawBox(const Rect& area, bool full) {
         layout.Add(area, full);
         hits.push_back({captain, area});
@@ -138,7 +129,7 @@ private:
         const float height = 4 * u + icon.y;
         const Rect area =
             RoomForSmall({origin.x, origin.y - height / 2, 8 * u + icon.x + countWidth, height});
-        if (OnHelmControls(area)) return;
+        if (HelmView3D::CoversAny(area)) return;
         DrawBox(area, false);
         DrawIcon({area.x + 3 * u, area.y + 2 * u, icon.x, icon.y});
         const Rect rest(area.x + 5 * u + icon.x, area.y, countWidth, height);
@@ -155,7 +146,7 @@ private:
         const Rect area =
             RoomForSmall({origin.x, origin.y - 2 * u, icon.x + countWidth, icon.y + 4 * u});
         const Rect iconArea(area.x, area.y + 2 * u, icon.x, icon.y);
-        if (OnHelmControls(area)) return;
+        if (HelmView3D::CoversAny(area)) return;
         layout.Add(area, false);
         hits.push_back({captain, iconArea});
         DrawIcon(iconArea);

@@ -18,6 +18,7 @@
 #include "navigation/seat.h"
 #include "simulation/core/distance.h"
 #include "stage/game_ui.h"
+#include "stage/helm_view.h"
 #include "ui/kit/metrics.h"
 
 namespace Korvane::Ports {
@@ -89,6 +90,8 @@ public:
         constexpr float Edge = 2;
         const float rightmost = Screen::Width() - Edge - box.width;
         if (Portrait() && box.x > rightmost) box.x = Max(rightmost, Edge);
+        // The helm view's medals stand along the sides of the screen; a label there gives way.
+        if (HelmView3D::CoversAny(box)) return;
         boxes.push_back({port, box});
         DrawBox(box, named);
     }
