@@ -1,3 +1,4 @@
+#include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
 #include "online/chat.h"
 #include "protocol/action_signature.h"
@@ -6,6 +7,7 @@
 #include "ui/game/captain_draft.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
+#include "ui/game/port/port_rig.h"
 #include "ui/game/view_state.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,21 @@ TEST_F(WithServer, TwoPlayersChatAndOneMutesTheOther) {
         Play("tap Ana Reis\nwait Private message\ntap Mute\nwait Muted (1)\n"
              "gone Fair winds\nwait And to you\n"
              "tap Muted (1)\ntap Unmute\nwait Nobody is muted\ntap General\nwait Fair winds"));
+}
+
+// Upright, the clock's latency line has room for the server's time at the size of the network's.
+TEST(SeaClock, UprightTheServersTimeReadsAsLargeAsTheNetworks) {
+    ServerWithScene world(R"({"atSea": [36.6, -9.9], "heading": 90})", 1);
+    GameScreenRig rig(720, 1280, world.server.Host());
+    GiveConsent(true);
+    rig.link.TakeAccount({world.account.id, world.account.secret});
+    rig.link.Connect(ConnectMode::Auth);
+    panel = Panel::Slots;
+    ASSERT_TRUE(rig.Play("tap Tap to play\nwait Days at sea\nwait · Server"));
+    const auto net = Gui::FindText("Net ");
+    const auto server = Gui::FindText(" · Server");
+    ASSERT_TRUE(net && server);
+    EXPECT_GE(server->area.height, net->area.height - 1);
 }
 
 }  // namespace

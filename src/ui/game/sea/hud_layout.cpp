@@ -48,8 +48,10 @@ Rect ClockFullG() {
     const float u = U();
     const float width = (ShipShow::Active ? 340 : Wide() ? 300 : 250) * u;
     if (!CompactSeaHud || !Tall()) return {W() - width - Margin * u, Margin * u, width, 44 * u};
+    // Upright, the clock reaches the exit button at the screen's edge: its latency line would
+    // otherwise shrink the server's time out of reading.
     const float left = MiniG().Right() + Spacing * u;
-    return {left, Margin * u, Min(width, W() - Margin * u - left), 44 * u};
+    return {left, Margin * u, W() - Margin * u - left, 44 * u};
 }
 
 Rect BtnRowG() {
