@@ -57,12 +57,20 @@ Rect ToastPlate(float chipBottom, const Rect& keepClear) {
     return Rect::FromEdges(keepClear.Right() + 8 * u, plate.y, plate.Right(), plate.Bottom());
 }
 
-void DrawToast(float chipBottom, const Rect& keepClear) {
+std::optional<Rect> ToastPlateIn(const Rect& room) {
+    // In units: below this a line of news breaks into too many short ones.
+    constexpr float NarrowestPlate = 200;
+    const float u = U();
+    if (room.width < NarrowestPlate * u) return std::nullopt;
+    const Vec2 size(Min(room.width, PlateWidth(640)), Min(room.height, 48 * u));
+    return Rect::Centered(room.Center(), size.x, size.y);
+}
+
+void DrawToast(const Rect& plate) {
     DrawLandWarning();
     if (toast.empty() || Time::UnscaledNow() >= toastUntil) return;
 
     const float u = U();
-    const Rect plate = ToastPlate(chipBottom, keepClear);
     if (StyledHud) {
         HudStyle::Plate(plate, 0.92f);
     } else {

@@ -39,6 +39,19 @@ struct Shown {
 std::optional<Shown> veiling;
 int veilingFrame = -1;
 
+// The widest stretch of the header that neither the title nor a button takes, and the frame in
+// which it was drawn.
+Rect spare;
+int spareFrame = -1;
+
+void OfferSpare(const Rect& room) {
+    if (spareFrame != Time::FrameCount()) {
+        spare = {};
+        spareFrame = Time::FrameCount();
+    }
+    if (room.width > spare.width) spare = room;
+}
+
 Shown ShownNow() {
     return {panel, bld, viewShip};
 }
@@ -104,8 +117,8 @@ void HdrLine(float yBottom) {
 
 // ---- The header's buttons ----
 
-// Gives the pill's left edge. It is centred on the screen as far as `room` allows.
-float HeaderExitPill(const Rect& room) {
+// Gives the pill. It is centred on the screen as far as `room` allows.
+Rect HeaderExitPill(const Rect& room) {
     const float k = FixK();
     const float width = Clamp(room.width, 8 * k, 24 * k);
     const float x = Clamp((Screen::Width() - width) / 2, room.x, Max(room.Right() - width, room.x));
@@ -116,7 +129,7 @@ float HeaderExitPill(const Rect& room) {
     Gui::PictureFitted({x + 0.28f * pill.height, pill.Center().y - side / 2, side, side},
                        GlassUi::IcoExit());
     if (tapped) ExitPressed();
-    return x;
+    return pill;
 }
 
 // Gives the button's right edge.
@@ -153,15 +166,25 @@ Rect HeaderButtons(const Rect& bar, bool round, const Back& back) {
     const float left = BackButton(row, round, back);
     float right = CloseButton(row, round);
     if (Hub::NavStackV2) {
-        right = HeaderExitPill(Rect{left, row.y, right - left, row.height}.Inset(1.6f * k, 0));
+        const Rect pill =
+            HeaderExitPill(Rect{left, row.y, right - left, row.height}.Inset(1.6f * k, 0));
+        OfferSpare(Rect::FromEdges(pill.Right(), row.y, right, row.Bottom()).Inset(Margin * k, 0));
+        right = pill.x;
     }
     return Rect{left, row.y, right - left, row.height}.Inset(Margin * k, 0);
 }
 
 // ---- The title ----
 
+// Offers what the title leaves of its room.
 void DrawTitle(const Rect& area, std::string_view title, float px) {
     Text(area, title, Units(px), pGold, Anchor::MiddleLeft, true);
+    float widest = 0;
+    for (const std::string_view line : SplitNonEmpty(title, '\n'))
+        widest = Max(
+            widest, TextWidth(line, FitText(title, area, U() * Max(Units(px), MinDp), true), true));
+    OfferSpare(Rect::FromEdges(area.x + widest, area.y, area.Right(), area.Bottom())
+                   .Inset(Margin * FixK(), 0));
 }
 
 // For a title that is too long for the bar. Gives the row's bottom.
@@ -213,6 +236,7 @@ Rect GlassFullScreen(std::string_view title, const Back& back) {
 Rect FullScreen(std::string_view title, const Back& back) {
     // Going back may change what the title's view looks at.
     const std::string keptTitle(title);
+    spareFrame = -1;
     if (GlassWin()) return GlassFullScreen(keptTitle, back);
 
     const float k = FixK();
@@ -233,6 +257,10 @@ Rect FullScreen(std::string_view title, const Back& back) {
     const float top = PlaceTitle(keptTitle, titleRoom, bar.Bottom(), theme);
     const Rect body = Rect::FromEdges(0, top, width, safe.Bottom()).Inset(Margin * k);
     return theme ? AboveFrieze(body) : body;
+}
+
+Rect HeaderSpare() {
+    return spareFrame == Time::FrameCount() ? spare : Rect{};
 }
 
 void VeilIfStillOpen() {

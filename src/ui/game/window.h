@@ -22,6 +22,9 @@ inline constexpr float TitlePx = 4.6f;  // in FixK
 // inside this call, and the window goes on drawing for the frame. A themed frame leaves
 // HudStyle::GlassAlpha and Accent set for the content; the port's layer puts them back.
 Rect FullScreen(std::string_view title, const Back& back);
+// The widest stretch of the header of the window drawn in this frame that neither its title nor
+// its buttons take; empty without a window.
+Rect HeaderSpare();
 // Call once the game's screen is drawn. A window drawn in this frame that is still open dims the
 // world's next picture; one that a tap closed after it was drawn does not, so that the world shows
 // in full at once.

@@ -25,6 +25,7 @@
 #include "ui/game/sea/world_taps.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+#include "ui/game/window.h"
 
 namespace Korvane::GameUI {
 namespace {
@@ -76,7 +77,7 @@ void InstallSea() {
 
 void DrawNotices(const Rect& keepClear) {
     DrawPortraitStrip();
-    DrawToast(ChipG().Bottom(), keepClear);
+    DrawToast(ToastPlateIn(HeaderSpare()).value_or(ToastPlate(ChipG().Bottom(), keepClear)));
 }
 
 void DrawSea() {

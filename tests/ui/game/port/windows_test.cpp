@@ -14,6 +14,7 @@
 #include "ui/game/dialogs.h"
 #include "ui/game/port/medals.h"
 #include "ui/game/port/port_panel.h"
+#include "ui/game/toast.h"
 #include "ui/game/ways_out.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
@@ -90,7 +91,7 @@ protected:
         return Play(Format("tap {0}\nwait {1}", Replace(visit.taps, "|", "\ntap "), visit.shows));
     }
 
-    // Toasts lie over the window's title, so they are waited out.
+    // A toast passes, so it is waited out.
     void Look(std::string_view name) {
         Settle();
         Wait(4);
@@ -135,6 +136,37 @@ TEST_P(PortWindows, EachShowsTheServersDataLegiblyAndCloses) {
     bld = Bld::View;
     Look("view");
     EXPECT_TRUE(Shows("that's you"));
+}
+
+// A toast stands in the room that the title and the buttons leave in the window's header, clear of
+// them and of the window's first line: in a building, and in the plain look's connection window.
+TEST_P(PortWindows, AToastCoversNeitherTheHeaderNorTheFirstLine) {
+    struct Case {
+        bool glass;
+        std::string_view title, firstLine;
+    };
+    constexpr std::string_view News = "There is no room for crew on the ships.";
+    for (const auto& [glass, title, firstLine] :
+         {Case{true, "Tavern · Lisbon", "Crew"}, Case{false, "Connection", "Connection: "}}) {
+        const ScopedValue look(HudStyle::Glass, glass);
+        if (glass) {
+            ASSERT_TRUE(Play("tap Tavern\nwait Sailors in port"));
+        } else {
+            PortExitToCity();
+            panel = Panel::Net;
+        }
+        Say(News);
+        engine.Frame(2);
+        const auto toast = Gui::FindText(News);
+        ASSERT_TRUE(toast) << title;
+        const Rect plate =
+            Rect::Centered(toast->area.Center(), toast->area.width + 16 * U(), 48 * U());
+        for (const std::string_view covered : {title, std::string_view("Exit"), firstLine}) {
+            const auto text = Gui::FindText(covered);
+            ASSERT_TRUE(text) << title << ": " << covered;
+            EXPECT_FALSE(plate.Overlaps(text->area)) << title << ": " << covered;
+        }
+    }
 }
 
 // The brass skin, with the medals in a row along the bottom and neither clock nor governor.
