@@ -125,13 +125,16 @@ Page PagedCards(const Rect& area, int total, float gap, float minHeight, bool ke
     return TurnTo(area, total, Grid(cards, perPage, columns, gap, Max(maxHeight, minHeight)));
 }
 
-Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, float gap) {
+Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, float gap,
+                bool fillRow) {
     const float k = FixK();
     const float aboveBar = area.height - PageBarHeight();
-    const float width = Min(cellWidth, Max(area.width, 8 * k));
+    const float fitted = Min(cellWidth, Max(area.width, 8 * k));
     const float height = Min(cellHeight, Max(aboveBar, 5 * k));
-    const int columns = Max(FloorToInt((area.width + gap) / (width + gap)), 1);
+    const int columns = Max(FloorToInt((area.width + gap) / (fitted + gap)), 1);
     const int rows = Max(FloorToInt((aboveBar + gap) / (height + gap)), 1);
+    const float width =
+        fillRow ? Max(fitted, (area.width - (columns - 1) * gap) / columns) : fitted;
     return TurnTo(area, total, GridFixed(area, columns * rows, columns, gap, width, height));
 }
 

@@ -45,8 +45,10 @@ struct Page {
 // stay put when the bar comes.
 Page PagedCards(const Rect& area, int total, float gap, float minHeight = 0,
                 bool keepBarRoom = false, float maxHeight = Infinity);
-// As many cells of one size as fit.
-Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, float gap);
+// As many cells of one size as fit. With `fillRow` the columns share out the width that a row of
+// whole cells leaves over, which goes to their text: upright it is nearly a third of the screen.
+Page PagedCells(const Rect& area, int total, float cellWidth, float cellHeight, float gap,
+                bool fillRow = false);
 
 // Moves `scroll`, from 0 to `most`, by the wheel and by a drag that began in `area`. The caller
 // keeps `scroll` and `dragging`.

@@ -163,6 +163,17 @@ TEST_F(Widgets, PagesTurnAndAStalePageIsClamped) {
     EXPECT_TRUE(page.cells.empty());
 }
 
+// Ships' cells share out the width that a row of whole cells leaves over, for their figures.
+TEST_F(Widgets, CellsShareOutTheirRow) {
+    Page page;
+    Show([&] { page = PagedCells({20, 0, 680, 900}, 6, 224, 120, 10, true); });
+    ASSERT_EQ(page.cells.size(), 6);
+    EXPECT_FLOAT_EQ(page.cells[0].x, 20);
+    EXPECT_FLOAT_EQ(page.cells[1].Right(), 700);
+    EXPECT_FLOAT_EQ(page.cells[1].x - page.cells[0].Right(), 10);
+    EXPECT_FLOAT_EQ(page.cells[2].height, 120);
+}
+
 TEST_F(Widgets, CardsThatKeepRoomForTheBarStayPutWhenMoreArrive) {
     const Rect area{0, 0, 1200, 700};
     Page few, many, loose;

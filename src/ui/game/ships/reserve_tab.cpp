@@ -291,8 +291,8 @@ void DrawReserveTab(const Rect& area, const PortData& port) {
             tiles.push_back({key, i, entries[i]});
     }
     const bool sellMode = capital && ReserveSellUi;
-    DrawPage(PagedCells(body, Count(tiles), 22.4f * k, (sellMode ? 16.4f : 12) * k, Gap()), tiles,
-             [&](const Rect& cell, const ReserveTile& tile) {
+    DrawPage(PagedCells(body, Count(tiles), 22.4f * k, (sellMode ? 16.4f : 12) * k, Gap(), true),
+             tiles, [&](const Rect& cell, const ReserveTile& tile) {
                  DrawTile(cell, tile, capital, sellMode, port);
              });
 }
@@ -323,7 +323,7 @@ void DrawReplacePick(const PortData& port) {
         fleet.push_back(i);
     const float k = FixK();
     bool picked = false;
-    DrawPage(PagedCells(body, Count(fleet), 22.4f * k, 12 * k, Gap()), fleet,
+    DrawPage(PagedCells(body, Count(fleet), 22.4f * k, 12 * k, Gap(), true), fleet,
              [&](const Rect& cell, int index) {
                  const Ship& ship = *me.ships[index];
                  const ReplaceTerms terms = TermsOf(port, ship, *shipClass, store);

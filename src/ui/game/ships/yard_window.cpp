@@ -256,7 +256,7 @@ void SaleTile(const Rect& cell, const PortData& port, const PortState& state,
 void DrawForSale(const Rect& body, const PortData& port, const PortState& state) {
     const std::vector ids = ForSaleList(port, state);
     const float k = FixK();
-    DrawPage(PagedCells(body, Count(ids), CellW * k, CellH * k, Gap()), ids,
+    DrawPage(PagedCells(body, Count(ids), CellW * k, CellH * k, Gap(), true), ids,
              [&](const Rect& cell, const std::string& id) { SaleTile(cell, port, state, id); });
 }
 
@@ -294,7 +294,7 @@ void DrawFleet(const Rect& body) {
     for (int i = 0; i < Count(Me().wrecks); ++i)
         cells.push_back({i, true});
     const float k = FixK();
-    DrawPage(PagedCells(body, Count(cells), CellW * k, CellH * k, Gap()), cells, FleetTile);
+    DrawPage(PagedCells(body, Count(cells), CellW * k, CellH * k, Gap(), true), cells, FleetTile);
 }
 
 void Absent(Rect body) {
