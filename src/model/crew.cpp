@@ -6,7 +6,9 @@
 #include "model/ship_classes.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <vector>
 
 namespace Korvane {
 namespace {
@@ -18,7 +20,7 @@ constexpr int NormalPriority = 1;
 ByStation<int> StationNeeds(const Ship& ship, const Captain& captain) {
     const ShipClass* shipClass = Eco::Ship(ship.cls);
     const int complement = shipClass ? shipClass->crew : std::max(1, ship.crew);
-    const int rowers = shipClass ? RoundToInt(RowerShare(shipClass->baseId) * complement) : 0;
+    const int rowers = shipClass ? RoundToInt(FamilyRowerShare(*shipClass) * complement) : 0;
     const float hands = 1 - 0.35f * std::clamp(CrewSkillS(captain) / BestCrewSkill, 0.0f, 1.0f);
 
     ByStation<int> needs{};
@@ -76,7 +78,10 @@ int MaxCrewCap(std::string_view cls) {
 }
 
 int MinCrewBase(std::string_view cls) {
-    const ShipClass* shipClass = Eco::Ship(cls);
+    return MinCrewOfClass(Eco::Ship(cls));
+}
+
+int MinCrewOfClass(const ShipClass* shipClass) {
     if (!shipClass) return 1;
     return std::max(1, CeilToInt((shipClass->oared ? 0.6f : 0.35f) * shipClass->crew));
 }
@@ -87,6 +92,24 @@ float RowerShare(std::string_view cls) {
         {"kadirga", 0.72f},    {"reale_fr", 0.72f}, {"galleass", 0.68f},
         {"galleass_t", 0.68f}, {"mahone", 0.68f},   {"galeazza_venice", 0.68f}};
     return ValueOf(Shares, cls, 0.0f);
+}
+
+float FamilyRowerShare(const ShipClass& shipClass) {
+    // Asked for every ship at every tick, for her rations and her stations.
+    static const std::vector<float> shares = [] {
+        std::vector<float> each;
+        for (const ShipClass& listed : Eco::Ships()) {
+            each.push_back(RowerShare(listed.baseId));
+        }
+        return each;
+    }();
+    const std::vector<ShipClass>& catalogue = Eco::Ships();
+    const std::less<const ShipClass*> before;
+    if (!before(&shipClass, catalogue.data()) &&
+        before(&shipClass, catalogue.data() + catalogue.size())) {
+        return shares[&shipClass - catalogue.data()];
+    }
+    return RowerShare(shipClass.baseId);
 }
 
 CrewPriorities CrewPreset(int preset) {

@@ -8,6 +8,8 @@
 
 namespace Korvane {
 
+struct ShipClass;
+
 // Whether undermanned stations slow a fleet and dull its lookout.
 inline bool CrewAllocOn = true;
 
@@ -33,7 +35,10 @@ int CrewCapOf(const Ship& ship);
 // The most berths that a refit may give a class, and the fewest men who can sail it.
 int MaxCrewCap(std::string_view cls);
 int MinCrewBase(std::string_view cls);
+int MinCrewOfClass(const ShipClass* shipClass);  // the same, of a class that may be unknown
 float RowerShare(std::string_view cls);
+// The same for a class's family (its `baseId`), looked up once for each class of the catalogue.
+float FamilyRowerShare(const ShipClass& shipClass);
 
 // A number out of range gives the nearest preset.
 CrewPriorities CrewPreset(int preset);

@@ -35,11 +35,16 @@ float GunnerRations(const Ship& ship) {
     return ship.arm ? ship.arm->extraCrew * FighterAppetite : 0;
 }
 
-float ShortHandedMul(const Ship& ship, int crew) {
-    const int berths = CrewCapOf(ship);
+// `shipClass` is the ship's own, or null when it is unknown.
+float ShortHandedMul(const Ship& ship, const ShipClass* shipClass, int crew) {
+    const int berths = ship.crewCap > 0 ? ship.crewCap : shipClass ? shipClass->crew : 0;
     if (crew >= berths) return 1;
-    const float span = std::max(1, berths - MinCrewBase(ship.cls));
+    const float span = std::max(1, berths - MinCrewOfClass(shipClass));
     return 1 + OverloadMax * std::min(1.0f, (berths - crew) / span);
+}
+
+float ShortHandedMul(const Ship& ship, int crew) {
+    return ShortHandedMul(ship, Eco::Ship(ship.cls), crew);
 }
 
 float MaxDaysWithoutRations(const Captain& captain) {
@@ -57,9 +62,9 @@ float MaxDaysWithoutRations(const Captain& captain) {
 float RationsOf(const Captain& captain, const Ship& ship, const ShipClass* shipClass, int crew,
                 bool overload) {
     const bool oared = shipClass && shipClass->oared;
-    const float rowerShare = RowerShare(shipClass ? shipClass->baseId : ship.cls);
+    const float rowerShare = shipClass ? FamilyRowerShare(*shipClass) : RowerShare(ship.cls);
     const float rations = CrewRations(captain, crew, rowerShare, oared) + GunnerRations(ship);
-    return overload && shipClass ? rations * ShortHandedMul(ship, crew) : rations;
+    return overload && shipClass ? rations * ShortHandedMul(ship, shipClass, crew) : rations;
 }
 
 // `shipClass` is that of `cls`, or null when it is unknown.

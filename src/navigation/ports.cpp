@@ -9,6 +9,8 @@
 #include "navigation/port_voyage.h"
 #include "navigation/seat.h"
 
+#include <cmath>
+
 namespace Korvane::Ports {
 namespace {
 
@@ -166,7 +168,13 @@ void LeaveGuard(Seat& seat) {
 }
 
 void DiscoverPortsInSight(Seat& seat) {
+    // Every fleet at sea looks for every port at every tick, and most lie far to the north or
+    // south. A distance is never less than its northing by more than its rounding, which the
+    // margin covers, so a port passed over here would not have been in sight.
+    const float northing = seat.discoverRadius * 1.001f + 1;
+    const float y = seat.fleet.Position().y;
     for (const PortData& port : seat.chart->ports.All()) {
+        if (std::abs(port.dockY - y) > northing) continue;
         if (!seat.View(port).known && Dist(seat, port) <= seat.discoverRadius) {
             Reveal(seat, port);
         }

@@ -1,6 +1,7 @@
 #include "navigation/sea.h"
 
 #include "core/format.h"
+#include "core/maths.h"
 #include "model/captain.h"
 #include "model/game_clock.h"
 #include "model/geo_math.h"
@@ -10,6 +11,7 @@
 #include "navigation/world_map.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -105,8 +107,6 @@ SeaState At(int dayOfYear, float lat, float lon, double day) {
     return RaisedBy(Wind::At(dayOfYear, lat, lon, day), dayOfYear, lat, lon, day);
 }
 
-namespace {
-
 WindAndSea WindAndSeaAt(const WorldMap& grid, int dayOfYear, Vec2 point, double day) {
     const float lat = GeoMath::LatOfY(point.y);
     const float lon = GeoMath::LonOfX(WorldMap::WrapX(point.x));
@@ -115,8 +115,6 @@ WindAndSea WindAndSeaAt(const WorldMap& grid, int dayOfYear, Vec2 point, double 
     sea.height *= Shelter(grid, point, wind.from);
     return {wind, sea};
 }
-
-}  // namespace
 
 SeaState AtPos(const WorldMap& grid, int dayOfYear, Vec2 point, double day) {
     return WindAndSeaAt(grid, dayOfYear, point, day).sea;
@@ -128,6 +126,19 @@ SeaState Now(const WorldMap& grid, const GameClock& clock, Vec2 point) {
 
 WindAndSea WindAndSeaNow(const WorldMap& grid, const GameClock& clock, Vec2 point) {
     return WindAndSeaAt(grid, clock.DayOfYear(), point, clock.CalDays());
+}
+
+WindAndSea FixedPointWeather::Now(const WorldMap& grid, const GameClock& clock, int index,
+                                  Vec2 point) {
+    const int dayOfYear = clock.DayOfYear();
+    const double day = clock.CalDays();
+    if (index < 0) return WindAndSeaAt(grid, dayOfYear, point, day);
+    if (index >= Count(kept)) kept.resize(index + 1);
+    Kept& here = kept[index];
+    if (here.dayOfYear != dayOfYear || here.day != day || here.point != point) {
+        here = {dayOfYear, day, point, WindAndSeaAt(grid, dayOfYear, point, day)};
+    }
+    return here.weather;
 }
 
 float Shelter(const WorldMap& grid, Vec2 point, float windFrom) {
@@ -155,14 +166,38 @@ std::string Describe(SeaState sea) {
     return Format("{0} · {1:0.0} m", Force(sea.height), sea.height);
 }
 
-float Rating(std::string_view classId) {
+namespace {
+
+// `shipClass` is what the catalogue gives `classId`.
+float RatingOf(std::string_view classId, const ShipClass* shipClass) {
     if (const auto own = Lookup(ClassRatings, classId)) {
         return *own;
     }
-    const ShipClass* shipClass = Eco::Ship(classId);
     const bool oared = shipClass != nullptr && shipClass->oared;
     return Lookup(HullRatings, shipClass != nullptr ? shipClass->baseId : classId)
         .value_or(oared ? OaredRating : SailRating);
+}
+
+}  // namespace
+
+float Rating(std::string_view classId) {
+    // Asked for every ship at sea at every tick. The catalogue never changes, so each of its
+    // classes is rated once; a graded or unknown class is rated as it comes.
+    static const std::vector<float> rated = [] {
+        std::vector<float> ratings;
+        for (const ShipClass& shipClass : Eco::Ships()) {
+            ratings.push_back(RatingOf(shipClass.id, Eco::Ship(shipClass.id)));
+        }
+        return ratings;
+    }();
+    const ShipClass* shipClass = Eco::Ship(classId);
+    const std::vector<ShipClass>& catalogue = Eco::Ships();
+    const std::less<const ShipClass*> before;
+    if (shipClass && !before(shipClass, catalogue.data()) &&
+        before(shipClass, catalogue.data() + catalogue.size())) {
+        return rated[shipClass - catalogue.data()];
+    }
+    return RatingOf(classId, shipClass);
 }
 
 float Effective(const Ship& ship) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvane {
 
@@ -35,6 +36,24 @@ struct WindAndSea {
     SeaState sea;
 };
 WindAndSea WindAndSeaNow(const WorldMap& grid, const GameClock& clock, Vec2 point);
+WindAndSea WindAndSeaAt(const WorldMap& grid, int dayOfYear, Vec2 point, double day);
+
+// What WindAndSeaNow gives at a few fixed points, such as the docks where many fleets lie at once,
+// each worked out once for each moment of the clock. For one thread.
+class FixedPointWeather {
+public:
+    // `index` names the point (a port's index); `point` must be the same for it each time.
+    WindAndSea Now(const WorldMap& grid, const GameClock& clock, int index, Vec2 point);
+
+private:
+    struct Kept {
+        int dayOfYear = -1;
+        double day = 0;
+        Vec2 point{};
+        WindAndSea weather;
+    };
+    std::vector<Kept> kept;
+};
 
 // What is left of the open-water height, 0.25 to 1. Land to windward shelters most.
 float Shelter(const WorldMap& grid, Vec2 point, float windFrom);

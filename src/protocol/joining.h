@@ -5,8 +5,10 @@
 #include "protocol/fields.h"
 
 #include <cstdint>
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Korvane::Wire {
 
@@ -37,6 +39,10 @@ public:
     }
 
     std::string Take() { return std::move(text); }
+
+    // Room for `count` fields as long as those so far, so that a long list is not copied over and
+    // over as it grows.
+    void ReserveLike(std::size_t count) { text.reserve((text.size() + 1) * count); }
 
 private:
     std::string text;
@@ -69,8 +75,12 @@ std::string List(const Items& items, char separator = ',') {
 template <class Items, class Writer>
 std::string Rows(const Items& items, char separator, Writer write) {
     Joiner rows(separator);
+    bool first = true;
     for (const auto& item : items) {
         rows.Add(write(item));
+        if constexpr (std::ranges::sized_range<const Items>) {
+            if (std::exchange(first, false)) rows.ReserveLike(std::ranges::size(items));
+        }
     }
     return rows.Take();
 }

@@ -6,10 +6,14 @@
 #include "core/json.h"
 #include "core/log.h"
 #include "core/ordered_map.h"
+#include "core/random.h"
 #include "core/tasks.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <ranges>
 
 namespace Korvane {
@@ -46,6 +50,49 @@ TEST(Json, IntegersMustFitTheirFields) {
          {R"({"count": 4.4e21})", R"({"count": 2147483648})", R"({"count": -2147483649})",
           R"({"small": 32768})", R"({"level": -1})", R"({"level": 256.5})", R"({"count": "3"})"}) {
         EXPECT_THROW(FromJson<Counts>(bad), ParseError) << bad;
+    }
+}
+
+// Compact text is written by a quicker path than the library's, which it must match byte for byte:
+// every kind of value, texts that need escaping or mending, and doubles that recur.
+TEST(Json, CompactTextIsTheLibrarysOwn) {
+    Random random(7);
+    const std::string texts[] = {
+        "",        "plain words",      "say \"aye\"", "back\\slash", "tab\tline\n", "\x01\x1f\x7f",
+        "Étienne", "bad \xff\xc3 end", "\xe2\x82"};
+    const auto leaf = [&](int kind) -> Json {
+        switch (kind) {
+            case 0: return random.Next(-1000, 1000);
+            case 1: return std::uint64_t{18'000'000'000'000'000'000u} + random.Next(1000);
+            case 2: return static_cast<double>(random.Range(-50, 50));
+            case 3: return static_cast<double>(random.Next(-3, 3)) / 4;  // recurring, and -0.0
+            case 4: return random.Pick(texts);
+            case 5: return random.Chance(0.5);
+            case 6: return nullptr;
+            default: {
+                const double odd[] = {
+                    1e300,       1e-300, -0.0,       3e-5,
+                    1e15,        1e16,   12345678.9, std::numeric_limits<double>::infinity(),
+                    std::nan("")};
+                return random.Pick(odd);
+            }
+        }
+    };
+    const std::function<Json(int)> tree = [&](int depth) -> Json {
+        if (depth == 0 || random.Chance(0.3)) return leaf(random.Next(8));
+        Json node = random.Chance(0.5) ? Json::object() : Json::array();
+        for (int item = random.Next(4); item > 0; --item) {
+            if (node.is_object()) {
+                node[random.Pick(texts) + std::to_string(item)] = tree(depth - 1);
+            } else {
+                node.push_back(tree(depth - 1));
+            }
+        }
+        return node;
+    };
+    for (int round = 0; round < 500; ++round) {
+        const Json json = tree(4);
+        ASSERT_EQ(JsonText(json), json.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/random.h"
 #include "model/capacities.h"
 #include "model/command.h"
+#include "model/crew.h"
 #include "model/eco.h"
 #include "model/ship_grade.h"
 #include "support/fleets.h"
@@ -85,6 +86,8 @@ TEST(ShipClasses, EveryOneCanBeArmedLoadedAndFoughtPlainOrGraded) {
             EXPECT_GT(Draught(captain), 0);
             EXPECT_EQ(Tables::Ship(id)->oared, plain.oared);
             EXPECT_EQ(Eco::IconId(id), plain.id);
+            // Kept for the plain classes, worked out for the graded ones.
+            EXPECT_EQ(FamilyRowerShare(*Eco::Ship(id)), RowerShare(plain.baseId));
         }
     }
 }

@@ -66,6 +66,26 @@ TEST(Sea, TheWindBesideTheSeaIsTheWindItself) {
     }
 }
 
+// The docks' weather is kept from one reading to the next only while the clock stands still, and
+// a point given anew under an index is read afresh.
+TEST(Sea, FixedPointsGiveTheWeatherOfTheMoment) {
+    const auto chart = SmallSea().Fill({100, 101}, {100, 101}).Build();
+    const Vec2 points[] = {SmallSea::At(100, 99), SmallSea::At(20, 30), Vec2{-15.5f, 2000}};
+    Sea::FixedPointWeather docks;
+    GameClock clock;
+    for (int tick = 0; tick < 40; ++tick, clock.Advance(tick % 3 == 0 ? 0 : 0.05f + tick)) {
+        for (int index = 0; index < 6; ++index) {
+            const Vec2 point = points[(index + tick / 10) % std::size(points)];
+            const auto [wind, sea] = docks.Now(chart->grid, clock, index, point);
+            const auto [windNow, seaNow] = Sea::WindAndSeaNow(chart->grid, clock, point);
+            EXPECT_EQ(wind.from, windNow.from);
+            EXPECT_EQ(wind.strength, windNow.strength);
+            EXPECT_EQ(sea.height, seaNow.height);
+            EXPECT_EQ(sea.wind, seaNow.wind);
+        }
+    }
+}
+
 TEST(Sea, StormsPeakInEachHemispheresWinter) {
     const auto meanHeight = [](int dayOfYear, float lat) {
         float sum = 0;

@@ -139,7 +139,10 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
     }
 
     // The wind that raised the sea is the one that he sails by: he lies where both were read.
-    const auto [wind, seaHere] = Sea::WindAndSeaNow(sim.chart->grid, sim.clock, captain.pos);
+    const auto [wind, seaHere] =
+        seat.Current
+            ? sim.dockWeather.Now(sim.chart->grid, sim.clock, seat.Current->index, captain.pos)
+            : Sea::WindAndSeaNow(sim.chart->grid, sim.clock, captain.pos);
     SeaState sea = seaHere;
     sea.height = Max(sea.height, HumanOf(seat).stormWaves);
     if (!seat.Current) {

@@ -11,6 +11,7 @@
 #include "model/captain.h"
 #include "model/game_clock.h"
 #include "model/port_data.h"
+#include "navigation/sea.h"
 #include "simulation/core/inflation_books.h"
 #include "simulation/core/ledgers.h"
 #include "simulation/core/marks.h"
@@ -71,6 +72,8 @@ public:
     std::vector<std::shared_ptr<Seat>> seats;
     std::unordered_map<const Captain*, Seat*> seatOfCaptain;
     CaptainPtr Player;  // the captain at this machine's screen; null on the server
+    // Where fleets lie in port, by the port's index: half of them do, at a few docks.
+    Sea::FixedPointWeather dockWeather;
 
     // Markets. States are made on first use (see State) and walked in that order.
     std::deque<PortState> states;
