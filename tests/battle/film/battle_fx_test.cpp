@@ -44,7 +44,11 @@ protected:
         eye.SetPosition({-120, -60, BattleFx::SeaZ - 25});
         eye.LookAt({0, 60, BattleFx::SeaZ - 4});
     }
-    void TearDown() override { Scene::Clear(); }
+    // The splash log outlives its layer, and a film that makes none would write it.
+    void TearDown() override {
+        Scene::Clear();
+        BattleFx::SplashLog.clear();
+    }
 
     std::unique_ptr<BattleFx> Layer(const BattleRecording& rec) {
         std::vector<FxShip> ships{{.id = 1, .hullMax = 100}, {.id = 2, .hullMax = 100}};
