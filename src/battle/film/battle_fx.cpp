@@ -18,6 +18,9 @@ namespace {
 
 constexpr double Deg = std::numbers::pi / 180;
 constexpr float BoundsEdge = 40000;
+// A quad narrower than this on the screen is drawn whole: the driver shades blocks of 4x4 pixels,
+// so cutting it would save little, and on so few pixels its texture's rounding would change.
+constexpr float CutFromPixels = 16;
 
 void WalkHulls(const SceneObject& object, FxShip& s, double& halfBeam, bool& any) {
     for (SceneObject* child : object.Children()) {
@@ -52,6 +55,7 @@ BattleFx::BattleFx(const BattleRecording& recording, std::vector<DBall> ballList
     vp.assign(4 * MAXP, Vec3(0));
     vc.assign(4 * MAXP, Vec4(0));
     vk.assign(4 * MAXP, Vec4(0));
+    centres.assign(MAXP, Vec3(0));
     vu.resize(4 * MAXP);
     for (int q = 0; q < MAXP; ++q) {
         vu[4 * q] = {0, 0, 0, 0};
@@ -71,6 +75,7 @@ BattleFx::BattleFx(const BattleRecording& recording, std::vector<DBall> ballList
     if (mat && ours && ParticlesV5) {
         if (!atlasTex) atlasTex = BuildAtlas();
         mat->SetTexture(atlasTex);
+        cutToCells = atlasTex != nullptr;
     }
     SceneObject& object = SceneObject::Create("fx particles");
     object.Add<MeshRenderer>(mesh, mat);
@@ -207,11 +212,8 @@ void BattleFx::E(double x, double h, double z, double size, double r, double g, 
             right = r2;
         }
     }
+    Corners(p, right, up, kind, pixels);
     const int v = 4 * n;
-    vp[v] = p - right - up;
-    vp[v + 1] = p + right - up;
-    vp[v + 2] = p + right + up;
-    vp[v + 3] = p - right + up;
     const Vec4 colour(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
                       static_cast<float>(std::min(1.0, a)));
     for (int k = 0; k < 4; ++k) {
@@ -239,12 +241,9 @@ void BattleFx::Streak(double x, double y, double h, double vx, double vy, double
     const float q = o / scale;
     const float half = std::max(2 * q, static_cast<float>(len)) / 2;
     const float wide = std::max(1.3f * q, static_cast<float>(width)) / 2;
-    const int v = 4 * n;
-    vp[v] = p - d * half - s * wide;
-    vp[v + 1] = p + d * half - s * wide;
-    vp[v + 2] = p + d * half + s * wide;
-    vp[v + 3] = p - d * half + s * wide;
     const int kind = ParticlesV5 && fxKind >= 0 ? fxKind : 0;
+    Corners(p, d * half, s * wide, kind, 2 * std::min(half, wide) / q);
+    const int v = 4 * n;
     const Vec4 colour(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b),
                       static_cast<float>(std::min(1.0, a)));
     for (int k = 0; k < 4; ++k) {
@@ -252,6 +251,36 @@ void BattleFx::Streak(double x, double y, double h, double vx, double vy, double
         vk[v + k] = Vec4(static_cast<float>(kind), 0, 0, 0);
     }
     ++n;
+}
+
+void BattleFx::Corners(Vec3 p, Vec3 right, Vec3 up, int kind, float pixels) {
+    const int v = 4 * n;
+    vp[v] = p - right - up;
+    vp[v + 2] = p + right + up;
+    centres[n] = (vp[v] + vp[v + 2]) * 0.5f;
+    const bool cut = cutToCells && kind >= 1 && kind <= 4 && pixels >= CutFromPixels;
+    const Vec2 reach = cut ? cellReach[kind - 1] : Vec2(0.5f);
+    if (reach == Vec2(0.5f)) {
+        vp[v + 1] = p + right - up;
+        vp[v + 3] = p - right + up;
+        vu[v] = {0, 0, 0, 0};
+        vu[v + 1] = {1, 0, 0, 0};
+        vu[v + 2] = {1, 1, 0, 0};
+        vu[v + 3] = {0, 1, 0, 0};
+        return;
+    }
+    right *= 2 * reach.x;
+    up *= 2 * reach.y;
+    vp[v] = p - right - up;
+    vp[v + 1] = p + right - up;
+    vp[v + 2] = p + right + up;
+    vp[v + 3] = p - right + up;
+    const Vec2 low = Vec2(0.5f) - reach;
+    const Vec2 high = Vec2(0.5f) + reach;
+    vu[v] = {low.x, low.y, 0, 0};
+    vu[v + 1] = {high.x, low.y, 0, 0};
+    vu[v + 2] = {high.x, high.y, 0, 0};
+    vu[v + 3] = {low.x, high.y, 0, 0};
 }
 
 void BattleFx::SortAndUpload() {

@@ -274,12 +274,20 @@ public:
     // Made once a run, on the first layer with ParticlesV5.
     static TexturePtr BuildAtlas();
     static Image AtlasImage();
+    // For each cell of the atlas, how far from its middle across and along, as a share of the
+    // cell's side, a bilinear sample can still find any opacity; at most a half. A quad of that
+    // kind is cut down to it: past it the quad would only shade pixels that it leaves as they are.
+    static std::array<Vec2, 4> CellReach(const Image& atlas);
     static const TexturePtr& Atlas() { return atlasTex; }
 
     // What the frame wrote; for tests and the film's timing.
     int Quads() const { return n; }
     const MeshPtr& ParticleMesh() const { return mesh; }
-    Vec3 QuadCentre(int q) const { return (vp[4 * q] + vp[4 * q + 2]) * 0.5f; }
+    // The middle of the quad before it was cut to its cell's reach; the sort goes by it.
+    Vec3 QuadCentre(int q) const { return centres[q]; }
+    Vec3 QuadCorner(int q, int k) const { return vp[4 * q + k]; }
+    Vec2 QuadUv(int q, int k) const { return Vec2(vu[4 * q + k]); }
+    float QuadHalfSize(int q) const { return vk[4 * q].y; }  // of a puff; 0 on a streak
     Vec4 QuadColour(int q) const { return vc[4 * q]; }
     int QuadKind(int q) const { return static_cast<int>(vk[4 * q].x); }
     double SmokeLife() const { return smokeLife; }
@@ -312,6 +320,9 @@ private:
                         double size, double a, double r, double g, double b);
     void ShipPlumes(int i, double t);
     void KeepHeavyHits(double t);
+    // Writes quad n's corners: p less and plus `right` and `up`, with the uvs 0 to 1 along them.
+    // A quad of an atlas cell at least CutFromPixels across is cut to the cell's reach.
+    void Corners(Vec3 p, Vec3 right, Vec3 up, int kind, float pixels);
     void SortAndUpload();
     void MakeDecalAssets();
     void DrawBall(DBall& b, int bi, double t, double a, double k, double cc);
@@ -365,6 +376,8 @@ private:
     MaterialPtr mat;
     Handle<SceneObject> go;
     static inline TexturePtr atlasTex;
+    static inline std::array<Vec2, 4> cellReach{};
+    bool cutToCells = false;  // the material draws the atlas's cells
 
     MaterialPtr mRing;
     MaterialPtr mScuff;
@@ -382,6 +395,7 @@ private:
     std::vector<Vec4> vc;
     std::vector<Vec4> vu;
     std::vector<Vec4> vk;
+    std::vector<Vec3> centres;
     std::vector<uint32_t> tri2;
     std::vector<float> sortKey;
     std::vector<int> sortIdx;

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int Cell = 128;
 constexpr int Side = 2 * Cell;
+// Texels beyond the last with any opacity that a cell's quad still covers: bilinear filtering
+// reaches one, and the driver rounds its weights.
+constexpr float ReachMargin = 2;
 
 float Clamp01f(float x) {
     return std::clamp(x, 0.0f, 1.0f);
@@ -175,9 +178,28 @@ Image BattleFx::AtlasImage() {
     return image;
 }
 
+std::array<Vec2, 4> BattleFx::CellReach(const Image& atlas) {
+    const int cell = atlas.width / 2;
+    std::array<Vec2, 4> reach{};
+    for (int row = 0; row < atlas.height; ++row) {
+        for (int col = 0; col < atlas.width; ++col) {
+            if (atlas.At(col, row).a <= 0) continue;
+            Vec2& far = reach[col / cell + 2 * (row / cell)];
+            const Vec2 fromMiddle((col % cell + 0.5f) / cell - 0.5f,
+                                  (row % cell + 0.5f) / cell - 0.5f);
+            far = glm::max(far, glm::abs(fromMiddle));
+        }
+    }
+    for (Vec2& far : reach)
+        far = glm::min(far + ReachMargin / cell, Vec2(0.5f));
+    return reach;
+}
+
 TexturePtr BattleFx::BuildAtlas() {
+    Image image = AtlasImage();
+    cellReach = CellReach(image);
     TexturePtr texture = Texture::Create(
-        AtlasImage(), {.filter = Filter::Bilinear, .wrapU = Wrap::Clamp, .wrapV = Wrap::Clamp});
+        std::move(image), {.filter = Filter::Bilinear, .wrapU = Wrap::Clamp, .wrapV = Wrap::Clamp});
     if (texture) texture->name = "FxAtlasV5";
     return texture;
 }

@@ -44,7 +44,11 @@ protected:
         eye.SetPosition({-120, -60, BattleFx::SeaZ - 25});
         eye.LookAt({0, 60, BattleFx::SeaZ - 4});
     }
-    void TearDown() override { Scene::Clear(); }
+    // The splash log outlives its layer, and a film that makes none would write it.
+    void TearDown() override {
+        Scene::Clear();
+        BattleFx::SplashLog.clear();
+    }
 
     std::unique_ptr<BattleFx> Layer(const BattleRecording& rec) {
         std::vector<FxShip> ships{{.id = 1, .hullMax = 100}, {.id = 2, .hullMax = 100}};
@@ -249,6 +253,61 @@ TEST_F(BattleFxTest, DamagedShipsSmokeAndBurnByTheirHull) {
         };
         EXPECT_EQ(of(1) > 0, smoke) << hull;
         EXPECT_EQ(of(2) > 0, flame) << hull;
+    }
+}
+
+TEST_F(BattleFxTest, PuffsOfTheAtlasAreCutToWhatTheirCellShows) {
+    const BattleRecording rec = BattleRecording::Parse(Segment(12));
+    auto fx = Layer(rec);
+    fx->Update(15, 720);
+    int cut = 0;
+    int whole = 0;
+    for (int q = 0; q < fx->Quads(); ++q) {
+        const float half = fx->QuadHalfSize(q);
+        if (fx->QuadKind(q) != 1 || half <= 0) continue;
+        // The corners' uvs map back to where the whole quad would have had its own.
+        const Vec2 uv0 = fx->QuadUv(q, 0);
+        const Vec2 uv2 = fx->QuadUv(q, 2);
+        const Vec3 across = (fx->QuadCorner(q, 1) - fx->QuadCorner(q, 0)) / (uv2.x - uv0.x);
+        const Vec3 along = (fx->QuadCorner(q, 3) - fx->QuadCorner(q, 0)) / (uv2.y - uv0.y);
+        const Vec3 origin = fx->QuadCorner(q, 0) - across * uv0.x - along * uv0.y;
+        const Vec3 middle = origin + (across + along) * 0.5f;
+        EXPECT_NEAR(Length(middle - fx->QuadCentre(q)), 0, 1e-3f * half);
+        EXPECT_NEAR(Length(across), 2 * half, 1e-3f * half);
+        EXPECT_NEAR(Length(along), 2 * half, 1e-3f * half);
+        EXPECT_NEAR(Dot(across, along), 0, 1e-3f * half * half);
+        const float pixels =
+            2 * half * 720 / (2 * std::tan(55.0f * 3.14159265f / 360)) /
+            Dot(camera->Object().Forward(), fx->QuadCentre(q) - camera->Object().Position());
+        if (pixels > 17) {
+            EXPECT_LT(uv2.x - uv0.x, 0.8f) << "a puff this large is cut";
+            ++cut;
+        } else if (pixels < 15) {
+            EXPECT_EQ(uv2 - uv0, Vec2(1)) << "a small one is drawn whole";
+            ++whole;
+        }
+    }
+    EXPECT_GT(cut, 20);
+    EXPECT_GT(whole, 0);
+}
+
+TEST(BattleFxAtlas, ACellReachesAsFarAsItsFarthestOpaqueTexel) {
+    Image atlas(256, 256);
+    atlas.Fill(Color(1, 1, 1, 0));
+    atlas.Set(40, 70, Colors::White);        // smoke: left of the middle and a little below it
+    atlas.Set(128 + 90, 64, Colors::White);  // flame: right of the middle, on it
+    atlas.Set(255, 255, Colors::White);      // spray: its far corner; splinter: none
+    const float margin = 2.0f / 128;
+    const std::array<Vec2, 4> reach = BattleFx::CellReach(atlas);
+    const struct {
+        Vec2 expected;
+    } cases[] = {{{0.5f - 40.5f / 128 + margin, 70.5f / 128 - 0.5f + margin}},
+                 {{90.5f / 128 - 0.5f + margin, 0.5f / 128 + margin}},
+                 {{margin, margin}},
+                 {{0.5f, 0.5f}}};
+    for (int cell = 0; cell < 4; ++cell) {
+        EXPECT_NEAR(reach[cell].x, cases[cell].expected.x, 1e-6f) << cell;
+        EXPECT_NEAR(reach[cell].y, cases[cell].expected.y, 1e-6f) << cell;
     }
 }
 
