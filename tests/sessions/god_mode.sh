@@ -83,13 +83,23 @@ lanes() {
 lanes_before=$(lanes)
 code=$("$server" --make-developer-code --data "$work/ana/data/server")
 
-# Rui plays meanwhile, and is told of the harbour that Ana saves.
-"$drive" --size "$size" --profile "$work/rui" - > "$work/rui.log" 2>&1 <<END &
-$sign_in
-sleep 1
-shot $work/rui_ready.png
-sleep 40
-END
+# Keeps the game running until FILE is made, or the session has ended.
+hold_until() {
+    for _ in {1..1500}; do
+        [[ -e $1 || ! -d $work ]] && return
+        echo 'sleep 0.1'
+        sleep 0.2
+    done
+}
+
+# Rui plays meanwhile, and is told of the harbour that Ana saves. His game started the server,
+# which stops when his game ends, so he plays on until hers has ended, however long she takes.
+{
+    echo "$sign_in"
+    echo "sleep 1"
+    echo "shot $work/rui_ready.png"
+    hold_until "$work/ana_done"
+} | "$drive" --size "$size" --profile "$work/rui" - > "$work/rui.log" 2>&1 &
 rui=$!
 await_file "$work/rui_ready.png"
 
@@ -129,6 +139,7 @@ shot $work/god_network.png
 tap Exit
 gone 2/3 Network
 END
+touch "$work/ana_done"
 wait "$rui"
 grep -q "\[GOD\] the server's harbour of" "$work/rui.log" || { tail -5 "$work/rui.log"; exit 1; }
 
