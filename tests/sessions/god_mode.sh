@@ -34,7 +34,9 @@ tap Tap to play
 gone Setting sail
 tap-if OK'
 
-# The promo card is on the last page of the settings: the sixth wide, the third upright.
+# The promo card is on the last page of the settings: the sixth wide, the third upright. Where it
+# lies on that page depends on the cards before it, and a development build has one more, so its
+# field is found by the card's title.
 promo_card='tap Menu
 wait Telegram
 tap Settings
@@ -51,9 +53,7 @@ landscape wait 6/6
 portrait wait 2/3
 portrait tap >
 portrait wait 3/3
-wait Promo code
-landscape tap-at 200 436
-portrait tap-at 250 1067'
+tap-field Promo code'
 
 await_file() {
     for _ in {1..900}; do
