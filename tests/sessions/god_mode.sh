@@ -24,15 +24,22 @@ cp -r "$work/ana/settings" "$work/rui/"
 ln -s "$work/ana/data" "$work/rui/data"
 prepare 'Ana Reis'
 
-sign_in='wait Test server: online
+# A profile's first game asks for the terms to be accepted, and the later ones do not. The question
+# may take longer to come than a step that may find nothing waits for it, so each game is told
+# which it is.
+before_terms='wait Test server: online
 tap Enter
-key Enter
-tap-if I accept the Terms
-tap-if I understand
-tap-if Continue
-tap Tap to play
+key Enter'
+after_terms='tap Tap to play
 gone Setting sail
 tap-if OK'
+first_sign_in="$before_terms
+tap I accept the Terms
+tap I understand
+tap Continue
+$after_terms"
+sign_in="$before_terms
+$after_terms"
 
 # The promo card is on the last page of the settings: the sixth wide, the third upright. Where it
 # lies on that page depends on the cards before it, and a development build has one more, so its
@@ -64,7 +71,7 @@ await_file() {
 }
 
 "$drive" --size "$size" --profile "$work/ana" - <<END
-$sign_in
+$first_sign_in
 $promo_card
 type DEV-AAAAA-BBBBB-CCCCC-DDDDD
 tap Redeem
@@ -95,7 +102,7 @@ hold_until() {
 # Rui plays meanwhile, and is told of the harbour that Ana saves. His game started the server,
 # which stops when his game ends, so he plays on until hers has ended, however long she takes.
 {
-    echo "$sign_in"
+    echo "$first_sign_in"
     echo "sleep 1"
     echo "shot $work/rui_ready.png"
     hold_until "$work/ana_done"
