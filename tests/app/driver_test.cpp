@@ -1,6 +1,8 @@
 #include "support/driver.h"
 
+#include "core/color.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/text.h"
 #include "engine/gui/widgets.h"
 #include "support/offscreen_engine.h"
 
@@ -60,8 +62,9 @@ TEST_F(DriverTest, TapsACaptionTypesAndTakesAPicture) {
 
 TEST_F(DriverTest, FailedStepStopsTheScriptAndShowsTheScreen) {
     driver.patienceSeconds = 0.05;
-    for (const std::string step : {"tap Set sail", "wait Set sail", "gone captain", "wait", "fly",
-                                   "tap-at 1", "drag 1 2 3 x", "key Anchor", "stats 0"}) {
+    for (const std::string step :
+         {"tap Set sail", "wait Set sail", "gone captain", "wait", "fly", "tap-at 1",
+          "drag 1 2 3 x", "key Anchor", "stats 0", "tap-field New captain"}) {
         errors.str("");
         EXPECT_FALSE(Run("sleep 0\n" + step + "\ntap New captain")) << step;
         EXPECT_THAT(errors.str(), HasSubstr("Line 2, \"" + step + "\""));
@@ -81,6 +84,26 @@ TEST_F(DriverTest, StepsForOneShapeOfScreen) {
     driver.patienceSeconds = 0.05;
     EXPECT_FALSE(Run("portrait fly"));
     EXPECT_THAT(errors.str(), HasSubstr("there is no such step"));
+}
+
+// An empty field shows no text, so it is found by its caption: the field nearest to it that is not
+// above it.
+TEST(DriverFields, TapsTheFieldThatGoesWithACaption) {
+    OffscreenEngine engine{320, 200};
+    std::string port, captain, ship;
+    Gui::AddLayer(0, [&] {
+        Gui::TextField({20, 20, 280, 36}, port, 24, {.size = 16});
+        Gui::Label({20, 60, 130, 20}, "Captain", {.size = 16}, Colors::White);
+        Gui::Label({170, 60, 130, 20}, "Ship", {.size = 16}, Colors::White);
+        Gui::TextField({20, 90, 130, 30}, captain, 24, {.size = 16});
+        Gui::TextField({170, 90, 130, 30}, ship, 24, {.size = 16});
+    });
+    std::ostringstream out, errors;
+    std::istringstream script("tap-field Ship\ntype Gaivota\ntap-field Captain\ntype Ana\n");
+    ASSERT_TRUE(Driver([&engine] { engine.Frame(); }, out, errors).Run(script)) << errors.str();
+    EXPECT_EQ(captain, "Ana");
+    EXPECT_EQ(ship, "Gaivota");
+    EXPECT_EQ(port, "");
 }
 
 // Beside a button that ends the game, the monkey taps for a second and the game goes on.

@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
         "Show a docked port as the old view's city seen from the water");
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(
-        "Steps: tap TEXT | tap-if TEXT | tap-at X Y | drag X Y X Y | wheel N | type TEXT\n"
-        "       key NAME | wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png | texts\n"
-        "       stats N | monkey SECONDS SEED\n"
+        "Steps: tap TEXT | tap-if TEXT | tap-field TEXT | tap-at X Y | drag X Y X Y | wheel N\n"
+        "       type TEXT | key NAME | wait TEXT | gone TEXT | sleep SECONDS | shot FILE.png\n"
+        "       texts | stats N | monkey SECONDS SEED\n"
         "       portrait STEP | landscape STEP: the step on that shape of screen only");
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
     StudioSplash::On = splash;

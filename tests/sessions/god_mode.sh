@@ -24,17 +24,26 @@ cp -r "$work/ana/settings" "$work/rui/"
 ln -s "$work/ana/data" "$work/rui/data"
 prepare 'Ana Reis'
 
-sign_in='wait Test server: online
+# A profile's first game asks for the terms to be accepted, and the later ones do not. The question
+# may take longer to come than a step that may find nothing waits for it, so each game is told
+# which it is.
+before_terms='wait Test server: online
 tap Enter
-key Enter
-tap-if I accept the Terms
-tap-if I understand
-tap-if Continue
-tap Tap to play
+key Enter'
+after_terms='tap Tap to play
 gone Setting sail
 tap-if OK'
+first_sign_in="$before_terms
+tap I accept the Terms
+tap I understand
+tap Continue
+$after_terms"
+sign_in="$before_terms
+$after_terms"
 
-# The promo card is on the last page of the settings: the sixth wide, the third upright.
+# The promo card is on the last page of the settings: the sixth wide, the third upright. Where it
+# lies on that page depends on the cards before it, and a development build has one more, so its
+# field is found by the card's title.
 promo_card='tap Menu
 wait Telegram
 tap Settings
@@ -51,9 +60,7 @@ landscape wait 6/6
 portrait wait 2/3
 portrait tap >
 portrait wait 3/3
-wait Promo code
-landscape tap-at 200 436
-portrait tap-at 250 1067'
+tap-field Promo code'
 
 await_file() {
     for _ in {1..900}; do
@@ -64,7 +71,7 @@ await_file() {
 }
 
 "$drive" --size "$size" --profile "$work/ana" - <<END
-$sign_in
+$first_sign_in
 $promo_card
 type DEV-AAAAA-BBBBB-CCCCC-DDDDD
 tap Redeem
@@ -83,13 +90,23 @@ lanes() {
 lanes_before=$(lanes)
 code=$("$server" --make-developer-code --data "$work/ana/data/server")
 
-# Rui plays meanwhile, and is told of the harbour that Ana saves.
-"$drive" --size "$size" --profile "$work/rui" - > "$work/rui.log" 2>&1 <<END &
-$sign_in
-sleep 1
-shot $work/rui_ready.png
-sleep 40
-END
+# Keeps the game running until FILE is made, or the session has ended.
+hold_until() {
+    for _ in {1..1500}; do
+        [[ -e $1 || ! -d $work ]] && return
+        echo 'sleep 0.1'
+        sleep 0.2
+    done
+}
+
+# Rui plays meanwhile, and is told of the harbour that Ana saves. His game started the server,
+# which stops when his game ends, so he plays on until hers has ended, however long she takes.
+{
+    echo "$first_sign_in"
+    echo "sleep 1"
+    echo "shot $work/rui_ready.png"
+    hold_until "$work/ana_done"
+} | "$drive" --size "$size" --profile "$work/rui" - > "$work/rui.log" 2>&1 &
 rui=$!
 await_file "$work/rui_ready.png"
 
@@ -129,6 +146,7 @@ shot $work/god_network.png
 tap Exit
 gone 2/3 Network
 END
+touch "$work/ana_done"
 wait "$rui"
 grep -q "\[GOD\] the server's harbour of" "$work/rui.log" || { tail -5 "$work/rui.log"; exit 1; }
 

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/files.h"
 #include "core/format.h"
+#include "core/maths.h"
 #include "core/parse.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -52,6 +53,25 @@ std::vector<Vec2> ReadPoints(std::string_view arguments, std::size_t count) {
 bool OnScreen(std::string_view text) {
     Require(!text.empty(), "it takes a text");
     return Gui::FindText(text).has_value();
+}
+
+// The text field that goes with a caption: the nearest to it of those that lie level with it or
+// below it.
+std::optional<Rect> FieldBy(const Rect& caption) {
+    const Vec2 from = caption.Center();
+    std::optional<Rect> nearest;
+    float nearestDistance = 0;
+    for (const Rect& field : Gui::DrawnFields()) {
+        if (field.Bottom() <= caption.y) continue;
+        const Vec2 closest{Clamp(from.x, field.x, field.Right()),
+                           Clamp(from.y, field.y, field.Bottom())};
+        const float distance = Length(closest - from);
+        if (!nearest || distance < nearestDistance) {
+            nearest = field;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void PrintTexts(std::ostream& out) {
@@ -138,11 +158,14 @@ bool Driver::Run(std::istream& script) {
 
 void Driver::RunStep(std::string_view line) {
     static const std::map<std::string_view, void (Driver::*)(std::string_view)> steps = {
-        {"tap", &Driver::Tap},      {"tap-at", &Driver::TapAt},  {"tap-if", &Driver::TapIf},
-        {"drag", &Driver::Drag},    {"wheel", &Driver::Wheel},   {"type", &Driver::Type},
-        {"key", &Driver::PressKey}, {"wait", &Driver::Wait},     {"gone", &Driver::Gone},
-        {"sleep", &Driver::Sleep},  {"shot", &Driver::Shot},     {"texts", &Driver::Texts},
-        {"stats", &Driver::Stats},  {"monkey", &Driver::Monkey}, {"hold", &Driver::Hold},
+        {"tap", &Driver::Tap},      {"tap-at", &Driver::TapAt},
+        {"tap-if", &Driver::TapIf}, {"drag", &Driver::Drag},
+        {"wheel", &Driver::Wheel},  {"type", &Driver::Type},
+        {"key", &Driver::PressKey}, {"wait", &Driver::Wait},
+        {"gone", &Driver::Gone},    {"sleep", &Driver::Sleep},
+        {"shot", &Driver::Shot},    {"texts", &Driver::Texts},
+        {"stats", &Driver::Stats},  {"monkey", &Driver::Monkey},
+        {"hold", &Driver::Hold},    {"tap-field", &Driver::TapField},
     };
     std::string_view name = line.substr(0, line.find(' '));
     // A step for one shape of screen alone, where what it taps has no text and lies elsewhere
@@ -189,18 +212,39 @@ void Driver::AwaitHand() {
           "the pilot did not bring the ship in");
 }
 
-void Driver::Tap(std::string_view text) {
+// Taps where `place` points once it points to the same place in two frames running, or has had
+// some frames to come to rest.
+void Driver::TapSettled(const std::function<std::optional<Vec2>()>& place,
+                        std::string_view complaint) {
     AwaitHand();
-    std::optional<Vec2> place;
+    std::optional<Vec2> target;
     int framesSeen = 0;
     const auto atRest = [&] {
-        const std::optional<Vec2> before = std::exchange(place, std::nullopt);
-        if (!OnScreen(text)) return false;
-        place = Gui::FindText(text)->area.Center();
-        return place == before || ++framesSeen > FramesToSettle;
+        const std::optional<Vec2> before = std::exchange(target, place());
+        return target && (target == before || ++framesSeen > FramesToSettle);
     };
-    Await(atRest, "that text did not appear");
-    Gestures::Tap(*place, pacedFrame_);
+    Await(atRest, complaint);
+    Gestures::Tap(*target, pacedFrame_);
+}
+
+void Driver::Tap(std::string_view text) {
+    TapSettled(
+        [text]() -> std::optional<Vec2> {
+            if (!OnScreen(text)) return std::nullopt;
+            return Gui::FindText(text)->area.Center();
+        },
+        "that text did not appear");
+}
+
+// For a field that is known by its caption, since an empty one shows no text of its own.
+void Driver::TapField(std::string_view caption) {
+    TapSettled(
+        [caption]() -> std::optional<Vec2> {
+            if (!OnScreen(caption)) return std::nullopt;
+            const std::optional<Rect> field = FieldBy(Gui::FindText(caption)->area);
+            return field ? std::optional(field->Center()) : std::nullopt;
+        },
+        "no text field came with that caption");
 }
 
 // For what a living world may or may not put on the screen, such as a report on arrival, or a

@@ -2,8 +2,11 @@
 // steps.
 #pragma once
 
+#include "core/vector.h"
+
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +29,9 @@ private:
     void ReportFailure(int lineNumber, std::string_view line, std::string_view reason);
 
     void AwaitHand();
+    void TapSettled(const std::function<std::optional<Vec2>()>& place, std::string_view complaint);
     void Tap(std::string_view text);
+    void TapField(std::string_view caption);
     void TapIf(std::string_view text);
     void TapAt(std::string_view arguments);
     void Drag(std::string_view arguments);

@@ -44,10 +44,12 @@ struct Batch {
     Coverage coverage;
 };
 
-// A text, or with no text an opaque area that hides the texts under it.
+// A text; a text field, which may have none; or, with neither, an opaque area that hides the
+// texts and fields under it.
 struct TextMark {
     std::string text;
     Box area;
+    bool field = false;
 };
 
 class DrawList {

@@ -13,22 +13,31 @@ namespace {
 constexpr float ShadowReach = 5;
 
 std::vector<DrawnText> drawnTexts;
+std::vector<Rect> drawnFields;
+
+bool IsOpaque(const TextMark& mark) {
+    return mark.text.empty() && !mark.field;
+}
 
 bool Hides(const TextMark& later, const DrawnText& earlier) {
     const Box area = Box::Of(earlier.area);
-    if (later.text.empty()) return later.area.Encloses(area);
+    if (IsOpaque(later)) return later.area.Encloses(area);
     return later.text == earlier.text && glm::distance(later.area.min, area.min) <= ShadowReach;
 }
 
-void Mark(const Box& area, std::string text) {
+void Mark(const Box& area, std::string text, bool field = false) {
     const Box visible = pass.space.ToScreen(area).Intersection(pass.space.clip);
-    if (!visible.Empty()) pass.list->marks.push_back({std::move(text), visible});
+    if (!visible.Empty()) pass.list->marks.push_back({std::move(text), visible, field});
 }
 
 }  // namespace
 
 void MarkText(const Box& area, std::string text) {
     if (!text.empty()) Mark(area, std::move(text));
+}
+
+void MarkField(const Box& area) {
+    Mark(area, {}, true);
 }
 
 void MarkOpaque(const Box& area) {
@@ -38,10 +47,20 @@ void MarkOpaque(const Box& area) {
 
 void CollectTextMarks(std::span<const DrawList* const> backToFront) {
     drawnTexts.clear();
+    drawnFields.clear();
     for (const DrawList* list : backToFront) {
         for (const TextMark& mark : list->marks) {
             std::erase_if(drawnTexts, [&](const DrawnText& drawn) { return Hides(mark, drawn); });
-            if (!mark.text.empty()) drawnTexts.push_back({mark.text, mark.area.AsRect()});
+            if (IsOpaque(mark)) {
+                std::erase_if(drawnFields, [&](const Rect& field) {
+                    return mark.area.Encloses(Box::Of(field));
+                });
+            }
+            if (mark.field) {
+                drawnFields.push_back(mark.area.AsRect());
+            } else if (!mark.text.empty()) {
+                drawnTexts.push_back({mark.text, mark.area.AsRect()});
+            }
         }
     }
 }
@@ -59,6 +78,10 @@ std::optional<DrawnText> FindText(std::string_view wanted) {
         });
     }
     return found == drawnTexts.rend() ? std::nullopt : std::optional(*found);
+}
+
+const std::vector<Rect>& DrawnFields() {
+    return drawnFields;
 }
 
 }  // namespace Korvane::Gui

@@ -26,5 +26,9 @@ const std::vector<DrawnText>& DrawnTexts();
 // The topmost text equal to `wanted`, else the topmost that contains it.
 std::optional<DrawnText> FindText(std::string_view wanted);
 
+// The text fields of the last frame, as DrawnTexts() has its texts: a field shows no caption of its
+// own while it is empty, so a script finds it by the caption beside it.
+const std::vector<Rect>& DrawnFields();
+
 }  // namespace Gui
 }  // namespace Korvane

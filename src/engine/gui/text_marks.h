@@ -10,8 +10,9 @@ namespace Korvane::Gui {
 
 class DrawList;
 
-// Both take an area of the current space, and are for use while repainting with RecordTexts on.
+// Each takes an area of the current space, and is for use while repainting with RecordTexts on.
 void MarkText(const Box& area, std::string text);
+void MarkField(const Box& area);
 void MarkOpaque(const Box& area);
 
 // Replaces the drawn texts with those of a finished frame.

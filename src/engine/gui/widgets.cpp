@@ -1,7 +1,9 @@
 #include "engine/gui/widgets.h"
 
+#include "engine/gui/drawn_texts.h"
 #include "engine/gui/paint.h"
 #include "engine/gui/pass_state.h"
+#include "engine/gui/text_marks.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 
@@ -124,7 +126,10 @@ bool TextField(const Rect& area, std::string& text, int maxCharacters, TextStyle
             pass.focus.drawn = !submitted && !Input::Pressed(Key::Escape);
         }
     }
-    if (Repainting()) DrawField(area, text, style);
+    if (Repainting()) {
+        DrawField(area, text, style);
+        if (RecordTexts) MarkField(Box::Of(area));
+    }
     return submitted;
 }
 

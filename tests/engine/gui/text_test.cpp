@@ -6,6 +6,7 @@
 #include "engine/gui/glyph_atlas.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
+#include "engine/gui/widgets.h"
 #include "support/offscreen_engine.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,21 @@ TEST(DrawnTexts, AreWhatAPlayerCouldRead) {
     EXPECT_EQ(Gui::DrawnTexts().size(), 2u);
     EXPECT_EQ(Gui::FindText("Buy")->area.y, 50);
     EXPECT_EQ(Gui::FindText("uy")->text, "Buy all");
+}
+
+// A field is listed whether or not it holds a text, and one under an opaque fill is not.
+TEST(DrawnFields, AreThoseAPlayerCouldTap) {
+    OffscreenEngine engine(200, 200);
+    std::string covered = "Cork", empty;
+    Gui::AddLayer(0, [&] {
+        Gui::TextField({0, 0, 99, 30}, covered, 8, Plain);
+        Gui::Fill({0, 0, 200, 40}, Colors::Black);
+        Gui::TextField({20, 150, 99, 30}, empty, 8, Plain);
+    });
+    engine.Frame();
+    ASSERT_EQ(Gui::DrawnFields().size(), 1u);
+    EXPECT_EQ(Gui::DrawnFields().front().y, 150);
+    EXPECT_TRUE(Gui::DrawnTexts().empty());
 }
 
 }  // namespace
