@@ -1,6 +1,7 @@
 // The film of the arena's Grand Fleet Battle, twenty ships a side, at 1280x720 offscreen: the frame
 // as the player sees it, and the film's own share of it. The battle is fought here by the host, as
-// the server would, so that no server is needed.
+// the server would, so that no server is needed. `shading_ms` is the processor time, a frame, of
+// the software renderer's threads that fill the pixels.
 //
 //     build/release/bench/bench_battle_film [FRAMES] [off]     off: without the effects
 //     build/release/bench/bench_battle_film shots DIR          close pictures of the gunfire
@@ -24,12 +25,17 @@
 #include "engine/scene/time.h"
 #include "render/sky/day_night.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 namespace Korvane {
@@ -47,6 +53,28 @@ double CpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The processor time of the software renderer's shading threads, which fill the pixels while this
+// thread goes on: the pixels' work, which a busy machine stretches in wall-clock time but not here.
+double ShadingMilliseconds() {
+    double ticks = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos || line.find("(llvmpipe") == std::string::npos) continue;
+        std::istringstream fields(line.substr(nameEnd + 2));
+        std::string skipped;
+        // After the name: the state and ten more fields, then the user and system times.
+        for (int field = 0; field < 11; ++field)
+            fields >> skipped;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        ticks += user + system;
+    }
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -90,6 +118,7 @@ int Run(int frames, bool effects) {
     // Shaders compile and models are built in the first frames.
     for (int i = 0; i < 30; ++i)
         frame();
+    const double shadingBefore = ShadingMilliseconds();
     for (int i = 0; i < frames; ++i) {
         const auto started = std::chrono::steady_clock::now();
         const auto [updated, used] = frame();
@@ -100,13 +129,15 @@ int Run(int frames, bool effects) {
         scene.push_back(updated);
         triangles.push_back(Gpu::Stats().triangles);
     }
+    const double shading = (ShadingMilliseconds() - shadingBefore) / frames;
     std::printf(
         "%s\n",
         Format("effects={7} ships={0} frame_ms={1:0.00} p99_ms={2:0.00} cpu_ms={3:0.00} "
-               "update_ms={4:0.00} draws={5} triangles={8:0} rss_mb={6:0}",
+               "update_ms={4:0.00} draws={5} triangles={8:0} shading_ms={9:0.0} rss_mb={6:0}",
                recording.ships.size(), Percentile(wall, 0.5), Percentile(wall, 0.99),
                Percentile(cpu, 0.5), Percentile(scene, 0.5), Gpu::Stats().draws,
-               Device::ResidentMegabytes(), effects ? "on" : "off", Percentile(triangles, 0.5))
+               Device::ResidentMegabytes(), effects ? "on" : "off", Percentile(triangles, 0.5),
+               shading)
             .c_str());
     Scene::Clear();
     BattleFilm::LiveRec = nullptr;

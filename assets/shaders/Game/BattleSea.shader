@@ -1,8 +1,10 @@
 // The open sea of a battle's film: a plane at sea level, rippled by the battle's wind, which
 // mirrors the sky and fades into the haze. It takes the battle's daylight. The sky and the haze are
 // found for each vertex, which the curved sea's grid has in plenty near the eye; only the ripples
-// and the sun's glint are found for each pixel.
+// and the sun's glint are found for each pixel. It is drawn after the ships and before the sky, so
+// that the software renderer skips the pixels that the ships hide, and the sky those of the sea.
 #pragma keywords NO_HAZE
+#pragma queue 2450
 #pragma default _Wind 0 1 0.5 0
 
 #include "world.glsl"

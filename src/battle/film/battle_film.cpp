@@ -114,7 +114,8 @@ void BattleFilm::Update() {
     if (booted && !batch) Frame();
 }
 
-void BattleFilm::PrimeShipShaders() const {
+void BattleFilm::PrimeShaders() const {
+    if (effects) effects->PrimeShaders();
     std::set<const ShipModel*> primed;
     for (const auto& ship : ships) {
         if (const ShipBody* body = ship->visual ? ship->visual->Body() : nullptr;
@@ -137,7 +138,7 @@ void BattleFilm::Frame() {
     if (rec->Version != recVersion) LiveAppended();
 
     UpdateShips();
-    if (frame == 1) PrimeShipShaders();
+    if (frame == 1) PrimeShaders();
     if (batch) BatchShipTick();
     // Masts, wreckage and balls in flight are posed here, after the ships that carry them.
     UpdateMastFalls();

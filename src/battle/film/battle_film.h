@@ -425,7 +425,7 @@ private:
     void BuildShips();
     void BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool full);
     // Readies, in the first frame, the shaders that damage and oars call for later.
-    void PrimeShipShaders() const;
+    void PrimeShaders() const;
     void UpdateShips();
     void UpdateShip(ShipObj& ship);
     void ShowParts(ShipObj& ship);

@@ -190,6 +190,9 @@ public:
 
     // Draws the frame at battle time t for a picture pixelHeight pixels high.
     void Update(double t, double pixelHeight);
+    // Draws nothing in this frame with each material of the marks on the hulls, so that the
+    // driver has their code ready before the first ball strikes.
+    void PrimeShaders() const;
     // Ends the layer and its scene objects; the destructor does it too.
     void Destroy();
 

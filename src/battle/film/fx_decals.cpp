@@ -5,10 +5,12 @@
 #include "battle/film/battle_fx.h"
 
 #include "core/text.h"
+#include "engine/render/draw.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 
@@ -124,6 +126,7 @@ void BattleFx::MakeDecalAssets() {
     mRing = Decal(Rgb(154, 116, 72), -2);
     mScuff = Decal(Rgb(182, 148, 98), -2);
     mCore = Decal(Rgb(18, 10, 6), -4);
+    mPock = Decal(Rgb(214, 186, 134), -3);
     discMesh = Fan(
         16, [](int) { return 1.0f; }, "disc",
         [](int j) { return static_cast<float>(TwoPi * j / 16); });
@@ -295,7 +298,6 @@ void BattleFx::AddPocks(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier) {
 HoleBatch& BattleFx::BatchOf(SceneObject& model) {
     const auto found = batches.find(&model);
     if (found != batches.end() && found->second.go) return found->second;
-    if (!mPock) mPock = Decal(Rgb(214, 186, 134), -3);
     HoleBatch batch;
     SceneObject& object = SceneObject::Create("holes", &model);
     batch.mesh = Mesh::Create({}, "holes");
@@ -303,6 +305,11 @@ HoleBatch& BattleFx::BatchOf(SceneObject& model) {
     shown.laterMaterials = {mScuff, mCore, mPock};
     batch.go = object;
     return batches[&model] = std::move(batch);
+}
+
+void BattleFx::PrimeShaders() const {
+    for (const MaterialPtr& material : {mRing, mScuff, mCore, mPock})
+        DrawMesh(Primitives::Primer(), material, Mat4d(1));
 }
 
 void BattleFx::AddMesh(HoleBatch& hb, const MeshPtr& src, const Mat4& m, int sub) {

@@ -113,4 +113,14 @@ const MeshPtr& Cylinder() {
     return mesh;
 }
 
+const MeshPtr& Primer() {
+    static const MeshPtr mesh = [] {
+        MeshPtr made = Mesh::Create(
+            {.positions = {Vec3(0), Vec3(0), Vec3(0)}, .indices = {0, 1, 2}}, "Primer");
+        made->SetBounds(Bounds::Around(Vec3(0), Vec3(1e7f)));
+        return made;
+    }();
+    return mesh;
+}
+
 }  // namespace Korvane::Primitives

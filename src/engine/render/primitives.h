@@ -13,5 +13,8 @@ const MeshPtr& Cube();
 const MeshPtr& Sphere();
 // 1 across and 2 long, along y.
 const MeshPtr& Cylinder();
+// One triangle with no area and only positions, never culled. The software renderer compiles the
+// code for a shader and its state at their first draw, which this can make before they are seen.
+const MeshPtr& Primer();
 
 }  // namespace Korvane::Primitives

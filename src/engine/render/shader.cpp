@@ -78,6 +78,7 @@ Program* Shader::Select(const ValueLookup& values, bool instanced) {
 }
 
 std::unique_ptr<Program> Shader::Compile(unsigned keywordBits) {
+    ++compiled_;
     std::vector<std::string> keywords;
     if (keywordBits & InstancedBit) keywords.emplace_back("INSTANCED");
     for (size_t i = 0; i < pragmas_.keywords.size(); ++i) {

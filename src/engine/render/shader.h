@@ -28,6 +28,9 @@ public:
     const std::string& Name() const { return name_; }
     const RenderState& State() const { return pragmas_.state; }
     const ShaderValues& Defaults() const { return pragmas_.defaults; }
+    // How many of its programs have been compiled. A program is compiled in the frame that first
+    // draws it, and the software renderer makes its code there too: that frame stalls.
+    int Compiled() const { return compiled_; }
 
     // The program for the keywords that are on in `values`, or null if it does not compile.
     Program* Select(const ValueLookup& values, bool instanced);
@@ -47,6 +50,7 @@ private:
     std::vector<Variant> variants_;
     int device_ = 0;
     bool failureLogged_ = false;
+    int compiled_ = 0;
 };
 
 }  // namespace Korvane

@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
 #include "model/ship.h"
 #include "render/ships/ship_lights.h"
@@ -174,13 +175,7 @@ void ShipBody::FadeParts(const std::function<float(const Bounds&)>& alphaOf, flo
 }
 
 void ShipBody::PrimeShaders() const {
-    // One triangle with no area, never culled.
-    static const MeshPtr point = [] {
-        MeshPtr mesh = Mesh::Create(
-            {.positions = {Vec3(0), Vec3(0), Vec3(0)}, .indices = {0, 1, 2}}, "primer");
-        mesh->SetBounds(Bounds::Around(Vec3(0), Vec3(1e7f)));
-        return mesh;
-    }();
+    const MeshPtr& point = Primitives::Primer();
     const Mat4d at = root.ToWorld();
     ShaderValues values;
     for (const auto& [torn, holed] :

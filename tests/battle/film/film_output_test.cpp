@@ -6,7 +6,9 @@
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/assets/image.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -167,6 +169,61 @@ TEST_F(FilmOutputTest, ASmokeTestPlaysItsOwnSpanWithoutTheDirector) {
         film.EndBatch();
         Scene::Clear();
     }
+}
+
+// The software renderer compiles a form of a shader at its first draw, which stalls that frame: the
+// film draws every form that its damage calls for in its first frame, before the first strike.
+TEST_F(FilmOutputTest, TheFormsOfDamageAreCompiledInTheFirstFrame) {
+    // The first ship fires a broadside of four at the second's hull at 1 s: two pierce it and two
+    // glance off. Galleons, whose models the build has.
+    std::string hits;
+    for (int ball = 0; ball < 4; ++ball) {
+        hits += (ball ? "," : "") + std::string("[") + std::to_string(ball) +
+                ",\"hull_port\",4,0,2,1,0,0,0,0,30,0,0," + (ball < 2 ? "1" : "2") + "]";
+    }
+    std::string fight(Recording.substr(0, Recording.find('\n')));
+    for (size_t at = fight.find("brig"); at != std::string::npos; at = fight.find("brig"))
+        fight.replace(at, 4, "galleon");
+    fight.insert(fight.rfind('}'),
+                 R"(,"volleys":[[1,1,2,4,4,0,0,0,0,5,[)" + hits + R"(],[],[],0,0,1.5]])");
+    std::ofstream(recording) << fight << '\n';
+
+    // As the battle's camera leaves out the haze while it draws, so that its forms are its own.
+    static bool leaveOutHaze = false;
+    static const bool hooked = [] {
+        Camera::BeforeRender.Connect([](Camera&) {
+            if (leaveOutHaze) ShaderGlobals().SetKeyword("NO_HAZE", true);
+        });
+        Camera::AfterRender.Connect([](Camera&) { ShaderGlobals().SetKeyword("NO_HAZE", false); });
+        return true;
+    }();
+    struct WhileDrawing {
+        WhileDrawing() { leaveOutHaze = hooked; }
+        ~WhileDrawing() { leaveOutHaze = false; }
+    } hazeLeftOut;
+    Handle<SceneObject> host;
+    BattleFilm& film = BattleFilm::CreateBatch(host);
+    film.InitBatch(recording, 0, 4, 10, 1.5f, RenderTexture::Create(64, 36));
+    // Wherever the director looks, the camera draws all that stands within 100 km of it, the
+    // marks as soon as they are made.
+    ASSERT_NE(film.Cam(), nullptr);
+    film.Cam()->cullingProjection = glm::scale(Mat4(1), Vec3(1e-5f));
+    ASSERT_TRUE(film.StepBatch());
+    ASSERT_NE(film.Effects(), nullptr);
+    film.Cam()->Render();
+    const std::vector<const Shader*> damaged = {Shader::Find("Game/BattleDecal"),
+                                                Shader::Find("Game/Ship")};
+    std::vector<int> compiled;
+    for (const Shader* shader : damaged) {
+        ASSERT_NE(shader, nullptr);
+        compiled.push_back(shader->Compiled());
+    }
+    while (film.StepBatch())
+        film.Cam()->Render();
+    EXPECT_GT(film.Effects()->Decals, 0) << "marks on her hull";
+    for (size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(damaged[i]->Compiled(), compiled[i]) << damaged[i]->Name();
+    film.EndBatch();
 }
 
 TEST_F(FilmOutputTest, AnUnreadableRecordingIsRefused) {
