@@ -412,12 +412,22 @@ struct WebServer::State {
         if (const auto session = board.SessionOf(id)) session->Post(std::move(action));
     }
 
+    // By way of the outbox, which keeps the owner's order.
+    void TellInTurn(ConnectionId id, std::function<void(Session&)> action) {
+        asio::post(outbox, [this, id, action = std::move(action)]() mutable {
+            Tell(id, std::move(action));
+        });
+    }
+
     // The context destroys the last sessions, which use the board and `tls`: keep this order.
     Switchboard board;
     asio::ssl::context tls = LoadIdentity(board.options);
     asio::io_context context;
     tcp::acceptor acceptor = Listen(context, board.options.listen);
     asio::steady_timer acceptRetry{context};
+    // The owner's sends and closes pass through it in turn, so that handing many over costs the
+    // owner's thread one post, and a later one never overtakes them.
+    asio::strand<asio::io_context::executor_type> outbox = asio::make_strand(context);
     const int port = acceptor.local_endpoint().port();
     std::vector<std::thread> threads;
 };
@@ -453,13 +463,27 @@ std::vector<ServerEvent> WebServer::Poll(double waitSeconds) {
 }
 
 void WebServer::Send(ConnectionId connection, std::string text) {
-    state->Tell(connection, [text = std::move(text)](Session& session) mutable {
+    state->TellInTurn(connection, [text = std::move(text)](Session& session) mutable {
         session.Send(std::move(text));
     });
 }
 
+void WebServer::Send(std::vector<Outgoing> mail) {
+    if (mail.empty()) return;
+    asio::post(state->outbox, [&state = *state, mail = std::move(mail)]() mutable {
+        for (Outgoing& outgoing : mail) {
+            state.Tell(outgoing.connection,
+                       [texts = std::move(outgoing.texts)](Session& session) mutable {
+                           for (std::string& text : texts) {
+                               session.Send(std::move(text));
+                           }
+                       });
+        }
+    });
+}
+
 void WebServer::Close(ConnectionId connection) {
-    state->Tell(connection, &Session::Close);
+    state->TellInTurn(connection, &Session::Close);
 }
 
 }  // namespace Korvane::Net

@@ -72,6 +72,12 @@ struct WebServerOptions {
 // For an address as an Opened event gives it.
 bool IsLoopback(std::string_view address);
 
+// Messages for one connection, each sent by itself, in order.
+struct Outgoing {
+    ConnectionId connection = 0;
+    std::vector<std::string> texts;
+};
+
 class WebServer {
 public:
     // Listens at once. Throws std::runtime_error with a sentence when it cannot.
@@ -86,7 +92,10 @@ public:
     std::vector<ServerEvent> Poll(double waitSeconds = 0);
 
     // Neither blocks, and both ignore a connection that is gone. Close sends what is queued first.
+    // Whatever the owner sends or closes reaches each connection in the order that it was asked.
     void Send(ConnectionId connection, std::string text);
+    // Many connections' messages, handed over at once: the server's threads share them out.
+    void Send(std::vector<Outgoing> mail);
     void Close(ConnectionId connection);
 
 private:

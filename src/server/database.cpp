@@ -88,6 +88,24 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+void Database::DeferCheckpoints() {
+    const std::lock_guard lock(mutex);
+    // A hook of one's own replaces SQLite's, which is what checkpoints after a commit.
+    const auto noteLog = [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(self)->loggedPages = pages;
+        return SQLITE_OK;
+    };
+    sqlite3_wal_hook(connection.get(), noteLog, this);
+}
+
+void Database::Checkpoint(int pages) {
+    const std::lock_guard lock(mutex);
+    if (loggedPages < pages) return;
+    Check(sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                    nullptr));
+    loggedPages = 0;
+}
+
 sqlite3_stmt* Database::Prepared(Sql sql) {
     auto& statement = statements[sql.text];
     if (!statement) {

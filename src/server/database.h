@@ -70,6 +70,12 @@ public:
     // Either all that `work` writes is on disk when this returns, or it throws and none is.
     void Transaction(const std::function<void()>& work);
 
+    // From now on the write-ahead log is folded into the file only by Checkpoint, where SQLite
+    // would fold it inside whichever commit filled it, and so make that commit wait.
+    void DeferCheckpoints();
+    // Folds the log into the file once it holds `pages` pages or more.
+    void Checkpoint(int pages);
+
 private:
     struct Closer {
         void operator()(sqlite3* open) const;
@@ -81,6 +87,7 @@ private:
 
     std::recursive_mutex mutex;
     std::unique_ptr<sqlite3, Closer> connection;
+    int loggedPages = 0;  // in the write-ahead log, once checkpoints are deferred
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements;
 };
 

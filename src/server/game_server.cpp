@@ -190,14 +190,22 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
     }
 }
 
-void GameServer::Deliver(Connection& connection) {
+void GameServer::Deliver(Connection& connection, std::vector<Net::Outgoing>& mail) {
     // What the step told him may show the unsaved, so it waits for a save that works.
     if (realm.saver.Failing()) return;
-    for (std::string& text : std::exchange(connection.told, {})) {
-        connection.SendText(std::move(text));
-    }
+    std::vector<std::string> texts = std::exchange(connection.told, {});
     for (const Wire::Result& answer : std::exchange(connection.answers, {})) {
-        connection.Send(answer);
+        texts.push_back(Wire::Write(answer));
+    }
+    if (!texts.empty()) mail.push_back({connection.id, std::move(texts)});
+}
+
+void GameServer::Post(std::vector<Net::Outgoing> mail) {
+    if (outlet.sendAll) return outlet.sendAll(std::move(mail));
+    for (Net::Outgoing& outgoing : mail) {
+        for (std::string& text : outgoing.texts) {
+            outlet.send(outgoing.connection, std::move(text));
+        }
     }
 }
 
@@ -211,6 +219,7 @@ void GameServer::Step(double lagMs) {
             connection.Send(Wire::Toast{std::string(CannotSaveLine)});
         });
     }
+    std::vector<Net::Outgoing> mail;
     for (auto& [id, connection] : connections) {
         // An arena connection has no account; it may stay while its battle runs, and a while
         // after, as a connection that has just opened may.
@@ -218,8 +227,9 @@ void GameServer::Step(double lagMs) {
         if (!connection.account && clock.Seconds() > connection.openedAt + SecondsToSignIn) {
             Close(connection);
         }
-        if (!connection.closed) Deliver(connection);
+        if (!connection.closed) Deliver(connection, mail);
     }
+    Post(std::move(mail));
     times.Add(stepping.Milliseconds() + std::exchange(handlingMs, 0), lagMs);
 }
 

@@ -14,6 +14,8 @@ namespace Korvane::Server {
 struct Outlet {
     std::function<void(Net::ConnectionId, std::string)> send;
     std::function<void(Net::ConnectionId)> close;
+    // What a step tells every connection, at once; without it each line goes through `send`.
+    std::function<void(std::vector<Net::Outgoing>)> sendAll;
 };
 
 class GameServer;
@@ -89,7 +91,8 @@ public:
 
 private:
     void Receive(Connection& connection, std::string_view text);
-    void Deliver(Connection& connection);
+    void Deliver(Connection& connection, std::vector<Net::Outgoing>& mail);
+    void Post(std::vector<Net::Outgoing> mail);
     void Release(Connection& connection);
     void LeaveCaptain(Connection& connection);
 

@@ -94,13 +94,15 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
 
     std::atomic<int> playersOnline = 0;
     std::optional<Net::WebServer> sockets;
-    GameServer game({.chart = LoadServersChart(options.dataFolder),
-                     .databaseFile = options.dataFolder / Store::FileName,
-                     .seed = options.seed,
-                     .timeScale = options.timeScale},
-                    {.send = [&](Net::ConnectionId id,
-                                 std::string text) { sockets->Send(id, std::move(text)); },
-                     .close = [&](Net::ConnectionId id) { sockets->Close(id); }});
+    GameServer game(
+        {.chart = LoadServersChart(options.dataFolder),
+         .databaseFile = options.dataFolder / Store::FileName,
+         .seed = options.seed,
+         .timeScale = options.timeScale},
+        {.send = [&](Net::ConnectionId id,
+                     std::string text) { sockets->Send(id, std::move(text)); },
+         .close = [&](Net::ConnectionId id) { sockets->Close(id); },
+         .sendAll = [&](std::vector<Net::Outgoing> mail) { sockets->Send(std::move(mail)); }});
     if (DevelopmentBuild) game.realm.sim.devLogFolder = options.dataFolder.string();
     // The drill's squadron, which the arena's players may be told to expect.
     game.realm.battles->arena.drillSquadron =

@@ -32,7 +32,9 @@ Saver::Saver(Store& storage, const WorldSim& world, const Weather& worldWeather,
       roundBegan(world.clock.RealSeconds()),
       nextPort(Count(world.ports)),
       savedCounters(world.idSeq, worldWeather.stormSeq),
-      writer([this] { WriteInTurn(); }) {}
+      writer([this] { WriteInTurn(); }) {
+    store.DeferCheckpoints();
+}
 
 Saver::~Saver() {
     {
@@ -202,6 +204,22 @@ void Saver::WriteInTurn() {
         error = failure;
         written = true;
         turn.notify_all();
+        // While the step that waited for the commit goes on.
+        lock.unlock();
+        FoldTheLog();
+        lock.lock();
+    }
+}
+
+void Saver::FoldTheLog() {
+    try {
+        store.Checkpoint();
+        foldFailing = false;
+    } catch (const StorageError& failure) {
+        // What was committed is kept in the log all the same; the next commit says whether the
+        // disk can still be written.
+        if (!std::exchange(foldFailing, true))
+            Log::Error("[Server] cannot fold the log into the world's file: {0}", failure.what());
     }
 }
 

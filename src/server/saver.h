@@ -73,6 +73,7 @@ private:
     void Write(const Batch& batch);
     void Done(const Batch& batch);
     void WriteInTurn();
+    void FoldTheLog();
 
     Store& store;
     const WorldSim& sim;
@@ -95,6 +96,7 @@ private:
     std::exception_ptr error;  // of the last batch
     bool written = false;
     bool ending = false;
+    bool foldFailing = false;  // the writer's own
     std::thread writer;
 };
 

@@ -28,12 +28,16 @@ class Store {
 public:
     static constexpr std::string_view FileName = "world.db";
     static constexpr int MostDevices = 8;
+    static constexpr int CheckpointPages = 1000;  // as SQLite's own
 
     // Makes the file if there is none. One that is damaged, another program's, or of a later
     // version is refused and left as it is.
     explicit Store(const Path& file);
 
     void Transaction(const std::function<void()>& work) { database.Transaction(work); }
+    // For a keeper that folds the log into the file between its commits, so that none waits for it.
+    void DeferCheckpoints() { database.DeferCheckpoints(); }
+    void Checkpoint() { database.Checkpoint(CheckpointPages); }
 
     AccountId AddAccount();
     // An account has a secret for each of its devices; beyond MostDevices the oldest is dropped.

@@ -91,6 +91,23 @@ TEST_F(Network, MessagesGoBothWaysInOrderAndCloseFlushes) {
     EXPECT_EQ(client.Next(ClientKind::Closed).text, "");
 }
 
+TEST_F(Network, MailHandedOverAtOnceKeepsItsPlaceAmongSingleSends) {
+    Client first(Address("wss", "/ws"));
+    const ConnectionId firstId = Next(ServerKind::Opened).connection;
+    Client second(Address("wss", "/ws"));
+    const ConnectionId secondId = Next(ServerKind::Opened).connection;
+
+    server->Send(firstId, "before");
+    server->Send({{firstId, {"one", "two"}}, {secondId, {"other"}}});
+    server->Send(firstId, "after");
+    server->Close(firstId);
+    for (const char* text : {"before", "one", "two", "after"}) {
+        EXPECT_EQ(first.Next(ClientKind::Message).text, text);
+    }
+    EXPECT_EQ(first.Next(ClientKind::Closed).text, "");
+    EXPECT_EQ(second.Next(ClientKind::Message).text, "other");
+}
+
 TEST_F(Network, FragmentsArriveAsOneMessage) {
     RawPeer peer(server->Port());
     Next(ServerKind::Opened);

@@ -439,5 +439,27 @@ TEST_F(Storage, ADamagedCaptainIsNeitherPlayedNorOverwritten) {
     EXPECT_EQ(database.Number("SELECT length(record) FROM captains"), 13);
 }
 
+TEST(WorldFile, ItsLogIsFoldedInBetweenCommitsAndNotByThem) {
+    constexpr std::uintmax_t PageBytes = 4096;  // SQLite's
+    const TempFolder folder;
+    Store store(folder / Store::FileName);
+    store.DeferCheckpoints();
+    const std::string record(16 * PageBytes, 'x');
+    const auto commit = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            store.Transaction([&] { store.PutWorldRecord(Format("k{0}", index), record); });
+        }
+    };
+    commit(100);
+    const Path log = folder / (std::string(Store::FileName) + "-wal");
+    const std::uintmax_t grown = file_size(log);
+    EXPECT_GT(grown, 3 * Store::CheckpointPages * PageBytes / 2) << "a commit folded it in";
+
+    store.Checkpoint();
+    commit(20);
+    EXPECT_EQ(file_size(log), grown) << "once folded in, it is written again from its start";
+    EXPECT_EQ(store.WorldRecord("k99"), record);
+}
+
 }  // namespace
 }  // namespace Korvane::Server

@@ -91,9 +91,10 @@ void RideOutSea(const WorldSim& sim, Seat& seat, SeaState sea, float seaDays) {
     }
 }
 
-float CrewFactor(const Captain& captain) {
+float CrewFactor(Seat& seat) {
+    const Captain& captain = *seat.captain;
     if (CrewAllocOn) {
-        return CrewSpeedF(captain);
+        return HumanOf(seat).crewSpeed.Of(captain);
     }
     const float needed = 0.6f * static_cast<float>(CrewMax(captain));
     return needed > 0 ? 0.5f + 0.5f * Min(static_cast<float>(Crew(captain)) / needed, 1) : 1;
@@ -104,7 +105,7 @@ void SetTopSpeed(const WorldSim& sim, Seat& seat, WindSample wind, SeaState sea,
     const bool oared = AllOared(captain);
 
     SpeedFactors& speed = HumanOf(seat).speed;
-    speed.crew = CrewFactor(captain);
+    speed.crew = CrewFactor(seat);
     speed.food = Supplies(captain) > 0 || ProvMeasure ? 1 : StarvingSpeed;
     speed.wind =
         Wind::WorldMul(wind.from, wind.strength, seat.fleet.Heading(), oared, AllLateen(captain));
