@@ -53,6 +53,7 @@ protected:
         BattleFilm::LiveClock = nullptr;
         BattleFilm::WaterOrderArrow = false;
         BattleFilm::TopView = false;
+        BattleFilm::EffectsOn = true;
     }
 
     BattleFilm& Live(const std::string& text = Battle()) {
