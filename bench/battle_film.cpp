@@ -24,6 +24,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "render/sky/day_night.h"
+#include "render/sky/sky_bodies.h"
 
 #include <unistd.h>
 
@@ -108,6 +109,8 @@ int Run(int frames, bool effects) {
         const double updated =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                 .count();
+        // As the game's battle camera draws, without the branches its values leave out.
+        SkyBodies::LeaveOutWhatIsOff(true);
         Rendering::DrawCameras();
         Rendering::EndFrame();
         Scene::EndFrame();

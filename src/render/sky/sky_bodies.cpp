@@ -179,23 +179,6 @@ void SetCurveAndFog(Vec2 values) {
     ShaderGlobals().Set("_SeaFog", values.y);
 }
 
-// The software renderer works out both sides of a branch for every vertex, so whatever the values
-// leave out, the battle's camera leaves out by keyword as well: the cloud shadows while there are
-// none, the fog of war while it is off, and the haze, with the fog of war in it, while there is
-// none. What is drawn stays the same. Only the battle's camera, whose shaders draw more vertices
-// than any other's, and so that the other cameras need no more forms of them.
-void LeaveOutWhatIsOff(bool asTheValuesStand) {
-    static const UniformId shadows = UniformId::Of("_WxSh"), fogOfWar = UniformId::Of("_FogOn"),
-                           haze = UniformId::Of("_SeaFog");
-    static const UniformId noShadows = UniformId::Of("NO_CLOUD_SHADOW"),
-                           noFogOfWar = UniformId::Of("NO_FOG_OF_WAR"),
-                           noHaze = UniformId::Of("NO_HAZE");
-    ShaderValues& globals = ShaderGlobals();
-    globals.SetKeyword(noShadows, asTheValuesStand && globals.GetVector(shadows).x <= 0);
-    globals.SetKeyword(noFogOfWar, asTheValuesStand && globals.GetFloat(fogOfWar) <= 0);
-    globals.SetKeyword(noHaze, asTheValuesStand && globals.GetFloat(haze) <= 0);
-}
-
 void PutTheMapsCurveAndFogAside(Camera& camera) {
     const float radius = DayNight::BattleCurveR();
     if (radius <= 0) return camera.cullingProjection.reset();
@@ -222,6 +205,18 @@ void PostRender(const Camera& camera) {
 }
 
 }  // namespace
+
+void LeaveOutWhatIsOff(bool asTheValuesStand) {
+    static const UniformId shadows = UniformId::Of("_WxSh"), fogOfWar = UniformId::Of("_FogOn"),
+                           haze = UniformId::Of("_SeaFog");
+    static const UniformId noShadows = UniformId::Of("NO_CLOUD_SHADOW"),
+                           noFogOfWar = UniformId::Of("NO_FOG_OF_WAR"),
+                           noHaze = UniformId::Of("NO_HAZE");
+    ShaderValues& globals = ShaderGlobals();
+    globals.SetKeyword(noShadows, asTheValuesStand && globals.GetVector(shadows).x <= 0);
+    globals.SetKeyword(noFogOfWar, asTheValuesStand && globals.GetFloat(fogOfWar) <= 0);
+    globals.SetKeyword(noHaze, asTheValuesStand && globals.GetFloat(haze) <= 0);
+}
 
 MeshData BuildDome(int lat, int lon) {
     lat = Max(lat, 4);

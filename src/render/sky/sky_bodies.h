@@ -60,5 +60,13 @@ MeshData BuildDome(int lat, int lon);
 void Boot();
 void SubmitForCurrentFrame();
 
+// The software renderer works out both sides of a branch for every vertex, so whatever the values
+// leave out, the battle's camera leaves out by keyword as well: the cloud shadows while there are
+// none, the fog of war while it is off, and the haze, with the fog of war in it, while there is
+// none. What is drawn stays the same. Only the battle's camera, whose shaders draw more vertices
+// than any other's, and so that the other cameras need no more forms of them. With false, the
+// keywords are off again.
+void LeaveOutWhatIsOff(bool asTheValuesStand);
+
 }  // namespace SkyBodies
 }  // namespace Korvane
