@@ -75,13 +75,26 @@ TEST(BattleEvent, ReadsAsOneLine) {
     }
 }
 
+// An attacker whose ally joins him against a lone defender.
+struct WithAlly {
+    WithAlly(const std::string& defenderShip, bool caughtClose)
+        : sim(1),
+          attacker(FleetOf(1, AttackingTeam, {"caravel"})),
+          defender(FleetOf(2, DefendingTeam, {defenderShip})),
+          ally(FleetOf(3, AttackingTeam, {"sloop"})) {
+        sim.Start(attacker, defender, caughtClose);
+        sim.Join(ally);
+    }
+
+    BattleSim sim;
+    std::shared_ptr<BFleet> attacker;
+    std::shared_ptr<BFleet> defender;
+    std::shared_ptr<BFleet> ally;
+};
+
 TEST(BattleSim, AlliesJoinOutOfReachAndOarsHoldTheGauge) {
-    BattleSim sim(1);
-    const auto attacker = FleetOf(1, AttackingTeam, {"caravel"});
-    const auto defender = FleetOf(2, DefendingTeam, {"galley"});
-    const auto ally = FleetOf(3, AttackingTeam, {"sloop"});
-    sim.Start(attacker, defender, true);
-    sim.Join(ally);
+    WithAlly battle("galley", true);
+    const auto& [sim, attacker, defender, ally] = battle;
 
     EXPECT_EQ(sim.Range(*attacker, *defender), MediumRange);
     EXPECT_EQ(sim.Range(*ally, *attacker), FarRange);
@@ -114,12 +127,8 @@ TEST(BattleSim, ALoneFasterFleetBreaksAwayAfterTwoTurnsOutOfReach) {
 // Out of reach, only a fleet with no friend left fighting may open the range further, which is
 // how it breaks away; from within reach any fleet may open unless it is grappled.
 TEST(BattleSim, OnlyALoneFleetOpensFromOutOfReach) {
-    BattleSim sim(1);
-    const auto attacker = FleetOf(1, AttackingTeam, {"caravel"});
-    const auto defender = FleetOf(2, DefendingTeam, {"caravel"});
-    const auto ally = FleetOf(3, AttackingTeam, {"sloop"});
-    sim.Start(attacker, defender, false);
-    sim.Join(ally);
+    WithAlly battle("caravel", false);
+    auto& [sim, attacker, defender, ally] = battle;
     Pair& pair = sim.GetPair(1, 2);
     const auto canOpen = [&](const BFleet& fleet, const BFleet& target) {
         return CanDo(sim, fleet, target, Maneuver::Open);
