@@ -3,6 +3,7 @@
 #include "audio/battle/battle_audio.h"
 #include "battle/film/battle_film.h"
 #include "battle/film/film_camera.h"
+#include "battle/film/film_settings.h"
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
@@ -198,26 +199,16 @@ void ConnectWeather() {
     Camera::AfterRender.Connect([](Camera& camera) { BattleWeather::Done(camera); });
 }
 
-// The profiles' switches of the film and of the session.
+// The profiles' switches of the session, its HUD and the battle's sound; the film follows its own.
 void FollowSettings() {
+    FollowFilmSettings();
     GameSettings::FollowVisual([](const VisualProfile& profile) {
-        BattleFilm::BattleDeco = profile.ships.battleDeco;
-        BattleFilm::RecDeco = profile.ships.recDeco;
-        BattleFilm::ConvoyNavyGold = profile.ships.convoyNavyGold;
-        BattleFilm::SurrenderFlagOn = profile.battle.surrenderFlag;
-        BattleCamDirector::FpvDroneOn = profile.battle.fpvDrone;
-        BattleCamDirector::HoldPolish = profile.battle.holdPolish;
-        BattleCamDirector::DroneMaxSpeed = profile.battle.droneMaxSpeed;
-        BattleCamDirector::DroneBankDeg = profile.battle.droneBankDeg;
-        BattleCamDirector::DroneMinAlt = profile.battle.droneMinAlt;
-        BattleCamDirector::DroneSmoothT = profile.battle.droneSmoothT;
         BattleAudio::MixRulesOn = profile.audio.mixRules;
         BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
     });
     GameSettings::FollowUi([](const UiPreset& preset) {
         BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
-        BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
-        BattleFilm::WaterOrderArrow = preset.battleHud.waterOrderArrow;
+        BattleOverlay::DirectOrderV3 = preset.battleHud.directOrderV3;
     });
 }
 
