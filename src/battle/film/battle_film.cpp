@@ -4,7 +4,6 @@
 
 #include "core/clock.h"
 #include "core/log.h"
-#include "core/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -65,12 +64,7 @@ void BattleFilm::Boot() {
     cfg = LoadFilmConfig();
     rnd.seed(7);
     if (fromFile) {
-        // One segment a line, as the server streams them.
-        fileRec = {};
-        const std::string text = ReadFile(RecPath);
-        for (std::string_view line : Split(text, '\n')) {
-            if (!Trim(line).empty()) fileRec.Append(line);
-        }
+        fileRec = BattleRecording::ParseFile(ReadFile(RecPath));
         rec = &fileRec;
     }
     if (rec && rec->ballSlow > 0) BallSlow = static_cast<float>(rec->ballSlow);
