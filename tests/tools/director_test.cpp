@@ -204,12 +204,18 @@ TEST_F(Director, APlanHoldsEachShotForItsLengthAndEndsWithTheCinema) {
     EXPECT_EQ(Status, "Trailer done");
     EXPECT_EQ(BlendS, 2.8f);
 
-    // With frames, the end names their folder and gives the game its own clock back.
+    // With frames, each frame's end saves it; the plan's end counts what was written, names the
+    // folder and gives the game its own clock back.
     PlayPlan(true);
     EXPECT_EQ(Time::CaptureStep, 1.0f / 30);
-    for (float t = 0; planOn && t < 10; t += Frame)
+    for (float t = 0; planOn && t < 10; t += Frame) {
         Tick(false);
-    EXPECT_EQ(Status, "Frames: 0 in " + FramesDir().string());
+        SaveFrame();
+    }
+    const auto written = std::distance(std::filesystem::directory_iterator(FramesDir()), {});
+    EXPECT_GT(written, 30);
+    EXPECT_TRUE(std::filesystem::exists(FramesDir() / FrameName(int(written) - 1)));
+    EXPECT_EQ(Status, Format("Frames: {0} in {1}", written, FramesDir().string()));
     EXPECT_EQ(Time::CaptureStep, 0);
     std::filesystem::remove(PlanPath());
 }
