@@ -67,6 +67,8 @@ void BattleFilm::Boot() {
         fileRec = BattleRecording::ParseFile(ReadFile(RecPath));
         rec = &fileRec;
     }
+    // The recording's own pace holds for every ball of the film from the start, those of its first
+    // segment as much as those of later ones, and whether the effects are drawn or not.
     if (rec && rec->ballSlow > 0) BallSlow = static_cast<float>(rec->ballSlow);
     if (!dumpDir.empty()) {
         std::filesystem::remove_all(dumpDir);
