@@ -199,19 +199,6 @@ void ConnectWeather() {
     Camera::AfterRender.Connect([](Camera& camera) { BattleWeather::Done(camera); });
 }
 
-// The profiles' switches of the session, its HUD and the battle's sound; the film follows its own.
-void FollowSettings() {
-    FollowFilmSettings();
-    GameSettings::FollowVisual([](const VisualProfile& profile) {
-        BattleAudio::MixRulesOn = profile.audio.mixRules;
-        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
-    });
-    GameSettings::FollowUi([](const UiPreset& preset) {
-        BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
-        BattleOverlay::DirectOrderV3 = preset.battleHud.directOrderV3;
-    });
-}
-
 void ListenToTheServer() {
     if (!RemoteWorld::I) return;
     for (const char* prefix : BattlePrefixes) {
@@ -227,6 +214,18 @@ void ListenToTheServer() {
 }
 
 }  // namespace
+
+void FollowSettings() {
+    FollowFilmSettings();
+    GameSettings::FollowVisual([](const VisualProfile& profile) {
+        BattleAudio::MixRulesOn = profile.audio.mixRules;
+        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
+    });
+    GameSettings::FollowUi([](const UiPreset& preset) {
+        BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
+        BattleOverlay::DirectOrderV3 = preset.battleHud.directOrderV3;
+    });
+}
 
 std::unique_ptr<BattleGateway> MakeGateway() {
     return std::make_unique<LiveGateway>();
