@@ -53,8 +53,8 @@ inline float SfxVolume = 1;
 inline float MusicVolume = 0.35f;
 inline float ShantiesVolume = 0.55f;
 
-// How the game is to be recorded on video: the profile's capture chapter, kept as it stands. The
-// trailer plans and the replays carry their own rates, hours and music, so nothing reads it.
+// The profile's chapter on recording the game on video, kept as it stands. Nothing reads it: a
+// trailer plan carries its own rate and hours.
 inline VsCapture Capture;
 
 // The names of what was applied last; empty before that.
