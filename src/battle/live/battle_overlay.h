@@ -90,9 +90,10 @@ public:
     static void SetUiState(int state);
     // Whether a point with y running up lies on a control drawn in the last pass.
     static bool HitUi(Vec2 point);
-    // The top of the "Stop Pursuit" button in the last pass, in pixels from the top; 0 when it
-    // was not shown. The wind compass keeps above it.
-    static inline float pursuitTop = 0;
+    // The top of the controls along the bottom at the left in the last pass ("Retreat", or "Stop
+    // Pursuit" over it), in pixels from the top; 0 when none was shown. The wind compass keeps
+    // above them.
+    static inline float controlsTop = 0;
     // The drill's bar stands in for the order panel.
     static bool DrillMode();
 

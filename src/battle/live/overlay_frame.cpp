@@ -335,7 +335,7 @@ void BattleOverlay::Step() {
 // ---- The GUI pass ----
 
 void BattleOverlay::DrawPass() {
-    pursuitTop = 0;
+    controlsTop = 0;
     if (filmGone) return;
     if (film && film != BattleFilm::LiveInstance) {
         // The film has gone without taking the HUD with it.

@@ -395,7 +395,7 @@ void ExpectTheCompassClearOfStopPursuit(OffscreenEngine& engine, BattleRecording
     const float u = std::clamp(std::min(size.x, size.y) / 720, 1.0f, 3.0f);
     // The button spans the panel and is one button high.
     const Rect button = Rect::Centered(stop->area.Center(), 0.9f * size.x, 60 * u);
-    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0, BattleOverlay::pursuitTop);
+    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0, BattleOverlay::controlsTop);
     EXPECT_FALSE(
         Rect::Centered(compass.anchor, 2.4f * compass.d, 1.1f * compass.d).Overlaps(button));
 }
