@@ -94,6 +94,9 @@ public:
     // Pursuit" over it), in pixels from the top; 0 when none was shown. The wind compass keeps
     // above them.
     static inline float controlsTop = 0;
+    // The columns of overlay and camera buttons at the top in the last pass; empty when they were
+    // not shown. The session's result banner keeps clear of them.
+    static inline std::array<Rect, 2> modeColumns{};
     // The drill's bar stands in for the order panel.
     static bool DrillMode();
 

@@ -3,6 +3,7 @@
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
 #include "battle/live/overlay_icons.h"
+#include "battle/live/session_screens.h"
 #include "core/format.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/platform/preferences.h"
@@ -406,6 +407,29 @@ TEST_F(HudOnScreen, TheCompassKeepsClearOfStopPursuit) {
 
 TEST_F(HudUpright, TheCompassKeepsClearOfStopPursuit) {
     ExpectTheCompassClearOfStopPursuit(*engine, rec, size);
+}
+
+// The banner that gives the result at the end lies over none of the buttons at the top.
+void ExpectTheBannerClearOfTheButtons(Vec2 size) {
+    const float a = std::clamp(size.y / 720, 1.0f, 3.0f);  // the live session's unit
+    const Rect banner = ResultBanner(size.x, size.y, a, BattleOverlay::modeColumns);
+    for (const std::string_view text : {"Off", "Bars", "Numbers", "Ship", "Director", "My Fleet",
+                                        "My Flagship", "Enemy Fleet", "Enemy Flagship"}) {
+        const auto drawn = Gui::FindText(text);
+        ASSERT_TRUE(drawn) << text;
+        EXPECT_FALSE(drawn->area.Overlaps(banner)) << text;
+    }
+    EXPECT_LT(banner.Bottom(), 0.5f * size.y) << "still high over the battle";
+}
+
+TEST_F(HudOnScreen, TheResultBannerLeavesTheButtonsClear) {
+    ExpectTheBannerClearOfTheButtons(size);
+    EXPECT_EQ(ResultBanner(size.x, size.y, 1, BattleOverlay::modeColumns).y, 0.12f * size.y)
+        << "between the columns, where it always stood";
+}
+
+TEST_F(HudUpright, TheResultBannerLeavesTheButtonsClear) {
+    ExpectTheBannerClearOfTheButtons(size);
 }
 
 TEST_F(HudOnScreen, DoctrineCardsSendTheChoice) {
