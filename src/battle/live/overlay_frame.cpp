@@ -124,6 +124,12 @@ void BattleOverlay::SetUiState(int state) {
     Shared::UiState = ((state % 3) + 3) % 3;
 }
 
+// The controls are those of the last pass, as this one draws the ships before its controls.
+bool BattleOverlay::UnderControls(const Rect& box) {
+    return std::ranges::any_of(Shared::hitRects,
+                               [&box](const Rect& control) { return control.Overlaps(box); });
+}
+
 bool BattleOverlay::HitUi(Vec2 point) {
     return Shared::HitUi(point);
 }

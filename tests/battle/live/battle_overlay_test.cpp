@@ -432,6 +432,22 @@ TEST_F(HudUpright, TheResultBannerLeavesTheButtonsClear) {
     ExpectTheBannerClearOfTheButtons(size);
 }
 
+// The ships' boxes of figures give way to the buttons: none lies over a column of them.
+TEST_F(HudUpright, TheShipsFiguresLieUnderNoButton) {
+    BattleOverlay::SetOverlayMode(2);
+    camera->Object().LookAt({0, 0, BattleFilm::SeaZ});
+    engine->Frame(2);
+    int boxes = 0;
+    for (const DrawnText& drawn : Gui::DrawnTexts()) {
+        if (!drawn.text.starts_with("Crew ")) continue;
+        ++boxes;
+        for (const Rect& column : BattleOverlay::modeColumns)
+            EXPECT_FALSE(drawn.area.Overlaps(column)) << drawn.area.x << " " << drawn.area.y;
+    }
+    EXPECT_GE(boxes, 2) << "the others are still drawn";
+    BattleOverlay::SetOverlayMode(0);
+}
+
 TEST_F(HudOnScreen, DoctrineCardsSendTheChoice) {
     ASSERT_TRUE(engine->Tap("STANCE"));
     ASSERT_TRUE(engine->Tap("Aggressive"));
