@@ -70,8 +70,8 @@ std::optional<BattleCompass3D::Laid> BattleCompass3D::LayAt(const Camera& cam, f
 
 std::optional<BattleCompass3D::Laid> BattleCompass3D::Lay(const Camera& cam, float H, Place& place,
                                                           float left, float floor) {
-    // Half a letter and a little room, in units: the letters' boxes are wider than they are.
-    constexpr float LetterHalfW = 8;
+    // Half a letter's glyph with a little room, in units; its box of 48u is mostly empty.
+    constexpr float LetterHalfW = 10;
     constexpr float LetterHalfH = 11;
     constexpr int Tries = 3;
     std::optional<Laid> laid;
@@ -91,7 +91,7 @@ std::optional<BattleCompass3D::Laid> BattleCompass3D::Lay(const Camera& cam, flo
         for (int i = 0; i < 4; ++i)
             reach(static_cast<float>(i) * 90, 1.2f * laid->R, LetterHalfW * place.u,
                   LetterHalfH * place.u);
-        const Vec2 shift{std::max(0.0f, left + 2 - leftmost), std::min(0.0f, floor - 2 - lowest)};
+        const Vec2 shift{std::max(0.0f, left + 4 - leftmost), std::min(0.0f, floor - 4 - lowest)};
         if ((std::abs(shift.x) < 0.5f && std::abs(shift.y) < 0.5f) || attempt == Tries) break;
         place.anchor += shift;
     }
