@@ -261,8 +261,8 @@ private:
     void DrawFocus(const Camera& camera, float u);
     static void Brackets(Vec2 centre, float r, float w, const Color& colour);
     static void DrawSurrenderedTag(Vec2 anchor, float s);
-    // A ship's box of bars or figures that would lie under a button is left out: neither could
-    // be read.
+    // A ship's box of bars or figures, or a fleet's badge, that would lie under a button is left
+    // out: neither could be read.
     static bool UnderControls(const Rect& box);
     void DrawBars(Vec2 anchor, float s, const RecShip& ship, const RecPose& pose);
     void DrawNumbers(Vec2 anchor, float s, const RecShip& ship, const RecPose& pose);
