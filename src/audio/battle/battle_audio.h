@@ -74,7 +74,6 @@ public:
     static constexpr int PrioHum = 30, PrioLoop = 200, PrioPool = 60;
     static constexpr float AmbRange = 230;  // metres: ships are heard within it
     static constexpr int SR = 44100;
-    static constexpr float TwoPi = 6.2831855f;
     static constexpr std::array<int, 3> PierceSeeds{502, 517, 533};
     static constexpr std::array<double, 3> OakTierMul{1.0, 1.28, 1.62};
 

@@ -5,6 +5,7 @@
 #include "audio/battle/oak.h"
 #include "audio/synth/kit.h"
 #include "core/format.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,16 +17,9 @@ namespace {
 using Synth::Battle;
 using Synth::Buffer;
 using Synth::Noise;
+using Synth::OnePole;
 
 constexpr float SRf = BattleAudio::SR;
-constexpr float TwoPi = BattleAudio::TwoPi;
-
-// A one-pole low-pass, s += k·(x − s).
-struct OnePole {
-    float k;
-    float s = 0;
-    float operator()(float x) { return s += k * (x - s); }
-};
 
 struct Cannon {
     int seed;

@@ -5,6 +5,7 @@
 #include "audio/hull_pitch.h"
 #include "audio/synth/kit.h"
 #include "battle/film/battle_film.h"
+#include "core/maths.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 
@@ -13,12 +14,6 @@
 
 namespace Korvane::Battle::Director {
 namespace {
-
-constexpr float Pi = 3.14159265f;
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
 
 int Below(Synth::Noise& r, int bound) {
     return std::min(bound - 1, static_cast<int>(r.Rf() * static_cast<float>(bound)));

@@ -1,5 +1,6 @@
 // The guns heard near the player: a blast, its reflections from the water, and a rolling rumble.
 #include "audio/sea/recipes.h"
+#include "core/maths.h"
 
 #include <array>
 #include <cmath>
@@ -9,7 +10,6 @@ namespace Korvane::SeaSfx {
 namespace {
 
 using Synth::Buffer;
-using Synth::TwoPi;
 
 constexpr float Rate = 22050;
 

@@ -157,7 +157,7 @@ Buffer Loop(const Buffer& g, int L, int F) {
     }
     Buffer out(g.begin(), g.begin() + L);
     for (int i = 0; i < F; ++i) {
-        const float theta = (static_cast<float>(i) / static_cast<float>(F)) * 3.14159265f / 2;
+        const float theta = (static_cast<float>(i) / static_cast<float>(F)) * Pi / 2;
         out[i] = std::sin(theta) * g[i] + std::cos(theta) * g[L + i];
     }
     return out;

@@ -1,4 +1,5 @@
 #include "audio/synth/tunes.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <array>
@@ -7,12 +8,7 @@
 namespace Korvane::Synth {
 namespace {
 
-constexpr float Pi = 3.14159265f;
 constexpr float Rate = 22050;
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
 
 int Wrap(int k, int n) {
     return ((k % n) + n) % n;
