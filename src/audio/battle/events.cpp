@@ -18,13 +18,7 @@
 #include <ctime>
 
 namespace Korvane::Battle::Director {
-namespace {
-
-float Clamp(float x, float lo, float hi) {
-    return std::clamp(x, lo, hi);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 

@@ -49,7 +49,7 @@ std::unique_ptr<Audio::Source> BattleAudio::Loop(SceneObject& go, const ClipPtr&
     s->SetPosition(go.Position());
     const float length = clip ? clip->Length() : 0;
     const float start = std::fmod(0.37f * static_cast<float>(k), std::max(length - 0.1f, 0.1f));
-    const int tenth = ((k % 10) + 10) % 10;
+    const int tenth = FloorMod(k, 10);
     s->SetPitch((0.92f + 0.016f * static_cast<float>(tenth)) * pitchMul);
     s->Play(0, start);
     return s;

@@ -26,7 +26,7 @@ int Samples(float seconds) {
 
 void AddWrapped(Buffer& d, int k, float value) {
     const int n = static_cast<int>(d.size());
-    d[((k % n) + n) % n] += value;
+    d[FloorMod(k, n)] += value;
 }
 
 void AddIn(Buffer& d, int k, float value) {

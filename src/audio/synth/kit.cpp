@@ -10,7 +10,7 @@ namespace {
 // Where sample s0 + i lands, or -1 when it is skipped; -2 ends the run.
 int Index(const Buffer& d, int k, bool wrap) {
     const int n = static_cast<int>(d.size());
-    if (wrap) return ((k % n) + n) % n;
+    if (wrap) return FloorMod(k, n);
     if (k < 0) return -1;
     return k < n ? k : -2;
 }
