@@ -12,7 +12,7 @@ namespace {
 
 using Synth::Buffer;
 
-constexpr float Rate = 22050;
+constexpr float Rate = Synth::SeaRate;
 
 struct Gun {
     int length;

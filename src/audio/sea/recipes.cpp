@@ -14,7 +14,7 @@ using Synth::Noise;
 using Synth::OnePole;
 using Synth::Sea;
 
-constexpr float Rate = 22050;
+constexpr float Rate = Synth::SeaRate;
 
 float TimeOf(int i) {
     return static_cast<float>(i) / Rate;

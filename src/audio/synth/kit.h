@@ -59,8 +59,11 @@ struct Kit {
                    float amp) const;
 };
 
-inline constexpr Kit Sea{22050};
-inline constexpr Kit Battle{44100};
+// The sea's sounds and tunes are made at one rate and the battle's at twice it, samples a second.
+inline constexpr int SeaRate = 22050;
+inline constexpr int BattleRate = 44100;
+inline constexpr Kit Sea{SeaRate};
+inline constexpr Kit Battle{BattleRate};
 
 float Sat(float x);
 void NormPeak(Buffer& a, float peak);

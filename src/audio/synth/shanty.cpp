@@ -9,7 +9,7 @@
 namespace Korvane::Synth {
 namespace {
 
-constexpr float Rate = 22050;
+constexpr float Rate = SeaRate;
 
 // The scale on D, degrees 0 to 9.
 constexpr std::array<float, 10> Dd = {146.83f, 164.81f, 174.61f, 196,     220,

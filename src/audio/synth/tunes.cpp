@@ -8,7 +8,7 @@
 namespace Korvane::Synth {
 namespace {
 
-constexpr float Rate = 22050;
+constexpr float Rate = SeaRate;
 
 // ---- The lute theme ----
 
