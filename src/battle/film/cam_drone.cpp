@@ -2,6 +2,7 @@
 // remote aircraft, with inertia, a speed limit and banking in turns, kept out of hulls and off the
 // water. It follows the most important event of the moment, and circles the battle in a lull.
 #include "battle/film/cam_director.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double SubStepS = 0.04;  // springs and pushes stay stable at low frame rates
 constexpr double ResetGapS = 3;    // a longer pause puts the drone straight onto its mark
 constexpr double LostAvoidS = 14;  // a lost hull is still avoided this long
@@ -69,7 +69,7 @@ void BattleCamDirector::DroneDesire(double t, double ds, double hs, bool fresh, 
         // Sweeps the shooter's length, out on the side she fires to.
         if (key != dKey) dKey = key, dTEnter = t;
         const RecPose s = Pose(e->a, t), target = Pose(e->b, t);
-        const double h = s.hdg * Pi / 180;
+        const double h = s.hdg * PiDouble / 180;
         const Vec2d f{std::sin(h), std::cos(h)}, r{std::cos(h), -std::sin(h)};
         const Vec2d toward{target.x - s.x, target.y - s.y};
         const double sigma = r.x * toward.x + r.y * toward.y >= 0 ? 1 : -1;
@@ -127,7 +127,7 @@ std::optional<BattleCamDirector::Room> BattleCamDirector::RoomOf(const RecShip& 
     if (!Alive(ship.id, t) && !(loss >= 0 && t - loss < LostAvoidS)) return std::nullopt;
     const RecPose p = Pose(ship.id, t);
     const double g = Clamp(9 + 0.022 * ship.hullMax, 11, 24);
-    const double hd = p.hdg * Pi / 180;
+    const double hd = p.hdg * PiDouble / 180;
     return Room{.at = {p.x, p.y},
                 .fwd = {std::sin(hd), std::cos(hd)},
                 .stb = {std::cos(hd), -std::sin(hd)},
@@ -226,7 +226,7 @@ DCam BattleCamDirector::UpdateDrone(double t) {
         if (v > 2.5) {
             const double heading = std::atan2(dVel.x, -dVel.z);
             if (dHeadOk) {
-                const double turn = Md(heading - dHead + Pi, 2 * Pi) - Pi;
+                const double turn = Md(heading - dHead + PiDouble, 2 * PiDouble) - PiDouble;
                 dYaw += gain * (turn / std::max(dt, 0.005) - dYaw);
             }
             dHead = heading;
