@@ -61,13 +61,19 @@ Net::WebServerOptions SocketOptions(const HostOptions& options,
     return sockets;
 }
 
-// Lines are handled as they come, so that only their answers wait for the step.
+// Lines are handled as they come, so that only their answers wait for the step; and a step's
+// lines go out as soon as its commit is done, looked for this often while it is under way.
+constexpr double CommitLookSeconds = 0.001;
+
 void HandleUntil(double time, Net::WebServer& sockets, GameServer& game) {
     const Clock& clock = Clock::System();
     do {
-        for (const Net::ServerEvent& event : sockets.Poll(Max(time - clock.Seconds(), 0))) {
+        double wait = Max(time - clock.Seconds(), 0);
+        if (game.Committing()) wait = Min(wait, CommitLookSeconds);
+        for (const Net::ServerEvent& event : sockets.Poll(wait)) {
             game.Handle(event);
         }
+        game.SettleIfCommitted();
     } while (clock.Seconds() < time);
 }
 
@@ -121,7 +127,7 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
             HandleUntil(due, *sockets, game);
             const double lag = Clock::System().Seconds() - due;
             if (lag > MostLagSeconds) due += lag;
-            game.Step(lag * 1000);
+            game.StepAhead(lag * 1000);
             playersOnline = game.realm.roster.PresentCount();
         }
         game.AnnounceRestart();

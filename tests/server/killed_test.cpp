@@ -1,5 +1,7 @@
 // The real program, killed at once after it has shown a change that the world made by itself: after
 // the restart the captain must be as he was shown.
+#include "core/format.h"
+#include "protocol/action_lines.h"
 #include "protocol/fleet_lines.h"
 #include "protocol/reputation_line.h"
 #include "protocol/snapshot_line.h"
@@ -85,6 +87,38 @@ TEST_F(Killed, APortThatOpenedStaysOpen) {
     ASSERT_TRUE(closed(ana.Last<Wire::Reputation>()));
     ana.AwaitWhere<Wire::Reputation>([&](const auto& line) { return !closed(line); });
     EXPECT_FALSE(closed(KillAndResume().Last<Wire::Reputation>()));
+}
+
+// Each buy is sent as soon as the one before is answered, so that it is handled while the step
+// that answered it may still be committing; killed at once after an answer, the server has kept
+// every buy that it answered and every hold that it showed.
+TEST_F(Killed, WhatWasAnsweredOrShownIsKeptThoughStepsOverlapTheirCommits) {
+    const auto fishIn = [](const Wire::State& state) {
+        const auto fish =
+            std::ranges::find(state.cargo, "fish", &std::pair<std::string, int>::first);
+        return fish == state.cargo.end() ? 0 : fish->second;
+    };
+    LineClient* ana = &Play(R"({"captain": {"gold": 1000000}})");
+    std::int64_t seq = 0;
+    int answered = 0;
+    for (const int buys : {7, 12, 20}) {
+        for (int buy = 0; buy < buys; ++buy) {
+            ana->Send(Format("act|{0}|Buy|fish|1", ++seq));
+            const auto answer = ana->AwaitWhere<Wire::Result>(
+                [&](const Wire::Result& result) { return result.seq == seq; });
+            ASSERT_EQ(answer.error, "") << seq;
+            ++answered;
+        }
+        // One more that may be under way at the kill.
+        ana->Send(Format("act|{0}|Buy|fish|1", ++seq));
+        const int shown = fishIn(ana->Last<Wire::State>());
+        ana = &KillAndResume();
+        const int kept = fishIn(ana->Last<Wire::State>());
+        EXPECT_GE(kept, answered) << buys;
+        EXPECT_GE(kept, shown) << buys;
+        EXPECT_LE(kept, answered + 1) << buys;
+        answered = kept;
+    }
 }
 
 }  // namespace
