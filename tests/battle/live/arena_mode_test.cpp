@@ -123,9 +123,9 @@ TEST_F(Arena, TheDebriefCardReachesItsButtons) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
         OffscreenEngine engine(size.x, size.y);
         GuiLayer layer(Depth, Draw);
-        arena.st = St::Debrief;
-        arena.sel = 2;
-        arena.res = Wire::ArenaDebrief{.accomplished = true, .name = "Flagship Duel", .turns = 8};
+        I.st = St::Debrief;
+        I.sel = 2;
+        I.res = Wire::ArenaDebrief{.accomplished = true, .name = "Flagship Duel", .turns = 8};
         engine.Frame();
         const bool upright = size.x < size.y;
         const float dp = LoginScene3D::Dp();
