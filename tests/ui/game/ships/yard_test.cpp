@@ -1,8 +1,11 @@
 // The shipyard of a capital on the real server: what it refuses, and how its pages look at both
 // sizes. The pictures land in build/release/pictures/.
 #include "core/format.h"
+#include "model/capacities.h"
 #include "model/captain.h"
 #include "model/ship.h"
+#include "model/ship_classes.h"
+#include "online/remote.h"
 #include "render/ships/ship_viewer.h"
 #include "ui/game/port/port_rig.h"
 #include "ui/game/ships/ship_view_window.h"
@@ -144,6 +147,25 @@ TEST_P(YardPages, EachIsLegibleAndGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, YardPages, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
+
+// One caravel's page gives her class's hold, her load of all that she carries against what she
+// can, and her cargo hold after guns and stores: each under its own name.
+class YardFigures : public testing::Test, protected PortRig {
+protected:
+    YardFigures() : PortRig(Scene(80, R"("cargo": {"wine": 20})")) {}
+};
+
+TEST_F(YardFigures, AnOwnShipsLoadIsNotCalledHerHold) {
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Esperanca\nwait Manage Crew"));
+    const Captain& me = Me();
+    const std::string load = ShipLoadText(me, *me.ships[0], Remote::HoldUsed(me));
+    EXPECT_TRUE(Shows("\nLoad " + load + "\n")) << load;
+    EXPECT_FALSE(Shows("Hold " + load));
+    EXPECT_TRUE(Shows(Format(" · Hold {0} · ", Eco::Ship("caravel")->hold)));
+    EXPECT_TRUE(Shows("→ cargo hold "));
+}
 
 class ShipViewDrag : public testing::Test, protected PortRig {
 protected:
