@@ -13,6 +13,7 @@
 #include "map/ports/port_labels.h"
 #include "navigation/ports.h"
 #include "simulation/core/startup.h"
+#include "stage/game_ui.h"
 #include "stage/helm_view.h"
 #include "stage/hub.h"
 #include "support/map_scene.h"
@@ -187,6 +188,24 @@ TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedals) {
         EXPECT_FALSE(lisbonShown());
     }
     HelmView3D::Covers.Disconnect();
+    EXPECT_TRUE(lisbonShown());
+}
+
+// And to the HUD's buttons.
+TEST_F(MapLabels, OfPortsGiveWayToTheHudsButtons) {
+    const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
+    const auto lisbonShown = [&] {
+        scene.Frame(2);
+        return std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port) !=
+               Ports::Boxes().end();
+    };
+    scene.PutToSea(lisbon.Dock() - Vec2(100, 0), 0);
+    ASSERT_TRUE(lisbonShown());
+    const Rect label = std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port)->area;
+    const Rect button = Rect::Centered({label.Right(), label.y}, 30, 30);
+    GameUI::HudCovers.Connect([&](const Rect& area) { return area.Overlaps(button); });
+    EXPECT_FALSE(lisbonShown());
+    GameUI::HudCovers.Disconnect();
     EXPECT_TRUE(lisbonShown());
 }
 
