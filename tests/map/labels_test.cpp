@@ -170,8 +170,8 @@ TEST_F(MapLabels, HideUnderTheHub) {
     EXPECT_FALSE(Ports::Boxes().empty());
 }
 
-// A port's label gives way to them as well.
-TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedals) {
+// A port's label gives way to them as well, and to the HUD's buttons, which would hide half of it.
+TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedalsAndTheHudsButtons) {
     const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
     const auto lisbonShown = [&] {
         scene.Frame(2);
@@ -189,19 +189,7 @@ TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedals) {
     }
     HelmView3D::Covers.Disconnect();
     EXPECT_TRUE(lisbonShown());
-}
 
-// And to the HUD's buttons.
-TEST_F(MapLabels, OfPortsGiveWayToTheHudsButtons) {
-    const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
-    const auto lisbonShown = [&] {
-        scene.Frame(2);
-        return std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port) !=
-               Ports::Boxes().end();
-    };
-    scene.PutToSea(lisbon.Dock() - Vec2(100, 0), 0);
-    ASSERT_TRUE(lisbonShown());
-    const Rect label = std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port)->area;
     const Rect button = Rect::Centered({label.Right(), label.y}, 30, 30);
     GameUI::HudCovers.Connect([&](const Rect& area) { return area.Overlaps(button); });
     EXPECT_FALSE(lisbonShown());
