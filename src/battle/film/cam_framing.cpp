@@ -269,8 +269,10 @@ DCam BattleCamDirector::Update(double t) {
         xfFov = sFov;
         xfW = 0;
         xfOn = true;
+        xfFromDeck = onDeck;
     }
     lastShot = s.serial;
+    onDeck = s.type == "volley";
 
     const bool fading = xfOn;
     if (xfOn) {
@@ -296,6 +298,10 @@ DCam BattleCamDirector::Update(double t) {
     sTy += (want.p.ty - sTy) * g;
     sTz += (want.p.tz - sTz) * g;
     sPy = std::max(sPy, MinHeight);
+    if (!onDeck && !(fading && xfFromDeck)) {
+        const V3 clear = OutOfShips({sPx, sPy, sPz}, t);
+        sPx = clear.x, sPy = clear.y, sPz = clear.z;
+    }
     const double gf = first || fading ? 1 : 1 - std::exp(-3 * r);
     sFov += (want.fov - sFov) * gf;
     return {sPx, sPy, sPz, sTx, sTy, sTz, sFov, 0};

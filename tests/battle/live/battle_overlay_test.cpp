@@ -2,8 +2,12 @@
 #include "battle/film/battle_film.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
+#include "battle/live/live_install.h"
 #include "battle/live/overlay_icons.h"
+#include "battle/live/session_screens.h"
+#include "core/files.h"
 #include "core/format.h"
+#include "engine/assets/resources.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -12,6 +16,8 @@
 #include "stage/battle_overlay.h"
 #include "support/offscreen_engine.h"
 #include "support/temp_profile.h"
+#include "ui/kit/preset_files.h"
+#include "ui/kit/settings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -395,7 +401,7 @@ void ExpectTheCompassClearOfStopPursuit(OffscreenEngine& engine, BattleRecording
     const float u = std::clamp(std::min(size.x, size.y) / 720, 1.0f, 3.0f);
     // The button spans the panel and is one button high.
     const Rect button = Rect::Centered(stop->area.Center(), 0.9f * size.x, 60 * u);
-    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0, BattleOverlay::pursuitTop);
+    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0, BattleOverlay::controlsTop);
     EXPECT_FALSE(
         Rect::Centered(compass.anchor, 2.4f * compass.d, 1.1f * compass.d).Overlaps(button));
 }
@@ -406,6 +412,45 @@ TEST_F(HudOnScreen, TheCompassKeepsClearOfStopPursuit) {
 
 TEST_F(HudUpright, TheCompassKeepsClearOfStopPursuit) {
     ExpectTheCompassClearOfStopPursuit(*engine, rec, size);
+}
+
+// The banner that gives the result at the end lies over none of the buttons at the top.
+void ExpectTheBannerClearOfTheButtons(Vec2 size) {
+    const float a = std::clamp(size.y / 720, 1.0f, 3.0f);  // the live session's unit
+    const Rect banner = ResultBanner(size.x, size.y, a, BattleOverlay::modeColumns);
+    for (const std::string_view text : {"Off", "Bars", "Numbers", "Ship", "Director", "My Fleet",
+                                        "My Flagship", "Enemy Fleet", "Enemy Flagship"}) {
+        const auto drawn = Gui::FindText(text);
+        ASSERT_TRUE(drawn) << text;
+        EXPECT_FALSE(drawn->area.Overlaps(banner)) << text;
+    }
+    EXPECT_LT(banner.Bottom(), 0.5f * size.y) << "still high over the battle";
+}
+
+TEST_F(HudOnScreen, TheResultBannerLeavesTheButtonsClear) {
+    ExpectTheBannerClearOfTheButtons(size);
+    EXPECT_EQ(ResultBanner(size.x, size.y, 1, BattleOverlay::modeColumns).y, 0.12f * size.y)
+        << "between the columns, where it always stood";
+}
+
+TEST_F(HudUpright, TheResultBannerLeavesTheButtonsClear) {
+    ExpectTheBannerClearOfTheButtons(size);
+}
+
+// The ships' boxes of figures give way to the buttons: none lies over a column of them.
+TEST_F(HudUpright, TheShipsFiguresLieUnderNoButton) {
+    BattleOverlay::SetOverlayMode(2);
+    camera->Object().LookAt({0, 0, BattleFilm::SeaZ});
+    engine->Frame(2);
+    int boxes = 0;
+    for (const DrawnText& drawn : Gui::DrawnTexts()) {
+        if (!drawn.text.starts_with("Crew ")) continue;
+        ++boxes;
+        for (const Rect& column : BattleOverlay::modeColumns)
+            EXPECT_FALSE(drawn.area.Overlaps(column)) << drawn.area.x << " " << drawn.area.y;
+    }
+    EXPECT_GE(boxes, 2) << "the others are still drawn";
+    BattleOverlay::SetOverlayMode(0);
 }
 
 TEST_F(HudOnScreen, DoctrineCardsSendTheChoice) {
@@ -523,6 +568,28 @@ TEST_F(HudOnScreen, TheThreeOrderPanelSendsItsOrders) {
     engine->Tap({1210, 33});  // "Close", at the title's end; the legend has a "Close" of its own
     EXPECT_TRUE(Gui::FindText("AI: Close"));
     BattleOverlay::DirectOrderV3 = true;
+}
+
+// The interface preset's direct orders choose the order panel.
+TEST_F(HudOnScreen, ThePresetChoosesTheOrderPanel) {
+    TempFolder overlay;
+    WriteFileAtomic(overlay / "ui_settings.json",
+                    R"({"presets": [{"name": "classic", "battleHud": {"directOrderV3": false}}]})");
+    Resources::SetOverlay(overlay.Root());
+    GameSettings::Install();
+    FollowSettings();
+    GameSettings::ApplyUI("classic");
+    engine->Frame(2);
+    EXPECT_TRUE(Gui::FindText("MANEUVER"));
+    EXPECT_FALSE(Gui::FindText("STANCE"));
+
+    Resources::SetOverlay({});
+    GameSettings::Reload();
+    GameSettings::ApplyUI("");
+    engine->Frame(2);
+    EXPECT_TRUE(Gui::FindText("STANCE"));
+    EXPECT_FALSE(Gui::FindText("MANEUVER"));
+    GameSettings::Install();
 }
 
 TEST_F(HudOnScreen, TheDrillBarRunsThePlayback) {
