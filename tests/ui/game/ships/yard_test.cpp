@@ -181,6 +181,34 @@ TEST_F(YardFigures, TheCommandRowsAreNoSmallerThanTheSheet) {
     EXPECT_GT(row->area.height, hint->area.height) << "the sheet's text is larger than its hint";
 }
 
+TEST_F(YardFigures, AShipsPageOpensAtItsTopWhereverThePageBeforeWasScrolled) {
+    const auto headingY = [] {
+        const auto heading = Gui::FindText("Command & Crew");
+        return heading ? heading->area.y : -1.0f;
+    };
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait Tap the ship"));
+    engine.Frame(2);
+    const float top = headingY();
+    ASSERT_GT(top, 0);
+
+    CloseMenusAll();
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Esperanca\nwait Tap the ship"));
+    engine.Frame(2);
+    const float ownTop = headingY();
+    engine.Drag({800, 440}, {800, 200});
+    engine.Frame(2);
+    ASSERT_NE(headingY(), ownTop) << "the drag scrolled the card";
+
+    CloseMenusAll();
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait Tap the ship"));
+    engine.Frame(2);
+    EXPECT_EQ(headingY(), top);
+}
+
 class ShipViewDrag : public testing::Test, protected PortRig {
 protected:
     ShipViewDrag() : PortRig(Scene(80, TwoCaptains)) {}
