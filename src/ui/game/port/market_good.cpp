@@ -249,14 +249,21 @@ void DrawSellRow(const Rect& row, const Offer& offer) {
 
 }  // namespace
 
-void MarketGood(const PortData& port, const GoodDef& good, const Back& back) {
+void MarketGood(const PortData& port, const GoodDef& good, GoodScreenFor purpose,
+                const Back& back) {
     Rect body = FullScreen(good.name, back);
     const Offer offer(port, good);
+    const bool selling = purpose == GoodScreenFor::Selling;
     if (offer.Sellable()) DrawSellRow(CutBottom(body, RowHeight), offer);
-    if (offer.Unsellable()) {
+    const auto drawUnsold = [&] {
+        if (!offer.Unsellable()) return;
         DrawRefusal(CutBottom(body, RowHeight), NotBoughtHere(Sim(), port, good).value_or(""));
-    }
-    if (offer.sells) DrawBuyRow(CutBottom(body, RowHeight), offer);
+    };
+    // Rows are laid from the bottom up, so what is cut last reads first.
+    if (!selling) drawUnsold();
+    if (offer.sells && !(selling && WhyNotForSale(offer)))
+        DrawBuyRow(CutBottom(body, RowHeight), offer);
+    if (selling) drawUnsold();
     DrawCards(body, offer);
     DrawTradeSummary(body, good);
 }

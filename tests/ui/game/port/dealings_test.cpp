@@ -79,20 +79,29 @@ TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
     EXPECT_EQ(Me().Cargo("pepper"), 0);
 }
 
-TEST(Market, AGoodThatThePortExportsCannotBeSoldFromItsScreen) {
-    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5, "pepper": 5}}})");
+// Lisbon makes its own salt and does not buy it. The captain cannot pay for one more either, which
+// matters only to whoever came to buy.
+TEST(Market, AGoodThatThePortExportsIsShownAsSuchAndItsSaleIsRefusedFirst) {
+    PortRig port(
+        R"({"port": "lisboa", "captain": {"gold": 4, "cargo": {"salt": 5, "pepper": 5}}})");
     ASSERT_TRUE(port.Play("tap Market\ntap Sell\nwait Pepper"));
-    // Lisbon makes its own salt: its tile quotes the price all the same, and its screen says why
-    // it is not bought.
-    for (const char* good : {"salt", "pepper"}) {
-        EXPECT_TRUE(
-            port.Shows(Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good(good)))))
-            << good;
-    }
-    ASSERT_TRUE(port.Play("tap Salt\nwait Port exports this good"));
+    const auto quote = [&](const char* good) {
+        return Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good(good)));
+    };
+    EXPECT_TRUE(port.Shows(quote("pepper")));
+    EXPECT_FALSE(port.Shows(quote("salt")));
+    EXPECT_TRUE(port.Shows("Port exports this good"));
+
+    const std::string refusal = Format(
+        "Port exports this good: {0} sells salt itself and does not buy it.", DockedPort()->name);
+    ASSERT_TRUE(port.Play("tap Salt\nwait " + refusal));
     EXPECT_FALSE(port.Shows("All"));
-    EXPECT_TRUE(port.Shows(Format(
-        "Port exports this good: {0} sells salt itself and does not buy it.", DockedPort()->name)));
+    EXPECT_FALSE(port.Shows("Not enough gold"));
+
+    // Picked among the goods on sale, the same good says first why it cannot be bought.
+    ASSERT_TRUE(port.Play("tap-at 58 54\ntap Buy\ntap Salt\nwait Not enough gold: "));
+    ASSERT_TRUE(port.Shows(refusal));
+    EXPECT_LT(Gui::FindText("Not enough gold: ")->area.y, Gui::FindText(refusal)->area.y);
 }
 
 // The server keeps the port's needs: its market line carries them to the screens.
