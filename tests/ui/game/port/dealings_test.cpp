@@ -23,6 +23,7 @@
 #include "ui/game/port/leaving.h"
 #include "ui/game/port/nation_report.h"
 #include "ui/game/port/tavern.h"
+#include "ui/game/text.h"
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,24 @@ TEST(Market, WhatThePortWantsIsShownAndBoughtEvenWhereItIsMade) {
     ASSERT_TRUE(port.Play("tap All"));
     port.Settle();
     EXPECT_EQ(Me().Cargo("salt"), 0);
+}
+
+// What the hold line says was paid, and the profit of the sale, add up with the purse to the piece:
+// the average price, rounded, times the units need not.
+TEST(Market, TheReceiptsAgreeWithThePurse) {
+    PortRig port(R"({"port": "lisboa", "ports": {"lisboa": {"needs": [
+                         {"good": "cork", "until": 1e6, "qty": 40, "urgent": false, "qty0": 40}]}}})");
+    const int gold = Me().gold;
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Cork\ntap +10\nwait In hold 10"));
+    port.Settle();
+    const int paid = gold - Me().gold;
+    EXPECT_TRUE(port.Shows(Format("In hold 10  (paid {0}, ", paid)));
+
+    const int afterPurchase = Me().gold;
+    ASSERT_TRUE(port.Play("tap All\nwait Sold: Cork ×10\nwait Profit"));
+    port.Settle();
+    port.Play("sleep 0.2");
+    EXPECT_TRUE(port.Shows(Signed(ToText(Me().gold - afterPurchase - paid))));
 }
 
 // "Max" buys what the screen says can be bought; where nothing can be, it promises nothing.
