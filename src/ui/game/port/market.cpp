@@ -120,7 +120,8 @@ std::string PriceLine(const PortData& port, const GoodDef& good) {
         return priced ? Format("Buy {0}", BuyPrice(Sim(), Me(), port, good)) : "Buy …";
     }
     if (good.BannedIn(port.culture)) return "Not traded";
-    if (ExportsOnly(Sim(), port, good)) return "Port exports this good";
+    // Short, as "Not traded" is; the good's own screen says the rest.
+    if (ExportsOnly(Sim(), port, good)) return "Port exports";
     return priced ? Format("Sell {0}", SellPrice(Sim(), Me(), port, good)) : "Sell …";
 }
 

@@ -91,7 +91,7 @@ TEST(Market, AGoodThatThePortExportsIsShownAsSuchAndItsSaleIsRefusedFirst) {
     };
     EXPECT_TRUE(port.Shows(quote("pepper")));
     EXPECT_FALSE(port.Shows(quote("salt")));
-    EXPECT_TRUE(port.Shows("Port exports this good"));
+    EXPECT_TRUE(port.Shows("Port exports"));
 
     const std::string refusal = Format(
         "Port exports this good: {0} sells salt itself and does not buy it.", DockedPort()->name);
