@@ -178,6 +178,11 @@ bool Buyable(const Subject& subject) {
     return yard.ySelKind == YardPage::ForSale && !subject.preview && !subject.lock;
 }
 
+std::optional<std::string> WhyNotBought(const Subject& subject) {
+    if (!Buyable(subject) && yard.ySelKind != YardPage::Wreck) return std::nullopt;
+    return WhyNoNewShip(Me(), subject.price);
+}
+
 bool OffersReplace(const Subject& subject) {
     if (!Buyable(subject)) return false;
     const Captain& me = Me();
@@ -205,11 +210,10 @@ Rows CutRows(Rect& body, const Subject& subject, const PortData& port) {
         rows.reason = CutBottom(body, Min(13 * FixK(), 0.22f * body.height) / FixK());
         return rows;
     }
-    // A purchase that the buttons cannot make says why, above them.
-    const bool barred =
-        (Buyable(subject) || yard.ySelKind == YardPage::Wreck) && WhyNoNewShip(Me(), subject.price);
+    // A purchase that the buttons cannot make says why, above them; on a wide screen, where the
+    // sheet has no height to spare, beside the ship's figures instead.
     const auto cutReason = [&] {
-        if (barred) rows.reason = CutBottom(body, ReasonK);
+        if (!Landscape() && WhyNotBought(subject)) rows.reason = CutBottom(body, ReasonK);
     };
     const bool second = Buyable(subject) || yard.ySelKind == YardPage::OwnShip;
     const bool third = OffersReplace(subject) || OffersSwap(port);
@@ -228,7 +232,7 @@ Rows CutRows(Rect& body, const Subject& subject, const PortData& port) {
 }
 
 void DrawWhyNot(const Rect& line, const std::string& why) {
-    Line(line, why, 3.4f, WarnRed, Anchor::MiddleCenter);
+    if (line.height > 0) Line(line, why, 3.4f, WarnRed, Anchor::MiddleCenter);
 }
 
 void DrawSaleButtons(const Rows& rows, const Subject& subject, const PortData& port) {
@@ -409,6 +413,9 @@ void DrawCards(const Rect& area, const Subject& subject) {
     }
     Rect words = text;
     Line(CutBottom(words, 4, 0), "Tap the ship: 3D view", 2.6f, HintGold, Anchor::LowerLeft);
+    if (const auto why = WhyNotBought(subject); why && Landscape()) {
+        Paragraph(CutBottom(words, 7, 0), *why, 3.2f, WarnRed, Anchor::LowerLeft, true);
+    }
     Paragraph(words, subject.text, 3.8f, Colors::White, Anchor::UpperLeft, true);
 
     const Rect inner = sheet.Inset(g);
