@@ -55,6 +55,11 @@ const Refused Refusals[] = {
      "Hire a captain at the tavern."},
     {"no_berth", 80, FullReserve, "tap Reserve\ntap Put Boa Sorte into the reserve",
      "Refused: All reserve slots are occupied (5)."},
+    // A ship for sale whose buy button is greyed says why under the cards.
+    {"buy_no_gold", 80, TwoCaptains, "tap Sloop\nwait Buy 1500",
+     "Not enough gold: 500 more needed."},
+    {"buy_no_captain", 80, R"("gold": 60000, "captains": [])", "tap Sloop\nwait Buy 1500",
+     "Hire a captain at the tavern."},
 };
 
 class YardRefusals : public testing::TestWithParam<Refused>, protected PortRig {
