@@ -2,7 +2,11 @@
 #include "battle/live/battle_live.h"
 #include "core/json.h"
 #include "core/log.h"
+#include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "protocol/battle_lines.h"
+#include "support/offscreen_engine.h"
+#include "ui/kit/metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,7 @@ protected:
         if (BattleLive::I) BattleLive::I->Close();
         BattleLive::Reap();
         Leave();
-        arena = {};
+        I = {};
         BattleLive::Now = nullptr;
         Connected = Connecting = nullptr;
         Connect = Disconnect = nullptr;
@@ -53,24 +57,24 @@ TEST_F(Arena, ALaunchConnectsAndStartsTheScenario) {
     EXPECT_EQ(connects, 1);
     linked = true;
     Run(0.5);
-    EXPECT_EQ(arena.st, St::Launch) << "waiting for arena_ok";
+    EXPECT_EQ(I.st, St::Launch) << "waiting for arena_ok";
     OnMsg("arena_ok|");
     Run(0.2);
-    EXPECT_EQ(arena.st, St::Battle);
+    EXPECT_EQ(I.st, St::Battle);
     EXPECT_EQ(sent.front(), "arena_start|5");
     OnMsg(R"(arena_result|{"accomplished": 1, "name": "Grand Fleet Battle", "turns": 12})");
     BattleLive::I->Close();
-    EXPECT_EQ(arena.st, St::Debrief);
-    ASSERT_TRUE(arena.res);
-    EXPECT_TRUE(arena.res->accomplished);
-    EXPECT_EQ(arena.failText, "");
+    EXPECT_EQ(I.st, St::Debrief);
+    ASSERT_TRUE(I.res);
+    EXPECT_TRUE(I.res->accomplished);
+    EXPECT_EQ(I.failText, "");
 }
 
 TEST_F(Arena, AServerThatIsNotThereSendsThePlayerBack) {
     Launch(2);
     Run(15.2);
-    EXPECT_EQ(arena.st, St::Select);
-    EXPECT_EQ(arena.msg, "The battle server is not reachable. Please try again.");
+    EXPECT_EQ(I.st, St::Select);
+    EXPECT_EQ(I.msg, "The battle server is not reachable. Please try again.");
     EXPECT_GT(connects, 1) << "it tries again";
 }
 
@@ -86,10 +90,10 @@ TEST_F(Arena, RefusalsAreSaidInWords) {
     for (const auto& [code, sentence] : cases) {
         Launch(1);
         OnMsg("arena_err|" + std::string(code));
-        EXPECT_EQ(arena.st, St::Select) << code;
-        EXPECT_EQ(arena.msg, sentence);
+        EXPECT_EQ(I.st, St::Select) << code;
+        EXPECT_EQ(I.msg, sentence);
     }
-    arena.sel = Drill;
+    I.sel = Drill;
     EXPECT_EQ(Reason("bad_scenario"),
               "The Fleet Maneuvers drill is not available on this server yet.");
 }
@@ -98,26 +102,69 @@ TEST_F(Arena, ABattleLeftWithoutADebriefSaysWhy) {
     linked = true;
     Launch(3);
     Run(3.2);
-    ASSERT_EQ(arena.st, St::Battle) << "three seconds without arena_ok are enough";
+    ASSERT_EQ(I.st, St::Battle) << "three seconds without arena_ok are enough";
     OnMsg("arena_err|time");
     EXPECT_FALSE(BattleLive::Active());
-    EXPECT_EQ(arena.st, St::Debrief);
-    EXPECT_EQ(arena.failText, "The battle could not start (time).");
+    EXPECT_EQ(I.st, St::Debrief);
+    EXPECT_EQ(I.failText, "The battle could not start (time).");
 
     Launch(3);
     Run(3.2);
     BattleLive::I->Close();
-    EXPECT_EQ(arena.failText, "Battle abandoned");
+    EXPECT_EQ(I.failText, "Battle abandoned");
     EXPECT_EQ(Fleet(Wire::DebriefSide{.start = 5, .alive = 3, .sunk = 1, .escaped = 1}),
               "5 ships: 3 afloat, 1 sunk, 1 escaped");
     EXPECT_EQ(Fleet(std::nullopt), "-") << "a side the server did not send";
+}
+
+// The debrief's card reaches down to its buttons however little it says, and its four panels
+// share what the lines above them leave of it: in a row on a wide screen, two by two upright.
+TEST_F(Arena, TheDebriefCardReachesItsButtons) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        OffscreenEngine engine(size.x, size.y);
+        GuiLayer layer(Depth, Draw);
+        I.st = St::Debrief;
+        I.sel = 2;
+        I.res = Wire::ArenaDebrief{.accomplished = true, .name = "Flagship Duel", .turns = 8};
+        engine.Frame();
+        const bool upright = size.x < size.y;
+        const float dp = LoginScene3D::Dp();
+        const float m = 14 * dp, gap = 8 * dp;
+        const float bh = Max(Dp48(), 44 * dp);
+        const float buttonsTop = size.y - m - (upright ? 2 * gap + 3 * bh : bh);
+        const float cardBottom = buttonsTop - gap;
+        const auto ground = [&](float y) {
+            return engine.Pixel(static_cast<int>(m + 5 * dp), static_cast<int>(y)) ==
+                   Color32{8, 15, 28, 255};
+        };
+        EXPECT_FALSE(ground(cardBottom - 4)) << size.x << ": the card ends short of the buttons";
+        EXPECT_TRUE(ground(cardBottom + 3)) << size.x;
+
+        // Each panel's content runs down to 6 dp above the panel's foot; the last row's foot is
+        // 12 dp above the card's.
+        const auto taken = Gui::FindText("Damage taken");
+        ASSERT_TRUE(taken) << size.x;
+        const float panelTop = taken->area.y - 6 * dp;  // within a pixel: the label is centred
+        const float contentTop = Gui::FindText("Hull 0")->area.y;
+        EXPECT_NEAR(contentTop, panelTop + 28 * dp, 3 * dp) << size.x;
+        const float foot = cardBottom - 12 * dp;
+        const auto rim = [&](float y) {
+            const Color32 c =
+                engine.Pixel(static_cast<int>(taken->area.x + 40 * dp), static_cast<int>(y));
+            return c.r > c.b + 20;  // the panel's gold rim
+        };
+        bool footFound = false;
+        for (float y = foot - 3; y <= foot + 1 && !footFound; ++y)
+            footFound = rim(y);
+        EXPECT_TRUE(footFound) << size.x << ": no panel's rim near " << foot;
+    }
 }
 
 // The debrief may come before or after the battle closes; a broken one changes nothing and says
 // what did not read, and JSON that is no object clears it.
 TEST_F(Arena, TheDebriefIsWhateverTheLastGoodLineSaid) {
     OnMsg(R"(arena_result|{"name": "Flagship Duel", "turns": 8})");
-    ASSERT_TRUE(arena.res);
+    ASSERT_TRUE(I.res);
     {
         const std::string_view broken = R"({"name": "Flagship)";
         std::string words;
@@ -130,12 +177,12 @@ TEST_F(Arena, TheDebriefIsWhateverTheLastGoodLineSaid) {
         OnMsg("arena_result|" + std::string(broken));
         EXPECT_EQ(log.CountContaining("arena_result: " + words), 1) << "in the reader's words";
     }
-    ASSERT_TRUE(arena.res);
-    EXPECT_EQ(arena.res->turns, 8);
+    ASSERT_TRUE(I.res);
+    EXPECT_EQ(I.res->turns, 8);
     for (const char* other : {"arena_result|null", "arena_result|[1, 2]"}) {
-        arena.res.emplace();
+        I.res.emplace();
         OnMsg(other);
-        EXPECT_FALSE(arena.res) << other;
+        EXPECT_FALSE(I.res) << other;
     }
 }
 
@@ -146,7 +193,7 @@ TEST_F(Arena, ALostConnectionComesBackToTheBattle) {
     Launch(1);
     OnMsg("arena_ok|");
     Run(0.2);
-    ASSERT_EQ(arena.st, St::Battle);
+    ASSERT_EQ(I.st, St::Battle);
     OnMsg("arena_kept|7|secret");
     BattleLive::OnMsg("bhello|30|30|2|10|0");
     BattleLive::OnMsg(Wire::Write(Wire::BattleSegment{1, R"({"frames":[[0,[]],[1,[]]]})"}));
