@@ -3,6 +3,7 @@
 #include "engine/gui/drawn_texts.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
+#include "map/fleets/fog.h"
 #include "map/map_install.h"
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
@@ -254,7 +255,7 @@ TEST_F(SeaScreen, FleetsLeaveThePickListAndTheirCardWhenTheyAreGone) {
 
 TEST_F(SeaScreen, ATapOnFleetsOpensTheirCardOrTheListToPickFrom) {
     InstallMap();
-    FleetCamera::Cine = false;
+    const ScopedValue mapView(FleetCamera::Cine, false);
     const CaptainPtr trader = AddFleet(40);
     engine.Frame(3);
     const Vec2 onTrader = FleetCamera::ToGui({trader->pos, 0}).value();
@@ -270,7 +271,21 @@ TEST_F(SeaScreen, ATapOnFleetsOpensTheirCardOrTheListToPickFrom) {
     engine.Frame(2);
     engine.Tap(onTrader);
     EXPECT_EQ(fleetPick.size(), 2u);
-    FleetCamera::Cine = true;
+}
+
+// Each rig stands for a launch of the game, though all run in one program: the fog that the map
+// ticked, and the shape of the last screen, go with the rig that had them.
+TEST(SeaRigs, EachStartsAsTheGameDoesWhenLaunched) {
+    {
+        SeaRig wide;
+        InstallMap();
+        wide.engine.Frame(3);
+        ASSERT_TRUE(Fog::Tex()) << "the map ticks the fog";
+    }
+    SeaRig upright(720, 1280);
+    upright.engine.Frame(2);
+    EXPECT_FALSE(Fog::Tex());
+    EXPECT_FALSE(upright.Shows("Portrait: simplified view"));
 }
 
 }  // namespace

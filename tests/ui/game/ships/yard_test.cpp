@@ -169,13 +169,44 @@ TEST_F(YardFigures, AnOwnShipsLoadIsNotCalledHerHold) {
 
 // A ship for sale has two more rows of command than one's own; squeezed into the card's top they
 // came out smaller than the hint under them, at half the size of the sheet that follows.
+// Measured on one of those two rows, once the page has settled: a row that the card's scroll cuts
+// short is drawn only in part.
 TEST_F(YardFigures, TheCommandRowsAreNoSmallerThanTheSheet) {
     PortExitToCity();
     ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait With your fleet"));
-    const auto row = Gui::FindText("Draught ");
+    engine.Frame(2);
+    const auto row = Gui::FindText("With your fleet");
     const auto hint = Gui::FindText("drag to scroll");
     ASSERT_TRUE(row && hint);
     EXPECT_GT(row->area.height, hint->area.height) << "the sheet's text is larger than its hint";
+}
+
+TEST_F(YardFigures, AShipsPageOpensAtItsTopWhereverThePageBeforeWasScrolled) {
+    const auto headingY = [] {
+        const auto heading = Gui::FindText("Command & Crew");
+        return heading ? heading->area.y : -1.0f;
+    };
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait Tap the ship"));
+    engine.Frame(2);
+    const float top = headingY();
+    ASSERT_GT(top, 0);
+
+    CloseMenusAll();
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Esperanca\nwait Tap the ship"));
+    engine.Frame(2);
+    const float ownTop = headingY();
+    engine.Drag({800, 440}, {800, 200});
+    engine.Frame(2);
+    ASSERT_NE(headingY(), ownTop) << "the drag scrolled the card";
+
+    CloseMenusAll();
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait Tap the ship"));
+    engine.Frame(2);
+    EXPECT_EQ(headingY(), top);
 }
 
 class ShipViewDrag : public testing::Test, protected PortRig {
