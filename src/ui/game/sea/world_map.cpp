@@ -224,17 +224,23 @@ const PortData* PortNear(Vec2 point, const std::vector<PortDot>& dots) {
     return nearest != dots.end() && distance(*nearest) < 24 * U() ? nearest->port : nullptr;
 }
 
-// A port's card for a tap on it; for two taps elsewhere on a projected map, back to the fleet.
+// A port's card for a tap on it; for two taps elsewhere on a projected map, back to the fleet. A
+// single tap off the ports is only remembered, and stays for whatever is drawn after the map.
 void TakeMapTap(const Rect& area, const std::vector<PortDot>& dots) {
-    if (!HitRect(area)) return;
+    if (!TapIn(area)) return;
     const Vec2 point = TapG();
     info = PortNear(point, dots);
-    if (info || !GlobeLive()) return;
+    if (info) {
+        tapUsed = true;
+        return;
+    }
+    if (!GlobeLive()) return;
 
     const double now = Time::UnscaledNow();
     const bool second =
         now - lastMapTapT < DoubleTapSeconds && Distance(point, lastMapTapP) < 40 * U();
     if (second) MapCenterOnFleet();
+    tapUsed = second;
     lastMapTapT = second ? -Infinity : now;
     lastMapTapP = point;
 }
