@@ -41,13 +41,14 @@ inline bool IdleCinematicActive = false;
 // The last word of the director, shown by its card.
 inline std::string Status;
 
-// The idle cinema may start by itself.
+// The idle cinema may start by itself. Both switches are saved the moment they change.
 inline constexpr const char* PrefKey = "kor_idle_cinematic";
 inline bool IdleOn() {
     return Preferences::GetInt(PrefKey, 1) != 0;
 }
 inline void SetIdleOn(bool on) {
     Preferences::SetInt(PrefKey, on ? 1 : 0);
+    Preferences::Save();
 }
 // Which way the developer films: cinematic, or with the interface and its taps.
 inline constexpr const char* LetsPlayPrefKey = "kor_rec_letsplay";
@@ -56,6 +57,7 @@ inline bool LetsPlayOn() {
 }
 inline void SetLetsPlayOn(bool on) {
     Preferences::SetInt(LetsPlayPrefKey, on ? 1 : 0);
+    Preferences::Save();
 }
 
 // What the Hub's developer card asks of the director, which connects them.

@@ -53,7 +53,8 @@ void Ring::Reset() {
 }
 
 std::string Ring::Line() const {
-    return Format("avg {0:0} ms · >{1:0}: {2} · >{3:0}: {4} · worst {5:0} ms / {6:0} s",
+    // A frame of exactly SlowMs is slow, and so the line says "≥".
+    return Format("avg {0:0} ms · ≥{1:0}: {2} · ≥{3:0}: {4} · worst {5:0} ms / {6:0} s",
                   summary.AvgMs, SlowMs, summary.Slow, HitchMs, summary.Hitch, summary.Worst,
                   WindowS);
 }

@@ -30,7 +30,7 @@ public:
     void Summarise(double now);
     void Reset();
     const Summary& Last() const { return summary; }
-    // "avg 17 ms · >50: 2 · >100: 0 · worst 112 ms / 60 s"
+    // "avg 17 ms · ≥50: 2 · ≥100: 0 · worst 112 ms / 60 s"
     std::string Line() const;
 
 private:

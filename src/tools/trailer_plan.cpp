@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace Korvane::TrailerDirector {
 
@@ -29,7 +30,9 @@ constexpr float PlanBlendS = 2.8f;  // the idle cinema's, given back after a pla
 constexpr float MostBlend = 6;
 
 Plan plan;
-bool frameDue = false;
+// The number of the frame that this frame's end is to write. A frame is counted when it is asked
+// for, so that the plan's last frame, asked for as the plan ends, is in the closing count.
+std::optional<int> frameDue;
 
 int PlanFps() {
     return std::clamp(plan.fps, 10, 60);
@@ -160,7 +163,7 @@ void PlanTick(float dt) {
     }
     if (planWait == "sea" && !FleetCamera::Cine) FleetCamera::Cine = true;
     if (cine.introT >= IntroHoldS) planT += Time::CaptureStep > 0 ? Time::CaptureStep : dt;
-    if (capturing) frameDue = true;
+    if (capturing) frameDue = frameN++;
     if (planT >= shot.seconds) {
         BlendS = PlanBlendS;
         NextShot();
@@ -177,11 +180,12 @@ void EndPlan() {
 }
 
 void SaveFrame() {
-    if (!std::exchange(frameDue, false)) return;
+    const std::optional<int> due = std::exchange(frameDue, std::nullopt);
+    if (!due) return;
     try {
-        WriteFileAtomic(FramesDir() / FrameName(frameN), Rendering::ReadScreen().EncodePng());
-        ++frameN;
+        WriteFileAtomic(FramesDir() / FrameName(*due), Rendering::ReadScreen().EncodePng());
     } catch (const std::exception& error) {
+        --frameN;  // not written: the next frame takes its number
         Status = std::string("Frames dir: ") + error.what();
     }
 }

@@ -15,9 +15,8 @@ cat >"$profile/data/trailer_plan.json" <<'PLAN'
    "blend": 10}]}
 PLAN
 
-cat "$here/sign_up_at_sea.txt" - <<'SCRIPT' \
-    | "$1" --developer-keys --profile "$profile" --scene "$here/../scripts/idle_cinema.json" -
-landscape tap-at 101 620
+# From the sea to the director's card, on the last page of the Hub's settings.
+to_card='landscape tap-at 101 620
 portrait tap-at 98 1164
 wait Telegram
 tap Settings
@@ -26,12 +25,20 @@ tap >
 tap >
 tap >
 tap >
-tap >
+tap >'
+
+cat "$here/sign_up_at_sea.txt" - <<SCRIPT \
+    | "$1" --developer-keys --profile "$profile" --scene "$here/../scripts/idle_cinema.json" - \
+    | tee "$profile/drive.log"
+$to_card
 tap Trailer + Frames
 gone Days at sea
 sleep 2
 shot trailer_storm.png
 wait Days at sea
+$to_card
+wait Frames:
+texts
 SCRIPT
 
 frames="$profile/data/trailer_frames"
@@ -42,4 +49,10 @@ if (( count < 68 || count > 72 )); then
     exit 1
 fi
 [[ -s "$frames/f_00000.png" ]] || { echo "No first frame" >&2; exit 1; }
+# The director's card closes with the count of what was written.
+if ! grep -q "Frames: $count in " "$profile/drive.log"; then
+    echo "The director's card does not say $count frames:" >&2
+    grep "Frames: " "$profile/drive.log" >&2 || true
+    exit 1
+fi
 echo "$count frames"

@@ -1,4 +1,8 @@
 #include "core/clock.h"
+#include "core/files.h"
+#include "core/format.h"
+#include "core/json.h"
+#include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
@@ -6,6 +10,7 @@
 #include "online/site.h"
 #include "support/game_screen.h"
 #include "support/server_process.h"
+#include "support/temp_profile.h"
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
 #include "tools/trailer_plan.h"
@@ -48,6 +53,23 @@ protected:
     float now = 0;
     int frame = 0;
 };
+
+// The Hub's two switches of the director are on disk the moment they change, so a crash right
+// after keeps them.
+TEST(DirectorSwitches, AreSavedTheMomentTheyChange) {
+    const TempProfile profile;
+    const auto stored = [](const char* key) {
+        return ParseJson(ReadFile(Folders::Settings() / "preferences.json")).value(key, -1);
+    };
+    SetIdleOn(false);
+    EXPECT_EQ(stored(PrefKey), 0);
+    SetLetsPlayOn(true);
+    EXPECT_EQ(stored(LetsPlayPrefKey), 1);
+    SetIdleOn(true);
+    SetLetsPlayOn(false);
+    EXPECT_EQ(stored(PrefKey), 1);
+    EXPECT_EQ(stored(LetsPlayPrefKey), 0);
+}
 
 TEST_F(Director, LeftAloneAtSeaTheCinemaTakesOverUntilATapWhichReachesNothingElse) {
     Run(9.5f);
@@ -182,12 +204,18 @@ TEST_F(Director, APlanHoldsEachShotForItsLengthAndEndsWithTheCinema) {
     EXPECT_EQ(Status, "Trailer done");
     EXPECT_EQ(BlendS, 2.8f);
 
-    // With frames, the end names their folder and gives the game its own clock back.
+    // With frames, each frame's end saves it; the plan's end counts what was written, names the
+    // folder and gives the game its own clock back.
     PlayPlan(true);
     EXPECT_EQ(Time::CaptureStep, 1.0f / 30);
-    for (float t = 0; planOn && t < 10; t += Frame)
+    for (float t = 0; planOn && t < 10; t += Frame) {
         Tick(false);
-    EXPECT_EQ(Status, "Frames: 0 in " + FramesDir().string());
+        SaveFrame();
+    }
+    const auto written = std::distance(std::filesystem::directory_iterator(FramesDir()), {});
+    EXPECT_GT(written, 30);
+    EXPECT_TRUE(std::filesystem::exists(FramesDir() / FrameName(int(written) - 1)));
+    EXPECT_EQ(Status, Format("Frames: {0} in {1}", written, FramesDir().string()));
     EXPECT_EQ(Time::CaptureStep, 0);
     std::filesystem::remove(PlanPath());
 }

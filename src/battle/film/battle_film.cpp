@@ -4,7 +4,6 @@
 
 #include "core/clock.h"
 #include "core/log.h"
-#include "core/text.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -65,14 +64,11 @@ void BattleFilm::Boot() {
     cfg = LoadFilmConfig();
     rnd.seed(7);
     if (fromFile) {
-        // One segment a line, as the server streams them.
-        fileRec = {};
-        const std::string text = ReadFile(RecPath);
-        for (std::string_view line : Split(text, '\n')) {
-            if (!Trim(line).empty()) fileRec.Append(line);
-        }
+        fileRec = BattleRecording::ParseFile(ReadFile(RecPath));
         rec = &fileRec;
     }
+    // The recording's own pace holds for every ball of the film from the start, those of its first
+    // segment as much as those of later ones, and whether the effects are drawn or not.
     if (rec && rec->ballSlow > 0) BallSlow = static_cast<float>(rec->ballSlow);
     if (!dumpDir.empty()) {
         std::filesystem::remove_all(dumpDir);

@@ -8,7 +8,7 @@
 namespace Korvane::Battle::Director {
 
 struct FilmModeOptions {
-    Path recording;  // segments, one a line, as `ellowmere-sim battle N` writes them
+    Path recording;  // whole, or in segments as `ellowmere-sim battle N` writes them
     Path out;        // gets frames/ and frames.zip, and NAME_cam.json with its three tables
     int fps = 25;
     double start = 0;   // film seconds; with length 0 as well, the director's choice

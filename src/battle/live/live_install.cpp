@@ -3,6 +3,7 @@
 #include "audio/battle/battle_audio.h"
 #include "battle/film/battle_film.h"
 #include "battle/film/film_camera.h"
+#include "battle/film/film_settings.h"
 #include "battle/live/arena_mode.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
@@ -198,29 +199,6 @@ void ConnectWeather() {
     Camera::AfterRender.Connect([](Camera& camera) { BattleWeather::Done(camera); });
 }
 
-// The profiles' switches of the film and of the session.
-void FollowSettings() {
-    GameSettings::FollowVisual([](const VisualProfile& profile) {
-        BattleFilm::BattleDeco = profile.ships.battleDeco;
-        BattleFilm::RecDeco = profile.ships.recDeco;
-        BattleFilm::ConvoyNavyGold = profile.ships.convoyNavyGold;
-        BattleFilm::SurrenderFlagOn = profile.battle.surrenderFlag;
-        BattleCamDirector::FpvDroneOn = profile.battle.fpvDrone;
-        BattleCamDirector::HoldPolish = profile.battle.holdPolish;
-        BattleCamDirector::DroneMaxSpeed = profile.battle.droneMaxSpeed;
-        BattleCamDirector::DroneBankDeg = profile.battle.droneBankDeg;
-        BattleCamDirector::DroneMinAlt = profile.battle.droneMinAlt;
-        BattleCamDirector::DroneSmoothT = profile.battle.droneSmoothT;
-        BattleAudio::MixRulesOn = profile.audio.mixRules;
-        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
-    });
-    GameSettings::FollowUi([](const UiPreset& preset) {
-        BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
-        BattleFilm::WindCompass3D = preset.battleHud.windCompass3D;
-        BattleFilm::WaterOrderArrow = preset.battleHud.waterOrderArrow;
-    });
-}
-
 void ListenToTheServer() {
     if (!RemoteWorld::I) return;
     for (const char* prefix : BattlePrefixes) {
@@ -236,6 +214,18 @@ void ListenToTheServer() {
 }
 
 }  // namespace
+
+void FollowSettings() {
+    FollowFilmSettings();
+    GameSettings::FollowVisual([](const VisualProfile& profile) {
+        BattleAudio::MixRulesOn = profile.audio.mixRules;
+        BattleAudio::MultiBarrelOn = profile.audio.multiBarrelBlast;
+    });
+    GameSettings::FollowUi([](const UiPreset& preset) {
+        BattleLive::KnbFuseUi = preset.battleHud.knbFuseUi;
+        BattleOverlay::DirectOrderV3 = preset.battleHud.directOrderV3;
+    });
+}
 
 std::unique_ptr<BattleGateway> MakeGateway() {
     return std::make_unique<LiveGateway>();

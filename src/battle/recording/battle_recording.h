@@ -16,7 +16,11 @@ struct BattleRecording {
     // Merges one segment. Throws ParseError and changes nothing unless the text is a JSON object;
     // any other defect is skipped where it stands.
     void Append(std::string_view segment);
+    void Append(const JsonValue& segment);
     static BattleRecording Parse(std::string_view text);
+    // A recording file: the whole recording, or its segments one after another as the server
+    // streamed them, over as many lines as they take. Throws ParseError.
+    static BattleRecording ParseFile(std::string_view text);
 
     // Motion is interpolated; damage shows from the frame that carries it. The heading takes the
     // short way round and may leave 0..360.

@@ -26,6 +26,13 @@ public:
         return value;
     }
 
+    std::vector<JsonValue> Documents() {
+        std::vector<JsonValue> values;
+        for (Ws(); !rest.empty(); Ws())
+            values.push_back(Value(0));
+        return values;
+    }
+
 private:
     [[noreturn]] void Fail(std::string_view message) const {
         const size_t position = ToUtf16(text.substr(0, text.size() - rest.size())).size();
@@ -176,6 +183,10 @@ const JsonValue& JsonValue::operator[](std::string_view key) const {
 
 JsonValue MiniJson::Parse(std::string_view text) {
     return Reader(text).Document();
+}
+
+std::vector<JsonValue> MiniJson::ParseAll(std::string_view text) {
+    return Reader(text).Documents();
 }
 
 }  // namespace Korvane::Battle::Director

@@ -52,6 +52,9 @@ namespace MiniJson {
 
 // Throws ParseError. Positions in its messages count UTF-16 units.
 JsonValue Parse(std::string_view text);
+// The values one after another, with blanks or line breaks between them or none; none for a
+// blank text. Throws ParseError.
+std::vector<JsonValue> ParseAll(std::string_view text);
 
 }  // namespace MiniJson
 }  // namespace Korvane::Battle::Director

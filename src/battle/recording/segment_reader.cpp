@@ -262,7 +262,10 @@ void ReadFinfo(BattleRecording& recording, const JsonValue& fleets, double segme
 }  // namespace
 
 void BattleRecording::Append(std::string_view text) {
-    const JsonValue segment = MiniJson::Parse(text);
+    Append(MiniJson::Parse(text));
+}
+
+void BattleRecording::Append(const JsonValue& segment) {
     if (!segment.IsObject()) throw ParseError("battle recording: object expected");
 
     const double start = Duration();
@@ -282,6 +285,13 @@ void BattleRecording::Append(std::string_view text) {
 BattleRecording BattleRecording::Parse(std::string_view text) {
     BattleRecording recording;
     recording.Append(text);
+    return recording;
+}
+
+BattleRecording BattleRecording::ParseFile(std::string_view text) {
+    BattleRecording recording;
+    for (const JsonValue& segment : MiniJson::ParseAll(text))
+        recording.Append(segment);
     return recording;
 }
 

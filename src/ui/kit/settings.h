@@ -53,7 +53,8 @@ inline float SfxVolume = 1;
 inline float MusicVolume = 0.35f;
 inline float ShantiesVolume = 0.55f;
 
-// How the game is recorded on video.
+// The profile's chapter on recording the game on video, kept as it stands. Nothing reads it: a
+// trailer plan carries its own rate and hours.
 inline VsCapture Capture;
 
 // The names of what was applied last; empty before that.
@@ -64,13 +65,13 @@ inline std::string UiApplied;
 
 // Calls `copy` now if something has been applied, and again whenever something is.
 //
-// The battle's film follows its decorations and surrender flags, the session its turn's fuse, and
-// the battle's sound its mixing rules and multi-barrel blasts. The film's misses, sinking, powder
-// and magazine blasts, smoke splitting and drone camera, and the HUD's order arrow and direct
-// orders, follow as they are built. The captain's 3D preview follows its size, frame rate, lens,
-// framing, drag, spin, breath and cloak. The harbour follows its live water, waves, waterline
-// pivot, depth, shelter, breakers, fetch and wind; its sky and clouds, which lie below the views,
-// are copied here, as are the menu's close buttons.
+// The battle's film follows its decorations, misses, sinking, surrender flags, powder and magazine
+// blasts, smoke splitting, drone camera, wind compass and order arrow; the session its turn's fuse,
+// the HUD its direct orders, and the battle's sound its mixing rules and multi-barrel blasts. The
+// captain's 3D preview follows its size, frame rate, lens, framing, drag, spin, breath and cloak.
+// The harbour follows its live water, waves, waterline pivot, depth, shelter, breakers, fetch and
+// wind; its sky and clouds, which lie below the views, are copied here, as are the menu's close
+// buttons.
 void FollowVisual(std::function<void(const VisualProfile&)> copy);
 void FollowUi(std::function<void(const UiPreset&)> copy);
 

@@ -148,6 +148,32 @@ TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
     EXPECT_TRUE(ReadJson(folder / "early.json").empty()) << "the splash table, written last";
 }
 
+// A recording is the whole battle in one object, written over as many lines as it takes, or its
+// segments one after another as the server streams them.
+TEST_F(FilmOutputTest, ARecordingWrittenOverSeveralLinesPlaysAsItsSegmentsDo) {
+    const std::string_view text = Recording;
+    const size_t cut = text.find('\n');
+    nlohmann::json whole = nlohmann::json::parse(text.substr(0, cut));
+    const nlohmann::json second = nlohmann::json::parse(text.substr(cut + 1));
+    whole["frames"].push_back(second["frames"][0]);
+    whole["volleys"] = second["volleys"];
+    std::ofstream(folder / "whole.json") << whole.dump(2);
+    // And the segments on one line, with no break between them.
+    std::ofstream(folder / "glued.jsonl") << text.substr(0, cut) << text.substr(cut + 1);
+
+    for (const char* name : {"duel.jsonl", "whole.json", "glued.jsonl"}) {
+        Handle<SceneObject> host;
+        BattleFilm& film = BattleFilm::CreateBatch(host);
+        film.InitBatch(folder / name, 0, 0, 4, 1.5f, nullptr);
+        ASSERT_TRUE(film.Rec()) << name;
+        EXPECT_EQ(film.Rec()->ships.size(), 2u) << name;
+        EXPECT_EQ(film.Rec()->Duration(), 20) << name;
+        EXPECT_EQ(film.Balls().size(), 8u) << name;
+        film.EndBatch();
+        Scene::Clear();
+    }
+}
+
 // A smoke test plays from the start for a fixed time, whatever it was asked, and has no director.
 TEST_F(FilmOutputTest, ASmokeTestPlaysItsOwnSpanWithoutTheDirector) {
     const struct {

@@ -2,8 +2,11 @@
 #include "battle/film/battle_film.h"
 #include "battle/live/battle_compass.h"
 #include "battle/live/battle_live.h"
+#include "battle/live/live_install.h"
 #include "battle/live/overlay_icons.h"
+#include "core/files.h"
 #include "core/format.h"
+#include "engine/assets/resources.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -12,6 +15,8 @@
 #include "stage/battle_overlay.h"
 #include "support/offscreen_engine.h"
 #include "support/temp_profile.h"
+#include "ui/kit/preset_files.h"
+#include "ui/kit/settings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -523,6 +528,28 @@ TEST_F(HudOnScreen, TheThreeOrderPanelSendsItsOrders) {
     engine->Tap({1210, 33});  // "Close", at the title's end; the legend has a "Close" of its own
     EXPECT_TRUE(Gui::FindText("AI: Close"));
     BattleOverlay::DirectOrderV3 = true;
+}
+
+// The interface preset's direct orders choose the order panel.
+TEST_F(HudOnScreen, ThePresetChoosesTheOrderPanel) {
+    TempFolder overlay;
+    WriteFileAtomic(overlay / "ui_settings.json",
+                    R"({"presets": [{"name": "classic", "battleHud": {"directOrderV3": false}}]})");
+    Resources::SetOverlay(overlay.Root());
+    GameSettings::Install();
+    FollowSettings();
+    GameSettings::ApplyUI("classic");
+    engine->Frame(2);
+    EXPECT_TRUE(Gui::FindText("MANEUVER"));
+    EXPECT_FALSE(Gui::FindText("STANCE"));
+
+    Resources::SetOverlay({});
+    GameSettings::Reload();
+    GameSettings::ApplyUI("");
+    engine->Frame(2);
+    EXPECT_TRUE(Gui::FindText("STANCE"));
+    EXPECT_FALSE(Gui::FindText("MANEUVER"));
+    GameSettings::Install();
 }
 
 TEST_F(HudOnScreen, TheDrillBarRunsThePlayback) {
