@@ -5,6 +5,7 @@ set -eu
 project=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
+[ -z "${KEEP_TREE:-}" ] || trap - EXIT
 mkdir -p "$tree/src/film" "$tree/src/kit" "$tree/tests" "$tree/scripts"
 
 cat >"$tree/src/film/film.h" <<'CODE'
@@ -13,6 +14,7 @@ struct Film {
     static inline bool SmokeOn = true;  // read below; the preset's smokeOn is never copied to it
     static inline bool DustOn = true;   // read below; nothing else of that name
     int framesSeen = 0;                 // set, never read
+    float speed = 2;                    // read, and only its default sets it
     int serial = 0;                     // its increment's value is used
     int* lens = nullptr;                // what it points at is set
     Film();
@@ -21,14 +23,22 @@ struct Film {
     int Unused() const;      // nothing calls it
     static int Length(int);  // called from a constructor's list of members
     int length;
+    int clip = 1;            // set in the constructor, by a braced value
+    int seed = 1;            // set in the constructor, after that braced value
+    int take = 0;            // set through the reference that a lambda returns
+    static int Pick(int, int);
 };
 CODE
 cat >"$tree/src/film/film.cpp" <<'CODE'
 #include "film/film.h"
-Film::Film() : length(Length(3)) {}
+Film::Film() : length(Length(3)), clip({}), seed(Pick(1, 2)) {
+    auto at = [this]() -> int& { return take; };
+    at() = 2;
+}
+int Film::Pick(int a, int) { return a + seed + clip + take; }
 int Film::Length(int n) { return n * 2; }
 void Film::Play() {
-    if (SmokeOn && DustOn) framesSeen = 1;
+    if (SmokeOn && DustOn && speed > 1) framesSeen = 1;
     if (++serial > 3) *lens = 0;
     lens[0] = 1;
 }
@@ -48,6 +58,7 @@ cat >"$tree/tests/film_test.cpp" <<'CODE'
 void FilmFrames() { Film film; film.Frames(); Film::DustOn = false; }
 CODE
 
+[ -z "${KEEP_TREE:-}" ] || echo "$tree"
 hits() { "$project/scripts/find-unreached" --root "$tree" "$@" | grep -v '^(\|hits shown' | awk '{print $1, $3}'; }
 expect() {
   if [ "$1" != "$2" ]; then
@@ -60,6 +71,7 @@ found=$(hits --switches) || true
 expect "never-called Film::Unused
 read-never-set Film::DustOn
 read-never-set Film::SmokeOn
+read-never-set Film::speed
 set-never-read Film::framesSeen
 set-never-read VsFilm::smokeOn" "$(echo "$found" | sort)"
 
