@@ -1,5 +1,6 @@
 #include "bake/music.h"
 
+#include "audio/synth/kit.h"
 #include "audio/synth/tunes.h"
 #include "bake/vorbis.h"
 #include "core/json.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Synth::Buffer;
 
-constexpr int Rate = 22050;
+constexpr int Rate = Synth::SeaRate;
 constexpr float Quality = 0.4f;
 
 struct Piece {

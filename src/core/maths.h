@@ -15,6 +15,13 @@ inline constexpr float Pi = std::numbers::pi_v<float>;
 inline constexpr float TwoPi = 2 * Pi;
 inline constexpr float DegToRad = Pi / 180;
 inline constexpr float RadToDeg = 180 / Pi;
+// The same in double precision, for the code that works in doubles: the battle's film and its
+// breaking sounds. Each is rounded once, so `degrees * DegToRadDouble` may differ in its last bit
+// from `degrees * PiDouble / 180`.
+inline constexpr double PiDouble = std::numbers::pi;
+inline constexpr double TwoPiDouble = 2 * PiDouble;
+inline constexpr double DegToRadDouble = PiDouble / 180;
+
 inline constexpr float NotSet = std::numeric_limits<float>::quiet_NaN();  // Test with std::isnan.
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 

@@ -2,6 +2,7 @@
 
 #include "core/lists.h"
 #include "model/id_lookup.h"
+#include "model/sea_regions.h"
 
 #include <algorithm>
 
@@ -17,20 +18,7 @@ constexpr std::array<float, 3> ElasticityByTier{0.45f, 0.7f, 0.9f};
 constexpr std::array<float, 3> SpreadLo{0.92f, 0.95f, 0.95f};
 constexpr std::array<float, 3> SpreadHi{1.15f, 1.15f, 1.15f};
 
-constexpr const char* Iberia = "Iberia & Atlantic";
-constexpr const char* WestMed = "Western Mediterranean";
-constexpr const char* CentralMed = "Central Mediterranean";
-constexpr const char* EastMed = "Eastern Mediterranean";
-constexpr const char* NorthEurope = "Northern Europe";
-constexpr const char* WestAfrica = "West Africa";
-constexpr const char* EastAfrica = "East Africa";
-constexpr const char* Arabia = "Arabia & Persian Gulf";
-constexpr const char* India = "India";
-constexpr const char* SoutheastAsia = "Southeast Asia";
-constexpr const char* EastAsia = "East Asia";
-constexpr const char* Caribbean = "Caribbean & Mexico";
-constexpr const char* SouthAmerica = "South America";
-constexpr const char* NorthAtlantic = "North Atlantic";
+using namespace Region;
 
 struct Origin {
     Names cultures;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/port_data.h"
+#include "model/sea_regions.h"
 
 #include <array>
 #include <functional>
@@ -43,19 +44,11 @@ private:
 namespace Ports {
 
 // The order of regions in destination lists. The North Atlantic is found on the map alone.
-inline constexpr std::array<std::string_view, 13> RegionOrder = {"Iberia & Atlantic",
-                                                                 "Northern Europe",
-                                                                 "Western Mediterranean",
-                                                                 "Central Mediterranean",
-                                                                 "Eastern Mediterranean",
-                                                                 "West Africa",
-                                                                 "East Africa",
-                                                                 "Arabia & Persian Gulf",
-                                                                 "India",
-                                                                 "Southeast Asia",
-                                                                 "East Asia",
-                                                                 "Caribbean & Mexico",
-                                                                 "South America"};
+inline constexpr std::array<std::string_view, 13> RegionOrder = {
+    Region::Iberia,      Region::NorthEurope,   Region::WestMed,    Region::CentralMed,
+    Region::EastMed,     Region::WestAfrica,    Region::EastAfrica, Region::Arabia,
+    Region::India,       Region::SoutheastAsia, Region::EastAsia,   Region::Caribbean,
+    Region::SouthAmerica};
 
 // Every captain knows this region's ports from the start.
 inline constexpr std::string_view startKnownRegion = RegionOrder[0];

@@ -129,18 +129,12 @@ std::string BattleMetrics::Write() const {
 }
 
 std::optional<BattlePrep> BattlePrep::Read(const Fields& line) {
-    const auto id = line.Get<int>(1);
-    const auto role = line.Get<int>(2);
-    const auto window = line.Get<double>(3);
-    const auto chance = line.Get<int>(5);
-    const auto price = line.Get<int64_t>(6);
-    if (!id || !role || !window || !chance || !price) return std::nullopt;
-    BattlePrep prep{.id = *id,
-                    .role = *role,
-                    .window = *window,
+    BattlePrep prep{.id = line.Require<int>(1),
+                    .role = line.Require<int>(2),
+                    .window = line.Require<double>(3),
                     .offer = line[4] == "1",
-                    .chance = *chance,
-                    .price = *price};
+                    .chance = line.Require<int>(5),
+                    .price = line.Require<int64_t>(6)};
     const auto total = line.Get<double>(7);
     const auto left = line.Get<double>(8);
     if (line.size() >= 9 && total && left && *total > 0) {
@@ -155,8 +149,11 @@ std::optional<BattlePrep> BattlePrep::Read(const Fields& line) {
 }
 
 std::string BattlePrep::Write() const {
-    return Line(Key, id, role, Decimal{window, 2}, offer, chance, price, Decimal{total, 2},
-                Decimal{left, 2}, SideText(ours), SideText(theirs));
+    const std::string head = Line(Key, id, role, Decimal{window, 2}, offer, chance, price,
+                                  Decimal{total, 2}, Decimal{left, 2});
+    if (!ours && !theirs) return head;
+    const std::vector<SideFleet> none;
+    return head + '|' + Row('|', SideText(ours.value_or(none)), SideText(theirs.value_or(none)));
 }
 
 std::optional<BattleBuy> BattleBuy::Read(const Fields& line) {
@@ -195,11 +192,20 @@ std::string BattleRefused::Write() const {
     return blocked ? Line(Key, BlockedKey, reason) : Line(Key, reason);
 }
 
+std::optional<BattleHello> BattleHello::Read(const Fields& line) {
+    return BattleHello{line.Require<int>(1), line.Require<double>(2), line.Require<double>(3),
+                       line.Text(4), line.Text(5)};
+}
+
+std::string BattleHello::Write() const {
+    return Line(Key, segments, segmentS, leadS, ships, bytes);
+}
+
 std::optional<BattleSegment> BattleSegment::Read(const Fields& line) {
-    const auto number = line.Get<int>(1);
-    const auto bytes = line.Get<int64_t>(2);
-    if (!number || !bytes || line.size() < 4) return std::nullopt;
-    return BattleSegment{*number, std::string(line.Span(3)), *bytes};
+    const int number = line.Require<int>(1);
+    const int64_t bytes = line.Require<int64_t>(2);
+    line.Require<std::string>(3);  // the JSON follows the third bar
+    return BattleSegment{number, std::string(line.Span(3)), bytes};
 }
 
 std::string BattleSegment::Write() const {
@@ -207,11 +213,8 @@ std::string BattleSegment::Write() const {
 }
 
 std::optional<BattleTurnAnswer> BattleTurnAnswer::Read(const Fields& line) {
-    const auto segment = line.Get<int>(1);
-    const auto tick = line.Get<int64_t>(2);
-    const auto serverMs = line.Get<double>(3);
-    if (!segment || !tick || !serverMs) return std::nullopt;
-    return BattleTurnAnswer{*segment, *tick, *serverMs};
+    return BattleTurnAnswer{line.Require<int>(1), line.Require<int64_t>(2),
+                            line.Require<double>(3)};
 }
 
 std::string BattleTurnAnswer::Write() const {

@@ -3,7 +3,8 @@
 // battle runs on them.
 //
 // Readers of the client's lines are strict, since they guard the server; readers of the server's
-// lines forgive what the client forgives.
+// lines forgive what the client forgives, but throw ParseError where a number that the client needs
+// is missing or does not read, which the dispatcher reports.
 #pragma once
 
 #include "protocol/line.h"
@@ -136,17 +137,19 @@ struct BattlePrep {
     static constexpr int Attacks = 1;
     int id = 0;
     int role = Attacked;
-    double window = 0;              // seconds to decide
-    bool offer = false;             // a pay-off is offered
-    int chance = 0;                 // of the pay-off, in percent
-    int64_t price = 0;              // of the pay-off, in gold
-    double total = 0;               // seconds of the whole preparation; 0 for none
-    double left = 0;                // of it, still to run
-    std::vector<SideFleet> ours;    // always the player's side
-    std::vector<SideFleet> theirs;  // always the foe's
+    double window = 0;   // seconds to decide
+    bool offer = false;  // a pay-off is offered
+    int chance = 0;      // of the pay-off, in percent
+    int64_t price = 0;   // of the pay-off, in gold
+    double total = 0;    // seconds of the whole preparation; 0 for none
+    double left = 0;     // of it, still to run
+    // Always the player's side, then the foe's; none when the line does not list them, which is
+    // not the same as a side of no fleets.
+    std::optional<std::vector<SideFleet>> ours;
+    std::optional<std::vector<SideFleet>> theirs;
 
-    // The first six fields are required. The length is dropped unless both it and what is left
-    // read and it is above 0, and the sides are read only when both are there.
+    // The numbers of the first six fields are required. The length is dropped unless both it and
+    // what is left read and it is above 0, and the sides are read only when both are there.
     static std::optional<BattlePrep> Read(const Fields& line);
     std::string Write() const;
 };
@@ -200,12 +203,13 @@ struct BattleHello {
     int segments = 0;      // as far as the server knows
     double segmentS = 30;  // seconds of play in each
     double leadS = 2;      // between a segment's arrival and its play
-    int ships = 0;
-    int64_t bytes = 0;
-    static constexpr auto Layout() {
-        return std::tuple(&BattleHello::segments, &BattleHello::segmentS, &BattleHello::leadS,
-                          &BattleHello::ships, &BattleHello::bytes);
-    }
+    // The client only reports these, as the server wrote them; either may be missing.
+    std::string ships = "0";
+    std::string bytes = "0";
+
+    // The first three numbers are required.
+    static std::optional<BattleHello> Read(const Fields& line);
+    std::string Write() const;
 };
 
 // One turn of the recording, as JSON (docs/battles.md), which may hold bars.

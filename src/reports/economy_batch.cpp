@@ -21,7 +21,7 @@ namespace {
 constexpr int StepsPerDay = 20;
 constexpr double StepDays = 1.0 / StepsPerDay;
 constexpr int DaysBetweenBenchmarks = 90;
-constexpr int StartGold = 8000;
+constexpr int StartGold = 8000;       // for every bot, whatever he was made with
 constexpr double LongestDwell = 0.3;  // days, beyond the least
 constexpr double LeastDwell = 0.12;
 constexpr float KmPerUnit = 0.9f;
@@ -66,8 +66,9 @@ std::string Ranking(const Tallies& tallies, Measure measure, int most, std::stri
 
 class Batch {
 public:
-    Batch(int botCount, int seed) : world(seed) {
-        sim.batchDays = 0;
+    // A bot's gain is counted from the gold that he starts the batch with, not from what he was
+    // made with, so that the tiers' gains agree with the gold that the last line reports.
+    Batch(WorldSim& sim, int botCount) : sim(sim) {
         for (int made = 0; made < botCount; ++made) {
             BatchBot& bot = bots.emplace_back(BatchBot{MakeTrialTrader(sim)});
             bot.captain->gold = bot.captain->startGold = StartGold;
@@ -121,7 +122,7 @@ private:
             return;
         }
         if (choice->good) AddInbound(sim, *choice->port, *choice->good, choice->qty);
-        const PortData& here = world.PortOf(std::exchange(captain.dockedPort, ""));
+        const PortData& here = *Port(sim, std::exchange(captain.dockedPort, ""));
         bot.voyage = {.from = &here,
                       .choice = *choice,
                       .eta = LegDays(captain, DockDist(here, *choice->port)),
@@ -203,8 +204,7 @@ private:
             gold / Max(Count(bots), 1), StartGold);
     }
 
-    Sandbox world;
-    WorldSim& sim = world.sim;
+    WorldSim& sim;
     std::vector<BatchBot> bots;
 
     Tally all;
@@ -218,13 +218,37 @@ private:
 
 }  // namespace
 
-std::string RunBatch(int days, int botCount, int seed) {
-    Batch batch(botCount, seed);
+FreshMarkets::FreshMarkets(WorldSim& sim)
+    : sim(sim),
+      states(std::exchange(sim.states, {})),
+      stateOfPort(std::exchange(sim.stateOfPort, std::vector<PortState*>(sim.ports.size()))),
+      inbound(std::exchange(sim.shipping->inbound, {})),
+      unreachable(std::exchange(sim.shipping->unreachable, {})),
+      seaNo(std::exchange(sim.shipping->seaNo, {})) {
+    sim.batchDays = 0;
+}
+
+FreshMarkets::~FreshMarkets() {
+    sim.states = std::move(states);
+    sim.stateOfPort = std::move(stateOfPort);
+    sim.shipping->inbound = std::move(inbound);
+    sim.shipping->unreachable = std::move(unreachable);
+    sim.shipping->seaNo = std::move(seaNo);
+    sim.batchDays = -1;
+}
+
+std::string RunBatch(WorldSim& sim, int days, int botCount) {
     const Stopwatch computation;
+    const FreshMarkets fresh(sim);
+    Batch batch(sim, botCount);
     for (int step = 0; step < days * StepsPerDay; ++step) {
         batch.Step(step);
     }
-    return batch.Report(days, computation.Milliseconds());
+    std::string report = batch.Report(days, computation.Milliseconds());
+    sim.ledgers.botFame = 0;
+    sim.ledgers.duesTotal = 0;
+    sim.shipping->stats.lossValue = 0;
+    return report;
 }
 
 }  // namespace Korvane

@@ -3,6 +3,7 @@
 #include "reports/battle_report.h"
 #include "reports/economy_batch.h"
 #include "reports/named_reports.h"
+#include "reports/sandbox.h"
 #include "reports/self_test.h"
 #include "reports/sim_bench.h"
 #include "simulation/core/world_sim.h"
@@ -100,7 +101,10 @@ int main(int argc, char** argv) {
         if (*selftest) return Conclude(SelfTest(options.seed));
         if (*crowntest) return Conclude(CrownSelfTest(options.seed));
         if (*report) PrintReports(options);
-        if (*batch) std::cout << RunBatch(options.days, options.bots, options.seed);
+        if (*batch) {
+            Sandbox world(options.seed);
+            std::cout << RunBatch(world.sim, options.days, options.bots);
+        }
         if (*bench) std::cout << SimBench(options.benchSizes, options.benchSeconds, options.seed);
         if (*battle)
             std::cerr << FightScenario(options.scenario, options.seed, options.orders, std::cout);

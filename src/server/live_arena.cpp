@@ -110,7 +110,7 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
             Wire::BattleHello{.segments = started.setup.turnLimit,
                               .segmentS = BattlePace::TurnS,
                               .leadS = BattlePace::LeadS,
-                              .ships = static_cast<int>(started.host->Run().ships.size())}));
+                              .ships = std::to_string(started.host->Run().ships.size())}));
     }
     StartTurn(started);
     if (whole) {
@@ -120,7 +120,7 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
             Wire::BattleHello{.segments = Korvane::Count(turn.segments[PlayerTeam]),
                               .segmentS = BattlePace::TurnS,
                               .leadS = BattlePace::LeadS,
-                              .ships = static_cast<int>(started.host->Run().ships.size())}));
+                              .ships = std::to_string(started.host->Run().ships.size())}));
         Arrived(started, std::move(turn));
         End(started);
     }

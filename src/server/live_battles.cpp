@@ -193,7 +193,7 @@ Wire::BattleHello LiveBattles::HelloOf(const Battle& battle) {
     return {.segments = battle.setup.turnLimit,
             .segmentS = BattlePace::TurnS,
             .leadS = BattlePace::LeadS,
-            .ships = static_cast<int>(battle.host->Run().ships.size())};
+            .ships = std::to_string(battle.host->Run().ships.size())};
 }
 
 void LiveBattles::Prepare(Battle& battle) {

@@ -132,7 +132,6 @@ struct Player {
 
     StormOrder stormMode = StormOrder::ByClass;  // his choice for the storm that he is in
     int weatherFlags = 0;                        // of WeatherNet::Flag
-    int havensTried = 0;                         // since he was last here
 
     bool unsaved = false;
     Shown saved;               // as his lines would have shown him when he was last saved

@@ -104,7 +104,6 @@ void Roster::Welcome(Player& player, std::function<void(std::string)> send) {
     if (!player.seat) Reseat(player);
     present += !player.client;
     player.client = Client{.send = std::move(send)};
-    player.havensTried = 0;
     player.savedAt = sim.clock.RealSeconds();
     player.unsaved = true;
 }

@@ -1,5 +1,5 @@
-// What a fleet does when its player has gone: it finishes its route and then, unless that ended in
-// a port, makes for the nearest one that lets it in.
+// What a fleet does when its player has gone: it finishes the route that he set, and then lies
+// where that ended, in port or at sea, until he is back.
 #pragma once
 
 namespace Korvane::Server {
@@ -7,7 +7,7 @@ namespace Korvane::Server {
 struct Player;
 
 // Call now and then for an absent player with a seat. False once the fleet may leave the world: it
-// has docked, or no port will have it and it is to wait where it is.
+// has docked, or it has no course to follow.
 bool SailOn(Player& player);
 
 }  // namespace Korvane::Server

@@ -34,11 +34,6 @@ constexpr int TextDepth = 20;  // under every screen, which the card's seconds h
 constexpr int TapTextureSize = 128;
 constexpr float RingHalfWidth = 0.09f;  // of the ring texture's radius
 
-float Smooth(float x) {
-    const float y = Clamp(x, 0, 1);
-    return y * y * (3 - 2 * y);
-}
-
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(RoundToInt(Clamp(v, 0, 1) * 255));
 }
@@ -195,7 +190,7 @@ bool IntroDone() {
 
 IntroFade IntroAlpha(float t) {
     const float back =
-        t <= IntroHoldS ? 1 : 1 - Smooth((t - IntroHoldS) / std::max(IntroFadeS, 0.01f));
+        t <= IntroHoldS ? 1 : 1 - Smooth01((t - IntroHoldS) / std::max(IntroFadeS, 0.01f));
     return {back, Clamp(t / ForegroundFadeIn, 0, 1)};
 }
 
@@ -208,7 +203,7 @@ IntroFit IntroLayout(float fovDegrees, float aspect) {
 Image IntroMedallion(Image logo) {
     for (int y = 0; y < logo.height; ++y) {
         for (int x = 0; x < logo.width; ++x) {
-            const float r = Smooth(FromCentre(x, y, logo.width, logo.height));
+            const float r = Smooth01(FromCentre(x, y, logo.width, logo.height));
             logo.Pixel(x, y)[3] = Byte(1 - (0.72f + 0.26f * r));
         }
     }
@@ -260,7 +255,7 @@ FlashLookOf FlashLook(const Flash& flash, float dp) {
     const float b = 1 - a;
     const float c = 1 - b * b;
     return {.ringRadius = dp * (TapRing0Dp + (TapRing1Dp - TapRing0Dp) * c),
-            .ringAlpha = 1 - (0.3f + 0.7f * Smooth(a)),
+            .ringAlpha = 1 - (0.3f + 0.7f * Smooth01(a)),
             .discRadius = dp * (15 + 9 * c),
             .discAlpha = b * b * (0.45f * b + 0.55f)};
 }
@@ -270,10 +265,10 @@ Image TapRingImage() {
     for (int j = 0; j < TapTextureSize; ++j) {
         for (int i = 0; i < TapTextureSize; ++i) {
             const float e = FromCentre(i, j, TapTextureSize, TapTextureSize);
-            const float s = Smooth(e);
+            const float s = Smooth01(e);
             // A line 0.09 wide each side of the ring's radius.
             const float g = std::min(std::abs(e - TapRingAt), 1.0f);
-            const float core = 1 - Smooth(g / RingHalfWidth);
+            const float core = 1 - Smooth01(g / RingHalfWidth);
             const float glow = (0.55f + 0.35f * s) * 0.18f * (1 - (0.9f + 0.1f * s));
             const float alpha = e >= 1 ? 0 : Clamp(std::max(core, glow), 0, 1);
             uint8_t* p = image.Pixel(i, j);
@@ -288,7 +283,7 @@ Image TapDiscImage() {
     for (int j = 0; j < TapTextureSize; ++j) {
         for (int i = 0; i < TapTextureSize; ++i) {
             const float e = FromCentre(i, j, TapTextureSize, TapTextureSize);
-            const float s = Smooth(e);
+            const float s = Smooth01(e);
             uint8_t* p = image.Pixel(i, j);
             p[0] = 255;
             p[1] = Byte(0.98f - 0.2f * s);

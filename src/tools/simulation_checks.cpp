@@ -6,6 +6,7 @@
 #include "engine/platform/folders.h"
 #include "reports/economy_batch.h"
 #include "reports/self_test.h"
+#include "simulation/core/world_sim.h"
 #include "ui/game/shortcuts.h"
 
 #include <random>
@@ -32,8 +33,10 @@ void LogSelfTest(const TestRun& run) {
 
 void InstallSimulationChecks() {
     GameUI::RunSelfTest.Connect([] { LogSelfTest(SelfTest(FreshSeed())); });
+    // On the game's own world, whose markets come back as they were.
     GameUI::RunEconomyBatch.Connect([] {
-        const std::string report = RunBatch(BatchDays, BatchBots, FreshSeed());
+        if (!WorldSim::I) return;
+        const std::string report = RunBatch(*WorldSim::I, BatchDays, BatchBots);
         Log::Info("{0}", report);
         try {
             WriteFileAtomic(Folders::Data() / BatchReportFile, report);

@@ -175,11 +175,14 @@ TEST(Command, TheHardestShipAndTheSizeOfTheFleetAskForLeadership) {
 
 TEST(Command, CombatPowerFallsWithHullAndCrew) {
     const ShipPtr ship = ShipOfClass("caravel");
-    const float defence = 290 * 1.325f;
-    EXPECT_FLOAT_EQ(ship->CombatPower(), std::sqrt(defence * (12 * 8 + 25)));
+    // Her defence is 290 x 1.325 = 384.25 with her planking; her attack is the 12 pounds of shot
+    // of her bow, stern and heavier side x 8 with a full crew, plus her 25 men: 121.
+    EXPECT_NEAR(ship->CombatPower(), 215.625f, 1e-3f);
     ship->hull = 0.5f;
     ship->crew = 5;
-    EXPECT_FLOAT_EQ(ship->CombatPower(), std::sqrt(defence / 2 * (12 * 8 / 3 + 5)));
+    // Half the hull halves the defence; 5 men are a third of the 15 that fill her guns: the
+    // square root of 192.125 x (32 + 5).
+    EXPECT_NEAR(ship->CombatPower(), 84.3127f, 1e-3f);
     ship->wrecked = true;
     EXPECT_EQ(ship->CombatPower(), 0);
 }

@@ -90,35 +90,55 @@ TEST(BattleLines, Preparation) {
     EXPECT_EQ(std::tie(prep.id, prep.role, prep.window, prep.offer, prep.chance, prep.price),
               std::tuple(4, BattlePrep::Attacks, 12.5, true, 40, 1500));
     EXPECT_EQ(std::tie(prep.total, prep.left), std::tuple(30.0, 27.25));
-    EXPECT_THAT(prep.ours, ElementsAre(SideFleet{"Ana Reis", "player", "portuguese", 3}));
-    EXPECT_THAT(prep.theirs, ElementsAre(SideFleet{"Red Hand #12", "pirate", "pirate", 2},
-                                         SideFleet{"Santa Clara", "navy", "spanish", 4}));
+    EXPECT_THAT(prep.ours.value(), ElementsAre(SideFleet{"Ana Reis", "player", "portuguese", 3}));
+    EXPECT_THAT(prep.theirs.value(), ElementsAre(SideFleet{"Red Hand #12", "pirate", "pirate", 2},
+                                                 SideFleet{"Santa Clara", "navy", "spanish", 4}));
 
     // A name cannot shift a field or an entry.
-    BattlePrep written{.ours = {{"A;B,C|D", "player", "", 1}}};
-    EXPECT_EQ(Read<BattlePrep>(Write(written))->ours[0].name, "A B C D");
+    BattlePrep written{.ours = std::vector<SideFleet>{{"A;B,C|D", "player", "", 1}}};
+    EXPECT_EQ(Read<BattlePrep>(Write(written))->ours.value()[0].name, "A B C D");
 
     // As the client takes them: the length needs both numbers and more than 0, the sides need
     // both fields, and a fleet needs four fields, its ship count being 0 when it does not read.
     struct Case {
         const char* line;
         double total;
-        size_t theirs;
+        std::optional<size_t> theirs;  // none when the line lists no sides
     };
-    for (const Case& c : {Case{"bpre|1|0|10|0|0|0", 0, 0}, Case{"bpre|1|0|10|0|0|0|20|x", 0, 0},
-                          Case{"bpre|1|0|10|0|0|0|0|5|a,p,c,1|b,n,c,2", 0, 1},
-                          Case{"bpre|1|0|10|0|0|0|20|5|a,p,c,1", 20, 0},
-                          Case{"bpre|1|0|10|0|0|0|20|5|a,p,c,1|b,n,c;c,n,c,x;;d,n", 20, 1}}) {
+    for (const Case& c :
+         {Case{"bpre|1|0|10|0|0|0", 0, {}}, Case{"bpre|1|0|10|0|0|0|20|x", 0, {}},
+          Case{"bpre|1|0|10|0|0|0|0|5|a,p,c,1|b,n,c,2", 0, 1},
+          Case{"bpre|1|0|10|0|0|0|20|5|a,p,c,1", 20, {}}, Case{"bpre|1|0|10|0|0|0|20|5||", 20, 0},
+          Case{"bpre|1|0|10|0|0|0|20|5|a,p,c,1|b,n,c;c,n,c,x;;d,n", 20, 1}}) {
         const auto read = Read<BattlePrep>(c.line);
         ASSERT_TRUE(read) << c.line;
         EXPECT_EQ(read->total, c.total) << c.line;
-        EXPECT_EQ(read->theirs.size(), c.theirs) << c.line;
+        EXPECT_EQ(read->theirs.has_value(), c.theirs.has_value()) << c.line;
+        if (read->theirs && c.theirs) {
+            EXPECT_EQ(read->theirs->size(), *c.theirs) << c.line;
+        }
     }
-    EXPECT_EQ(Read<BattlePrep>("bpre|1|0|10|0|0|0|20|5|a|c,n,c,x")->theirs[0].ships, 0);
-    // Only "1" offers a pay-off; a field that must be a number and is not drops the line.
+    EXPECT_EQ(Read<BattlePrep>("bpre|1|0|10|0|0|0|20|5|a|c,n,c,x")->theirs.value()[0].ships, 0);
+    // Only "1" offers a pay-off.
     EXPECT_FALSE(Read<BattlePrep>("bpre|1|0|10|yes|0|0")->offer);
-    EXPECT_FALSE(Read<BattlePrep>("bpre|1|0|ten|1|0|0"));
-    EXPECT_FALSE(Read<BattlePrep>("bpre|1|0|10|1|0"));
+}
+
+// A number that the client needs, missing or not a number, is the dispatcher's parse error; the
+// numbers that it only reports, and those it does without, are not.
+TEST(BattleLines, FromTheServerWithoutTheirNumbers) {
+    for (const char* line :
+         {"bpre|1|0|ten|1|0|0", "bpre|1|0|10|1|0", "bpre|x|0|10|1|0|0", "bhello|12|thirty|2|40|0",
+          "bhello|12|30", "bseg|x|2|{}", "bseg|1|2", "bseg|1|many|{}", "bres|2|1|", "bres|2|x|4"}) {
+        const Fields fields(line);
+        EXPECT_THROW((void)(Read<BattlePrep>(fields) || Read<BattleHello>(fields) ||
+                            Read<BattleSegment>(fields) || Read<BattleTurnAnswer>(fields)),
+                     ParseError)
+            << line;
+    }
+    const auto hello = Read<BattleHello>("bhello|12|30|2");
+    ASSERT_TRUE(hello);
+    EXPECT_EQ(std::tie(hello->segments, hello->ships, hello->bytes), std::tuple(12, "", ""));
+    EXPECT_EQ(Read<BattleHello>("bhello|12|30|2|many|x")->ships, "many");
 }
 
 TEST(BattleLines, FromTheServer) {
@@ -139,20 +159,16 @@ TEST(BattleLines, FromTheServer) {
     EXPECT_EQ(Read<BattleRefused>("bnack|blocked")->reason, "blocked");
 
     const auto hello = Exact<BattleHello>("bhello|12|30|2|40|0");
-    EXPECT_EQ(std::tie(hello.segments, hello.segmentS, hello.ships), std::tuple(12, 30.0, 40));
-    EXPECT_FALSE(Read<BattleHello>("bhello|12|thirty|2|40|0"));
+    EXPECT_EQ(std::tie(hello.segments, hello.segmentS, hello.ships), std::tuple(12, 30.0, "40"));
 
     // The JSON keeps its bars, and its length is counted in bytes.
     const auto segment = Exact<BattleSegment>("bseg|3|22|{\"ships\":[],\"n\":\"a|b\"}");
     EXPECT_EQ(std::tie(segment.number, segment.json, segment.bytes),
               std::tuple(3, std::string("{\"ships\":[],\"n\":\"a|b\"}"), 22));
     EXPECT_EQ(Write(BattleSegment{1, "{\"n\":\"\xc3\xa9\"}"}), "bseg|1|10|{\"n\":\"\xc3\xa9\"}");
-    EXPECT_FALSE(Read<BattleSegment>("bseg|x|2|{}"));
-    EXPECT_FALSE(Read<BattleSegment>("bseg|1|2"));
 
     const auto answer = Exact<BattleTurnAnswer>("bres|2|98765432109876|41.5");
     EXPECT_EQ(std::tie(answer.tick, answer.serverMs), std::tuple(98765432109876, 41.5));
-    EXPECT_FALSE(Read<BattleTurnAnswer>("bres|2|1|"));
     Exact<BattleDone>("bdone|");
 
     const auto rejoin = Exact<BattleRejoin>("brejoin|9|4|97.5");

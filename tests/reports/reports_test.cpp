@@ -8,6 +8,9 @@
 #include "reports/sim_bench.h"
 #include "simulation/core/base_prices.h"
 #include "simulation/core/lane_prices.h"
+#include "simulation/core/port_state.h"
+#include "simulation/shipping/inbound.h"
+#include "simulation/shipping/shipping_state.h"
 #include "simulation/shipping/shipping_statistics.h"
 #include "simulation/shipping/voyage_report.h"
 
@@ -59,7 +62,8 @@ TEST(Reports, TheLaneTablesAreShownOnlyWhenPricesGoByThem) {
 
 TEST(Reports, ABatchRepeatsButForItsComputationTime) {
     const auto run = [](int seed) {
-        const std::string text = RunBatch(10, 20, seed);
+        Sandbox world(seed);
+        const std::string text = RunBatch(world.sim, 10, 20);
         return text.substr(text.find('\n'));
     };
     const std::string first = run(1);
@@ -68,8 +72,59 @@ TEST(Reports, ABatchRepeatsButForItsComputationTime) {
     EXPECT_NE(run(2), first);
 }
 
+// The batch trades on fresh markets of the world that it is given, and puts the world's own back,
+// also after a run that fails. Its trades stay in the world's ledgers, so a second batch adds to
+// the first, while the counters that its report prints start again.
+TEST(Reports, ABatchGivesTheWorldItsMarketsBackAndAddsToItsLedgers) {
+    Sandbox world;
+    WorldSim& sim = world.sim;
+    const PortData& lisboa = world.PortOf("lisboa");
+    const GoodDef& salt = *Eco::Good("salt");
+    PortState& market = State(sim, lisboa);
+    market.stock[salt] = 1234;
+    AddInbound(sim, lisboa, salt, 7);
+    sim.shipping->unreachable.insert("lisboa>nowhere");
+    const auto expectTheWorldsOwn = [&](std::string_view after) {
+        SCOPED_TRACE(after);
+        ASSERT_EQ(sim.states.size(), 1u);
+        EXPECT_EQ(&State(sim, lisboa), &market);
+        EXPECT_EQ(market.stock[salt], 1234);
+        EXPECT_EQ(Inbound(sim, lisboa, salt), 7);
+        EXPECT_TRUE(sim.shipping->unreachable.contains("lisboa>nowhere"));
+        EXPECT_EQ(sim.batchDays, -1);
+    };
+
+    try {
+        const FreshMarkets fresh(sim);
+        EXPECT_EQ(Inbound(sim, lisboa, salt), 0);
+        EXPECT_NE(State(sim, lisboa).stock[salt], 1234);
+        EXPECT_EQ(Days(sim), 0);
+        throw std::runtime_error("the report cannot be written");
+    } catch (const std::runtime_error&) {
+    }
+    expectTheWorldsOwn("a failed run");
+
+    const auto bought = [&sim] {
+        double units = 0;
+        for (int good = 0; good < Eco::GoodCount; ++good) {
+            units += sim.ledgers.tcGood[good].bought;
+        }
+        return units;
+    };
+    (void)RunBatch(sim, 3, 10);
+    expectTheWorldsOwn("a batch");
+    const double once = bought();
+    EXPECT_GT(once, 0);
+    EXPECT_EQ(std::tie(sim.ledgers.botFame, sim.ledgers.duesTotal), std::tuple(0, 0));
+    EXPECT_EQ(sim.shipping->stats.lossValue, 0);
+    EXPECT_TRUE(sim.Captains.empty()) << "the bots are in no list of the world";
+    (void)RunBatch(sim, 3, 10);
+    EXPECT_GT(bought(), once);
+}
+
 TEST(Reports, NoBotsGiveZeros) {
-    EXPECT_THAT(RunBatch(1, 0, SimSeed), HasSubstr("bots' gold: 0 per bot"));
+    Sandbox world;
+    EXPECT_THAT(RunBatch(world.sim, 1, 0), HasSubstr("bots' gold: 0 per bot"));
     EXPECT_THAT(SimBench({0}, 0, SimSeed), HasSubstr("= 0.00 us/bot = 0.00 us/ship"));
 }
 

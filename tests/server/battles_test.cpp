@@ -130,10 +130,10 @@ TEST_F(Battles, ThePlayerAttacksAndIsChargedOnlyWhenItBegins) {
     const auto prep = Attack(ana, pirate);
     EXPECT_EQ(prep.role, Wire::BattlePrep::Attacks);
     EXPECT_EQ(std::tie(prep.window, prep.total, prep.offer), std::tuple(10.0, 15.0, false));
-    EXPECT_THAT(prep.ours,
+    EXPECT_THAT(prep.ours.value(),
                 ElementsAre(Wire::SideFleet{me.name, "player", me.culture, Count(me.ships)}));
-    EXPECT_EQ(prep.theirs.at(0).name, pirateName);
-    EXPECT_EQ(prep.theirs.at(0).kind, Wire::SideFleet::Pirate);
+    EXPECT_EQ(prep.theirs.value().at(0).name, pirateName);
+    EXPECT_EQ(prep.theirs.value().at(0).kind, Wire::SideFleet::Pirate);
     EXPECT_EQ(me.attackLockUntil, 0) << "nothing is charged before the battle begins";
 
     ana.Send(Format("bchoice|{0}|1", prep.id));
@@ -141,7 +141,7 @@ TEST_F(Battles, ThePlayerAttacksAndIsChargedOnlyWhenItBegins) {
     EXPECT_GT(me.attackLockUntil, 0);
     const auto hello = ana.Await<Wire::BattleHello>();
     EXPECT_EQ(std::tie(hello.segmentS, hello.leadS, hello.ships),
-              std::tuple(30.0, 2.0, Count(me.ships) + 1));
+              std::tuple(30.0, 2.0, std::to_string(Count(me.ships) + 1)));
     ana.Send(Format("bready|{0}", prep.id));
     ana.Send("bmet|device test | 4 cores");
 
@@ -423,8 +423,8 @@ TEST_F(Battles, TwoHumansFightEachOther) {
     const auto his = rui.Await<Wire::BattlePrep>();
     EXPECT_EQ(his.role, Wire::BattlePrep::Attacked);
     EXPECT_FALSE(his.offer);
-    EXPECT_EQ(his.ours.at(0).name, ruisCaptain.name);
-    EXPECT_EQ(his.theirs.at(0).name, anasCaptain.name);
+    EXPECT_EQ(his.ours.value().at(0).name, ruisCaptain.name);
+    EXPECT_EQ(his.theirs.value().at(0).name, anasCaptain.name);
     ana.Send(Format("bchoice|{0}|1", prep.id));
     EXPECT_EQ(rui.Await<Wire::BattleGo>().prep, prep.id);
     rui.Send("bc_cmd|doc|2|1|2");

@@ -29,15 +29,15 @@ protected:
         return client.Await<Snapshot>().status;
     }
 
-    // Where the captain is found after so long without his player.
-    std::string DockAfterAbsence(LineClient& client, double seconds) {
+    // How the captain is found after so long without his player.
+    Wire::FleetStatus StatusAfterAbsence(LineClient& client, double seconds) {
         Drop(client);
         Run(seconds);
         EXPECT_TRUE(server->realm.sim.seats.empty());
         EXPECT_TRUE(server->realm.roster.All().empty());
         LineClient& back = Connect();
         back.Resume(authLine);
-        return back.Last<Snapshot>().status.dock;
+        return back.Last<Snapshot>().status;
     }
 };
 
@@ -78,21 +78,19 @@ TEST_F(Voyage, SailingUncoversTheFogForGood) {
 TEST_F(Voyage, AnAbsentCaptainSailsOnToHisDestination) {
     LineClient& ana = Play(OffPortugal);
     ana.Send("sail|ceuta");
-    EXPECT_EQ(DockAfterAbsence(ana, 60), "ceuta");
+    EXPECT_EQ(StatusAfterAbsence(ana, 60).dock, "ceuta");
 }
 
-TEST_F(Voyage, WithoutOneHeMakesForTheNearestPortThatLetsHimIn) {
-    EXPECT_EQ(DockAfterAbsence(Play(OffPortugal), 60), "lisboa");
-
-    const std::string haven = DockAfterAbsence(
-        Play(R"({"name": "Rui", "atSea": [38, -11], "captain": {"rep": {"portuguese": -90}}})"),
-        90);
-    ASSERT_NE(haven, "");
-    EXPECT_NE(BakedPort(haven).culture, "portuguese");
-
-    LineClient& outlaw =
-        Play(R"({"name": "Eva", "atSea": [38, -11], "captain": {"outlawUntil": 99}})");
-    EXPECT_EQ(DockAfterAbsence(outlaw, 3), "");
+// At anchor in Lisbon's approaches, where a word would take her in, or far out at sea: without a
+// course she waits there, as she was.
+TEST_F(Voyage, WithoutACourseSheLiesWhereHeLeftHer) {
+    for (const char* scene : {R"({"name": "Rui", "atSea": [38.45, -9.45]})", OffPortugal}) {
+        LineClient& ana = Play(scene);
+        const Vec2 anchored = StatusNow(ana).pos;
+        const Wire::FleetStatus found = StatusAfterAbsence(ana, 60);
+        EXPECT_EQ(found.dock, "") << scene;
+        EXPECT_LT(Distance(found.pos, anchored), 0.5f) << scene;
+    }
 }
 
 TEST_F(Voyage, ADangerousCourseWaitsForThePlayersWord) {

@@ -84,22 +84,28 @@ TEST(IntroCard, HoldsThenFadesAndItsForegroundFadesIn) {
 }
 
 TEST(IntroCard, FillsTheViewInLandscapeAndPortrait) {
-    const float k = 2 * TrailerDirector::IntroD * std::tan(30 * DegToRad);
+    // At a vertical field of 60 degrees the view is 3 tan 30 = 1.73205 high at the card's 1.5 m.
     const auto wide = TrailerDirector::IntroLayout(60, 16.0f / 9);
-    EXPECT_NEAR(wide.backdrop.y, 1.02f * k, 1e-5f);
-    EXPECT_NEAR(wide.backdrop.x, 1.02f * k * 16 / 9, 1e-5f);
-    EXPECT_NEAR(wide.body, k, 1e-5f);
+    EXPECT_NEAR(wide.backdrop.y, 1.76669f, 1e-4f);
+    EXPECT_NEAR(wide.backdrop.x, 3.14079f, 1e-4f);
+    EXPECT_NEAR(wide.body, 1.73205f, 1e-4f);
     const auto tall = TrailerDirector::IntroLayout(60, 9.0f / 16);
-    EXPECT_NEAR(tall.body, 1.1f * k * 9 / 16, 1e-5f) << "the body shrinks to fit";
-    EXPECT_NEAR(tall.studioY, -0.5f * k / tall.body + 0.07f, 1e-5f);
+    EXPECT_NEAR(tall.body, 1.07171f, 1e-4f) << "the body shrinks to fit the narrow view";
+    EXPECT_NEAR(tall.studioY, -0.73808f, 1e-4f) << "the studio's name sits near the lower edge";
 }
 
 TEST(IntroCard, TheMedallionsAlphaFallsFromTheCentreToTheRim) {
     Image logo(64, 64);
     logo.Fill({0.2f, 0.4f, 0.6f, 1});
     const Image medallion = TrailerDirector::IntroMedallion(logo);
+    // The alpha is (1 - (0.72 + 0.26 r)) x 255 with r the S-curve of the distance from the middle:
+    // 0.0014 beside it (71.3), 0.9993 at the middle of an edge (5.15), and 1 at a corner (5.1).
     EXPECT_EQ(medallion.Pixel(32, 32)[3], 71);
     EXPECT_EQ(medallion.Pixel(63, 32)[3], 5);
+    EXPECT_EQ(medallion.Pixel(0, 0)[3], 5);
+    for (int x = 33; x < 64; ++x) {
+        EXPECT_LE(medallion.Pixel(x, 32)[3], medallion.Pixel(x - 1, 32)[3]) << x;
+    }
     EXPECT_EQ(medallion.Pixel(32, 32)[0], logo.Pixel(32, 32)[0]) << "the colour stays";
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "audio/battle/curve.h"
+#include "audio/synth/kit.h"
 #include "battle/film/film_sounds.h"
 #include "core/random.h"
 #include "core/tasks.h"
@@ -73,8 +74,7 @@ public:
     static constexpr int PrioBlast = 25, PrioShot = 55, PrioHit = 75, PrioDetail = 115;
     static constexpr int PrioHum = 30, PrioLoop = 200, PrioPool = 60;
     static constexpr float AmbRange = 230;  // metres: ships are heard within it
-    static constexpr int SR = 44100;
-    static constexpr float TwoPi = 6.2831855f;
+    static constexpr int SR = Synth::BattleRate;
     static constexpr std::array<int, 3> PierceSeeds{502, 517, 533};
     static constexpr std::array<double, 3> OakTierMul{1.0, 1.28, 1.62};
 

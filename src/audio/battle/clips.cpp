@@ -3,8 +3,10 @@
 // and the flight sounds of chain and grape.
 #include "audio/battle/battle_audio.h"
 #include "audio/battle/oak.h"
+#include "audio/synth/gun_echo.h"
 #include "audio/synth/kit.h"
 #include "core/format.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,16 +18,9 @@ namespace {
 using Synth::Battle;
 using Synth::Buffer;
 using Synth::Noise;
+using Synth::OnePole;
 
 constexpr float SRf = BattleAudio::SR;
-constexpr float TwoPi = BattleAudio::TwoPi;
-
-// A one-pole low-pass, s += k·(x − s).
-struct OnePole {
-    float k;
-    float s = 0;
-    float operator()(float x) { return s += k * (x - s); }
-};
 
 struct Cannon {
     int seed;
@@ -34,10 +29,7 @@ struct Cannon {
     float f1, thumpC;
     bool heavy;
     int fadeFrom, fadeLen, outLen;
-    std::vector<float> delMs, gains, cuts;
-    float lfoHz, lfoMs, wobbleSeed;
-    int tailSeed;
-    float fc0, fc1, decay, t0, rollHz, amp;
+    const Synth::GunEcho& echo;
     float peak;
     int tail;
     const char* name;
@@ -90,9 +82,11 @@ Buffer CannonShot(const Cannon& c) {
         direct[i] = Synth::Sat(x * drive) * 0.9f * fade;
     }
     Buffer out(static_cast<size_t>(c.outLen));
-    Battle.WaveReflect(direct, c.n, out, c.delMs, c.gains, c.cuts, c.lfoHz, c.lfoMs, c.wobbleSeed);
+    const Synth::GunEcho& e = c.echo;
+    Battle.WaveReflect(direct, c.n, out, e.delaysMs, e.gains, e.corners, e.wobbleHz, e.wobbleMs,
+                       e.wobblePhase);
     const Buffer tail =
-        Battle.Thunder(c.outLen, c.tailSeed, c.fc0, c.fc1, c.decay, c.t0, c.rollHz, c.amp);
+        Battle.Thunder(c.outLen, e.rumbleSeed, e.fc0, e.fc1, e.decay, e.t0, e.rollHz, e.amp);
     for (int j = 0; j < c.outLen; ++j)
         out[j] += (j < c.n ? direct[j] : 0) + tail[j];
     Synth::NormPeak(out, c.peak);
@@ -100,87 +94,19 @@ Buffer CannonShot(const Cannon& c) {
     return out;
 }
 
-const Cannon HeavyShot{101,
-                       22050,
-                       300,
-                       0.35f,
-                       1.1f,
-                       60,
-                       55,
-                       true,
-                       18051,
-                       4000,
-                       97020,
-                       {35, 82, 165, 305, 550, 920},
-                       {0.42f, 0.36f, 0.30f, 0.24f, 0.19f, 0.15f},
-                       {1400, 1150, 850, 600, 420, 240},
-                       0.9f,
-                       3,
-                       0.5f,
-                       7,
-                       380,
-                       70,
-                       1.5f,
-                       0.06f,
-                       1.6f,
-                       0.42f,
-                       0.95f,
-                       6000,
-                       "gen_shot_heavy"};
-const Cannon MediumShot{102,
-                        13230,
-                        140,
-                        0.25f,
-                        1,
-                        110,
-                        35,
-                        false,
-                        10231,
-                        3000,
-                        57329,
-                        {32, 95, 210, 420},
-                        {0.5f, 0.42f, 0.3f, 0.2f},
-                        {1700, 1200, 800, 450},
-                        1.1f,
-                        2.5f,
-                        0.3f,
-                        8,
-                        260,
-                        90,
-                        2.6f,
-                        0.04f,
-                        2,
-                        0.3f,
-                        0.92f,
-                        4000,
-                        "gen_shot_med"};
-const Cannon LightShot{103,
-                       7938,
-                       220,
-                       0.2f,
-                       1.1f,
-                       180,
-                       60,
-                       false,
-                       6439,
-                       1500,
-                       33075,
-                       {24, 61, 130},
-                       {0.45f, 0.3f, 0.18f},
-                       {2600, 1700, 1000},
-                       1.4f,
-                       1.5f,
-                       0.1f,
-                       9,
-                       700,
-                       200,
-                       5,
-                       0.03f,
-                       2.5f,
-                       0.12f,
-                       0.9f,
-                       2500,
-                       "gen_shot_light"};
+const Cannon HeavyShot{101,   22050, 300,
+                       0.35f, 1.1f,  60,
+                       55,    true,  18051,
+                       4000,  97020, Synth::HeavyGunEcho,
+                       0.95f, 6000,  "gen_shot_heavy"};
+const Cannon MediumShot{102,   13230, 140,           0.25f, 1,     110,
+                        35,    false, 10231,         3000,  57329, Synth::MediumGunEcho,
+                        0.92f, 4000,  "gen_shot_med"};
+const Cannon LightShot{103,  7938,  220,
+                       0.2f, 1.1f,  180,
+                       60,   false, 6439,
+                       1500, 33075, Synth::LightGunEcho,
+                       0.9f, 2500,  "gen_shot_light"};
 
 }  // namespace
 

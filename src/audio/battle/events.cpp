@@ -7,6 +7,7 @@
 #include "audio/battle/battle_audio.h"
 #include "audio/battle/battle_audio_rec.h"
 #include "audio/music/music_player.h"
+#include "core/maths.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "render/sky/weather_view.h"
@@ -17,17 +18,7 @@
 #include <ctime>
 
 namespace Korvane::Battle::Director {
-namespace {
-
-float Clamp(float x, float lo, float hi) {
-    return std::clamp(x, lo, hi);
-}
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "audio/battle/oak.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +7,12 @@
 namespace Korvane::Battle::Director::Oak {
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
-
 double Nz(Random& r) {
     return 2 * r.NextDouble() - 1;
 }
 
 double Attack(double t, double a) {
-    return std::sin(std::min(1.0, t / a) * Pi / 2);
+    return std::sin(std::min(1.0, t / a) * PiDouble / 2);
 }
 
 struct Biquad {
@@ -41,7 +40,7 @@ void Glide(Buf& d, int count, Freq freq, Env env) {
     const int n = std::min(count, static_cast<int>(d.size()));
     for (int i = 0; i < n; ++i) {
         const double t = i / SR;
-        phase += 2 * Pi * freq(t) / SR;
+        phase += 2 * PiDouble * freq(t) / SR;
         d[i] += std::sin(phase) * env(t);
     }
 }
@@ -59,10 +58,10 @@ void AddModes(Random& rng, Buf& d, const Modes& m, double bodyMul) {
         f[i] = m.base[i] * bodyMul + OkR(rng, -m.jitter[i], m.jitter[i]);
     const int n = std::min(m.span, static_cast<int>(d.size()));
     for (size_t k = 0; k < f.size(); ++k) {
-        const double p = 2 * Pi * rng.NextDouble();
+        const double p = 2 * PiDouble * rng.NextDouble();
         for (int i = 0; i < n; ++i) {
             const double t = i / SR;
-            d[i] += std::sin(p + 2 * Pi * f[k] * t) * m.amp[k] * std::exp(-m.decay[k] * t) *
+            d[i] += std::sin(p + 2 * PiDouble * f[k] * t) * m.amp[k] * std::exp(-m.decay[k] * t) *
                     (1 - std::exp(-m.attack * t));
         }
     }
@@ -169,9 +168,9 @@ void Knocks(Random& rng, Buf& d, double from, double to, double fall, double fLo
         const int start = Len(t0);
         for (int j = 0; j < span && start + j < static_cast<int>(d.size()); ++j) {
             const double s = j / SR;
-            d[start + j] +=
-                (0.72 * std::sin(2 * Pi * f * s) + 0.28 * std::sin(2 * Pi * f * m * s)) *
-                std::exp(-54 * s) * c * loud * (1 - std::exp(-650 * s));
+            d[start + j] += (0.72 * std::sin(2 * PiDouble * f * s) +
+                             0.28 * std::sin(2 * PiDouble * f * m * s)) *
+                            std::exp(-54 * s) * c * loud * (1 - std::exp(-650 * s));
         }
     }
 }
@@ -198,14 +197,14 @@ double OkR(Random& r, double a, double b) {
 }
 
 Buf OkBp(const Buf& x, double freq, double q) {
-    const double w0 = 2 * Pi * freq / SR;
+    const double w0 = 2 * PiDouble * freq / SR;
     const double alpha = std::sin(w0) / (2 * q);
     const double a0 = 1 + alpha;
     return Run(x, {alpha / a0, 0, -alpha / a0, -2 * std::cos(w0) / a0, (1 - alpha) / a0});
 }
 
 Buf OkLp(const Buf& x, double freq, double q) {
-    const double w0 = 2 * Pi * freq / SR;
+    const double w0 = 2 * PiDouble * freq / SR;
     const double alpha = std::sin(w0) / (2 * q);
     const double a0 = 1 + alpha;
     const double c = std::cos(w0);
@@ -214,7 +213,7 @@ Buf OkLp(const Buf& x, double freq, double q) {
 }
 
 Buf OkHp(const Buf& x, double freq, double q) {
-    const double w0 = 2 * Pi * freq / SR;
+    const double w0 = 2 * PiDouble * freq / SR;
     const double alpha = std::sin(w0) / (2 * q);
     const double a0 = 1 + alpha;
     const double c = std::cos(w0);
@@ -346,14 +345,14 @@ Buf OakRicochetHit(int seed, bool glancingWhoosh, double bodyMul, double dur) {
     // The ball grinding along the plank.
     Buf grind(static_cast<size_t>(n));
     for (int j = 0; j < 2116 && 132 + j < n; ++j)
-        grind[132 + j] = Nz(rng) * std::sin(Pi * j / 2116) * std::exp(-24 * j / SR);
+        grind[132 + j] = Nz(rng) * std::sin(PiDouble * j / 2116) * std::exp(-24 * j / SR);
     AddAt(out, OkBp(grind, OkR(rng, 420, 680), 2.2), 0, 0.95);
     if (glancingWhoosh) {
         Buf whoosh(static_cast<size_t>(n));
         for (int j = 0; j < 10584 && 970 + j < n; ++j) {
             const double s = j / SR;
             whoosh[970 + j] = Nz(rng) * Attack(s, 0.025) * std::exp(-12 * s) *
-                              (0.65 + 0.35 * std::sin(2 * Pi * 28 * s));
+                              (0.65 + 0.35 * std::sin(2 * PiDouble * 28 * s));
         }
         AddAt(out, OkBp(whoosh, OkR(rng, 280, 420), 2.5), 0, 0.55);
     }
@@ -372,7 +371,8 @@ Buf SplintersWater(int seed, int count, double dur, double hiLp) {
         for (int j = 0; j < length && start + j < n; ++j) {
             if (start + j < 0) continue;
             const double s = j / SR;
-            const double e = s < A ? 0.5 - 0.5 * std::cos(Pi * s / A) : std::exp(-(s - A) / D);
+            const double e =
+                s < A ? 0.5 - 0.5 * std::cos(PiDouble * s / A) : std::exp(-(s - A) / D);
             low[start + j] += e * gLow;
             high[start + j] += e * gHigh;
         }
@@ -446,8 +446,8 @@ Buf OakSuperHit(int seed, bool withGlass, double dur) {
             const int start = Len(t0);
             for (int j = 0; j < 2646 && start + j < n; ++j) {
                 const double s = j / SR;
-                out[start + j] += std::sin(2 * Pi * f * s) * std::exp(-3 * (t0 - 0.035)) * level *
-                                  std::exp(-75 * s);
+                out[start + j] += std::sin(2 * PiDouble * f * s) * std::exp(-3 * (t0 - 0.035)) *
+                                  level * std::exp(-75 * s);
             }
         }
     }
@@ -471,11 +471,11 @@ void GlassShard(Buf& buf, Random& rng, double t0, double f0, double amp, double 
         if (f > 10500 || f < 650) continue;
         const double tau = std::clamp(
             0.036 / (1 + 0.65 * i) * decayMul * 2200 / std::max(1100.0, f), 0.006, 0.085);
-        const double p = 2 * Pi * rng.NextDouble();
+        const double p = 2 * PiDouble * rng.NextDouble();
         const int span = std::min(length - b, Len(5 * tau));
         for (int j = 0; j < span; ++j) {
             buf[b + j] += 0.44 / (1 + 0.72 * i) * amp * std::exp(-j / (tau * SR)) *
-                          std::sin(p + 2 * Pi * f * j / SR);
+                          std::sin(p + 2 * PiDouble * f * j / SR);
         }
     }
 }
@@ -633,12 +633,13 @@ Buf SparHit(const Spar& s, int seed, double dur) {
     if (s.trunkTones) {
         for (int k = 0; k < 3; ++k) {
             const double f = 105 + 110 * rng.NextDouble();
-            const double p = 2 * Pi * rng.NextDouble();
+            const double p = 2 * PiDouble * rng.NextDouble();
             const int start = Len(OkR(rng, 0.025, 0.055));
             for (int j = 0; j < 28665 && start + j < n; ++j) {
                 const double t = j / SR;
-                out[start + j] += (std::sin(p + 2 * Pi * f * t) + 0.35 * std::sin(4 * Pi * f * t)) *
-                                  std::exp(-6 * t) * (1 - std::exp(-60 * t)) * 0.14;
+                out[start + j] +=
+                    (std::sin(p + 2 * PiDouble * f * t) + 0.35 * std::sin(4 * PiDouble * f * t)) *
+                    std::exp(-6 * t) * (1 - std::exp(-60 * t)) * 0.14;
             }
         }
         Buf shaped = OkLp(out, 2800, 0.707);
@@ -674,10 +675,10 @@ Buf SailTearSynth(int seed, bool chain, double dur) {
     for (int i = 0; i < std::min(Len(D), n); ++i) {
         const double t = i / SR;
         const double e = t / D;
-        phase += 2 * Pi * (55 + 65 * std::sin(Pi * e) + 25 * std::sin(23 * t)) / SR;
+        phase += 2 * PiDouble * (55 + 65 * std::sin(PiDouble * e) + 25 * std::sin(23 * t)) / SR;
         const double u = std::pow(0.5 + 0.5 * std::sin(phase), 3);
         rip[i] = Nz(rng) * (0.3 + 0.7 * u) * std::pow(1 - e, 1.15) *
-                 std::sin(std::min(1.0, e / 0.08) * Pi / 2);
+                 std::sin(std::min(1.0, e / 0.08) * PiDouble / 2);
     }
     AddAt(out, OkBp(rip, 1150, 0.95), 0, 1.65);
     AddAt(out, OkBp(rip, 2650, 1.2), 0, 0.85);
@@ -689,7 +690,7 @@ Buf SailTearSynth(int seed, bool chain, double dur) {
         const int count = Len(c);
         Buf snap(static_cast<size_t>(count + 64));
         for (int m = 0; m < count; ++m)
-            snap[m] = Nz(rng) * std::sin(Pi * std::pow(static_cast<double>(m) / count, 0.7));
+            snap[m] = Nz(rng) * std::sin(PiDouble * std::pow(static_cast<double>(m) / count, 0.7));
         const Buf lo = OkLp(snap, 320, 0.9);
         const Buf band = OkBp(snap, 720, 1.1);
         const double g = level * std::pow(0.76, j);

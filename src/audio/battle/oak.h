@@ -5,6 +5,7 @@
 // knocks) at 44,100 Hz, and is a pure function of its seed.
 #pragma once
 
+#include "audio/synth/kit.h"
 #include "core/random.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace Korvane::Battle::Director::Oak {
 
 using Buf = std::vector<double>;
 
-inline constexpr double SR = 44100;
+inline constexpr double SR = Synth::BattleRate;
 inline constexpr std::array<double, 4> GlassModes{1.0, 1.56, 2.28, 3.41};
 
 // Samples in d seconds.

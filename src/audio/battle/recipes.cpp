@@ -6,6 +6,7 @@
 #include "audio/battle/oak.h"
 #include "audio/synth/kit.h"
 #include "core/format.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,9 @@ namespace {
 using Synth::Battle;
 using Synth::Buffer;
 using Synth::Noise;
+using Synth::OnePole;
 
 constexpr float SRf = BattleAudio::SR;
-constexpr float TwoPi = BattleAudio::TwoPi;
-constexpr float Pi = 3.14159265f;
 
 int At(float seconds) {
     return static_cast<int>(seconds * SRf);
@@ -28,16 +28,6 @@ int At(float seconds) {
 float Time(int i) {
     return static_cast<float>(i) / SRf;
 }
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
-
-struct OnePole {
-    float k;
-    float s = 0;
-    float operator()(float x) { return s += k * (x - s); }
-};
 
 void Burst(Buffer& d, int s0, float len, float dec, float amp, float lpA, bool hp, Noise& r) {
     Battle.Burst(d, s0, len, dec, amp, lpA, hp, r, false);

@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "core/log.h"
+#include "core/maths.h"
 #include "core/parse.h"
 #include "core/text.h"
 #include "engine/assets/resources.h"
@@ -62,10 +63,6 @@ std::unordered_map<std::uint64_t, CurvePtr>& rollCache() {
 
 std::uint32_t Centi(float metres) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::nearbyint(metres * 100.0)));
-}
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
 }
 
 float Time(int i) {

@@ -5,6 +5,7 @@
 #include "audio/hull_pitch.h"
 #include "audio/synth/kit.h"
 #include "battle/film/battle_film.h"
+#include "core/maths.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 
@@ -13,12 +14,6 @@
 
 namespace Korvane::Battle::Director {
 namespace {
-
-constexpr float Pi = 3.14159265f;
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
 
 int Below(Synth::Noise& r, int bound) {
     return std::min(bound - 1, static_cast<int>(r.Rf() * static_cast<float>(bound)));
@@ -54,7 +49,7 @@ std::unique_ptr<Audio::Source> BattleAudio::Loop(SceneObject& go, const ClipPtr&
     s->SetPosition(go.Position());
     const float length = clip ? clip->Length() : 0;
     const float start = std::fmod(0.37f * static_cast<float>(k), std::max(length - 0.1f, 0.1f));
-    const int tenth = ((k % 10) + 10) % 10;
+    const int tenth = FloorMod(k, 10);
     s->SetPitch((0.92f + 0.016f * static_cast<float>(tenth)) * pitchMul);
     s->Play(0, start);
     return s;

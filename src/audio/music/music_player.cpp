@@ -3,6 +3,7 @@
 
 #include "battle/film/battle_film.h"
 #include "core/log.h"
+#include "core/maths.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -148,7 +149,7 @@ void Player::Crossfade(float dt) {
         const float target = i == cur ? 1.0f : 0.0f;
         lev[i] =
             std::abs(target - lev[i]) <= step ? target : lev[i] + (target > lev[i] ? step : -step);
-        source.SetVolume(duck * smMaster * std::sin(lev[i] * 3.14159265f / 2));  // equal power
+        source.SetVolume(duck * smMaster * std::sin(lev[i] * Pi / 2));  // equal power
         if (i != cur && lev[i] <= 0.001f && source.IsPlaying()) {
             source.Stop();
             source.SetClip(nullptr);

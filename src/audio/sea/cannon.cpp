@@ -1,5 +1,7 @@
 // The guns heard near the player: a blast, its reflections from the water, and a rolling rumble.
 #include "audio/sea/recipes.h"
+#include "audio/synth/gun_echo.h"
+#include "core/maths.h"
 
 #include <array>
 #include <cmath>
@@ -9,9 +11,8 @@ namespace Korvane::SeaSfx {
 namespace {
 
 using Synth::Buffer;
-using Synth::TwoPi;
 
-constexpr float Rate = 22050;
+constexpr float Rate = Synth::SeaRate;
 
 struct Gun {
     int length;
@@ -23,42 +24,21 @@ struct Gun {
     float drive;
     int fade;
     float peak;
-    std::vector<float> delays, gains, corners;
-    float wobbleHz, wobbleMs, wobblePhase;
-    int rumbleSeed;
-    float fc0, fc1, rumbleDecay, t0, rollHz, rumbleAmp;
+    Synth::GunEcho echo;
 };
+
+// Each of the heavy gun's two variants rolls a rumble of its own.
+Synth::GunEcho HeavyEcho(int variant) {
+    Synth::GunEcho echo = Synth::HeavyGunEcho;
+    echo.rumbleSeed += variant;
+    return echo;
+}
 
 Gun GunOf(Calibre calibre, int variant) {
     switch (calibre) {
         case Calibre::Heavy:
-            return {48510,
-                    11025,
-                    5500 + variant,
-                    300,
-                    0.35f,
-                    60,
-                    160,
-                    166,
-                    55,
-                    180,
-                    90,
-                    1.4f,
-                    2000,
-                    0.95f,
-                    {35, 82, 165, 305, 550, 920},
-                    {0.42f, 0.36f, 0.3f, 0.24f, 0.19f, 0.15f},
-                    {1400, 1150, 850, 600, 420, 240},
-                    0.9f,
-                    3,
-                    0.5f,
-                    7 + variant,
-                    380,
-                    70,
-                    1.5f,
-                    0.06f,
-                    1.6f,
-                    0.42f};
+            return {48510, 11025, 5500 + variant,    300, 0.35f, 60, 160, 166, 55, 180, 90, 1.4f,
+                    2000,  0.95f, HeavyEcho(variant)};
         case Calibre::Medium:
             return {static_cast<int>(1.3f * Rate),
                     6615,
@@ -74,48 +54,12 @@ Gun GunOf(Calibre calibre, int variant) {
                     1.25f,
                     1200,
                     0.92f,
-                    {32, 95, 210, 420},
-                    {0.5f, 0.42f, 0.3f, 0.2f},
-                    {1700, 1200, 800, 450},
-                    1.1f,
-                    2.5f,
-                    0.3f,
-                    8,
-                    260,
-                    90,
-                    2.6f,
-                    0.04f,
-                    2,
-                    0.3f};
+                    Synth::MediumGunEcho};
         case Calibre::Light: break;
     }
-    return {16537,
-            3969,
-            5520,
-            220,
-            0.2f,
-            180,
-            80,
-            70,
-            60,
-            900,
-            200,
-            1.25f,
-            1200,
-            0.92f,
-            {24, 61, 130},
-            {0.45f, 0.3f, 0.18f},
-            {2600, 1700, 1000},
-            1.4f,
-            1.5f,
-            0.1f,
-            9,
-            700,
-            200,
-            5,
-            0.03f,
-            2.5f,
-            0.12f};
+    return {16537, 3969,  5520, 220,   0.2f,
+            180,   80,    70,   60,    900,
+            200,   1.25f, 1200, 0.92f, Synth::LightGunEcho};
 }
 
 Buffer Blast(const Gun& gun, Calibre calibre, float tone) {
@@ -176,10 +120,11 @@ Buffer Cannon(Calibre calibre, int variant) {
     const float tone = variant == 1 ? TwoPi * 1.07f : TwoPi;
     const Buffer blast = Blast(gun, calibre, tone);
     Buffer out(static_cast<size_t>(gun.length));
-    Synth::Sea.WaveReflect(blast, gun.blast, out, gun.delays, gun.gains, gun.corners, gun.wobbleHz,
-                           gun.wobbleMs, gun.wobblePhase);
-    const Buffer rumble = Synth::Sea.Thunder(gun.length, gun.rumbleSeed, gun.fc0, gun.fc1,
-                                             gun.rumbleDecay, gun.t0, gun.rollHz, gun.rumbleAmp);
+    const Synth::GunEcho& e = gun.echo;
+    Synth::Sea.WaveReflect(blast, gun.blast, out, e.delaysMs, e.gains, e.corners, e.wobbleHz,
+                           e.wobbleMs, e.wobblePhase);
+    const Buffer rumble =
+        Synth::Sea.Thunder(gun.length, e.rumbleSeed, e.fc0, e.fc1, e.decay, e.t0, e.rollHz, e.amp);
     for (int i = 0; i < gun.length; ++i) {
         out[i] += rumble[i] + (i < gun.blast ? blast[i] : 0);
     }

@@ -1,4 +1,5 @@
 #include "audio/sea/recipes.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <array>
@@ -10,20 +11,10 @@ namespace {
 
 using Synth::Buffer;
 using Synth::Noise;
+using Synth::OnePole;
 using Synth::Sea;
-using Synth::TwoPi;
 
-constexpr float Pi = 3.14159265f;
-constexpr float Rate = 22050;
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
-
-float Smooth(float x) {
-    x = Clamp01(x);
-    return x * x * (3 - 2 * x);
-}
+constexpr float Rate = Synth::SeaRate;
 
 float TimeOf(int i) {
     return static_cast<float>(i) / Rate;
@@ -33,16 +24,9 @@ int Samples(float seconds) {
     return static_cast<int>(seconds * Rate);
 }
 
-// A one-pole low-pass, s += k·(x − s).
-struct OnePole {
-    float k;
-    float s = 0;
-    float operator()(float x) { return s += k * (x - s); }
-};
-
 void AddWrapped(Buffer& d, int k, float value) {
     const int n = static_cast<int>(d.size());
-    d[((k % n) + n) % n] += value;
+    d[FloorMod(k, n)] += value;
 }
 
 void AddIn(Buffer& d, int k, float value) {
@@ -272,8 +256,8 @@ Buffer Gull(int variant) {
         for (int j = 0; j < call.calls; ++j) {
             const float g = (t - (static_cast<float>(j) * call.spacing + 0.05f)) / call.length;
             if (g < 0 || g > 1) continue;
-            float pitch = g < 0.5f ? call.start + (call.peak - call.start) * Smooth(2 * g)
-                                   : call.peak + (call.end - call.peak) * Smooth(2 * g - 1);
+            float pitch = g < 0.5f ? call.start + (call.peak - call.start) * Smooth01(2 * g)
+                                   : call.peak + (call.end - call.peak) * Smooth01(2 * g - 1);
             pitch += 38 * std::sin(TwoPi * 6.5f * t);
             phase += pitch * TwoPi / Rate;
             // At g = 1 the float sine dips just below zero, whose power is not a number.
@@ -415,8 +399,8 @@ Buffer Splash() {
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = TimeOf(static_cast<int>(i));
         if (i % 8 == 0) {
-            const float centre = t < 0.22f ? 600 + 2200 * Smooth(t / 0.22f)
-                                           : 2800 - 2300 * Smooth((t - 0.22f) / 0.8f);
+            const float centre = t < 0.22f ? 600 + 2200 * Smooth01(t / 0.22f)
+                                           : 2800 - 2300 * Smooth01((t - 0.22f) / 0.8f);
             spray.Band(Sea, centre, 1.3f);
         }
         const float u1 = noise.Rf();

@@ -4,6 +4,7 @@
 #include "audio/hull_pitch.h"
 #include "audio/music/music_player.h"
 #include "audio/sea/sea_sound.h"
+#include "core/maths.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -25,10 +26,6 @@
 
 namespace Korvane::SeaAudio {
 namespace {
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
 
 float Rnd(float a, float b) {
     return Random::Unseeded().Range(a, b);

@@ -3,6 +3,7 @@
 
 #include "audio/music/music_player.h"
 #include "audio/sea/recipes.h"
+#include "audio/synth/kit.h"
 #include "core/files.h"
 #include "core/tasks.h"
 #include "engine/audio/audio.h"
@@ -15,7 +16,7 @@
 namespace Korvane::SeaAudio {
 namespace {
 
-constexpr int Rate = 22050;
+constexpr int Rate = Synth::SeaRate;
 constexpr int LoopPriority = 40;
 constexpr int ShantyPriority = 60;
 constexpr int OneShotPriority = 90;

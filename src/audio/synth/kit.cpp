@@ -10,7 +10,7 @@ namespace {
 // Where sample s0 + i lands, or -1 when it is skipped; -2 ends the run.
 int Index(const Buffer& d, int k, bool wrap) {
     const int n = static_cast<int>(d.size());
-    if (wrap) return ((k % n) + n) % n;
+    if (wrap) return FloorMod(k, n);
     if (k < 0) return -1;
     return k < n ? k : -2;
 }
@@ -157,7 +157,7 @@ Buffer Loop(const Buffer& g, int L, int F) {
     }
     Buffer out(g.begin(), g.begin() + L);
     for (int i = 0; i < F; ++i) {
-        const float theta = (static_cast<float>(i) / static_cast<float>(F)) * 3.14159265f / 2;
+        const float theta = (static_cast<float>(i) / static_cast<float>(F)) * Pi / 2;
         out[i] = std::sin(theta) * g[i] + std::cos(theta) * g[L + i];
     }
     return out;

@@ -6,6 +6,7 @@
 // every time and frequency given to the kit is converted with its own rate.
 #pragma once
 
+#include "core/maths.h"
 #include "core/random.h"
 
 #include <cstdint>
@@ -16,9 +17,6 @@ namespace Korvane::Synth {
 
 using Buffer = std::vector<float>;
 
-// The single-precision 2π that every recipe's phases are written with.
-inline constexpr float TwoPi = 6.2831855f;
-
 // A recipe's own seeded source of draws: the order in which a recipe draws is part of its sound.
 class Noise {
 public:
@@ -28,6 +26,13 @@ public:
 
 private:
     Random random_;
+};
+
+// A one-pole low-pass run a sample at a time, s += k·(x − s); `Kit::Lpk` gives k for a corner.
+struct OnePole {
+    float k;
+    float s = 0;
+    float operator()(float x) { return s += k * (x - s); }
 };
 
 struct Kit {
@@ -54,8 +59,11 @@ struct Kit {
                    float amp) const;
 };
 
-inline constexpr Kit Sea{22050};
-inline constexpr Kit Battle{44100};
+// The sea's sounds and tunes are made at one rate and the battle's at twice it, samples a second.
+inline constexpr int SeaRate = 22050;
+inline constexpr int BattleRate = 44100;
+inline constexpr Kit Sea{SeaRate};
+inline constexpr Kit Battle{BattleRate};
 
 float Sat(float x);
 void NormPeak(Buffer& a, float peak);

@@ -1,5 +1,6 @@
 // The two sailors' songs.
 #include "audio/synth/tunes.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +9,7 @@
 namespace Korvane::Synth {
 namespace {
 
-constexpr float Rate = 22050;
+constexpr float Rate = SeaRate;
 
 // The scale on D, degrees 0 to 9.
 constexpr std::array<float, 10> Dd = {146.83f, 164.81f, 174.61f, 196,     220,
@@ -74,10 +75,6 @@ const Song Shanty1 = {
 constexpr int Gap = 551;  // 25 ms of silence before each note
 constexpr int Slice = 6000;
 constexpr std::array<float, 4> VoiceSize = {1, 0.9f, 1.06f, 1.12f};
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
 
 const Song& SongOf(int variant) {
     return variant == 0 ? Shanty0 : Shanty1;

@@ -1,4 +1,5 @@
 #include "audio/synth/tunes.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <array>
@@ -7,16 +8,7 @@
 namespace Korvane::Synth {
 namespace {
 
-constexpr float Pi = 3.14159265f;
-constexpr float Rate = 22050;
-
-float Clamp01(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
-
-int Wrap(int k, int n) {
-    return ((k % n) + n) % n;
-}
+constexpr float Rate = SeaRate;
 
 // ---- The lute theme ----
 
@@ -167,7 +159,7 @@ private:
             lower -= std::floor(lower);
             s += 0.09f * (upper + lower - 1 - s);
             const float envelope = Clamp01(tau / 0.04f) * Clamp01((0.22f - tau) / 0.05f);
-            out_[Wrap(at + i, DrumsLength)] += s * envelope * 1.5f;
+            out_[FloorMod(at + i, DrumsLength)] += s * envelope * 1.5f;
         }
     }
 
@@ -214,7 +206,7 @@ void KsPluck(Buffer& d, int s0, float f, float amp, float len, Noise& source) {
         const float e = slots[b];
         const float y = loss * (p + e) / 2;
         slots[b] = y;
-        d[Wrap(at, size)] += y * amp;
+        d[FloorMod(at, size)] += y * amp;
         ++at;
         p = e;
         b = (b + 1) % n;
@@ -231,9 +223,9 @@ void WarDrum(Buffer& d, int s0, float amp, bool low, Noise& source) {
     for (int i = 0; i < 15435; ++i) {
         const float tau = static_cast<float>(i) / Rate;
         phase += (f0 + f1 * std::exp(-26 * tau)) * TwoPi / Rate;
-        d[Wrap(s0 + i, size)] += (std::exp(-k * tau) * std::sin(phase) +
-                                  0.3f * std::exp(-14 * tau) * std::sin(2.02f * phase)) *
-                                 amp;
+        d[FloorMod(s0 + i, size)] += (std::exp(-k * tau) * std::sin(phase) +
+                                      0.3f * std::exp(-14 * tau) * std::sin(2.02f * phase)) *
+                                     amp;
     }
     Sea.Burst(d, s0, 0.03f, 110, 0.45f * amp, 0.4f, true, source, true);  // the skin's slap
 }

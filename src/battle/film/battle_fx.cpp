@@ -1,5 +1,6 @@
 #include "battle/film/battle_fx.h"
 
+#include "core/maths.h"
 #include "core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -16,7 +17,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Deg = std::numbers::pi / 180;
 constexpr float BoundsEdge = 40000;
 // A quad narrower than this on the screen is drawn whole: the driver shades blocks of 4x4 pixels,
 // so cutting it would save little, and on so few pixels its texture's rounding would change.
@@ -153,7 +153,7 @@ RecPose BattleFx::PoseOrZero(const BattleRecording& recording, int id, double t)
 }
 
 Vec3 BattleFx::LW(const RecPose& p, double lx, double ly) {
-    const double h = p.hdg * Deg;
+    const double h = p.hdg * DegToRadDouble;
     return {static_cast<float>(p.x + std::cos(h) * lx + std::sin(h) * ly),
             static_cast<float>(p.y - std::sin(h) * lx + std::cos(h) * ly), 0};
 }

@@ -132,6 +132,8 @@ class BattleFx {
 public:
     static constexpr int MAXP = 30000;
     static constexpr double SeaZ = 10;
+    // The effects' turns are written with 2π to four places, as their pictures were tuned.
+    static constexpr double Tau = 6.2832;
 
     // Switches and tuning, read by the effects; the settings preset writes the split ones.
     static inline bool CaliberFxV2 = true;

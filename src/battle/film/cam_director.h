@@ -197,6 +197,22 @@ private:
     Placed TwoShot(const DShot& s, double t, double m) const;
     int OrderTarget(int id, double t) const;
 
+    // The room that a ship afloat, or lately lost, takes from a camera: a capsule along her
+    // heading as high as her masts. None when she takes none.
+    struct Room {
+        Vec2d at, fwd, stb;
+        double half = 0;    // of the capsule's length
+        double radius = 0;  // round its axis
+        double top = 0;     // the height that clears her
+    };
+    std::optional<Room> RoomOf(const RecShip& ship, double t) const;
+    // The camera's way out of `room` from `eye`: a lift when that is the shorter way, else a push
+    // sideways. Zero outside it.
+    static V3 WayOut(const Room& room, const V3& eye, V3& away, bool& lift);
+    // The director's own framings keep the camera out of every ship; the gun deck's view of a
+    // volley stands on the shooter's deck on purpose, and is let be.
+    V3 OutOfShips(const V3& eye, double t) const;
+
     DCam UpdateDrone(double t);
     void DroneDesire(double t, double ds, double hs, bool fresh, V3& wp, V3& wl);
     void DroneConstrain(double t, double h);
@@ -217,6 +233,8 @@ private:
     double sFov = 45;
     int lastShot = -1;  // the serial of the shot shown last
     bool xfOn = false;
+    bool xfFromDeck = false;  // the fade leaves a volley's gun deck, where the camera stood inside
+    bool onDeck = false;      // the shot shown last was a volley's
     double xfW = 0;
     double xfDur = 3;
     double xfFov = 45;

@@ -2,6 +2,7 @@
 // remote aircraft, with inertia, a speed limit and banking in turns, kept out of hulls and off the
 // water. It follows the most important event of the moment, and circles the battle in a lull.
 #include "battle/film/cam_director.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 constexpr double SubStepS = 0.04;  // springs and pushes stay stable at low frame rates
 constexpr double ResetGapS = 3;    // a longer pause puts the drone straight onto its mark
 constexpr double LostAvoidS = 14;  // a lost hull is still avoided this long
@@ -69,7 +69,7 @@ void BattleCamDirector::DroneDesire(double t, double ds, double hs, bool fresh, 
         // Sweeps the shooter's length, out on the side she fires to.
         if (key != dKey) dKey = key, dTEnter = t;
         const RecPose s = Pose(e->a, t), target = Pose(e->b, t);
-        const double h = s.hdg * Pi / 180;
+        const double h = s.hdg * PiDouble / 180;
         const Vec2d f{std::sin(h), std::cos(h)}, r{std::cos(h), -std::sin(h)};
         const Vec2d toward{target.x - s.x, target.y - s.y};
         const double sigma = r.x * toward.x + r.y * toward.y >= 0 ? 1 : -1;
@@ -121,37 +121,61 @@ void BattleCamDirector::DroneDesire(double t, double ds, double hs, bool fresh, 
     wp.y = std::max(wp.y, WaterAt(wp.x, wp.z) + DroneMinAlt);
 }
 
+std::optional<BattleCamDirector::Room> BattleCamDirector::RoomOf(const RecShip& ship,
+                                                                 double t) const {
+    const double loss = lost.contains(ship.id) ? lost.at(ship.id) : -1;
+    if (!Alive(ship.id, t) && !(loss >= 0 && t - loss < LostAvoidS)) return std::nullopt;
+    const RecPose p = Pose(ship.id, t);
+    const double g = Clamp(9 + 0.022 * ship.hullMax, 11, 24);
+    const double hd = p.hdg * PiDouble / 180;
+    return Room{.at = {p.x, p.y},
+                .fwd = {std::sin(hd), std::cos(hd)},
+                .stb = {std::cos(hd), -std::sin(hd)},
+                .half = 0.7 * g,
+                .radius = 0.48 * g + 6,
+                .top = std::min(1.55 * g, 38.0) + 4 + WaterAt(p.x, -p.y)};
+}
+
+V3 BattleCamDirector::WayOut(const Room& room, const V3& eye, V3& away, bool& lift) {
+    if (eye.y >= room.top) return {};
+    const Vec2d rel{eye.x - room.at.x, -eye.z - room.at.y};
+    const double along = Clamp(rel.x * room.fwd.x + rel.y * room.fwd.y, -room.half, room.half);
+    const Vec2d off = rel - along * room.fwd;
+    const double in = std::hypot(off.x, off.y);
+    if (in >= room.radius) return {};
+    const Vec2d side = in > 1e-6 ? off / in : room.stb;
+    away = {side.x, 0, -side.y};
+    lift = room.top - eye.y < 0.8 * (room.radius - in);
+    return lift ? V3{0, room.top - eye.y, 0} : away * (room.radius - in);
+}
+
+V3 BattleCamDirector::OutOfShips(const V3& eye, double t) const {
+    V3 out = eye;
+    for (const RecShip& ship : rec->ships) {
+        const std::optional<Room> room = RoomOf(ship, t);
+        if (!room) continue;
+        V3 away;
+        bool lift = false;
+        out = out + WayOut(*room, out, away, lift);
+    }
+    return out;
+}
+
 void BattleCamDirector::DroneConstrain(double t, double h) {
     const double k = std::exp(-10 * h);
     for (const RecShip& ship : rec->ships) {
-        const double loss = lost.contains(ship.id) ? lost.at(ship.id) : -1;
-        if (!Alive(ship.id, t) && !(loss >= 0 && t - loss < LostAvoidS)) continue;
-        const RecPose p = Pose(ship.id, t);
-        const double g = Clamp(9 + 0.022 * ship.hullMax, 11, 24);
-        const double top = std::min(1.55 * g, 38.0) + 4 + WaterAt(p.x, -p.y);
-        if (dPos.y >= top) continue;
-        // The hull as a capsule along her heading.
-        const double hd = p.hdg * Pi / 180;
-        const Vec2d fwd{std::sin(hd), std::cos(hd)}, stb{std::cos(hd), -std::sin(hd)};
-        const Vec2d rel{dPos.x - p.x, -dPos.z - p.y};
-        const double half = 0.7 * g, radius = 0.48 * g + 6;
-        const double along = Clamp(rel.x * fwd.x + rel.y * fwd.y, -half, half);
-        const Vec2d off = rel - along * fwd;
-        const double in = std::hypot(off.x, off.y);
-        if (in >= radius) continue;
-        const Vec2d away = in > 1e-6 ? off / in : stb;
-        if (top - dPos.y < 0.8 * (radius - in)) {
-            dPos.y += (1 - k) * (top - dPos.y);
+        const std::optional<Room> room = RoomOf(ship, t);
+        if (!room) continue;
+        V3 away;
+        bool lift = false;
+        const V3 way = WayOut(*room, dPos, away, lift);
+        if (way.Len() <= 0) continue;
+        dPos = dPos + way * (1 - k);
+        if (lift) {
             if (dVel.y < 0) dVel.y *= k;
         } else {
-            const double push = (1 - k) * (radius - in);
-            dPos.x += push * away.x;
-            dPos.z -= push * away.y;
-            const double inward = dVel.x * away.x - dVel.z * away.y;
-            if (inward < 0) {
-                dVel.x -= (1 - k) * inward * away.x;
-                dVel.z += (1 - k) * inward * away.y;
-            }
+            const double inward = dVel.x * away.x + dVel.z * away.z;
+            if (inward < 0) dVel = dVel - away * ((1 - k) * inward);
         }
     }
     const double sea = WaterAt(dPos.x, dPos.z);
@@ -202,7 +226,7 @@ DCam BattleCamDirector::UpdateDrone(double t) {
         if (v > 2.5) {
             const double heading = std::atan2(dVel.x, -dVel.z);
             if (dHeadOk) {
-                const double turn = Md(heading - dHead + Pi, 2 * Pi) - Pi;
+                const double turn = Md(heading - dHead + PiDouble, 2 * PiDouble) - PiDouble;
                 dYaw += gain * (turn / std::max(dt, 0.005) - dYaw);
             }
             dHead = heading;

@@ -1,6 +1,7 @@
 // How the director frames each kind of shot, and how it blends and smooths one into the next.
 #include "battle/film/battle_fx.h"
 #include "battle/film/cam_director.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +10,13 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double DegRad = Pi / 180;
+constexpr double DegRad = PiDouble / 180;
 constexpr double WideAspect = 1.3;  // from here on a screen counts as wide
 constexpr double MinHeight = 2.5;   // the smoothed camera never goes lower over the sea
 constexpr double LostShownS = 15;   // a lost ship still counts for the centroid this long
 
 double Wrap(double a) {
-    return BattleCamDirector::Md(a + Pi, 2 * Pi) - Pi;
+    return BattleCamDirector::Md(a + PiDouble, 2 * PiDouble) - PiDouble;
 }
 
 }  // namespace
@@ -116,9 +116,9 @@ DOrb BattleCamDirector::ToOrb(const DP6& p) {
 }
 
 double BattleCamDirector::TurnBy(double delta, int sense) {
-    if (sense == 0) return Md(delta + Pi, 2 * Pi) - Pi;
-    if (sense > 0) return Md(delta + 0.6, 2 * Pi) - 0.6;
-    return -(Md(0.6 - delta, 2 * Pi) - 0.6);
+    if (sense == 0) return Md(delta + PiDouble, 2 * PiDouble) - PiDouble;
+    if (sense > 0) return Md(delta + 0.6, 2 * PiDouble) - 0.6;
+    return -(Md(0.6 - delta, 2 * PiDouble) - 0.6);
 }
 
 DP6 BattleCamDirector::MixP(const DP6& a, const DP6& b, double e, const DP6& a0, const DP6& b0) {
@@ -269,8 +269,10 @@ DCam BattleCamDirector::Update(double t) {
         xfFov = sFov;
         xfW = 0;
         xfOn = true;
+        xfFromDeck = onDeck;
     }
     lastShot = s.serial;
+    onDeck = s.type == "volley";
 
     const bool fading = xfOn;
     if (xfOn) {
@@ -296,6 +298,10 @@ DCam BattleCamDirector::Update(double t) {
     sTy += (want.p.ty - sTy) * g;
     sTz += (want.p.tz - sTz) * g;
     sPy = std::max(sPy, MinHeight);
+    if (!onDeck && !(fading && xfFromDeck)) {
+        const V3 clear = OutOfShips({sPx, sPy, sPz}, t);
+        sPx = clear.x, sPy = clear.y, sPz = clear.z;
+    }
     const double gf = first || fading ? 1 : 1 - std::exp(-3 * r);
     sFov += (want.fov - sFov) * gf;
     return {sPx, sPy, sPz, sTx, sTy, sTz, sFov, 0};

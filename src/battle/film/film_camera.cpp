@@ -2,6 +2,7 @@
 
 #include "battle/film/battle_film.h"
 #include "core/format.h"
+#include "core/maths.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float SeaZ = BattleFilm::SeaZ;
 constexpr Vec3 FilmUp{0, 0, -1};
-constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float OrbitFov = 50;
 constexpr double OpponentWindowS = 40;  // the follow camera's foe is one she fired at this lately
 constexpr float Tan20 = 0.36397022f;

@@ -3,6 +3,7 @@
 // pieces. The sinking keeps the sink clock, whatever the film's speed.
 #include "battle/film/battle_film.h"
 
+#include "core/maths.h"
 #include "core/text.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -21,7 +22,6 @@ constexpr float PoseTimeS = 1.4f;
 constexpr double HashedSideWeight = 0.6425;
 constexpr float PiercedWindowS = 30;
 constexpr float MastBreakGapS = 0.35f;
-constexpr double Pi = std::numbers::pi;
 
 float Ease(float x) {
     return static_cast<float>(Ease01(x));
@@ -208,7 +208,7 @@ void BattleFilm::SinkV2Pose(ShipObj& so, float u, float bob, float roll) {
             case SinkKind::Founders:
                 if (sk.capsize) {
                     H = sk.h0 + (118 * s - sk.h0) * Ease(u / 0.8f);
-                    P = sk.p0 + 7 * e * std::sin(static_cast<float>(Pi) * u);
+                    P = sk.p0 + 7 * e * std::sin(static_cast<float>(PiDouble) * u);
                     extra = 2.5f * u +
                             (0.3f * halfL + 11.5f) * std::pow(Ease((u - 0.3f) / 0.7f), 1.25f);
                 } else {

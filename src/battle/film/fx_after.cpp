@@ -5,6 +5,7 @@
 // point, kept on the ball and replayed from then on, so a film played back and forth shows the
 // same splashes. Inside each arc the ball's own clock runs Slow times slower than the battle's.
 #include "battle/film/battle_fx.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Tau = 6.2832;
-constexpr double Pi = std::numbers::pi;
 constexpr int MaxArcs = 4;
 
 Vec3d UnitOr(Vec3d v) {
@@ -71,7 +70,7 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
     Vec3d p(ex, ey, c);
     double tau = 0;
     const double calK = CalK(b);
-    const double mass = 7200 * Pi / 6 * b.diam * b.diam * b.diam;
+    const double mass = 7200 * PiDouble / 6 * b.diam * b.diam * b.diam;
     for (int i = 0; i < MaxArcs; ++i) {
         const double fall =
             std::min(60.0, (v.z + std::sqrt(std::max(0.0, v.z * v.z + 19.6 * p.z))) / 9.8);
@@ -85,14 +84,14 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
         bool skip = false;
         if (BallisticsV4 && WaterSkipV4) {
             skip = speed > 60 && i < std::min(MaxSkips, 3) &&
-                   angle < (SkipCritDeg + 3 * (Hr(13.7 * b.t0 + i, 6) - 0.5)) * Pi / 180;
+                   angle < (SkipCritDeg + 3 * (Hr(13.7 * b.t0 + i, 6) - 0.5)) * PiDouble / 180;
         } else if (SkipChance > 0) {
             skip = i == 0 && q < 0.05 && speed > 80 &&
                    Hr(13.7 * b.t0 + i, 5) < std::clamp((0.05 - q) / 0.04, 0.0, 1.0) * SkipChance;
         }
 
         SplashEv ev;
-        ev.sn = std::sin(std::min(Pi / 2, angle + WaterTiltRad));
+        ev.sn = std::sin(std::min(PiDouble / 2, angle + WaterTiltRad));
         const double h0 = std::clamp(
             0.7 + 7.5 * (0.35 + 0.65 * ev.sn) * std::pow(0.5 * mass * speed * speed / 400000, 0.7),
             0.6, 9.5);

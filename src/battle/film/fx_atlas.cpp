@@ -2,6 +2,7 @@
 // puff, the flame tongue, the splinter and the water spray.
 #include "battle/film/battle_fx.h"
 
+#include "core/maths.h"
 #include "engine/assets/image.h"
 #include "engine/render/texture.h"
 
@@ -18,19 +19,6 @@ constexpr int Side = 2 * Cell;
 // reaches one, and the driver rounds its weights.
 constexpr float ReachMargin = 2;
 
-float Clamp01f(float x) {
-    return std::clamp(x, 0.0f, 1.0f);
-}
-
-float Sm(float t) {
-    t = Clamp01f(t);
-    return t * t * (3 - 2 * t);
-}
-
-float Lerpf(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-
 float H(int ix, int iy, int s) {
     uint32_t w = static_cast<uint32_t>(ix) * 374761393u + static_cast<uint32_t>(iy) * 668265263u +
                  static_cast<uint32_t>(s) * 1274126177u;
@@ -46,11 +34,11 @@ float VN(float x, float y, int s) {
     const int iy = static_cast<int>(fy0);
     const float fx = x - fx0;
     const float fy = y - fy0;
-    const float sx = Clamp01f(fx * fx * (3 - 2 * fx));
-    const float sy = Clamp01f(fy * fy * (3 - 2 * fy));
-    const float a = Lerpf(H(ix, iy, s), H(ix + 1, iy, s), sx);
-    const float b = Lerpf(H(ix, iy + 1, s), H(ix + 1, iy + 1, s), sx);
-    return Lerpf(a, b, sy);
+    const float sx = Clamp01(fx * fx * (3 - 2 * fx));
+    const float sy = Clamp01(fy * fy * (3 - 2 * fy));
+    const float a = LerpUnclamped(H(ix, iy, s), H(ix + 1, iy, s), sx);
+    const float b = LerpUnclamped(H(ix, iy + 1, s), H(ix + 1, iy + 1, s), sx);
+    return LerpUnclamped(a, b, sy);
 }
 
 float FB(float x, float y, int s, int oct) {
@@ -85,7 +73,7 @@ float FBI(float x, float y, int s, int oct) {
 
 float SS(float e0, float e1, float x) {
     if (std::abs(e1 - e0) < 1e-5f) return 0;
-    const float t = Clamp01f((x - e0) / (e1 - e0));
+    const float t = Clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
 }
 
@@ -99,7 +87,7 @@ Rgba Smoke(float u, float v, float rho) {
         const float p = FBI(2.1f * u + 13.7f, 2.1f * v + 29.3f, 21, 5);
         const float q = FBI(2.1f * (u + 0.07f) + 13.7f, 2.1f * (v + 0.09f) + 29.3f, 21, 5);
         const float body =
-            Sm(2 * (g * (0.62f + 0.76f * p) + std::sqrt(g) * 0.22f * (p - 0.5f) - 0.16f));
+            Smooth01(2 * (g * (0.62f + 0.76f * p) + std::sqrt(g) * 0.22f * (p - 0.5f) - 0.16f));
         const float alpha = body * SS(1, 0.78f, rho);
         const float grey = std::clamp(0.84f + 3.2f * (p - q) + 0.08f * v + 0.06f * g, 0.62f, 1.0f);
         return {grey, grey, grey, alpha};
@@ -110,7 +98,8 @@ Rgba Smoke(float u, float v, float rho) {
     const float wv = v + 0.7f * (b - 0.5f);
     const float l = FB(2.2f * wu + 5, 2.2f * wv + 5, 3, 4);
     const float n = FB(2.2f * (wu + 0.14f) + 5, 2.2f * (wv + 0.14f) + 5, 3, 4);
-    const float alpha = Sm((0.85f * rho + 0.85f * (0.5f - l) - 0.78f) / -0.62f) * SS(1, 0.8f, rho);
+    const float alpha =
+        Smooth01((0.85f * rho + 0.85f * (0.5f - l) - 0.78f) / -0.62f) * SS(1, 0.8f, rho);
     const float grey = std::clamp(0.86f + 5.5f * (l - n) + 0.1f * v - 0.06f * u, 0.58f, 1.0f);
     return {grey, grey, grey, alpha};
 }
@@ -118,8 +107,8 @@ Rgba Smoke(float u, float v, float rho) {
 Rgba Flame(float u, float v) {
     const float f = (v + 0.92f) / 1.84f;
     if (f < 0 || f > 1) return {};
-    const float w0 = 0.7f * std::pow(1 - std::pow(f, 1.7f), 0.8f) * std::sqrt(Sm(f / 0.22f));
-    const float top = Sm((f - 1) / -0.07f);
+    const float w0 = 0.7f * std::pow(1 - std::pow(f, 1.7f), 0.8f) * std::sqrt(Smooth01(f / 0.22f));
+    const float top = Smooth01((f - 1) / -0.07f);
     const float sway = FB(3.5f * f + 9, 4.1f, 5, 3);
     const float w = (0.78f + 0.44f * FB(6 * f + 3, 3 * u + 8, 6, 3)) * w0;
     const float d = std::abs(u - 0.6f * f * (sway - 0.5f));
@@ -131,11 +120,10 @@ Rgba Flame(float u, float v) {
 Rgba Splinter(float u, float v) {
     const float s = (u + 1) / 2;
     const float bend = 0.05f * std::sin(5 * s);
-    const float hw = std::pow(Clamp01f(1 - s), 0.75f) * 0.26f * (0.78f + 0.44f * VN(9 * s, 3, 12));
+    const float hw = std::pow(Clamp01(1 - s), 0.75f) * 0.26f * (0.78f + 0.44f * VN(9 * s, 3, 12));
     const float core = SS(hw, 0.45f * hw, std::abs(v - bend));
-    const float alpha = core * Sm((s - 0.03f) / 0.07f) * Sm((s - 1) / -0.07f);
-    const float shade =
-        Clamp01f((0.74f + 0.26f * FB(9 * u, 2 * v, 13, 2)) * (bend < v ? 1 : 0.62f));
+    const float alpha = core * Smooth01((s - 0.03f) / 0.07f) * Smooth01((s - 1) / -0.07f);
+    const float shade = Clamp01((0.74f + 0.26f * FB(9 * u, 2 * v, 13, 2)) * (bend < v ? 1 : 0.62f));
     return {shade, shade, shade, alpha};
 }
 
@@ -146,22 +134,22 @@ Rgba Spray(float u, float v, float rho) {
     const float j =
         0.5f + 0.28f * VN(px, py, 9) + 0.14f * std::abs(std::sin(5 * theta + 3 * VN(px, py, 14)));
     const float k = FB(3 * u + 2, 3 * v + 2, 10, 3);
-    const float body = SS(j, 0.5f * j, rho) * Clamp01f(0.45f + 0.9f * k);
+    const float body = SS(j, 0.5f * j, rho) * Clamp01(0.45f + 0.9f * k);
     float alpha = body;
     if (rho > 0.9f * j) {
-        const float drops =
-            0.85f * Sm((VN(9 * u + 2, 9 * v + 2, 11) - 0.78f) / 0.15f) * Sm((rho - 1) / -0.28f);
+        const float drops = 0.85f * Smooth01((VN(9 * u + 2, 9 * v + 2, 11) - 0.78f) / 0.15f) *
+                            Smooth01((rho - 1) / -0.28f);
         alpha = std::max(body, drops);
     }
     const float c = 0.86f + 0.14f * k;
-    return {Clamp01f(0.94f * c), Clamp01f(0.98f * c), 1, alpha};
+    return {Clamp01(0.94f * c), Clamp01(0.98f * c), 1, alpha};
 }
 
 }  // namespace
 
 Image BattleFx::AtlasImage() {
     Image image(Side, Side);
-    const auto byte = [](float x) { return std::floor(Clamp01f(x) * 255) / 255; };
+    const auto byte = [](float x) { return std::floor(Clamp01(x) * 255) / 255; };
     for (int row = 0; row < Side; ++row) {
         for (int col = 0; col < Side; ++col) {
             const int cell = (col / Cell) + 2 * (row / Cell);

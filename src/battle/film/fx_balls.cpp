@@ -3,6 +3,7 @@
 #include "battle/engine/formulas.h"
 #include "battle/film/battle_film.h"
 #include "battle/recording/miss_traj.h"
+#include "core/maths.h"
 #include "render/ships/gun_state.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace Korvane::Battle::Director {
 namespace {
 
 constexpr double Sea = 10;
-constexpr double Deg = std::numbers::pi / 180;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -122,7 +122,7 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
         Draws r(vi);
         const RecPose s0 = rec.PoseAt(v.shooter, v.t);
         const RecPose g0 = rec.PoseAt(v.target, v.t);
-        const double bearing = std::atan2(g0.x - s0.x, g0.y - s0.y) / Deg;
+        const double bearing = std::atan2(g0.x - s0.x, g0.y - s0.y) / DegToRadDouble;
         const double rel = Wrap180(bearing - s0.hdg);
 
         std::vector<int> cand;
@@ -237,7 +237,7 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
             if (mount && !mount->kind.empty()) b.mkind = mount->kind;
             b.shooter = v.shooter;
             b.tgt = v.target;
-            const double aim = (s.hdg + b.mdeg) * Deg;
+            const double aim = (s.hdg + b.mdeg) * DegToRadDouble;
             b.dirx = std::sin(aim), b.diry = std::cos(aim);
             if (path) {
                 for (const Vec3d& p : path->points)
@@ -253,7 +253,7 @@ void BuildBalls(const BattleRecording& rec, size_t from, std::vector<DBall>& bal
                 b.skin = std::regex_search(R->part, skinRe);
             }
             if (b.ric && rawN >= 8) {
-                const double h = P.hdg * Deg;
+                const double h = P.hdg * DegToRadDouble;
                 b.rnx = raw(5) * std::cos(h) + raw(6) * std::sin(h);
                 b.rny = raw(6) * std::cos(h) - raw(5) * std::sin(h);
                 b.rnz = raw(7);

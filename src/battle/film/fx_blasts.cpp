@@ -5,6 +5,7 @@
 // Every sprite is a function of the blast's age and of draws seeded by its start time.
 #include "battle/film/battle_fx.h"
 
+#include "core/maths.h"
 #include "core/text.h"
 #include "engine/scene/scene_object.h"
 
@@ -14,15 +15,10 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Tau = 6.2832;
 constexpr double BlastLife = 75;
 constexpr double SmokeEvery = 0.9;
 constexpr int SmokePuffs = 60;
 constexpr double SmokePuffLife = 45;
-
-double Clamp01(double x) {
-    return std::clamp(x, 0.0, 1.0);
-}
 
 }  // namespace
 

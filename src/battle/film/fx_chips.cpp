@@ -3,6 +3,7 @@
 // and drift on the wind, are pushed out of hulls, and sink out of sight after a while. The sprays
 // that make them are spawned once for each strike.
 #include "battle/film/battle_fx.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Tau = 6.2832;
-constexpr double Deg = std::numbers::pi / 180;
 constexpr double FloatS = 150;
 constexpr double ClothFloatS = 25;
 constexpr double FarFloat2 = 900.0 * 900.0;
@@ -28,7 +27,7 @@ void Across(Vec3d a, Vec3d& e1, Vec3d& e2) {
 
 Vec3d InCone(Vec3d a, Vec3d e1, Vec3d e2, double cone, double r0, double r1) {
     const double th = cone * std::sqrt(r1);
-    const double phi = Tau * r0;
+    const double phi = BattleFx::Tau * r0;
     return a * std::cos(th) + std::sin(th) * (e1 * std::cos(phi) + e2 * std::sin(phi));
 }
 
@@ -99,7 +98,7 @@ void BattleFx::SpawnChips(const DBall& b, int bi, int salt, Vec3d e, Vec3d dir, 
         cone = forward ? 30 : 42;
     }
     if (count < 1) return;
-    cone *= Deg;
+    cone *= DegToRadDouble;
     Vec3d e1, e2;
     Across(axis, e1, e2);
     const double seed = bi * 0.37 + salt * 1.13;
@@ -150,16 +149,16 @@ void BattleFx::Shatter(Vec3 pos, Vec3 dir, int kind, float k) {
     const double bi = std::floor(std::fmod(std::abs(13.1 * pos.x + 7.7 * pos.y), 997.0));
     const Vec3d at(pos.x, pos.y, SeaZ - pos.z);
     if (kind == 5)
-        Burst(bi, 90, at, {dir.x, dir.y, 0.4 - dir.z}, 5, CountK(18, k, 8, 30), 65 * Deg, 7, 0.05,
-              0.1, false, 0.8, 2.2);
+        Burst(bi, 90, at, {dir.x, dir.y, 0.4 - dir.z}, 5, CountK(18, k, 8, 30), 65 * DegToRadDouble,
+              7, 0.05, 0.1, false, 0.8, 2.2);
     else
-        Burst(bi, 91, at, {dir.x, dir.y, 0.5 - dir.z}, 0, CountK(10, k, 4, 20), 50 * Deg, 9, 0.3,
-              1.2, false, 0, 0);
+        Burst(bi, 91, at, {dir.x, dir.y, 0.5 - dir.z}, 0, CountK(10, k, 4, 20), 50 * DegToRadDouble,
+              9, 0.3, 1.2, false, 0, 0);
 }
 
 bool BattleFx::InsideShip(const RecPose& p, const FxShip& s, double x, double y, double& nx,
                           double& ny) const {
-    const double th = p.hdg * Deg;
+    const double th = p.hdg * DegToRadDouble;
     const double C = std::cos(th);
     const double S = std::sin(th);
     const double B = s.hb + 0.8;
@@ -185,7 +184,7 @@ bool BattleFx::InsideAnyHull(double x, double y, double t) {
         const double dx = x - p.x;
         const double dy = y - p.y;
         if (dx * dx + dy * dy > Near2) continue;
-        const double th = p.hdg * Deg;
+        const double th = p.hdg * DegToRadDouble;
         const double along = dx * std::sin(th) + dy * std::cos(th);
         if (along >= s.minY && along <= s.maxY &&
             std::abs(dx * std::cos(th) - dy * std::sin(th)) < 1.05 * HalfBeam(s, along))

@@ -4,6 +4,7 @@
 // sink with her. A ship's marks are merged into one mesh, drawn at once.
 #include "battle/film/battle_fx.h"
 
+#include "core/maths.h"
 #include "core/text.h"
 #include "engine/render/draw.h"
 #include "engine/render/material.h"
@@ -22,7 +23,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr float BackOff = 10;  // the ray starts this far before the end point
 constexpr float Reach = 55;
 constexpr float ProbeFrom = 0.4f;
@@ -90,7 +90,7 @@ MeshPtr JaggedDisc(int k) {
         "breach" + std::to_string(k),
         [k](int i) {
             const double e = BattleFx::Hr(7.7 * k, i);
-            return static_cast<float>(TwoPi * (i + 0.35 * (e - 0.5)) / Corners);
+            return static_cast<float>(TwoPiDouble * (i + 0.35 * (e - 0.5)) / Corners);
         });
 }
 
@@ -129,7 +129,7 @@ void BattleFx::MakeDecalAssets() {
     mPock = Decal(Rgb(214, 186, 134), -3);
     discMesh = Fan(
         16, [](int) { return 1.0f; }, "disc",
-        [](int j) { return static_cast<float>(TwoPi * j / 16); });
+        [](int j) { return static_cast<float>(TwoPiDouble * j / 16); });
     for (int k = 0; k < 4; ++k)
         jagMesh[k] = JaggedDisc(k);
 }
@@ -276,13 +276,13 @@ void BattleFx::AddPocks(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier) {
     if (!pockMesh) {
         pockMesh = Fan(
             8, [](int) { return 1.0f; }, "pock",
-            [](int k) { return static_cast<float>(TwoPi * k / 8); });
+            [](int k) { return static_cast<float>(TwoPiDouble * k / 8); });
     }
     const Quat facing = glm::inverse(model.Rotation()) * FromToRotation({0, 0, 1}, n);
     const int count = static_cast<int>(3 * Hr(b.t0 * 3.1, b.tgt)) + 2;
     const double seed = b.t0 * 1.7 + b.tgt;
     for (int i = 0; i < count; ++i) {
-        const double angle = TwoPi * Hr(seed, 7 * i + 1);
+        const double angle = TwoPiDouble * Hr(seed, 7 * i + 1);
         const double radius = 0.55 * std::sqrt(Hr(seed, 7 * i + 2));
         const float size = static_cast<float>(0.03 + 0.05 * Hr(seed, 7 * i + 3));
         const Vec3 centre = surface->hit.point + Lift * n +

@@ -2,20 +2,13 @@
 // short trail of smoke; chain shot as two balls spinning on their bar, grape as a spreading cloud
 // of pellets. Sizes and brightness follow the shot's weight and what is left of its speed.
 #include "battle/film/battle_fx.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Korvane::Battle::Director {
-namespace {
-
-constexpr double Tau = 6.2832;
-
-double Clamp01(double x) {
-    return std::clamp(x, 0.0, 1.0);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Vec3d BattleFx::Pt(const DBall& b, double u, Vec3d start, Vec3d end, double arcH) {
     double x, y, h;

@@ -4,6 +4,7 @@
 // it was. The sprites are functions of the seconds since the strike; the sprays are thrown once.
 #include "battle/film/battle_fx.h"
 
+#include "core/maths.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@
 
 namespace Korvane::Battle::Director {
 namespace {
-
-constexpr double Deg = std::numbers::pi / 180;
-constexpr double Pi = std::numbers::pi;
 
 bool Has(const std::string& s, std::string_view word) {
     return s.find(word) != std::string::npos;
@@ -27,9 +25,9 @@ double BattleFx::ImpactSpeed(const DBall& b) {
 }
 
 double BattleFx::PenMargin(const DBall& b, double cosI) {
-    const double mass = Pi / 6 * 7200 * b.diam * b.diam * b.diam;
+    const double mass = PiDouble / 6 * 7200 * b.diam * b.diam * b.diam;
     const double v = ImpactSpeed(b);
-    const double area = Pi * b.diam * b.diam / 4;
+    const double area = PiDouble * b.diam * b.diam / 4;
     const double plank = b.thick > 0 ? b.thick / 100 : 0.25;
     const double path = std::max(0.02, plank / std::max(0.25, cosI));
     return 0.5 * mass * v * v / (area * 1.1e8) / path;
@@ -116,7 +114,7 @@ void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double u
                 const double u = std::clamp(1.7 - 0.3 * (margin - 1), 0.7, 1.7);
                 const double speed =
                     std::clamp(7 * std::sqrt(std::max(0.2, margin)) + 6, 7.0, 22.0);
-                const double cone = (22 + 22 * (1 - cosI)) * Deg;
+                const double cone = (22 + 22 * (1 - cosI)) * DegToRadDouble;
                 const double w = 0.8 + 0.5 * calK;
                 Burst(bi, 4, e, D, 0, CountK(16 * u, calC, 6, 40), cone, speed, 0.3 * w, 1.4 * w,
                       true, 0, 0);
@@ -138,8 +136,8 @@ void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double u
                 b.chipsDone = true;
                 Burst(bi, 3, e, D - 2 * r * N, 2,
                       CountK(30 * (0.6 + 0.8 * (1 - cosI)), std::sqrt(calC), 14, 56),
-                      (20 + 30 * cosI) * Deg, 10 + 28 * (1 - 0.5 * cosI), 0.1, 0.3, false, 0.35,
-                      0.95);
+                      (20 + 30 * cosI) * DegToRadDouble, 10 + 28 * (1 - 0.5 * cosI), 0.1, 0.3,
+                      false, 0.35, 0.95);
                 SpawnChips(b, bi, 1, e, D, false);
             }
         }
@@ -269,13 +267,13 @@ void BattleFx::RigCut(const DBall& b, int bi, Vec3d e, bool spar) {
     const std::string p = ToLower(b.part);
     if (!spar || Has(p, "sail") || Has(p, "lateen") || p == "jib")
         Burst(bi, 6, e, axis, 3,
-              CountK(chain ? 16 : 4, std::sqrt(k), chain ? 8 : 2, chain ? 26 : 8), 70 * Deg,
-              chain ? 7 : 4, 0.25, chain ? 0.9 : 0.5, false, 0, 0);
-    Burst(bi, 7, e, axis, 4, chain ? CountK(6, std::sqrt(k), 3, 10) : 1, 60 * Deg, 5, 0.4, 1.2,
-          false, 0, 0);
+              CountK(chain ? 16 : 4, std::sqrt(k), chain ? 8 : 2, chain ? 26 : 8),
+              70 * DegToRadDouble, chain ? 7 : 4, 0.25, chain ? 0.9 : 0.5, false, 0, 0);
+    Burst(bi, 7, e, axis, 4, chain ? CountK(6, std::sqrt(k), 3, 10) : 1, 60 * DegToRadDouble, 5,
+          0.4, 1.2, false, 0, 0);
     if (spar)
-        Burst(bi, 8, e, axis, 0, CountK(chain ? 10 : 7, k, 4, 18), 45 * Deg, 9, 0.3, 1.3, false, 0,
-              0);
+        Burst(bi, 8, e, axis, 0, CountK(chain ? 10 : 7, k, 4, 18), 45 * DegToRadDouble, 9, 0.3, 1.3,
+              false, 0, 0);
 }
 
 }  // namespace Korvane::Battle::Director

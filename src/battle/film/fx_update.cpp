@@ -1,6 +1,7 @@
 // One frame of every battle effect at the battle's time t.
 #include "battle/film/battle_fx.h"
 
+#include "core/maths.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
@@ -11,7 +12,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Deg = std::numbers::pi / 180;
 constexpr double SinkDepth = 26;
 constexpr double SinkS = 32;
 
@@ -114,10 +114,11 @@ void BattleFx::Update(double t, double pixelHeight) {
         camR = eye.Right();
         camU = eye.Up();
         camF = eye.Forward();
-        scale = static_cast<float>(pixelHeight / (2 * std::tan(cam->fieldOfView * Deg / 2)));
+        scale =
+            static_cast<float>(pixelHeight / (2 * std::tan(cam->fieldOfView * DegToRadDouble / 2)));
     }
     scale = std::max(scale, 1e-3f);
-    const double blowsTo = (rec->windFrom + 180) * Deg;
+    const double blowsTo = (rec->windFrom + 180) * DegToRadDouble;
     windToX = std::sin(blowsTo);
     windToZ = -std::cos(blowsTo);
     windStr = rec->wind;
@@ -128,8 +129,8 @@ void BattleFx::Update(double t, double pixelHeight) {
     for (int i = 0; i < static_cast<int>(ships.size()); ++i) {
         ProfileOf(ships[i]);
         pose[i] = PoseOrZero(*rec, ships[i].id, t);
-        hdgSin[i] = std::sin(pose[i].hdg * Deg);
-        hdgCos[i] = std::cos(pose[i].hdg * Deg);
+        hdgSin[i] = std::sin(pose[i].hdg * DegToRadDouble);
+        hdgCos[i] = std::cos(pose[i].hdg * DegToRadDouble);
         const double lostAt = rec->LostTime(ships[i].id);
         const bool lost = lostAt >= 0 && t >= lostAt;
         const double e = lost ? std::clamp((t - lostAt) / SinkS, 0.0, 1.0) : 0;

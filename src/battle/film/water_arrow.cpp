@@ -1,5 +1,6 @@
 #include "battle/film/water_arrow.h"
 
+#include "core/maths.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr float ArrowZ = 9;  // a metre over the sea, which lies at z = 10
 constexpr int RingSegments = 28;
 constexpr int DiscSegments = 12;
-constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
 struct Writer {
     MeshData& out;
@@ -84,7 +84,7 @@ void BattleWaterArrow::Build(MeshData& out, float x, float y, float hdgDeg, floa
         out.AddTriangle(centre, centre + i, centre + i + 1);
 
     if (hdgDeg < 0) return;
-    const float h = hdgDeg * std::numbers::pi_v<float> / 180;
+    const float h = hdgDeg * Pi / 180;
     const float shaft = 0.13f * size, base = 1.75f * size;
     const uint32_t a = w.Along(h, 0, -shaft, 0.3f * alpha);
     const uint32_t b = w.Along(h, 0, shaft, 0.3f * alpha);

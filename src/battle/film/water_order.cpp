@@ -2,6 +2,7 @@
 #include "battle/film/battle_film.h"
 #include "battle/film/film_camera.h"
 #include "battle/film/water_arrow.h"
+#include "core/maths.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr float SeaZ = BattleFilm::SeaZ;
 constexpr float FarthestPickM = 9000;
 constexpr float IntoWindDeg = 45;
-
-float SmoothStep(float x) {
-    x = Clamp01(x);
-    return x * x * (3 - 2 * x);
-}
 
 }  // namespace
 
@@ -124,7 +120,7 @@ void FilmCamera::ShowArrow(double realNow) {
         x = ordX, y = ordY, hdg = ordHdg, alpha = 1;
     } else if (sinceSent < OrderFadeS) {
         x = ordFX, y = ordFY, hdg = ordFH;
-        alpha = 1 - SmoothStep(static_cast<float>(sinceSent / OrderFadeS));
+        alpha = 1 - Smooth01(static_cast<float>(sinceSent / OrderFadeS));
     } else {
         // The order the fleet sails by, as the recording reports it, pulsing slowly.
         const BattleRecording& rec = *film.Rec();

@@ -75,7 +75,11 @@ std::string BattleHost::NextSegment() {
     Diag(run, diagnostics);
 
     LetFugitivesLeave(run);
-    over = OneSideIsOut(run) || run.turn >= setup.turnLimit;
+    const bool timeIsUp = run.turn >= setup.turnLimit;
+    // A chase that time cuts short ends as if the player had called it off: he was offered that
+    // end all along, and holding on for a catch must not turn it into a draw.
+    if (timeIsUp && !OneSideIsOut(run) && CanStop()) LetEnemyGo();
+    over = OneSideIsOut(run) || timeIsUp;
     if (over) {
         FlushFlight(run);
         writer.AddFrame(run.time + run.tuning.Step);

@@ -26,6 +26,8 @@ public:
     std::string NextSegment();
     // The same turn as the human of the enemy's side sees it, in a battle that has one.
     const std::string& FoeSegment() const { return foeSegment; }
+    // Over when one side is out, or when the turns run out; a chase that they cut short lets the
+    // enemy go, as the stop order would have.
     bool Over() const { return over; }
 
     // The enemy is running, and the player may let him go.

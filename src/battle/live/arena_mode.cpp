@@ -57,42 +57,42 @@ const std::array<Card, 6> Cards{{
 
 void Enter() {
     Active = true;
-    arena.st = St::Select;
-    arena.msg.clear();
+    I.st = St::Select;
+    I.msg.clear();
 }
 
 void Leave() {
     Active = false;
-    arena.msg.clear();
-    arena.st = St::Select;
+    I.msg.clear();
+    I.st = St::Select;
     arenaOk = false;
     if (Disconnect) Disconnect();
 }
 
 void Launch(int sid) {
-    arena.sel = sid;
-    arena.res.reset();
-    arena.kept.reset();
-    arena.failText.clear();
-    arena.msg.clear();
-    arena.launchT = BattleLive::Seconds();
-    arena.st = St::Launch;
+    I.sel = sid;
+    I.res.reset();
+    I.kept.reset();
+    I.failText.clear();
+    I.msg.clear();
+    I.launchT = BattleLive::Seconds();
+    I.st = St::Launch;
     if (!Connected || !Connect) {
-        arena.msg = "No connection object.";
-        arena.st = St::Select;
+        I.msg = "No connection object.";
+        I.st = St::Select;
         return;
     }
     if (!Connected()) Connect();
 }
 
 void ChooseAnother() {
-    arena.msg.clear();
-    arena.st = St::Select;
-    arena.page = arena.sel - 1;
+    I.msg.clear();
+    I.st = St::Select;
+    I.page = I.sel - 1;
 }
 
 void DebriefButton(int index) {
-    if (index == 0) return Launch(arena.sel);
+    if (index == 0) return Launch(I.sel);
     if (index == 1) return ChooseAnother();
     Leave();
 }
@@ -102,41 +102,41 @@ void DebriefButton(int index) {
 // were closed while no one heard are closed again.
 void ComeBack(double now) {
     if (!Connected()) {
-        arena.away = true;
-        if (!(Connecting && Connecting()) && now - arena.triedAt > ReconnectAfterS && Connect) {
-            arena.triedAt = now;
+        I.away = true;
+        if (!(Connecting && Connecting()) && now - I.triedAt > ReconnectAfterS && Connect) {
+            I.triedAt = now;
             Connect();
         }
         return;
     }
-    if (!arena.away || !arenaOk) return;
-    arena.away = false;
+    if (!I.away || !arenaOk) return;
+    I.away = false;
     BattleLive& session = *BattleLive::I;
     const int held = static_cast<int>(session.arrive.size());
     std::erase_if(session.actDone, [held](int turn) { return turn >= held; });
-    Send(Wire::Write(Wire::ArenaBack{arena.kept->battle, arena.kept->key, held}));
+    Send(Wire::Write(Wire::ArenaBack{I.kept->battle, I.kept->key, held}));
 }
 
 void Update(double now) {
     if (!Active) return;
     if (Connected && !Connected()) arenaOk = false;
-    if (arena.st == St::Battle && arena.kept && BattleLive::IsArena() && Connected && Send) {
+    if (I.st == St::Battle && I.kept && BattleLive::IsArena() && Connected && Send) {
         return ComeBack(now);
     }
-    if (arena.st != St::Launch || !Connected) return;
-    const double t = now - arena.launchT;
+    if (I.st != St::Launch || !Connected) return;
+    const double t = now - I.launchT;
     if (Connected() && (arenaOk || t > OkGraceS)) {
-        if (BattleLive::BeginArena(Send, arena.sel, OnBattleClosed)) {
-            arena.st = St::Battle;
+        if (BattleLive::BeginArena(Send, I.sel, OnBattleClosed)) {
+            I.st = St::Battle;
         } else {
-            arena.msg = "Another battle is still open.";
-            arena.st = St::Select;
+            I.msg = "Another battle is still open.";
+            I.st = St::Select;
         }
         return;
     }
     if (t > UnreachableS) {
-        arena.msg = "The battle server is not reachable. Please try again.";
-        arena.st = St::Select;
+        I.msg = "The battle server is not reachable. Please try again.";
+        I.st = St::Select;
     } else if (!Connected() && !(Connecting && Connecting()) && t > ReconnectAfterS && Connect) {
         Connect();
     }
@@ -149,8 +149,8 @@ std::string Reason(std::string_view code) {
     if (code == Wire::ArenaError::Off) return "The arena is closed on this server right now.";
     if (code == Wire::ArenaError::Busy) return "Finish your current battle first.";
     if (code == Wire::ArenaError::BadScenario) {
-        return arena.sel == Drill ? "The Fleet Maneuvers drill is not available on this server yet."
-                                  : "Unknown scenario.";
+        return I.sel == Drill ? "The Fleet Maneuvers drill is not available on this server yet."
+                              : "Unknown scenario.";
     }
     return Format("The battle could not start ({0}).", code);
 }
@@ -162,13 +162,13 @@ void OnMsg(std::string_view m) {
         const auto error = Wire::Read<Wire::ArenaError>(m);
         const std::string why = Reason(error ? error->code : std::string());
         if (BattleLive::IsArena()) return BattleLive::AbortArena(why);
-        arena.msg = why;
-        if (arena.st == St::Launch) arena.st = St::Select;
+        I.msg = why;
+        if (I.st == St::Launch) I.st = St::Select;
     } else if (m.starts_with("arena_kept|")) {
-        arena.kept = Wire::Read<Wire::ArenaKept>(m);
+        I.kept = Wire::Read<Wire::ArenaKept>(m);
     } else if (m.starts_with("arena_result|")) {
         try {
-            arena.res = Wire::ArenaResult::Parse(m.substr(m.find('|') + 1)).debrief;
+            I.res = Wire::ArenaResult::Parse(m.substr(m.find('|') + 1)).debrief;
         } catch (const ParseError& error) {
             Log::Warn("arena_result: {0}", error.what());
         }
@@ -176,14 +176,14 @@ void OnMsg(std::string_view m) {
 }
 
 void OnBattleClosed() {
-    arena.kept.reset();
-    arena.away = false;
-    if (arena.res) {
-        arena.failText.clear();
+    I.kept.reset();
+    I.away = false;
+    if (I.res) {
+        I.failText.clear();
     } else {
-        arena.failText = BattleLive::LastFail.empty() ? "Battle abandoned" : BattleLive::LastFail;
+        I.failText = BattleLive::LastFail.empty() ? "Battle abandoned" : BattleLive::LastFail;
     }
-    arena.st = St::Debrief;
+    I.st = St::Debrief;
 }
 
 std::string I0(double value) {

@@ -39,7 +39,8 @@ struct State {
     bool away = false;  // the connection dropped during the battle
     double triedAt = -1;
 };
-inline State arena;
+// The mode's one instance, for the whole run.
+inline State I;
 
 inline bool arenaOk = false;
 inline bool GlassStyle = true;

@@ -99,8 +99,8 @@ void DrawCardG(const Rect& r, int i) {
             Anchor::UpperLeft, lines[k].bold, true);
         y += heights[k] * scale;
     }
-    const bool launching = arena.st == St::Launch;
-    const std::string label = launching && arena.sel == i + 1 ? "Connecting..." : "Launch Battle";
+    const bool launching = I.st == St::Launch;
+    const std::string label = launching && I.sel == i + 1 ? "Connecting..." : "Launch Battle";
     if (PillBtn({r.x + 12 * dp, by, width, Bh()}, label, 16 * dp, !launching, FillGreen)) {
         Launch(i + 1);
     }
@@ -114,10 +114,10 @@ void DrawSelectG() {
     if (y0 < 0) return;
     const float fy = H() - 12 * dp - Bh();
     float cb = fy - 10 * dp;
-    std::string message = arena.msg;
+    std::string message = I.msg;
     Color tone = Amber;
-    if (message.empty() && arena.st == St::Launch) {
-        message = Format("Connecting to the battle server... ({0})", Cards[arena.sel - 1].name);
+    if (message.empty() && I.st == St::Launch) {
+        message = Format("Connecting to the battle server... ({0})", Cards[I.sel - 1].name);
         tone = Ice;
     }
     if (!message.empty()) {
@@ -126,23 +126,22 @@ void DrawSelectG() {
             Anchor::MiddleCenter, false);
     }
     const int n = Portrait() ? 1 : (W() - 24 * dp - 20 * dp) / 3 >= 240 * dp ? 3 : 2;
-    arena.page = Clamp(arena.page, 0, CardCount - 1) / n * n;
+    I.page = Clamp(I.page, 0, CardCount - 1) / n * n;
     const float cw = (W() - 24 * dp - 10 * dp * (n - 1)) / n;
-    for (int k = 0; k < n && arena.page + k < CardCount; ++k) {
-        DrawCardG({12 * dp + (cw + 10 * dp) * k, y0, cw, Max(60 * dp, cb - y0)}, arena.page + k);
+    for (int k = 0; k < n && I.page + k < CardCount; ++k) {
+        DrawCardG({12 * dp + (cw + 10 * dp) * k, y0, cw, Max(60 * dp, cb - y0)}, I.page + k);
     }
     const float pw = Min(W() - 24 * dp, 640 * dp);
     const float x0 = (W() - pw) / 2;
     const float bw = (pw - 110 * dp) / 2;
-    if (PillBtn({x0, fy, bw, Bh()}, "‹ Previous", 15 * dp, arena.page > 0)) {
-        arena.page = Max(0, arena.page - n);
+    if (PillBtn({x0, fy, bw, Bh()}, "‹ Previous", 15 * dp, I.page > 0)) {
+        I.page = Max(0, I.page - n);
     }
     Txt({x0 + bw + 10 * dp, fy, 90 * dp, Bh()},
-        Format("{0} / {1}", arena.page / n + 1, (CardCount + n - 1) / n), 15 * dp, Ice,
+        Format("{0} / {1}", I.page / n + 1, (CardCount + n - 1) / n), 15 * dp, Ice,
         Anchor::MiddleCenter, true);
-    if (PillBtn({x0 + bw + 110 * dp, fy, bw, Bh()}, "Next ›", 15 * dp,
-                arena.page + n < CardCount)) {
-        arena.page = Min(CardCount - 1, arena.page + n);
+    if (PillBtn({x0 + bw + 110 * dp, fy, bw, Bh()}, "Next ›", 15 * dp, I.page + n < CardCount)) {
+        I.page = Min(CardCount - 1, I.page + n);
     }
 }
 
@@ -152,8 +151,8 @@ void DrawDebriefG() {
     const float cw = W() - 28 * dp;
     const float gap = 8 * dp;
     const bool portrait = Portrait();
-    const auto& res = arena.res;
-    const bool drill = arena.sel == Drill;
+    const auto& res = I.res;
+    const bool drill = I.sel == Drill;
     const bool done = res && res->accomplished;
     const std::string title = !res    ? "BATTLE NOT FINISHED"
                               : drill ? (done ? "DRILL COMPLETE" : "SQUADRON LOST")
@@ -161,8 +160,8 @@ void DrawDebriefG() {
     const Color tone = !res ? Amber : done ? OkGreen : NoRed;
     Txt({m, m, cw, 38 * dp}, title, 30 * dp, tone, Anchor::MiddleCenter, true);
     const std::string name =
-        res ? res->name : std::string(Cards[Clamp(arena.sel, 1, CardCount) - 1].name);
-    Txt({m, m + 40 * dp, cw, 24 * dp}, Format("Scenario {0}: {1}", arena.sel, name), 15 * dp, Ice,
+        res ? res->name : std::string(Cards[Clamp(I.sel, 1, CardCount) - 1].name);
+    Txt({m, m + 40 * dp, cw, 24 * dp}, Format("Scenario {0}: {1}", I.sel, name), 15 * dp, Ice,
         Anchor::MiddleCenter, false);
     const float hy = m + 66 * dp;
     Hair({m, hy, cw, 1}, hy);
@@ -225,7 +224,7 @@ void DrawDebriefG() {
     } else {
         GlassUi::Card({m, y1, cw, room}, 0.88f);
         const std::string why =
-            (arena.failText.empty() ? "The battle ended without a result." : arena.failText) +
+            (I.failText.empty() ? "The battle ended without a result." : I.failText) +
             "\n\nYou can replay the scenario or choose another one.";
         Txt({ix, e, iw, y1 + room - 12 * dp - e}, why, 15 * dp, Ice, Anchor::UpperLeft, false,
             true);
@@ -250,7 +249,7 @@ void Draw() {
     if (Gui::Repainting()) Gui::Fill({0, 0, W(), H()}, Ground);
     if (!GlassStyle) {
         DrawPlain();
-    } else if (arena.st == St::Debrief) {
+    } else if (I.st == St::Debrief) {
         DrawDebriefG();
     } else {
         DrawSelectG();

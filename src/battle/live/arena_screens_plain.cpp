@@ -88,9 +88,8 @@ void DrawCard(const Rect& r, int i) {
     y = Para(r.x + a, y, r.width - 2 * a, yMax, "", c.situation, Text(13), Small);
     Para(r.x + a, y, r.width - 2 * a, yMax, "Objective: ", c.objective, Text(14),
          {1, 0.86f, 0.45f, 1});
-    const bool launching = arena.st == St::Launch;
-    const std::string label =
-        launching && arena.sel == i + 1 ? "Connecting..." : "[ Launch Battle ]";
+    const bool launching = I.st == St::Launch;
+    const std::string label = launching && I.sel == i + 1 ? "Connecting..." : "[ Launch Battle ]";
     if (Btn({r.x + a, r.y + r.height - Dp48() - 8 * u, r.width - 2 * a, Dp48()}, label,
             {0.2f, 0.52f, 0.3f, 1}, !launching)) {
         Launch(i + 1);
@@ -119,10 +118,10 @@ void DrawSelect() {
         return Leave();
     }
     const float y = subTop + 26 * u;
-    std::string message = arena.msg;
+    std::string message = I.msg;
     Color tone{1, 0.75f, 0.45f, 1};
-    if (message.empty() && arena.st == St::Launch) {
-        message = Format("Connecting to the battle server... ({0})", Cards[arena.sel - 1].name);
+    if (message.empty() && I.st == St::Launch) {
+        message = Format("Connecting to the battle server... ({0})", Cards[I.sel - 1].name);
         tone = Small;
     }
     float l = H() - m;
@@ -143,22 +142,21 @@ void DrawSelect() {
         }
         return;
     }
-    arena.page = Clamp(arena.page, 0, CardCount - 1);
+    I.page = Clamp(I.page, 0, CardCount - 1);
     const float ch = l - y - Dp48() - m;
-    DrawCard({m, y, W() - 2 * m, ch}, arena.page);
+    DrawCard({m, y, W() - 2 * m, ch}, I.page);
     const float below = y + ch;
     const float bw = (W() - 3 * m) / 2;
     const Color pager{0.22f, 0.28f, 0.38f, 1};
-    if (Btn({m, below + m, bw, Dp48()}, "‹ Previous", pager, arena.page > 0)) --arena.page;
-    if (Btn({2 * m + bw, below + m, bw, Dp48()}, "Next ›", pager, arena.page < CardCount - 1))
-        ++arena.page;
+    if (Btn({m, below + m, bw, Dp48()}, "‹ Previous", pager, I.page > 0)) --I.page;
+    if (Btn({2 * m + bw, below + m, bw, Dp48()}, "Next ›", pager, I.page < CardCount - 1)) ++I.page;
 }
 
 void DrawDebrief() {
     const float u = U();
     const float m = 14 * u;
     const bool portrait = Portrait();
-    const auto& res = arena.res;
+    const auto& res = I.res;
     const bool done = res && res->accomplished;
     const std::string title = !res   ? "BATTLE NOT FINISHED"
                               : done ? "MISSION ACCOMPLISHED"
@@ -168,8 +166,8 @@ void DrawDebrief() {
                               : Color{1, 0.45f, 0.4f, 1};
     Gui::Label({m, m, W() - 2 * m, 44 * u}, title, Title(), tone);
     const std::string name =
-        res ? res->name : std::string(Cards[Clamp(arena.sel, 1, CardCount) - 1].name);
-    Gui::Label({m, m + 46 * u, W() - 2 * m, 26 * u}, Format("Scenario {0}: {1}", arena.sel, name),
+        res ? res->name : std::string(Cards[Clamp(I.sel, 1, CardCount) - 1].name);
+    Gui::Label({m, m + 46 * u, W() - 2 * m, 26 * u}, Format("Scenario {0}: {1}", I.sel, name),
                Heading(Anchor::UpperCenter), Colors::White);
     const float b = H() - m - (portrait ? 3 * Dp48() + 16 * u : Dp48());
     const Rect box{m, m + 78 * u, W() - 2 * m, b - m - (m + 78 * u)};
@@ -210,8 +208,7 @@ void DrawDebrief() {
             Para(x + half + 12 * u, y, half, yMax, "", blocks[3], Text(14), Body);
         }
     } else {
-        Para(x, y, w, yMax,
-             arena.failText.empty() ? "The battle ended without a result." : arena.failText,
+        Para(x, y, w, yMax, I.failText.empty() ? "The battle ended without a result." : I.failText,
              "\n\nYou can replay the scenario or choose another one.", Text(14), Body);
     }
     const std::string labels[]{"[ Replay Scenario ]", "[ Choose Another Scenario ]",
@@ -234,7 +231,7 @@ float Dp48() {
 }
 
 void DrawPlain() {
-    if (arena.st == St::Debrief) {
+    if (I.st == St::Debrief) {
         DrawDebrief();
     } else {
         DrawSelect();

@@ -52,6 +52,52 @@ BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft
     return place;
 }
 
+std::optional<BattleCompass3D::Laid> BattleCompass3D::LayAt(const Camera& cam, float H,
+                                                            const Place& place) {
+    const Ray ray = cam.ScreenRay({place.anchor.x, H - place.anchor.y});
+    if (ray.direction.z < 0.02f) return std::nullopt;
+    const float t = (SeaZ - ray.origin.z) / ray.direction.z;
+    if (t <= 0 || t > MaxRayT) return std::nullopt;
+    Laid laid;
+    laid.hit = ray.At(t);
+    laid.hit.z = SeaZ;
+    const float depth = Dot(laid.hit - cam.Object().Position(), cam.Object().Forward());
+    const float focal = (H / 2) / std::tan(cam.fieldOfView * DegToRadF / 2);
+    if (depth <= 1 || focal <= 1) return std::nullopt;
+    laid.R = place.d * depth / focal;
+    return laid;
+}
+
+std::optional<BattleCompass3D::Laid> BattleCompass3D::Lay(const Camera& cam, float H, Place& place,
+                                                          float left, float floor) {
+    // Half a letter's glyph with a little room, in units; its box of 48u is mostly empty.
+    constexpr float LetterHalfW = 10;
+    constexpr float LetterHalfH = 11;
+    constexpr int Tries = 3;
+    std::optional<Laid> laid;
+    for (int attempt = 0;; ++attempt) {
+        laid = LayAt(cam, H, place);
+        if (!laid) return std::nullopt;
+        float leftmost = place.anchor.x;
+        float lowest = place.anchor.y;
+        const auto reach = [&](float bearing, float r, float halfW, float halfH) {
+            const Vec3 p = cam.WorldToScreen(Pt(laid->hit, bearing, r));
+            if (p.z <= 0.05f) return;
+            leftmost = std::min(leftmost, p.x - halfW);
+            lowest = std::max(lowest, H - p.y + halfH);
+        };
+        for (int i = 0; i < 16; ++i)
+            reach(static_cast<float>(i) * 22.5f, laid->R, 0, 0);
+        for (int i = 0; i < 4; ++i)
+            reach(static_cast<float>(i) * 90, 1.2f * laid->R, LetterHalfW * place.u,
+                  LetterHalfH * place.u);
+        const Vec2 shift{std::max(0.0f, left + 4 - leftmost), std::min(0.0f, floor - 4 - lowest)};
+        if ((std::abs(shift.x) < 0.5f && std::abs(shift.y) < 0.5f) || attempt == Tries) break;
+        place.anchor += shift;
+    }
+    return laid;
+}
+
 Vec3 BattleCompass3D::Pt(Vec3 centre, float bearingDeg, float r) {
     const Vec2 d = Bearing(bearingDeg);
     return {centre.x + d.x * r, centre.y + d.y * r, SeaZ};
@@ -129,19 +175,14 @@ void BattleCompass3D::Draw() {
     W = static_cast<float>(Screen::Width());
     H = static_cast<float>(Screen::Height());
 
-    const Place place = PlaceOn(W, H, Screen::SafeArea().x, ControlsTop ? ControlsTop() : 0);
-    const Ray ray = cam->ScreenRay({place.anchor.x, H - place.anchor.y});
-    if (ray.direction.z < 0.02f) return;
-    const float t = (SeaZ - ray.origin.z) / ray.direction.z;
-    if (t <= 0 || t > MaxRayT) return;
-    hit = ray.At(t);
-    hit.z = SeaZ;
-
-    const Vec3 eye = cam->Object().Position();
-    const float depth = Dot(hit - eye, cam->Object().Forward());
-    const float focal = (H / 2) / std::tan(cam->fieldOfView * DegToRadF / 2);
-    if (depth <= 1 || focal <= 1) return;
-    const float R = place.d * depth / focal;
+    const float safeLeft = std::max(0.0f, Screen::SafeArea().x);
+    const float controlsTop = ControlsTop ? ControlsTop() : 0;
+    Place place = PlaceOn(W, H, safeLeft, controlsTop);
+    const std::optional<Laid> laid =
+        Lay(*cam, H, place, safeLeft, controlsTop > 0 ? controlsTop : H);
+    if (!laid) return;
+    hit = laid->hit;
+    const float R = laid->R;
 
     const float w = static_cast<float>(rec->windFrom);
     const Vec2 dir = Bearing(w + 180);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Korvane {
 class Camera;
@@ -46,6 +47,18 @@ public:
     };
     static Place PlaceOn(float W, float H, float safeLeft, float controlsTop = 0);
 
+    // The compass as `cam` shows it on a screen `H` pixels high: its centre on the sea and its
+    // radius there, so that it shows about `place.d` pixels across each way.
+    struct Laid {
+        Vec3 hit{0};
+        float R = 0;
+    };
+    // Lays the compass at `place.anchor`, and moves the anchor as far as it takes to keep the ring
+    // and the letters right of `left` and above `floor` (pixels from the top): seen from low down a
+    // near letter stands well out from the ring. None while the sea is not in sight there.
+    static std::optional<Laid> Lay(const Camera& cam, float H, Place& place, float left,
+                                   float floor);
+
     // The point at `bearingDeg` and `r` from `centre` on the water; bearing 0 is +y, 90 is +x.
     static Vec3 Pt(Vec3 centre, float bearingDeg, float r);
 
@@ -61,6 +74,7 @@ private:
     void OnDestroy() override;
     void Draw();
     bool Pj(Vec3 w, Vec2& s) const;
+    static std::optional<Laid> LayAt(const Camera& cam, float H, const Place& place);
     Vec3 Pt(float bearingDeg, float r) const { return Pt(hit, bearingDeg, r); }
     static Vec3 Pv(Vec3 o, Vec2 d, float along, float side);
     void Tri(Vec3 a, Vec3 b, Vec3 c, const Color& col) const;

@@ -26,11 +26,11 @@ bool Starts(std::string_view m, std::string_view prefix) {
     return m.starts_with(prefix);
 }
 
+// The caller has matched the key. A number that does not read throws ParseError, and the
+// dispatcher reports it.
 template <class Record>
-std::optional<Record> ReadLine(std::string_view m) {
-    std::optional<Record> record = Wire::Read<Record>(m);
-    if (!record) Log::Warn("[BattleLive] a line that does not read: {0}", m.substr(0, 80));
-    return record;
+Record ReadLine(std::string_view m) {
+    return Wire::Read<Record>(m).value();
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ void BattleLive::OnMsg(std::string_view m) {
     if (m.size() <= 4) return;
     if (I) return I->Msg(m);
     if (Starts(m, "brejoin|")) {
-        if (auto line = ReadLine<Wire::BattleRejoin>(m)) Rejoin(*line);
+        Rejoin(ReadLine<Wire::BattleRejoin>(m));
     }
 }
 
@@ -161,9 +161,9 @@ void BattleLive::Msg(std::string_view m) {
     if (Starts(m, "brejoin|")) {
         // While the link holds, the server has nothing to give back.
         if (!linkLost) return;
-        if (auto line = ReadLine<Wire::BattleRejoin>(m)) TakeUpAgain(*line);
+        TakeUpAgain(ReadLine<Wire::BattleRejoin>(m));
     } else if (Starts(m, "bpre|")) {
-        if (auto prep = ReadLine<Wire::BattlePrep>(m)) OnPrep(*prep);
+        OnPrep(ReadLine<Wire::BattlePrep>(m));
     } else if (Starts(m, "bbuy|")) {
         const auto buy = Wire::Read<Wire::BattleBuy>(m);
         if (buy && buy->accepted) {
@@ -190,29 +190,27 @@ void BattleLive::Msg(std::string_view m) {
             Blocked(reason);
         }
     } else if (Starts(m, "bnack|blocked|")) {
-        if (auto refused = ReadLine<Wire::BattleRefused>(m)) Blocked(refused->reason);
+        Blocked(ReadLine<Wire::BattleRefused>(m).reason);
     } else if (Starts(m, "bhello|")) {
         const auto hello = ReadLine<Wire::BattleHello>(m);
-        if (!hello) return;
-        segCount = hello->segments;
-        segSec = hello->segmentS;
-        lead = hello->leadS;
+        segCount = hello.segments;
+        segSec = hello.segmentS;
+        lead = hello.leadS;
         status = contact ? "Playing" : Format("Battle {0}v{0}", n);
         Report(
             Format("device {0} | {1} cores {2} MHz | gpu {3} | ram {4} MB | screen {5} | "
                    "OpenGL ES 3 | {6} ships, {7} bytes",
                    Device::Model(), Device::ProcessorCount(), Device::ProcessorMegahertz(),
                    GpuName ? GpuName() : "-", Device::MemoryMegabytes(),
-                   ScreenSize ? ScreenSize() : "-", hello->ships, hello->bytes));
+                   ScreenSize ? ScreenSize() : "-", hello.ships, hello.bytes));
     } else if (Starts(m, "bseg|")) {
-        if (auto segment = ReadLine<Wire::BattleSegment>(m)) OnSegment(*segment);
+        OnSegment(ReadLine<Wire::BattleSegment>(m));
     } else if (Starts(m, "bres|")) {
         const auto answer = ReadLine<Wire::BattleTurnAnswer>(m);
-        if (!answer) return;
-        rttLast = static_cast<double>(Ticks() - answer->tick) / 1000;
-        procLast = answer->serverMs;
+        rttLast = static_cast<double>(Ticks() - answer.tick) / 1000;
+        procLast = answer.serverMs;
         rtts.push_back(rttLast);
-        Report(Format("act k={0} roundtripMs={1:0} serverProcMs={2:0}", answer->segment, rttLast,
+        Report(Format("act k={0} roundtripMs={1:0} serverProcMs={2:0}", answer.segment, rttLast,
                       procLast));
     } else if (Starts(m, "bnack|")) {
         const auto refused = Wire::Read<Wire::BattleRefused>(m);
@@ -237,13 +235,17 @@ void BattleLive::OnPrep(const Wire::BattlePrep& prep) {
         preTotal = prep.total;
         preEnd = preAt + std::max(0.0, prep.left);
     }
-    sidesA = ParseFleets(prep.ours);
-    sidesB = ParseFleets(prep.theirs);
+    // A preparation that lists no sides keeps those of an earlier one.
+    if (prep.ours && prep.theirs) {
+        sidesA = ParseFleets(*prep.ours);
+        sidesB = ParseFleets(*prep.theirs);
+    }
     // The world's attack opens a session that knows no foe yet.
     if (foeName.empty() && !sidesB.empty()) foeName = sidesB.front().name;
-    BattleFilm::PirateFoe = std::ranges::any_of(prep.theirs, [](const Wire::SideFleet& fleet) {
-        return fleet.kind == Wire::SideFleet::Pirate;
-    });
+    BattleFilm::PirateFoe =
+        prep.theirs && std::ranges::any_of(*prep.theirs, [](const Wire::SideFleet& fleet) {
+            return fleet.kind == Wire::SideFleet::Pirate;
+        });
 }
 
 void BattleLive::OnSegment(const Wire::BattleSegment& segment) {

@@ -90,9 +90,13 @@ public:
     static void SetUiState(int state);
     // Whether a point with y running up lies on a control drawn in the last pass.
     static bool HitUi(Vec2 point);
-    // The top of the "Stop Pursuit" button in the last pass, in pixels from the top; 0 when it
-    // was not shown. The wind compass keeps above it.
-    static inline float pursuitTop = 0;
+    // The top of the controls along the bottom at the left in the last pass ("Retreat", or "Stop
+    // Pursuit" over it), in pixels from the top; 0 when none was shown. The wind compass keeps
+    // above them.
+    static inline float controlsTop = 0;
+    // The columns of overlay and camera buttons at the top in the last pass; empty when they were
+    // not shown. The session's result banner keeps clear of them.
+    static inline std::array<Rect, 2> modeColumns{};
     // The drill's bar stands in for the order panel.
     static bool DrillMode();
 
@@ -257,6 +261,9 @@ private:
     void DrawFocus(const Camera& camera, float u);
     static void Brackets(Vec2 centre, float r, float w, const Color& colour);
     static void DrawSurrenderedTag(Vec2 anchor, float s);
+    // A ship's box of bars or figures, or a fleet's badge, that would lie under a button is left
+    // out: neither could be read.
+    static bool UnderControls(const Rect& box);
     void DrawBars(Vec2 anchor, float s, const RecShip& ship, const RecPose& pose);
     void DrawNumbers(Vec2 anchor, float s, const RecShip& ship, const RecPose& pose);
     void DrawShipMode(const Camera& camera, float u, const RecShip& ship, const RecPose& pose,

@@ -145,7 +145,7 @@ void ConnectSession() {
     // alone; the compass hides with the HUD.
     ::Korvane::BattleOverlay::CamMode.Connect([] { return BattleOverlay::CamMode(); });
     BattleCompass3D::HudShown = [] { return BattleOverlay::UiState() != 2; };
-    BattleCompass3D::ControlsTop = [] { return BattleOverlay::pursuitTop; };
+    BattleCompass3D::ControlsTop = [] { return BattleOverlay::controlsTop; };
     FilmCamera::Link.camMode = [] { return BattleOverlay::CamMode(); };
     FilmCamera::Link.hitUi = [](Vec2 point) { return BattleOverlay::HitUi(point); };
     FilmCamera::Link.ordersOn = [] { return BattleOverlay::OrdersOn; };

@@ -163,6 +163,7 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
     const float flagsW = std::min(pw - 128 * u - 6 * u, 240 * u);
     if (openDd < 0) {
         Hit(retreat);
+        controlsTop = retreat.y;
         const bool retreating = RetreatNow(own, set);
         if (Btn(retreat, "Retreat", alpha, u, 17, retreating) && !locked)
             SendDoc(Stance, retreating ? Defensive : Retreat);

@@ -23,7 +23,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double DegToRad = std::numbers::pi / 180;
 constexpr std::array<std::string_view, 8> Pts8{"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 constexpr std::array Speeds{1.0, 3.0, 10.0};
 constexpr std::array<std::string_view, 3> SpeedNames{"x1", "x3", "x10"};
@@ -157,10 +156,10 @@ float BattleOverlay::WindArrowDeg() const {
         }
     }
     f = f / Length(f);
-    const double w = ((rec ? rec->windFrom : BattleLive::PlayWindFrom()) + 180) * DegToRad;
+    const double w = ((rec ? rec->windFrom : BattleLive::PlayWindFrom()) + 180) * DegToRadDouble;
     return static_cast<float>(
         std::atan2(f.y * std::sin(w) - f.x * std::cos(w), f.x * std::sin(w) + f.y * std::cos(w)) /
-        DegToRad);
+        DegToRadDouble);
 }
 
 // ---- The drill's bar ----

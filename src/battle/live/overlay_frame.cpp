@@ -124,6 +124,12 @@ void BattleOverlay::SetUiState(int state) {
     Shared::UiState = ((state % 3) + 3) % 3;
 }
 
+// The controls are those of the last pass, as this one draws the ships before its controls.
+bool BattleOverlay::UnderControls(const Rect& box) {
+    return std::ranges::any_of(Shared::hitRects,
+                               [&box](const Rect& control) { return control.Overlaps(box); });
+}
+
 bool BattleOverlay::HitUi(Vec2 point) {
     return Shared::HitUi(point);
 }
@@ -335,7 +341,8 @@ void BattleOverlay::Step() {
 // ---- The GUI pass ----
 
 void BattleOverlay::DrawPass() {
-    pursuitTop = 0;
+    controlsTop = 0;
+    modeColumns = {};
     if (filmGone) return;
     if (film && film != BattleFilm::LiveInstance) {
         // The film has gone without taking the HUD with it.
@@ -401,6 +408,10 @@ void BattleOverlay::TopControls(float u) {
 
     const float ow = std::min(112 * u, 0.38f * BattleOverlay::W());
     float y = ui.Bottom() + 6 * u;
+    const auto columnOf = [](float x, float top, float width, int buttons, float u) {
+        return Rect{x, top, width, static_cast<float>(buttons) * 46 * u - 6 * u};
+    };
+    modeColumns[0] = columnOf(left, y, ow, static_cast<int>(OverlayNames.size()), u);
     for (int i = 0; i < static_cast<int>(OverlayNames.size()); ++i) {
         const Rect r{left, y, ow, 40 * u};
         Hit(r);
@@ -410,6 +421,7 @@ void BattleOverlay::TopControls(float u) {
 
     const float cw = std::min(172 * u, 0.5f * BattleOverlay::W());
     y = top + 28 * a + 6 * u;
+    modeColumns[1] = columnOf(right - cw, y, cw, static_cast<int>(Shared::CamNames.size()), u);
     const bool topView = BattleFilm::TopView && DrillMode();
     for (int i = 0; i < static_cast<int>(Shared::CamNames.size()); ++i) {
         const Rect r{right - cw, y, cw, 40 * u};

@@ -177,6 +177,7 @@ void BattleOverlay::DrawFleetBadges(const Camera& camera) {
                             static_cast<float>(slots - 1) * 3 * dp + (delayText ? 30 * dp : 0),
                         I + 8 * dp + (revealBar ? 5.5f * dp : 0)};
         job.r = PlaceBadge(job.sc, size, badgePlaced, dp, left, right, topInset);
+        if (UnderControls(job.r)) continue;
         const Rect& r = job.r;
         GlassUi::Panel(r, own ? OwnFill : FoeFill, own ? OwnRim : FoeRim, 6 * dp, false);
 

@@ -233,7 +233,7 @@ void BattleOverlay::DrawOrders(float u, float left, float right) {
 bool BattleOverlay::StopPursuit(const Rect& r, float u, const JsonValue* ctl) {
     if (stopSent || CtlNum(ctl, "canStop", 0) <= 0.5) return false;
     Hit(r);
-    pursuitTop = r.y;
+    controlsTop = controlsTop > 0 ? std::min(controlsTop, r.y) : r.y;
     if (Btn(r, "Stop Pursuit — Victory (Enemy Fled)", 1, u, 20, true)) {
         stopSent = true;
         BattleLive::SendStop();

@@ -36,6 +36,7 @@ Vec2 Unit(Vec2 d, Vec2 fallback) {
 void BattleOverlay::DrawBars(Vec2 anchor, float s, const RecShip& ship, const RecPose& pose) {
     const bool surrendered = IsSurrendered(&ship, pose);
     const Rect box{anchor.x - 28 * s, anchor.y - 2 * s - 21.5f * s, 56 * s, 21.5f * s};
+    if (UnderControls(box)) return;
     Gui::Fill(box, {0, 0, 0, surrendered ? 0.35f : 0.5f});
     Gui::Fill({box.x, box.y, box.width, 1.5f * s}, surrendered ? SurrGrey : TeamCol(ship.team));
     if (surrendered) DrawSurrenderedTag({anchor.x, box.y - 2 * s}, s);
@@ -91,6 +92,7 @@ void BattleOverlay::DrawNumbers(Vec2 anchor, float s, const RecShip& ship, const
     const Vec2 size = Gui::TextSize(text, style);
     const Rect box{anchor.x - (size.x + 6 * s) / 2, anchor.y - 2 * s - (size.y + 6 * s),
                    size.x + 6 * s, size.y + 6 * s};
+    if (UnderControls(box)) return;
     Gui::Fill(box, {0, 0, 0, 0.55f});
     Gui::Fill({box.x, box.y, box.width, std::max(1.5f, 1.5f * s)},
               surrendered ? SurrGrey : TeamCol(ship.team));

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/color.h"
+#include "core/rect.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,10 @@ struct FleetRows {
     int more = 0;  // 0, or the k of "+k more fleets"
 };
 FleetRows FitFleets(int fleets, float space, float rowHeight);
+
+// Where the result banner stands on a W x H screen, in u: at 12 % of the height, or lower where it
+// would lie over one of `clear`, the controls that stay at the top.
+Rect ResultBanner(float W, float H, float u, std::span<const Rect> clear);
 
 // The flat look, in session_screens_classic.cpp. Its lengths are in u, the screen's height over
 // 720 between 1 and 3.

@@ -4,6 +4,7 @@
 
 #include "battle/film/battle_film.h"
 #include "battle/live/battle_live.h"
+#include "battle/live/battle_overlay.h"
 #include "core/format.h"
 #include "core/maths.h"
 #include "engine/gui/gui.h"
@@ -225,6 +226,16 @@ void DrawLoadingClassic(BattleLive& s) {
     Gui::Label({0, 0, W(), H()}, text, Style(16, false, Anchor::MiddleCenter, true), Colors::White);
 }
 
+Rect ResultBanner(float W, float H, float u, std::span<const Rect> clear) {
+    const float w = Min(680 * u, W - 32);
+    Rect box{(W - w) / 2, 0.12f * H, w, 96 * u};
+    for (const Rect& control : clear) {
+        if (control.width > 0 && box.Overlaps(control))
+            box.y = Max(box.y, control.Bottom() + 8 * u);
+    }
+    return box;
+}
+
 void DrawOverlay(BattleLive& s) {
     const double t = BattleLive::Seconds();
     const float u = U();
@@ -256,8 +267,7 @@ void DrawOverlay(BattleLive& s) {
     }
     if (BattleLive::EndNoIdle && s.contact && s.ended && s.resDone && s.endHoldOn &&
         !s.resHead.empty()) {
-        const float w = Min(680 * u, W() - 32);
-        const Rect box{(W() - w) / 2, 0.12f * H(), w, 96 * u};
+        const Rect box = ResultBanner(W(), H(), u, BattleOverlay::modeColumns);
         if (Gui::Repainting()) Gui::Fill(box, {0.04f, 0.08f, 0.13f, 0.88f});
         Frame(box, Edge());
         Gui::Label({box.x, box.y + 4 * u, box.width, 44 * u}, s.resHead,

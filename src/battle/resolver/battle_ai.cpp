@@ -112,14 +112,10 @@ bool ShouldHarass(const Situation& s) {
     return RowsAgainstSails(s) && s.speed > 1.4f * s.targetSpeed && s.odds > 0.12f;
 }
 
-bool StandsAlone(const Situation& s) {
-    return s.sim.EnemiesOf(s.target).size() == 1;
-}
-
 // Allies enter out of reach, so only a fleet with nobody left to help runs on from there.
 bool ShouldRun(const Situation& s) {
     return s.odds < 0.5f && s.speed >= 0.95f * s.targetSpeed &&
-           (s.range < OutOfReach || StandsAlone(s));
+           (s.range < OutOfReach || StandsAlone(s.sim, s.fleet));
 }
 
 Order CloseAndBoard(const Situation& s) {

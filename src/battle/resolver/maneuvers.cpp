@@ -119,12 +119,18 @@ Sector DrawBroadside(Rng& rng) {
     return rng.Coin() ? Sector::Starboard : Sector::Port;
 }
 
+bool StandsAlone(const BattleSim& sim, const BFleet& fleet) {
+    return std::ranges::none_of(sim.fleets, [&fleet](const std::shared_ptr<BFleet>& other) {
+        return other.get() != &fleet && other->team == fleet.team && other->Active();
+    });
+}
+
 bool CanDo(const BattleSim& sim, const BFleet& fleet, const BFleet& target, Maneuver maneuver) {
     const Pair& pair = sim.GetPair(fleet.id, target.id);
     switch (maneuver) {
         case Maneuver::GoAstern: return pair.range < FarRange;
-        // Also out of reach: opening on from there is how a fleet breaks away.
-        case Maneuver::Open: return !pair.grappled;
+        case Maneuver::Open:
+            return !pair.grappled && (pair.range < OutOfReach || StandsAlone(sim, fleet));
         case Maneuver::Close: return pair.range > PointBlank;
         default: return true;
     }

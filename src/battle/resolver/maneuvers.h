@@ -18,6 +18,11 @@ float PolarMul(float angle, bool lateen);
 // Port or starboard, by the toss of a coin.
 Sector DrawBroadside(Rng& rng);
 
+// The only fleet of its side still in the battle, with nobody to cover it while it breaks away.
+bool StandsAlone(const BattleSim& sim, const BFleet& fleet);
+
+// Opening the range out of reach, by which a fleet breaks away, is for a fleet that stands alone;
+// one with friends still fighting opens only from within reach.
 bool CanDo(const BattleSim& sim, const BFleet& fleet, const BFleet& target, Maneuver maneuver);
 float ManeuverChance(const BattleSim& sim, const BFleet& fleet, const BFleet& target,
                      Maneuver maneuver);

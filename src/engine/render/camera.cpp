@@ -73,6 +73,12 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return WorldToViewport(point) * Vec3(PixelSize(), 1);
 }
 
+std::optional<Vec2> Camera::GuiPointOf(Vec3 point) const {
+    const Vec3 projected = WorldToScreen(point);
+    if (projected.z <= 0) return std::nullopt;
+    return Vec2(projected.x, PixelSize().y - projected.y);
+}
+
 Vec3 Camera::FromEye(Vec2 pixel, float distanceAhead) const {
     const float halfHeight =
         orthographic ? orthoHalfHeight : distanceAhead * std::tan(fieldOfView * DegToRad / 2);

@@ -50,6 +50,9 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     // The same with x and y as 0..1.
     Vec3 WorldToViewport(Vec3 point) const;
+    // Where a label or a badge for the point goes, in pixels from the top left; none when the point
+    // lies behind the eye, where a projection would mirror it into the picture.
+    std::optional<Vec2> GuiPointOf(Vec3 point) const;
     Vec3 ScreenToWorld(Vec2 pixel, float distanceAhead) const;
     // Starts on the near plane, and has a direction of unit length.
     Ray ScreenRay(Vec2 pixel) const;

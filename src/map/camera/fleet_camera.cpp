@@ -247,9 +247,7 @@ Vec2 Nearest(Vec2 point) {
 std::optional<Vec2> ToGui(Vec3 point) {
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
-    const Vec3 projected = camera->WorldToScreen(Bent({Nearest(point), point.z}));
-    if (projected.z <= 0) return std::nullopt;
-    return Vec2(projected.x, Screen::Height() - projected.y);
+    return camera->GuiPointOf(Bent({Nearest(point), point.z}));
 }
 
 RiderHooks& HooksOf(Rider rider) {

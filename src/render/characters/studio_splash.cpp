@@ -27,10 +27,6 @@ constexpr float RingTurnDegS = 14;
 bool shown = false;
 StudioSplash* current = nullptr;
 
-float Smooth(float x) {
-    return Smooth01(Clamp01(x));
-}
-
 std::uint8_t Byte(float share) {
     return std::uint8_t(RoundToInt(255 * Clamp01(share)));
 }
@@ -112,7 +108,7 @@ StudioSplash::Press StudioSplash::OnPress(float t) {
 }
 
 float StudioSplash::Opacity(float t) {
-    return t < HoldUntil ? 1 : 1 - Smooth((t - HoldUntil) / (Total - HoldUntil));
+    return t < HoldUntil ? 1 : 1 - Smooth01((t - HoldUntil) / (Total - HoldUntil));
 }
 
 std::pair<int, int> StudioSplash::CaptionSizes(float width, float height) {
@@ -121,7 +117,7 @@ std::pair<int, int> StudioSplash::CaptionSizes(float width, float height) {
 }
 
 float StudioSplash::Band(float r, float r0, float half, float aa) {
-    return 1 - Smooth((std::abs(r - r0) - half) / Max(aa, 0.000001f));
+    return 1 - Smooth01((std::abs(r - r0) - half) / Max(aa, 0.000001f));
 }
 
 // The logo cut to a disc, with a cross whose arms reach the square's edges.
@@ -133,11 +129,11 @@ std::optional<Image> StudioSplash::MakeBadge(const Image& logo) {
         for (int x = 0; x < n; ++x) {
             const float u = Across(x, n), v = Across(y, n);
             const float r = std::sqrt(u * u + v * v);
-            const float disc = 1 - Smooth((r - 0.9f) / 0.12f);
+            const float disc = 1 - Smooth01((r - 0.9f) / 0.12f);
             const float nearAxis = Min(std::abs(u), std::abs(v)),
                         farAxis = Max(std::abs(u), std::abs(v));
-            const float cross = (1 - Smooth((nearAxis - 0.05f) / 0.09f)) *
-                                (1 - Smooth((farAxis - 0.985f) / 0.015f));
+            const float cross = (1 - Smooth01((nearAxis - 0.05f) / 0.09f)) *
+                                (1 - Smooth01((farAxis - 0.985f) / 0.015f));
             badge.Pixel(x, y)[3] = Byte(Max(disc, cross));
         }
     }
@@ -154,8 +150,8 @@ Image StudioSplash::MakeRing(int n) {
             const float eighth = Pi / 4;
             const float e = Repeat(std::atan2(v, u) + Pi / 8, eighth);
             const float off = r * std::sin(std::abs(e - Pi / 8));
-            const float spoke =
-                Clamp01(Min(r - 0.78f, 0.955f - r) / 0.016f) * (1 - Smooth((off - 0.01f) / 0.016f));
+            const float spoke = Clamp01(Min(r - 0.78f, 0.955f - r) / 0.016f) *
+                                (1 - Smooth01((off - 0.01f) / 0.016f));
             c = Max(c, spoke);
         }
         return c;
@@ -206,7 +202,7 @@ void StudioSplash::Draw() {
     Gui::Fill({0, 0, W, H}, Veil.WithAlpha(b));
     const float s = Min(W, H) * 0.34f;
     const Vec2 centre{W / 2, H / 2 - 0.2f * s};
-    const float g = Smooth(t / FadeIn);
+    const float g = Smooth01(t / FadeIn);
     const float o = 0.86f + 0.14f * g;
 
     Square(centre, 2.1f * s * o, glow,
@@ -218,9 +214,9 @@ void StudioSplash::Draw() {
     }
     const auto [big, small] = CaptionSizes(W, H);
     const float top = centre.y + 0.58f * s * o + 0.1f * s;
-    Caption({0, top, W, 1.4f * big}, "QUILLON", big, true, b * Smooth(2 * (t - 0.35f)));
+    Caption({0, top, W, 1.4f * big}, "QUILLON", big, true, b * Smooth01(2 * (t - 0.35f)));
     Caption({0, top + 1.35f * big, W, 1.6f * small}, "S  T  U  D  I  O", small, false,
-            b * Smooth(2 * (t - 0.65f)) * 0.85f);
+            b * Smooth01(2 * (t - 0.65f)) * 0.85f);
 }
 
 }  // namespace Korvane

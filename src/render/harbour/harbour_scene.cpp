@@ -5,7 +5,6 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/maths.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -709,9 +708,7 @@ static std::optional<Vec2> ElemOnScreenNow(PortElem place) {
     if (!camera || !scene.root || at == scene.elemPos.end()) return std::nullopt;
     const Vec4 p = at->second;
     const glm::dvec4 local(p.x, p.y, p.z - 1.1f * p.w, 1);
-    const Vec3 projected = camera->WorldToScreen(Vec3(Vec3d(scene.root->ToWorld() * local)));
-    if (projected.z <= 0) return std::nullopt;
-    return Vec2(projected.x, Screen::Height() - projected.y);
+    return camera->GuiPointOf(Vec3(Vec3d(scene.root->ToWorld() * local)));
 }
 
 void ConnectHooks() {

@@ -16,10 +16,6 @@ Vec3 Along(Vec3 from, Vec3 to, float share) {
     return from + (to - from) * Clamp01(share);
 }
 
-float Fract(float v) {
-    return v - std::floor(v);
-}
-
 bool Above(Vec3 top, Vec3 bottom) {
     return std::abs(top.x - bottom.x) < 1e-5f && std::abs(top.y - bottom.y) < 1e-5f;
 }
@@ -61,7 +57,7 @@ bool Br::WallShade(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color k) {
         }
         return true;
     }
-    const float q = Fract(
+    const float q = Fraction(
         std::sin((a.x * 0.731f + a.y * 0.377f + b.x * 0.137f + b.y * 0.913f) * 12.9898f + 78.233f) *
         43758.547f);
     const float e = (q - 0.5f) * 0.05f;

@@ -75,7 +75,7 @@ CityStyle CityStyle::For(const CityTemplate* style) {
 
 const Color& CityStyle::Wall(int index) const {
     const int n = static_cast<int>(walls.size());
-    return walls[((index % n) + n) % n];
+    return walls[FloorMod(index, n)];
 }
 
 void CityStyle::Prosper(float prosperity, int grade) {

@@ -13,16 +13,8 @@ struct Rgb {
     float r, g, b;
 };
 
-int Wrap(int i, int cells) {
-    return ((i % cells) + cells) % cells;
-}
-
 float Smooth(float t) {
     return Clamp01(t * t * (3 - 2 * t));
-}
-
-float Mix(float a, float b, float t) {
-    return a + (b - a) * t;
 }
 
 // Stones of a jittered grid: the nearest feature point picks the stone and its shade, the gap to
@@ -35,7 +27,7 @@ Rgb Cells(float fx, float fy, int cells, int seed, Rgb base, float vary, float j
     int nearX = 0, nearY = 0;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-            const int rx = Wrap(cx + dx, cells), ry = Wrap(cy + dy, cells);
+            const int rx = FloorMod(cx + dx, cells), ry = FloorMod(cy + dy, cells);
             const float fpx = cx + dx + 0.15f + 0.7f * Hash(rx, ry, seed);
             const float fpy = cy + dy + 0.15f + 0.7f * Hash(ry, rx, seed + 7);
             const float d = std::hypot(px - fpx, py - fpy);
@@ -62,7 +54,7 @@ Rgb Cells(float fx, float fy, int cells, int seed, Rgb base, float vary, float j
 
 Rgb Earth(float fx, float fy, int x, int y, Rgb a, Rgb b, int seed) {
     const float t = Clamp01(0.55f * VNoise(fx, fy, 8, seed) + 0.45f * VNoise(fx, fy, 24, seed + 5));
-    const Rgb c{Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t)};
+    const Rgb c{LerpUnclamped(a.r, b.r, t), LerpUnclamped(a.g, b.g, t), LerpUnclamped(a.b, b.b, t)};
     const float v = Hash(x, y, seed + 9);
     const float k = v > 0.985f ? 0.72f : v < 0.01f ? 1.18f : 1;
     return {c.r * k, c.g * k, c.b * k};
@@ -111,10 +103,10 @@ float VNoise(float fx, float fy, int cells, int seed) {
     const float x = cells * fx, y = cells * fy;
     const float ix = std::floor(x), iy = std::floor(y);
     const float sx = Smooth(x - ix), sy = Smooth(y - iy);
-    const int x0 = Wrap(static_cast<int>(ix), cells), x1 = (x0 + 1) % cells;
-    const int y0 = Wrap(static_cast<int>(iy), cells), y1 = (y0 + 1) % cells;
-    return Mix(Mix(Hash(x0, y0, seed), Hash(x1, y0, seed), sx),
-               Mix(Hash(x0, y1, seed), Hash(x1, y1, seed), sx), sy);
+    const int x0 = FloorMod(static_cast<int>(ix), cells), x1 = (x0 + 1) % cells;
+    const int y0 = FloorMod(static_cast<int>(iy), cells), y1 = (y0 + 1) % cells;
+    return LerpUnclamped(LerpUnclamped(Hash(x0, y0, seed), Hash(x1, y0, seed), sx),
+                         LerpUnclamped(Hash(x0, y1, seed), Hash(x1, y1, seed), sx), sy);
 }
 
 Image MakeProc(StreetSurf surface) {

@@ -17,23 +17,23 @@ constexpr float RiskScale = 0.15f;
 constexpr float UnknownRisk = 1.5f;
 
 constexpr std::array<RegionBorder, 17> RegEdges = {{
-    {"Iberia & Atlantic", "Western Mediterranean"},
-    {"Iberia & Atlantic", "Northern Europe"},
-    {"Iberia & Atlantic", "West Africa"},
-    {"Iberia & Atlantic", "North Atlantic"},
-    {"Iberia & Atlantic", "Caribbean & Mexico"},
-    {"Western Mediterranean", "Central Mediterranean"},
-    {"Central Mediterranean", "Eastern Mediterranean"},
-    {"West Africa", "East Africa"},
-    {"West Africa", "South America"},
-    {"West Africa", "Caribbean & Mexico"},
-    {"East Africa", "Arabia & Persian Gulf"},
-    {"East Africa", "India"},
-    {"Arabia & Persian Gulf", "India"},
-    {"India", "Southeast Asia"},
-    {"Southeast Asia", "East Asia"},
-    {"North Atlantic", "Northern Europe"},
-    {"Caribbean & Mexico", "South America"},
+    {Region::Iberia, Region::WestMed},
+    {Region::Iberia, Region::NorthEurope},
+    {Region::Iberia, Region::WestAfrica},
+    {Region::Iberia, Region::NorthAtlantic},
+    {Region::Iberia, Region::Caribbean},
+    {Region::WestMed, Region::CentralMed},
+    {Region::CentralMed, Region::EastMed},
+    {Region::WestAfrica, Region::EastAfrica},
+    {Region::WestAfrica, Region::SouthAmerica},
+    {Region::WestAfrica, Region::Caribbean},
+    {Region::EastAfrica, Region::Arabia},
+    {Region::EastAfrica, Region::India},
+    {Region::Arabia, Region::India},
+    {Region::India, Region::SoutheastAsia},
+    {Region::SoutheastAsia, Region::EastAsia},
+    {Region::NorthAtlantic, Region::NorthEurope},
+    {Region::Caribbean, Region::SouthAmerica},
 }};
 
 // A region is recognised by a part of its English or its Russian name. The first match counts.
@@ -62,14 +62,14 @@ constexpr std::array<RegionTraits, 14> Traits = {{
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> HomeRegions = {{
-    {"portuguese", "Iberia & Atlantic"},
-    {"spanish", "Western Mediterranean"},
-    {"italian", "Western Mediterranean"},
-    {"ottoman", "Eastern Mediterranean"},
-    {"english", "Northern Europe"},
-    {"french", "Northern Europe"},
-    {"dutch", "Northern Europe"},
-    {"swedish", "Northern Europe"},
+    {"portuguese", Region::Iberia},
+    {"spanish", Region::WestMed},
+    {"italian", Region::WestMed},
+    {"ottoman", Region::EastMed},
+    {"english", Region::NorthEurope},
+    {"french", Region::NorthEurope},
+    {"dutch", Region::NorthEurope},
+    {"swedish", Region::NorthEurope},
 }};
 
 // Past the last region for an unknown name.

@@ -2,6 +2,8 @@
 // The empty name is no region.
 #pragma once
 
+#include "model/sea_regions.h"
+
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -16,32 +18,21 @@ struct PortData;
 using RegionBorder = std::pair<std::string_view, std::string_view>;
 
 inline constexpr std::array<std::string_view, 14> AllRegions = {
-    "Iberia & Atlantic",
-    "Western Mediterranean",
-    "Central Mediterranean",
-    "Eastern Mediterranean",
-    "Northern Europe",
-    "West Africa",
-    "East Africa",
-    "Arabia & Persian Gulf",
-    "India",
-    "Southeast Asia",
-    "East Asia",
-    "Caribbean & Mexico",
-    "South America",
-    "North Atlantic",
+    Region::Iberia,       Region::WestMed,       Region::CentralMed, Region::EastMed,
+    Region::NorthEurope,  Region::WestAfrica,    Region::EastAfrica, Region::Arabia,
+    Region::India,        Region::SoutheastAsia, Region::EastAsia,   Region::Caribbean,
+    Region::SouthAmerica, Region::NorthAtlantic,
 };
 
 // The waters in which captains start, and the borders within them.
 inline constexpr std::array<std::string_view, 5> NoobZone = {
-    "Iberia & Atlantic",     "Western Mediterranean", "Central Mediterranean",
-    "Eastern Mediterranean", "Northern Europe",
+    Region::Iberia, Region::WestMed, Region::CentralMed, Region::EastMed, Region::NorthEurope,
 };
 inline constexpr std::array<RegionBorder, 4> ZoneAdj = {{
-    {"Iberia & Atlantic", "Western Mediterranean"},
-    {"Iberia & Atlantic", "Northern Europe"},
-    {"Western Mediterranean", "Central Mediterranean"},
-    {"Central Mediterranean", "Eastern Mediterranean"},
+    {Region::Iberia, Region::WestMed},
+    {Region::Iberia, Region::NorthEurope},
+    {Region::WestMed, Region::CentralMed},
+    {Region::CentralMed, Region::EastMed},
 }};
 
 // The distance between regions that no chain of borders joins.

@@ -240,6 +240,30 @@ TEST(CamDirector, TheTwoShotWidensOnNarrowScreens) {
     }
 }
 
+// Upright, the two-shot stands close beside the line behind our flagship, where her consort sails:
+// the camera keeps out of the consort's hull and rigging.
+TEST(CamDirector, TheCameraKeepsOutOfTheShipsItFrames) {
+    const BattleRecording rec = BattleRecording::Parse(R"({"meta":{"turnSeconds":30,"step":1},
+      "ships":[{"id":1,"team":0,"type":"carrack","hullMax":600,"crewMax":60,"rigMax":100},
+               {"id":3,"team":0,"type":"caravel","hullMax":300,"crewMax":22,"rigMax":100},
+               {"id":2,"team":1,"type":"fusta","hullMax":90,"crewMax":40,"rigMax":100}],
+      "frames":[[0,[[0,0,0,0,1,600,60,100],[0,-50,0,0,1,300,22,100],[0,300,0,0,1,90,40,100]]],
+                [60,[[0,0,0,0,1,600,60,100],[0,-50,0,0,1,300,22,100],[0,300,0,0,1,90,40,100]]]]})");
+    const std::vector<DBall> none;
+    BattleCamDirector director(rec, none, true);
+    director.Aspect = 720.0 / 1280;
+    for (double t = 3; t < 30; t += 0.5) {
+        SCOPED_TRACE(t);
+        const DCam c = director.Update(t);
+        ASSERT_EQ(director.ShotAt(t).type, "flag");
+        // The consort's masts stand some 28 m high and her yards reach about 13 m out.
+        const double fromConsort = std::hypot(c.px, -c.pz + 50);
+        EXPECT_TRUE(fromConsort >= 13.4 || c.py >= 28)
+            << fromConsort << " m off, " << c.py << " up";
+        EXPECT_GT(std::hypot(c.px, c.pz), 40) << "still behind the flagship, not on her";
+    }
+}
+
 TEST(CamDirector, WithNobodyAfloatTheCameraOrbitsTheOrigin) {
     const BattleRecording rec = BattleRecording::Parse(R"({"ships":[],"frames":[[0,[]],[60,[]]]})");
     const std::vector<DBall> none;

@@ -149,7 +149,8 @@ TEST_F(FxDamageTest, WhatIsRiggingAndHowHardABallStrikes) {
     DBall b;
     b.diam = 0.1294;
     b.dist = 200;
-    EXPECT_NEAR(BattleFx::ImpactSpeed(b), 256.5 * std::exp(-200.0 / 520), 1e-9);
+    // 256.5 m/s from the muzzle, falling by e every 520 m.
+    EXPECT_NEAR(BattleFx::ImpactSpeed(b), 174.60273, 1e-5);
     // Unknown planking counts as a quarter metre; at grazing angles the path stops at four times
     // its thickness.
     DBall known = b;

@@ -1,6 +1,7 @@
 #include "battle/host/encounter_battle.h"
 
 #include "battle/host/battle_host.h"
+#include "battle/recording/battle_recording.h"
 #include "model/game_clock.h"
 #include "support/fleets.h"
 
@@ -78,6 +79,28 @@ TEST(EncounterBattle, AFastTraderGetsAway) {
     EXPECT_EQ(result.outcome, Outcome::Escape);
     EXPECT_TRUE(result.vf->fled);
     EXPECT_EQ(result.victimFate, Fate::None);
+}
+
+// A pirate who runs from the start and is never caught: the pursuit that the player might have
+// called off ends with the time, and it ends as that would have, not as a draw.
+TEST(EncounterBattle, APursuitThatTimeEndsLetsTheEnemyGo) {
+    const CaptainPtr player = Armed({"carrack", "caravel", "caravel"});
+    const CaptainPtr pirate = Armed({"fusta"});
+    pirate->isPirate = true;
+    pirate->ships[0]->hull = 0.3f;
+    EncounterBattle battle(GameClock(), {player, pirate, 1, false}, *player, {});
+    BattleHost host(battle.Setup());
+    std::string last;
+    while (!host.Over())
+        last = host.NextSegment();
+    ASSERT_EQ(host.Run().turn, battle.Setup().turnLimit) << "no longer a chase that time ends";
+
+    const Director::BattleRecording end = Director::BattleRecording::Parse(last);
+    EXPECT_EQ(Director::CtlNum(&end.ctl.back(), "fled", 0), 1) << "the banner reads the enemy fled";
+    const BattleBridge::Result result = battle.Finish(host);
+    EXPECT_EQ(result.outcome, Outcome::Escape);
+    EXPECT_TRUE(result.vf->fled);
+    EXPECT_FALSE(result.pf->fled);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         if (BattleLive::I) BattleLive::I->Close();
         BattleLive::Reap();
         Leave();
-        arena = {};
+        I = {};
         BattleLive::Now = nullptr;
         Connected = Connecting = nullptr;
         Connect = Disconnect = nullptr;
@@ -53,24 +53,24 @@ TEST_F(Arena, ALaunchConnectsAndStartsTheScenario) {
     EXPECT_EQ(connects, 1);
     linked = true;
     Run(0.5);
-    EXPECT_EQ(arena.st, St::Launch) << "waiting for arena_ok";
+    EXPECT_EQ(I.st, St::Launch) << "waiting for arena_ok";
     OnMsg("arena_ok|");
     Run(0.2);
-    EXPECT_EQ(arena.st, St::Battle);
+    EXPECT_EQ(I.st, St::Battle);
     EXPECT_EQ(sent.front(), "arena_start|5");
     OnMsg(R"(arena_result|{"accomplished": 1, "name": "Grand Fleet Battle", "turns": 12})");
     BattleLive::I->Close();
-    EXPECT_EQ(arena.st, St::Debrief);
-    ASSERT_TRUE(arena.res);
-    EXPECT_TRUE(arena.res->accomplished);
-    EXPECT_EQ(arena.failText, "");
+    EXPECT_EQ(I.st, St::Debrief);
+    ASSERT_TRUE(I.res);
+    EXPECT_TRUE(I.res->accomplished);
+    EXPECT_EQ(I.failText, "");
 }
 
 TEST_F(Arena, AServerThatIsNotThereSendsThePlayerBack) {
     Launch(2);
     Run(15.2);
-    EXPECT_EQ(arena.st, St::Select);
-    EXPECT_EQ(arena.msg, "The battle server is not reachable. Please try again.");
+    EXPECT_EQ(I.st, St::Select);
+    EXPECT_EQ(I.msg, "The battle server is not reachable. Please try again.");
     EXPECT_GT(connects, 1) << "it tries again";
 }
 
@@ -86,10 +86,10 @@ TEST_F(Arena, RefusalsAreSaidInWords) {
     for (const auto& [code, sentence] : cases) {
         Launch(1);
         OnMsg("arena_err|" + std::string(code));
-        EXPECT_EQ(arena.st, St::Select) << code;
-        EXPECT_EQ(arena.msg, sentence);
+        EXPECT_EQ(I.st, St::Select) << code;
+        EXPECT_EQ(I.msg, sentence);
     }
-    arena.sel = Drill;
+    I.sel = Drill;
     EXPECT_EQ(Reason("bad_scenario"),
               "The Fleet Maneuvers drill is not available on this server yet.");
 }
@@ -98,16 +98,16 @@ TEST_F(Arena, ABattleLeftWithoutADebriefSaysWhy) {
     linked = true;
     Launch(3);
     Run(3.2);
-    ASSERT_EQ(arena.st, St::Battle) << "three seconds without arena_ok are enough";
+    ASSERT_EQ(I.st, St::Battle) << "three seconds without arena_ok are enough";
     OnMsg("arena_err|time");
     EXPECT_FALSE(BattleLive::Active());
-    EXPECT_EQ(arena.st, St::Debrief);
-    EXPECT_EQ(arena.failText, "The battle could not start (time).");
+    EXPECT_EQ(I.st, St::Debrief);
+    EXPECT_EQ(I.failText, "The battle could not start (time).");
 
     Launch(3);
     Run(3.2);
     BattleLive::I->Close();
-    EXPECT_EQ(arena.failText, "Battle abandoned");
+    EXPECT_EQ(I.failText, "Battle abandoned");
     EXPECT_EQ(Fleet(Wire::DebriefSide{.start = 5, .alive = 3, .sunk = 1, .escaped = 1}),
               "5 ships: 3 afloat, 1 sunk, 1 escaped");
     EXPECT_EQ(Fleet(std::nullopt), "-") << "a side the server did not send";
@@ -117,7 +117,7 @@ TEST_F(Arena, ABattleLeftWithoutADebriefSaysWhy) {
 // what did not read, and JSON that is no object clears it.
 TEST_F(Arena, TheDebriefIsWhateverTheLastGoodLineSaid) {
     OnMsg(R"(arena_result|{"name": "Flagship Duel", "turns": 8})");
-    ASSERT_TRUE(arena.res);
+    ASSERT_TRUE(I.res);
     {
         const std::string_view broken = R"({"name": "Flagship)";
         std::string words;
@@ -130,12 +130,12 @@ TEST_F(Arena, TheDebriefIsWhateverTheLastGoodLineSaid) {
         OnMsg("arena_result|" + std::string(broken));
         EXPECT_EQ(log.CountContaining("arena_result: " + words), 1) << "in the reader's words";
     }
-    ASSERT_TRUE(arena.res);
-    EXPECT_EQ(arena.res->turns, 8);
+    ASSERT_TRUE(I.res);
+    EXPECT_EQ(I.res->turns, 8);
     for (const char* other : {"arena_result|null", "arena_result|[1, 2]"}) {
-        arena.res.emplace();
+        I.res.emplace();
         OnMsg(other);
-        EXPECT_FALSE(arena.res) << other;
+        EXPECT_FALSE(I.res) << other;
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(Arena, ALostConnectionComesBackToTheBattle) {
     Launch(1);
     OnMsg("arena_ok|");
     Run(0.2);
-    ASSERT_EQ(arena.st, St::Battle);
+    ASSERT_EQ(I.st, St::Battle);
     OnMsg("arena_kept|7|secret");
     BattleLive::OnMsg("bhello|30|30|2|10|0");
     BattleLive::OnMsg(Wire::Write(Wire::BattleSegment{1, R"({"frames":[[0,[]],[1,[]]]})"}));

@@ -1,5 +1,10 @@
 #include "battle/live/battle_compass.h"
 
+#include "battle/film/battle_film.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "support/offscreen_engine.h"
+
 #include <gtest/gtest.h>
 
 namespace Korvane::Battle::Director {
@@ -43,6 +48,50 @@ TEST(BattleCompass, BearingsGoClockwiseFromNorthOnTheWater) {
         EXPECT_NEAR(p.x, c.x, 1e-3);
         EXPECT_NEAR(p.y, c.y, 1e-3);
         EXPECT_EQ(p.z, 10) << "on the sea";
+    }
+}
+
+// Seen from low over the water, the near side of the compass comes out at the viewer: its letters
+// stand well out from the ring, off the screen's edge and down among the buttons under it.
+TEST(BattleCompass, ItsLettersKeepOnTheScreenAndAboveTheControls) {
+    constexpr float W = 1280;
+    constexpr float H = 720;
+    OffscreenEngine engine{static_cast<int>(W), static_cast<int>(H)};
+    Camera& cam = SceneObject::Create("camera").Add<Camera>();
+    cam.fieldOfView = 50;
+    constexpr float Sea = BattleFilm::SeaZ;
+    const float floor = 530;  // the top of "Stop Pursuit"
+
+    const auto letters = [&](const BattleCompass3D::Laid& laid) {
+        std::vector<Vec2> shown;
+        for (const float bearing : {0, 90, 180, 270}) {
+            const Vec3 p = cam.WorldToScreen(BattleCompass3D::Pt(laid.hit, bearing, 1.2f * laid.R));
+            if (p.z > 0.05f) shown.push_back({p.x, H - p.y});
+        }
+        return shown;
+    };
+    for (const float looking : {60, 200, 300}) {
+        SCOPED_TRACE(looking);
+        const Vec3 eye{0, 0, Sea - 6};
+        const Vec3 ahead{std::sin(looking * DegToRad), std::cos(looking * DegToRad), 0};
+        cam.Object().SetPosition(eye);
+        cam.Object().LookAt(eye + ahead * 100.0f + Vec3(0, 0, 4), {0, 0, -1});
+
+        BattleCompass3D::Place free = BattleCompass3D::PlaceOn(W, H, 0, floor);
+        const auto loose = BattleCompass3D::Lay(cam, H, free, -1e6f, 1e6f);
+        ASSERT_TRUE(loose);
+        const bool strayed = std::ranges::any_of(
+            letters(*loose), [&](Vec2 p) { return p.x - 8 < 0 || p.y + 11 > floor; });
+        EXPECT_TRUE(strayed) << "left alone, a letter leaves the room it has";
+
+        BattleCompass3D::Place place = BattleCompass3D::PlaceOn(W, H, 0, floor);
+        const auto laid = BattleCompass3D::Lay(cam, H, place, 0, floor);
+        ASSERT_TRUE(laid);
+        for (const Vec2& p : letters(*laid)) {
+            EXPECT_GE(p.x - 8, 0) << "on the screen";
+            EXPECT_LE(p.y + 11, floor) << "above the controls";
+        }
+        EXPECT_LT(Distance(place.anchor, free.anchor), 0.5f * H) << "still in the lower left";
     }
 }
 

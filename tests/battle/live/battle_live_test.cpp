@@ -3,6 +3,7 @@
 
 #include "battle/film/battle_film.h"
 #include "core/format.h"
+#include "core/parse.h"
 #include "core/text.h"
 #include "engine/audio/audio.h"
 #include "engine/gui/drawn_texts.h"
@@ -220,6 +221,41 @@ TEST_F(LiveSession, APreparationIsAnsweredAndTheBattleStartsAfterTheGo) {
     EXPECT_THAT(sent, Not(Contains("bready|3")));
     Run(1.05);
     EXPECT_THAT(sent, Contains("bready|3")) << "after the least loading time";
+}
+
+// A later preparation that lists no sides keeps those shown; only a line that lists a pirate among
+// the foes makes him one.
+TEST_F(LiveSession, APreparationWithoutSidesKeepsThoseShown) {
+    Attack();
+    Say("bpre|3|0|10|1|60|500|30|30|Ana,player,portuguese,2|Red Hand,pirate,pirate,1");
+    EXPECT_TRUE(BattleFilm::PirateFoe);
+    Say("bpre|3|0|10|1|60|500|30|20");
+    const BattleLive& session = *BattleLive::I;
+    ASSERT_EQ(session.sidesA.size(), 1u);
+    ASSERT_EQ(session.sidesB.size(), 1u);
+    EXPECT_EQ(session.sidesB[0].name, "Red Hand");
+    EXPECT_EQ(session.preEnd, clock + 20) << "the rest of the line is taken";
+    EXPECT_FALSE(BattleFilm::PirateFoe);
+    Say("bpre|3|0|10|1|60|500|30|20||");
+    EXPECT_TRUE(session.sidesB.empty()) << "an empty side is a side";
+}
+
+// A battle line whose numbers do not read is the dispatcher's parse error, and the session takes
+// nothing of it; the hello's counts of ships and bytes are only reported, and may be missing.
+TEST_F(LiveSession, ALineWithoutItsNumbersChangesNothing) {
+    Attack();
+    Say("bhello|4|30|2");
+    ASSERT_TRUE(BattleLive::Active());
+    EXPECT_EQ(BattleLive::I->segCount, 4);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_THAT(reports.back(), testing::EndsWith("| OpenGL ES 3 |  ships,  bytes"));
+    for (const char* line : {"bhello|x|30|2", "bhello|5|30", "bpre|3|0|ten|1|60|500",
+                             "bpre|3|0|10|1|60", "bseg|1|x|{}", "bseg|1|2", "bres|1|x|2"}) {
+        EXPECT_THROW(Say(line), ParseError) << line;
+    }
+    const BattleLive& session = *BattleLive::I;
+    EXPECT_EQ(std::tie(session.segCount, session.preId, builds), std::tuple(4, -1, 0));
+    EXPECT_EQ(session.status, "Playing");
 }
 
 TEST_F(LiveSession, AnAcceptedPayOffAvoidsTheBattle) {

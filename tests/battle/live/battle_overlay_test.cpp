@@ -4,6 +4,7 @@
 #include "battle/live/battle_live.h"
 #include "battle/live/live_install.h"
 #include "battle/live/overlay_icons.h"
+#include "battle/live/session_screens.h"
 #include "core/files.h"
 #include "core/format.h"
 #include "engine/assets/resources.h"
@@ -400,7 +401,7 @@ void ExpectTheCompassClearOfStopPursuit(OffscreenEngine& engine, BattleRecording
     const float u = std::clamp(std::min(size.x, size.y) / 720, 1.0f, 3.0f);
     // The button spans the panel and is one button high.
     const Rect button = Rect::Centered(stop->area.Center(), 0.9f * size.x, 60 * u);
-    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0, BattleOverlay::pursuitTop);
+    const auto compass = BattleCompass3D::PlaceOn(size.x, size.y, 0, BattleOverlay::controlsTop);
     EXPECT_FALSE(
         Rect::Centered(compass.anchor, 2.4f * compass.d, 1.1f * compass.d).Overlaps(button));
 }
@@ -411,6 +412,45 @@ TEST_F(HudOnScreen, TheCompassKeepsClearOfStopPursuit) {
 
 TEST_F(HudUpright, TheCompassKeepsClearOfStopPursuit) {
     ExpectTheCompassClearOfStopPursuit(*engine, rec, size);
+}
+
+// The banner that gives the result at the end lies over none of the buttons at the top.
+void ExpectTheBannerClearOfTheButtons(Vec2 size) {
+    const float a = std::clamp(size.y / 720, 1.0f, 3.0f);  // the live session's unit
+    const Rect banner = ResultBanner(size.x, size.y, a, BattleOverlay::modeColumns);
+    for (const std::string_view text : {"Off", "Bars", "Numbers", "Ship", "Director", "My Fleet",
+                                        "My Flagship", "Enemy Fleet", "Enemy Flagship"}) {
+        const auto drawn = Gui::FindText(text);
+        ASSERT_TRUE(drawn) << text;
+        EXPECT_FALSE(drawn->area.Overlaps(banner)) << text;
+    }
+    EXPECT_LT(banner.Bottom(), 0.5f * size.y) << "still high over the battle";
+}
+
+TEST_F(HudOnScreen, TheResultBannerLeavesTheButtonsClear) {
+    ExpectTheBannerClearOfTheButtons(size);
+    EXPECT_EQ(ResultBanner(size.x, size.y, 1, BattleOverlay::modeColumns).y, 0.12f * size.y)
+        << "between the columns, where it always stood";
+}
+
+TEST_F(HudUpright, TheResultBannerLeavesTheButtonsClear) {
+    ExpectTheBannerClearOfTheButtons(size);
+}
+
+// The ships' boxes of figures give way to the buttons: none lies over a column of them.
+TEST_F(HudUpright, TheShipsFiguresLieUnderNoButton) {
+    BattleOverlay::SetOverlayMode(2);
+    camera->Object().LookAt({0, 0, BattleFilm::SeaZ});
+    engine->Frame(2);
+    int boxes = 0;
+    for (const DrawnText& drawn : Gui::DrawnTexts()) {
+        if (!drawn.text.starts_with("Crew ")) continue;
+        ++boxes;
+        for (const Rect& column : BattleOverlay::modeColumns)
+            EXPECT_FALSE(drawn.area.Overlaps(column)) << drawn.area.x << " " << drawn.area.y;
+    }
+    EXPECT_GE(boxes, 2) << "the others are still drawn";
+    BattleOverlay::SetOverlayMode(0);
 }
 
 TEST_F(HudOnScreen, DoctrineCardsSendTheChoice) {

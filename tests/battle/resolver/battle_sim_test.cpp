@@ -2,6 +2,7 @@
 
 #include "battle/resolver/aftermath.h"
 #include "battle/resolver/battle_ai.h"
+#include "battle/resolver/maneuvers.h"
 
 #include <gtest/gtest.h>
 
@@ -74,13 +75,26 @@ TEST(BattleEvent, ReadsAsOneLine) {
     }
 }
 
+// An attacker whose ally joins him against a lone defender.
+struct WithAlly {
+    WithAlly(const std::string& defenderShip, bool caughtClose)
+        : sim(1),
+          attacker(FleetOf(1, AttackingTeam, {"caravel"})),
+          defender(FleetOf(2, DefendingTeam, {defenderShip})),
+          ally(FleetOf(3, AttackingTeam, {"sloop"})) {
+        sim.Start(attacker, defender, caughtClose);
+        sim.Join(ally);
+    }
+
+    BattleSim sim;
+    std::shared_ptr<BFleet> attacker;
+    std::shared_ptr<BFleet> defender;
+    std::shared_ptr<BFleet> ally;
+};
+
 TEST(BattleSim, AlliesJoinOutOfReachAndOarsHoldTheGauge) {
-    BattleSim sim(1);
-    const auto attacker = FleetOf(1, AttackingTeam, {"caravel"});
-    const auto defender = FleetOf(2, DefendingTeam, {"galley"});
-    const auto ally = FleetOf(3, AttackingTeam, {"sloop"});
-    sim.Start(attacker, defender, true);
-    sim.Join(ally);
+    WithAlly battle("galley", true);
+    const auto& [sim, attacker, defender, ally] = battle;
 
     EXPECT_EQ(sim.Range(*attacker, *defender), MediumRange);
     EXPECT_EQ(sim.Range(*ally, *attacker), FarRange);
@@ -108,6 +122,39 @@ TEST(BattleSim, ALoneFasterFleetBreaksAwayAfterTwoTurnsOutOfReach) {
     EXPECT_EQ(duel.sim.winnerTeam, NoTeam);
     EXPECT_TRUE(duel.defender->fled);
     EXPECT_EQ(duel.defender->fate, Fate::None);
+}
+
+// Out of reach, only a fleet with no friend left fighting may open the range further, which is
+// how it breaks away; from within reach any fleet may open unless it is grappled.
+TEST(BattleSim, OnlyALoneFleetOpensFromOutOfReach) {
+    WithAlly battle("caravel", false);
+    auto& [sim, attacker, defender, ally] = battle;
+    Pair& pair = sim.GetPair(1, 2);
+    const auto canOpen = [&](const BFleet& fleet, const BFleet& target) {
+        return CanDo(sim, fleet, target, Maneuver::Open);
+    };
+
+    pair.range = OutOfReach;
+    EXPECT_FALSE(canOpen(*attacker, *defender)) << "his ally still fights";
+    EXPECT_TRUE(canOpen(*defender, *attacker)) << "alone on his side";
+    pair.range = FarRange;
+    EXPECT_TRUE(canOpen(*attacker, *defender));
+    pair.grappled = true;
+    EXPECT_FALSE(canOpen(*defender, *attacker));
+    pair.grappled = false;
+    pair.range = OutOfReach;
+    ally->left = true;
+    EXPECT_TRUE(canOpen(*attacker, *defender)) << "his ally has left";
+
+    // An order that cannot be carried out is held instead.
+    ally->left = false;
+    sim.SetOrder(1, {.man = Maneuver::Open, .act = BAction::HoldFire, .target = 2});
+    sim.SetOrder(2, {.act = BAction::HoldFire, .target = 1});
+    sim.SetOrder(3, {.act = BAction::HoldFire, .target = 2});
+    const auto events = sim.Resolve();
+    EXPECT_FALSE(std::ranges::any_of(events, [](const BattleEvent& event) {
+        return event.kind == EvKind::Maneuver && event.a == 1;
+    }));
 }
 
 TEST(BattleSim, AMerchantOffersRansomOnceAndThenYields) {

@@ -281,19 +281,43 @@ TEST(MixerThread, StreamsWhileTheMainThreadSteers) {
         tone.SetClip(Tone(0.2f));
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
         int round = 0;
+        float last = 0;
+        float advanced = 0;
+        int heldWhilePaused = 0;
+        bool wasPaused = false;
         while (std::chrono::steady_clock::now() < until) {
-            if (round % 20 == 0) music.Play(0, float(round % 7));
+            const bool started = round % 20 == 0;
+            if (started) {
+                const float from = float(round % 7);
+                music.Play(0, from);
+                EXPECT_NEAR(music.Time(), from, 0.1f) << "it starts where it was asked to";
+            }
             if (round % 5 == 0) tone.Play();
             music.SetVolume(float(round % 10) / 10);
-            EXPECT_GE(music.Time(), 0);
+            const float now = music.Time();
+            EXPECT_GE(now, 0);
+            EXPECT_LE(now, track->Length());
+            const bool paused = music.IsPaused();
+            if (!started && paused && wasPaused) {
+                EXPECT_EQ(now, last) << "a paused track stands still";
+                ++heldWhilePaused;
+            }
+            if (!started && !paused) advanced += now - last;
+            last = now;
+            wasPaused = paused;
             if (round % 30 == 29) music.Pause();
             if (round % 30 == 3) music.UnPause();
             Update();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             ++round;
         }
+        // The mixer's thread streamed the track on: its time went forward between rounds, and
+        // stood still while it was paused.
+        EXPECT_GT(advanced, 0.1f);
+        EXPECT_GT(heldWhilePaused, 0);
         music.Stop();
-        EXPECT_GE(MixerPassMs(), 0);
+        EXPECT_FALSE(music.IsPlaying());
+        EXPECT_GT(MixerPassMs(), 0) << "the mixer's thread ran its passes";
     }
     Stop();
 }

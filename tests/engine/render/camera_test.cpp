@@ -44,6 +44,11 @@ TEST_F(CameraTest, ProjectedPointsAndRaysAgreeWithThePicture) {
         const Ray ray = camera->ScreenRay(pixel);
         EXPECT_LT(Distance(ray.At(ray.HitPlane(buoy, SkyDirection).value()), buoy), 1e-3f);
         EXPECT_LT(camera->WorldToScreen({-5, -60, -20}).z, 0);
+        // A label goes where the picture shows the point, counted from the top; one for a point
+        // behind the eye, whose projection is mirrored into the picture, is not drawn.
+        EXPECT_EQ(camera->GuiPointOf(buoy), Vec2(pixel.x, camera->PixelSize().y - pixel.y));
+        const Vec3 eye = camera->Object().Position();
+        EXPECT_FALSE(camera->GuiPointOf(eye - (buoy - eye)));
     }
 }
 

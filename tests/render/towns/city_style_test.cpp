@@ -18,7 +18,12 @@ void ExpectColor(Color actual, Color expected) {
 TEST(CityStyle, EachCultureKeepsItsOwnRoofsTowersAndShutters) {
     const CityStyle none = CityStyle::For(nullptr);
     EXPECT_EQ(none.culture, "default");
+    // Without a template the walls start from (0.9, 0.85, 0.72) and the roof is (0.75, 0.35, 0.2);
+    // the other walls lean towards their targets, the second roof colour is 14 % darker.
     ExpectColor(none.walls[0], {0.9f, 0.85f, 0.72f, 1});
+    ExpectColor(none.walls[1], {0.9135f, 0.8185f, 0.5985f, 1});  // 45 % to (0.93, 0.78, 0.45)
+    ExpectColor(none.walls[4], {0.795f, 0.811f, 0.729f, 1});     // 30 % to (0.55, 0.72, 0.75)
+    ExpectColor(none.roof, {0.75f, 0.35f, 0.2f, 1});
     ExpectColor(none.roof2, {0.645f, 0.301f, 0.172f, 1});
     EXPECT_EQ(none.roofKind, 0);
 

@@ -42,17 +42,23 @@ protected:
 };
 
 TEST_F(Prices, EquilibriumFollowsMakersWantersAndRarity) {
-    EXPECT_FLOAT_EQ(Equil(sim, goa, G("sugar")), 1.9f * 320);
-    EXPECT_FLOAT_EQ(Equil(sim, goa, G("pepper")), 2.5f * 320 * 0.07f);
-    EXPECT_FLOAT_EQ(Equil(sim, goa, G("cloth")), 0.4f * 320);
-    // Wanted, and from overseas in the heart of Europe.
-    EXPECT_FLOAT_EQ(Equil(sim, lisboa, G("rice")), 0.55f * 0.6f * 320);
-    // Wanted too, but lisboa sells it.
-    EXPECT_FLOAT_EQ(Equil(sim, lisboa, G("gunpowder")), 320 * 0.07f);
+    // Both are cities, whose stock targets 320 units.
+    const std::tuple<const PortData&, const char*, float> cases[] = {
+        {goa, "sugar", 608},       // a maker of a tier-1 good holds 1.9 times the target
+        {goa, "pepper", 56},       // 2.5 times for tier 2, and a rare good's volume is 0.07
+        {goa, "cloth", 128},       // wanted, tier 1: 0.4 times
+        {lisboa, "rice", 105.6f},  // wanted (0.55), and from overseas in the heart of Europe (0.6)
+        {lisboa, "gunpowder", 22.4f},  // wanted too, but lisboa sells it: 1, and rare
+    };
+    for (const auto& [port, good, expected] : cases) {
+        EXPECT_NEAR(Equil(sim, port, G(good)), expected, 1e-3f) << port.id << " " << good;
+    }
 
     const ScopedValue fleetStock(FleetStock, true);
-    EXPECT_FLOAT_EQ(StockAnchor(), (240 + 190 + 160 + 140 + 70) / 2);
-    EXPECT_FLOAT_EQ(Equil(sim, goa, G("spices")), 2.5f * 320 * 400 / 612.5f);
+    // Half the five largest holds of the catalogue: 240, 190, 160, 140 and 70.
+    EXPECT_FLOAT_EQ(StockAnchor(), 400);
+    // A unique good follows the anchor: 2.5 x 320 x 400 / 612.5.
+    EXPECT_NEAR(Equil(sim, goa, G("spices")), 522.449f, 1e-3f);
 }
 
 TEST_F(Prices, StockMovesThePriceWithinBounds) {
@@ -111,8 +117,9 @@ TEST_F(Prices, BaseMultiplierRisesWithTheRiskyDistanceToAMaker) {
     EXPECT_FLOAT_EQ(BaseMul(sim, lisboa, G("olives")), 0.9f * 0.92f);
     // 10,000 units the short way round, through safe waters, to a culture that wants it.
     EXPECT_FLOAT_EQ(BaseMul(sim, dublin, G("olives")), 1.9f * 1.1f);
-    EXPECT_FLOAT_EQ(BaseMul(sim, lisboa, G("pepper")),
-                    (0.9f + 2.7f * std::pow(5000 * 2.2f / 20000, 1.8f)) * 1.25f);
+    // Pepper is rare, made 5,000 units away in waters of risk 2.2 (t = 0.55), and wanted at
+    // lisboa, a tier-2 good: (0.9 + 2.7 x 0.55^1.8) x 1.25.
+    EXPECT_NEAR(BaseMul(sim, lisboa, G("pepper")), 2.27561f, 1e-5f);
     EXPECT_FLOAT_EQ(BaseMul(sim, elmina, G("cocoa")), 2.9f);  // nobody makes it
 
     const ScopedValue classes(GeoClasses, true);
@@ -145,10 +152,12 @@ TEST_F(Prices, EachLaneMeasureGivesItsOwnDistance) {
 TEST_F(Prices, CostModelRepricesWhenSecurityChanges) {
     const ScopedValue model(NewPrice, true);
     const GoodDef& pepper = G("pepper");
-    const float calm = (0.02f * 20 * (0.01f * 20 + 1) + 1) / 3 * 1.3f;
+    // Rare pepper, 20 days from goa through three green regions: the day cost 0.02 x 20 x 1.2,
+    // plus one, times the maker's third, times 1.3 for the regions.
+    const float calm = 0.641333f;
     EXPECT_FLOAT_EQ(State(sim, goa).bm[pepper], 1.0f / 3);
     const PortState& state = State(sim, lisboa);
-    EXPECT_FLOAT_EQ(state.bm[pepper], calm);
+    EXPECT_NEAR(state.bm[pepper], calm, 1e-5f);
     // No lane reaches dublin, so the way from the maker never leaves the maker's waters.
     EXPECT_EQ(GetPair(sim, dublin, pepper)->regs, std::vector<std::string_view>{"India"});
 
@@ -158,8 +167,9 @@ TEST_F(Prices, CostModelRepricesWhenSecurityChanges) {
     EXPECT_FLOAT_EQ(state.taste[pepper], taste * 1.5f / 1.3f);
 
     const ScopedValue variant(NewPrice2, true);
-    EXPECT_FLOAT_EQ(NewBaseMul(sim, lisboa, pepper),
-                    ((50 * 0.008f + 0.9f) * 20 + 50 * 1.2f) / 0.8f / 150 * 1.5f);
+    // The maker's part of 150 gold is 50: ((50 x 0.008 + 0.9) x 20 days + 50 x 1.2) / 0.8 / 150,
+    // times 1.5 for the regions now that West Africa is yellow.
+    EXPECT_NEAR(NewBaseMul(sim, lisboa, pepper), 1.075f, 1e-5f);
 }
 
 TEST_F(Prices, TastesFavourTheExoticInSeason) {

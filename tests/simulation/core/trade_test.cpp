@@ -68,11 +68,10 @@ TEST_F(Trade, LargeOrdersMoveThePriceAgainstThemselves) {
     market.stock[salt] = Equil(sim, lisboa, salt);
     FixPrice(salt, 10);
     ASSERT_EQ(Buy(sim, player, "salt", 240), std::nullopt);
-    int expected = 0;
-    for (int lot = 0; lot < 12; ++lot) {
-        expected += CeilToInt(20 * 10.6 * std::pow(1 - lot * 20 / 1120.0, -0.45));
-    }
-    EXPECT_NEAR(6000 - player.gold, expected, 1);
+    // Twelve lots of 20, each at 10.6 a unit (the price and its spread) times the stock factor
+    // (stock / 1120)^-0.45 at what the earlier lots left: 212, 214, 216 ... 234 gold.
+    EXPECT_NEAR(6000 - player.gold, 2676, 1);
+    EXPECT_GT(6000 - player.gold, 240 * 10.6) << "a large order pays more than the quoted price";
 }
 
 TEST_F(Trade, PurchaseStopsAtThePurseAndAtTheHold) {

@@ -1,18 +1,12 @@
 #include "battle/engine/ballistics/ship_geo_data.h"
 
 #include "core/json.h"
+#include "core/json_vector.h"
 
 #include <algorithm>
 
 namespace Korvane::Battle {
 namespace {
-
-// A point with fewer than three values is the origin.
-void ReadPoint(const Json& object, const char* key, Vec3& point) {
-    std::vector<float> values;
-    ReadField(object, key, values);
-    if (values.size() >= 3) point = {values[0], values[1], values[2]};
-}
 
 void CheckMesh(const HullMeshDef& mesh) {
     const auto isVertex = [&](int index) { return index >= 0 && index < Count(mesh.verts) / 3; };
@@ -27,62 +21,16 @@ void CheckMesh(const HullMeshDef& mesh) {
 }  // namespace
 
 JSON_RECORD(HullMeshDef, groups, verts, tris, tri_group, deck_z)
-
-void from_json(const Json& json, HitboxDef& box) {
-    ReadField(json, "name", box.name);
-    ReadField(json, "part", box.part);
-    ReadField(json, "shape", box.shape);
-    ReadPoint(json, "center", box.center);
-    ReadField(json, "axes", box.axes);
-    ReadPoint(json, "half", box.half);
-    ReadPoint(json, "p0", box.p0);
-    ReadPoint(json, "p1", box.p1);
-    ReadField(json, "radius", box.radius);
-}
-
-void from_json(const Json& json, CrewZoneDef& zone) {
-    ReadField(json, "name", zone.name);
-    ReadPoint(json, "min", zone.min);
-    ReadPoint(json, "max", zone.max);
-    ReadField(json, "density_per_m2", zone.density_per_m2);
-}
-
-void from_json(const Json& json, CritZoneDef& zone) {
-    ReadField(json, "kind", zone.kind);
-    ReadPoint(json, "min", zone.min);
-    ReadPoint(json, "max", zone.max);
-}
-
-void from_json(const Json& json, GunPortDef& port) {
-    ReadField(json, "id", port.id);
-    ReadField(json, "side", port.side);
-    ReadPoint(json, "pos", port.pos);
-    ReadField(json, "width", port.width);
-    ReadField(json, "height", port.height);
-    ReadField(json, "yaw_fwd_deg", port.yaw_fwd_deg);
-}
-
-void from_json(const Json& json, EndGunDef& gun) {
-    ReadField(json, "id", gun.id);
-    ReadField(json, "kind", gun.kind);
-    ReadPoint(json, "pos", gun.pos);
-    ReadField(json, "yaw_deg", gun.yaw_deg);
-}
-
-void from_json(const Json& json, EndGunsDef& guns) {
-    ReadField(json, "bow", guns.bow);
-    ReadField(json, "stern", guns.stern);
-}
+JSON_RECORD(HitboxDef, name, part, shape, center, axes, half, p0, p1, radius)
+JSON_RECORD(CrewZoneDef, name, min, max, density_per_m2)
+JSON_RECORD(CritZoneDef, kind, min, max)
+JSON_RECORD(GunPortDef, id, side, pos, width, height, yaw_fwd_deg)
+JSON_RECORD(EndGunDef, id, kind, pos, yaw_deg)
+JSON_RECORD(EndGunsDef, bow, stern)
+JSON_RECORD(ShipGeoData, hullmesh, hitboxes, crew_zones, critical_zones, gunports, endguns)
 
 ShipGeoData ReadShipGeoData(std::string_view text) {
-    const Json json = ParseJson(text);
-    ShipGeoData data;
-    ReadField(json, "hullmesh", data.hullmesh);
-    ReadField(json, "hitboxes", data.hitboxes);
-    ReadField(json, "crew_zones", data.crew_zones);
-    ReadField(json, "critical_zones", data.critical_zones);
-    ReadField(json, "gunports", data.gunports);
-    ReadField(json, "endguns", data.endguns);
+    ShipGeoData data = FromJson<ShipGeoData>(text);
     CheckMesh(data.hullmesh);
     return data;
 }

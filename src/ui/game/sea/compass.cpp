@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/gui/paint.h"
 #include "engine/gui/scopes.h"
+#include "map/camera/fleet_camera.h"
 #include "model/weather_net.h"
 #include "navigation/seat.h"
 #include "render/sky/weather_view.h"
@@ -35,6 +36,9 @@ struct Rose {
     Vec2 centre;
     float radius;
     float heading;
+    // How far the card is turned: by the heading in the deck view, where the ship points up, and
+    // not at all over the north-up map, where the pointer turns instead.
+    float turn;
     WindSample wind;
 
     // So many radii above the centre.
@@ -53,15 +57,16 @@ struct Lettering {
 void DrawLetters(const Rose& rose, const Lettering& look) {
     constexpr std::array Letters{"N", "E", "S", "W"};
     for (int i = 0; i < Count(Letters); ++i) {
-        const Vec2 towards = HeadingVector(90.0f * i - rose.heading) * Vec2(1, -1);
+        const Vec2 towards = HeadingVector(90.0f * i - rose.turn) * Vec2(1, -1);
         Text(Rect::Centered(rose.centre + look.share * rose.radius * towards, 24 * U(), 20 * U()),
              Letters[i], i == 0 ? look.northDp : look.othersDp, i == 0 ? look.north : look.others,
              Anchor::MiddleCenter, true);
     }
 }
 
-void DrawShipPointer(Vec2 at, const Color& color) {
-    const Gui::Rotated upwards(180, at);
+// A triangle at `at` that points along the ship's course on the card: up on deck.
+void DrawShipPointer(const Rose& rose, Vec2 at, const Color& color) {
+    const Gui::Rotated onCourse(180 + rose.heading - rose.turn, at);
     Gui::Picture(Rect::Centered(at, 12 * U(), 16 * U()), ArrowTex(), color);
 }
 
@@ -82,7 +87,7 @@ void DrawTicks(const Rose& rose) {
         if (degrees % 90 == 0) continue;  // a letter stands there
         const bool major = degrees % 45 == 0;
         const Vec2 size = (major ? Vec2(2, 9) : Vec2(1.3f, 5)) * U();
-        const Gui::Rotated turned(degrees - rose.heading, rose.centre);
+        const Gui::Rotated turned(degrees - rose.turn, rose.centre);
         Gui::Fill({rose.centre.x - size.x / 2, rose.Above(1).y + 4, size.x, size.y},
                   BrassC.WithAlpha(major ? 1 : 0.6f));
     }
@@ -92,7 +97,7 @@ void DrawTicks(const Rose& rose) {
 void DrawWindPointer(const Rose& rose) {
     const float u = U();
     const Vec2 at = rose.Above(1) + Vec2(0, 3 * u);
-    const Gui::Rotated turned(rose.wind.from - rose.heading, rose.centre);
+    const Gui::Rotated turned(rose.wind.from - rose.turn, rose.centre);
     Icon(ArrowTex(), at, 17 * u, Colors::Black.WithAlpha(0.7f));
     Icon(ArrowTex(), at, 14 * u,
          rose.wind.strength > 0.75f ? Color(1, 0.6f, 0.3f) : Color(0.3f, 0.92f, 0.95f));
@@ -141,7 +146,7 @@ void DrawCompassSmart(const Rose& rose) {
     DrawFace(rose);
     DrawTicks(rose);
     DrawLetters(rose, {0.7f, 15, 12, {1, 0.27f, 0.24f}, {1, 0.92f, 0.66f}});
-    DrawShipPointer(rose.Above(0.26f), {1, 0.9f, 0.5f});
+    DrawShipPointer(rose, rose.Above(0.26f), {1, 0.9f, 0.5f});
     if (rose.wind.strength >= CalmBelow) DrawWindPointer(rose);
     Text(Rect::Centered(rose.centre + Vec2(0, 6 * u), 76 * u, 20 * u), SpeedText(), 14,
          Colors::White, Anchor::MiddleCenter, true);
@@ -155,7 +160,7 @@ void DrawCompassClassic(const Rose& rose) {
     DrawDot(rose.centre, 2 * rose.radius, {0.05f, 0.06f, 0.10f, 0.78f});
     Icon(RingTex(), rose.centre, 2 * rose.radius, GlobeRim);
     DrawLetters(rose, {0.8f, 13, 11, {1, 0.45f, 0.40f}, {0.85f, 0.88f, 0.95f}});
-    DrawShipPointer(rose.centre, Colors::White.WithAlpha(0.95f));
+    DrawShipPointer(rose, rose.centre, Colors::White.WithAlpha(0.95f));
     HudText(Format("Course {0:0}°\nWind {1}", rose.Course(),
                    Wind::Describe(rose.wind.from, rose.wind.strength)),
             Anchor::LowerLeft, true, {16 * u, rose.Above(1).y - 42 * u, 220 * u, 40 * u}, 11,
@@ -163,7 +168,7 @@ void DrawCompassClassic(const Rose& rose) {
     if (rose.wind.strength < CalmBelow) return;
 
     const Color color = WindColor(rose.wind.strength);
-    const Gui::Rotated turned(rose.wind.from - rose.heading, rose.centre);
+    const Gui::Rotated turned(rose.wind.from - rose.turn, rose.centre);
     Gui::Fill(Rect::Centered(rose.Above(0.48f), 3.2f * u, 0.28f * rose.radius), color);
     Icon(ArrowTex(), rose.Above(0.36f) + Vec2(0, 6 * u), 12 * u, color);
 }
@@ -181,7 +186,8 @@ std::string SpeedText() {
 
 void DrawCompass() {
     const Fleet& fleet = MySeat().fleet;
-    const Rose rose{CompassCtr(), CompassRadius(), fleet.Heading(),
+    const float heading = fleet.Heading();
+    const Rose rose{CompassCtr(), CompassRadius(), heading, FleetCamera::Cine ? heading : 0,
                     WeatherView::WindAt(fleet.Position())};
     if (CompactSeaHud) {
         DrawCompassSmart(rose);

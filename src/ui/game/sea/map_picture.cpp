@@ -18,7 +18,7 @@ namespace {
 
 constexpr Sampling RoundTheWorld{.wrapU = Wrap::Repeat, .sixteenBits = true};
 // By CellClass.
-constexpr std::array CellColors{Color::Hex(0x1a4c8c), Color::Hex(0x2c6aa0), Color::Hex(0x589246),
+constexpr std::array CellColors{OpenSeaColor, Color::Hex(0x2c6aa0), Color::Hex(0x589246),
                                 Color::Hex(0xe1eef5)};
 
 Task<std::optional<Image>> loading;

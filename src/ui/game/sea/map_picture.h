@@ -2,6 +2,7 @@
 // through a projection or, where the shader for that is missing, flat.
 #pragma once
 
+#include "core/color.h"
 #include "engine/render/fwd.h"
 #include "model/geo_math.h"
 #include "ui/game/sea/projection.h"
@@ -12,6 +13,9 @@ inline bool BathyMap = true;  // the packaged chart; else one painted from the n
 inline bool GlobeUi = true;   // the maps may be projected
 
 inline constexpr Vec2 WorldSize{GeoMath::WorldWidth, GeoMath::WorldHeight};
+// The chart's open ocean: what the painted chart gives every deep cell, and about what the
+// packaged one shows away from the shelves.
+inline constexpr Color OpenSeaColor = Color::Hex(0x1a4c8c);
 inline constexpr float MapAspect = GeoMath::WorldWidth / GeoMath::WorldHeight;
 
 // The maps are projected, and the minimap is a globe.

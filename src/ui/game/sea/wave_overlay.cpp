@@ -7,6 +7,7 @@
 #include "geo/wave_zones.h"
 #include "navigation/sea_routes.h"
 #include "simulation/core/world_sim.h"
+#include "ui/game/sea/map_picture.h"
 #include "ui/game/text.h"
 #include "ui/game/view_state.h"
 
@@ -30,8 +31,7 @@ struct {
 TexturePtr Paint(const WaveZones& zones) {
     Image picture(zones.width, zones.height);
     for (int cell = 0; cell < Count(zones.cells); ++cell)
-        picture.Set(cell % zones.width, cell / zones.width,
-                    Washes[static_cast<int>(zones.cells[cell])]);
+        picture.Set(cell % zones.width, cell / zones.width, WaveWash(zones.cells[cell]));
     return Texture::Create(std::move(picture), {.wrapU = Wrap::Repeat});
 }
 
@@ -55,6 +55,10 @@ void Release() {
 }
 
 }  // namespace
+
+Color WaveWash(WaveClass waves) {
+    return Washes.at(static_cast<int>(waves));
+}
 
 bool WavesShown() {
     return WaveOverlay && overlay.waveOn;
@@ -80,18 +84,20 @@ const TexturePtr& WaveTexture() {
 void DrawWaveLegend(const Rect& box) {
     const float u = U();
     const auto [low, mid] = overlay.limits;
-    const std::pair<std::string, Color> rows[] = {
-        {Format("Low  < {0:0.0} m", low), {0.55f, 0.75f, 0.9f, 0.35f}},
-        {Format("Mid  {0:0.0} - {1:0.0} m", low, mid), {1, 0.67f, 0.16f, 0.85f}},
-        {Format("High  > {0:0.0} m", mid), {0.84f, 0.12f, 0.2f, 0.9f}}};
+    const std::pair<WaveClass, std::string> rows[] = {
+        {WaveClass::Low, Format("Low  < {0:0.0} m", low)},
+        {WaveClass::Middle, Format("Mid  {0:0.0} - {1:0.0} m", low, mid)},
+        {WaveClass::High, Format("High  > {0:0.0} m", mid)}};
 
     Gui::Fill(box, {0.03f, 0.07f, 0.12f, 0.72f});
     Text({box.x + 6 * u, box.y + 2 * u, box.width - 8 * u, 20 * u},
          Format("Waves, {0} (typical max)", SeaRoutes::MonthName(Sim().clock.SeasonMonth())), 11,
          Colors::White, Anchor::MiddleLeft, true);
     float top = box.y + 24 * u;
-    for (const auto& [text, color] : rows) {
-        Gui::Fill({box.x + 8 * u, top + 3 * u, 22 * u, 14 * u}, color);
+    for (const auto& [waves, text] : rows) {
+        const Rect swatch{box.x + 8 * u, top + 3 * u, 22 * u, 14 * u};
+        Gui::Fill(swatch, OpenSeaColor);
+        Gui::Fill(swatch, WaveWash(waves));
         Text({box.x + 36 * u, top, box.width - 40 * u, 20 * u}, text, 12, Colors::White,
              Anchor::MiddleLeft);
         top += 22 * u;

@@ -141,6 +141,26 @@ TEST_F(SeaScreen, TheHubOpensFromTheCompassOrTheShipCount) {
     EXPECT_FALSE(MySeat().autopilot.Busy() || MySeat().fleet.Auto());
 }
 
+// On deck the card turns so that the ship points up; over the map, which has north at the top, the
+// card keeps north up and the ship's pointer turns instead.
+TEST_F(SeaScreen, TheCompassCardKeepsNorthUpOverTheMap) {
+    MySeat().fleet.SetHeading(170);
+    for (const bool compact : {true, false}) {
+        const ScopedValue arrangement(CompactSeaHud, compact);
+        for (const bool deck : {true, false}) {
+            const ScopedValue view(FleetCamera::Cine, deck);
+            engine.Frame();
+            const std::optional<DrawnText> north = Gui::FindText("N");
+            const std::optional<DrawnText> south = Gui::FindText("S");
+            ASSERT_TRUE(north && south);
+            const float up = deck ? south->area.Center().y : north->area.Center().y;
+            const float down = deck ? north->area.Center().y : south->area.Center().y;
+            EXPECT_LT(up, CompassCtr().y) << compact << deck;
+            EXPECT_GT(down, CompassCtr().y) << compact << deck;
+        }
+    }
+}
+
 // The Hub's veil lets the sea show through, but not the sea's controls.
 TEST_F(SeaScreen, TheHubHidesTheHud) {
     ASSERT_TRUE(Gui::FindText("Days at sea"));

@@ -9,8 +9,10 @@
 #include "geo/wave_zones.h"
 #include "navigation/chart.h"
 #include "sea_rig.h"
+#include "ui/game/sea/map_picture.h"
 #include "ui/game/sea/wave_overlay.h"
 #include "ui/game/sea/world_view.h"
+#include "ui/kit/metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,25 @@ TEST_F(MapWindow, TheShaderPaintsLandWhereTheProjectionPutsIt) {
             }
         }
         EXPECT_LT(wrong, samples / 50) << map.globe << ' ' << map.lon0;
+    }
+}
+
+// Each swatch is the wash that the map lays over open sea for its class; the low seas get none.
+TEST_F(MapWindow, TheWaveLegendShowsTheColoursThatTheMapPaints) {
+    const float u = U();
+    const Rect box{20, 200, 200 * u, 92 * u};
+    const GuiLayer legend(-100, [&] { DrawWaveLegend(box); });
+    engine.Frame();
+    for (const WaveClass waves : {WaveClass::Low, WaveClass::Middle, WaveClass::High}) {
+        const Color wash = WaveWash(waves);
+        const Color seen = Lerp(OpenSeaColor, wash, wash.a);
+        const int row = static_cast<int>(waves);
+        const Color32 painted =
+            engine.Pixel(RoundToInt(box.x + 19 * u), RoundToInt(box.y + (24 + 22 * row + 10) * u));
+        const Color32 wanted = ToColor32(seen);
+        EXPECT_NEAR(painted.r, wanted.r, 2) << row;
+        EXPECT_NEAR(painted.g, wanted.g, 2) << row;
+        EXPECT_NEAR(painted.b, wanted.b, 2) << row;
     }
 }
 
