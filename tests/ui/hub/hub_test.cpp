@@ -400,6 +400,15 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     EXPECT_FALSE(hub.capPickShip);
 }
 
+// The admiral's two lines of potential under a tall icon ran off a wide screen's foot.
+TEST_F(HubAtSea, ASkillCardsHeadStaysOnItsTile) {
+    OpenSecNow(SecCaptain, -1, false);
+    Push(W::SkillCard, "p:0");
+    engine.Frame();
+    ASSERT_TRUE(Shows("Potential: "));
+    EXPECT_EQ(LayoutFaults("hub_skill_card"), "");
+}
+
 TEST(HubPortrait, ASummaryThatNeedsASecondPageOfCardsKeepsClearOfThePager) {
     HubScreen rig(720, 1280);
     const AtScopeExit close([] { CloseAll(); });

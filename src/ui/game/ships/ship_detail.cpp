@@ -115,8 +115,10 @@ std::optional<Subject> OwnSubject() {
     Subject subject{ship->cls, Eco::Ship(ship->cls), ship};
     if (!subject.shipClass) return std::nullopt;
     subject.title = ship->name + (yard.ySelIdx == 0 ? " (flagship)" : "");
+    // Her load counts guns, berths and stores as well as her share of the cargo, against all
+    // that she can carry: not the hold that the brief and the payload line give.
     subject.text = Format(
-        "{0}\nHull {1:0}%\nCrew {2}/{3}\nSpeed x{4:0.00}\nHold {5}\nInsurance: "
+        "{0}\nHull {1:0}%\nCrew {2}/{3}\nSpeed x{4:0.00}\nLoad {5}\nInsurance: "
         "{6}\nSells for {7}",
         Eco::Label(ship->cls), ship->hull * 100, ship->crew, CrewCapOf(*ship),
         subject.shipClass->speed, ShipLoadText(me, *ship, Remote::HoldUsed(me)),

@@ -7,6 +7,7 @@
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
+#include "stage/game_ui.h"
 #include "stage/hub.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/hud_text.h"
@@ -49,6 +50,19 @@ TEST(SeaHud, TheToastCoversNoControlAtTheTop) {
             EXPECT_FALSE(toast.Overlaps(control))
                 << size.x << "x" << size.y << ": " << control.x << ", " << control.y;
         }
+    }
+}
+
+// What the world draws under the HUD's buttons, a port's name say, would be half hidden.
+TEST(SeaHud, TheWorldsLabelsGiveWayToItsButtonsAlone) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        const SeaRig rig(size.x, size.y);
+        for (const Rect& control : {G(MiniUp()), ClockG(), ViewBtnG(), FilterBtnG(), ChatBtnG()}) {
+            EXPECT_TRUE(HudCovers(control.Portion(0.4f, 0.4f, 0.2f, 0.2f)))
+                << size.x << ": " << control.x << ", " << control.y;
+        }
+        const Rect sky = Rect::Centered(Screen::Bounds().Center() - Vec2(0, 0.1f * size.y), 80, 20);
+        EXPECT_FALSE(HudCovers(sky)) << size.x;
     }
 }
 

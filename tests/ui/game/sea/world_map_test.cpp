@@ -109,6 +109,21 @@ TEST_F(MapWindow, APortsCardOpensOverItAndTakesEveryTap) {
     }
 }
 
+// Upright and near, the names of Las Palmas and Bordeaux lay half under "Winds" and "Globe".
+TEST(MapWindowUpright, PortNamesGiveWayToItsControls) {
+    SeaRig rig(720, 1280);
+    rig.engine.Tap(Vec2(100, 100));
+    TaskPool::Shared().WaitIdle();
+    ASSERT_TRUE(rig.engine.Tap("Globe"));
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(rig.engine.Tap("+"));
+    EXPECT_EQ(rig.LayoutFaults("world_map_near"), "");
+    for (const char* clear : {"Lisbon", "Seville", "Ceuta", "Corunna", "Funchal"})
+        EXPECT_TRUE(rig.Shows(clear)) << clear;
+    for (const char* covered : {"Las Palmas", "Bordeaux"})
+        EXPECT_FALSE(rig.Shows(covered)) << covered;
+}
+
 TEST_F(MapWindow, ADamagedWaveFileIsLookedForAgainOnEveryPass) {
     const Path overlay = Folders::Data() / "overlay";
     create_directories(overlay / "Maps");

@@ -1,8 +1,12 @@
 // The shipyard of a capital on the real server: what it refuses, and how its pages look at both
 // sizes. The pictures land in build/release/pictures/.
 #include "core/format.h"
+#include "engine/gui/drawn_texts.h"
+#include "model/capacities.h"
 #include "model/captain.h"
 #include "model/ship.h"
+#include "model/ship_classes.h"
+#include "online/remote.h"
 #include "render/ships/ship_viewer.h"
 #include "ui/game/port/port_rig.h"
 #include "ui/game/ships/ship_view_window.h"
@@ -144,6 +148,35 @@ TEST_P(YardPages, EachIsLegibleAndGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, YardPages, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
+
+// One caravel's page gives her class's hold, her load of all that she carries against what she
+// can: each under its own name.
+class YardFigures : public testing::Test, protected PortRig {
+protected:
+    YardFigures() : PortRig(Scene(80, R"("cargo": {"wine": 20})")) {}
+};
+
+TEST_F(YardFigures, AnOwnShipsLoadIsNotCalledHerHold) {
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Esperanca\nwait Manage Crew"));
+    const Captain& me = Me();
+    const std::string load = ShipLoadText(me, *me.ships[0], Remote::HoldUsed(me));
+    EXPECT_TRUE(Shows("\nLoad " + load + "\n")) << load;
+    EXPECT_FALSE(Shows("Hold " + load));
+    EXPECT_TRUE(Shows(Format(" · Hold {0} · ", Eco::Ship("caravel")->hold)));
+}
+
+// A ship for sale has two more rows of command than one's own; squeezed into the card's top they
+// came out smaller than the hint under them, at half the size of the sheet that follows.
+TEST_F(YardFigures, TheCommandRowsAreNoSmallerThanTheSheet) {
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait With your fleet"));
+    const auto row = Gui::FindText("Draught ");
+    const auto hint = Gui::FindText("drag to scroll");
+    ASSERT_TRUE(row && hint);
+    EXPECT_GT(row->area.height, hint->area.height) << "the sheet's text is larger than its hint";
+}
 
 class ShipViewDrag : public testing::Test, protected PortRig {
 protected:
