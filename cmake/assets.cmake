@@ -22,6 +22,11 @@ foreach(weight "" -Bold)
             PATH_SUFFIXES truetype/dejavu dejavu dejavu-sans-fonts TTF)
   configure_file(${font${weight}} ${assets_built}/Fonts/UIFont${weight}.ttf COPYONLY)
 endforeach()
+# The letters of Chinese, Japanese and Korean names, which DejaVu lacks, are WenQuanYi Micro Hei's.
+find_file(fallback_font wqy-microhei.ttc REQUIRED
+          PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/wqy wqy-microhei wenquanyi TTF)
+configure_file(${fallback_font} ${assets_built}/Fonts/UIFontFallback.ttc COPYONLY)
 
 add_custom_target(assets ALL DEPENDS ${copies})
 

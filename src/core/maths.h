@@ -153,10 +153,6 @@ T Repeat(T value, std::type_identity_t<T> length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 // The shortest turn from one angle to another, in -180..180.
 template <std::floating_point T>
 T DeltaAngle(T from, std::type_identity_t<T> to) {

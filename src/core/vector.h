@@ -123,8 +123,4 @@ inline Vec3 TransformPoint(const Mat4& matrix, const Vec3& point) {
     return Vec3(matrix * Vec4(point, 1));
 }
 
-inline Vec3 TransformVector(const Mat4& matrix, const Vec3& vector) {
-    return Vec3(matrix * Vec4(vector, 0));
-}
-
 }  // namespace Korvane

@@ -111,6 +111,14 @@ int AvgCost(std::string_view good) {
     return -1;
 }
 
+int PaidFor(std::string_view good) {
+    if (!State().state) return -1;
+    for (const auto& [held, cost] : State().state->paid) {
+        if (held == good) return cost;
+    }
+    return -1;
+}
+
 const Wire::Governor* GovDataFor(std::string_view portId) {
     const std::optional<Wire::Governor>& gov = State().GovData;
     return gov && gov->PortId == portId ? &*gov : nullptr;

@@ -71,6 +71,8 @@ int MyRank();
 int ResCap();
 int MeShips();
 int AvgCost(std::string_view good);
+// What the units of the good in the hold cost in all.
+int PaidFor(std::string_view good);
 
 // The governor's figures, when the last that came are for this port.
 const Wire::Governor* GovDataFor(std::string_view portId);

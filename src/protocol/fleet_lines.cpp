@@ -141,13 +141,14 @@ std::optional<State> State::Read(const Fields& line) {
                  .supplyDayCost = line.Int(10),
                  .avgCost = ReadRows<GoodCount>(line[11], {',', ':'}, ReadCost),
                  .wrecks = ReadRows<Ship>(line[12], {';', ':', 3}, ReadWreck),
-                 .provisions = ReadProvisions(Fields(line[13], ';'))};
+                 .provisions = ReadProvisions(Fields(line[13], ';')),
+                 .paid = ReadRows<GoodCount>(line[14], {',', ':'}, ReadCost)};
 }
 
 std::string State::Write() const {
     return Line(Key, id, name, Pairs(cargo), Rows(ships, ';', WriteShip), hold, holdUsed, crew,
                 crewMax, repairCost, supplyDayCost, Pairs(avgCost), Rows(wrecks, ';', WriteWreck),
-                WriteProvisions(provisions));
+                WriteProvisions(provisions), Pairs(paid));
 }
 
 std::optional<ReserveShips> ReserveShips::Read(const Fields& line) {

@@ -39,6 +39,9 @@ struct State {
     std::vector<std::pair<std::string, int>> avgCost;  // of buying each good in the hold
     std::vector<Ship> wrecks;
     std::optional<Provisions> provisions;
+    // What the units of each good in the hold cost in all, which the rounded average above cannot
+    // give back. A server that keeps no such account sends none.
+    std::vector<std::pair<std::string, int>> paid;
 
     // Throws ParseError when a quantity of cargo, or a ship's hull or crew, does not read.
     static std::optional<State> Read(const Fields& line);

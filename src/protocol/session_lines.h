@@ -75,6 +75,8 @@ struct DeleteSlot {
 
 struct StartCaptain {
     static constexpr std::string_view Key = "start";
+    // In letters. The server refuses a longer name, and the name field takes no more.
+    static constexpr int LongestName = 20;
     std::string nation;
     std::string port;  // empty: the nation's own choice
     std::string name;

@@ -87,9 +87,7 @@ Point PointOf(const DiscoveryDef& entry) {
                 .region = entry.region,
                 .cat = int(entry.cat),
                 .rank = int(entry.rank),
-                .mode = ModeOf(entry),
-                .monthFrom = entry.monthFrom,
-                .monthTo = entry.monthTo};
+                .mode = ModeOf(entry)};
     if (entry.radius > 0) point.radius = entry.radius;
     point.MoveTo({entry.x, entry.y});
     return point;
@@ -105,6 +103,8 @@ void Put(std::vector<Point>& points, Point point) {
     }
 }
 
+// The explorers' guild offers only points: the five alone would give a novice three offers in all,
+// and no rank above him.
 std::vector<Point>& Registry() {
     static std::vector<Point> registry = [] {
         std::vector<Point> points = BuiltInPoints();

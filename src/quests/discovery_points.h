@@ -28,8 +28,6 @@ struct Point {
     float lat = 0;
     float lon = 0;
     float radius = 50;  // map units
-    int monthFrom = 0;  // the season in which it is met by chance; 0 for all the year
-    int monthTo = 0;
 
     Vec2 At() const;
     void MoveTo(Vec2 position);

@@ -2,7 +2,6 @@
 
 #include "navigation/seat.h"
 #include "quests/discoveries.h"
-#include "quests/discoveries_catalog.h"
 #include "quests/jobs.h"
 #include "quests/quest_state.h"
 #include "simulation/core/distance.h"
@@ -50,9 +49,7 @@ bool Spots(WorldSim& sim, const Captain& captain, const InRange& near) {
     if (near.awaited) return true;
     if (CardOf(captain, near.point.id)) return false;
     if (near.forced) return true;
-    const bool inSeason = DiscoveriesCatalog::MonthIn(sim.clock.SeasonMonth(), near.point.monthFrom,
-                                                      near.point.monthTo);
-    return inSeason && sim.rnd.Chance(LookoutPoints(captain) / 125 + 0.2f);
+    return sim.rnd.Chance(LookoutPoints(captain) / 125 + 0.2f);
 }
 
 void Missed(const WorldSim& sim, Seat& seat, QuestState& state) {

@@ -70,6 +70,7 @@ std::vector<Report> Reports(const ReportOptions& options) {
          }},
         {"discoveries", Of::NewWorld, [](WorldSim&) { return DiscoveriesCatalog::RegionTable(); }},
         {"trade", Of::WorldThatHasRun, TradeStat},
+        {"stock-levels", Of::WorldThatHasRun, StepReport},
         {"needs", Of::WorldThatHasRun, NeedCover},
         {"traffic", Of::WorldThatHasRun, CapitalTraffic},
         {"funds", Of::WorldThatHasRun, Funds},

@@ -15,7 +15,6 @@ namespace Korvane::Server {
 namespace {
 
 constexpr int ShortestName = 3;
-constexpr int LongestName = 20;
 
 bool FitsAName(char32_t character) {
     return IsLetter(character) || IsDigit(character) || character == ' ' || character == '-' ||
@@ -33,7 +32,7 @@ void DressForPort(Captain& captain, const PortData& port) {
 
 Refusal NameFault(std::string_view name) {
     const std::u32string characters = ToUtf32(name);
-    if (Count(characters) > LongestName) return "name_long";
+    if (Count(characters) > Wire::StartCaptain::LongestName) return "name_long";
     if (!std::ranges::all_of(characters, FitsAName)) return "name_chars";
     if (Count(characters) < ShortestName) return "name_short";
     if (MixesScripts(name)) return "name_mixed";

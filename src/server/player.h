@@ -30,12 +30,12 @@ struct Profile {
     int fire = 0;
     int formation = 0;  // in which his ships sail
     StormOrder stormRule = StormOrder::ByClass;
-    IdSet clothes;                           // bought; keys of AvatarCatalog
-    OrderedMap<std::string, int> avgCost;    // by good id
-    std::vector<std::int64_t> muted;         // captains' numbers
-    std::vector<JournalNote> journal;        // the oldest first
-    OrderedMap<std::string, double> quoted;  // the game day of the last prices seen, by port id
-    OrderedMap<std::string, int> tipsDay;    // the game day of the last hot tips, by good id
+    IdSet clothes;                            // bought; keys of AvatarCatalog
+    OrderedMap<std::string, double> avgCost;  // paid for a unit held, by good id; not rounded
+    std::vector<std::int64_t> muted;          // captains' numbers
+    std::vector<JournalNote> journal;         // the oldest first
+    OrderedMap<std::string, double> quoted;   // the game day of the last prices seen, by port id
+    OrderedMap<std::string, int> tipsDay;     // the game day of the last hot tips, by good id
 };
 
 // What his seat holds beyond his record, for the times when he has no seat.

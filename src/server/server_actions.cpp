@@ -17,9 +17,9 @@ Refusal BuyAndNoteCost(WorldSim& sim, Player& player, const std::string& good, i
     const double held = captain.Cargo(good);
     const double goldBefore = captain.gold;
     if (Refusal refusal = Buy(sim, captain, good, qty)) return refusal;
-    int& average = player.profile.avgCost[good];
-    average =
-        RoundToInt((average * held + goldBefore - captain.gold) / Max(captain.Cargo(good), 1));
+    // Kept whole, so that the units in the hold add up to what was paid for them.
+    double& average = player.profile.avgCost[good];
+    average = (average * held + goldBefore - captain.gold) / Max(captain.Cargo(good), 1);
     return std::nullopt;
 }
 

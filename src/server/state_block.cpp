@@ -54,7 +54,10 @@ Wire::State Holdings(const Player& player) {
                      .provisions = {{ProvAmt(captain), DailyRations(captain), ProvCap(captain)}}};
     line.ships = Copies(captain.ships);
     for (const auto& [good, cost] : player.profile.avgCost) {
-        if (captain.Cargo(good) > 0) line.avgCost.emplace_back(good, cost);
+        const int held = captain.Cargo(good);
+        if (held < 1) continue;
+        line.avgCost.emplace_back(good, RoundToInt(cost));
+        line.paid.emplace_back(good, RoundToInt(cost * held));
     }
     return line;
 }

@@ -64,7 +64,8 @@ struct Query {
 
     int ReferencePrice() const {
         const Captain& captain = *player.captain;
-        if (buyers && captain.Cargo(good.id) > 0) return ValueOr(player.profile.avgCost, good.id);
+        if (buyers && captain.Cargo(good.id) > 0)
+            return RoundToInt(ValueOr(player.profile.avgCost, good.id));
         if (!here) return 0;
         return buyers ? (Offers(sim, *here, good) ? BuyPrice(sim, captain, *here, good) : 0)
                       : (Wants(sim, *here, good) ? SellPrice(sim, captain, *here, good) : 0);

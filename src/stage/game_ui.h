@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/hook.h"
+#include "core/rect.h"
 
 namespace Korvane::GameUI {
 
@@ -12,5 +13,7 @@ inline Hook<bool()> IsDocked;
 inline Hook<bool()> Overlay;
 // A pointer is down on the interface.
 inline Hook<bool()> AnyUiTouch;
+// One of the sea HUD's controls lies on this GUI rectangle, and would hide what is drawn there.
+inline Hook<bool(const Rect&)> HudCovers;
 
 }  // namespace Korvane::GameUI

@@ -214,10 +214,6 @@ bool CamDriven() {
     return lp.camDrivenRaw && !IgnoreRecordedCam;
 }
 
-void SetCamDriven(bool driven) {
-    lp.camDrivenRaw = driven;
-}
-
 float Seconds() {
     return Playing ? lp.t : 0;
 }

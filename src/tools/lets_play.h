@@ -47,7 +47,6 @@ float SkinCycleDist();
 // The interface is hidden for the intro card's seconds, and through the skin cycle.
 bool HideUi();
 bool CamDriven();
-void SetCamDriven(bool driven);
 float Seconds();
 float Duration();
 bool HasLp();

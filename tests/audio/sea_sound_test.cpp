@@ -111,10 +111,13 @@ TEST_F(SeaSound, ABellRingsOnArrivalInPortButNotTwiceWithinTwentySeconds) {
             Scene::Update(1.0 / 60);
         }
     };
-    // The bell's fundamental at 660 Hz stands far above its neighbourhood.
+    // The bell's fundamental at 660 Hz, and its partial at 2.42 times that, stand far above their
+    // neighbourhoods. One peak alone is not enough: in a nearly silent mix the faint harbour can
+    // lift any one frequency fifty times over another.
     const auto bellRings = [] {
         const std::vector<float> mix = Audio::Render(Audio::MixRate() / 2);
-        return PowerAt(mix, 660) > 50 * PowerAt(mix, 560);
+        return PowerAt(mix, 660) > 50 * PowerAt(mix, 560) &&
+               PowerAt(mix, 660 * 2.42) > 50 * PowerAt(mix, 1500);
     };
     const auto arrive = [&] {
         world.PutToSea(seat, seat.captain->pos + Vec2(1, 0));

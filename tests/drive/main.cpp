@@ -7,6 +7,7 @@
 #include "online/account_store.h"
 #include "render/characters/studio_splash.h"
 #include "stage/hub.h"
+#include "stage/port_in_world.h"
 #include "support/baked_chart.h"
 #include "support/driver.h"
 #include "support/scene.h"
@@ -113,7 +114,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"tiles", "tabs", "classic"}))
         ->option_text("tiles|tabs|classic");
     commandLine.add_flag_callback(
-        "--old-port-view", [] { PortScene3D::Legacy = true; },
+        "--old-port-view",
+        [] {
+            PortScene3D::Legacy = true;
+            PortInWorld::Enabled = false;
+        },
         "Show a docked port as the old view's city seen from the water");
     commandLine.add_option("SCRIPT", script, "A step a line; - reads standard input")->required();
     commandLine.footer(

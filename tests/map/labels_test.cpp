@@ -13,6 +13,7 @@
 #include "map/ports/port_labels.h"
 #include "navigation/ports.h"
 #include "simulation/core/startup.h"
+#include "stage/game_ui.h"
 #include "stage/helm_view.h"
 #include "stage/hub.h"
 #include "support/map_scene.h"
@@ -169,8 +170,8 @@ TEST_F(MapLabels, HideUnderTheHub) {
     EXPECT_FALSE(Ports::Boxes().empty());
 }
 
-// A port's label gives way to them as well.
-TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedals) {
+// A port's label gives way to them as well, and to the HUD's buttons, which would hide half of it.
+TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedalsAndTheHudsButtons) {
     const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
     const auto lisbonShown = [&] {
         scene.Frame(2);
@@ -187,6 +188,12 @@ TEST_F(MapLabels, OfPortsGiveWayToTheHelmsMedals) {
         EXPECT_FALSE(lisbonShown());
     }
     HelmView3D::Covers.Disconnect();
+    EXPECT_TRUE(lisbonShown());
+
+    const Rect button = Rect::Centered({label.Right(), label.y}, 30, 30);
+    GameUI::HudCovers.Connect([&](const Rect& area) { return area.Overlaps(button); });
+    EXPECT_FALSE(lisbonShown());
+    GameUI::HudCovers.Disconnect();
     EXPECT_TRUE(lisbonShown());
 }
 

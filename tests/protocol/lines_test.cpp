@@ -212,13 +212,15 @@ TEST(Lines, Weather) {
 TEST(Lines, Fleet) {
     const auto state = Exact<State>(
         "state|900001|Ana Reis|fish:10|carrack:Aurora:0.5:60:2:70:12.5:22121:"
-        "saker*12/-/saker*6/-/60.10.10/5|300|10|104|120|0|32|fish:16|caravel:Sol:3|3120;104;9000");
+        "saker*12/-/saker*6/-/60.10.10/5|300|10|104|120|0|32|fish:16|caravel:Sol:3|3120;104;9000|"
+        "fish:157");
     const Ship& ship = state.ships.at(0);
     EXPECT_EQ(std::tie(ship.hull, ship.crew, ship.ins, ship.crewCap, ship.provDaysCap),
               std::tuple(0.5f, 60, Insurance::Improved, 70, 12.5f));
     EXPECT_THAT(*ship.crewPrio, ElementsAre(2, 2, 1, 2, 1));
     EXPECT_EQ(ship.arm->count[Sector::Starboard], 6);
     EXPECT_THAT(state.avgCost, ElementsAre(Pair("fish", 16)));
+    EXPECT_THAT(state.paid, ElementsAre(Pair("fish", 157)));
     EXPECT_TRUE(state.wrecks.at(0).wrecked);
     EXPECT_EQ(state.provisions->daily, 104);
 

@@ -6,6 +6,7 @@
 #include "quests/boards.h"
 #include "quests/crown_quests.h"
 #include "quests/discoveries.h"
+#include "quests/discoveries_catalog.h"
 #include "quests/jobs.h"
 #include "quests/pirate_hunts.h"
 #include "quests/quest_state.h"
@@ -232,6 +233,17 @@ TEST_F(QuestRules, ASightingLeftBehindIsLoggedOnlyUnderTheAutopilot) {
         EXPECT_EQ(captain.cards.size(), autopilot);
         EXPECT_EQ(QuestsOf(seat).logNew.size(), autopilot);
     }
+}
+
+// The catalogue gives whales and tuna their months, but the lookout sees them in any.
+TEST_F(QuestRules, TheLookoutSightsAWonderOutsideItsSeason) {
+    captain.skills.v[Skill::Lookout] = 100;
+    const DiscoveryDef& whales = *DiscoveriesCatalog::Get("ligurian_fin_whales");
+    sim.clock.totalDays = 0;
+    ASSERT_FALSE(whales.InMonth(sim.clock.SeasonMonth()));
+    LieOff(Discovery::Find(whales.id)->At());
+    ASSERT_TRUE(QuestsOf(seat).sight);
+    EXPECT_EQ(QuestsOf(seat).sight->id, whales.id);
 }
 
 TEST_F(QuestRules, PiratesCountOnlyInTheRegionOfTheHunt) {

@@ -37,6 +37,13 @@ TEST(Reports, FundsNameTheRichestPortsAndTheNationsMoney) {
     EXPECT_THAT(text, HasSubstr("\ninflation: portTotal median "));
 }
 
+TEST(Reports, TheStockLevelsOfRareAndUniqueGoodsAreAReport) {
+    EXPECT_THAT(
+        NamedReport("stock-levels", {.days = 0.2}),
+        testing::MatchesRegex("stock levels \\(0\\.\\.5\\): rare avg [0-5]\\.[0-9]{2} \\(below 2: "
+                              "[0-9]+%, avail [01]\\.[0-9]{2} of norm\\), unique avg .*\n"));
+}
+
 TEST(Reports, TheAssortmentAndTheLanesAreAsDesigned) {
     EXPECT_THAT(NamedReport("assortment", {}), HasSubstr("per port 0/1/2/3+: 0/38/46/17;"));
     const Sandbox world;

@@ -26,8 +26,10 @@
 namespace Korvane {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Pair;
 using testing::StartsWith;
 using Wire::Snapshot;
 
@@ -87,6 +89,11 @@ TEST(Program, ServesAFirstConnection) {
     const std::int64_t paid = 6000 - ana.Await<Snapshot>().status.gold;
     EXPECT_GT(paid, 0);
     EXPECT_NEAR(ana.Last<Wire::State>().avgCost.at(0).second, paid / 10.0, 0.5);
+    // The average is rounded; the sum is what left the purse, to the piece, after a second lot too.
+    EXPECT_THAT(ana.Last<Wire::State>().paid, ElementsAre(Pair("fish", paid)));
+    EXPECT_EQ(ana.Act("Buy|fish|7"), "");
+    const std::int64_t paidBoth = 6000 - ana.Await<Snapshot>().status.gold;
+    EXPECT_THAT(ana.Last<Wire::State>().paid, ElementsAre(Pair("fish", paidBoth)));
     EXPECT_EQ(ana.Act("Sell|wine|5"), "There is no such good in the hold.");
 
     ana.Send("leave");

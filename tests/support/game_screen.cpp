@@ -5,6 +5,7 @@
 #include "engine/loop/engine.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "map/fleets/fog.h"
 #include "support/baked_chart.h"
 #include "support/driver.h"
 #include "ui/game/captain_draft.h"
@@ -25,7 +26,9 @@
 namespace Korvane {
 
 GameScreenRig::GameScreenRig(int width, int height, std::string host)
-    : engine(width, height), link({.host = std::move(host)}) {
+    : engine(width, height),
+      link({.host = std::move(host)}),
+      screenShape_(GameUI::pwWasLandscape, false) {
     GameUI::InstallClientWorld(BakedChart());
     GameUI::Install();
     GameUI::InstallPort();
@@ -42,6 +45,8 @@ GameScreenRig::~GameScreenRig() {
     GameUI::draft = {};
     GameUI::chat = {};
     Scene::Clear();
+    // A test that installs the map's views has its fog ticked.
+    Fog::Unload();
 }
 
 void GameScreenRig::EnterWorld() {

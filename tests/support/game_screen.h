@@ -3,6 +3,7 @@
 // Needs the target `baked`.
 #pragma once
 
+#include "core/scope.h"
 #include "online/game_link.h"
 #include "support/offscreen_engine.h"
 
@@ -34,6 +35,10 @@ public:
 
     OffscreenEngine engine;
     GameLink link;
+
+private:
+    // Each rig is a launch of its own: what the screen was before is not a turn of it.
+    ScopedValue<bool> screenShape_;
 };
 
 }  // namespace Korvane

@@ -65,6 +65,7 @@ MapScene::MapScene(int width, int height)
 
 MapScene::~MapScene() {
     Scene::Clear();
+    Fog::Unload();
     WorldSim::I = nullptr;
     DayNight::RealClock = &Clock::System();
     DayNight::FixedHour = -1;

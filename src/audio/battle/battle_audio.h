@@ -231,12 +231,10 @@ public:
     static float SfxMul();
     float NowT() const;
     bool UsingSamples() const { return usingSamples; }
-    const Config& Cfg() const { return cfg; }
     // Pool voices that play or wait to, echo voices included; flight hums and ship loops apart.
     int BusyVoices() const;
     int PoolSize() const { return static_cast<int>(voices.size()); }
     int HumCount() const { return static_cast<int>(hums.size()); }
-    int ShipCount() const { return static_cast<int>(ships.size()); }
     // Clips still being made on workers.
     int Warming() const { return static_cast<int>(warming.size()); }
     float SeaBedVolume() const;

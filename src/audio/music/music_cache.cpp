@@ -157,7 +157,6 @@ bool Loader::Step() {
                 stage_ = Stage::Over;
                 return true;
             }
-            downloaded_ = true;
             StartDecoding();
             return false;
         }

@@ -28,8 +28,6 @@ public:
     ClipPtr Clip() const { return clip_; }
     // Whether the track has failed, so that it is passed over for a while.
     bool Failed() const { return failed_; }
-    // It came from the server this time, rather than from the cache.
-    bool Downloaded() const { return downloaded_; }
 
 private:
     enum class Stage { Start, Downloading, Decoding, Over };
@@ -43,7 +41,6 @@ private:
     Task<ClipPtr> decoding_;
     ClipPtr clip_;
     bool failed_ = false;
-    bool downloaded_ = false;
 };
 
 class Player;

@@ -2,7 +2,6 @@
 #include "audio/music/music_component.h"
 
 #include "battle/film/battle_film.h"
-#include "core/log.h"
 #include "core/maths.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scene_object.h"
@@ -214,7 +213,6 @@ Routine Player::Advance(std::string mood) {
     }
     ClipPtr clip;
     std::optional<Track> track;
-    std::string fetched = "loaded ahead";
     if (pendClip && pendMood == mood) {
         clip = std::exchange(pendClip, nullptr);
         track = std::exchange(pendTrack, std::nullopt);
@@ -236,7 +234,6 @@ Routine Player::Advance(std::string mood) {
         }
         if (loader.Failed()) failUntil[track->id] = Time::UnscaledNow() + 600;
         clip = loader.Clip();
-        if (clip) fetched = loader.Downloaded() ? "downloaded" : "from the cache";
         if (!clip) {
             retryAt = Time::UnscaledNow() + 2;
             busy = false;
@@ -258,7 +255,6 @@ Routine Player::Advance(std::string mood) {
     curMood = mood;
     lastId[mood] = track->id;
     lastTrack = track->id;
-    Log::Info("[Music] {0} plays for the {1}, {2}", track->id, mood, fetched);
     busy = false;
 }
 

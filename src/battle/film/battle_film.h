@@ -298,10 +298,6 @@ public:
     // A puff at `p`; a flat one lies on the water.
     void Puff(Vec3 p, Color colour, float s0, float s1, float life, Vec3 vel, float a0, bool flat);
 
-    // A salvo of `strength` degrees heels her now; see HeelPulse.
-    void AddHeelPulse(int shipId, float strength);
-    void AddKick(ShipObj& ship, float strength);
-
     // The current salvo heel and recoil rock of a ship, in degrees of roll.
     float HeelPulse(int shipId);
     float Kick(ShipObj& ship);
@@ -515,7 +511,6 @@ private:
     std::map<int, std::vector<Vec2>> heelPulses;
     std::vector<Fx> fx;
     int fxNext = 0;
-    Handle<SceneObject> camObject;
     Handle<Camera> cam;
     Handle<SceneObject> seaGo;
     Handle<SceneObject> seaCurved;

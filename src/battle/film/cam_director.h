@@ -158,7 +158,6 @@ public:
     static V3 SmoothDamp(const V3& cur, const V3& target, V3& vel, double smoothT, double maxSpeed,
                          double dt);
     double WaterAt(double x, double z) const;
-    const V3& DronePos() const { return dPos; }
 
     // The small functions of the plan and its framings.
     static double Clamp(double x, double a, double b);

@@ -59,7 +59,7 @@ public:
     // ships in: the HUD's bars along the edges take the rest.
     static constexpr float TopFramedShare = 0.7f;
     static constexpr float TopAltMin = 160;
-    static constexpr float TopAltMax = 4000;  // the markers are drawn to a depth of 4200
+    static constexpr float TopAltMax = 3200;
     static constexpr float BackBlendS = 1.4f;
 
     static constexpr float OrderHoldS = 0.25f;  // a press held this long becomes an order

@@ -70,14 +70,6 @@ float BattleFilm::Kick(ShipObj& ship) {
     return sum;
 }
 
-void BattleFilm::AddHeelPulse(int shipId, float strength) {
-    heelPulses[shipId].push_back({static_cast<float>(tNow), strength});
-}
-
-void BattleFilm::AddKick(ShipObj& ship, float strength) {
-    if (cfg.pKick > 0) ship.kicks.push_back({static_cast<float>(tNow), strength * cfg.pKick});
-}
-
 void BattleFilm::UpdateShips() {
     for (auto& ship : ships)
         UpdateShip(*ship);

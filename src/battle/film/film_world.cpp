@@ -94,7 +94,6 @@ MaterialPtr BattleFilm::Flat(Color color) {
 void BattleFilm::BuildWorld() {
     SceneObject& camera = SceneObject::Create("Camera");
     made.emplace_back(camera);
-    camObject = camera;
     Camera& lens = camera.Add<Camera>();
     lens.isMain = true;
     lens.background = ClearSky;

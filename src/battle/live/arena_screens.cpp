@@ -167,7 +167,9 @@ void DrawDebriefG() {
     Hair({m, hy, cw, 1}, hy);
     const float y1 = hy + gap;
     const float bt = H() - m - (portrait ? 2 * gap + 3 * Bh() : Bh());
-    const float room = Max(60 * dp, bt - y1 - gap);
+    // The card reaches down to the buttons, whatever it holds.
+    const float ch = Max(60 * dp, bt - y1 - gap);
+    GlassUi::Card({m, y1, cw, ch}, 0.88f);
     const float ix = m + 12 * dp;
     const float iw = cw - 24 * dp;
     float e = y1 + 12 * dp;
@@ -185,34 +187,23 @@ void DrawDebriefG() {
                            {Format("Battle time {0}:{1:00}   ·   turns {2}{3}", minutes, seconds,
                                    I0(res->turns), res->enemyFled ? "   ·   the enemy fled" : ""),
                             Ice, false}};
-        float linesH = 0;
-        for (const Line& line : lines)
-            linesH += TextH(line.text, 14 * dp, iw, line.bold) + 3 * dp;
-        const float top = e + linesH + 6 * dp;
+        for (const Line& line : lines) {
+            const float h = TextH(line.text, 14 * dp, iw, line.bold) + 3 * dp;
+            Txt({ix, e, iw, h}, line.text, 14 * dp, line.color, Anchor::UpperLeft, line.bold, true);
+            e += h;
+        }
+        const float top = e + 6 * dp;
         const auto damage = [](const Wire::DebriefDamage& d) {
             return Format("Hull {0}\nRigging {1}\nCrew {2}", I0(d.hull), I0(d.rig), I0(d.crew));
         };
         const std::string labels[]{"Your fleet", "Enemy fleet", "Damage dealt", "Damage taken"};
         const std::string contents[]{Fleet(res->sides[0]), Fleet(res->sides[1]), damage(res->dealt),
                                      damage(res->taken)};
+        // Upright the panels stand two by two, else in one row; they share what the card has left.
         const int columns = portrait ? 2 : 4;
         const int rows = 4 / columns;
         const float pw = portrait ? (iw - gap) / 2 : (iw - 3 * gap) / 4;
-        const float roomH = Max(50 * dp, (y1 + room - 12 * dp - top - (rows - 1) * gap) / rows);
-        // The panels are as tall as the fullest needs, within the card's room, and the card ends
-        // under them.
-        float needed = 50 * dp;
-        for (const std::string& content : contents)
-            needed = Max(needed, 28 * dp + TextH(content, 13 * dp, pw - 16 * dp) + 10 * dp);
-        const float ph = Min(needed, roomH);
-        const float ch = Max(60 * dp, top + rows * ph + (rows - 1) * gap + 12 * dp - y1);
-        GlassUi::Card({m, y1, cw, ch}, 0.88f);
-
-        for (const Line& line : lines) {
-            const float h = TextH(line.text, 14 * dp, iw, line.bold) + 3 * dp;
-            Txt({ix, e, iw, h}, line.text, 14 * dp, line.color, Anchor::UpperLeft, line.bold, true);
-            e += h;
-        }
+        const float ph = Max(50 * dp, (y1 + ch - 12 * dp - top - (rows - 1) * gap) / rows);
         for (int k = 0; k < 4; ++k) {
             const Rect p{ix + (k % columns) * (pw + gap), top + (k / columns) * (ph + gap), pw, ph};
             Panel(p, {0.04f, 0.08f, 0.14f, 0.7f}, Gold.WithAlpha(0.45f), gap, false);
@@ -222,12 +213,10 @@ void DrawDebriefG() {
                 13 * dp, k == 1 ? EnemyTint : Colors::White, Anchor::UpperLeft, false, true);
         }
     } else {
-        GlassUi::Card({m, y1, cw, room}, 0.88f);
         const std::string why =
             (I.failText.empty() ? "The battle ended without a result." : I.failText) +
             "\n\nYou can replay the scenario or choose another one.";
-        Txt({ix, e, iw, y1 + room - 12 * dp - e}, why, 15 * dp, Ice, Anchor::UpperLeft, false,
-            true);
+        Txt({ix, e, iw, y1 + ch - 12 * dp - e}, why, 15 * dp, Ice, Anchor::UpperLeft, false, true);
     }
 
     const std::string labels[]{"Replay Scenario", "Choose Another Scenario",

@@ -173,7 +173,6 @@ public:
     static std::vector<PFleet> ParseFleets(const std::vector<Wire::SideFleet>& side);
     double LoadMin() const { return LoadFast ? 1 : LoadMinS; }
     bool ExitShown() const;
-    bool Dialogue() const { return now() < preEnd - preTotal + preWin; }
 
     // The result, made once in the end hold.
     void MakeResult();
@@ -323,7 +322,6 @@ private:
         SendLine(Wire::Write(record));
     }
     void FrameStats(double dt);
-    bool AnswerLate() const;
     void EndHoldStep(double dt);
     void CloseTurns();
     void DrillStep(double dt);

@@ -15,6 +15,9 @@ namespace Korvane::Gui {
 namespace {
 
 constexpr float OutlineUnitsPerPixel = 64;
+// How much a thickened glyph's strokes gain, as a share of its size: about the difference
+// between the interface font's two weights.
+constexpr float EmboldenShare = 0.04f;
 
 }  // namespace
 
@@ -24,11 +27,18 @@ Font& Font::Face(bool bold) {
     return bold ? boldFace : regularFace;
 }
 
-Font::Font(std::string_view resource) : file_(Resources::Read(resource).value_or("")) {
-    if (file_.empty()) return;
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(file_.data());
-    if (FT_Init_FreeType(&library_) != 0 ||
-        FT_New_Memory_Face(library_, bytes, std::ssize(file_), 0, &face_) != 0) {
+Font& Font::Fallback() {
+    static Font fallbackFace("Fonts/UIFontFallback.ttc");
+    return fallbackFace;
+}
+
+// FreeType maps the file rather than reading it, so a large face costs only the pages of the
+// glyphs that are drawn.
+Font::Font(std::string_view resource) {
+    const auto file = Resources::Locate(resource);
+    if (!file) return;
+    if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, file->c_str(), 0, &face_) != 0) {
+        face_ = nullptr;
         Log::Error("[Gui] the font {0} is damaged", resource);
     }
 }
@@ -40,19 +50,22 @@ Font::~Font() {
 Font::Glyph Font::GlyphOf(char32_t character) {
     const auto [place, isNew] = glyphs_.try_emplace(character);
     Glyph& glyph = place->second;
-    if (isNew && face_) {
-        FT_Fixed advance = 0;
-        glyph.index = FT_Get_Char_Index(face_, character);
-        FT_Get_Advance(face_, glyph.index, FT_LOAD_NO_SCALE, &advance);
-        glyph.advance = InEms(advance);
+    if (!isNew || !face_) return glyph;
+    glyph.index = FT_Get_Char_Index(face_, character);
+    if (glyph.index == 0 && this != &Fallback()) {
+        const Glyph borrowed = Fallback().GlyphOf(character);
+        if (borrowed.index != 0) return glyph = {borrowed.index, borrowed.advance, true};
     }
+    FT_Fixed advance = 0;
+    FT_Get_Advance(face_, glyph.index, FT_LOAD_NO_SCALE, &advance);
+    glyph.advance = InEms(advance);
     return glyph;
 }
 
-float Font::Kerning(unsigned leftIndex, unsigned rightIndex) const {
+float Font::Kerning(const Glyph& left, const Glyph& right) const {
     FT_Vector kerning{};
-    if (!face_) return 0;
-    FT_Get_Kerning(face_, leftIndex, rightIndex, FT_KERNING_UNSCALED, &kerning);
+    if (!face_ || left.fallback || right.fallback) return 0;
+    FT_Get_Kerning(face_, left.index, right.index, FT_KERNING_UNSCALED, &kerning);
     return InEms(kerning.x);
 }
 
@@ -64,12 +77,16 @@ float Font::LineHeight() const {
     return face_ ? InEms(face_->height) : 1;
 }
 
-GlyphBitmap Font::Rasterise(unsigned index, int size, float shift) {
+GlyphBitmap Font::Rasterise(unsigned index, int size, float shift, bool embolden) {
     if (!face_) return {};
     if (std::exchange(rasterSize_, size) != size) FT_Set_Pixel_Sizes(face_, 0, size);
     // Light hinting only moves points up and down, so the measured widths stay true.
     if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_GlyphSlot slot = face_->glyph;
+    if (embolden) {
+        FT_Outline_Embolden(&slot->outline,
+                            static_cast<FT_Pos>(EmboldenShare * size * OutlineUnitsPerPixel));
+    }
     FT_Outline_Translate(&slot->outline, static_cast<FT_Pos>(shift * OutlineUnitsPerPixel), 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return {};
     return {.left = slot->bitmap_left,

@@ -1,8 +1,8 @@
-// The interface font's two faces. Private to the GUI module.
+// The interface font's two faces, and the face that draws the scripts they lack. Private to the
+// GUI module.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,27 +27,32 @@ public:
     struct Glyph {
         unsigned index = 0;
         float advance = 0;
+        bool fallback = false;  // the index is the fallback face's
     };
 
     static Font& Face(bool bold);
+    // Chinese, Japanese and Korean letters, which a name may hold. The face has one weight, so
+    // bold is drawn by thickening it. Opened at its first use: most players never need it.
+    static Font& Fallback();
 
     explicit Font(std::string_view resource);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // From the fallback face when this one lacks the character.
     Glyph GlyphOf(char32_t character);
-    float Kerning(unsigned leftIndex, unsigned rightIndex) const;
+    // Nothing between glyphs of two faces.
+    float Kerning(const Glyph& left, const Glyph& right) const;
     float Ascent() const;
     float LineHeight() const;
 
     // `shift` moves it right by a part of a pixel. Valid until the next call.
-    GlyphBitmap Rasterise(unsigned index, int size, float shift);
+    GlyphBitmap Rasterise(unsigned index, int size, float shift, bool embolden = false);
 
 private:
     float InEms(long fontUnits) const;
 
-    std::string file_;
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
     int rasterSize_ = 0;

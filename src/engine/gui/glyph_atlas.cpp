@@ -1,6 +1,7 @@
 #include "engine/gui/glyph_atlas.h"
 
 #include "engine/gui/font.h"
+#include "engine/gui/text_layout.h"
 #include "engine/render/texture.h"
 
 #include <algorithm>
@@ -26,19 +27,23 @@ constexpr int SubpixelSteps = 3;
 
 }  // namespace
 
-AtlasGlyph GlyphAtlas::Place(unsigned index, bool bold, int size, float x) {
+AtlasGlyph GlyphAtlas::Place(const PlacedGlyph& glyph, int size) {
+    const bool bold = glyph.character.bold;
     const int steps = size <= LargestSubpixelSize ? SubpixelSteps : 1;
-    const int pen = static_cast<int>(std::max(0L, std::lround(x * steps)));
+    const int pen = static_cast<int>(std::max(0L, std::lround(glyph.pen.x * steps)));
     const int step = pen % steps;
-    const uint64_t key = uint64_t{index} << 32 | size << 8 | step << 1 | int{bold};
+    const uint64_t key =
+        uint64_t{glyph.index} << 32 | size << 8 | int{glyph.fallback} << 3 | step << 1 | int{bold};
     const auto [place, isNew] = glyphs_.try_emplace(key);
     if (isNew) {
         const float shift = static_cast<float>(step) / steps;
-        place->second = Insert(Font::Face(bold).Rasterise(index, size, shift));
+        place->second =
+            Insert(glyph.fallback ? Font::Fallback().Rasterise(glyph.index, size, shift, bold)
+                                  : Font::Face(bold).Rasterise(glyph.index, size, shift));
     }
-    const AtlasGlyph& glyph = place->second;
+    const AtlasGlyph& placed = place->second;
     const Vec2 wholePixels(pen / steps, 0);
-    return {{glyph.area.min + wholePixels, glyph.area.max + wholePixels}, glyph.texels};
+    return {{placed.area.min + wholePixels, placed.area.max + wholePixels}, placed.texels};
 }
 
 AtlasGlyph GlyphAtlas::Insert(const GlyphBitmap& bitmap) {

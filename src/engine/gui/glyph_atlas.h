@@ -14,6 +14,7 @@
 namespace Korvane::Gui {
 
 struct GlyphBitmap;
+struct PlacedGlyph;
 
 struct AtlasGlyph {
     Box area;    // around the start of the baseline; empty for a blank
@@ -22,8 +23,8 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
-    // The glyph with the pen `x` pixels along the baseline.
-    AtlasGlyph Place(unsigned index, bool bold, int size, float x);
+    // The glyph with its pen along the baseline.
+    AtlasGlyph Place(const PlacedGlyph& glyph, int size);
 
     // Changes whenever what `Place` answered before stops being true.
     int Generation() const { return generation_; }

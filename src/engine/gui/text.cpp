@@ -56,8 +56,7 @@ TextRun BuildRun(std::string_view text, const TextFormat& format) {
     const TextLayout layout = LayOut(text, format);
     TextRun run{.size = layout.size, .atlasGeneration = Atlas().Generation()};
     for (const PlacedGlyph& glyph : layout.glyphs) {
-        const AtlasGlyph placed =
-            Atlas().Place(glyph.index, glyph.character.bold, format.size, glyph.pen.x);
+        const AtlasGlyph placed = Atlas().Place(glyph, format.size);
         if (placed.area.Empty()) continue;
         const Vec2 baseline(0, glyph.pen.y);
         const Box area{placed.area.min + baseline, placed.area.max + baseline};

@@ -30,9 +30,10 @@ std::vector<PlacedGlyph> Shape(std::string_view text, const TextFormat& format) 
         Font& font = Font::Face(character.bold);
         const Font::Glyph glyph = font.GlyphOf(character.code);
         if (!glyphs.empty() && glyphs.back().character.bold == character.bold) {
-            glyphs.back().advance += font.Kerning(glyphs.back().index, glyph.index) * format.size;
+            const Font::Glyph before{glyphs.back().index, 0, glyphs.back().fallback};
+            glyphs.back().advance += font.Kerning(before, glyph) * format.size;
         }
-        glyphs.push_back({character, glyph.index, glyph.advance * format.size});
+        glyphs.push_back({character, glyph.index, glyph.fallback, glyph.advance * format.size});
     }
     return glyphs;
 }

@@ -25,6 +25,7 @@ struct TextFormat {
 struct PlacedGlyph {
     StyledCharacter character;
     unsigned index = 0;
+    bool fallback = false;  // the index is the fallback face's
     float advance = 0;
     Vec2 pen{0};  // on the baseline, from the top left of the text
 };

@@ -44,7 +44,6 @@ struct InputState {
     Switches<Key> keys;
     Switches<MouseButton> buttons;
     Vec2 mousePosition{0};
-    Vec2 mouseDelta{0};
     bool mousePresent = false;
     float notches = 0;
     std::u32string typed;
@@ -67,9 +66,6 @@ Vec2 OnScreen(Vec2 share) {
 void MoveMouse(int x, int y) {
     // The middle of the pixel, so that turning y over keeps the pointer within it.
     const Vec2 position = OnScreen((Vec2(x, y) + 0.5f) / Window::SizeInPoints());
-    if (input.mousePresent) {
-        input.mouseDelta += position - input.mousePosition;
-    }
     input.mousePosition = position;
     input.mousePresent = true;
     pointers.Move(Pointer::MouseId, position);
@@ -198,7 +194,6 @@ void ForgetLastFrame() {
     events.clear();
     input.keys.BeginFrame();
     input.buttons.BeginFrame();
-    input.mouseDelta = Vec2(0);
     input.notches = 0;
     input.typed.clear();
     input.editedLastFrame = std::exchange(input.editedThisFrame, false);
@@ -221,10 +216,6 @@ bool MousePresent() {
 
 Vec2 MousePosition() {
     return input.mousePosition;
-}
-
-Vec2 MouseDelta() {
-    return input.mouseDelta;
 }
 
 bool Held(MouseButton button) {

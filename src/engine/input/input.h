@@ -54,7 +54,6 @@ std::span<const Pointer> Touches();
 // False until the mouse has done something, and while it is outside the window.
 bool MousePresent();
 Vec2 MousePosition();
-Vec2 MouseDelta();
 bool Held(MouseButton button);
 bool Pressed(MouseButton button);
 bool Released(MouseButton button);

@@ -32,7 +32,6 @@ public:
 
     Color MainColor() const { return GetColor(MainColorId); }
     void SetColor(const Color& color) { Set(MainColorId, color); }
-    const TexturePtr& MainTexture() const { return GetTexture(MainTextureId); }
     void SetTexture(TexturePtr texture) { Set(MainTextureId, std::move(texture)); }
 
     std::string name;

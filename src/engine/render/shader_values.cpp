@@ -76,10 +76,6 @@ Vec4 ShaderValues::GetVector(UniformId id) const {
 Color ShaderValues::GetColor(UniformId id) const {
     return FromFloats(GetFloats(id), Colors::Clear);
 }
-Mat4 ShaderValues::GetMatrix(UniformId id) const {
-    return FromFloats(GetFloats(id), Mat4(0));
-}
-
 std::span<const float> ShaderValues::GetFloats(UniformId id) const {
     const auto entry = PlaceOf(numbers_, id);
     if (entry == numbers_.end() || entry->id != id) return {};

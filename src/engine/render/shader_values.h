@@ -56,7 +56,6 @@ public:
     float GetFloat(UniformId id) const;
     Vec4 GetVector(UniformId id) const;
     Color GetColor(UniformId id) const;
-    Mat4 GetMatrix(UniformId id) const;
     // Any value as its floats, four to a vector. Valid until the next change.
     std::span<const float> GetFloats(UniformId id) const;
     const TexturePtr& GetTexture(UniformId id) const;

@@ -31,10 +31,6 @@ SpriteRenderer::SpriteRenderer(const Sprite& sprite, int order)
     SetColor(Colors::White);
 }
 
-Sprite SpriteRenderer::GetSprite() const {
-    return {overrides.GetTexture(MainTextureId), mesh};
-}
-
 void SpriteRenderer::SetSprite(const Sprite& sprite) {
     mesh = sprite.quad;
     overrides.Set(MainTextureId, sprite.texture);

@@ -19,7 +19,6 @@ class SpriteRenderer final : public MeshRenderer {
 public:
     explicit SpriteRenderer(const Sprite& sprite = {}, int order = 0);
 
-    Sprite GetSprite() const;
     void SetSprite(const Sprite& sprite);
     Color GetColor() const;
     void SetColor(const Color& color);

@@ -42,10 +42,6 @@ void SceneObject::Destroy() {
         component->Destroy();
 }
 
-void SceneObject::SetLayerOfTree(int newLayer) {
-    Walk([newLayer](SceneObject& object) { object.layer = newLayer; });
-}
-
 void SceneObject::SetActive(bool active) {
     active_ = active;
     RefreshActive();

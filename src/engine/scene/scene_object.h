@@ -35,8 +35,6 @@ public:
     // A top-level object with this set survives Scene::Load.
     bool persistent = false;
 
-    void SetLayerOfTree(int newLayer);
-
     bool Active() const { return active_; }
     // Active, as are all its ancestors.
     bool ActiveInScene() const { return activeInScene_; }

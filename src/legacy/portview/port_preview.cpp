@@ -1,5 +1,7 @@
 // The port screen over the old view: the picture full-screen, a badge over each building that
 // can be opened, the medals, and taps on the picture that open a building or look at a ship.
+#include "core/format.h"
+#include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
 #include "legacy/portview/port_scene.h"
@@ -29,6 +31,10 @@ constexpr float HeaderUnits = 54;
 constexpr float MarginUnits = 8;
 constexpr float BadgeUnits = 28;
 constexpr float LabelDp = 8;
+constexpr float TitleUnits = 11;
+constexpr Color HeaderFill{0.05f, 0.07f, 0.12f, 0.9f};
+constexpr Color TitleColor{1, 0.92f, 0.65f};
+constexpr Color FaultRed{1, 0, 0};
 
 // The layout the view is asked for; it is made again for another port, screen or fleet.
 struct Preview {
@@ -36,6 +42,7 @@ struct Preview {
     std::string portId;
     int w = 0, h = 0, ships = -1;
     bool yard = false;
+    std::optional<std::string> fault;  // what the layout's own checks found wrong with it
 } preview;
 
 const PortSceneModel& ModelFor(const PortData& port, int w, int h, int ships) {
@@ -52,6 +59,7 @@ const PortSceneModel& ModelFor(const PortData& port, int w, int h, int ships) {
         preview.h = h;
         preview.ships = ships;
         preview.yard = yard;
+        preview.fault = preview.model->SelfTest();
         Scroll = preview.model->layout.CenteredScroll();
     }
     return *preview.model;
@@ -117,22 +125,50 @@ void DrawMedals(const PortData& port) {
     }
 }
 
-// A tap on the picture that no badge or medal took.
-void TapThePicture(const Rect& screen) {
+// The bar along the top with the port's name, red when the layout fails its own checks. For a
+// developer it also tells how much can be tapped and how the picture was made.
+void DrawHeader(const PortData& port, const PortSceneModel& model) {
+    const float u = GameUI::U();
+    const float width = static_cast<float>(Screen::Width());
+    if (Gui::Repainting()) Gui::Fill({0, 0, width, HeaderUnits * u}, HeaderFill);
+    std::string title = port.name;
+    if (ShowDebugHeader) {
+        title += Format(" ({0} objects) {1}{2}", model.ClickableCount(),
+                        Ready() ? "3D " : "2D | 3D: ", Status);
+        if (preview.fault) title += "  ERR: " + *preview.fault;
+    }
+    Gui::Label(
+        {10 * u, 2 * u, width - 140 * u, 50 * u}, title,
+        {.size = RoundToInt(TitleUnits * u), .bold = true, .anchor = Korvane::Anchor::MiddleLeft},
+        preview.fault ? FaultRed : TitleColor);
+}
+
+// A tap on the picture that no badge or medal took. The perspective view knows what lies where
+// in it; the flat one is the layout itself, scrolled.
+void TapThePicture(const Rect& screen, const PortSceneModel& model) {
     if (!GameUI::TapPending() || DragRecently()) return;
-    const Vec2 tap = GameUI::TapG();
-    PortElem place;
-    int ship;
-    switch (HitTest(tap - Vec2(screen.x, screen.y), place, ship)) {
-        case Hit::Building:
-            GameUI::SwallowTap();
-            Open(place);
-            break;
-        case Hit::Ship:
-            GameUI::SwallowTap();
-            FocusShip(ship);
-            break;
-        case Hit::Nothing: break;
+    const Vec2 tap = GameUI::TapG() - Vec2(screen.x, screen.y);
+    PortElem place = PortElem::None;
+    int ship = -1;
+    if (Persp()) {
+        switch (HitTest(tap, place, ship)) {
+            case Hit::Building: break;
+            case Hit::Ship: place = PortElem::Ship; break;
+            case Hit::Nothing: return;
+        }
+    } else if (Ready()) {
+        const PortSceneObject* hit = model.HitTest({tap.x + Scroll, tap.y});
+        if (!hit) return;
+        place = hit->elem;
+        ship = hit->shipIndex;
+    } else {
+        return;  // under the painted stand-in lies nothing to tap
+    }
+    GameUI::SwallowTap();
+    if (place == PortElem::Ship) {
+        FocusShip(ship);
+    } else {
+        Open(place);
     }
 }
 
@@ -158,7 +194,8 @@ bool Draw(const PortData& port) {
     }
     if (!Flying()) DrawBadges(port);
     DrawMedals(port);
-    TapThePicture(screen);
+    DrawHeader(port, model);
+    TapThePicture(screen, model);
     return true;
 }
 

@@ -67,6 +67,8 @@ inline bool Flights = true;  // off, the perspective camera stays at its home po
 // Shared with the towns of the map, which read it where they lay out a town.
 inline bool& InlandSplit = Towns::InlandSplit;
 inline bool AllowDrag = false;  // nothing sets it
+// The port screen's title adds what the picture holds and how it was made, for a developer.
+inline bool ShowDebugHeader = false;
 inline std::string Status = "-";
 // Written by the port screen: the layout's scroll and its largest, the height of its header band
 // in pixels, and the share of the picture and its centre (-1..1) that an open window leaves free.

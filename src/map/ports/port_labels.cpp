@@ -90,8 +90,9 @@ public:
         constexpr float Edge = 2;
         const float rightmost = Screen::Width() - Edge - box.width;
         if (Portrait() && box.x > rightmost) box.x = Max(rightmost, Edge);
-        // The helm view's medals stand along the sides of the screen; a label there gives way.
-        if (HelmView3D::CoversAny(box)) return;
+        // The helm view's medals stand along the sides of the screen, and the HUD's buttons in
+        // its corners; a label there would be half hidden, and gives way.
+        if (HelmView3D::CoversAny(box) || GameUI::HudCovers(box)) return;
         boxes.push_back({port, box});
         DrawBox(box, named);
     }

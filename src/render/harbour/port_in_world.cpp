@@ -29,6 +29,11 @@ constexpr float LongestFlightStep = 0.1f;
 constexpr float FlightLift = 0.18f;  // of the distance flown
 constexpr float NearPlane = 0.1f;
 constexpr float CurvedCullFov = 120;
+// The deck camera's own view, given back on leaving port: the horizon's curve brings the near
+// plane out to a metre.
+constexpr float SeaFov = 55;
+constexpr float SeaNear = 0.5f;
+constexpr float CurvedSeaNear = 1;
 
 struct Flight {
     float flyT = FlightSeconds;
@@ -43,7 +48,7 @@ struct {
     bool openAfter = false;
     bool haveCam = false;  // the camera has been posed in this port
     Flight flight;
-    std::optional<float> nearBefore;  // the camera's own near plane, while ours replaces it
+    bool nearSet = false;  // the near plane is ours
     // The clutter before the building in view, or before every building, and what it is for.
     std::vector<Towns::Props> props;
     std::string propsKey;
@@ -103,15 +108,17 @@ void CamHook(Camera& camera, SceneObject& fleet) {
 
 void AfterCurve(Camera& camera) {
     if (Active && view.haveCam) {
-        if (!view.nearBefore) view.nearBefore = camera.nearPlane;
         camera.nearPlane = NearPlane;
+        view.nearSet = true;
         // What the curve bends into view close up is drawn too.
         if (FleetCamera::CurveLive()) {
             camera.cullingProjection =
                 PerspectiveProjection(CurvedCullFov, camera.Aspect(), NearPlane, camera.farPlane);
         }
-    } else if (view.nearBefore) {
-        camera.nearPlane = *std::exchange(view.nearBefore, std::nullopt);
+    } else if (std::exchange(view.nearSet, false)) {
+        // Whatever the harbour's camera or another view left in them while in port.
+        camera.fieldOfView = SeaFov;
+        camera.nearPlane = FleetCamera::CurveLive() ? CurvedSeaNear : SeaNear;
     }
 }
 

@@ -198,10 +198,10 @@ void PortSceneModel::RefreshAll() {
 }
 
 int PortSceneModel::ClickableCount() const {
-    const auto occupied = [](const std::vector<PortSceneObject>& slots) {
-        return static_cast<int>(std::ranges::count_if(slots, &PortSceneObject::occupied));
+    const auto clickable = [](const std::vector<PortSceneObject>& objects) {
+        return static_cast<int>(std::ranges::count_if(objects, &PortSceneObject::Clickable));
     };
-    return static_cast<int>(ships.size()) + occupied(baseSlots) + occupied(optSlots);
+    return clickable(ships) + clickable(baseSlots) + clickable(optSlots);
 }
 
 const PortSceneObject* PortSceneModel::HitTest(Vec2 p) const {
@@ -211,7 +211,7 @@ const PortSceneObject* PortSceneModel::HitTest(Vec2 p) const {
     }
     for (const auto* slots : {&baseSlots, &optSlots}) {
         for (const PortSceneObject& slot : *slots) {
-            if (slot.occupied && slot.rect.Contains(p)) return &slot;
+            if (slot.Clickable() && slot.rect.Contains(p)) return &slot;
         }
     }
     return nullptr;

@@ -21,6 +21,15 @@ const std::string& OwnerOf(const PortData& port) {
     return PlayerSeat() ? Ports::OwnerOf(*PlayerSeat(), port) : port.owner;
 }
 
+// Before a captain sits down there are no server flags, and the ports keep their own owners.
+std::vector<const PortData*> PortsOf(const WorldSim& sim, const std::string& nation) {
+    if (const Seat* seat = PlayerSeat()) return Ports::PortsOf(*seat, nation);
+    std::vector<const PortData*> held;
+    for (const PortData& port : sim.ports)
+        if (port.owner == nation) held.push_back(&port);
+    return held;
+}
+
 }  // namespace
 
 Kind Tier(const PortData& port) {
@@ -33,12 +42,14 @@ int Grade(const PortData& port) {
 }
 
 float Prosperity(const PortData& port) {
-    if (!PlayerSeat() || OwnerOf(port).empty()) return LeastProsperity;
-    const std::vector<const PortData*> held = Ports::PortsOf(*PlayerSeat(), OwnerOf(port));
+    const std::string& owner = OwnerOf(port);
+    if (!WorldSim::I || owner.empty()) return LeastProsperity;
+    const std::vector<const PortData*> held = PortsOf(*WorldSim::I, owner);
+    if (held.empty()) return LeastProsperity;
     float levels = 0;
     for (const PortData* each : held)
         levels += Clamp(PortLevel(*WorldSim::I, *each), 1, Wire::HighestPortLevel);
-    const float mean = levels / Max(Count(held), 1);
+    const float mean = levels / Count(held);
     return Lerp(LeastProsperity, 1, InverseLerp(1, Wire::HighestPortLevel, mean));
 }
 

@@ -40,7 +40,6 @@ struct StemProfile {
                                               float keel);
 
     float At(float depth) const;
-    float DepthOf(int level) const { return stemZ0 + stemDz * level; }
 
     std::array<float, Levels> stemY{};
     float stemZ0 = 0;

@@ -1,5 +1,6 @@
 #include "simulation/core/trade.h"
 
+#include "core/format.h"
 #include "core/text.h"
 #include "model/access.h"
 #include "model/capacities.h"
@@ -14,6 +15,7 @@
 #include "simulation/core/navigation_level.h"
 #include "simulation/core/needs.h"
 #include "simulation/core/prices.h"
+#include "simulation/core/seats.h"
 #include "simulation/core/taxes.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
@@ -297,6 +299,15 @@ Refusal Buy(WorldSim& sim, Captain& buyer, std::string_view goodId, int qty) {
     }
     RecordPurchase(counter, deal);
     SettlePurchase(counter, deal);
+    if (deal.units < qty) {
+        const std::string_view shortBy =
+            deal.units < Min(allowed, freeHold) ? "not enough gold for more"
+            : freeHold < allowed                ? "the hold is full"
+                                                : "the port limits what one captain can buy";
+        Notify(sim, buyer,
+               Format("Bought {0} {1} for {2} gold: {3}.", deal.units, ToLower(good->name),
+                      deal.gold, shortBy));
+    }
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "model/provisions.h"
 #include "model/ship_grade.h"
 #include "simulation/core/funds.h"
+#include "simulation/core/seats.h"
 #include "simulation/core/trade.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/crown_law.h"
@@ -86,7 +87,13 @@ Refusal Resupply(WorldSim& sim, Captain& captain, float days) {
     if (!port) return refusal;
     // A count that is no number would spoil the stores; any other buys what it can.
     if (std::isnan(days)) return Refusal(NoDaysMsg);
-    if (AmmoWithSupplies && !captain.isBot) std::ignore = RefillAmmo(sim, captain);
+    if (AmmoWithSupplies && !captain.isBot) {
+        // The price on the button is that of the provisions: the shot comes on top, and says so.
+        const int ammo = AmmoCost(captain);
+        if (!RefillAmmo(sim, captain)) {
+            Notify(sim, captain, Format("Ammunition refilled for {0} gold.", ammo));
+        }
+    }
 
     const float missing = MaxSupplyDaysFor(captain) - Supplies(captain);
     const float room = HoldRoomInDays(captain);
@@ -95,15 +102,23 @@ Refusal Resupply(WorldSim& sim, Captain& captain, float days) {
     }
     float bought = std::min({days, missing, room});
     if (bought < LeastSupplyDays) return "Stores are already full.";
+    std::string_view shortBy =
+        room < std::min(days, missing) ? "the hold has no room for more" : "";
     if (captain.gold < SupplyCost(captain, bought)) {
         bought = static_cast<float>(captain.gold / Max(SupplyCost(captain, 1), 1));
         if (bought < 1) return Refusal(NoGoldMsg);
+        shortBy = "not enough gold for more";
     }
 
     const int cost = SupplyCost(captain, bought);
     captain.gold -= cost;
     PortFund(sim, captain, *port, cost);
     SetSupplies(captain, Supplies(captain) + bought);
+    if (!shortBy.empty()) {
+        Notify(sim, captain,
+               Format("Bought {0:0.#} {1} of provisions for {2} gold: {3}.", bought,
+                      bought == 1 ? "day" : "days", cost, shortBy));
+    }
     return std::nullopt;
 }
 

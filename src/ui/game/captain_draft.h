@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/dress.h"
+#include "protocol/session_lines.h"
 #include "ui/game/line_edit.h"
 #include "ui/game/start_nations.h"
 
@@ -11,8 +12,8 @@
 
 namespace Korvane::GameUI {
 
-// The server allows fewer, and says so.
-inline constexpr int Cc3NameMax = 24;
+// The field takes as many letters as the server allows.
+inline constexpr int Cc3NameMax = Wire::StartCaptain::LongestName;
 
 struct CaptainDraft {
     bool ccInit = false;  // he has been given a name since creation was entered

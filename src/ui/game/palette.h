@@ -28,6 +28,7 @@ inline constexpr Color cOk{0.55f, 1, 0.6f};
 inline constexpr Color cWarnY{1, 0.9f, 0.4f};
 inline constexpr Color cBadR{1, 0.5f, 0.45f};
 inline constexpr Color cDimG{0.65f, 0.68f, 0.75f};
+inline constexpr Color WarnRed{1, 0.6f, 0.5f};  // why a purchase cannot be made
 
 // The selected tab, any other tab or plain button, and the body of a tile.
 inline constexpr Color mGold{0.7f, 0.5f, 0.15f, 0.98f};

@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view ShownKey = "portrait_warn_v1";
 constexpr double StripSeconds = 4;
 
-bool wasLandscape = false;
 bool skipped = false;
 
 void WarnOnce() {
@@ -34,10 +33,10 @@ void PortraitWarnTick() {
         pwStripUntil = 0;
     } else if (!skipped && Preferences::GetInt(ShownKey) == 0) {
         WarnOnce();
-    } else if (wasLandscape && PortraitWarnRot) {
+    } else if (pwWasLandscape && PortraitWarnRot) {
         pwStripUntil = Time::UnscaledNow() + StripSeconds;
     }
-    wasLandscape = Landscape();
+    pwWasLandscape = Landscape();
 }
 
 void SkipPortraitWarning() {

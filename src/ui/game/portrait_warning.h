@@ -8,6 +8,9 @@ inline bool PortraitWarn = true;
 inline bool PortraitWarnRot = true;  // the strip
 
 inline double pwStripUntil = 0;  // the unscaled time until which the strip shows
+// The screen's shape at the last tick: a turn from landscape to portrait shows the strip, and a
+// launch upright shows none.
+inline bool pwWasLandscape = false;
 
 // Once a frame, except on the start screens.
 void PortraitWarnTick();

@@ -26,6 +26,7 @@
 #include "ui/game/port/port_layer.h"
 #include "ui/game/resets.h"
 #include "ui/game/resolution.h"
+#include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/sea_screen.h"
 #include "ui/game/sea/world_taps.h"
 #include "ui/game/sea/world_view.h"
@@ -168,6 +169,7 @@ void AnswerTheViews() {
     IsDocked.Connect(Docked);
     Overlay.Connect(CoversWorld);
     AnyUiTouch.Connect(PointerOnControl);
+    HudCovers.Connect(HudCoversG);
     Chat::WindowOpen.Connect([] { return panel == Panel::Chat; });
 }
 

@@ -190,12 +190,15 @@ Rect PicTile(const Rect& area, const TexturePtr& picture, std::string_view name,
     const auto wished = [&](float ofHeight, float ofWidth) {
         return Min(ofHeight * area.height, ofWidth * area.width);
     };
-    const float namePx = FitName(name, width, wished(0.2f, 0.09f));
+    const float nameTop = area.y + margin;
+    const float secondTop = area.y + 0.48f * area.height;
+    // A name of two lines must still end above the second line.
+    const float namePx = Min(FitName(name, width, wished(0.2f, 0.09f)),
+                             FitWrap(name, width, secondTop - nameTop, wished(0.2f, 0.09f), true));
     const float secondPx = FitPx(line2, width, wished(0.21f, 0.1f), true);
     const float thirdPx = FitPx(line3, width, wished(0.17f, 0.08f), false);
-    const float secondTop = area.y + 0.48f * area.height;
-    Text({x, area.y + margin, width, 2.5f * namePx}, name, Units(namePx), nameColor,
-         Anchor::UpperLeft, true);
+    Text({x, nameTop, width, 2.5f * namePx}, name, Units(namePx), nameColor, Anchor::UpperLeft,
+         true);
     Text({x, secondTop, width, 1.4f * secondPx}, line2, Units(secondPx), line2Color,
          Anchor::UpperLeft, true);
     const float thirdTop = secondTop + 1.45f * secondPx;

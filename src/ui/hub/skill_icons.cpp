@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace Korvane::Hub {
 namespace {
@@ -320,6 +321,7 @@ TexturePtr SkillIcon(int skill) {
     if (madeFrame == Time::FrameCount()) return nullptr;
     madeFrame = Time::FrameCount();
     icon = Texture::Create(SkillEmblem(skill), {.filter = Filter::Bilinear, .mipmaps = false});
+    icon->name = "skill_icon_" + std::to_string(skill);
     return icon;
 }
 

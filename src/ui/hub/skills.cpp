@@ -79,13 +79,16 @@ std::string LeadershipEffect(std::string_view id, float v, float b) {
                        : ": no penalty.");
 }
 
+float SkParaHeight(std::string_view text, bool bold, float w, float size) {
+    return HK(text, size, w, bold) + 0.3f * K();
+}
+
 // From the top of `y`, one wrapped paragraph; gives the y under it.
 float SkPara(std::string_view text, bool bold, float x, float y, float w, float size,
              const Color& color, float after) {
-    const float k = K();
-    const float h = HK(text, size, w, bold) + 0.3f * k;
+    const float h = SkParaHeight(text, bold, w, size);
     TK(text, Anchor::UpperLeft, bold, true, {x, y, w, h + 2}, size, color);
-    return y + h + k * after;
+    return y + h + K() * after;
 }
 
 bool SkillCell(const Rect& cell, std::string_view id, const Skills& skills, int i) {
@@ -321,16 +324,22 @@ void ICardSkill(const Rect& body, std::string_view arg) {
     }
     const std::string effect = SkillEffect(id, *skills, i);
 
-    const auto head = [&](float x, float y, float w, float iconSide) {
-        Img({x + (w - iconSide) / 2, y, iconSide, iconSide}, SkillIcon(i));
+    // Gives its height; with `draw` off it only measures.
+    const auto head = [&](float x, float y, float w, float iconSide, bool draw) {
+        const auto para = [&](float at, std::string_view text, bool bold, float size,
+                              const Color& color, float after) {
+            return draw ? SkPara(text, bold, x, at, w, size, color, after)
+                        : at + SkParaHeight(text, bold, w, size) + k * after;
+        };
+        if (draw) Img({x + (w - iconSide) / 2, y, iconSide, iconSide}, SkillIcon(i));
         float at = y + iconSide + 1.5f * k;
-        at = SkPara(Skills::Names[Skill(i)], true, x, at, w, TitleK * k, iHead, 0.4f);
-        at = SkPara(SkillGroupName(i), true, x, at, w, TabK * k, GroupBlue, 0.8f);
-        at = SkPara(level, true, x, at, w, InfoK * k, Colors::White, 0.5f);
+        at = para(at, Skills::Names[Skill(i)], true, TitleK * k, iHead, 0.4f);
+        at = para(at, SkillGroupName(i), true, TabK * k, GroupBlue, 0.8f);
+        at = para(at, level, true, InfoK * k, Colors::White, 0.5f);
         const Rect bar{x, at, w, 1.6f * k};
-        Bar(bar, atCap ? 1 : v - float(lv), atCap ? cBarGold : cBarGreen);
-        at = SkPara(potential, false, x, bar.y + 2.6f * k, w, InfoK * k,
-                    cap >= 90 ? LevelGold : iInfo(), 0.8f);
+        if (draw) Bar(bar, atCap ? 1 : v - float(lv), atCap ? cBarGold : cBarGreen);
+        at = para(bar.y + 2.6f * k, potential, false, InfoK * k, cap >= 90 ? LevelGold : iInfo(),
+                  0.8f);
         return at - y;
     };
     const auto bodyText = [&](float x, float y, float w) {
@@ -343,15 +352,18 @@ void ICardSkill(const Rect& body, std::string_view arg) {
         const float tileW = std::min(64 * k, 0.36f * body.width);
         const Rect tile{body.x, body.y, tileW, body.height};
         TileBox(tile, iTile, atCap || cap >= 90 ? cGoldEdge : iEdge, std::max(1.0f, 0.2f * k));
-        head(tile.x + 2 * k, tile.y + 2 * k, tileW - 4 * k,
-             std::min({tileW - 4 * k, 30 * k, 0.36f * body.height}));
+        // The icon gives way, so that the potential stays on the tile of a short screen.
+        const float words = head(0, 0, tileW - 4 * k, 0, false);
+        const float iconSide = std::max(0.0f, std::min({tileW - 4 * k, 30 * k, 0.36f * body.height,
+                                                        tile.height - 4 * k - words}));
+        head(tile.x + 2 * k, tile.y + 2 * k, tileW - 4 * k, iconSide, true);
         const Rect view =
             Rect::FromEdges(tile.Right() + 2 * k, body.y, body.Right(), body.Bottom());
         const float y = BeginList("skc", view);
         EndList("skc", bodyText(k, y + k, view.width - 2 * k));
     } else {
         const float y = BeginList("skc", body);
-        const float headH = head(0, y, body.width, std::min(0.4f * body.width, 26 * k));
+        const float headH = head(0, y, body.width, std::min(0.4f * body.width, 26 * k), true);
         EndList("skc", bodyText(0, y + headH + k, body.width));
     }
 }

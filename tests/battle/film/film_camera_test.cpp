@@ -425,5 +425,17 @@ TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShip) {
     EXPECT_NEAR(cam.fieldOfView, 40, 0.01f);
 }
 
+// However far apart the ships are, the top view climbs no higher than 3200 m.
+TEST_F(FilmCameraTest, TheTopViewClimbsNoHigherThanItsCeiling) {
+    drill = true;
+    std::string farApart = Battle();
+    for (size_t at; (at = farApart.find("[0,300,")) != std::string::npos;)
+        farApart.replace(at, 7, "[0,3000,");
+    BattleFilm& film = Live(farApart);
+    BattleFilm::TopView = true;
+    Frames(400);
+    EXPECT_NEAR(BattleFilm::SeaZ - film.Cam()->Object().Position().z, 3200, 2);
+}
+
 }  // namespace
 }  // namespace Korvane::Battle::Director

@@ -2,7 +2,11 @@
 #include "battle/live/battle_live.h"
 #include "core/json.h"
 #include "core/log.h"
+#include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "protocol/battle_lines.h"
+#include "support/offscreen_engine.h"
+#include "ui/kit/metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +115,49 @@ TEST_F(Arena, ABattleLeftWithoutADebriefSaysWhy) {
     EXPECT_EQ(Fleet(Wire::DebriefSide{.start = 5, .alive = 3, .sunk = 1, .escaped = 1}),
               "5 ships: 3 afloat, 1 sunk, 1 escaped");
     EXPECT_EQ(Fleet(std::nullopt), "-") << "a side the server did not send";
+}
+
+// The debrief's card reaches down to its buttons however little it says, and its four panels
+// share what the lines above them leave of it: in a row on a wide screen, two by two upright.
+TEST_F(Arena, TheDebriefCardReachesItsButtons) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        OffscreenEngine engine(size.x, size.y);
+        GuiLayer layer(Depth, Draw);
+        I.st = St::Debrief;
+        I.sel = 2;
+        I.res = Wire::ArenaDebrief{.accomplished = true, .name = "Flagship Duel", .turns = 8};
+        engine.Frame();
+        const bool upright = size.x < size.y;
+        const float dp = LoginScene3D::Dp();
+        const float m = 14 * dp, gap = 8 * dp;
+        const float bh = Max(Dp48(), 44 * dp);
+        const float buttonsTop = size.y - m - (upright ? 2 * gap + 3 * bh : bh);
+        const float cardBottom = buttonsTop - gap;
+        const auto ground = [&](float y) {
+            return engine.Pixel(static_cast<int>(m + 5 * dp), static_cast<int>(y)) ==
+                   Color32{8, 15, 28, 255};
+        };
+        EXPECT_FALSE(ground(cardBottom - 4)) << size.x << ": the card ends short of the buttons";
+        EXPECT_TRUE(ground(cardBottom + 3)) << size.x;
+
+        // Each panel's content runs down to 6 dp above the panel's foot; the last row's foot is
+        // 12 dp above the card's.
+        const auto taken = Gui::FindText("Damage taken");
+        ASSERT_TRUE(taken) << size.x;
+        const float panelTop = taken->area.y - 6 * dp;  // within a pixel: the label is centred
+        const float contentTop = Gui::FindText("Hull 0")->area.y;
+        EXPECT_NEAR(contentTop, panelTop + 28 * dp, 3 * dp) << size.x;
+        const float foot = cardBottom - 12 * dp;
+        const auto rim = [&](float y) {
+            const Color32 c =
+                engine.Pixel(static_cast<int>(taken->area.x + 40 * dp), static_cast<int>(y));
+            return c.r > c.b + 20;  // the panel's gold rim
+        };
+        bool footFound = false;
+        for (float y = foot - 3; y <= foot + 1 && !footFound; ++y)
+            footFound = rim(y);
+        EXPECT_TRUE(footFound) << size.x << ": no panel's rim near " << foot;
+    }
 }
 
 // The debrief may come before or after the battle closes; a broken one changes nothing and says

@@ -44,6 +44,40 @@ TEST(Text, BothFacesHaveEveryCharacterThatTheGameWrites) {
     }
 }
 
+// Names may be written in any script that the name rules take; ours lacks these letters, and
+// without the fallback face they came out as empty boxes, all alike.
+TEST(Text, NamesInChineseJapaneseAndKoreanAreDrawn) {
+    const std::u32string name = ToUtf32("山田太郎海の女王カモメ김민준");
+    for (const bool bold : {false, true}) {
+        for (const char32_t character : name) {
+            const Gui::Font::Glyph glyph = Gui::Font::Face(bold).GlyphOf(character);
+            EXPECT_NE(glyph.index, 0u) << ToUtf8(character);
+            EXPECT_GT(glyph.advance, 0.5f) << ToUtf8(character);
+        }
+    }
+    OffscreenEngine engine(200, 100);
+    float regularInk = 0;
+    for (const bool bold : {false, true}) {
+        const TextStyle style{.size = 30, .bold = bold};
+        const GuiLayer layer(0, [&] {
+            Gui::Label({0, 0, 200, 100}, "海の女王", style, Colors::White);
+        });
+        engine.Frame();
+        const Rect ink = InkOf(engine);
+        EXPECT_GT(ink.width, Gui::TextSize("海の女王", style).x - 8) << bold;
+        float lit = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x)
+                lit += engine.Pixel(x, y).r / 255.0f;
+        }
+        if (bold) {
+            EXPECT_GT(lit, 1.1f * regularInk) << "a bold name looks bold";
+        } else {
+            regularInk = lit;
+        }
+    }
+}
+
 TEST(Text, WrapsWhereAReaderExpects) {
     const float line = Gui::TextSize("", Plain).y;
     const std::tuple<const char*, float, int> cases[] = {

@@ -72,6 +72,20 @@ TEST(PortTier, AGradeAndAProsperityGoByTheLevelsOfTheNationsPorts) {
     WorldSim::I = nullptr;
 }
 
+TEST(PortTier, ATownDrawnBeforeACaptainSitsDownShowsItsNationsProsperity) {
+    TestWorld world;
+    WorldSim::I = &world.sim;
+    ASSERT_EQ(world.sim.Player, nullptr);
+    const PortData& capital = world.PortOf("lisboa");
+    for (const PortData& port : world.sim.ports) {
+        world.sim.ServerLevel[port.id] = port.owner == capital.owner ? 4 : 1;
+    }
+    EXPECT_FLOAT_EQ(PortTier::Prosperity(capital), 1.0f);
+    const PortData unheld{.id = "nowhere", .type = PortType::City, .owner = "atlantean"};
+    EXPECT_FLOAT_EQ(PortTier::Prosperity(unheld), 0.4f);  // a nation with no port in the world
+    WorldSim::I = nullptr;
+}
+
 TEST(PortFacts, ACityHasAYardWhenItsMarketSellsShips) {
     const PortData city{.id = "ceuta", .type = PortType::City};
     EXPECT_FALSE(YardHasShips(city));  // without a world

@@ -1,10 +1,16 @@
 #include "render/harbour/port_in_world.h"
 #include "render/harbour/port_poses.h"
 
+#include "engine/render/camera.h"
+#include "map/camera/earth_curve.h"
 #include "map/harbour/shore.h"
 #include "map/map_plane.h"
 #include "model/port_data.h"
+#include "navigation/ports.h"
 #include "render/towns/towns.h"
+#include "simulation/core/world_sim.h"
+#include "stage/port_harbor.h"
+#include "support/map_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,35 @@ TEST(PortInWorld, ATownNotYetBuiltIsFramedByItsSite) {
     // On a narrow screen the camera stands farther back.
     EXPECT_NEAR(Length(Vec3(CityPose(port, 0.5f).eye - pivot)), 2.1f * 15 * unit, 1e-3f);
     HarborPilot::On = true;
+}
+
+// Leaving port gives the deck its own view back, once: the field of view of 55 degrees, whatever a
+// view left in it, and the near plane of the sea, out to a metre under the horizon's curve.
+TEST(PortInWorld, LeavingPortGivesTheDeckItsViewBack) {
+    MapScene scene;
+    Install();
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Tick();
+            scene.Frame();
+        }
+    };
+    Ports::Enter(scene.seat, *Port(scene.world.sim, "lisboa"));
+    frames(3);
+    ASSERT_TRUE(Active);
+    Camera& camera = *Camera::Main();
+    EXPECT_FLOAT_EQ(camera.nearPlane, 0.1f);
+    camera.fieldOfView = 64;  // as a view that rode the camera in port may leave it
+
+    Ports::Leave(scene.seat);
+    frames(1);
+    ASSERT_FALSE(Active);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 55);
+    EXPECT_FLOAT_EQ(camera.nearPlane, FleetCamera::CurveLive() ? 1 : 0.5f);
+    // Once: what the deck does with them afterwards is its own.
+    camera.fieldOfView = 40;
+    frames(1);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 40);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "simulation/core/trade.h"
 
+#include "core/format.h"
 #include "core/scope.h"
 #include "model/capacities.h"
+#include "simulation/core/assortment.h"
 #include "simulation/core/buy_limits.h"
 #include "simulation/core/equilibrium.h"
 #include "simulation/core/inflation.h"
@@ -26,7 +28,8 @@ class Trade : public testing::Test {
 protected:
     TestWorld world;
     WorldSim& sim = world.sim;
-    Captain& player = *world.AddHuman().captain;
+    Seat& seat = world.AddHuman();
+    Captain& player = *seat.captain;
     const PortData& lisboa = world.PortOf("lisboa");
     PortState& market = State(sim, lisboa);
     const GoodDef& salt = G("salt");
@@ -74,16 +77,43 @@ TEST_F(Trade, LargeOrdersMoveThePriceAgainstThemselves) {
     EXPECT_GT(6000 - player.gold, 240 * 10.6) << "a large order pays more than the quoted price";
 }
 
+// A purchase cut short says how much it bought, for how much, and what stopped it.
 TEST_F(Trade, PurchaseStopsAtThePurseAndAtTheHold) {
     player.gold = 100;
     ASSERT_EQ(Buy(sim, player, "salt", 9999), std::nullopt);
     EXPECT_GE(player.gold, 0);
     EXPECT_LE(player.gold, BuyPrice(sim, player, lisboa, salt));
+    EXPECT_THAT(
+        world.TakeNotices(seat),
+        testing::ElementsAre(Format("Bought {0} salt for {1} gold: not enough gold for more.",
+                                    player.Cargo("salt"), 100 - player.gold)));
 
     player.gold = 1'000'000;
     const int hold = Hold(player);
+    const int before = player.CargoUsed();
     ASSERT_EQ(Buy(sim, player, "fish", 9999), std::nullopt);
     EXPECT_EQ(player.CargoUsed(), hold);
+    EXPECT_THAT(world.TakeNotices(seat),
+                testing::ElementsAre(
+                    testing::AllOf(HasSubstr(Format("Bought {0} fish for {1} gold", hold - before,
+                                                    1'000'000 - player.gold)),
+                                   testing::EndsWith(": the hold is full."))));
+
+    player.cargo.clear();
+    // A good of which the port sells one captain less than his hold takes.
+    const auto scarce = std::ranges::find_if(Assortment(sim, lisboa), [&](const GoodDef* good) {
+        const int limit = MaxBuy(sim, player, lisboa, *good);
+        return limit >= 1 && limit < Hold(player);
+    });
+    ASSERT_NE(scarce, Assortment(sim, lisboa).end());
+    const GoodDef& good = **scarce;
+    const int limit = MaxBuy(sim, player, lisboa, good);
+    ASSERT_EQ(Buy(sim, player, good.id, limit + 1), std::nullopt);
+    EXPECT_EQ(player.Cargo(good.id), limit);
+    EXPECT_THAT(world.TakeNotices(seat),
+                testing::ElementsAre(HasSubstr(": the port limits what one captain can buy.")));
+    ASSERT_EQ(Buy(sim, player, "fish", 1), std::nullopt);
+    EXPECT_THAT(world.TakeNotices(seat), testing::IsEmpty()) << "a whole purchase goes unsaid";
 }
 
 TEST_F(Trade, RefusedPurchaseChangesNothing) {

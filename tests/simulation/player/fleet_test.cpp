@@ -1,4 +1,5 @@
 #include "affairs_test_world.h"
+#include "core/format.h"
 #include "core/scope.h"
 #include "model/capacities.h"
 #include "model/guns.h"
@@ -199,15 +200,21 @@ TEST_F(OwnFleet, ProvisionsAreBoughtAsFarAsThePurseReachesAndShotComesWithThem) 
     EXPECT_EQ(Resupply(sim, me, NotSet), NoDaysMsg);
     me.gold = AmmoCost(me);
     ASSERT_GT(me.gold, 0);
+    const int shot = me.gold;
     EXPECT_EQ(Resupply(sim, me, 10), NoGoldMsg);
     EXPECT_EQ(AmmoCost(me), 0) << "the shot stays bought";
+    EXPECT_TRUE(Heard(Format("Ammunition refilled for {0} gold.", shot)));
 
-    me.gold = 3 * SupplyCost(me, 1);
+    // Whatever the purse or the hold cuts short is told, with what it cost.
+    me.gold = 3 * SupplyCost(me, 1) + 5;
     ASSERT_EQ(Resupply(sim, me, 10), Done);
     EXPECT_FLOAT_EQ(Supplies(me), 3);
+    EXPECT_TRUE(Heard(Format("Bought 3 days of provisions for {0} gold: not enough gold for more.",
+                             3 * SupplyCost(me, 1))));
     me.gold = Fortune;
     ASSERT_EQ(Resupply(sim, me, 1e30f), Done);
     EXPECT_FLOAT_EQ(Supplies(me), MaxSupplyDaysFor(me));
+    EXPECT_FALSE(Heard("Bought")) << "the stores were filled as asked";
     EXPECT_EQ(Resupply(sim, me, 10), "Stores are already full.");
 }
 

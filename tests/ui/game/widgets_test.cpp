@@ -137,6 +137,23 @@ TEST_F(Widgets, ATilesFiguresStayLegible) {
     }
 }
 
+// A name that takes two lines on a yard's card, wide or upright, ends above the price.
+TEST_F(Widgets, ATilesNameOfTwoLinesLeavesThePriceClear) {
+    for (const Rect& card : {Rect{272, 471, 230, 110}, Rect{20, 500, 331, 119}}) {
+        SCOPED_TRACE(card.width);
+        Show([&] {
+            PicTile(card, nullptr, "Flanders Galleass", "Buy 10400", "Class III · hold 140",
+                    Colors::White, gEdge);
+        });
+        const auto name = Gui::FindText("Flanders Galleass");
+        const auto price = Gui::FindText("Buy 10400");
+        ASSERT_TRUE(name && price);
+        EXPECT_LE(name->area.Bottom(), price->area.y);
+        EXPECT_GE(name->area.height, 1.5f * Gui::TextSize("Flanders", {.size = 12}).y)
+            << "on two lines, at a size that can be read";
+    }
+}
+
 TEST_F(Widgets, TabsTakeMoreRowsWhenTheirLabelsNeedThem) {
     const std::vector<std::string> names{"Governorship", "Treasury", "Nations", "Needs", "Invest"};
     float used = 0;

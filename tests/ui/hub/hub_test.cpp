@@ -1,6 +1,7 @@
 #include "ui/hub/hub.h"
 #include "core/scope.h"
 #include "engine/platform/links.h"
+#include "engine/render/texture.h"
 #include "model/captain.h"
 #include "model/loadout.h"
 #include "model/person.h"
@@ -18,6 +19,7 @@
 #include "ui/hub/kit.h"
 #include "ui/hub/lookups.h"
 #include "ui/hub/pages.h"
+#include "ui/hub/skill_icons.h"
 #include "ui/hub/skills.h"
 #include "ui/kit/settings.h"
 
@@ -209,6 +211,29 @@ TEST_F(HubAtSea, IdsNameWhatIsThereAndNothingElse) {
     EXPECT_EQ(NationLabel("nobody"), "local authorities");
 }
 
+// One emblem is painted in a frame, and each texture is named for its skill.
+TEST_F(HubAtSea, SkillEmblemsComeOneAFrameEachUnderItsOwnName) {
+    EXPECT_EQ(SkillIcon(-1), nullptr);
+    EXPECT_EQ(SkillIcon(Skills::Count), nullptr);
+    const auto made = [] {
+        int count = 0;
+        for (int skill = 0; skill < Skills::Count; ++skill)
+            count += SkillIcon(skill) != nullptr;
+        return count;
+    };
+    int before = made();
+    for (int frame = 0; frame < Skills::Count && before < Skills::Count; ++frame) {
+        engine.Frame();
+        const int now = made();
+        EXPECT_EQ(now, before + 1);
+        before = now;
+    }
+    for (int skill = 0; skill < Skills::Count; ++skill) {
+        ASSERT_NE(SkillIcon(skill), nullptr) << skill;
+        EXPECT_EQ(SkillIcon(skill)->name, "skill_icon_" + std::to_string(skill));
+    }
+}
+
 TEST(HubWords, SkillsGunsAndJobsReadAsTheCardsSayThem) {
     EXPECT_EQ(SkLv(44.99995f), 45);
     EXPECT_EQ(SkLv(44.9f), 44);
@@ -398,6 +423,15 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     ASSERT_TRUE(TapOnSomePage("Rui Newcomer"));
     EXPECT_EQ(CapOfShip(1), newcomer);
     EXPECT_FALSE(hub.capPickShip);
+}
+
+// The admiral's two lines of potential under a tall icon ran off a wide screen's foot.
+TEST_F(HubAtSea, ASkillCardsHeadStaysOnItsTile) {
+    OpenSecNow(SecCaptain, -1, false);
+    Push(W::SkillCard, "p:0");
+    engine.Frame();
+    ASSERT_TRUE(Shows("Potential: "));
+    EXPECT_EQ(LayoutFaults("hub_skill_card"), "");
 }
 
 TEST(HubPortrait, ASummaryThatNeedsASecondPageOfCardsKeepsClearOfThePager) {

@@ -37,6 +37,8 @@ struct MS {
     Screen scr;
     int grp = 0;
     const GoodDef* good = nullptr;
+    // The good was picked on the Sell tab: its screen puts the sale first.
+    bool toSell = false;
 };
 
 struct {
@@ -53,8 +55,10 @@ void GoBack() {
     }
 }
 
-void OpenOnTap(const Rect& area, const GoodDef& good) {
-    if (HitRect(area)) market.mStack.push_back({.scr = MS::Screen::Good, .good = &good});
+void OpenOnTap(const Rect& area, const GoodDef& good, bool toSell = false) {
+    if (HitRect(area)) {
+        market.mStack.push_back({.scr = MS::Screen::Good, .good = &good, .toSell = toSell});
+    }
 }
 
 template <class Test>
@@ -84,8 +88,14 @@ Color PriceTint(const PortData& port, const GoodDef& good) {
     return ratio > 1.15f ? rwRed : Colors::White;
 }
 
+// A good of the hold that the port will not take has no price to colour.
+bool RefusedHere(const PortData& port, const GoodDef& good) {
+    return market.mTab == SellTab &&
+           (good.BannedIn(port.culture) || ExportsOnly(Sim(), port, good));
+}
+
 Color LineTint(const PortData& port, const GoodDef& good) {
-    return HasPrices(Sim(), port) ? PriceTint(port, good) : HintGrey;
+    return HasPrices(Sim(), port) && !RefusedHere(port, good) ? PriceTint(port, good) : HintGrey;
 }
 
 Color TileEdge(const GoodDef& good, bool wanted) {
@@ -110,6 +120,8 @@ std::string PriceLine(const PortData& port, const GoodDef& good) {
         return priced ? Format("Buy {0}", BuyPrice(Sim(), Me(), port, good)) : "Buy …";
     }
     if (good.BannedIn(port.culture)) return "Not traded";
+    // Short, as "Not traded" is; the good's own screen says the rest.
+    if (ExportsOnly(Sim(), port, good)) return "Port exports";
     return priced ? Format("Sell {0}", SellPrice(Sim(), Me(), port, good)) : "Sell …";
 }
 
@@ -126,7 +138,7 @@ void GoodTile(const Rect& area, const PortData& port, const GoodDef& good) {
                               PriceLine(port, good), HeldLine(good), LineTint(port, good),
                               TileEdge(good, need != nullptr), need ? WantedGold : Colors::White);
     MarkRarity(icon, good);
-    OpenOnTap(area, good);
+    OpenOnTap(area, good, market.mTab == SellTab);
 }
 
 // ---- The main screen ----
@@ -260,7 +272,9 @@ void DrawMarketFull(const PortData& port) {
     switch (const MS top = market.mStack.back(); top.scr) {
         case MS::Screen::Groups: return MarketGroups();
         case MS::Screen::Table: return MarketTable(port, top.grp);
-        case MS::Screen::Good: return MarketGood(port, *top.good, GoBack);
+        case MS::Screen::Good:
+            return MarketGood(port, *top.good,
+                              top.toSell ? GoodScreenFor::Selling : GoodScreenFor::Trading, GoBack);
     }
 }
 

@@ -107,15 +107,21 @@ std::string WhatThePortPays(const Offer& offer) {
     return offer.priced ? Format("Port pays {0}", offer.sellPrice) : "Port pays …";
 }
 
+// The sum paid comes first: the rounded price of one, times the units, need not give it back.
+std::string InHold(const Offer& offer) {
+    const int each = Remote::AvgCost(offer.good.id);
+    if (offer.held < 1 || each < 1) return Format("In hold {0}", offer.held);
+    const int paid = Remote::PaidFor(offer.good.id);
+    if (paid < 1) return Format("In hold {0}  (paid {1} each)", offer.held, each);
+    return Format("In hold {0}  (paid {1}, {2:0.#} each)", offer.held, paid,
+                  static_cast<double>(paid) / offer.held);
+}
+
 std::string Figures(const Offer& offer) {
-    const int paid = Remote::AvgCost(offer.good.id);
-    std::vector<std::string> lines{
-        !offer.sells   ? "The port does not sell this"
-        : offer.priced ? Format("Port sells at {0}", offer.buyPrice)
-                       : "Port sells at …",
-        WhatThePortPays(offer),
-        Format(offer.held > 0 && paid >= 1 ? "In hold {0}  (paid {1} each)" : "In hold {0}",
-               offer.held, paid)};
+    std::vector<std::string> lines{!offer.sells   ? "The port does not sell this"
+                                   : offer.priced ? Format("Port sells at {0}", offer.buyPrice)
+                                                  : "Port sells at …",
+                                   WhatThePortPays(offer), InHold(offer)};
     if (offer.good.kind == GoodDef::Rare) lines.push_back("Rare good");
     if (offer.good.kind == GoodDef::Unique) lines.push_back("Unique good");
     if (offer.wanted > 0) lines.push_back(Format("Wanted here: {0}", offer.wanted));
@@ -249,14 +255,21 @@ void DrawSellRow(const Rect& row, const Offer& offer) {
 
 }  // namespace
 
-void MarketGood(const PortData& port, const GoodDef& good, const Back& back) {
+void MarketGood(const PortData& port, const GoodDef& good, GoodScreenFor purpose,
+                const Back& back) {
     Rect body = FullScreen(good.name, back);
     const Offer offer(port, good);
+    const bool selling = purpose == GoodScreenFor::Selling;
     if (offer.Sellable()) DrawSellRow(CutBottom(body, RowHeight), offer);
-    if (offer.Unsellable()) {
+    const auto drawUnsold = [&] {
+        if (!offer.Unsellable()) return;
         DrawRefusal(CutBottom(body, RowHeight), NotBoughtHere(Sim(), port, good).value_or(""));
-    }
-    if (offer.sells) DrawBuyRow(CutBottom(body, RowHeight), offer);
+    };
+    // Rows are laid from the bottom up, so what is cut last reads first.
+    if (!selling) drawUnsold();
+    if (offer.sells && !(selling && WhyNotForSale(offer)))
+        DrawBuyRow(CutBottom(body, RowHeight), offer);
+    if (selling) drawUnsold();
     DrawCards(body, offer);
     DrawTradeSummary(body, good);
 }

@@ -10,6 +10,10 @@ struct PortData;
 
 namespace Korvane::GameUI {
 
-void MarketGood(const PortData& port, const GoodDef& good, const Back& back);
+// Opened from the hold's goods, the screen is about the sale: why the port will not buy comes
+// first, and why it will not sell is left unsaid, since nobody asked to buy.
+enum class GoodScreenFor { Trading, Selling };
+
+void MarketGood(const PortData& port, const GoodDef& good, GoodScreenFor purpose, const Back& back);
 
 }  // namespace Korvane::GameUI

@@ -10,7 +10,6 @@
 #include "quests/quest_state.h"
 #include "simulation/player/caravan.h"
 #include "simulation/player/reserve.h"
-#include "ui/game/caravans_waiting.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/port/admiralty.h"
 #include "ui/game/port/court_cards.h"
@@ -18,6 +17,7 @@
 #include "ui/game/port/guilds_bank.h"
 #include "ui/game/port/herald.h"
 #include "ui/game/port/treasury.h"
+#include "ui/game/ships/caravan_ui.h"
 #include "ui/kit/settings.h"
 
 namespace Korvane::GameUI {
@@ -83,8 +83,8 @@ void DrawPalaceHall(const PortData& port) {
     const Rect body = BuildingFrame("Palace", port);
     const Page page{0, Grid(body, Count(Doors), Landscape() ? 3 : 2, Gap(), 40 * FixK())};
     DrawPage(page, Doors, [&](const Rect& area, const Door& door) {
-        const bool ordersWait = door.room == Room::Admiralty && GameSettings::CarPendingBadge &&
-                                CaravansWaiting(Me()) > 0;
+        const bool ordersWait =
+            door.room == Room::Admiralty && GameSettings::CarPendingBadge && CarPendingAny(&Me());
         const int entered = Card(area, nullptr, door.letter, door.name, Notice(door.room, port),
                                  ordersWait ? pOrange : gEdge, {"Enter", true, gSteel});
         if (entered || HitRect(area)) GoTo(&door);

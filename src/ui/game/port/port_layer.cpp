@@ -95,10 +95,10 @@ void DrawPort() {
     if (!port) return;
     if (bld != Bld::Palace || !viewShip.empty()) ForgetPalaceInfo();
     if (bld == Bld::None && viewShip.empty()) {
+        if (PortInWorld::Active) return DrawPortInWorld(*port);
+        // The old view stands only where the port is not shown on the map itself.
         if (DrawLegacyPort(*port)) return;
-        if (PortInWorld::Active) {
-            DrawPortInWorld(*port);
-        } else if (!PortInWorld::Enabled) {
+        if (!PortInWorld::Enabled) {
             // No view of the port itself: its painted picture stands in.
             const Rect screen = Screen::Bounds();
             PortArt::Draw(port->culture, PortArt::TypeOf(*port), screen.x, screen.y, screen.width,

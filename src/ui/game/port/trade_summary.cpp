@@ -22,6 +22,10 @@ struct TradeSum {
     const GoodDef* good = nullptr;
     std::int64_t gold0 = 0;  // the purse before the first sale
     int avg = 0;             // paid for a unit; -1 when the server did not tell
+    // What the units held before the first sale cost in all, and how many there were; the
+    // rounded average alone would miscount the profit by up to half a piece a unit.
+    int paid = -1;
+    int held = 0;
     int qty = 0;
     std::int64_t gross = 0;
     double t0 = 0;                   // of the last sale
@@ -45,7 +49,11 @@ std::vector<SumRow> RowsOf(const TradeSum& sum) {
     }
     rows.push_back({"Net proceeds", paid ? Signed(ToText(net)) : "…", rwGold, "N"});
     if (paid && sum.avg > 0) {
-        const std::int64_t profit = net - std::int64_t{sum.avg} * sum.qty;
+        const std::int64_t cost =
+            sum.paid > 0 && sum.held >= sum.qty
+                ? RoundToInt(static_cast<double>(sum.paid) * sum.qty / sum.held)
+                : std::int64_t{sum.avg} * sum.qty;
+        const std::int64_t profit = net - cost;
         rows.push_back({"Profit", Signed(ToText(profit)), profit < 0 ? rwRed : rwGreen, "P"});
     }
     return rows;
@@ -56,7 +64,8 @@ std::vector<SumRow> RowsOf(const TradeSum& sum) {
 void DoSell(const PortData& port, const GoodDef& good, int units) {
     const int sold = Min(units, Me().Cargo(good.id));
     const int price = SellPrice(Sim(), Me(), port, good);
-    TradeSum fresh{&good, Me().gold, Remote::AvgCost(good.id)};
+    TradeSum fresh{&good, Me().gold, Remote::AvgCost(good.id), Remote::PaidFor(good.id),
+                   Me().Cargo(good.id)};
     if (const Refusal refusal = Actions::Sell(good.id, units)) return Say(*refusal);
     if (sold <= 0 || !TradeSummaryOn) return;
 

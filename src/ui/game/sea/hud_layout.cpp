@@ -13,6 +13,8 @@
 #include "ui/game/view_state.h"
 #include "ui/kit/metrics.h"
 
+#include <algorithm>
+
 namespace Korvane::GameUI {
 namespace {
 
@@ -269,6 +271,25 @@ bool DeckHudG(Vec2 point) {
 bool ManualHudG(Vec2 point) {
     if (!ManualControls || Docked()) return false;
     return SailBlockG().Contains(point) || (FleetCamera::Cine && G(WheelZoneUp()).Contains(point));
+}
+
+bool HudCoversG(const Rect& area) {
+    if (Docked()) return false;
+    const bool deck = FleetCamera::Cine;
+    const Rect shown[] = {
+        MiniG(),
+        ClockFullG(),
+        ViewBtnG(),
+        FilterBtnG(),
+        ChatBtnG(),
+        RecShown() ? RecBtnG() : Rect(),
+        deck ? Rect() : BugG(),
+        CompassKeepG(),
+        ManualControls ? SailBlockG() : Rect(),
+        ManualControls && deck ? G(WheelUp()) : Rect(),
+    };
+    return std::ranges::any_of(
+        shown, [&](const Rect& control) { return control.width > 0 && control.Overlaps(area); });
 }
 
 HudReach EdgeBands() {

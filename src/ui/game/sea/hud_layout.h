@@ -57,6 +57,8 @@ Rect WheelZoneUp();
 bool DeckHudG(Vec2 point);
 // On the wheel or the sail controls.
 bool ManualHudG(Vec2 point);
+// Whether a control of the HUD at sea lies on `area`: the world's labels give way to them.
+bool HudCoversG(const Rect& area);
 
 // The y up to which the HUD reaches in each corner, for views that keep clear of it.
 struct HudReach {

@@ -24,6 +24,8 @@
 #include "ui/game/window.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace Korvane::GameUI {
 namespace {
@@ -46,6 +48,46 @@ struct PortDot {
     Vec2 at;
     float size;
 };
+
+// Where the map's own controls lie over it, as the drawing and the port names both need them.
+// One that is not shown is empty.
+struct MapControls {
+    Rect closer, farther, fleet, flatView, globeView;
+    Rect winds, waves, season, fleetNames, portNames;
+    Rect legend;
+
+    std::array<Rect, 11> All() const {
+        return {closer, farther, fleet,      flatView,  globeView, winds,
+                waves,  season,  fleetNames, portNames, legend};
+    }
+};
+
+MapControls ControlsOf(const Rect& area) {
+    const float u = U();
+    MapControls controls;
+    controls.closer = {area.Right() - 56 * u, area.Center().y - 52 * u, 48 * u, 48 * u};
+    controls.farther = controls.closer.Moved(0, 56 * u);
+    if (GlobeLive()) {
+        controls.fleet = controls.closer.Moved(0, 112 * u);
+        controls.flatView = {area.Right() - 180 * u, area.y + 8 * u, 84 * u, 40 * u};
+        controls.globeView = controls.flatView.Moved(88 * u, 0);
+    }
+    controls.winds = {area.x + 8 * u, area.Bottom() - 50 * u, 130 * u, 42 * u};
+    if (WaveOverlay) controls.waves = controls.winds.Moved(136 * u, 0);
+    const float left = (WaveOverlay ? controls.waves : controls.winds).Right() + 8 * u;
+    const float width = GlobeLive() ? Clamp(area.Right() - 8 * u - left, 60 * u, 260 * u) : 260 * u;
+    controls.season = {left, controls.winds.y, width, controls.winds.height};
+    if (MapLabelPrefs::Enabled) {
+        controls.fleetNames = controls.winds.Moved(0, -48 * u);
+        controls.portNames = controls.winds.Moved(136 * u, -48 * u);
+    }
+    // In the lower left, above the overlay buttons, and above the name buttons where they show.
+    if (WavesShown()) {
+        const float rise = MapLabelPrefs::Enabled ? 48 * u : 0;
+        controls.legend = {area.x + 8 * u, area.Bottom() - 148 * u - rise, 200 * u, 92 * u};
+    }
+    return controls;
+}
 
 // In registry order.
 std::vector<PortDot> PlacePorts(const MapPlacer& toGui, const Rect& area, float zoom) {
@@ -73,11 +115,15 @@ void DrawPortDot(const PortDot& dot) {
     DrawDot(dot.at, dot.size, color);
 }
 
-// Of two names that would overlap, the larger port's is kept.
-void DrawPortLabels(std::vector<PortDot> dots, float zoom) {
+// Of two names that would overlap, the larger port's is kept; a name that the map's controls
+// would cover is left out.
+void DrawPortLabels(std::vector<PortDot> dots, float zoom, const MapControls& controls) {
     const float u = U();
     std::ranges::stable_sort(dots, std::greater(), &PortDot::size);
     std::vector<Rect> labelRects;
+    for (const Rect& control : controls.All()) {
+        if (!control.Empty()) labelRects.push_back(control);
+    }
     for (const auto& [port, at, size] : dots) {
         if (!MapNames::MapNameOn(port->type, zoom)) continue;
         const Rect label{at.x + 3 * u + 0.7f * size, at.y - 10 * u,
@@ -94,17 +140,13 @@ void DrawPortLabels(std::vector<PortDot> dots, float zoom) {
 std::vector<PortDot> DrawPorts(const MapPlacer& toGui, const Rect& area, float zoom) {
     const std::vector<PortDot> dots = PlacePorts(toGui, area, zoom);
     std::ranges::for_each(dots, DrawPortDot);
-    if (!MapLabelPrefs::HidePortNames()) DrawPortLabels(dots, zoom);
+    if (!MapLabelPrefs::HidePortNames()) DrawPortLabels(dots, zoom, ControlsOf(area));
     return dots;
 }
 
-// In the lower left, above the overlay buttons, and above the name buttons where they show. It
-// lies over the arrows and the ports, which would leave it unreadable.
-void DrawLegendOver(const Rect& area) {
-    if (!WavesShown()) return;
-    const float u = U();
-    const float rise = MapLabelPrefs::Enabled ? 48 * u : 0;
-    DrawWaveLegend({area.x + 8 * u, area.Bottom() - 148 * u - rise, 200 * u, 92 * u});
+// It lies over the arrows and the ports, which would leave it unreadable.
+void DrawLegendOver(const MapControls& controls) {
+    if (!controls.legend.Empty()) DrawWaveLegend(controls.legend);
 }
 
 // These two give the ports that they drew.
@@ -142,19 +184,15 @@ std::vector<PortDot> DrawFlat(const Rect& area) {
     return dots;
 }
 
-void DrawViewButtons(const Rect& area) {
-    const float u = U();
-    const Rect closer{area.Right() - 56 * u, area.Center().y - 52 * u, 48 * u, 48 * u};
-    if (Btn(closer, "+", true, ViewBlue, 22)) ZoomMap(ButtonZoom);
-    if (Btn(closer.Moved(0, 56 * u), "−", true, ViewBlue, 22)) ZoomMap(1 / ButtonZoom);
+void DrawViewButtons(const MapControls& controls) {
+    if (Btn(controls.closer, "+", true, ViewBlue, 22)) ZoomMap(ButtonZoom);
+    if (Btn(controls.farther, "−", true, ViewBlue, 22)) ZoomMap(1 / ButtonZoom);
     if (!GlobeLive()) return;
-    if (Btn(closer.Moved(0, 112 * u), "Fleet", true, ViewBlue, 12)) MapCenterOnFleet();
-
-    Rect button{area.Right() - 180 * u, area.y + 8 * u, 84 * u, 40 * u};
-    for (const auto& [kind, name] :
-         {std::pair(MapKind::Mercator, "Map"), {MapKind::Globe, "Globe"}}) {
+    if (Btn(controls.fleet, "Fleet", true, ViewBlue, 12)) MapCenterOnFleet();
+    for (const auto& [button, kind, name] :
+         {std::tuple(controls.flatView, MapKind::Mercator, "Map"),
+          {controls.globeView, MapKind::Globe, "Globe"}}) {
         if (Btn(button, name, true, MapView() == kind ? ChosenGreen : ViewBlue)) SetMapView(kind);
-        button.x += 88 * u;
     }
 }
 
@@ -170,23 +208,14 @@ void DrawMapLabelToggles(const Rect& fleets, const Rect& ports) {
 }
 
 // From the bottom left corner upwards.
-void DrawOverlayButtons(const Rect& area) {
-    const float u = U();
-    const Rect winds{area.x + 8 * u, area.Bottom() - 50 * u, 130 * u, 42 * u};
-    const Rect waves = winds.Moved(136 * u, 0);
-    if (Toggled(winds, "Winds", SeasonWinds)) SeasonWinds = !SeasonWinds;
-    if (WaveOverlay && Toggled(waves, "Waves", WavesShown())) ShowWaves(!WavesShown());
-
-    const float left = (WaveOverlay ? waves : winds).Right() + 8 * u;
-    const float width = GlobeLive() ? Clamp(area.Right() - 8 * u - left, 60 * u, 260 * u) : 260 * u;
+void DrawOverlayButtons(const MapControls& controls) {
+    if (Toggled(controls.winds, "Winds", SeasonWinds)) SeasonWinds = !SeasonWinds;
+    if (WaveOverlay && Toggled(controls.waves, "Waves", WavesShown())) ShowWaves(!WavesShown());
     Text(
-        {left, winds.y, width, winds.height},
+        controls.season,
         Format("Season: {0} (winds change daily)", SeaRoutes::MonthName(Sim().clock.SeasonMonth())),
         13, Colors::White, Anchor::MiddleLeft, true);
-
-    if (MapLabelPrefs::Enabled) {
-        DrawMapLabelToggles(winds.Moved(0, -48 * u), waves.Moved(0, -48 * u));
-    }
+    if (MapLabelPrefs::Enabled) DrawMapLabelToggles(controls.fleetNames, controls.portNames);
 }
 
 const PortData* PortNear(Vec2 point, const std::vector<PortDot>& dots) {
@@ -195,17 +224,23 @@ const PortData* PortNear(Vec2 point, const std::vector<PortDot>& dots) {
     return nearest != dots.end() && distance(*nearest) < 24 * U() ? nearest->port : nullptr;
 }
 
-// A port's card for a tap on it; for two taps elsewhere on a projected map, back to the fleet.
+// A port's card for a tap on it; for two taps elsewhere on a projected map, back to the fleet. A
+// single tap off the ports is only remembered, and stays for whatever is drawn after the map.
 void TakeMapTap(const Rect& area, const std::vector<PortDot>& dots) {
-    if (!HitRect(area)) return;
+    if (!TapIn(area)) return;
     const Vec2 point = TapG();
     info = PortNear(point, dots);
-    if (info || !GlobeLive()) return;
+    if (info) {
+        tapUsed = true;
+        return;
+    }
+    if (!GlobeLive()) return;
 
     const double now = Time::UnscaledNow();
     const bool second =
         now - lastMapTapT < DoubleTapSeconds && Distance(point, lastMapTapP) < 40 * U();
     if (second) MapCenterOnFleet();
+    tapUsed = second;
     lastMapTapT = second ? -Infinity : now;
     lastMapTapP = point;
 }
@@ -216,10 +251,11 @@ void DrawWorld() {
     const Rect area = FullScreen("World map", [] { panel = Panel::None; });
     if (area.Empty()) return;
     const std::vector<PortDot> dots = GlobeLive() ? DrawProjected(area) : DrawFlat(area);
-    DrawLegendOver(area);
+    const MapControls controls = ControlsOf(area);
+    DrawLegendOver(controls);
     if (info) return;
-    DrawViewButtons(area);
-    DrawOverlayButtons(area);
+    DrawViewButtons(controls);
+    DrawOverlayButtons(controls);
     TakeMapTap(area, dots);
 }
 

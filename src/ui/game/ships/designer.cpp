@@ -33,6 +33,8 @@ constexpr float GapC = 1.4f;  // in FixK: this tab's gap
 constexpr int BalancedPreset = 2;
 constexpr float DesignerRowsK = 80;    // the controls' height, in FixK, at which they read well
 constexpr float PortraitBand = 0.38f;  // of the height: the preview and the figures, in portrait
+constexpr float LockRowsK = 34;        // the lock card's height, in FixK
+constexpr float LockShare = 0.6f;      // of the tab's height: the most that the lock card takes
 constexpr Color LockFill{0.16f, 0.08f, 0.08f, 0.9f};
 constexpr Color LockRim{0.95f, 0.58f, 0.28f, 0.95f};
 constexpr Color LockedPlate{0.22f, 0.1f, 0.08f, 0.85f};
@@ -48,9 +50,11 @@ int PresetOrBalanced() {
 }
 
 void DrawLockCard(const Rect& area, const PortData& port, int level) {
-    const float k = FixK();
+    // On a low screen the card shrinks as a whole: held to 0.6 of the height at the window's unit,
+    // its rows would lie on one another.
+    const float k = Min(FixK(), LockShare * area.height / LockRowsK);
     const float width = Min(96 * k, 0.92f * area.width);
-    const float height = Min(34 * k, 0.6f * area.height);
+    const float height = Min(LockRowsK * k, LockShare * area.height);
     const Rect card{area.x + (area.width - width) / 2, area.y + 0.35f * (area.height - height),
                     width, height};
     GlassUi::Panel(card, LockFill, LockRim, 2.8f * k);
@@ -266,6 +270,11 @@ void OrderButton(const Rect& button, Captain& player, const PortData& port,
 
 void DrawDesigner(const Rect& area) {
     if (!HasWorld()) return;
+    const PortData* port = DockedPort();
+    if (!port) return;
+    const int level = PortLevel(Sim(), *port);
+    // The lock card keeps the window's unit: only the designer's own rows need to shrink.
+    if (!Builds(*port, level)) return DrawLockCard(area, *port, level);
     // The controls' rows and four deck cards must fit their height: on a low screen all shrinks.
     // In portrait the controls have what the preview's band leaves.
     const bool portrait = Screen::Width() < Screen::Height();
@@ -273,11 +282,7 @@ void DrawDesigner(const Rect& area) {
                                   : area.height / DesignerRowsK;
     const ScopedValue fit(kCap, kCap > 0 ? Min(kCap, fitted) : Min(FixK(), fitted));
     DesignerView& view = designerUi;
-    const PortData* port = DockedPort();
-    if (!port) return;
     Captain& player = Me();
-    const int level = PortLevel(Sim(), *port);
-    if (!Builds(*port, level)) return DrawLockCard(area, *port, level);
     const int yardLv = Clamp(level, 2, 4);
 
     if (view.sdPortId != port->id || view.sdHulls.empty()) {

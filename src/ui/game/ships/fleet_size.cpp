@@ -53,4 +53,11 @@ std::string FleetHdr(const Captain& captain) {
     return Format("Fleet {0}/{1}", Count(captain.ships), EffMaxShips(captain)) + LeadTag(captain);
 }
 
+std::optional<std::string> WhyNoNewShip(const Captain& captain, int price) {
+    if (captain.gold < price)
+        return Format("Not enough gold: {0} more needed.", price - captain.gold);
+    if (!FleetRoom(captain)) return FleetFullMsg(captain) + ".";
+    return std::nullopt;
+}
+
 }  // namespace Korvane::GameUI

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,7 @@ std::string LeadTag(const Captain& captain);
 std::string FleetFullMsg(const Captain& captain);
 // "Fleet 2/3" and the tag.
 std::string FleetHdr(const Captain& captain);
+// Why a ship that costs `price` cannot join the fleet now, or nothing when it can.
+std::optional<std::string> WhyNoNewShip(const Captain& captain, int price);
 
 }  // namespace Korvane::GameUI

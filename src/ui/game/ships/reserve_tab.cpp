@@ -157,8 +157,8 @@ void DrawTile(const Rect& cell, const ReserveTile& tile, bool capital, bool sell
     if (!HitRect(picture)) return;
     if (here && ready) {
         if (!sellMode) return OpenReserveTake(tile.index, ship.cls, ship.name);
-        yard.ySelKind = YardPage::ReserveShip;
         yard.ySelIdx = tile.index;
+        OpenShipPage(YardPage::ReserveShip);
     } else if (here) {
         Say(ship.name + Format(" arrives in {0}.", Days(left)));
     } else {

@@ -50,6 +50,7 @@ constexpr Color FrameGold{1, 0.85f, 0.4f, 0.8f};
 constexpr Color HintGold{1, 0.85f, 0.4f};
 constexpr Color OrderAmber{0.55f, 0.4f, 0.1f, 0.98f};
 constexpr float RowK = 9;
+constexpr float ReasonK = 4.4f;   // the line that says why a ship cannot be bought
 constexpr float HintK = 3;        // the strip of the scroll hint
 constexpr float LeastTextK = 24;  // the figures' column under the picture
 
@@ -115,8 +116,10 @@ std::optional<Subject> OwnSubject() {
     Subject subject{ship->cls, Eco::Ship(ship->cls), ship};
     if (!subject.shipClass) return std::nullopt;
     subject.title = ship->name + (yard.ySelIdx == 0 ? " (flagship)" : "");
+    // Her load counts guns, berths and stores as well as her share of the cargo, against all
+    // that she can carry: not the hold that the brief and the payload line give.
     subject.text = Format(
-        "{0}\nHull {1:0}%\nCrew {2}/{3}\nSpeed x{4:0.00}\nHold {5}\nInsurance: "
+        "{0}\nHull {1:0}%\nCrew {2}/{3}\nSpeed x{4:0.00}\nLoad {5}\nInsurance: "
         "{6}\nSells for {7}",
         Eco::Label(ship->cls), ship->hull * 100, ship->crew, CrewCapOf(*ship),
         subject.shipClass->speed, ShipLoadText(me, *ship, Remote::HoldUsed(me)),
@@ -175,6 +178,11 @@ bool Buyable(const Subject& subject) {
     return yard.ySelKind == YardPage::ForSale && !subject.preview && !subject.lock;
 }
 
+std::optional<std::string> WhyNotBought(const Subject& subject) {
+    if (!Buyable(subject) && yard.ySelKind != YardPage::Wreck) return std::nullopt;
+    return WhyNoNewShip(Me(), subject.price);
+}
+
 bool OffersReplace(const Subject& subject) {
     if (!Buyable(subject)) return false;
     const Captain& me = Me();
@@ -202,6 +210,11 @@ Rows CutRows(Rect& body, const Subject& subject, const PortData& port) {
         rows.reason = CutBottom(body, Min(13 * FixK(), 0.22f * body.height) / FixK());
         return rows;
     }
+    // A purchase that the buttons cannot make says why, above them; on a wide screen, where the
+    // sheet has no height to spare, beside the ship's figures instead.
+    const auto cutReason = [&] {
+        if (!Landscape() && WhyNotBought(subject)) rows.reason = CutBottom(body, ReasonK);
+    };
     const bool second = Buyable(subject) || yard.ySelKind == YardPage::OwnShip;
     const bool third = OffersReplace(subject) || OffersSwap(port);
     if (second && third && Landscape()) {
@@ -209,11 +222,17 @@ Rows CutRows(Rect& body, const Subject& subject, const PortData& port) {
         Rect row = CutBottom(body, RowK);
         rows.second = CutLeft(row, (row.width - Gap()) / 2 / FixK());
         rows.third = row;
+        cutReason();
         return rows;
     }
     if (second) rows.second = CutBottom(body, RowK);
     if (third) rows.third = CutBottom(body, RowK);
+    cutReason();
     return rows;
+}
+
+void DrawWhyNot(const Rect& line, const std::string& why) {
+    if (line.height > 0) Line(line, why, 3.4f, WarnRed, Anchor::MiddleCenter);
 }
 
 void DrawSaleButtons(const Rows& rows, const Subject& subject, const PortData& port) {
@@ -239,7 +258,9 @@ void DrawSaleButtons(const Rows& rows, const Subject& subject, const PortData& p
     const Rect buy = ReserveOk() ? CutLeft(base, (base.width - Gap()) / 2 / FixK()) : base;
     std::string buyText = Format("Buy {0}", price);
     if (LeadBlocks(me)) buyText += Format(" · Lead {0:0}", LeadForFleet(Count(me.ships) + 1));
-    if (Button(buy, buyText, 4.2f, gGreen, me.gold >= price && FleetRoom(me))) {
+    const std::optional<std::string> why = WhyNoNewShip(me, price);
+    if (why) DrawWhyNot(rows.reason, *why);
+    if (Button(buy, buyText, 4.2f, gGreen, !why)) {
         if (ShipNamePromptUi) {
             yard.yNameBuf.clear();
             yard.yNameFocus = false;
@@ -324,8 +345,9 @@ void DrawOwnButtons(const Rows& rows, const PortData& port) {
 
 void DrawWreckButton(const Rows& rows, const Subject& subject) {
     const Captain& me = Me();
-    if (Button(rows.base, Format("Raise {0}", subject.price) + LeadTag(me), 4.2f, gGreen,
-               me.gold >= subject.price && FleetRoom(me))) {
+    const std::optional<std::string> why = WhyNoNewShip(me, subject.price);
+    if (why) DrawWhyNot(rows.reason, *why);
+    if (Button(rows.base, Format("Raise {0}", subject.price) + LeadTag(me), 4.2f, gGreen, !why)) {
         Do(Actions::RaiseWreck(yard.ySelIdx));
         yard.ySelKind = YardPage::Tabs;
     }
@@ -391,6 +413,9 @@ void DrawCards(const Rect& area, const Subject& subject) {
     }
     Rect words = text;
     Line(CutBottom(words, 4, 0), "Tap the ship: 3D view", 2.6f, HintGold, Anchor::LowerLeft);
+    if (const auto why = WhyNotBought(subject); why && Landscape()) {
+        Paragraph(CutBottom(words, 7, 0), *why, 3.2f, WarnRed, Anchor::LowerLeft, true);
+    }
     Paragraph(words, subject.text, 3.8f, Colors::White, Anchor::UpperLeft, true);
 
     const Rect inner = sheet.Inset(g);

@@ -33,7 +33,6 @@ constexpr Color ArmedEdge{1, 0.85f, 0.4f, 0.95f};
 constexpr Color IdleEdge{0.4f, 0.45f, 0.6f, 0.7f};
 constexpr Color OffEdge{0.4f, 0.4f, 0.45f, 0.7f};
 constexpr Color HintBlueGrey{0.7f, 0.74f, 0.8f};
-constexpr Color WarnRed{1, 0.6f, 0.5f};
 constexpr std::string_view NameRefused = ";|~";
 
 struct Profile {
@@ -189,14 +188,9 @@ void DrawNameShipWindow() {
               3.8f, Colors::White);
 
     Rect buttons = CutBottom(body, 9);
-    const bool enough = me.gold >= shipClass->price;
-    const bool allowed = enough && FleetRoom(me);
-    if (!allowed) {
-        const std::string why =
-            !enough ? Format("Not enough gold: {0} more needed.", shipClass->price - me.gold)
-                    : FleetFullMsg(me) + ".";
-        Line(CutBottom(body, 4.4f), why, 3.4f, WarnRed, Anchor::MiddleCenter);
-    }
+    const std::optional<std::string> why = WhyNoNewShip(me, shipClass->price);
+    const bool allowed = !why;
+    if (why) Line(CutBottom(body, 4.4f), *why, 3.4f, WarnRed, Anchor::MiddleCenter);
     const std::string clean = CleanShipName(yard.yNameBuf);
     const bool named = TextLength(clean) >= 2;
     const Rect left = CutLeft(buttons, (buttons.width - Gap()) / 2 / k);

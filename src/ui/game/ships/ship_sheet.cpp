@@ -42,7 +42,8 @@ namespace {
 constexpr Color HeadingGold{1, 0.88f, 0.5f};
 constexpr Color SheetText{0.85f, 0.9f, 1};
 constexpr Color Amber{1, 0.85f, 0.4f};
-constexpr float HintK = 3;  // the strip of the scroll hint
+constexpr float HintK = 3;        // the strip of the scroll hint
+constexpr float SheetLeastK = 3;  // the smallest text of the sheet card, in units
 
 std::string specCls;
 ShipPtr specShip;  // null for the class alone
@@ -313,7 +314,9 @@ float DrawCommandBlock(const Rect& area, std::string_view cls, const ShipClass& 
     const std::string joined = Join(rows, "\n", [](const CommandRow& row) { return row.text; });
     const std::string_view all = TrimEnd(joined);
     const float k = FixK();
-    const float px = FitWrap(all, area.width, 0.58f * area.height, 3.6f * k, false);
+    // No smaller than the sheet below it: what does not fit scrolls.
+    const float px =
+        Max(FitWrap(all, area.width, 0.58f * area.height, 3.6f * k, false), SheetLeastK * k);
     float y = area.y;
     for (const CommandRow& row : rows) {
         const float height = WrapH(row.text, area.width, px, row.bold);
@@ -352,8 +355,8 @@ float DrawSheet(const Rect& area, std::span<const SheetSection> sections) {
         if (!section.heading.empty()) all += section.heading + "\n";
         all += section.body + "\n\n";
     }
-    const float px =
-        Max(FitWrap(TrimEnd(all), area.width, 0.92f * area.height, 3.4f * k, false), 3 * k);
+    const float px = Max(FitWrap(TrimEnd(all), area.width, 0.92f * area.height, 3.4f * k, false),
+                         SheetLeastK * k);
     float y = area.y;
     for (const SheetSection& section : sections) {
         if (!section.heading.empty()) {

@@ -30,6 +30,9 @@ void DrawReserveTab(const Rect& area, const PortData& port);
 // Buys a ship and gives it the name, unless that is shorter than two letters. A refusal keeps the
 // naming page open.
 void BuyNamed(std::string_view cls, std::string_view name);
+// Opens the page of a ship, or of a class for sale: `ySel` or `ySelIdx` says which. Its lower card
+// starts at the top, whatever the page before it was scrolled to.
+void OpenShipPage(YardPage page);
 // Drags the lower card of a ship's page.
 void ShCardScroll(const Rect& area);
 // The typing of the naming page, in every frame.

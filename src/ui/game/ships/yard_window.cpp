@@ -248,8 +248,8 @@ void SaleTile(const Rect& cell, const PortData& port, const PortState& state,
                 Me().gold < shipClass->price ? ShortRed : Colors::White, gEdge);
     }
     if (HitRect(cell)) {
-        yard.ySelKind = YardPage::ForSale;
         yard.ySel = id;
+        OpenShipPage(YardPage::ForSale);
     }
 }
 
@@ -282,8 +282,8 @@ void FleetTile(const Rect& cell, const FleetCell& entry) {
                 Colors::White, gEdgeOn);
     }
     if (HitRect(cell)) {
-        yard.ySelKind = entry.wreck ? YardPage::Wreck : YardPage::OwnShip;
         yard.ySelIdx = entry.index;
+        OpenShipPage(entry.wreck ? YardPage::Wreck : YardPage::OwnShip);
     }
 }
 
@@ -374,6 +374,12 @@ void DrawYardWindow() {
         case YardPage::Tabs: return DrawTabs(*port, state);
         default: return DrawShipDetail(*port);
     }
+}
+
+void OpenShipPage(YardPage page) {
+    yard.ySelKind = page;
+    yard.shScroll = 0;
+    yard.shScrollMax = 0;
 }
 
 void ShCardScroll(const Rect& area) {

@@ -23,6 +23,7 @@
 #include "ui/game/port/leaving.h"
 #include "ui/game/port/nation_report.h"
 #include "ui/game/port/tavern.h"
+#include "ui/game/text.h"
 
 #include <gmock/gmock.h>
 
@@ -79,20 +80,29 @@ TEST(Market, ASaleThatTheServerRefusesLeavesNoSummary) {
     EXPECT_EQ(Me().Cargo("pepper"), 0);
 }
 
-TEST(Market, AGoodThatThePortExportsCannotBeSoldFromItsScreen) {
-    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5, "pepper": 5}}})");
+// Lisbon makes its own salt and does not buy it. The captain cannot pay for one more either, which
+// matters only to whoever came to buy.
+TEST(Market, AGoodThatThePortExportsIsShownAsSuchAndItsSaleIsRefusedFirst) {
+    PortRig port(
+        R"({"port": "lisboa", "captain": {"gold": 4, "cargo": {"salt": 5, "pepper": 5}}})");
     ASSERT_TRUE(port.Play("tap Market\ntap Sell\nwait Pepper"));
-    // Lisbon makes its own salt: its tile quotes the price all the same, and its screen says why
-    // it is not bought.
-    for (const char* good : {"salt", "pepper"}) {
-        EXPECT_TRUE(
-            port.Shows(Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good(good)))))
-            << good;
-    }
-    ASSERT_TRUE(port.Play("tap Salt\nwait Port exports this good"));
+    const auto quote = [&](const char* good) {
+        return Format("Sell {0}", SellPrice(Sim(), Me(), *DockedPort(), *Eco::Good(good)));
+    };
+    EXPECT_TRUE(port.Shows(quote("pepper")));
+    EXPECT_FALSE(port.Shows(quote("salt")));
+    EXPECT_TRUE(port.Shows("Port exports"));
+
+    const std::string refusal = Format(
+        "Port exports this good: {0} sells salt itself and does not buy it.", DockedPort()->name);
+    ASSERT_TRUE(port.Play("tap Salt\nwait " + refusal));
     EXPECT_FALSE(port.Shows("All"));
-    EXPECT_TRUE(port.Shows(Format(
-        "Port exports this good: {0} sells salt itself and does not buy it.", DockedPort()->name)));
+    EXPECT_FALSE(port.Shows("Not enough gold"));
+
+    // Picked among the goods on sale, the same good says first why it cannot be bought.
+    ASSERT_TRUE(port.Play("tap-at 58 54\ntap Buy\ntap Salt\nwait Not enough gold: "));
+    ASSERT_TRUE(port.Shows(refusal));
+    EXPECT_LT(Gui::FindText("Not enough gold: ")->area.y, Gui::FindText(refusal)->area.y);
 }
 
 // The server keeps the port's needs: its market line carries them to the screens.
@@ -106,6 +116,24 @@ TEST(Market, WhatThePortWantsIsShownAndBoughtEvenWhereItIsMade) {
     ASSERT_TRUE(port.Play("tap All"));
     port.Settle();
     EXPECT_EQ(Me().Cargo("salt"), 0);
+}
+
+// What the hold line says was paid, and the profit of the sale, add up with the purse to the piece:
+// the average price, rounded, times the units need not.
+TEST(Market, TheReceiptsAgreeWithThePurse) {
+    PortRig port(R"({"port": "lisboa", "ports": {"lisboa": {"needs": [
+                         {"good": "cork", "until": 1e6, "qty": 40, "urgent": false, "qty0": 40}]}}})");
+    const int gold = Me().gold;
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Cork\ntap +10\nwait In hold 10"));
+    port.Settle();
+    const int paid = gold - Me().gold;
+    EXPECT_TRUE(port.Shows(Format("In hold 10  (paid {0}, ", paid)));
+
+    const int afterPurchase = Me().gold;
+    ASSERT_TRUE(port.Play("tap All\nwait Sold: Cork ×10\nwait Profit"));
+    port.Settle();
+    port.Play("sleep 0.2");
+    EXPECT_TRUE(port.Shows(Signed(ToText(Me().gold - afterPurchase - paid))));
 }
 
 // "Max" buys what the screen says can be bought; where nothing can be, it promises nothing.

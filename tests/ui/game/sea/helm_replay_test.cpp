@@ -1,6 +1,7 @@
 // How a replay of a play session drives the helm view back through its card states.
 #include "ui/game/sea/helm_replay.h"
 
+#include "core/scope.h"
 #include "map/camera/fleet_camera.h"
 #include "render/characters/helm_view.h"
 #include "stage/hub.h"
@@ -88,11 +89,12 @@ TEST(HelmReplay, GoingToAViewEntersOrLeavesOnlyWhereThatMeansSomething) {
     Install();
     int fleetPages = 0;
     Hub::OpenFleet.Connect([&] { ++fleetPages; });
-    FleetCamera::Cine = false;
-    LpGoState(3);  // the view cannot start: the Hub's fleet page opens instead
-    EXPECT_FALSE(On);
-    EXPECT_EQ(fleetPages, 1);
-    FleetCamera::Cine = true;
+    {
+        const ScopedValue mapView(FleetCamera::Cine, false);
+        LpGoState(3);  // the view cannot start: the Hub's fleet page opens instead
+        EXPECT_FALSE(On);
+        EXPECT_EQ(fleetPages, 1);
+    }
     {
         CardScene scene(HoldView);
         exiting = true;

@@ -3,10 +3,12 @@
 #include "engine/gui/drawn_texts.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
+#include "map/fleets/fog.h"
 #include "map/map_install.h"
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
+#include "stage/game_ui.h"
 #include "stage/hub.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/hud_text.h"
@@ -49,6 +51,19 @@ TEST(SeaHud, TheToastCoversNoControlAtTheTop) {
             EXPECT_FALSE(toast.Overlaps(control))
                 << size.x << "x" << size.y << ": " << control.x << ", " << control.y;
         }
+    }
+}
+
+// What the world draws under the HUD's buttons, a port's name say, would be half hidden.
+TEST(SeaHud, TheWorldsLabelsGiveWayToItsButtonsAlone) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        const SeaRig rig(size.x, size.y);
+        for (const Rect& control : {G(MiniUp()), ClockG(), ViewBtnG(), FilterBtnG(), ChatBtnG()}) {
+            EXPECT_TRUE(HudCovers(control.Portion(0.4f, 0.4f, 0.2f, 0.2f)))
+                << size.x << ": " << control.x << ", " << control.y;
+        }
+        const Rect sky = Rect::Centered(Screen::Bounds().Center() - Vec2(0, 0.1f * size.y), 80, 20);
+        EXPECT_FALSE(HudCovers(sky)) << size.x;
     }
 }
 
@@ -240,7 +255,7 @@ TEST_F(SeaScreen, FleetsLeaveThePickListAndTheirCardWhenTheyAreGone) {
 
 TEST_F(SeaScreen, ATapOnFleetsOpensTheirCardOrTheListToPickFrom) {
     InstallMap();
-    FleetCamera::Cine = false;
+    const ScopedValue mapView(FleetCamera::Cine, false);
     const CaptainPtr trader = AddFleet(40);
     engine.Frame(3);
     const Vec2 onTrader = FleetCamera::ToGui({trader->pos, 0}).value();
@@ -256,7 +271,21 @@ TEST_F(SeaScreen, ATapOnFleetsOpensTheirCardOrTheListToPickFrom) {
     engine.Frame(2);
     engine.Tap(onTrader);
     EXPECT_EQ(fleetPick.size(), 2u);
-    FleetCamera::Cine = true;
+}
+
+// Each rig stands for a launch of the game, though all run in one program: the fog that the map
+// ticked, and the shape of the last screen, go with the rig that had them.
+TEST(SeaRigs, EachStartsAsTheGameDoesWhenLaunched) {
+    {
+        SeaRig wide;
+        InstallMap();
+        wide.engine.Frame(3);
+        ASSERT_TRUE(Fog::Tex()) << "the map ticks the fog";
+    }
+    SeaRig upright(720, 1280);
+    upright.engine.Frame(2);
+    EXPECT_FALSE(Fog::Tex());
+    EXPECT_FALSE(upright.Shows("Portrait: simplified view"));
 }
 
 }  // namespace

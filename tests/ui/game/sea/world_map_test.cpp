@@ -9,6 +9,8 @@
 #include "geo/wave_zones.h"
 #include "navigation/chart.h"
 #include "sea_rig.h"
+#include "ui/game/dispatch.h"
+#include "ui/game/pointer.h"
 #include "ui/game/sea/map_picture.h"
 #include "ui/game/sea/wave_overlay.h"
 #include "ui/game/sea/world_view.h"
@@ -107,6 +109,43 @@ TEST_F(MapWindow, APortsCardOpensOverItAndTakesEveryTap) {
         ASSERT_TRUE(engine.Tap("Close"));
         EXPECT_EQ(info, nullptr);
     }
+}
+
+// The map takes a tap only for a port's card or, on the projected map, for the second of two taps.
+TEST_F(MapWindow, ASingleTapOffThePortsIsLeftForTheWidgetsAfterIt) {
+    int leftOver = 0;
+    const GuiLayer after(ScreenDepth - 1, [&] { leftOver += Gui::Repainting() && TapPending(); });
+    const Vec2 openSea = middle + Vec2(-150, 60);
+    for (const bool projected : {true, false}) {
+        const ScopedValue form(GlobeUi, projected);
+        engine.Frame(30);  // clear of any tap that came before
+        leftOver = 0;
+        engine.Tap(openSea);
+        EXPECT_EQ(leftOver, 1) << projected;
+        EXPECT_EQ(info, nullptr);
+        leftOver = 0;
+        engine.Tap(openSea);
+        EXPECT_EQ(leftOver, projected ? 0 : 1);
+    }
+    leftOver = 0;
+    engine.Tap(middle + Vec2(0, -25));
+    EXPECT_EQ(leftOver, 0);
+    EXPECT_NE(info, nullptr);
+}
+
+// Upright and near, the names of Las Palmas and Bordeaux lay half under "Winds" and "Globe".
+TEST(MapWindowUpright, PortNamesGiveWayToItsControls) {
+    SeaRig rig(720, 1280);
+    rig.engine.Tap(Vec2(100, 100));
+    TaskPool::Shared().WaitIdle();
+    ASSERT_TRUE(rig.engine.Tap("Globe"));
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(rig.engine.Tap("+"));
+    EXPECT_EQ(rig.LayoutFaults("world_map_near"), "");
+    for (const char* clear : {"Lisbon", "Seville", "Ceuta", "Corunna", "Funchal"})
+        EXPECT_TRUE(rig.Shows(clear)) << clear;
+    for (const char* covered : {"Las Palmas", "Bordeaux"})
+        EXPECT_FALSE(rig.Shows(covered)) << covered;
 }
 
 TEST_F(MapWindow, ADamagedWaveFileIsLookedForAgainOnEveryPass) {

@@ -1,5 +1,6 @@
 #include "core/format.h"
 #include "core/scope.h"
+#include "engine/gui/drawn_texts.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -84,6 +85,26 @@ TEST_P(Designer, OnlineTheOrderIsOnlyPromised) {
     port.Settle();
     EXPECT_EQ(Me().gold, gold);
     SdCloseNow();
+}
+
+// A village yard sells what its level allows and marks the rest locked; its designer is shut, and
+// the card that says so is written at the window's size, not at the designer's shrunk one. The
+// town at sea level has no shipyard to tap, so the window is opened as a medal would open it.
+TEST_P(Designer, AVillageYardSaysItIsLockedLegibly) {
+    PortRig port(R"({"port": "funchal"})", GetParam());
+    designerUi = {};
+    const ScopedValue designerOn(ShipDesignerOn, true);
+    bld = Bld::Yard;
+    ASSERT_TRUE(port.Play("wait For sale\nwait LOCKED"));
+    EXPECT_EQ(port.LayoutFaults("village_yard"), "");
+    ASSERT_TRUE(port.Play("tap Custom Order\nwait Custom Shipyard Locked"));
+    EXPECT_EQ(port.LayoutFaults("village_designer"), "");
+    // The card's title is 4.2 of the window's units high, its tabs' captions 4.
+    const auto title = Gui::FindText("Custom Shipyard Locked");
+    const auto tab = Gui::FindText("For sale");
+    ASSERT_TRUE(title && tab);
+    EXPECT_GT(title->area.height, 0.9f * tab->area.height);
+    bld = Bld::None;
 }
 
 // With the world of the simulation in charge, the order is placed at once, and is the yard's one.

@@ -1,8 +1,12 @@
 // The shipyard of a capital on the real server: what it refuses, and how its pages look at both
 // sizes. The pictures land in build/release/pictures/.
 #include "core/format.h"
+#include "engine/gui/drawn_texts.h"
+#include "model/capacities.h"
 #include "model/captain.h"
 #include "model/ship.h"
+#include "model/ship_classes.h"
+#include "online/remote.h"
 #include "render/ships/ship_viewer.h"
 #include "ui/game/port/port_rig.h"
 #include "ui/game/ships/ship_view_window.h"
@@ -51,6 +55,11 @@ const Refused Refusals[] = {
      "Hire a captain at the tavern."},
     {"no_berth", 80, FullReserve, "tap Reserve\ntap Put Boa Sorte into the reserve",
      "Refused: All reserve slots are occupied (5)."},
+    // A ship for sale whose buy button is greyed says why under the cards.
+    {"buy_no_gold", 80, TwoCaptains, "tap Sloop\nwait Buy 1500",
+     "Not enough gold: 500 more needed."},
+    {"buy_no_captain", 80, R"("gold": 60000, "captains": [])", "tap Sloop\nwait Buy 1500",
+     "Hire a captain at the tavern."},
 };
 
 class YardRefusals : public testing::TestWithParam<Refused>, protected PortRig {
@@ -144,6 +153,66 @@ TEST_P(YardPages, EachIsLegibleAndGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, YardPages, testing::Values(Vec2i(1280, 720), Vec2i(720, 1280)));
+
+// One caravel's page gives her class's hold, her load of all that she carries against what she
+// can: each under its own name.
+class YardFigures : public testing::Test, protected PortRig {
+protected:
+    YardFigures() : PortRig(Scene(80, R"("cargo": {"wine": 20})")) {}
+};
+
+TEST_F(YardFigures, AnOwnShipsLoadIsNotCalledHerHold) {
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Esperanca\nwait Manage Crew"));
+    const Captain& me = Me();
+    const std::string load = ShipLoadText(me, *me.ships[0], Remote::HoldUsed(me));
+    EXPECT_TRUE(Shows("\nLoad " + load + "\n")) << load;
+    EXPECT_FALSE(Shows("Hold " + load));
+    EXPECT_TRUE(Shows(Format(" · Hold {0} · ", Eco::Ship("caravel")->hold)));
+}
+
+// A ship for sale has two more rows of command than one's own; squeezed into the card's top they
+// came out smaller than the hint under them, at half the size of the sheet that follows.
+// Measured on one of those two rows, once the page has settled: a row that the card's scroll cuts
+// short is drawn only in part.
+TEST_F(YardFigures, TheCommandRowsAreNoSmallerThanTheSheet) {
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait With your fleet"));
+    engine.Frame(2);
+    const auto row = Gui::FindText("With your fleet");
+    const auto hint = Gui::FindText("drag to scroll");
+    ASSERT_TRUE(row && hint);
+    EXPECT_GT(row->area.height, hint->area.height) << "the sheet's text is larger than its hint";
+}
+
+TEST_F(YardFigures, AShipsPageOpensAtItsTopWhereverThePageBeforeWasScrolled) {
+    const auto headingY = [] {
+        const auto heading = Gui::FindText("Command & Crew");
+        return heading ? heading->area.y : -1.0f;
+    };
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait Tap the ship"));
+    engine.Frame(2);
+    const float top = headingY();
+    ASSERT_GT(top, 0);
+
+    CloseMenusAll();
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Esperanca\nwait Tap the ship"));
+    engine.Frame(2);
+    const float ownTop = headingY();
+    engine.Drag({800, 440}, {800, 200});
+    engine.Frame(2);
+    ASSERT_NE(headingY(), ownTop) << "the drag scrolled the card";
+
+    CloseMenusAll();
+    PortExitToCity();
+    ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait Tap the ship"));
+    engine.Frame(2);
+    EXPECT_EQ(headingY(), top);
+}
 
 class ShipViewDrag : public testing::Test, protected PortRig {
 protected:
