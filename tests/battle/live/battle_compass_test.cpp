@@ -5,6 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/offscreen_engine.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace Korvane::Battle::Director {

@@ -125,6 +125,9 @@ TEST(Market, TheReceiptsAgreeWithThePurse) {
                          {"good": "cork", "until": 1e6, "qty": 40, "urgent": false, "qty0": 40}]}}})");
     const int gold = Me().gold;
     ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Cork\ntap +10\nwait In hold 10"));
+    // The hold line shows the cork before the server's answer comes with the purse and the sum.
+    for (int tries = 0; tries < 50 && Me().gold == gold; ++tries)
+        port.Play("sleep 0.1");
     port.Settle();
     const int paid = gold - Me().gold;
     EXPECT_TRUE(port.Shows(Format("In hold 10  (paid {0}, ", paid)));
