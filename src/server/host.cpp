@@ -62,15 +62,11 @@ Net::WebServerOptions SocketOptions(const HostOptions& options,
 }
 
 // Lines are handled as they come, so that only their answers wait for the step; and a step's
-// lines go out as soon as its commit is done, looked for this often while it is under way.
-constexpr double CommitLookSeconds = 0.001;
-
+// lines go out as soon as its commit is done, when the writer wakes the poll.
 void HandleUntil(double time, Net::WebServer& sockets, GameServer& game) {
     const Clock& clock = Clock::System();
     do {
-        double wait = Max(time - clock.Seconds(), 0);
-        if (game.Committing()) wait = Min(wait, CommitLookSeconds);
-        for (const Net::ServerEvent& event : sockets.Poll(wait)) {
+        for (const Net::ServerEvent& event : sockets.Poll(Max(time - clock.Seconds(), 0))) {
             game.Handle(event);
         }
         game.SettleIfCommitted();
@@ -120,6 +116,7 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
         game.realm.battles->arena.seed = static_cast<std::uint64_t>(*number);
     }
     sockets.emplace(SocketOptions(options, playersOnline));
+    game.realm.saver.whenWritten = [&sockets] { sockets->Wake(); };
     listening({options.listen.host, sockets->Port()});
 
     try {

@@ -234,6 +234,7 @@ void Saver::WriteInTurn() {
         turn.notify_all();
         // While the step that waited for the commit goes on.
         lock.unlock();
+        if (whenWritten) whenWritten();
         FoldTheLog();
         lock.lock();
     }

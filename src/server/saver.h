@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -58,6 +59,10 @@ public:
 
     // The last Commit failed.
     bool Failing() const { return failing; }
+
+    // Called on the writer's thread as each transaction ends, so that whoever waits for
+    // Written need not keep looking. Set it before the first Begin.
+    std::function<void()> whenWritten;
 
     // A record of the world's table, written in the next transaction with all that the step
     // changed; a later one of the same key replaces it. Live battles keep theirs so.
