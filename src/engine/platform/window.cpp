@@ -32,6 +32,7 @@ struct WindowState {
     float scale = 1;
     float dpi = 0;
     ReducedTarget reduced;
+    GLsync inFlight = nullptr;  // the frame before this one, while the driver may still draw it
 };
 
 WindowState window;
@@ -122,6 +123,22 @@ std::string GlText(GLenum name) {
     return text != nullptr ? reinterpret_cast<const char*>(text) : "";
 }
 
+// Keeps one frame in flight. The driver goes on filling this frame's pixels while the next one is
+// built, and the wait is for the frame before, so that the game's work and the driver's overlap
+// and the frame costs the longer of them rather than their sum. Whatever reads the picture back
+// still gets this frame whole: the driver finishes the draws before a read of their target.
+void HandOverFrame() {
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    if (window.inFlight != nullptr) {
+        constexpr GLuint64 Second = 1'000'000'000;
+        while (glClientWaitSync(window.inFlight, 0, Second) == GL_TIMEOUT_EXPIRED) {
+        }
+        glDeleteSync(window.inFlight);
+    }
+    window.inFlight = drawn;
+}
+
 }  // namespace
 
 void Window::Open(const WindowOptions& options) {
@@ -148,6 +165,7 @@ void Window::Open(const WindowOptions& options) {
 
 void Window::Close() {
     if (window.context != nullptr) {
+        glDeleteSync(window.inFlight);
         SDL_GL_DeleteContext(window.context);
     }
     if (window.handle != nullptr) {
@@ -185,17 +203,16 @@ std::vector<std::uint8_t> Window::ReadPixels() {
 }
 
 void Window::Present() {
-    if (window.offscreen) {
-        glFinish();
-        return;
+    if (!window.offscreen) {
+        if (Framebuffer() != 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.native.x,
+                              window.native.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        }
+        SDL_GL_SwapWindow(window.handle);
     }
-    if (Framebuffer() != 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, window.size.x, window.size.y, 0, 0, window.native.x,
-                          window.native.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    }
-    SDL_GL_SwapWindow(window.handle);
+    HandOverFrame();
 }
 
 Vec2 Window::SizeInPoints() {

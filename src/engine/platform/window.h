@@ -42,7 +42,8 @@ unsigned Framebuffer();
 // The picture as RGBA, row 0 at the bottom. In a real window, only valid before `Present`.
 std::vector<std::uint8_t> ReadPixels();
 
-// Shows the picture. Offscreen, waits until it is drawn.
+// Shows the picture, and waits until the frame before this one is drawn: the driver may still be
+// drawing this one when it returns. Offscreen the picture stays in `Framebuffer` for `ReadPixels`.
 void Present();
 
 // The size of the window in the units of the system's pointer events.
