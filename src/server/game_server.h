@@ -71,8 +71,6 @@ public:
     // The same without waiting for the disk: what the step tells the players goes out once its
     // commit is done, at Settle, or at the start of the next step, which waits for it.
     void StepAhead(double lagMs);
-    // The last step's commit is under way, and its lines wait for it.
-    bool Committing() const { return realm.Underway(); }
     // Sends the last step's lines, if its commit is done; Settle waits for it.
     void SettleIfCommitted();
     void Settle();
