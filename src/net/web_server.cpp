@@ -91,8 +91,9 @@ public:
         std::unique_lock lock(mutex);
         if (waitSeconds > 0) {
             changed.wait_for(lock, std::chrono::duration<double>(waitSeconds),
-                             [this] { return !events.empty(); });
+                             [this] { return !events.empty() || woken; });
         }
+        woken = false;
         for (const ServerEvent& event : events) {
             const auto peer = peers.find(event.connection);
             if (peer == peers.end()) continue;
@@ -114,6 +115,12 @@ public:
         for (const auto& [id, peer] : peers)
             ids.push_back(id);
         return ids;
+    }
+
+    void Wake() {
+        const std::lock_guard lock(mutex);
+        woken = true;
+        changed.notify_all();
     }
 
     void WaitUntilEmpty(std::chrono::milliseconds limit) {
@@ -140,6 +147,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<ServerEvent> events;
+    bool woken = false;
     std::unordered_map<std::string, int> perAddress;
     std::unordered_map<ConnectionId, Peer> peers;
     int admitted = 0;
@@ -460,6 +468,10 @@ std::vector<ServerEvent> WebServer::Poll(double waitSeconds) {
     for (const ConnectionId id : paused)
         state->Tell(id, &Session::ReadMessage);
     return events;
+}
+
+void WebServer::Wake() {
+    state->board.Wake();
 }
 
 void WebServer::Send(ConnectionId connection, std::string text) {

@@ -88,8 +88,11 @@ public:
 
     int Port() const;
 
-    // What has happened since the last call, in order. Waits up to `waitSeconds` for the first.
+    // What has happened since the last call, in order. Waits up to `waitSeconds` for the first,
+    // or until Wake.
     std::vector<ServerEvent> Poll(double waitSeconds = 0);
+    // Ends the wait of a Poll, or the next one's if none is waiting, from any thread.
+    void Wake();
 
     // Neither blocks, and both ignore a connection that is gone. Close sends what is queued first.
     // Whatever the owner sends or closes reaches each connection in the order that it was asked.

@@ -101,7 +101,8 @@ std::string ChatRoom::HistoryFor(const Player& player) const {
     std::vector<const Wire::ChatMessage*> latest;
     for (const Wire::ChatMessage& message : tail | std::views::reverse) {
         if (Count(latest) == HistoryLines) break;
-        if (MayRead(player, message)) latest.push_back(&message);
+        // A line is heard only once it is saved.
+        if (message.seq <= savedSeq && MayRead(player, message)) latest.push_back(&message);
     }
     Wire::Block history;
     history.Add(Wire::ChatMutes{player.profile.muted});

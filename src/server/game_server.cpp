@@ -190,14 +190,13 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
     }
 }
 
-void GameServer::Deliver(Connection& connection, std::vector<Net::Outgoing>& mail) {
+void GameServer::Gather(Connection& connection) {
     // What the step told him may show the unsaved, so it waits for a save that works.
     if (realm.saver.Failing()) return;
-    std::vector<std::string> texts = std::exchange(connection.told, {});
-    for (const Wire::Result& answer : std::exchange(connection.answers, {})) {
-        texts.push_back(Wire::Write(answer));
-    }
-    if (!texts.empty()) mail.push_back({connection.id, std::move(texts)});
+    std::ranges::move(std::exchange(connection.told, {}),
+                      std::back_inserter(connection.committing));
+    std::ranges::move(std::exchange(connection.answers, {}),
+                      std::back_inserter(connection.answering));
 }
 
 void GameServer::Post(std::vector<Net::Outgoing> mail) {
@@ -210,16 +209,15 @@ void GameServer::Post(std::vector<Net::Outgoing> mail) {
 }
 
 void GameServer::Step(double lagMs) {
+    StepAhead(lagMs);
+    Settle();
+}
+
+void GameServer::StepAhead(double lagMs) {
     const Stopwatch stepping;
-    const bool couldSave = !realm.saver.Failing();
-    realm.Step();
-    // Then his world stands still on the screen, and he should know why.
-    if (couldSave && realm.saver.Failing()) {
-        ToPlayers([](const Connection& connection) {
-            connection.Send(Wire::Toast{std::string(CannotSaveLine)});
-        });
-    }
-    std::vector<Net::Outgoing> mail;
+    // One step's commit at most is under way behind the world, so that what waits stays small.
+    Settle();
+    realm.StepOn();
     for (auto& [id, connection] : connections) {
         // An arena connection has no account; it may stay while its battle runs, and a while
         // after, as a connection that has just opened may.
@@ -227,10 +225,53 @@ void GameServer::Step(double lagMs) {
         if (!connection.account && clock.Seconds() > connection.openedAt + SecondsToSignIn) {
             Close(connection);
         }
-        if (!connection.closed) Deliver(connection, mail);
+        if (!connection.closed) Gather(connection);
+    }
+    times.Add(stepping.Milliseconds() + std::exchange(handlingMs, 0), lagMs);
+}
+
+void GameServer::SettleIfCommitted() {
+    if (realm.Underway() && realm.Committed()) Settle();
+}
+
+void GameServer::Settle() {
+    if (!realm.Underway()) return;
+    const Stopwatch settling;
+    const bool couldSave = !realm.saver.Failing();
+    // What each was told since the step waits for the next one; what its commit tells him (the
+    // chat that it saved) goes after the step's own.
+    for (auto& [id, connection] : connections) {
+        std::swap(connection.told, connection.committing);
+    }
+    realm.Settle();
+    const bool failing = realm.saver.Failing();
+    std::vector<Net::Outgoing> mail;
+    for (auto& [id, connection] : connections) {
+        std::vector<std::string> texts =
+            std::exchange(connection.told, std::exchange(connection.committing, {}));
+        std::vector<Wire::Result> answers = std::exchange(connection.answering, {});
+        if (failing) {
+            // They wait with what came since, in their order.
+            connection.told.insert(connection.told.begin(), std::make_move_iterator(texts.begin()),
+                                   std::make_move_iterator(texts.end()));
+            connection.answers.insert(connection.answers.begin(),
+                                      std::make_move_iterator(answers.begin()),
+                                      std::make_move_iterator(answers.end()));
+            continue;
+        }
+        for (const Wire::Result& answer : answers) {
+            texts.push_back(Wire::Write(answer));
+        }
+        if (!connection.closed && !texts.empty()) mail.push_back({id, std::move(texts)});
+    }
+    // Then his world stands still on the screen, and he should know why.
+    if (couldSave && failing) {
+        ToPlayers([](const Connection& connection) {
+            connection.Send(Wire::Toast{std::string(CannotSaveLine)});
+        });
     }
     Post(std::move(mail));
-    times.Add(stepping.Milliseconds() + std::exchange(handlingMs, 0), lagMs);
+    handlingMs += settling.Milliseconds();
 }
 
 bool GameServer::SaveAll() {

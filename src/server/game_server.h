@@ -49,9 +49,12 @@ struct Connection {
     bool arena = false;  // opened for the arena, without an account: it can do nothing else
     std::optional<AccountId> account;
     Player* player = nullptr;
-    // What the world tells him waits for the end of the step, when what it shows has been saved.
+    // What the world tells him waits for the end of the step, and then for its commit.
     std::vector<std::string> told;
     std::vector<Wire::Result> answers;  // that wait for their actions to be saved
+    // What the last step told and answered him, until its commit is done.
+    std::vector<std::string> committing;
+    std::vector<Wire::Result> answering;
     std::optional<LaneEditsUnderway> laneEdits;
 };
 
@@ -65,6 +68,12 @@ public:
     // Call every StepSeconds. `lagMs` is how late the call is. What the world throws is passed on,
     // and SaveAll should follow.
     void Step(double lagMs = 0);
+    // The same without waiting for the disk: what the step tells the players goes out once its
+    // commit is done, at Settle, or at the start of the next step, which waits for it.
+    void StepAhead(double lagMs);
+    // Sends the last step's lines, if its commit is done; Settle waits for it.
+    void SettleIfCommitted();
+    void Settle();
 
     // Saves everything, for the end of the run, even after a step has failed. False when that
     // failed.
@@ -91,7 +100,7 @@ public:
 
 private:
     void Receive(Connection& connection, std::string_view text);
-    void Deliver(Connection& connection, std::vector<Net::Outgoing>& mail);
+    void Gather(Connection& connection);
     void Post(std::vector<Net::Outgoing> mail);
     void Release(Connection& connection);
     void LeaveCaptain(Connection& connection);

@@ -61,13 +61,15 @@ Net::WebServerOptions SocketOptions(const HostOptions& options,
     return sockets;
 }
 
-// Lines are handled as they come, so that only their answers wait for the step.
+// Lines are handled as they come, so that only their answers wait for the step; and a step's
+// lines go out as soon as its commit is done, when the writer wakes the poll.
 void HandleUntil(double time, Net::WebServer& sockets, GameServer& game) {
     const Clock& clock = Clock::System();
     do {
         for (const Net::ServerEvent& event : sockets.Poll(Max(time - clock.Seconds(), 0))) {
             game.Handle(event);
         }
+        game.SettleIfCommitted();
     } while (clock.Seconds() < time);
 }
 
@@ -114,6 +116,7 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
         game.realm.battles->arena.seed = static_cast<std::uint64_t>(*number);
     }
     sockets.emplace(SocketOptions(options, playersOnline));
+    game.realm.saver.whenWritten = [&sockets] { sockets->Wake(); };
     listening({options.listen.host, sockets->Port()});
 
     try {
@@ -121,7 +124,7 @@ void Serve(const HostOptions& options, const std::atomic<bool>& stop,
             HandleUntil(due, *sockets, game);
             const double lag = Clock::System().Seconds() - due;
             if (lag > MostLagSeconds) due += lag;
-            game.Step(lag * 1000);
+            game.StepAhead(lag * 1000);
             playersOnline = game.realm.roster.PresentCount();
         }
         game.AnnounceRestart();

@@ -84,6 +84,12 @@ Refusal Realm::Act(Player& player, const Wire::Action& action) {
 }
 
 void Realm::Step() {
+    StepOn();
+    Settle();
+}
+
+void Realm::StepOn() {
+    Settle();
     const float seconds = static_cast<float>(StepSeconds) * timeScale;
     const int ticks = CeilToInt(seconds / LongestTickSeconds);
     for (int tick = 0; tick < ticks; ++tick) {
@@ -94,6 +100,7 @@ void Realm::Step() {
         roster.TendAbsent();
     }
     const CaravanIndex caravans(sim);
+    underway = true;
     if (saver.Failing()) return TryToSave(caravans);
     // The players are told while the records are written, and nothing told is sent before it
     // is saved; so whoever is about to be shown a change is saved with this step.
@@ -102,9 +109,15 @@ void Realm::Step() {
     try {
         reporter.Report(roster, steps, caravans);
     } catch (...) {
+        underway = false;
         saver.Finish();
         throw;
     }
+    saver.AwaitWriting();
+}
+
+void Realm::Settle() {
+    if (!std::exchange(underway, false)) return;
     saver.Finish();
     SendChatHistories();
 }

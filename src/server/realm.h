@@ -46,6 +46,14 @@ public:
     // Moves the world on, saves, and tells the players. While saving fails the world goes on, but
     // nobody is told anything of it: nothing may be shown that a crash would take back.
     void Step();
+    // The same in two halves, so that the world's thread need not wait for the disk: StepOn
+    // settles the step before if it has not been, moves the world on, and tells the players while
+    // it starts to save; what they are told must wait until Settle has found it saved, and the
+    // store may be used meanwhile. Settle waits for the save, unless Committed.
+    void StepOn();
+    void Settle();
+    bool Underway() const { return underway; }
+    bool Committed() const { return saver.Written(); }
 
     // A fleet by the number that the players see it by; null when none is at sea under it.
     Captain* FleetNumbered(std::int64_t number);
@@ -67,6 +75,7 @@ private:
     ActionDispatcher actions;
     Reporter reporter;
     std::int64_t steps = 0;
+    bool underway = false;  // a step that is not yet settled
 };
 
 }  // namespace Korvane::Server

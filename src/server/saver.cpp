@@ -80,6 +80,7 @@ void Saver::MarkWhatIsDue() {
 }
 
 void Saver::Begin(const CaravanIndex& caravans) {
+    Finish();
     MarkWhatIsDue();
     const auto isUnsaved = [](const auto& entry) { return entry.second->unsaved; };
     if (ports.empty() && put.empty() && !failing && !CountersRanOn() &&
@@ -90,9 +91,20 @@ void Saver::Begin(const CaravanIndex& caravans) {
     {
         const std::lock_guard lock(mutex);
         writing = std::move(batch);
+        holding = false;
         written = false;
     }
     turn.notify_all();
+}
+
+void Saver::AwaitWriting() {
+    std::unique_lock lock(mutex);
+    turn.wait(lock, [this] { return !writing || holding || written; });
+}
+
+bool Saver::Written() const {
+    const std::lock_guard lock(mutex);
+    return !writing || written;
 }
 
 void Saver::Commit() {
@@ -113,8 +125,7 @@ void Saver::Finish() {
         } catch (const StorageError& storage) {
             if (!std::exchange(failing, true))
                 Log::Error("[Server] cannot save: {0}", storage.what());
-            // Kept for the next try, unless a newer record of the key has come meanwhile.
-            put.insert(batch.put.begin(), batch.put.end());
+            MarkAgain(batch);
             return;
         }
     }
@@ -123,7 +134,8 @@ void Saver::Finish() {
 }
 
 Saver::Batch Saver::Take(const CaravanIndex& caravans) {
-    Batch batch{.chat = chat.Unsaved(),
+    Batch batch{.ports = std::exchange(ports, {}),
+                .chat = chat.Unsaved(),
                 .counters = {sim.idSeq, weather.stormSeq},
                 .put = std::exchange(put, {})};
     std::vector<Player*> unsaved;
@@ -131,7 +143,7 @@ Saver::Batch Saver::Take(const CaravanIndex& caravans) {
         if (player->unsaved) unsaved.push_back(player.get());
     }
     std::vector<const PortState*> marked;
-    for (const int index : ports) {
+    for (const int index : batch.ports) {
         if (const PortState* state = sim.stateOfPort[index]) marked.push_back(state);
     }
     // Each record is its own, so they are taken side by side: the captains, the ports, and last
@@ -153,11 +165,19 @@ Saver::Batch Saver::Take(const CaravanIndex& caravans) {
             batch.records[port] = {std::string(WorldKey), WorldRecordText(sim, weather)};
         }
     });
+    for (Player* player : unsaved) {
+        player->unsaved = false;
+    }
     return batch;
 }
 
 void Saver::Write(const Batch& batch) {
     store.Transaction([&] {
+        {
+            const std::lock_guard lock(mutex);
+            holding = true;
+        }
+        turn.notify_all();
         for (const CaptainRow& row : batch.captains) {
             store.UpdateCaptain(row);
         }
@@ -171,19 +191,27 @@ void Saver::Write(const Batch& batch) {
     });
 }
 
-// Nothing has changed the world since the records were taken, so all that was marked is saved.
+// What changed since the records were taken has been marked again, for the next transaction.
 void Saver::Done(const Batch& batch) {
     savedCounters = batch.counters;
-    ports.clear();
     chat.Saved(batch.chat);
     for (std::size_t index = 0; index < batch.captains.size(); ++index) {
         const CaptainRow& captain = batch.captains[index];
         const auto* player = Find(roster.All(), captain.id);
         if (!player) continue;
-        (*player)->unsaved = false;
         (*player)->saved = batch.shown[index];
         (*player)->savedAt = sim.clock.RealSeconds();
         (*player)->savedAfloat = captain.afloat;
+    }
+}
+
+// For the next try. The chat stays unsaved until a transaction takes it.
+void Saver::MarkAgain(const Batch& batch) {
+    ports.insert(batch.ports.begin(), batch.ports.end());
+    // Unless a newer record of the key has come meanwhile.
+    put.insert(batch.put.begin(), batch.put.end());
+    for (const CaptainRow& captain : batch.captains) {
+        if (const auto* player = Find(roster.All(), captain.id)) (*player)->unsaved = true;
     }
 }
 
@@ -206,6 +234,7 @@ void Saver::WriteInTurn() {
         turn.notify_all();
         // While the step that waited for the commit goes on.
         lock.unlock();
+        if (whenWritten) whenWritten();
         FoldTheLog();
         lock.lock();
     }

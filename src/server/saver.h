@@ -2,8 +2,9 @@
 // end; everything else takes its turn within half a minute, a little in each step.
 //
 // The records are taken from the world as text while it stands still, on the realm's workers, and
-// then written by a thread of the saver's while the step goes on to tell the players; the step
-// waits for the transaction before anything that it told them is sent.
+// then written by a thread of the saver's while the step goes on to tell the players and the world
+// goes on to its next lines; nothing that the step told them is sent before its transaction is
+// done. One transaction at most is under way.
 #pragma once
 
 #include "server/captain_record.h"
@@ -11,6 +12,7 @@
 
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -41,16 +43,26 @@ public:
     void Mark(const PortData& port);
     void MarkEverything();
 
-    // Takes what is marked and what is due, and starts writing it. Until Finish nothing that it
-    // took may change, since Finish counts it all as saved; and the store is busy.
+    // Takes what is marked and what is due, and starts writing it; what it took is no longer
+    // marked, so that what changes meanwhile is marked for the next. The one before is finished
+    // first.
     void Begin(const CaravanIndex& caravans);
-    // Waits until it is written. After a failure of the store it all stays marked; any other is
-    // thrown.
+    // Returns once the writer holds the store, so that whatever this thread does with the store
+    // from then on comes after the transaction, and reads what it wrote.
+    void AwaitWriting();
+    // Nothing is being written, or the writer is done, so that Finish will not wait.
+    bool Written() const;
+    // Waits until it is written. After a failure of the store it is all marked again; any other
+    // is thrown.
     void Finish();
     void Commit();
 
     // The last Commit failed.
     bool Failing() const { return failing; }
+
+    // Called on the writer's thread as each transaction ends, so that whoever waits for
+    // Written need not keep looking. Set it before the first Begin.
+    std::function<void()> whenWritten;
 
     // A record of the world's table, written in the next transaction with all that the step
     // changed; a later one of the same key replaces it. Live battles keep theirs so.
@@ -61,6 +73,7 @@ private:
     struct Batch {
         std::vector<CaptainRow> captains;
         std::vector<Shown> shown;  // of each of the captains, as they were taken
+        std::set<int> ports;       // by index
         std::vector<std::pair<std::string, std::string>> records;  // of the world, by key
         ChatRoom::News chat;
         std::pair<int, int> counters;  // of ids and storms
@@ -72,6 +85,7 @@ private:
     Batch Take(const CaravanIndex& caravans);
     void Write(const Batch& batch);
     void Done(const Batch& batch);
+    void MarkAgain(const Batch& batch);
     void WriteInTurn();
     void FoldTheLog();
 
@@ -90,10 +104,11 @@ private:
     bool failing = false;
 
     // Shared with the writer.
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable turn;
     std::optional<Batch> writing;
     std::exception_ptr error;  // of the last batch
+    bool holding = false;      // the writer holds the store for the batch
     bool written = false;
     bool ending = false;
     bool foldFailing = false;  // the writer's own

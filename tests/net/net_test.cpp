@@ -108,6 +108,26 @@ TEST_F(Network, MailHandedOverAtOnceKeepsItsPlaceAmongSingleSends) {
     EXPECT_EQ(second.Next(ClientKind::Message).text, "other");
 }
 
+TEST_F(Network, AWakeEndsOnePollsWaitFromAnyThread) {
+    // One that comes before the poll ends its wait too, and is spent by it.
+    server->Wake();
+    const Stopwatch first;
+    EXPECT_TRUE(server->Poll(20).empty());
+    EXPECT_LT(first.Seconds(), 10);
+    const Stopwatch second;
+    server->Poll(0.2);
+    EXPECT_GE(second.Seconds(), 0.19);
+
+    std::thread waker([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        server->Wake();
+    });
+    const Stopwatch third;
+    EXPECT_TRUE(server->Poll(20).empty());
+    EXPECT_LT(third.Seconds(), 10);
+    waker.join();
+}
+
 TEST_F(Network, FragmentsArriveAsOneMessage) {
     RawPeer peer(server->Port());
     Next(ServerKind::Opened);

@@ -124,6 +124,50 @@ TEST_F(Crashes, AnswerNoActionBeforeItIsOnDisk) {
     EXPECT_EQ(PlayerOf(back).captain->gold, gold);
 }
 
+// Actions handled while the step before is being committed go into the next step's transaction,
+// and their answers wait for that: the captain and the port that he trades with are on disk, as
+// they are in memory, when he is answered.
+TEST_F(Crashes, SaveWhatIsDoneWhileTheStepBeforeCommits) {
+    overlapped = true;
+    LineClient& ana = Play("{}");
+    const Player& player = PlayerOf(ana);
+    const PortData& dock = *Port(server->realm.sim, player.captain->dockedPort);
+    const PortState& port = *server->realm.sim.stateOfPort[dock.index];
+    int answers = 0;
+    watchSent = [&](const std::string& text) {
+        if (!text.starts_with("res|")) return;
+        ++answers;
+        Store store(DatabaseFile());
+        EXPECT_EQ(store.CaptainsOf(player.account).at(0).gold, player.captain->gold) << text;
+        EXPECT_EQ(store.WorldRecord(PortKey(dock)), PortRecordText(port)) << text;
+    };
+    for (const int count : {1, 2, 3, 4}) {
+        ASSERT_EQ(ana.Act(Format("Buy|fish|{0}", count)), "") << count;
+        // A line that the next step shows, handled while this one's commit is under way.
+        ana.Send("act|1|ChatSend|g|0|Bought " + std::to_string(count));
+    }
+    const auto heard =
+        ana.AwaitWhere<Wire::ChatMessage>([](const auto& line) { return line.text == "Bought 4"; });
+    watchSent = nullptr;
+    EXPECT_EQ(answers, 8);
+    // A change that no snapshot shows, marked as a line marks it while the commit of a step
+    // that saves him is under way.
+    ana.Send("act|2|Buy|fish|1");
+    Run(StepSeconds);
+    Player& changed = PlayerOf(ana);
+    changed.captain->loot += 777;
+    changed.MarkChanged();
+    Run(4 * StepSeconds);
+    const auto kept = std::tuple(player.captain->gold, player.captain->loot);
+    Crash();
+
+    LineClient& back = Connect();
+    back.Resume(authLine);
+    EXPECT_EQ(std::tuple(PlayerOf(back).captain->gold, PlayerOf(back).captain->loot), kept);
+    back.Act("ChatHistory");
+    EXPECT_EQ(back.Line(Wire::ChatMessage::Key), Wire::Write(heard));
+}
+
 using Faults = ServerFixture;
 
 // A hook that fails stands for any fault of ours in the rules.

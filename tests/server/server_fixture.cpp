@@ -69,6 +69,7 @@ Player& ServerFixture::PlayerOf(const LineClient& client) {
 
 void ServerFixture::Step() {
     clock.Advance(StepSeconds);
+    if (overlapped) return server->StepAhead(0);
     server->Step();
 }
 

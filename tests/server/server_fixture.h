@@ -32,6 +32,9 @@ protected:
     std::string authLine;  // of the last scene's account
     // Sees each text as the server sends it.
     std::function<void(const std::string&)> watchSent;
+    // Each step is settled only when the next begins, so that the lines between the two are
+    // handled while its commit is under way, as the real server's may be.
+    bool overlapped = false;
 
 private:
     struct Peer {
