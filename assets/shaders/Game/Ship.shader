@@ -16,12 +16,21 @@
 
 uniform float _Studio;  // 1 in the viewer, which stands far from the world: no curve, haze or fog
 
-VARYING vec4 vPaint;    // w: opacity
-VARYING vec4 vNormal;   // w: how much light comes through from behind
-VARYING vec4 vFromEye;  // w: the direct light
-VARYING vec3 vTint;     // the daylight that the haze leaves
-VARYING vec3 vAdded;    // haze and lamplight
-VARYING vec4 vUv;       // z: 1 on a sail; w: which one
+// Without haze and cloud shadows the daylight and the direct light are the same at every corner of
+// a draw: the software renderer then need not set them up for each triangle, nor blend them in
+// every pixel.
+#if defined(NO_HAZE) && defined(NO_CLOUD_SHADOW)
+#define PER_DRAW flat
+#else
+#define PER_DRAW
+#endif
+
+VARYING vec4 vPaint;          // w: opacity
+VARYING vec4 vNormal;         // w: how much light comes through from behind
+VARYING vec3 vFromEye;
+PER_DRAW VARYING vec4 vTint;  // the daylight that the haze leaves; w: the direct light
+VARYING vec3 vAdded;          // haze and lamplight
+VARYING vec4 vUv;             // z: 1 on a sail; w: which one
 
 #ifdef VERTEX
 
@@ -145,8 +154,9 @@ void main() {
     float lamps = 0.5 * LampLight(_LampAstern, position) + 0.45 * LampLight(_LampOnDeck, position);
     vPaint = vec4(paint.rgb, _Alpha * coverage);
     vNormal = vec4(normal * max(_ShipSmoothN, _Studio), slot == 0 ? _Cloth : 0.0);
-    vFromEye = vec4(fromEye, LightStrengths().y * mix(1.0, CloudShadow(EyeToWorld(fromEye).xy), world));
-    vTint = Daylight() * (1.0 - veil.a);
+    vFromEye = fromEye;
+    float sunlit = mix(1.0, CloudShadow(EyeToWorld(fromEye).xy), world);
+    vTint = vec4(Daylight() * (1.0 - veil.a), LightStrengths().y * sunlit);
     vAdded = veil.rgb + Flame * (paint.rgb * lamps + paint.a) * (_ShipNight * world * (1.0 - veil.a));
     vUv = vec4(aUv0.xy, isSail, aUv0.w);
     gl_Position = EyeToClip(mix(fromEye, Bend(fromEye), world));
@@ -200,7 +210,7 @@ void main() {
     paint *= 0.45 + 0.55 * Saturate(left);
 #endif
 
-    vec3 face = FaceNormal(vFromEye.xyz);
+    vec3 face = FaceNormal(vFromEye);
     vec3 normal = normalize(vNormal.xyz * sign(dot(vNormal.xyz, face)) + face * 0.02);
     vec3 light = LightDirection();
     float facing = dot(normal, light);
@@ -208,12 +218,12 @@ void main() {
     // The sky lights what looks up, the sea what looks down, and cloth glows from behind.
     float ambient = LightStrengths().x * (1.3 - 0.2 * normal.z + 0.15 * vNormal.w);
     float direct = max(facing, 0.0) + vNormal.w * (0.22 * (1.0 - abs(facing)) + 0.62 * max(-facing, 0.0));
-    float glint = Saturate(dot(normal, normalize(light - normalize(vFromEye.xyz))));
+    float glint = Saturate(dot(normal, normalize(light - normalize(vFromEye))));
     glint *= glint;
     glint *= glint;
-    vec3 lit = paint * (ambient + vFromEye.w * direct * (1.0 - 0.25 * vNormal.w)) +
-               (paint + 0.3) * (_Gloss * vFromEye.w * glint * glint * glint);
-    fragColor = vec4(lit * vTint + vAdded, vPaint.a);
+    vec3 lit = paint * (ambient + vTint.w * direct * (1.0 - 0.25 * vNormal.w)) +
+               (paint + 0.3) * (_Gloss * vTint.w * glint * glint * glint);
+    fragColor = vec4(lit * vTint.rgb + vAdded, vPaint.a);
 }
 
 #endif
