@@ -12,10 +12,12 @@
 #include "server/state_block.h"
 #include "server/voyage_lines.h"
 #include "server/weather.h"
-#include "simulation/core/prices.h"
+#include "simulation/core/held_prices.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/caravan.h"
 #include "simulation/player/tavern.h"
+
+#include <algorithm>
 
 namespace Korvane::Server {
 namespace {
@@ -67,20 +69,20 @@ void Reporter::RollCandidates(Player& player, const PortData& port) {
     if (player.captain->tavCand.size() != before) player.unsaved = true;
 }
 
-// A price's trend moves on when it is read. Those of the markets that this step shows are moved
-// here, on the world's thread, so that the players' threads only read them.
-void Reporter::MoveTrendsOn(const std::vector<Player*>& told) {
-    std::set<const PortData*> markets;
+// Every captain in a port is shown its mid prices and trends, and a trend moves on when it is read.
+// So those of the markets that this step shows are worked out once, here on the world's thread,
+// and the players' threads only read them.
+std::vector<const PortData*> Reporter::MarketsShown(const std::vector<Player*>& told) {
+    std::vector<const PortData*> markets;
     for (const Player* player : told) {
         const Client::Due& due = player->client->due;
         if (player->seat->Current && (due.block || due.second))
-            markets.insert(player->seat->Current);
+            markets.push_back(player->seat->Current);
     }
-    for (const PortData* port : markets) {
-        for (const GoodDef& good : Eco::Goods()) {
-            (void)PriceTrend(sim, *port, good);
-        }
-    }
+    // In the ports' order: the first look at a twin port makes its state, which draws on the
+    // world's random numbers.
+    std::ranges::sort(markets, {}, &PortData::index);
+    return markets;
 }
 
 void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanIndex& caravans) {
@@ -96,7 +98,7 @@ void Reporter::Report(const Roster& roster, std::int64_t step, const CaravanInde
     for (const auto& [id, player] : roster.All()) {
         if (player->client) told.push_back(player.get());
     }
-    MoveTrendsOn(told);
+    const PriceHold prices(sim, MarketsShown(told));
     writers.ForEach(Count(told), [&](int index) { ReportTo(*told[index], step, caravans); });
 }
 

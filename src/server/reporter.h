@@ -42,7 +42,7 @@ public:
 private:
     void PlanFor(Player& player, std::int64_t step, const CaravanIndex& caravans);
     void RollCandidates(Player& player, const PortData& port);
-    void MoveTrendsOn(const std::vector<Player*>& told);
+    static std::vector<const PortData*> MarketsShown(const std::vector<Player*>& told);
     void ReportTo(Player& player, std::int64_t step, const CaravanIndex& caravans);
     void SendChangedLines(Player& player);
     void SendFullBlock(Player& player, const CaravanIndex& caravans);

@@ -9,6 +9,7 @@
 #include "simulation/core/world_sim.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -73,6 +74,14 @@ void Approach(float& average, float price, double keptPerStep, double steps) {
     average += static_cast<float>(1 - std::pow(keptPerStep, steps)) * (price - average);
 }
 
+const HeldMarket* Held(const WorldSim& sim, const PortState& state) {
+    if (sim.heldPrices.empty()) {
+        return nullptr;
+    }
+    const std::optional<HeldMarket>& held = sim.heldPrices[state.port->index];
+    return held ? &*held : nullptr;
+}
+
 }  // namespace
 
 float YearWave(const WorldSim& sim, const PortData& port, int peak) {
@@ -94,6 +103,10 @@ float PriceRaw(const WorldSim& sim, const GoodDef& good, const PortState& state,
 }
 
 float PriceAt(WorldSim& sim, const GoodDef& good, const PortState& state, float stock) {
+    if (const HeldMarket* held = Held(sim, state);
+        held && (IsStepGood(good) || stock == state.stock[good])) {
+        return held->mid[good];
+    }
     if (IsStepGood(good)) {
         return PriceAtLv(sim, good, state, state.lv[good]);
     }
@@ -114,6 +127,9 @@ float Price(WorldSim& sim, const PortData& port, const GoodDef& good) {
 }
 
 float TrendOf(WorldSim& sim, const GoodDef& good, PortState& state) {
+    if (const HeldMarket* held = Held(sim, state)) {
+        return held->trend[good];
+    }
     const float price = PriceAt(sim, good, state, state.stock[good]);
     std::optional<TrendSt>& trend = state.trendSt[good];
     if (!trend) {
@@ -140,6 +156,28 @@ int PriceTrend(WorldSim& sim, const PortData& port, const GoodDef& good) {
     }
     const float trend = TrendOf(sim, good, State(sim, port));
     return (trend > ArrowFrom) - (trend < -ArrowFrom);
+}
+
+PriceHold::PriceHold(WorldSim& world, const std::vector<const PortData*>& ports) : sim(world) {
+    assert(sim.heldPrices.empty());
+    HeldPrices held(sim.ports.size());
+    for (const PortData* port : ports) {
+        std::optional<HeldMarket>& market = held[port->index];
+        if (market) {
+            continue;
+        }
+        PortState& state = State(sim, *port);
+        market.emplace();
+        for (const GoodDef& good : Eco::Goods()) {
+            market->mid[good] = PriceAt(sim, good, state, state.stock[good]);
+            market->trend[good] = TrendOf(sim, good, state);
+        }
+    }
+    sim.heldPrices = std::move(held);
+}
+
+PriceHold::~PriceHold() {
+    sim.heldPrices.clear();
 }
 
 }  // namespace Korvane

@@ -12,6 +12,7 @@
 #include "model/game_clock.h"
 #include "model/port_data.h"
 #include "navigation/sea.h"
+#include "simulation/core/held_prices.h"
 #include "simulation/core/inflation_books.h"
 #include "simulation/core/ledgers.h"
 #include "simulation/core/marks.h"
@@ -79,6 +80,7 @@ public:
     std::deque<PortState> states;
     std::vector<PortState*> stateOfPort;  // by port index; null until made
     std::unique_ptr<MarketTables> tables;
+    HeldPrices heldPrices;                     // see PriceHold
     OrderedMap<std::string, int> ServerLevel;  // port id to development level; 1 when absent
     OrderedMap<std::string, double> NationTreasury;
     InflationBooks inflation;

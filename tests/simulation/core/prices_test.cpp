@@ -5,6 +5,7 @@
 #include "simulation/core/base_prices.h"
 #include "simulation/core/cost_prices.h"
 #include "simulation/core/equilibrium.h"
+#include "simulation/core/held_prices.h"
 #include "simulation/core/market_tables.h"
 #include "simulation/core/needs.h"
 #include "simulation/core/regions.h"
@@ -111,6 +112,40 @@ TEST_F(Prices, TrendFollowsARisingPriceAndOnlineIsTheServers) {
     sim.quote = {"lisboa", {{"wine", {.trend = -1}}}};
     EXPECT_EQ(PriceTrend(sim, lisboa, wine), -1);
     EXPECT_EQ(PriceTrend(sim, goa, wine), 0);
+}
+
+TEST_F(Prices, AHoldGivesTheLivePricesMovesTheTrendsOnOnceAndEndsWithTheHold) {
+    const GoodDef& wine = G("wine");
+    PortState& state = State(sim, lisboa);
+    (void)TrendOf(sim, wine, state);
+    state.taste[wine] *= 2;
+    sim.econNow += 1;  // a step of the trend is due
+    PerGood<float> mid;
+    for (const GoodDef& good : Eco::Goods())
+        mid[good] = Price(sim, lisboa, good);
+    const float halfStock = PriceAt(sim, wine, state, state.stock[wine] / 2);
+    PortState moved = state;
+    const float trend = TrendOf(sim, wine, moved);
+    ASSERT_GT(trend, 0.03f);
+    {
+        const PriceHold hold(sim, {&lisboa, &goa, &lisboa});
+        ASSERT_EQ(state.trendSt[wine]->t, sim.econNow);
+        EXPECT_EQ(state.trendSt[wine]->fast, moved.trendSt[wine]->fast);
+        for (const GoodDef& good : Eco::Goods())
+            EXPECT_EQ(Price(sim, lisboa, good), mid[good]);
+        EXPECT_EQ(PriceAt(sim, wine, state, state.stock[wine] / 2), halfStock);
+        // Reading a held trend writes nothing, even were a step of it due.
+        sim.econNow += 1;
+        EXPECT_EQ(TrendOf(sim, wine, state), trend);
+        EXPECT_EQ(PriceTrend(sim, lisboa, wine), 1);
+        EXPECT_EQ(state.trendSt[wine]->t, sim.econNow - 1);
+        sim.econNow -= 1;
+    }
+    state.stock[wine] = 0;
+    EXPECT_GT(Price(sim, lisboa, wine), mid[wine]);
+    sim.econNow += 1;
+    (void)TrendOf(sim, wine, state);
+    EXPECT_EQ(state.trendSt[wine]->t, sim.econNow);
 }
 
 TEST_F(Prices, BaseMultiplierRisesWithTheRiskyDistanceToAMaker) {
