@@ -31,6 +31,28 @@ bool ShowsPattern(const ShipPart& part) {
     return broad || SlotOf(part) == ShipPalette::SlotOf(PartRole::Trim);
 }
 
+// Parts that are a single sheet whose back can be seen from outside the hull: from the deck, or
+// from above. The rest close the hull, or lie on it, so that only their fronts show.
+bool OpenToBothSides(const ShipPart& part) {
+    const bool sheet =
+        part.role == PartRole::Mast || part.role == PartRole::Sail || part.role == PartRole::Flag;
+    return sheet || ContainsAny(part.node,
+                                {"mast", "bulwark", "walls", "paintwork", "cabin", "beak", "boat"});
+}
+
+// The far hull culls the backs of its faces, so a sheet seen from both sides gets a second face
+// on the same corners, turned the other way. Its normals stay: both faces are lit as the sheet
+// was when it was drawn from both sides.
+void MergeFar(MeshData& batch, const ShipPart& part) {
+    const size_t firstIndex = batch.indices.size();
+    Merge(batch, part.mesh->Data(), SlotOf(part));
+    if (!OpenToBothSides(part)) return;
+    const size_t lastIndex = batch.indices.size();
+    for (size_t index = firstIndex; index < lastIndex; index += 3) {
+        batch.AddTriangle(batch.indices[index], batch.indices[index + 2], batch.indices[index + 1]);
+    }
+}
+
 bool SeenFromAfar(const ShipPart& part) {
     return !IsRope(part.node) &&
            !ContainsAny(part.node, {"rail", "stairs", "anchor", "cathead", "capstan", "helm",
@@ -100,7 +122,7 @@ ShipBatches Batch(const ShipModel& model) {
             Merge(oars, data, SlotOf(part));
             continue;
         }
-        if (SeenFromAfar(part)) Merge(distant, data, SlotOf(part));
+        if (SeenFromAfar(part)) MergeFar(distant, part);
         if (IsRope(part.node)) {
             Merge(ropes, data, 0);
         } else if (ShowsPattern(part)) {

@@ -114,7 +114,7 @@ void ShipBody::AddBatches() {
         nearBatches.push_back(&AddRenderer("batch", mesh, parts[firstPart].opaque));
     nearBatches.push_back(&AddRenderer("batch", batches.plain, ShipPaint::PaletteMat()));
     nearBatches.push_back(&AddRenderer("batch", batches.ropes, ShipPaint::RopeMat()));
-    distantBatch = &AddRenderer("batch", batches.distant, ShipPaint::PaletteMat());
+    distantBatch = &AddRenderer("batch", batches.distant, ShipPaint::FarHullMat());
     oarBatch = &AddRenderer("batch", batches.oars, ShipPaint::PaletteMat());
     rigBatch = &AddRenderer("batch", batches.rig, sailMaterial);
     rigBatch->overrides = canvas;

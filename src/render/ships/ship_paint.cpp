@@ -194,6 +194,13 @@ MaterialPtr PaletteMat() {
     return Shared("palette", [](Material& material) { material.Set("_Gloss", 0.1f); });
 }
 
+MaterialPtr FarHullMat() {
+    return Shared("far hull", [](Material& material) {
+        material.Set("_Gloss", 0.1f);
+        material.state.cull = Cull::Back;
+    });
+}
+
 namespace {
 
 // Each see-through material, and the one it was made from.

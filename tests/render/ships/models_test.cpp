@@ -2,16 +2,21 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "model/ship_classes.h"
+#include "render/ships/ship_batches.h"
 #include "render/ships/ship_icons.h"
 #include "render/ships/ship_lights.h"
 #include "render/ships/ship_model.h"
+#include "render/ships/ship_paint.h"
 #include "render/ships/ship_rig.h"
 #include "render/ships/ship_show.h"
 #include "render/ships/ship_viewer.h"
@@ -19,6 +24,9 @@
 #include "support/fleet_scene.h"
 
 #include <gmock/gmock.h>
+
+#include <cstring>
+#include <set>
 
 namespace Korvane {
 namespace {
@@ -67,6 +75,84 @@ TEST(ShipModel, EveryClassHasAWaterlineACapLampsAndSails) {
         EXPECT_EQ(std::ranges::count(model.rig, true, &RigPiece::isSail),
                   Count(ShipParts::Of(model.name)->sails));
     }
+}
+
+// The far hull shows only the fronts of its faces. Seen from anywhere above the sea, as the
+// battle's cameras see a far ship, it must look as it does drawn from both sides: no face that
+// shows its back is culled. The pictures colour each pixel by the normal of the face that it shows,
+// and leave out what the sea hides.
+TEST(ShipBatches, TheFarHullLooksTheSameWithoutTheBacksOfItsFaces) {
+    constexpr int Width = 320, Height = 180;
+    OffscreenEngine engine(Width, Height);
+    TempFolder overlay;
+    WriteFileAtomic(overlay / "shaders/Test/FaceNormals.shader", R"(
+uniform float _Cut;
+VARYING vec3 vNormal;
+VARYING vec3 vLocal;
+#ifdef VERTEX
+void main() {
+    vNormal = NormalToWorld(aNormal);
+    vLocal = aPosition;
+    gl_Position = EyeToClip(ObjectToEye(aPosition));
+}
+#else
+void main() {
+    if (vLocal.z > _Cut) discard;
+    fragColor = vec4(normalize(vNormal) * 0.5 + 0.5, 1);
+}
+#endif
+)");
+    Resources::SetOverlay(overlay.Root());
+    Camera& camera = SceneObject::Create("camera").Add<Camera>();
+    camera.fieldOfView = 30;
+    camera.nearPlane = 1;
+    camera.background = Colors::Black;
+    MaterialPtr culled = Material::Create("Test/FaceNormals");
+    culled->state = ShipPaint::FarHullMat()->state;
+    MaterialPtr bothSides = Material::Create("Test/FaceNormals");
+    bothSides->state.cull = Cull::None;
+    ASSERT_EQ(culled->state.cull, Cull::Back);
+    MeshRenderer& hull = SceneObject::Create("hull").Add<MeshRenderer>(nullptr, culled);
+
+    const auto picture = [&](const MaterialPtr& material) {
+        hull.material = material;
+        engine.Frame();
+        return engine.Picture();
+    };
+    std::set<std::string> seen;
+    for (const ShipClass& ship : Eco::Ships()) {
+        const ShipModel& model = *ShipModel::Find(Eco::Model(ship.id));
+        if (!seen.insert(model.name).second) continue;
+        hull.mesh = ShipBatches::Of(model).distant;
+        for (const MaterialPtr& material : {culled, bothSides})
+            material->Set("_Cut", model.CutZ());
+        const Bounds box = hull.mesh->GetBounds();
+        const float distance = 1.1f * Length(box.Size()) / 2 / std::tan(15 * DegToRad);
+        for (const float elevation : {1.0f, 12.0f, 35.0f, 80.0f}) {
+            for (float azimuth = 0; azimuth < 360; azimuth += 45) {
+                const float up = std::sin(elevation * DegToRad),
+                            across = std::cos(elevation * DegToRad);
+                const Vec3 towardsEye(across * std::cos(azimuth * DegToRad),
+                                      across * std::sin(azimuth * DegToRad), -up);
+                camera.Object().SetPosition(box.Center() + distance * towardsEye);
+                camera.Object().LookAt(box.Center());
+                const Image expected = picture(bothSides);
+                const Image shown = picture(culled);
+                int shownPixels = 0, differing = 0;
+                for (size_t byte = 0; byte < shown.bytes.size(); byte += 4) {
+                    shownPixels += (expected.bytes[byte] | expected.bytes[byte + 1] |
+                                    expected.bytes[byte + 2]) != 0;
+                    differing += std::memcmp(&shown.bytes[byte], &expected.bytes[byte], 3) != 0;
+                }
+                EXPECT_GT(shownPixels, 200) << model.name;
+                // Along the outline, where the sheets meet the sea or the sky edge on, a few
+                // single pixels go either way; a sheet culled from behind takes a score or more.
+                EXPECT_LE(differing, 8) << model.name << " from " << azimuth << "° at " << elevation
+                                        << "° up, of " << shownPixels;
+            }
+        }
+    }
+    Resources::SetOverlay({});
 }
 
 TEST(ShipModel, ReadsASailFromTheNumbersInItsName) {
