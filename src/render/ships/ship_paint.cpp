@@ -194,10 +194,13 @@ MaterialPtr PaletteMat() {
     return Shared("palette", [](Material& material) { material.Set("_Gloss", 0.1f); });
 }
 
-MaterialPtr FarHullMat() {
-    return Shared("far hull", [](Material& material) {
-        material.Set("_Gloss", 0.1f);
-        material.state.cull = Cull::Back;
+MaterialPtr FrontsOnly(const MaterialPtr& material) {
+    if (!material) return nullptr;
+    const std::string name = material->name + "_fronts";
+    return Shared(name, [&](Material& culled) {
+        culled = *material;
+        culled.name = name;
+        culled.state.cull = Cull::Back;
     });
 }
 

@@ -77,13 +77,67 @@ TEST(ShipModel, EveryClassHasAWaterlineACapLampsAndSails) {
     }
 }
 
-// The far hull shows only the fronts of its faces. Seen from anywhere above the sea, as the
-// battle's cameras see a far ship, it must look as it does drawn from both sides: no face that
-// shows its back is culled. The pictures colour each pixel by the normal of the face that it shows,
-// and leave out what the sea hides.
-TEST(ShipBatches, TheFarHullLooksTheSameWithoutTheBacksOfItsFaces) {
-    constexpr int Width = 320, Height = 180;
-    OffscreenEngine engine(Width, Height);
+// A place for the eye, and where it looks.
+struct Look {
+    Vec3 eye;
+    Vec3 at;
+    float fieldOfView;
+    float nearPlane;
+};
+
+// Around a ship and above the sea, as a battle's cameras see her from afar.
+std::vector<Look> FromOutside(const Bounds& box) {
+    constexpr float FieldOfView = 30;
+    const float distance = 1.1f * Length(box.Size()) / 2 / std::tan(FieldOfView / 2 * DegToRad);
+    std::vector<Look> looks;
+    for (const float elevation : {1.0f, 12.0f, 35.0f, 80.0f}) {
+        for (float azimuth = 0; azimuth < 360; azimuth += 45) {
+            const float across = std::cos(elevation * DegToRad);
+            const Vec3 towardsEye(across * std::cos(azimuth * DegToRad),
+                                  across * std::sin(azimuth * DegToRad),
+                                  -std::sin(elevation * DegToRad));
+            looks.push_back({box.Center() + distance * towardsEye, box.Center(), FieldOfView, 1});
+        }
+    }
+    return looks;
+}
+
+// Behind her guns, looking out along their fire, as the battle's deck shots do: for a broadside
+// 13 metres inboard of the muzzles and 10.5 above the sea, over her other side; for the chasers
+// 26 metres back from bow or stern and 13.5 metres up.
+std::vector<Look> FromTheDeck(const ShipModel& model) {
+    const Vec3 size = model.extent.Size(), middle = model.extent.Center();
+    const float halfBeam = size.x / 2, halfLength = size.y / 2;
+    std::vector<Look> looks;
+    const auto lookFrom = [&](Vec3 eye, float bearing) {
+        for (const float turn : {-30.0f, 0.0f, 30.0f}) {
+            for (const float down : {6.5f, 20.0f}) {
+                const float across = std::cos(down * DegToRad), towards = bearing + turn;
+                const Vec3 ahead(across * std::cos(towards * DegToRad),
+                                 across * std::sin(towards * DegToRad), std::sin(down * DegToRad));
+                looks.push_back({eye, eye + ahead, 60, 0.3f});
+            }
+        }
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float along : {-0.25f, 0.0f, 0.25f}) {
+            lookFrom({-side * (13 - halfBeam), middle.y + along * size.y, model.CutZ() - 10.5f},
+                     side > 0 ? 0 : 180);
+        }
+        for (const float end : {-1.0f, 1.0f}) {
+            lookFrom({6 * side, middle.y + end * (halfLength - 26), model.CutZ() - 13.5f},
+                     end > 0 ? 90 : 270);
+        }
+    }
+    return looks;
+}
+
+// The merged meshes of a ship show only the fronts of their faces. Seen as the battle's cameras
+// see them, the far hull from outside and the near one from outside and from her deck, they must
+// look as they do drawn from both sides: no face that shows its back is culled. The pictures
+// colour each pixel by the normal of the face that it shows, and leave out what the sea hides.
+TEST(ShipBatches, LookTheSameWithoutTheBacksOfTheirFaces) {
+    OffscreenEngine engine(320, 180);
     TempFolder overlay;
     WriteFileAtomic(overlay / "shaders/Test/FaceNormals.shader", R"(
 uniform float _Cut;
@@ -104,38 +158,41 @@ void main() {
 )");
     Resources::SetOverlay(overlay.Root());
     Camera& camera = SceneObject::Create("camera").Add<Camera>();
-    camera.fieldOfView = 30;
-    camera.nearPlane = 1;
     camera.background = Colors::Black;
-    MaterialPtr culled = Material::Create("Test/FaceNormals");
-    culled->state = ShipPaint::FarHullMat()->state;
     MaterialPtr bothSides = Material::Create("Test/FaceNormals");
     bothSides->state.cull = Cull::None;
+    MaterialPtr culled = ShipPaint::FrontsOnly(bothSides);
     ASSERT_EQ(culled->state.cull, Cull::Back);
-    MeshRenderer& hull = SceneObject::Create("hull").Add<MeshRenderer>(nullptr, culled);
 
-    const auto picture = [&](const MaterialPtr& material) {
-        hull.material = material;
-        engine.Frame();
-        return engine.Picture();
-    };
     std::set<std::string> seen;
     for (const ShipClass& ship : Eco::Ships()) {
         const ShipModel& model = *ShipModel::Find(Eco::Model(ship.id));
         if (!seen.insert(model.name).second) continue;
-        hull.mesh = ShipBatches::Of(model).distant;
+        const ShipBatches& batches = ShipBatches::Of(model);
+        std::vector<MeshPtr> near{batches.plain};
+        for (const ShipBatches::Patterned& patterned : batches.patterned)
+            near.push_back(patterned.mesh);
         for (const MaterialPtr& material : {culled, bothSides})
             material->Set("_Cut", model.CutZ());
-        const Bounds box = hull.mesh->GetBounds();
-        const float distance = 1.1f * Length(box.Size()) / 2 / std::tan(15 * DegToRad);
-        for (const float elevation : {1.0f, 12.0f, 35.0f, 80.0f}) {
-            for (float azimuth = 0; azimuth < 360; azimuth += 45) {
-                const float up = std::sin(elevation * DegToRad),
-                            across = std::cos(elevation * DegToRad);
-                const Vec3 towardsEye(across * std::cos(azimuth * DegToRad),
-                                      across * std::sin(azimuth * DegToRad), -up);
-                camera.Object().SetPosition(box.Center() + distance * towardsEye);
-                camera.Object().LookAt(box.Center());
+
+        for (const auto& [meshes, looks] :
+             {std::pair(std::vector{batches.distant}, FromOutside(model.extent)),
+              std::pair(near, FromOutside(model.extent)), std::pair(near, FromTheDeck(model))}) {
+            std::vector<MeshRenderer*> drawn;
+            for (const MeshPtr& mesh : meshes)
+                drawn.push_back(&SceneObject::Create("batch").Add<MeshRenderer>(mesh, culled));
+            const auto picture = [&](const MaterialPtr& material) {
+                for (MeshRenderer* renderer : drawn)
+                    renderer->material = material;
+                engine.Frame();
+                return engine.Picture();
+            };
+            int filled = 0;  // pictures that show enough of her to judge
+            for (const Look& look : looks) {
+                camera.fieldOfView = look.fieldOfView;
+                camera.nearPlane = look.nearPlane;
+                camera.Object().SetPosition(look.eye);
+                camera.Object().LookAt(look.at);
                 const Image expected = picture(bothSides);
                 const Image shown = picture(culled);
                 int shownPixels = 0, differing = 0;
@@ -144,12 +201,17 @@ void main() {
                                     expected.bytes[byte + 2]) != 0;
                     differing += std::memcmp(&shown.bytes[byte], &expected.bytes[byte], 3) != 0;
                 }
-                EXPECT_GT(shownPixels, 200) << model.name;
-                // Along the outline, where the sheets meet the sea or the sky edge on, a few
-                // single pixels go either way; a sheet culled from behind takes a score or more.
-                EXPECT_LE(differing, 8) << model.name << " from " << azimuth << "° at " << elevation
-                                        << "° up, of " << shownPixels;
+                filled += shownPixels > 200;
+                // Along the outline, and where a face is seen edge on, single pixels go either way:
+                // up to a third of one in a hundred. A sheet culled from behind takes more.
+                EXPECT_LE(differing, 8 + shownPixels / 300)
+                    << model.name << " from " << look.eye.x << " " << look.eye.y << " "
+                    << look.eye.z << " to " << look.at.x << " " << look.at.y << " " << look.at.z
+                    << ", of " << shownPixels << " pixels, " << meshes.size() << " meshes";
             }
+            EXPECT_GT(filled, Count(looks) / 2) << model.name;
+            for (MeshRenderer* renderer : drawn)
+                renderer->Object().Destroy();
         }
     }
     Resources::SetOverlay({});
