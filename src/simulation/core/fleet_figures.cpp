@@ -19,8 +19,11 @@ float CrewFactor(const Captain& captain) {
 
 const FleetFigures& FleetFiguresMemo::Of(const Captain& captain) {
     if (!ProvModel || !Holds(captain)) {
-        // In the order in which the tick reads them, since the first look at a ship's guns arms
-        // her.
+        // The first look at a ship's guns gives her the class's; each is armed before any figure
+        // is read, so that all of them, and what is kept, count the same guns.
+        for (const ShipPtr& ship : captain.ships) {
+            (void)ship->Arm();
+        }
         shipsRations = ShipsRations(captain);
         figures.crew = CrewFactor(captain);
         figures.oared = AllOared(captain);
