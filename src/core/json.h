@@ -39,6 +39,13 @@ inline Json JsonObjectFor(std::size_t keyCount) {
     return object;
 }
 
+// Adds a key that `object` cannot hold yet, as its last. Asked for a key, an object looks it up
+// among all that it holds first, which for a record of many fields costs more than writing them.
+template <class Value>
+void AddNewKey(Json& object, const char* key, const Value& value) {
+    object.get_ref<Json::object_t&>().emplace_back(key, value);
+}
+
 // A number as an integer of the field's type, which it must fit: a fraction is cut off.
 template <class Integer>
 Integer IntegerOf(const Json& json) {
@@ -116,7 +123,7 @@ struct nlohmann::adl_serializer<std::optional<Value>> {
 };
 
 #define JSON_RECORD_COUNT(field) +1
-#define JSON_RECORD_WRITE(field) json[#field] = record.field;
+#define JSON_RECORD_WRITE(field) ::Korvane::AddNewKey(json, #field, record.field);
 #define JSON_RECORD_READ(field) ::Korvane::ReadField(json, #field, record.field);
 
 // Place it in the record's namespace. It takes up to 63 fields.

@@ -177,38 +177,6 @@ float CrewSpeedF(const Captain& captain) {
     return slowest;
 }
 
-float CrewSpeedMemo::Of(const Captain& captain) {
-    const float crewSkill = CrewSkillS(captain);
-    if (Holds(captain, crewSkill)) return factor;
-    skill = crewSkill;
-    ships.clear();
-    for (const ShipPtr& ship : captain.ships) {
-        const Loadout& arm = ship->Arm();
-        ships.push_back({.cls = ship->cls,
-                         .crew = ship->crew,
-                         .priorities = ship->crewPrio,
-                         .gunId = arm.gunId,
-                         .count = arm.count,
-                         .extraCrew = arm.extraCrew});
-    }
-    factor = CrewSpeedF(captain);
-    return factor;
-}
-
-bool CrewSpeedMemo::Holds(const Captain& captain, float crewSkill) const {
-    if (crewSkill != skill || captain.ships.size() != ships.size()) return false;
-    for (std::size_t index = 0; index < ships.size(); ++index) {
-        const Ship& ship = *captain.ships[index];
-        const Loadout& arm = ship.Arm();
-        const ShipInputs& kept = ships[index];
-        if (ship.crew != kept.crew || ship.cls != kept.cls || ship.crewPrio != kept.priorities ||
-            arm.count != kept.count || arm.extraCrew != kept.extraCrew || arm.gunId != kept.gunId) {
-            return false;
-        }
-    }
-    return true;
-}
-
 float CrewLookoutMul(const Captain& captain) {
     if (captain.ships.empty()) return 1;
     float best = 0;

@@ -4,9 +4,7 @@
 #include "model/ship.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace Korvane {
 
@@ -61,32 +59,6 @@ float ShipCrewSpeedF(const Ship& ship, const ShipCrewAlloc& allocation);
 // The worst-manned ship sets the fleet's pace; the best lookout serves them all.
 float CrewSpeedF(const Captain& captain);
 
-// CrewSpeedF of one fleet, worked out again only when something that it comes from has changed:
-// a ship's class, men, station priorities or guns, the ships themselves, or the captain's hand
-// with a crew. The world's tick asks it of every player at every tick, and they seldom change.
-class CrewSpeedMemo {
-public:
-    float Of(const Captain& captain);
-
-private:
-    // What the spread of one ship's men comes from.
-    struct ShipInputs {
-        std::string cls;
-        int crew = 0;
-        std::optional<CrewPriorities> priorities;
-        BySector<std::string> gunId{};
-        BySector<int> count{};
-        int extraCrew = 0;
-
-        bool operator==(const ShipInputs&) const = default;
-    };
-
-    bool Holds(const Captain& captain, float crewSkill) const;
-
-    float skill = -1;  // CrewSkillS, which is never negative, so that the first call works it out
-    std::vector<ShipInputs> ships;
-    float factor = 1;
-};
 float CrewLookoutMul(const Captain& captain);
 
 }  // namespace Korvane

@@ -107,9 +107,16 @@ float OverloadMul(const Ship& ship) {
 }
 
 float DailyRations(const Captain& captain) {
-    const float rations = captain.SumOverShips(
+    return DailyRations(captain, ShipsRations(captain));
+}
+
+float ShipsRations(const Captain& captain) {
+    return captain.SumOverShips(
         [&](const Ship& ship) { return ShipRations(captain, ship, ship.crew, true); });
-    return rations * (1 - 0.3f * std::min(1.0f, captain.Sk(Skill::Provisioning)));
+}
+
+float DailyRations(const Captain& captain, float shipsRations) {
+    return shipsRations * (1 - 0.3f * std::min(1.0f, captain.Sk(Skill::Provisioning)));
 }
 
 // The older count looks the rowers up by the ship's own class id, so a graded galley has none.
@@ -144,6 +151,10 @@ float ProvAmt(const Captain& captain) {
     return HasStock(captain) ? captain.prov : captain.provPendDays * DailyRations(captain);
 }
 
+float ProvAmt(const Captain& captain, float dailyRations) {
+    return HasStock(captain) ? captain.prov : captain.provPendDays * dailyRations;
+}
+
 float ProvT(const Captain& captain) {
     if (ProvMeasure) return 0;
     if (!ProvModel) return Supplies(captain) * DailyT(captain);
@@ -155,10 +166,13 @@ float ProvReserveT(const Captain& captain) {
 }
 
 float Supplies(const Captain& captain) {
+    return Supplies(captain, ProvModel && HasStock(captain) ? DailyRations(captain) : 0);
+}
+
+float Supplies(const Captain& captain, float dailyRations) {
     if (!ProvModel) return captain.supDays;
     if (!HasStock(captain)) return captain.provPendDays;
-    const float daily = DailyRations(captain);
-    return daily <= EatsNothing ? 0 : captain.prov / std::max(daily, 0.01f);
+    return dailyRations <= EatsNothing ? 0 : captain.prov / std::max(dailyRations, 0.01f);
 }
 
 void SetSupplies(Captain& captain, float days) {

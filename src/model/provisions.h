@@ -28,6 +28,10 @@ float ShipRations(const Captain& captain, const Ship& ship, int crew, bool overl
 float StdRations(const Captain& captain, const Ship& ship);
 float OverloadMul(const Ship& ship);
 float DailyRations(const Captain& captain);
+// DailyRations in its two parts, for a caller that keeps the first: what the ships' crews eat, and
+// that less what the captain's Provisioning saves.
+float ShipsRations(const Captain& captain);
+float DailyRations(const Captain& captain, float shipsRations);
 // Rations a day as they are counted while `ProvModel` is off.
 float RationUnits(const Captain& captain);
 float DailyT(const Captain& captain);
@@ -36,6 +40,7 @@ float DailyT(const Captain& captain);
 float ShipProvCap(const Captain& captain, const Ship& ship);
 float ProvCap(const Captain& captain);
 float ProvAmt(const Captain& captain);
+float ProvAmt(const Captain& captain, float dailyRations);
 
 // In tons: what is aboard, and the hold kept free for it.
 float ProvT(const Captain& captain);
@@ -43,6 +48,7 @@ float ProvReserveT(const Captain& captain);
 
 // In days.
 float Supplies(const Captain& captain);
+float Supplies(const Captain& captain, float dailyRations);
 void SetSupplies(Captain& captain, float days);
 float MaxSupplyDaysFor(const Captain& captain);
 

@@ -66,7 +66,7 @@ static void to_json(Json& json, const Captain& captain) {
     std::size_t count = 0;
     VisitFields(captain, [&](const char*, const auto&) { ++count; });
     json = JsonObjectFor(count);
-    VisitFields(captain, [&](const char* key, const auto& field) { json[key] = field; });
+    VisitFields(captain, [&](const char* key, const auto& field) { AddNewKey(json, key, field); });
 }
 
 static void from_json(const Json& json, Captain& captain) {

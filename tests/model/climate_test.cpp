@@ -2,8 +2,7 @@
 #include "model/game_clock.h"
 #include "model/geo_math.h"
 #include "model/wind.h"
-
-#include <cstdlib>
+#include "support/scoped_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,7 @@ namespace Korvane {
 namespace {
 
 TEST(GameClock, TheSeasonMovesAMonthWithEachRealDay) {
-    unsetenv("ELLOWMERE_SEASON");  // which the test runner sets for the played tests
+    const ScopedEnvironment unheld("ELLOWMERE_SEASON", nullptr);  // which the test programs hold
     const std::pair<DateTime, const char*> cases[] = {{{2026, 10, 31, 23}, "15 December 1580"},
                                                       {{2026, 11, 1}, "15 January 1580"},
                                                       {{2026, 11, 7}, "15 July 1580"},
@@ -29,12 +28,13 @@ TEST(GameClock, APlayedTestCanHoldTheSeason) {
         const char* set;
         int month;
     };
+    const ScopedEnvironment season("ELLOWMERE_SEASON", nullptr);
     for (const Case c : {Case{"11", 11}, Case{"1", 1}, Case{"0", 12}, Case{"13", 12},
                          Case{"6x", 12}, Case{"", 12}}) {
-        setenv("ELLOWMERE_SEASON", c.set, 1);
+        season.Set(c.set);
         EXPECT_EQ(clock.SeasonMonth(), c.month) << c.set;
     }
-    unsetenv("ELLOWMERE_SEASON");
+    season.Set(nullptr);
     EXPECT_EQ(clock.SeasonMonth(), 12);
 }
 

@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <tuple>
 
 namespace Korvane {
@@ -128,35 +127,6 @@ TEST(Crew, ScarceMenGoToTheUrgentStationsFirst) {
     ship.crewPrio = CrewPreset(9);
     EXPECT_EQ(CrewPresetNames[CrewPresetOf(ship.crewPrio)], "Escape");
     EXPECT_THAT(AllocCrew(ship, captain).alloc, ElementsAre(10, 0, 0, 1, 2));
-}
-
-TEST(Crew, TheKeptSpeedFollowsEveryChangeOfShipsMenGunsAndSkill) {
-    const std::pair<const char*, std::function<void(Captain&)>> changes[] = {
-        {"men", [](Captain& captain) { captain.ships[0]->crew = 12; }},
-        {"class", [](Captain& captain) { captain.ships[0]->cls = "carrack"; }},
-        {"priorities", [](Captain& captain) { captain.ships[0]->crewPrio = CrewPreset(3); }},
-        {"gun",
-         [](Captain& captain) { captain.ships[0]->Arm().gunId[Sector::Port] = "demicannon"; }},
-        {"guns", [](Captain& captain) { captain.ships[0]->Arm().count[Sector::Port] = 6; }},
-        {"gunners", [](Captain& captain) { captain.ships[0]->Arm().extraCrew = 4; }},
-        {"skill", [](Captain& captain) { captain.skills.v[Skill::Seamanship] = 90; }},
-        {"another ship",
-         [](Captain& captain) {
-             captain.ships.push_back(ShipOfClass("caravel"));
-             captain.ships.back()->crew = 8;
-         }},
-        {"a ship fewer", [](Captain& captain) { captain.ships.erase(captain.ships.begin()); }},
-    };
-    for (const auto& [what, change] : changes) {
-        Captain captain = NoviceWith({"caravel", "caravel"});
-        captain.ships[0]->crew = 15;
-        CrewSpeedMemo kept;
-        const float before = kept.Of(captain);
-        ASSERT_FLOAT_EQ(before, CrewSpeedF(captain));
-        change(captain);
-        ASSERT_NE(CrewSpeedF(captain), before) << what << " should change the pace here";
-        EXPECT_FLOAT_EQ(kept.Of(captain), CrewSpeedF(captain)) << what;
-    }
 }
 
 TEST(Command, TheHardestShipAndTheSizeOfTheFleetAskForLeadership) {

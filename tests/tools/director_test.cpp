@@ -9,6 +9,7 @@
 #include "model/captain.h"
 #include "online/site.h"
 #include "support/game_screen.h"
+#include "support/scoped_environment.h"
 #include "support/server_process.h"
 #include "support/temp_profile.h"
 #include "tools/clip_playback.h"
@@ -226,8 +227,9 @@ TEST_F(Director, AClipGoesToTheGameServerWithTheOperatorsTokenAndTheStatusTellsH
     ServerProcess server({"--upload-token-file", (operatorFolder / "token").string()});
     server.Start();
     Preferences::SetString(Site::PrefWebHost, server.Host());
-    const auto upload = [](const char* token, const std::string& base) {
-        setenv(UploadTokenVariable, token, 1);
+    const ScopedEnvironment tokenOfTheOperator(UploadTokenVariable, nullptr);
+    const auto upload = [&](const char* token, const std::string& base) {
+        tokenOfTheOperator.Set(token);
         Status = base;
         CloudUpload(R"({"s": []})", "rec_2026-12-29_01-00-00.json");
         for (const Stopwatch waited; cloudNote == "Cloud..." && waited.Seconds() < 20;) {
@@ -240,7 +242,7 @@ TEST_F(Director, AClipGoesToTheGameServerWithTheOperatorsTokenAndTheStatusTellsH
     EXPECT_EQ(Status, "Saved 1 samples | Cloud OK");
     EXPECT_EQ(ReadFile(server.Folder() / "clips/rec_2026-12-29_01-00-00.json"), R"({"s": []})");
     EXPECT_EQ(upload("wrong", "Saved 2 samples"), "Cloud err 403");
-    unsetenv(UploadTokenVariable);
+    tokenOfTheOperator.Set(nullptr);
     CloudUpload("{}", "x.json");
     EXPECT_EQ(cloudNote, "Cloud err: NoToken");
     Preferences::Delete(Site::PrefWebHost);

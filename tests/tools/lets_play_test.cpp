@@ -7,14 +7,13 @@
 #include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "support/game_screen.h"
+#include "support/scoped_environment.h"
 #include "tools/clip_playback.h"
 #include "tools/intro_card.h"
 #include "tools/trailer_director.h"
 #include "ui/game/view_state.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace Korvane::LetsPlayDirector {
 namespace {
@@ -110,12 +109,13 @@ TEST(IntroCard, TheMedallionsAlphaFallsFromTheCentreToTheRim) {
 }
 
 TEST(LetsPlay, TheSkinCyclesDistanceIsReadAsANumberAboveOne) {
+    const ScopedEnvironment distance("ELWM_SKIN_DIST", nullptr);
     for (const auto& [text, dist] :
          {std::pair{"40", 40.0f}, {"0.5", 33.0f}, {"abc", 33.0f}, {"1.5", 1.5f}}) {
-        setenv("ELWM_SKIN_DIST", text, 1);
+        distance.Set(text);
         EXPECT_FLOAT_EQ(SkinCycleDist(), dist) << text;
     }
-    unsetenv("ELWM_SKIN_DIST");
+    distance.Set(nullptr);
     EXPECT_FLOAT_EQ(SkinCycleDist(), 33);
 }
 
@@ -277,9 +277,10 @@ TEST_F(Replay, TheSkinCycleShowsFiveSkinsOnAGalleonAndGivesTheFlagshipBackAsItWa
     for (int i = 0; i <= 10; ++i)
         clip.s.push_back(At(0.2f * float(i)));
     Write(clip);
-    setenv("ELWM_SKIN_CYCLE", "1", 1);
-    ASSERT_TRUE(PlayLetsPlay(false));
-    unsetenv("ELWM_SKIN_CYCLE");
+    {
+        const ScopedEnvironment cycle("ELWM_SKIN_CYCLE", "1");
+        ASSERT_TRUE(PlayLetsPlay(false));
+    }
     EXPECT_TRUE(HideUi()) << "the whole cycle";
     std::vector<std::string> skins;
     for (float t = 0; Playing && t < 30; t += Frame) {

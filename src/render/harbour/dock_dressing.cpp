@@ -87,7 +87,9 @@ void Barrel(Br& b, float x, float y, float h0, float r) {
         b.Ring(x, y, 0.86f * r, h0, r, h0 + 1.2f * r, 9, WoodC, 0.3f);
         b.Frus(x, y, r, h0 + 1.2f * r, 0.86f * r, h0 + 2.4f * r, 9, WoodC, 0.3f);
     }
-    // The hoops stand out of the staves only by a hair: their lids would not show.
+    // The hoops stand out of the staves only by a hair: their lids would not show, but their
+    // insides do, through the hair's gap.
+    const MB::Open open(b.mb);
     b.Ring(x, y, 0.92f * r, h0 + 0.35f * r, 0.92f * r, h0 + 0.45f * r, 9, IronD, 0.3f);
     b.Ring(x, y, 0.92f * r, h0 + 1.95f * r, 0.92f * r, h0 + 2.05f * r, 9, IronD, 0.3f);
 }

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/maths.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
@@ -55,9 +56,6 @@ namespace {
 constexpr int MostShips = 6;
 // Pieces of about this many triangles are left out when out of view, at a few draws' cost.
 constexpr int TrianglesPerPiece = 3000;
-// The town and the quay's props are near or far by squares of this side, the trees by wider ones.
-constexpr float DetailCellM = 64;
-constexpr float TreeCellM = 320;
 constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
@@ -203,11 +201,12 @@ void MakeRoot(const PortData& port) {
 
 }  // namespace
 
-MB FromAfar(const std::function<void(MB&)>& build) {
+MB FromAfar(const std::function<void(MB&)>& build, bool forCulling) {
     const std::vector<NightLights::Lamp> lamps = scene.lamps;
     const std::vector<Vec3> waterLamps = scene.waterLamps, busy = scene.busy;
     const std::map<PortElem, Vec4> elemPos = scene.elemPos;
     MB far;
+    far.ForCulling(forCulling);
     harbour.coarse = true;
     try {
         build(far);
@@ -225,8 +224,22 @@ MB FromAfar(const std::function<void(MB&)>& build) {
 
 namespace {
 
+// The towns' material, drawing only the faces turned to the eye: for the harbour's own meshes,
+// which are built for it.
+const MaterialPtr& CullingMat() {
+    static MaterialPtr culling;
+    if (!culling && Towns::MatKnown()) {
+        culling = Towns::MatKnown()->Copy();
+        culling->name = "HarborTown";
+        culling->state.cull = Cull::Back;
+    }
+    return culling;
+}
+
 void BuildStatics(const PortData& port) {
     MB terrain, town, props, trees, farTown, farProps, farTrees;
+    for (MB* mb : {&terrain, &town, &props, &trees})
+        mb->ForCulling(true);
     const auto buildProps = [](MB& mb) {
         BuildQuay(mb);
         BuildPiers(mb);
@@ -240,19 +253,19 @@ void BuildStatics(const PortData& port) {
         buildProps(props);
         buildTown(town);
         buildTrees(trees);
-        farProps = FromAfar(buildProps);
-        farTown = FromAfar(buildTown);
-        farTrees = FromAfar(buildTrees);
+        farProps = FromAfar(buildProps, true);
+        farTown = FromAfar(buildTown, true);
+        farTrees = FromAfar(buildTrees, true);
     } catch (...) {
         harbour.building = false;
         throw;
     }
     harbour.building = false;
-    const MaterialPtr& material = Towns::MatKnown();
+    const MaterialPtr& material = CullingMat();
     MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
-    MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), material, DetailCellM);
-    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), material, DetailCellM);
-    MakeNearAndFar("HarborTrees", trees.Data(), farTrees.Data(), material, TreeCellM);
+    MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), Towns::MatKnown(), DetailCellM);
+    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), Towns::MatKnown(), DetailCellM);
+    MakeNearAndFar("HarborTrees", trees.Data(), farTrees.Data(), Towns::MatKnown(), TreeCellM);
     scene.tris = static_cast<int>((terrain.Data().indices.size() + town.Data().indices.size() +
                                    props.Data().indices.size() + trees.Data().indices.size()) /
                                   3);
@@ -489,17 +502,27 @@ void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshDat
 void ChooseDetail(Vec3 eye) {
     // Behind a window over the whole screen the picture is drawn small and dimmed.
     const bool veiled = Rendering::ComingScale() < Rendering::RenderScale();
+    const MaterialPtr& twoSided = Towns::MatKnown();
+    const MaterialPtr& culling = CullingMat() ? CullingMat() : twoSided;
     for (DetailCell& cell : scene.detailCells) {
         const Vec3 nearest = glm::clamp(eye, cell.box.min, cell.box.max);
         const bool close = !cell.far || (!veiled && Length(eye - nearest) < DetailM);
-        if (cell.near) cell.near->SetEnabled(close);
-        if (cell.far) cell.far->SetEnabled(!close);
+        const MaterialPtr& material = SeesOnlyOutsides(cell.box, eye) ? culling : twoSided;
+        for (const auto& [renderer, shown] : {std::pair{cell.near, close}, {cell.far, !close}}) {
+            if (!renderer) continue;
+            renderer->SetEnabled(shown);
+            if (shown && renderer->material != material) renderer->material = material;
+        }
     }
     // The ships judge their size in the picture by the screen's pixels, of which a veiled
     // picture has fewer.
     const float shown = veiled ? Rendering::ComingScale() / Rendering::RenderScale() : 1;
     for (HShip& ship : scene.ships)
         if (ship.sv) ship.sv->DetailPixelsK = ShipPixelsK * shown;
+}
+
+bool SeesOnlyOutsides(const Bounds& box, Vec3 eye) {
+    return eye.y < box.min.y && eye.z < box.min.z;
 }
 
 std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size) {

@@ -42,6 +42,9 @@ class Set;
 namespace PortHarbor {
 
 inline constexpr float SeaZ = 10;
+// The town and the quay's props are near or far by squares of this side, the trees by wider ones.
+inline constexpr float DetailCellM = 64;
+inline constexpr float TreeCellM = 320;
 inline constexpr Vec3d Origin{20000, -9000, 0};
 inline constexpr float StreetHalf = 6;
 
@@ -157,9 +160,13 @@ void MakePieces(const std::string& name, const MeshData& whole, const MaterialPt
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
                     const MaterialPtr& material, float cell);
 // What `build` makes, again for a view from afar, leaving the scene as the first build left it.
-MB FromAfar(const std::function<void(MB&)>& build);
-// Each frame, with the eye under the root.
+MB FromAfar(const std::function<void(MB&)>& build, bool forCulling = false);
+// Each frame, with the eye under the root: near squares in full, and the material of each.
 void ChooseDetail(Vec3 eye);
+// Whether an eye under the root sees only the outsides of what the town, its props and its trees
+// have in `box`: their shapes are open behind (towards +y, away from the sea) and below, and
+// their faces are built for culling. Where it does, a material that culls back faces draws them.
+bool SeesOnlyOutsides(const Bounds& box, Vec3 eye);
 // The triangles of `whole` by the square of side `size` that holds their middles.
 std::map<std::pair<int, int>, MeshData> ByCell(const MeshData& whole, float size);
 // These triangles of `whole`, with only the points they use.

@@ -490,6 +490,9 @@ void BuildTerrain(MB& mb) {
                     (std::abs(h11 - h10) + std::abs(h01 - h00)) / 2 / Max(y1 - y0, 0.1f);
                 const Color col =
                     GroundCol(cx, cy, (h00 + h10 + h01 + h11) / 4, std::sqrt(sx * sx + sy * sy));
+                // Ground is only ever seen from above.
+                const MB::Solid under(mb,
+                                      MB::P({cx, cy}, Min(Min(h00, h10), Min(h01, h11)) - 1000));
                 mb.Quad(MB::P({x0, y0}, h00), MB::P({x1, y0}, h10), MB::P({x1, y1}, h11),
                         MB::P({x0, y1}, h01), col);
             }

@@ -156,6 +156,7 @@ void Br::T(Vec3 a, Vec3 b, Vec3 c, Color col) {
 }
 
 void Br::Box(float x0, float y0, float h0, float x1, float y1, float h1, Color wall, Color top) {
+    const MB::Solid solid(mb, (V(x0, y0, h0) + V(x1, y1, h1)) / 2.0f);
     Q(V(x0, y0, h0), V(x1, y0, h0), V(x1, y0, h1), V(x0, y0, h1), wall);
     Q(V(x0, y0, h0), V(x0, y1, h0), V(x0, y1, h1), V(x0, y0, h1), Mul(wall, 0.92f));
     Q(V(x1, y0, h0), V(x1, y1, h0), V(x1, y1, h1), V(x1, y0, h1), Mul(wall, 0.92f));
@@ -188,6 +189,7 @@ void Br::Round(float cx, float cy, float r0, float h0, float r1, float h1, int n
         return V(cx + r * std::cos(a), cy + r * std::sin(a), h);
     };
     const Vec3 apex = V(cx, cy, h1);
+    const MB::Solid solid(mb, V(cx, cy, (h0 + h1) / 2));
     for (int i = 0; i < n; ++i) {
         if (r1 <= 0.0005f) {
             T(corner(i, r0, h0), corner(i + 1, r0, h0), apex, col);
@@ -303,6 +305,8 @@ void Br::Awning(float x0, float x1, float yTop, float yOut, float hTop, float hL
 void Br::Win(float x, float h, float w, float hh, float yf, Color glass, Color frame, Color shut,
              bool arch, bool shutters) {
     const float xL = x - w / 2, xR = x + w / 2, hTop = h + hh;
+    // Each pane faces the front, which its wall hides from behind.
+    const MB::Solid solid(mb, V(x, yf + 1, h));
     if (frame.a > 0.5f && !coarse)
         FrontQ(xL - 0.016f, xR + 0.016f, yf - 0.0016f, h - 0.014f, hTop + 0.014f, frame);
     FrontQ(xL, xR, yf - 0.004f, h, hTop, glass);

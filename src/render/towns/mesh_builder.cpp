@@ -31,9 +31,31 @@ std::uint32_t MB::AddVertex(Vec3 position, Color color) {
     return static_cast<std::uint32_t>(data_.positions.size() - 1);
 }
 
+void MB::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (!culling_) {
+        data_.indices.insert(data_.indices.end(), {a, b, c});
+        return;
+    }
+    const Vec3& pa = data_.positions[a];
+    const Vec3& pb = data_.positions[b];
+    const Vec3& pc = data_.positions[c];
+    const Vec3 front = Cross(pb - pa, pc - pa);
+    float away = 0;
+    if (inside_ && !open_) {
+        const Vec3 out = (pa + pb + pc) / 3.0f - *inside_;
+        // Further from the plane than rounding could put it.
+        const float side = Dot(front, out);
+        if (std::abs(side) > 1e-4f * Length(front) * Length(out)) away = side;
+    }
+    if (away >= 0) data_.indices.insert(data_.indices.end(), {a, b, c});
+    if (away <= 0) data_.indices.insert(data_.indices.end(), {a, c, b});
+}
+
 void MB::Tri(Vec3 a, Vec3 b, Vec3 c, Color color) {
-    for (const Vec3& corner : {a, b, c})
-        data_.indices.push_back(AddVertex(corner, color));
+    const std::uint32_t first = AddVertex(a, color);
+    AddVertex(b, color);
+    AddVertex(c, color);
+    AddTriangle(first, first + 1, first + 2);
 }
 
 void MB::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
@@ -45,7 +67,8 @@ void MB::QuadC(const std::array<Vec3, 4>& corners, const std::array<Color, 4>& c
     const auto first = static_cast<std::uint32_t>(data_.positions.size());
     for (std::size_t i = 0; i < corners.size(); ++i)
         AddVertex(corners[i], colors[i]);
-    data_.AddQuad(first, first + 1, first + 2, first + 3);
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first, first + 2, first + 3);
 }
 
 void MB::Frustum(Vec2 centre, int sides, Tier bottom, Tier top, float rotation, Color color) {

@@ -1,13 +1,16 @@
 // Builds the low, flat-coloured meshes of towns, trees and scenery. They have positions and colours
-// and no normals, and their windings are mixed, so a material must draw both sides. Points on the
-// ground are (x, y), a height h lies at z = -h, and angles are radians counter-clockwise.
+// and no normals, and their windings are mixed, so a material must draw both sides, unless the
+// builder is made for culling (see `ForCulling`). Points on the ground are (x, y), a height h lies
+// at z = -h, and angles are radians counter-clockwise.
 #pragma once
 
 #include "engine/assets/mesh_data.h"
 #include "engine/render/fwd.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Korvane {
 
@@ -46,6 +49,43 @@ public:
 
     static Vec3 P(Vec2 ground, float height) { return {ground, -height}; }
 
+    // For a material that culls back faces. Every triangle is then given both windings, but for
+    // those of a shape's shell (while a `Solid` lives), which face away from a point inside it.
+    // From where the shell's open sides do not show, its faces that look inwards are hidden by
+    // its others, and the driver drops them before it sets them up; the caller draws with such
+    // a material only from there. Without it, triangles are wound as they are given.
+    void ForCulling(bool on) { culling_ = on; }
+    bool ForCulling() const { return culling_; }
+
+    // While one lives, the builder's triangles are the shell of a shape round `inside`: a point
+    // within that no face's plane passes through (a convex shape's middle). A face whose plane
+    // does is given both windings. Nested ones hold the innermost point.
+    class Solid {
+    public:
+        Solid(MB& mb, Vec3 inside) : mb_(mb), before_(std::exchange(mb.inside_, inside)) {}
+        ~Solid() { mb_.inside_ = before_; }
+        Solid(const Solid&) = delete;
+        Solid& operator=(const Solid&) = delete;
+
+    private:
+        MB& mb_;
+        std::optional<Vec3> before_;
+    };
+
+    // While one lives, triangles are given both windings, in a `Solid` too: for a closed part whose
+    // inside shows through a gap that the shape leaves, as between a band and what it rings.
+    class Open {
+    public:
+        explicit Open(MB& mb) : mb_(mb), before_(std::exchange(mb.open_, true)) {}
+        ~Open() { mb_.open_ = before_; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+
+    private:
+        MB& mb_;
+        bool before_;
+    };
+
     // These two share no vertices, so that each triangle keeps its own colour.
     void Tri(Vec3 a, Vec3 b, Vec3 c, Color color);
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
@@ -75,9 +115,13 @@ public:
 
 private:
     std::uint32_t AddVertex(Vec3 position, Color color);
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void AddRoof(const HouseShape& house, const std::array<Vec3, 4>& eaves);
 
     MeshData data_;
+    bool culling_ = false;
+    bool open_ = false;
+    std::optional<Vec3> inside_;
 };
 
 }  // namespace Korvane

@@ -1,7 +1,7 @@
 // What the world's tick keeps for each seat.
 #pragma once
 
-#include "model/crew.h"
+#include "simulation/core/fleet_figures.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ struct HumanState {
     std::string playerRegion;   // where he was last seen
     double nextSeaWarn = 0;     // the world's second before which heavy seas go unannounced
     SpeedFactors speed;
-    CrewSpeedMemo crewSpeed;  // of his fleet, from tick to tick
+    FleetFiguresMemo fleet;  // from tick to tick
 
     // Set by whoever makes the storms.
     float stormWaves = 0;      // metres; they count where they are higher than the climate's

@@ -17,7 +17,6 @@
 #include "simulation/core/upkeep.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/player/hunger.h"
-#include "simulation/player/insurance.h"
 #include "simulation/player/rumors.h"
 #include "simulation/player/voyage_experience.h"
 #include "simulation/shipping/attack_rules.h"
@@ -33,8 +32,9 @@ constexpr float WindEasingPerSecond = 0.5f;
 constexpr float StarvingSpeed = 0.5f;
 
 // Returns whether the crew has gone hungry.
-bool FeedCrew(Captain& captain, float seaDays) {
-    EatProvisions(captain, seaDays);
+bool FeedCrew(Seat& seat, float seaDays) {
+    Captain& captain = *seat.captain;
+    EatProvisions(captain, seaDays, HumanOf(seat).fleet.Of(captain).dailyRations);
     float& stock = ProvModel ? captain.prov : captain.supDays;
     const bool hungry = !ProvMeasure && stock <= 0;
     if (hungry) stock = 0;
@@ -42,7 +42,8 @@ bool FeedCrew(Captain& captain, float seaDays) {
     return hungry;
 }
 
-void PassTimeAtSea(WorldSim& sim, Captain& captain, Vec2 position, float seaDays) {
+void PassTimeAtSea(WorldSim& sim, Seat& seat, Vec2 position, float seaDays) {
+    Captain& captain = *seat.captain;
     const float step = Dist(captain.pos, position);
     if (!captain.dockedPort.empty()) {
         captain.voyDist = 0;
@@ -53,7 +54,7 @@ void PassTimeAtSea(WorldSim& sim, Captain& captain, Vec2 position, float seaDays
     captain.pos = position;
     captain.seaDays += seaDays;
     SeaDayXp(sim, captain, seaDays);
-    if (FeedCrew(captain, seaDays)) {
+    if (FeedCrew(seat, seaDays)) {
         Starvation(sim, captain, seaDays);
     }
 }
@@ -91,32 +92,30 @@ void RideOutSea(const WorldSim& sim, Seat& seat, SeaState sea, float seaDays) {
     }
 }
 
-float CrewFactor(Seat& seat) {
-    const Captain& captain = *seat.captain;
-    if (CrewAllocOn) {
-        return HumanOf(seat).crewSpeed.Of(captain);
-    }
-    const float needed = 0.6f * static_cast<float>(CrewMax(captain));
-    return needed > 0 ? 0.5f + 0.5f * Min(static_cast<float>(Crew(captain)) / needed, 1) : 1;
-}
-
-void SetTopSpeed(const WorldSim& sim, Seat& seat, WindSample wind, SeaState sea, float dt) {
+// Returns his fleet's figures as they stand once he has rowed.
+const FleetFigures& SetTopSpeed(const WorldSim& sim, Seat& seat, WindSample wind, SeaState sea,
+                                float dt) {
     Captain& captain = *seat.captain;
-    const bool oared = AllOared(captain);
+    FleetFiguresMemo& kept = HumanOf(seat).fleet;
+    const FleetFigures& fleet = kept.Of(captain);
 
     SpeedFactors& speed = HumanOf(seat).speed;
-    speed.crew = CrewFactor(seat);
-    speed.food = Supplies(captain) > 0 || ProvMeasure ? 1 : StarvingSpeed;
+    speed.crew = fleet.crew;
+    speed.food = Supplies(captain, fleet.dailyRations) > 0 || ProvMeasure ? 1 : StarvingSpeed;
     speed.wind =
-        Wind::WorldMul(wind.from, wind.strength, seat.fleet.Heading(), oared, AllLateen(captain));
-    speed.sea = Sea::SpeedMul(sea, Sea::FleetRating(captain), oared);
+        Wind::WorldMul(wind.from, wind.strength, seat.fleet.Heading(), fleet.oared, fleet.lateen);
+    speed.sea = Sea::SpeedMul(sea, fleet.seaRating, fleet.oared);
     speed.oars = seat.Current ? 1 : OarTick(sim, captain, dt);
 
+    // A burst of the oars trains his Seamanship, which his top speed reads; it is the only thing
+    // here that changes him, and it shows as an oar factor above 1.
+    const FleetFigures& rowed = speed.oars != 1 ? kept.Of(captain) : fleet;
     const float weather = speed.wind * speed.sea;
     captain.windMul =
         captain.windMul > 0 ? Lerp(captain.windMul, weather, dt * WindEasingPerSecond) : weather;
-    seat.fleet.maxSpeedKm = speed.oars * speed.food * speed.crew * SpeedMul(captain) * BaseKmS *
+    seat.fleet.maxSpeedKm = speed.oars * speed.food * speed.crew * rowed.speed * BaseKmS *
                             captain.windMul * speed.weather;
+    return rowed;
 }
 
 float DiscoveryRadius(const Captain& captain) {
@@ -136,7 +135,7 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
     if (seat.Current) {
         LieInPort(sim, captain, *seat.Current);
     } else {
-        PassTimeAtSea(sim, captain, seat.fleet.Position(), seaDays);
+        PassTimeAtSea(sim, seat, seat.fleet.Position(), seaDays);
     }
 
     // The wind that raised the sea is the one that he sails by: he lies where both were read.
@@ -149,11 +148,11 @@ void TickHuman(WorldSim& sim, Seat& seat, float dt, float dayDt) {
     if (!seat.Current) {
         RideOutSea(sim, seat, sea, seaDays * HumanOf(seat).seaDamageShare);
     }
-    SetTopSpeed(sim, seat, wind, sea, dt);
+    const FleetFigures& fleet = SetTopSpeed(sim, seat, wind, sea, dt);
     seat.fleet.SetShips(Count(captain.ships));
     seat.fleet.Hidden = seat.Current != nullptr;
     seat.discoverRadius = DiscoveryRadius(captain);
-    captain.insAcc += InsurancePerDay(captain) * dayDt;
+    captain.insAcc += fleet.insurancePerDay * dayDt;
     ChargeAccrued(captain, captain.insAcc);
     Quests::Tick(sim, captain);
     Discovery::KeepWatch(sim, seat);

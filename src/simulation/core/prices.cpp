@@ -56,9 +56,30 @@ float StockFactor(const GoodDef& good, float stockRatio) {
     return factor < least ? least : std::min(factor, greatest);
 }
 
+PriceFactors FactorsOf(const WorldSim& sim, const GoodDef& good, const PortState& state) {
+    const PortData& port = *state.port;
+    // In the order in which the price has always read them.
+    return {.equilibrium = Equil(sim, port, good),
+            .base = good.price * state.taste[good],
+            .season = Season(sim, good, port),
+            .distance = DistMul(sim, port, good),
+            .need = NeedMul(sim, good, state),
+            .taste = Taste ? TasteMul(sim, port, good) : 1};
+}
+
+float PriceWith(const PriceFactors& factors, const GoodDef& good, float stock) {
+    const float stockFactor = StockFactor(good, stock / factors.equilibrium);
+    const float local = factors.base * stockFactor * factors.season;
+    const float price = factors.distance * (factors.need * local);
+    return Taste ? price * factors.taste : price;
+}
+
+bool Flat(const GoodDef& good) {
+    return CommonFlat && good.kind == GoodDef::Common;
+}
+
 float PriceOfStock(const WorldSim& sim, const GoodDef& good, const PortState& state, float stock) {
-    const bool flat = CommonFlat && good.kind == GoodDef::Common;
-    return PriceRaw(sim, good, state, flat ? Equil(sim, *state.port, good) : stock);
+    return PriceRaw(sim, good, state, Flat(good) ? Equil(sim, *state.port, good) : stock);
 }
 
 float PriceOfLevel(const WorldSim& sim, const GoodDef& good, const PortState& state, float level) {
@@ -95,17 +116,15 @@ float Season(const WorldSim& sim, const GoodDef& good, const PortData& port) {
 }
 
 float PriceRaw(const WorldSim& sim, const GoodDef& good, const PortState& state, float stock) {
-    const PortData& port = *state.port;
-    const float stockFactor = StockFactor(good, stock / Equil(sim, port, good));
-    const float local = good.price * state.taste[good] * stockFactor * Season(sim, good, port);
-    const float price = DistMul(sim, port, good) * (NeedMul(sim, good, state) * local);
-    return Taste ? price * TasteMul(sim, port, good) : price;
+    return PriceWith(FactorsOf(sim, good, state), good, stock);
 }
 
 float PriceAt(WorldSim& sim, const GoodDef& good, const PortState& state, float stock) {
-    if (const HeldMarket* held = Held(sim, state);
-        held && (IsStepGood(good) || stock == state.stock[good])) {
-        return held->mid[good];
+    if (const HeldMarket* held = Held(sim, state)) {
+        if (IsStepGood(good) || stock == state.stock[good]) return held->mid[good];
+        const PriceFactors& factors = held->factors[good];
+        const float own = PriceWith(factors, good, Flat(good) ? factors.equilibrium : stock);
+        return held->twinned ? (own + held->twin[good]) * 0.5f : own;
     }
     if (IsStepGood(good)) {
         return PriceAtLv(sim, good, state, state.lv[good]);
@@ -171,6 +190,12 @@ PriceHold::PriceHold(WorldSim& world, const std::vector<const PortData*>& ports)
         for (const GoodDef& good : Eco::Goods()) {
             market->mid[good] = PriceAt(sim, good, state, state.stock[good]);
             market->trend[good] = TrendOf(sim, good, state);
+        }
+        const PortState* twin = TwinState(sim, state);
+        market->twinned = twin != nullptr;
+        for (const GoodDef& good : Eco::Goods()) {
+            market->factors[good] = FactorsOf(sim, good, state);
+            if (twin) market->twin[good] = PriceOfStock(sim, good, *twin, twin->stock[good]);
         }
     }
     sim.heldPrices = std::move(held);

@@ -62,8 +62,12 @@ void PayWages(WorldSim& sim, Captain& trader, float dayDt) {
 }
 
 void EatProvisions(Captain& captain, float seaDays) {
+    EatProvisions(captain, seaDays, ProvModel ? DailyRations(captain) : 0);
+}
+
+void EatProvisions(Captain& captain, float seaDays, float dailyRations) {
     if (ProvModel) {
-        captain.prov = ProvAmt(captain) - seaDays * DailyRations(captain);
+        captain.prov = ProvAmt(captain, dailyRations) - seaDays * dailyRations;
     } else {
         captain.supDays -= seaDays * (1 - 0.3f * captain.Sk(Skill::Provisioning));
     }

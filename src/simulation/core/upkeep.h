@@ -20,6 +20,8 @@ void PayWages(WorldSim& sim, Captain& trader, float dayDt);
 
 // Feeds the crews. The stock may go below nothing; what follows from that is up to the caller.
 void EatProvisions(Captain& captain, float seaDays);
+// The same with his fleet's DailyRations given, for a caller that keeps them.
+void EatProvisions(Captain& captain, float seaDays, float dailyRations);
 
 // Takes the whole gold out of a running cost, leaving its fraction. A purse never goes below 0.
 void ChargeAccrued(Captain& captain, float& accrued);

@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace Korvane::PortHarbor {
@@ -529,6 +531,204 @@ TEST(HarbourPieces, CornersAlikeInEveryStreamAreSentOnce) {
             }
         }
     }
+}
+
+constexpr int PictureSize = 160;
+constexpr float WaveReachM = 3;  // how far the water's waves fall below the sea's level
+
+struct Drawn {
+    const MeshData* mesh;
+    bool culling;
+};
+
+// What an eye sees of some meshes: how far the nearest surface lies along the sight in each pixel
+// of a square picture 90 degrees across, or infinity where there is none. With `culling`, a
+// triangle whose front (where cross(b - a, c - a) points) is turned from the eye is left out, as
+// a material that culls back faces leaves it out.
+std::vector<float> DepthPicture(std::span<const Drawn> drawn, Vec3 eye, Vec3 at) {
+    constexpr int Size = PictureSize;
+    constexpr float Near = 0.5f;
+    const Vec3 forward = Normalized(at - eye);
+    const Vec3 right = Normalized(Cross(forward, Vec3(0, 0, -1)));
+    const Vec3 up = Cross(right, forward);
+    std::vector<float> depth(Size * Size, std::numeric_limits<float>::infinity());
+    // Pixel x, pixel y and 1 / the distance along the sight, of a point before the near plane.
+    const auto onScreen = [&](Vec3 from) {
+        const float along = Dot(from, forward);
+        return Vec3((Dot(from, right) / along + 1) * Size / 2,
+                    (Dot(from, up) / along + 1) * Size / 2, 1 / along);
+    };
+    const auto edge = [](Vec3 p, Vec3 q, float x, float y) {
+        return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+    };
+    const auto fill = [&](std::array<Vec3, 3> s) {
+        const float area = edge(s[0], s[1], s[2].x, s[2].y);
+        if (std::abs(area) < 1e-9f) return;
+        const int x0 = Max(0, FloorToInt(Min(s[0].x, Min(s[1].x, s[2].x))));
+        const int x1 = Min(Size - 1, FloorToInt(Max(s[0].x, Max(s[1].x, s[2].x))));
+        const int y0 = Max(0, FloorToInt(Min(s[0].y, Min(s[1].y, s[2].y))));
+        const int y1 = Min(Size - 1, FloorToInt(Max(s[0].y, Max(s[1].y, s[2].y))));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float w0 = edge(s[1], s[2], px, py) / area;
+                const float w1 = edge(s[2], s[0], px, py) / area;
+                const float w2 = 1 - w0 - w1;
+                if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+                float& nearest = depth[y * Size + x];
+                nearest = Min(nearest, 1 / (w0 * s[0].z + w1 * s[1].z + w2 * s[2].z));
+            }
+        }
+    };
+    for (const auto& [mesh, culling] : drawn) {
+        for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+            std::array<Vec3, 3> corners;
+            for (int k = 0; k < 3; ++k)
+                corners[k] = mesh->positions[mesh->indices[t + k]] - eye;
+            const auto& [a, b, c] = corners;
+            if (culling && Dot(Cross(b - a, c - a), -a) <= 0) continue;
+            // In an order of their own, so that both windings of a triangle cover the same pixels.
+            std::ranges::sort(corners, [](Vec3 p, Vec3 q) {
+                return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
+            });
+            // Cut at the near plane.
+            std::vector<Vec3> kept;
+            for (int k = 0; k < 3; ++k) {
+                const Vec3 p = corners[k], q = corners[(k + 1) % 3];
+                const float dp = Dot(p, forward) - Near, dq = Dot(q, forward) - Near;
+                if (dp >= 0) kept.push_back(p);
+                if ((dp >= 0) != (dq >= 0)) kept.push_back(p + (q - p) * (dp / (dp - dq)));
+            }
+            for (size_t k = 1; k + 1 < kept.size(); ++k)
+                fill({onScreen(kept[0]), onScreen(kept[k]), onScreen(kept[k + 1])});
+        }
+    }
+    return depth;
+}
+
+// Where the surface seen through a pixel of the picture above lies, at so far along the sight.
+Vec3 SeenAt(Vec3 eye, Vec3 at, size_t pixel, float along) {
+    const Vec3 forward = Normalized(at - eye);
+    const Vec3 right = Normalized(Cross(forward, Vec3(0, 0, -1)));
+    const Vec3 up = Cross(right, forward);
+    const float x = (static_cast<float>(pixel % PictureSize) + 0.5f) * 2 / PictureSize - 1;
+    const float y = (static_cast<float>(pixel / PictureSize) + 0.5f) * 2 / PictureSize - 1;
+    return eye + along * (forward + x * right + y * up);
+}
+
+// The harbour's ground and all that stands on it, of a capital with a slipway.
+struct BuiltHarbour {
+    MB terrain, props, town, trees;
+
+    explicit BuiltHarbour(bool forCulling) {
+        scene = {};
+        geo = {};
+        scene.L = LayoutFor(3, 40, 30, true);
+        scene.cultureId = "portuguese";
+        scene.style = CityStyle::For(&CityTemplate::For("portuguese"));
+        RollingLand();
+        PortData port;
+        port.id = "here";
+        port.type = PortType::Capital;
+        port.culture = "portuguese";
+        for (MB* mb : {&terrain, &props, &town, &trees})
+            mb->ForCulling(forCulling);
+        BuildTerrain(terrain);
+        BuildQuay(props);
+        BuildPiers(props);
+        BuildTerraceWalls(props);
+        BuildTown(town, port);
+        BuildTrees(trees, port);
+    }
+
+    std::array<const MeshData*, 4> Meshes() const {
+        return {&terrain.Data(), &props.Data(), &town.Data(), &trees.Data()};
+    }
+};
+
+// Built for culling, and drawn as the harbour draws it (the ground with back faces culled, the
+// squares of the rest where the eye sees only outsides), the harbour shows from every eye of its
+// camera's reach what it showed built and drawn two-sided: what the driver drops was hidden.
+TEST(HarbourFaces, CullingHidesNothingThatTheCameraSees) {
+    const BuiltHarbour twoSided(false);
+    const BuiltHarbour culled(true);
+    const Layout& L = scene.L;
+    std::vector<std::pair<MeshData, Bounds>> squares;
+    for (const auto& [builder, side] : {std::pair{&culled.props, DetailCellM},
+                                        {&culled.town, DetailCellM},
+                                        {&culled.trees, TreeCellM}}) {
+        for (auto& [key, data] : ByCell(builder->Data(), side)) {
+            Bounds box = Bounds::Of(data.positions);
+            box.min.z += SeaZ;
+            box.max.z += SeaZ;
+            squares.emplace_back(std::move(data), box);
+        }
+    }
+    // For culling, a closed shape's faces are wound one way only, and the others both ways.
+    size_t doubled = 0, triangles = 0;
+    for (const MeshData* mesh : culled.Meshes()) {
+        triangles += mesh->indices.size() / 3;
+        for (size_t t = 3; t + 2 < mesh->indices.size(); t += 3) {
+            doubled += mesh->indices[t] == mesh->indices[t - 3] &&
+                       mesh->indices[t + 1] == mesh->indices[t - 1] &&
+                       mesh->indices[t + 2] == mesh->indices[t - 2];
+        }
+    }
+    size_t before = 0;
+    for (const MeshData* mesh : twoSided.Meshes())
+        before += mesh->indices.size() / 3;
+    EXPECT_EQ(triangles, before + doubled);
+    EXPECT_LT(doubled, before / 2);
+
+    // The town view, a building's and the ships', as the camera frames them, in the mesh's frame.
+    struct Aim {
+        Vec3 at;
+        float distance;
+    };
+    const float townY = L.apron + 0.45f * (L.townDepth - L.apron);
+    std::vector<Aim> aims{
+        {{0, townY, -(Ground(0, townY) + 6)}, Clamp(1.55f * L.townHalfX, 120, 430)},
+        {{0, -L.mainLen / 2, 7 - SeaZ}, 60}};
+    for (const PortElem e : {PortElem::Market, PortElem::Palace, PortElem::Yard}) {
+        ASSERT_TRUE(scene.elemPos.contains(e));
+        const Vec4 place = scene.elemPos.at(e);
+        aims.push_back({{place.x, place.y, place.z - SeaZ}, 2.4f * place.w + 18});
+    }
+    const auto ground = [](float x, float y) { return Ground(x, y); };
+    int eyes = 0;
+    for (const Aim& aim : aims) {
+        for (const float yaw : {-YawMax, -30.0f, 0.0f, 28.0f, YawMax}) {
+            for (const float pitch : {PitchMin, 22.0f, PitchMax}) {
+                for (const float zoom : {ZoomMin, 1.0f, ZoomMax}) {
+                    const Orbit orbit{yaw, pitch, zoom};
+                    const Vec3 on(0, 0, SeaZ);
+                    const Vec3 eye =
+                        OrbitEye(aim.at + on, OrbitDistance(1, aim.distance, zoom), orbit, ground) -
+                        on;
+                    std::vector<Drawn> before, after{{&culled.terrain.Data(), true}};
+                    for (const MeshData* mesh : twoSided.Meshes())
+                        before.push_back({mesh, false});
+                    for (const auto& [mesh, box] : squares)
+                        after.push_back({&mesh, SeesOnlyOutsides(box, eye + on)});
+                    const std::vector<float> want = DepthPicture(before, eye, aim.at);
+                    const std::vector<float> got = DepthPicture(after, eye, aim.at);
+                    int lost = 0;
+                    for (size_t i = 0; i < want.size(); ++i) {
+                        const bool same = want[i] == got[i] ||
+                                          std::abs(want[i] - got[i]) < 0.02f + 0.002f * want[i];
+                        // The water, opaque, hides what lies deeper than its waves reach.
+                        const bool drowned = SeenAt(eye, aim.at, i, want[i]).z > WaveReachM;
+                        lost += !same && !drowned;
+                    }
+                    EXPECT_EQ(lost, 0) << "yaw " << yaw << " pitch " << pitch << " zoom " << zoom
+                                       << " at " << aim.at.x << " " << aim.at.y;
+                    ++eyes;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(eyes, 225);
+    geo = {};
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace Korvane {
 namespace {
@@ -260,6 +262,41 @@ TEST(TwinPorts, ShareTheirMidPrice) {
         for (const GoodDef& good : Eco::Goods()) {
             EXPECT_EQ(Price(world.sim, world.PortOf(a), good),
                       Price(world.sim, world.PortOf(b), good));
+        }
+    }
+}
+
+// The lots of a purchase after the first are priced at the stocks that they leave, from what the
+// hold keeps of the market: they must come out as they do with nothing held, twin or not, with the
+// commons priced flat or with tastes counted.
+TEST(PriceHold, PricesAtOtherStocksAreTheLiveOnes) {
+    TestWorld world;
+    WorldSim& sim = world.sim;
+    const std::vector<const PortData*> ports = {&world.PortOf("amsterdam"),
+                                                &world.PortOf("lisboa")};
+    State(sim, world.PortOf("amberes")).stock[G("salt")] /= 3;  // so that the twins' halves differ
+    const auto pricesAtOtherStocks = [&] {
+        std::vector<std::tuple<std::string, std::string, float, float>> prices;
+        for (const PortData* port : ports) {
+            const PortState& state = State(sim, *port);
+            for (const GoodDef& good : Eco::Goods()) {
+                const float present = state.stock[good];
+                for (const float stock : {0.0f, 1.0f, present / 3, present - 7, present * 2}) {
+                    prices.emplace_back(port->id, good.id, stock, PriceAt(sim, good, state, stock));
+                }
+            }
+        }
+        return prices;
+    };
+    for (const auto& [flat, tastes] : {std::pair(false, false), {true, false}, {false, true}}) {
+        const ScopedValue flatCommons(CommonFlat, flat);
+        const ScopedValue tastesCount(Taste, tastes);
+        const auto live = pricesAtOtherStocks();
+        const PriceHold hold(sim, ports);
+        const auto held = pricesAtOtherStocks();
+        ASSERT_EQ(held.size(), live.size());
+        for (std::size_t index = 0; index < live.size(); ++index) {
+            EXPECT_EQ(held[index], live[index]) << "flat " << flat << ", tastes " << tastes;
         }
     }
 }

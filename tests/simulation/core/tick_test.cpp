@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "core/scope.h"
+#include "model/capacities.h"
 #include "model/provisions.h"
 #include "navigation/ports.h"
 #include "navigation/sea.h"
@@ -11,6 +12,7 @@
 #include "simulation/core/equilibrium.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/oars.h"
+#include "simulation/core/pace.h"
 #include "simulation/core/restock.h"
 #include "simulation/core/upkeep.h"
 #include "simulation/core/war.h"
@@ -18,6 +20,8 @@
 #include "toy_chart.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace Korvane {
 namespace {
@@ -152,6 +156,47 @@ TEST_F(Tick, OarsBurstThenRest) {
     EXPECT_TRUE(OarReady(player));
     world.Dock(player, "lisboa");
     EXPECT_FALSE(OarBoost(seat));
+}
+
+// The top speed, with the factors that the captain's record does not show as the tick left them.
+float TopSpeedAfresh(const Seat& seat) {
+    const Captain& captain = *seat.captain;
+    const SpeedFactors& speed = HumanOf(const_cast<Seat&>(seat)).speed;
+    return speed.oars * speed.food * speed.crew * SpeedMul(captain) * BaseKmS * captain.windMul *
+           speed.weather;
+}
+
+TEST_F(Tick, TheTopSpeedFollowsTheFleetAsItChangesAndAsItRows) {
+    world.PutToSea(seat, calmWater);
+    player.ships = {ShipOfClass("galley"), ShipOfClass("galley")};
+    world.Run(2);
+    EXPECT_EQ(seat.fleet.maxSpeedKm, TopSpeedAfresh(seat));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"guns",
+         [&] {
+             Loadout& arm = player.ships[0]->Arm();
+             arm.gunId[Sector::Bow] = "demicannon";
+             arm.count[Sector::Bow] = 2;
+         }},
+        {"cargo", [&] { player.cargo["wine"] = 10; }},
+        {"men", [&] { player.ships[1]->crew /= 2; }},
+        {"a ship fewer", [&] { player.ships.pop_back(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const float before = seat.fleet.maxSpeedKm;
+        change();
+        world.Run(1);
+        EXPECT_NE(seat.fleet.maxSpeedKm, before) << what;
+        EXPECT_EQ(seat.fleet.maxSpeedKm, TopSpeedAfresh(seat)) << what;
+    }
+
+    const float seamanship = player.skills.v[Skill::Seamanship];
+    ASSERT_TRUE(OarBoost(seat));
+    for (int second = 0; second < 5; ++second) {
+        world.Run(1);
+        EXPECT_EQ(seat.fleet.maxSpeedKm, TopSpeedAfresh(seat)) << "rowing, second " << second;
+    }
+    EXPECT_GT(player.skills.v[Skill::Seamanship], seamanship) << "rowing trains the seamanship";
 }
 
 TEST_F(Tick, OnlyFreeTradersPayTaxOnTheirWealth) {

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "stage/start_views.h"
 #include "support/game_screen.h"
+#include "support/scoped_environment.h"
 #include "ui/game/battle_reward.h"
 #include "ui/game/captain_draft.h"
 #include "ui/game/chat_state.h"
@@ -18,8 +19,6 @@
 #include "ui/kit/metrics.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace Korvane::GameUI {
 namespace {
@@ -35,9 +34,10 @@ protected:
 
 TEST_P(Pictures, StartScreens) {
     Look("consent");
-    setenv("LANG", "ru_RU.UTF-8", 1);
-    Look("consent_ru", "Перед началом");
-    unsetenv("LANG");
+    {
+        const ScopedEnvironment russian("LANG", "ru_RU.UTF-8");
+        Look("consent_ru", "Перед началом");
+    }
 
     GiveConsent(true);
     Receive(Wire::Write(Wire::CaptainSlots{{Wire::CaptainSlot{"Maximiliano de Sousa", "portuguese"},

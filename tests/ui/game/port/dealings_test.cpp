@@ -42,8 +42,14 @@ TEST(Market, TwoSalesInAnotherPortMakeOneCardWithTheProfit) {
 
     ASSERT_TRUE(port.Play("tap Market\ntap Sell\ntap Cork\nwait All"));
     const int gold = Me().gold;
-    ASSERT_TRUE(port.Play("tap -1\ntap -1\nwait Sold: Cork ×2\nwait Profit"));
+    // The button is tapped where it is, since the card may show a tax of "-1" over its words.
+    const Vec2 sellOne = Gui::FindText("-1")->area.Center();
+    port.engine.Tap(sellOne);
+    ASSERT_TRUE(port.Play("wait Sold: Cork ×1\nwait Profit"));
+    port.engine.Tap(sellOne);
+    ASSERT_TRUE(port.Play("wait Sold: Cork ×2\nwait Profit"));
     port.Settle();
+    port.Play("sleep 0.5");  // The purse comes with a snapshot after the answer.
     EXPECT_TRUE(port.Shows(Format("+{0}", Me().gold - gold)));
     port.engine.SavePicture("port_sold");
 }
