@@ -31,6 +31,28 @@ bool ShowsPattern(const ShipPart& part) {
     return broad || SlotOf(part) == ShipPalette::SlotOf(PartRole::Trim);
 }
 
+// Parts that are open sheets, whose backs can be seen from the deck or from above. The rest close
+// the hull, or lie on it, so that only their fronts show.
+bool OpenToBothSides(const ShipPart& part) {
+    const bool sheet =
+        part.role == PartRole::Mast || part.role == PartRole::Sail || part.role == PartRole::Flag;
+    return sheet || ContainsAny(part.node, {"mast", "bulwark", "walls", "paintwork", "cabin",
+                                            "beak", "boat", "stairs", "channels", "rail"});
+}
+
+// The fixed batches cull the backs of their faces, so a sheet gets a second face on the same
+// corners, turned the other way. Its normals stay: both faces are lit as the sheet was when it
+// was drawn from both sides.
+void MergeFronts(MeshData& batch, const ShipPart& part, int slot) {
+    const size_t firstIndex = batch.indices.size();
+    Merge(batch, part.mesh->Data(), slot);
+    if (!OpenToBothSides(part)) return;
+    const size_t lastIndex = batch.indices.size();
+    for (size_t index = firstIndex; index < lastIndex; index += 3) {
+        batch.AddTriangle(batch.indices[index], batch.indices[index + 2], batch.indices[index + 1]);
+    }
+}
+
 bool SeenFromAfar(const ShipPart& part) {
     return !IsRope(part.node) &&
            !ContainsAny(part.node, {"rail", "stairs", "anchor", "cathead", "capstan", "helm",
@@ -100,13 +122,13 @@ ShipBatches Batch(const ShipModel& model) {
             Merge(oars, data, SlotOf(part));
             continue;
         }
-        if (SeenFromAfar(part)) Merge(distant, data, SlotOf(part));
+        if (SeenFromAfar(part)) MergeFronts(distant, part, SlotOf(part));
         if (IsRope(part.node)) {
             Merge(ropes, data, 0);
         } else if (ShowsPattern(part)) {
-            Merge(PatternedBatchFor(batches, model, index), data, 0);
+            MergeFronts(PatternedBatchFor(batches, model, index), part, 0);
         } else {
-            Merge(plain, data, SlotOf(part));
+            MergeFronts(plain, part, SlotOf(part));
         }
     }
     batches.plain = Mesh::Create(std::move(plain), "plain");

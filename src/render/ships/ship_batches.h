@@ -1,4 +1,5 @@
-// A model's dozens of parts merged into a few meshes, which all ships of that model share.
+// A model's dozens of parts merged into a few meshes, which all ships of that model share. The
+// fixed ones are for materials that cull the backs of faces: their open sheets have a second face.
 //
 // Where a mesh mixes roles, each vertex names its colour in a palette by uv0.z. In the rig uv0.w is
 // the number of the piece, and uv1 the point on the yard to which that cloth is furled.

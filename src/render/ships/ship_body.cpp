@@ -111,10 +111,12 @@ MeshRenderer& ShipBody::AddRenderer(const char* name, MeshPtr mesh, MaterialPtr 
 void ShipBody::AddBatches() {
     const ShipBatches& batches = ShipBatches::Of(model);
     for (const auto& [mesh, firstPart] : batches.patterned)
-        nearBatches.push_back(&AddRenderer("batch", mesh, parts[firstPart].opaque));
-    nearBatches.push_back(&AddRenderer("batch", batches.plain, ShipPaint::PaletteMat()));
+        nearBatches.push_back(
+            &AddRenderer("batch", mesh, ShipPaint::FrontsOnly(parts[firstPart].opaque)));
+    const MaterialPtr palette = ShipPaint::FrontsOnly(ShipPaint::PaletteMat());
+    nearBatches.push_back(&AddRenderer("batch", batches.plain, palette));
     nearBatches.push_back(&AddRenderer("batch", batches.ropes, ShipPaint::RopeMat()));
-    distantBatch = &AddRenderer("batch", batches.distant, ShipPaint::PaletteMat());
+    distantBatch = &AddRenderer("batch", batches.distant, palette);
     oarBatch = &AddRenderer("batch", batches.oars, ShipPaint::PaletteMat());
     rigBatch = &AddRenderer("batch", batches.rig, sailMaterial);
     rigBatch->overrides = canvas;

@@ -194,6 +194,16 @@ MaterialPtr PaletteMat() {
     return Shared("palette", [](Material& material) { material.Set("_Gloss", 0.1f); });
 }
 
+MaterialPtr FrontsOnly(const MaterialPtr& material) {
+    if (!material) return nullptr;
+    const std::string name = material->name + "_fronts";
+    return Shared(name, [&](Material& culled) {
+        culled = *material;
+        culled.name = name;
+        culled.state.cull = Cull::Back;
+    });
+}
+
 namespace {
 
 // Each see-through material, and the one it was made from.

@@ -56,6 +56,8 @@ MaterialPtr Flat(const Color& color);
 MaterialPtr RopeMat();
 // For meshes whose vertices take their colours from a `ShipPalette`.
 MaterialPtr PaletteMat();
+// A copy that shows only the fronts of faces, for the merged meshes of `ShipBatches`.
+MaterialPtr FrontsOnly(const MaterialPtr& material);
 // A copy that is blended by "_Alpha".
 MaterialPtr TransSailMat(const MaterialPtr& opaque);
 // The material that a see-through one was made from; any other as it is.

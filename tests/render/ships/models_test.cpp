@@ -2,16 +2,21 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "engine/assets/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "model/ship_classes.h"
+#include "render/ships/ship_batches.h"
 #include "render/ships/ship_icons.h"
 #include "render/ships/ship_lights.h"
 #include "render/ships/ship_model.h"
+#include "render/ships/ship_paint.h"
 #include "render/ships/ship_rig.h"
 #include "render/ships/ship_show.h"
 #include "render/ships/ship_viewer.h"
@@ -19,6 +24,9 @@
 #include "support/fleet_scene.h"
 
 #include <gmock/gmock.h>
+
+#include <cstring>
+#include <set>
 
 namespace Korvane {
 namespace {
@@ -67,6 +75,146 @@ TEST(ShipModel, EveryClassHasAWaterlineACapLampsAndSails) {
         EXPECT_EQ(std::ranges::count(model.rig, true, &RigPiece::isSail),
                   Count(ShipParts::Of(model.name)->sails));
     }
+}
+
+// A place for the eye, and where it looks.
+struct Look {
+    Vec3 eye;
+    Vec3 at;
+    float fieldOfView;
+    float nearPlane;
+};
+
+// Around a ship and above the sea, as a battle's cameras see her from afar.
+std::vector<Look> FromOutside(const Bounds& box) {
+    constexpr float FieldOfView = 30;
+    const float distance = 1.1f * Length(box.Size()) / 2 / std::tan(FieldOfView / 2 * DegToRad);
+    std::vector<Look> looks;
+    for (const float elevation : {1.0f, 12.0f, 35.0f, 80.0f}) {
+        for (float azimuth = 0; azimuth < 360; azimuth += 45) {
+            const float across = std::cos(elevation * DegToRad);
+            const Vec3 towardsEye(across * std::cos(azimuth * DegToRad),
+                                  across * std::sin(azimuth * DegToRad),
+                                  -std::sin(elevation * DegToRad));
+            looks.push_back({box.Center() + distance * towardsEye, box.Center(), FieldOfView, 1});
+        }
+    }
+    return looks;
+}
+
+// Behind her guns, looking out along their fire, as the battle's deck shots do: for a broadside
+// 13 metres inboard of the muzzles and 10.5 above the sea, over her other side; for the chasers
+// 26 metres back from bow or stern and 13.5 metres up.
+std::vector<Look> FromTheDeck(const ShipModel& model) {
+    const Vec3 size = model.extent.Size(), middle = model.extent.Center();
+    const float halfBeam = size.x / 2, halfLength = size.y / 2;
+    std::vector<Look> looks;
+    const auto lookFrom = [&](Vec3 eye, float bearing) {
+        for (const float turn : {-30.0f, 0.0f, 30.0f}) {
+            for (const float down : {6.5f, 20.0f}) {
+                const float across = std::cos(down * DegToRad), towards = bearing + turn;
+                const Vec3 ahead(across * std::cos(towards * DegToRad),
+                                 across * std::sin(towards * DegToRad), std::sin(down * DegToRad));
+                looks.push_back({eye, eye + ahead, 60, 0.3f});
+            }
+        }
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float along : {-0.25f, 0.0f, 0.25f}) {
+            lookFrom({-side * (13 - halfBeam), middle.y + along * size.y, model.CutZ() - 10.5f},
+                     side > 0 ? 0 : 180);
+        }
+        for (const float end : {-1.0f, 1.0f}) {
+            lookFrom({6 * side, middle.y + end * (halfLength - 26), model.CutZ() - 13.5f},
+                     end > 0 ? 90 : 270);
+        }
+    }
+    return looks;
+}
+
+// The merged meshes of a ship show only the fronts of their faces. Seen as the battle's cameras
+// see them, the far hull from outside and the near one from outside and from her deck, they must
+// look as they do drawn from both sides: no face that shows its back is culled. The pictures
+// colour each pixel by the normal of the face that it shows, and leave out what the sea hides.
+TEST(ShipBatches, LookTheSameWithoutTheBacksOfTheirFaces) {
+    OffscreenEngine engine(320, 180);
+    TempFolder overlay;
+    WriteFileAtomic(overlay / "shaders/Test/FaceNormals.shader", R"(
+uniform float _Cut;
+VARYING vec3 vNormal;
+VARYING vec3 vLocal;
+#ifdef VERTEX
+void main() {
+    vNormal = NormalToWorld(aNormal);
+    vLocal = aPosition;
+    gl_Position = EyeToClip(ObjectToEye(aPosition));
+}
+#else
+void main() {
+    if (vLocal.z > _Cut) discard;
+    fragColor = vec4(normalize(vNormal) * 0.5 + 0.5, 1);
+}
+#endif
+)");
+    Resources::SetOverlay(overlay.Root());
+    Camera& camera = SceneObject::Create("camera").Add<Camera>();
+    camera.background = Colors::Black;
+    MaterialPtr bothSides = Material::Create("Test/FaceNormals");
+    bothSides->state.cull = Cull::None;
+    MaterialPtr culled = ShipPaint::FrontsOnly(bothSides);
+    ASSERT_EQ(culled->state.cull, Cull::Back);
+
+    std::set<std::string> seen;
+    for (const ShipClass& ship : Eco::Ships()) {
+        const ShipModel& model = *ShipModel::Find(Eco::Model(ship.id));
+        if (!seen.insert(model.name).second) continue;
+        const ShipBatches& batches = ShipBatches::Of(model);
+        std::vector<MeshPtr> near{batches.plain};
+        for (const ShipBatches::Patterned& patterned : batches.patterned)
+            near.push_back(patterned.mesh);
+        for (const MaterialPtr& material : {culled, bothSides})
+            material->Set("_Cut", model.CutZ());
+
+        for (const auto& [meshes, looks] :
+             {std::pair(std::vector{batches.distant}, FromOutside(model.extent)),
+              std::pair(near, FromOutside(model.extent)), std::pair(near, FromTheDeck(model))}) {
+            std::vector<MeshRenderer*> drawn;
+            for (const MeshPtr& mesh : meshes)
+                drawn.push_back(&SceneObject::Create("batch").Add<MeshRenderer>(mesh, culled));
+            const auto picture = [&](const MaterialPtr& material) {
+                for (MeshRenderer* renderer : drawn)
+                    renderer->material = material;
+                engine.Frame();
+                return engine.Picture();
+            };
+            int filled = 0;  // pictures that show enough of her to judge
+            for (const Look& look : looks) {
+                camera.fieldOfView = look.fieldOfView;
+                camera.nearPlane = look.nearPlane;
+                camera.Object().SetPosition(look.eye);
+                camera.Object().LookAt(look.at);
+                const Image expected = picture(bothSides);
+                const Image shown = picture(culled);
+                int shownPixels = 0, differing = 0;
+                for (size_t byte = 0; byte < shown.bytes.size(); byte += 4) {
+                    shownPixels += (expected.bytes[byte] | expected.bytes[byte + 1] |
+                                    expected.bytes[byte + 2]) != 0;
+                    differing += std::memcmp(&shown.bytes[byte], &expected.bytes[byte], 3) != 0;
+                }
+                filled += shownPixels > 200;
+                // Along the outline, and where a face is seen edge on, single pixels go either way:
+                // up to a third of one in a hundred. A sheet culled from behind takes more.
+                EXPECT_LE(differing, 8 + shownPixels / 300)
+                    << model.name << " from " << look.eye.x << " " << look.eye.y << " "
+                    << look.eye.z << " to " << look.at.x << " " << look.at.y << " " << look.at.z
+                    << ", of " << shownPixels << " pixels, " << meshes.size() << " meshes";
+            }
+            EXPECT_GT(filled, Count(looks) / 2) << model.name;
+            for (MeshRenderer* renderer : drawn)
+                renderer->Object().Destroy();
+        }
+    }
+    Resources::SetOverlay({});
 }
 
 TEST(ShipModel, ReadsASailFromTheNumbersInItsName) {
