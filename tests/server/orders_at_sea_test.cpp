@@ -62,14 +62,14 @@ TEST_P(OrdersAtSea, AreRefusedAndChangeNothing) {
     EXPECT_EQ(Record(ana).at(kept), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(InPortOnly, OrdersAtSea,
-                         testing::Values(AtSea{"ArmadaAttach|$caravan", std::string(OrdersAtSeaMsg),
-                                               "/caravans/0/inArmada", true},
-                                         AtSea{"ArmadaDetach|$caravan", std::string(OrdersAtSeaMsg),
-                                               "/caravans/0/inArmada", true, true}),
-                         [](const auto& info) {
-                             return std::string(Split(info.param.action, '|').front());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    InPortOnly, OrdersAtSea,
+    testing::Values(AtSea{"CycleInsurance|0", "You are not in port.", "/captain/ships/0"},
+                    AtSea{"ArmadaAttach|$caravan", std::string(OrdersAtSeaMsg),
+                          "/caravans/0/inArmada", true},
+                    AtSea{"ArmadaDetach|$caravan", std::string(OrdersAtSeaMsg),
+                          "/caravans/0/inArmada", true, true}),
+    [](const auto& info) { return std::string(Split(info.param.action, '|').front()); });
 
 }  // namespace
 }  // namespace Korvane::Server
