@@ -15,6 +15,7 @@ int ArmadaSize(const WorldSim& sim, const Captain& admiral) {
 }
 
 Refusal ArmadaAttach(WorldSim& sim, Captain& admiral, std::string_view caravanId) {
+    if (admiral.dockedPort.empty()) return Refusal(OrdersAtSeaMsg);
     Captain* caravan = CarById(sim, admiral, caravanId);
     if (!caravan) return Refusal(NotYourCaravanMsg);
     if (!caravan->escortOf.expired()) return "This caravan is already in your armada.";
@@ -29,6 +30,7 @@ Refusal ArmadaAttach(WorldSim& sim, Captain& admiral, std::string_view caravanId
 }
 
 Refusal ArmadaDetach(WorldSim& sim, Captain& admiral, std::string_view caravanId) {
+    if (admiral.dockedPort.empty()) return Refusal(OrdersAtSeaMsg);
     Captain* caravan = CarById(sim, admiral, caravanId);
     if (!caravan) return Refusal(NotYourCaravanMsg);
     if (caravan->escortOf.expired()) return "This caravan is not in your armada.";

@@ -26,6 +26,9 @@ inline constexpr std::string_view NotYourCaravanMsg = "This is not your caravan.
 inline constexpr std::string_view CarMgrOffMsg = "The caravan manager is switched off.";
 inline constexpr std::string_view LastShipMsg = "To remove the last ship, disband the caravan.";
 inline constexpr std::string_view UnknownRoleMsg = "Unknown caravan role.";
+// The manager's answer to an order given at sea, where it only shows the caravans.
+inline constexpr std::string_view OrdersAtSeaMsg =
+    "At sea you can only look: dock in a port to give orders.";
 
 inline bool CarMgr = true;           // the manager's orders, and roles other than trade
 inline bool CarProfitWallet = true;  // off, the owner is paid a share of the surplus on arrival

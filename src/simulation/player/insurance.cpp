@@ -3,6 +3,7 @@
 #include "battle/resolver/aftermath.h"
 #include "core/lists.h"
 #include "model/captain.h"
+#include "simulation/core/trade.h"
 #include "simulation/player/fleet_changes.h"
 #include "simulation/player/shipyard.h"
 
@@ -19,7 +20,8 @@ int RaiseCost(const Ship& wreck) {
         Battle::Aftermath::RaiseCost(static_cast<float>(ShipPrice(wreck.cls)), wreck.ins));
 }
 
-Refusal CycleInsurance(WorldSim&, Captain& captain, int shipIdx) {
+Refusal CycleInsurance(WorldSim& sim, Captain& captain, int shipIdx) {
+    if (Refusal refusal; !Here(sim, captain, refusal)) return refusal;
     if (!HasIndex(captain.ships, shipIdx)) return "No such ship.";
     Insurance& level = captain.ships[shipIdx]->ins;
     level = level == Insurance::Premium ? Insurance::None : Insurance{static_cast<int>(level) + 1};

@@ -12,7 +12,8 @@ class WorldSim;
 float InsurancePerDay(const Captain& captain);
 int RaiseCost(const Ship& wreck);
 
-// Moves a ship on to the next level, and from the highest back to none.
+// Moves a ship on to the next level, and from the highest back to none. Only in port, so that no
+// fleet takes its cover at sea on sighting an enemy.
 [[nodiscard]] Refusal CycleInsurance(WorldSim& sim, Captain& captain, int shipIdx);
 [[nodiscard]] Refusal RaiseWreck(WorldSim& sim, Captain& captain, int wreckIdx);
 

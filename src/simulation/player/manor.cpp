@@ -2,6 +2,8 @@
 
 #include "core/format.h"
 #include "core/lists.h"
+#include "model/quest_text.h"
+#include "quests/quest_state.h"
 #include "simulation/core/trade.h"
 #include "simulation/player/capitals.h"
 #include "simulation/player/caravan.h"
@@ -15,6 +17,14 @@ namespace {
 
 constexpr std::string_view NoManorMsg = "Captains live at the manor in the capital.";
 constexpr int MostFleetCaptains = Captain::FleetLimit - 1;
+
+// Captains come aboard and go ashore by the admiralty of the capital's palace, whose doors are shut
+// to a debtor while the quests, the bank's among them, are on.
+Refusal WhyNoAdmiralty(const WorldSim& sim, const Captain& captain) {
+    if (Refusal refusal; !HereInCapital(sim, captain, refusal, NoManorMsg)) return refusal;
+    if (Quests::On && captain.Debtor()) return QText::Debtor();
+    return std::nullopt;
+}
 
 Refusal AssignFromManor(Captain& captain, int slot, int manorIdx) {
     if (HasIndex(captain.captains, slot)) {
@@ -78,7 +88,7 @@ void SendToManor(Captain& captain, PersonPtr person) {
 }
 
 Refusal CaptainToFleet(WorldSim& sim, Captain& captain) {
-    if (Refusal refusal; !HereInCapital(sim, captain, refusal, NoManorMsg)) return refusal;
+    if (Refusal refusal = WhyNoAdmiralty(sim, captain)) return refusal;
     if (Count(captain.captains) >= MostFleetCaptains) {
         return "No more than 4 extra captains in the fleet.";
     }
@@ -89,7 +99,7 @@ Refusal CaptainToFleet(WorldSim& sim, Captain& captain) {
 }
 
 Refusal CaptainToManor(WorldSim& sim, Captain& captain) {
-    if (Refusal refusal; !HereInCapital(sim, captain, refusal, NoManorMsg)) return refusal;
+    if (Refusal refusal = WhyNoAdmiralty(sim, captain)) return refusal;
     if (!ReleaseSpareCaptain(captain)) return "All fleet captains are commanding ships.";
     return std::nullopt;
 }

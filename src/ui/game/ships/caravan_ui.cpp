@@ -331,7 +331,7 @@ PersonPtr CarDraftFlagCap(const Captain& owner,
 bool CarCanEdit(std::string& reason) {
     reason.clear();
     if (!Docked()) {
-        reason = "At sea you can only look: dock in a port to give orders.";
+        reason = OrdersAtSeaMsg;
         return false;
     }
     if (Remote::CarMgrNet()) return true;
