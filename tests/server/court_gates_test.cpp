@@ -19,72 +19,88 @@ struct Gate {
     std::string_view name;
     std::string scene;
     std::vector<std::string_view> before;  // each must be taken
-    std::string_view action;
+    std::string_view action;               // or a line that is not an action, with no answer
     std::string refusal;
+    std::function<void(Captain&)> prepare = nullptr;
 };
 
-std::string Captain(std::string_view port, std::string_view fields) {
+bool IsAction(std::string_view line) {
+    return !line.starts_with("flagship|");
+}
+
+std::string InPort(std::string_view port, std::string_view fields) {
     return Format(R"({{"port": "{0}", "captain": {{{1}}}}})", port, fields);
 }
 
 const std::vector<Gate>& Gates() {
     static const std::vector<Gate> gates{
         {"title quest without the step's fame and standing",
-         Captain("lisboa", R"("noble": 3, "fameExplore": 0)"),
+         InPort("lisboa", R"("noble": 3, "fameExplore": 0)"),
          {"QuestList|5|lisboa"},
          "QuestTake|5|crown0_4",
          "Not yet: total fame 0/700 · standing 0/15 · no kind of fame reaches 280."},
         {"title quest in a branch whose fame he lacks",
-         Captain("lisboa",
-                 R"("noble": 3, "fameTrade": 700, "fameExplore": 0, "rep": {"portuguese": 15})"),
+         InPort("lisboa",
+                R"("noble": 3, "fameTrade": 700, "fameExplore": 0, "rep": {"portuguese": 15})"),
          {"QuestList|5|lisboa"},
          "QuestTake|5|crown1_4",
          "Choose your path: Trade."},
         {"title quest taken by a debtor",
-         Captain("lisboa", R"("debt": 100)"),
+         InPort("lisboa", R"("debt": 100)"),
          {},
          "QuestTake|5|crown0_1",
          QText::Debtor()},
         {"crown board outside a capital",
-         Captain("ceuta", ""),
+         InPort("ceuta", ""),
          {},
          "QuestList|5|ceuta",
          std::string(NoPalace)},
         {"title quest reported outside a capital",
-         Captain("ceuta", ""),
+         InPort("ceuta", ""),
          {},
          "QuestTurnIn|crown0_1|",
          std::string(NoPalace)},
         {"title quest given up outside a capital",
-         Captain("ceuta", Format(R"("jobs": {0})", CrownDelivery)),
+         InPort("ceuta", Format(R"("jobs": {0})", CrownDelivery)),
          {},
          "QuestDrop|crown0_1",
          std::string(NoPalace)},
         {"card shown for a title outside a capital",
-         Captain("ceuta", Format(R"("cards": {0})", OneCard)),
+         InPort("ceuta", Format(R"("cards": {0})", OneCard)),
          {},
          "QuestTurnIn|crown2_1|crown2_1_1|moai",
          std::string(NoPalace)},
         {"card presented outside a capital",
-         Captain("ceuta", Format(R"("cards": {0})", OneCard)),
+         InPort("ceuta", Format(R"("cards": {0})", OneCard)),
          {},
          "CardPresent|moai",
          std::string(NoPalace)},
         {"card presented by a debtor",
-         Captain("lisboa", Format(R"("debt": 100, "cards": {0})", OneCard)),
+         InPort("lisboa", Format(R"("debt": 100, "cards": {0})", OneCard)),
          {},
          "CardPresent|moai",
          QText::Debtor()},
         {"fine paid by a debtor",
-         Captain("lisboa", R"("debt": 100, "gold": 5000, "fineUntil": {"portuguese": 999})"),
+         InPort("lisboa", R"("debt": 100, "gold": 5000, "fineUntil": {"portuguese": 999})"),
          {},
          "PayFine",
          QText::Debtor()},
         {"bullion bought by a debtor",
-         Captain("lisboa", R"("debt": 100, "gold": 5000)"),
+         InPort("lisboa", R"("debt": 100, "gold": 5000)"),
          {},
          "palace_act|bullion|1",
          QText::Debtor()},
+        {"the same letters sealed twice",
+         InPort("lisboa", ""),
+         {"TakeLetters|spanish"},
+         "TakeLetters|spanish",
+         "You carry sealed letters to Spain: deliver them at its capital."},
+        {"a wreck made flagship",
+         InPort("lisboa", ""),
+         {},
+         "flagship|1",
+         "",
+         [](Captain& captain) { captain.ships.at(1)->wrecked = true; }},
     };
     return gates;
 }
@@ -102,11 +118,17 @@ protected:
 TEST_P(CourtGates, AreHeldByTheServer) {
     const Gate& gate = GetParam();
     LineClient& client = Play(gate.scene);
+    if (gate.prepare) gate.prepare(*PlayerOf(client).captain);
     for (const std::string_view action : gate.before) {
         ASSERT_EQ(client.Act(action), "") << action;
     }
     const Json record = RecordOf(client);
-    EXPECT_EQ(client.Act(gate.action), gate.refusal);
+    if (IsAction(gate.action)) {
+        EXPECT_EQ(client.Act(gate.action), gate.refusal);
+    } else {
+        client.Send(std::string(gate.action));
+        ASSERT_EQ(client.Act("ChatHistory"), "") << "the line has been dealt with by then";
+    }
     EXPECT_TRUE(RecordOf(client) == record) << "the record changed";
 }
 
