@@ -116,7 +116,9 @@ Refusal PathFault(const Captain& captain, const PortData& palace, int branch) {
     for (int other = 0; other < Count(Career::BranchNames); ++other) {
         if (mask & 1 << other) open.push_back(Career::BranchNames[other]);
     }
-    return "Choose your path: " + Join(open, ", ") + ".";
+    const std::string_view list =
+        Count(open) == 1 ? "Only one path is open to you: {0}." : "Choose your path: {0}.";
+    return Format(list, Join(open, ", "));
 }
 
 Refusal Report(WorldSim& sim, Captain& captain, std::string_view parent) {

@@ -44,7 +44,7 @@ const std::vector<Gate>& Gates() {
                 R"("noble": 3, "fameTrade": 700, "fameExplore": 0, "rep": {"portuguese": 15})"),
          {"QuestList|5|lisboa"},
          "QuestTake|5|crown1_4",
-         "Choose your path: Trade."},
+         "Only one path is open to you: Trade."},
         {"title quest taken by a debtor",
          InPort("lisboa", R"("debt": 100)"),
          {},
