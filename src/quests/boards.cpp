@@ -2,6 +2,7 @@
 
 #include "navigation/seat.h"
 #include "quests/board_maker.h"
+#include "quests/crown_quests.h"
 #include "quests/jobs.h"
 #include "simulation/core/trade.h"
 
@@ -44,6 +45,9 @@ Refusal Ask(WorldSim& sim, Seat& seat, QBoard board, std::string_view portId) {
     const PortData* port = Here(sim, *seat.captain, refusal);
     if (!port) return refusal;
     if (port->id != portId) return "You are not in that port.";
+    if (board == QBoard::Crown || board == QBoard::CrownRegion) {
+        if (Refusal closed = CourtDoor(sim, *seat.captain)) return closed;
+    }
     const Board& held = QuestsOf(seat).Of(board);
     // A bank board that turned away a captain who has since borrowed would go on telling a debtor
     // that he owes nothing.

@@ -1,6 +1,7 @@
 #include "quests/crown_quests.h"
 
 #include "core/format.h"
+#include "core/text.h"
 #include "model/access.h"
 #include "model/career.h"
 #include "model/gold.h"
@@ -9,13 +10,16 @@
 #include "quests/discoveries.h"
 #include "quests/jobs.h"
 #include "quests/quest_state.h"
+#include "simulation/core/port_size.h"
 #include "simulation/core/seats.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/capitals.h"
 
 namespace Korvane::Quests {
 namespace {
 
 constexpr int TitleQuestFame = 20;
+constexpr std::string_view NoPalace = "The palace admits only in the capital.";
 
 int& FameOf(Captain& captain, int branch) {
     if (branch == int(FameKind::Trade)) return captain.fameTrade;
@@ -83,13 +87,49 @@ void Tick(WorldSim& sim, Captain& captain) {
     FailCrown(sim, captain, (*expired)->parent, "The time of the Crown's task is over.");
 }
 
+Refusal CourtDoor(const WorldSim& sim, const Captain& captain) {
+    const PortData* port = Here0(sim, captain);
+    if (!port || !IsCapital(*port)) return Refusal(NoPalace);
+    if (captain.Debtor()) return QText::Debtor();
+    return std::nullopt;
+}
+
+std::vector<std::string> StepBlockers(const Captain& captain, const PortData& palace,
+                                      const Career::StepReq& need, int mask) {
+    const int fame = Career::TotalFame(captain);
+    const float standing = captain.Rep(Nation(&palace));
+    std::vector<std::string> blockers;
+    if (fame < need.total) blockers.push_back(Format("total fame {0}/{1}", fame, need.total));
+    if (standing < need.rep) blockers.push_back(Format("standing {0:0}/{1:0}", standing, need.rep));
+    if (mask == 0) blockers.push_back(Format("no kind of fame reaches {0}", need.profile));
+    return blockers;
+}
+
+Refusal PathFault(const Captain& captain, const PortData& palace, int branch) {
+    const Career::StepReq need = Career::ReqFor(Career::NextStep(captain));
+    const int mask = Career::BranchMask(captain, need);
+    if (const auto blockers = StepBlockers(captain, palace, need, mask); !blockers.empty()) {
+        return "Not yet: " + Join(blockers, " · ") + ".";
+    }
+    if (mask & 1 << branch) return std::nullopt;
+    std::vector<std::string_view> open;
+    for (int other = 0; other < Count(Career::BranchNames); ++other) {
+        if (mask & 1 << other) open.push_back(Career::BranchNames[other]);
+    }
+    const std::string_view list =
+        Count(open) == 1 ? "Only one path is open to you: {0}." : "Choose your path: {0}.";
+    return Format(list, Join(open, ", "));
+}
+
 Refusal Report(WorldSim& sim, Captain& captain, std::string_view parent) {
+    if (Refusal closed = CourtDoor(sim, captain)) return closed;
     if (!FinishCrownIfDone(sim, captain, parent)) return "The Crown's task is not finished.";
     return std::nullopt;
 }
 
 Refusal ShowCardForTitle(WorldSim& sim, Captain& captain, std::string_view jobId,
                          std::string_view cardId) {
+    if (Refusal closed = CourtDoor(sim, captain)) return closed;
     const QJobPtr job = JobOf(captain, jobId);
     DiscCard* card = Discovery::CardOf(captain, cardId);
     if (Refusal fault = CardFault(card, job ? job->cardRank : 0)) return fault;
@@ -101,8 +141,9 @@ Refusal ShowCardForTitle(WorldSim& sim, Captain& captain, std::string_view jobId
     return std::nullopt;
 }
 
-Refusal PresentCard(WorldSim& /*sim*/, Seat& seat, std::string_view cardId) {
+Refusal PresentCard(WorldSim& sim, Seat& seat, std::string_view cardId) {
     Captain& captain = *seat.captain;
+    if (Refusal closed = CourtDoor(sim, captain)) return closed;
     DiscCard* card = Discovery::CardOf(captain, cardId);
     if (Refusal fault = CardFault(card)) return fault;
     const int rank = Clamp(card->rank, 0, Count(Career::CardGold) - 1);

@@ -4,13 +4,19 @@
 #include "model/fwd.h"
 #include "model/refusal.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Korvane {
 
 class WorldSim;
 struct DiscCard;
 struct Seat;
+
+namespace Career {
+struct StepReq;
+}
 
 namespace Quests {
 
@@ -26,6 +32,16 @@ bool FinishCrownIfDone(WorldSim& sim, Captain& captain, std::string_view parent)
 void FailCrown(WorldSim& sim, Captain& captain, std::string_view parent, std::string_view why);
 // Fails the first title quest whose time is over.
 void Tick(WorldSim& sim, Captain& captain);
+
+// Why the court will not receive him: he lies in no capital, or he owes the bank. Every dealing
+// with the court goes through this door.
+[[nodiscard]] Refusal CourtDoor(const WorldSim& sim, const Captain& captain);
+// What the court still waits for before it gives him the title quest of `need` at `palace`, as its
+// card lists them; none when it is ready. `mask` has a bit for each branch whose fame he has.
+std::vector<std::string> StepBlockers(const Captain& captain, const PortData& palace,
+                                      const Career::StepReq& need, int mask);
+// Why he may not take the title quest of his next step in that branch at `palace`.
+[[nodiscard]] Refusal PathFault(const Captain& captain, const PortData& palace, int branch);
 
 // These three need him at a palace.
 [[nodiscard]] Refusal Report(WorldSim& sim, Captain& captain, std::string_view parent);

@@ -187,13 +187,20 @@ Refusal Take(WorldSim& sim, Seat& seat, QBoard board, std::string_view key) {
     const auto isWanted = [wanted = std::string(key)](const QJob& job) {
         return KeyOf(job) == wanted;
     };
+    const auto wanted = std::ranges::find_if(offers, isWanted);
+    if (wanted == offers.end()) return "The offer is gone.";
+    // The court offers every branch, and asks at the card which of them he has earned.
+    if (board == QBoard::Crown) {
+        if (Refusal refusal = PathFault(captain, *Port(sim, captain.dockedPort), wanted->branch))
+            return refusal;
+    }
     for (const QJob& offer : offers) {
         if (!isWanted(offer)) continue;
         captain.jobs.emplace_back(std::make_shared<QJob>(offer))->taken = true;
         state.takenToday.insert(offer.id);
         if (offer.kind == Kind::Treasury) captain.cargo[offer.good] += offer.qty;
     }
-    if (std::erase_if(offers, isWanted) == 0) return "The offer is gone.";
+    std::erase_if(offers, isWanted);
     return std::nullopt;
 }
 
@@ -201,6 +208,7 @@ Refusal Drop(WorldSim& sim, Captain& captain, std::string_view key) {
     const auto held = JobsWhere(captain, [key](const QJob& job) { return KeyOf(job) == key; });
     if (held.empty()) return NoSuchTask;
     if (held.front()->board == QBoard::Crown) {
+        if (Refusal closed = CourtDoor(sim, captain)) return closed;
         FailCrown(sim, captain, held.front()->parent, "You gave up the Crown's task.");
     } else {
         std::erase(captain.jobs, held.front());

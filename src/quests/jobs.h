@@ -54,7 +54,8 @@ float DaysLeft(const WorldSim& sim, const QJob& job);
 bool CanTurnIn(const WorldSim& sim, const Captain& captain, const QJob& job, const PortData* port,
                std::string& why);
 
-// Takes an offer from the board as it hangs in the port he lies in: every part, for a title quest.
+// Takes an offer from the board as it hangs in the port he lies in: every part, for a title quest,
+// and that only in a branch and at a step whose fame and standing he has.
 [[nodiscard]] Refusal Take(WorldSim& sim, Seat& seat, QBoard board, std::string_view key);
 [[nodiscard]] Refusal Drop(WorldSim& sim, Captain& captain, std::string_view key);
 [[nodiscard]] Refusal TurnIn(WorldSim& sim, Captain& captain, std::string_view jobId);

@@ -76,6 +76,8 @@ void SetSkin(Player& player, const Wire::ShipSkin& wish) {
 void SetFlagship(Player& player, const Wire::Flagship& wish) {
     std::vector<ShipPtr>& ships = player.captain->ships;
     if (player.captain->inBattle || !HasIndex(ships, wish.ship)) return;
+    // A wreck cannot lead, as the ship page offers it no flagship card.
+    if (wish.ship < 1 || ships[wish.ship]->wrecked) return;
     std::swap(ships.front(), ships[wish.ship]);
 }
 

@@ -89,8 +89,8 @@ TEST_F(ServedQuests, OnlyWhatTheLookoutHasSightedGivesACard) {
     EXPECT_EQ(ana.Act("DiscLook|rock_gibraltar"), "");
     EXPECT_FALSE(ana.Last<Wire::Sighting>().point);
     EXPECT_EQ(ana.Last<Wire::Cards>().cards.size(), 1);
-    EXPECT_EQ(ana.Act("CardPresent|rock_gibraltar"), "");
-    EXPECT_EQ(ana.Act("CardPresent|rock_gibraltar"), "This card has already been shown at court.");
+    EXPECT_EQ(ana.Act("CardPresent|rock_gibraltar"), "The palace admits only in the capital.");
+    EXPECT_FALSE(ana.Last<Wire::Cards>().cards.at(0).presented);
 }
 
 }  // namespace

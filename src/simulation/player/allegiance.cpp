@@ -105,6 +105,11 @@ Refusal TakeLetters(WorldSim& sim, Captain& captain, std::string_view to) {
     }
     if (!IsCrown(to) || to == captain.culture) return "Choose another nation.";
     if (!CanSwitchLight(captain)) return "A title binds you to the Crown.";
+    // Letters to another court replace these; the same letters are not sealed twice.
+    if (HasLetters(sim, captain) && captain.switchTo == to) {
+        return "You carry sealed letters to " + Access::NationName(to) +
+               ": deliver them at its capital.";
+    }
 
     captain.switchTo = to;
     captain.switchStamp = sim.clock.UtcTicks();

@@ -5,6 +5,7 @@
 #include "model/capacities.h"
 #include "model/experience.h"
 #include "model/goods.h"
+#include "model/quest_text.h"
 #include "simulation/core/inflation.h"
 #include "simulation/core/trade.h"
 #include "simulation/core/world_sim.h"
@@ -62,6 +63,8 @@ Refusal BuyCrownBullion(WorldSim& sim, Captain& captain, int bars) {
     Refusal refusal;
     const PortData* capital = HereInCapital(sim, captain, refusal, NoPalaceMsg);
     if (!capital) return refusal;
+    // The palace turns a debtor away at its door.
+    if (captain.Debtor()) return QText::Debtor();
     if (capital->culture != captain.culture) {
         return "Crown bullion is sold only at the palace of your own nation.";
     }

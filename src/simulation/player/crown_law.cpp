@@ -5,6 +5,7 @@
 #include "model/access.h"
 #include "model/experience.h"
 #include "model/gold.h"
+#include "model/quest_text.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
 #include "simulation/core/seats.h"
@@ -161,6 +162,8 @@ int FineCost(const WorldSim& sim, const Captain& captain, const PortData& port) 
 Refusal PayFine(WorldSim& sim, Captain& captain) {
     const PortData* port = Here0(sim, captain);
     if (!port || !NationCap(*port)) return "The fine is paid at the capital's palace.";
+    // The palace turns a debtor away at its door.
+    if (captain.Debtor()) return QText::Debtor();
     const int cost = FineCost(sim, captain, *port);
     if (cost == 0) return "You have no fine.";
     if (captain.gold < cost) return Format("Not enough gold: need {0}.", cost);

@@ -7,6 +7,7 @@
 #include "model/quest_text.h"
 #include "online/quests.h"
 #include "online/remote.h"
+#include "quests/crown_quests.h"
 #include "quests/jobs.h"
 #include "simulation/core/world_sim.h"
 #include "ui/game/dialogs.h"
@@ -74,13 +75,7 @@ std::string BranchList(int mask) {
 }
 
 std::vector<std::string> Blockers(const StepReq& need, const PortData& port) {
-    const int fame = Career::TotalFame(Me());
-    const float standing = Me().Rep(Quests::Nation(&port));
-    std::vector<std::string> blockers;
-    if (fame < need.total) blockers.push_back(Format("total fame {0}/{1}", fame, need.total));
-    if (standing < need.rep) blockers.push_back(Format("standing {0:0}/{1:0}", standing, need.rep));
-    if (MaskNow(need) == 0) blockers.push_back(Format("no kind of fame reaches {0}", need.profile));
-    return blockers;
+    return Quests::StepBlockers(Me(), port, need, MaskNow(need));
 }
 
 std::string RankLine() {
