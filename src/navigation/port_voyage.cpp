@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "model/game_clock.h"
 #include "navigation/chart.h"
+#include "navigation/fleet.h"
 #include "navigation/seat.h"
 #include "navigation/voyage_planner.h"
 
@@ -26,6 +27,10 @@ VoyageTerms TermsOf(const Seat& seat) {
     return terms;
 }
 
+void SetFullSailOnCastingOff(Seat& seat, bool castOff) {
+    if (castOff && seat.fleet.Auto()) seat.fleet.AutoMode = Fleet::FullSail;
+}
+
 void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& plan) {
     seat.Dest = plan && !plan->refuse ? &port : nullptr;
     if (!plan) {
@@ -39,13 +44,16 @@ void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& 
     }
 }
 
-void TryPlan(Seat& seat, const PortData& port) {
+void TryPlan(Seat& seat, const PortData& port, bool castOff) {
     SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
     seat.autopilot.GoToPlan(
         [chart = seat.chart, request = std::move(request)] {
             return SeaRoutes::PlanAny(*chart, request).plan;
         },
-        [&seat, &port](const std::optional<PlanOut>& plan) { ReportPlan(seat, port, plan); });
+        [&seat, &port, castOff](const std::optional<PlanOut>& plan) {
+            SetFullSailOnCastingOff(seat, castOff);
+            ReportPlan(seat, port, plan);
+        });
 }
 
 void ReportCourse(Seat& seat, const PortData& port, float km) {
@@ -60,12 +68,13 @@ void ReportCourse(Seat& seat, const PortData& port, float km) {
 
 }  // namespace
 
-void PlotVoyage(Seat& seat, const PortData& port) {
+void PlotVoyage(Seat& seat, const PortData& port, bool castOff) {
     if (seat.captain && SeaRoutes::Usable(*seat.chart)) {
-        TryPlan(seat, port);
+        TryPlan(seat, port, castOff);
         return;
     }
-    seat.autopilot.GoTo(port.Dock(), [&seat, &port, stopwatch = Stopwatch()](float km) {
+    seat.autopilot.GoTo(port.Dock(), [&seat, &port, castOff, stopwatch = Stopwatch()](float km) {
+        SetFullSailOnCastingOff(seat, castOff);
         Log::Info("[Autopilot] {0}: {1:0} km, computed in {2:0} ms, {3}", port.name, km,
                   stopwatch.Milliseconds(), seat.autopilot.LastKind());
         ReportCourse(seat, port, km);

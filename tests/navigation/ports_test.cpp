@@ -166,6 +166,19 @@ TEST_F(PortsTest, LeavingRunsOutAndAnchorsUnlessTheHelmIsTaken) {
     EXPECT_EQ(seat.fleet.Mode(), 3);
 }
 
+TEST_F(PortsTest, AVoyageFromPortSetsFullSailAndOneFromSeaKeepsTheCaptainsSail) {
+    Ports::Sail(seat, bay);
+    player.Run(1);
+    ASSERT_TRUE(seat.fleet.Auto());
+    EXPECT_EQ(seat.fleet.ShownMode(), Fleet::FullSail) << "not the sail of the run out";
+
+    seat.fleet.SetMode(1);
+    Ports::Sail(seat, player.Port("north"));
+    player.Run(1);
+    ASSERT_TRUE(seat.fleet.Auto());
+    EXPECT_EQ(seat.fleet.ShownMode(), 1);
+}
+
 TEST_F(PortsTest, WithTheReentryLockAFleetMustFirstStandClearOfThePortItLeft) {
     const ScopedValue locked(Ports::ReenterLock, true);
     Ports::Leave(seat);
