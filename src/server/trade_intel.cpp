@@ -89,18 +89,19 @@ struct Query {
         const int price =
             buyers ? SellPrice(sim, captain, port, good) : BuyPrice(sim, captain, port, good);
         const double* seen = Find(player.profile.quoted, port.id);
+        const double gameDaysOld = seen ? Max(Now(sim) - *seen, 0) : 0;
         // The card speaks of the days of the calendar, as the port cards and the log do.
-        row.age = seen ? FloorToInt(Max(Now(sim) - *seen, 0) * SeaDaysPerGameDay) : 0;
+        row.age = FloorToInt(gameDaysOld * SeaDaysPerGameDay);
         const float haggling = captain.skills[Skill::Haggling];
         if (&port == here) {
             row.lo = row.hi = price;
         } else if (!seen && haggling < LeastHaggling) {
             row.lo = row.hi = -1;
         } else {
-            const float guess =
-                seen ? Min(WidestGuess * (1 - haggling) + GuessGrowthPerDay * float(row.age),
-                           WildestGuess)
-                     : UnseenGuess * (1 - haggling);
+            const float guess = seen ? Min(WidestGuess * (1 - haggling) +
+                                               GuessGrowthPerDay * FloorToInt(gameDaysOld),
+                                           WildestGuess)
+                                     : UnseenGuess * (1 - haggling);
             row.lo = FloorToInt(float(price) * (1 - guess));
             row.hi = CeilToInt(float(price) * (1 + guess));
         }
