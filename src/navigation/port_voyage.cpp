@@ -3,7 +3,9 @@
 #include "core/format.h"
 #include "core/log.h"
 #include "model/game_clock.h"
+#include "model/provisions.h"
 #include "navigation/chart.h"
+#include "navigation/fleet.h"
 #include "navigation/seat.h"
 #include "navigation/voyage_planner.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr std::string_view NoPath = "No path.";
 constexpr float LeastCredibleProvisionDays = 5.0f;
 constexpr float SecondsPerMinute = 60.0f;
+constexpr std::string_view ProvisionsLast = "provisions last";
 
 // The planner runs on another thread, so the terms hold a copy of which ports are open.
 VoyageTerms TermsOf(const Seat& seat) {
@@ -26,26 +29,49 @@ VoyageTerms TermsOf(const Seat& seat) {
     return terms;
 }
 
+void SetFullSailOnCastingOff(Seat& seat, bool castOff) {
+    if (castOff && seat.fleet.Auto()) seat.fleet.AutoMode = Fleet::FullSail;
+}
+
+// The planner weighs the stores that the fleet can carry. The captain also hears when those aboard
+// run out before a leg without a port call ends.
+std::string StoresWarning(const Seat& seat, const PlanOut& plan) {
+    if (!seat.captain || plan.refuse || plan.calls > 0) return "";
+    const float aboard = Supplies(*seat.captain);
+    if (plan.days <= aboard || plan.warning.find(ProvisionsLast) != std::string::npos) return "";
+    return Format(
+        "The leg takes ~{0:0} days without a port call, provisions last ~{1:0}: stock "
+        "up or stop on the way.",
+        plan.days, aboard);
+}
+
 void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& plan) {
     seat.Dest = plan && !plan->refuse ? &port : nullptr;
     if (!plan) {
         seat.Say(NoPath);
         return;
     }
-    seat.Say(plan->warning.empty() ? plan->message : plan->message + "\n" + plan->warning);
-    Log::Info("[SeaRoutes] {0} {1}", plan->message, plan->warning);
+    std::string warning = plan->warning;
+    if (const std::string stores = StoresWarning(seat, *plan); !stores.empty()) {
+        warning += (warning.empty() ? "" : " ") + stores;
+    }
+    seat.Say(warning.empty() ? plan->message : plan->message + "\n" + warning);
+    Log::Info("[SeaRoutes] {0} {1}", plan->message, warning);
     if (seat.Dest != nullptr && plan->risky && seat.hooks.riskyVoyage) {
         seat.hooks.riskyVoyage(*plan);
     }
 }
 
-void TryPlan(Seat& seat, const PortData& port) {
+void TryPlan(Seat& seat, const PortData& port, bool castOff) {
     SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
     seat.autopilot.GoToPlan(
         [chart = seat.chart, request = std::move(request)] {
             return SeaRoutes::PlanAny(*chart, request).plan;
         },
-        [&seat, &port](const std::optional<PlanOut>& plan) { ReportPlan(seat, port, plan); });
+        [&seat, &port, castOff](const std::optional<PlanOut>& plan) {
+            SetFullSailOnCastingOff(seat, castOff);
+            ReportPlan(seat, port, plan);
+        });
 }
 
 void ReportCourse(Seat& seat, const PortData& port, float km) {
@@ -60,12 +86,13 @@ void ReportCourse(Seat& seat, const PortData& port, float km) {
 
 }  // namespace
 
-void PlotVoyage(Seat& seat, const PortData& port) {
+void PlotVoyage(Seat& seat, const PortData& port, bool castOff) {
     if (seat.captain && SeaRoutes::Usable(*seat.chart)) {
-        TryPlan(seat, port);
+        TryPlan(seat, port, castOff);
         return;
     }
-    seat.autopilot.GoTo(port.Dock(), [&seat, &port, stopwatch = Stopwatch()](float km) {
+    seat.autopilot.GoTo(port.Dock(), [&seat, &port, castOff, stopwatch = Stopwatch()](float km) {
+        SetFullSailOnCastingOff(seat, castOff);
         Log::Info("[Autopilot] {0}: {1:0} km, computed in {2:0} ms, {3}", port.name, km,
                   stopwatch.Milliseconds(), seat.autopilot.LastKind());
         ReportCourse(seat, port, km);

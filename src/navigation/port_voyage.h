@@ -8,6 +8,8 @@ struct Seat;
 
 // Sets the autopilot to work: on a plan for the season, or on a plain course while the lanes are
 // not ready. When it is done the port is the seat's destination or not, and the player is told.
-void PlotVoyage(Seat& seat, const PortData& port);
+// A voyage that casts off from a port sails under full sail: the sail of the run out of the harbour
+// is the pilot's, not the captain's.
+void PlotVoyage(Seat& seat, const PortData& port, bool castOff);
 
 }  // namespace Korvane

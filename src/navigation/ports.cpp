@@ -112,7 +112,8 @@ void SetOut(Seat& seat, const PortData& port) {
         seat.Say("You are already in " + port.name + ".");
         return;
     }
-    if (seat.Current != nullptr && !seat.remote.On) {
+    const bool castOff = seat.Current != nullptr && !seat.remote.On;
+    if (castOff) {
         Leave(seat);
     }
     if (MustStandClear(seat, port)) {
@@ -124,7 +125,7 @@ void SetOut(Seat& seat, const PortData& port) {
         EnterIfAdmitted(seat, port);
     } else if (!seat.autopilot.Busy()) {
         seat.Say(PlottingNotice(seat, port));
-        PlotVoyage(seat, port);
+        PlotVoyage(seat, port, castOff);
     }
 }
 

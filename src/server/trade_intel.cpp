@@ -7,7 +7,9 @@
 #include "navigation/seat.h"
 #include "server/player.h"
 #include "simulation/core/assortment.h"
+#include "simulation/core/pace.h"
 #include "simulation/core/prices.h"
+#include "simulation/core/trade.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
 #include "simulation/shipping/legs.h"
@@ -26,6 +28,9 @@ constexpr float UnseenGuess = 0.45f;
 constexpr float WildestGuess = 0.5f;
 // Below this a captain cannot judge the prices of a port that he has never seen.
 constexpr float LeastHaggling = 0.2f;
+// Calendar days: a shorter leg counts as this long, so that a port next door does not top the
+// list for a few coins.
+constexpr float ShortestLegDays = 0.5f * SeaDaysPerGameDay;
 
 const PortData* Origin(const WorldSim& sim, const Player& player) {
     if (player.seat && player.seat->Current) return player.seat->Current;
@@ -33,8 +38,9 @@ const PortData* Origin(const WorldSim& sim, const Player& player) {
     return sim.zones.NearestPort(player.captain->pos);
 }
 
+// The ports that would take his cargo: those that export it buy none from a captain.
 bool Wants(WorldSim& sim, const PortData& port, const GoodDef& good) {
-    return HasPrices(sim, port) && CanSell(sim, port, good);
+    return HasPrices(sim, port) && !NotBoughtHere(sim, port, good) && CanSell(sim, port, good);
 }
 
 bool Offers(WorldSim& sim, const PortData& port, const GoodDef& good) {
@@ -83,25 +89,27 @@ struct Query {
         const int price =
             buyers ? SellPrice(sim, captain, port, good) : BuyPrice(sim, captain, port, good);
         const double* seen = Find(player.profile.quoted, port.id);
-        row.age = seen ? FloorToInt(Max(Now(sim) - *seen, 0)) : 0;
+        const double gameDaysOld = seen ? Max(Now(sim) - *seen, 0) : 0;
+        // The card speaks of the days of the calendar, as the port cards and the log do.
+        row.age = FloorToInt(gameDaysOld * SeaDaysPerGameDay);
         const float haggling = captain.skills[Skill::Haggling];
         if (&port == here) {
             row.lo = row.hi = price;
         } else if (!seen && haggling < LeastHaggling) {
             row.lo = row.hi = -1;
         } else {
-            const float guess =
-                seen ? Min(WidestGuess * (1 - haggling) + GuessGrowthPerDay * float(row.age),
-                           WildestGuess)
-                     : UnseenGuess * (1 - haggling);
+            const float guess = seen ? Min(WidestGuess * (1 - haggling) +
+                                               GuessGrowthPerDay * FloorToInt(gameDaysOld),
+                                           WildestGuess)
+                                     : UnseenGuess * (1 - haggling);
             row.lo = FloorToInt(float(price) * (1 - guess));
             row.hi = CeilToInt(float(price) * (1 + guess));
         }
-        row.days = &port == here ? 0 : legs.Days(port);
+        row.days = &port == here ? 0 : legs.Days(port) * SeaDaysPerGameDay;
         row.trend = PriceTrend(sim, port, good);
         if (reference > 0 && &port != here) {
             const int gain = buyers ? price - reference : reference - price;
-            row.profit = RoundToInt(double(gain) * units / Max(row.days, 0.5f));
+            row.profit = RoundToInt(double(gain) * units / Max(row.days, ShortestLegDays));
         }
         if (const Refusal closed = Access::Evaluate(captain, port.culture, sim.clock)) {
             row.open = false;

@@ -3,6 +3,7 @@
 #include "core/scope.h"
 #include "model/captain.h"
 #include "model/game_clock.h"
+#include "model/provisions.h"
 #include "model/ship.h"
 #include "navigation/seat.h"
 #include "navigation/small_sea.h"
@@ -164,6 +165,33 @@ TEST_F(PortsTest, LeavingRunsOutAndAnchorsUnlessTheHelmIsTaken) {
     seat.fleet.SetMode(3);
     player.Run(5);
     EXPECT_EQ(seat.fleet.Mode(), 3);
+}
+
+TEST_F(PortsTest, AVoyageFromPortSetsFullSailAndOneFromSeaKeepsTheCaptainsSail) {
+    Ports::Sail(seat, bay);
+    player.Run(1);
+    ASSERT_TRUE(seat.fleet.Auto());
+    EXPECT_EQ(seat.fleet.ShownMode(), Fleet::FullSail) << "not the sail of the run out";
+
+    seat.fleet.SetMode(1);
+    Ports::Sail(seat, player.Port("north"));
+    player.Run(1);
+    ASSERT_TRUE(seat.fleet.Auto());
+    EXPECT_EQ(seat.fleet.ShownMode(), 1);
+}
+
+TEST_F(PortsTest, ACaptainHearsWhenTheStoresAboardRunOutBeforeTheLegEnds) {
+    const PortData& far = player.Port("far");
+    for (const float aboard : {1.0f, 400.0f}) {
+        SetSupplies(*seat.captain, aboard);
+        Ports::Sail(seat, far);
+        player.Run(1);
+        ASSERT_TRUE(seat.fleet.Auto());
+        const bool warned =
+            player.toasts.back().find("provisions last ~1: stock up") != std::string::npos;
+        EXPECT_EQ(warned, aboard < 10) << player.toasts.back();
+        Ports::Enter(seat, home);
+    }
 }
 
 TEST_F(PortsTest, WithTheReentryLockAFleetMustFirstStandClearOfThePortItLeft) {

@@ -1,14 +1,18 @@
 // The journal, trade intelligence, diplomacy and the herald's words, through the server.
 #include "core/format.h"
+#include "model/goods.h"
 #include "navigation/seat.h"
 #include "protocol/captain_lines.h"
 #include "protocol/developer_lines.h"
 #include "protocol/port_lines.h"
 #include "protocol/quest_lines.h"
 #include "protocol/report_lines.h"
+#include "server/player.h"
 #include "server/server_fixture.h"
 #include "server/trade_intel.h"
+#include "simulation/core/trade.h"
 #include "simulation/core/war.h"
+#include "simulation/core/world_sim.h"
 
 namespace Korvane::Server {
 namespace {
@@ -167,6 +171,31 @@ TEST_F(Pages, IntelligenceNamesTheBestPortsAndTipsMarkTheBestBuyers) {
     }
     EXPECT_NE(ana.Act("TradeIntel|moonbeams|buy"), "");
     EXPECT_NE(ana.Act("BuyTradeTips|moonbeams"), "");
+}
+
+TEST_F(Pages, EveryBuyerNamedTakesTheGoodAndItsDaysAreTheCalendars) {
+    LineClient& ana = Play(Trader);
+    WorldSim& sim = server->realm.sim;
+    const GoodDef& silver = *Eco::Good("silver");
+    Player& player = PlayerOf(ana);
+    player.profile.quoted["sevilla"] = Now(sim) - 1;
+    const Wire::Intel buyers = Intel(ana, "TradeIntel|silver|buy");
+    ASSERT_FALSE(buyers.entries.empty());
+    for (const Wire::IntelEntry& row : buyers.entries) {
+        EXPECT_EQ(NotBoughtHere(sim, *Port(sim, row.port), silver), std::nullopt) << row.port;
+    }
+    // Lisbon, Seville and Ceuta export it; the list once named all three.
+    for (const char* exporter : {"lisboa", "sevilla", "ceuta"}) {
+        ASSERT_TRUE(ExportsOnly(sim, *Port(sim, exporter), silver)) << exporter;
+    }
+
+    const Wire::Intel sellers = Intel(ana, "TradeIntel|silver|sell");
+    const auto seville = std::ranges::find(sellers.entries, "sevilla", &Wire::IntelEntry::port);
+    ASSERT_NE(seville, sellers.entries.end());
+    // Some 170 km, two or three days under sail; and the prices were seen a game day ago.
+    EXPECT_GT(seville->days, 1);
+    EXPECT_LT(seville->days, 10);
+    EXPECT_EQ(seville->age, 30);
 }
 
 TEST_F(Pages, AClosedPortSaysWhyAndAPoorCaptainCannotBuyTips) {

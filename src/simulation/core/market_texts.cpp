@@ -1,6 +1,8 @@
 #include "simulation/core/market_texts.h"
 
 #include "core/text.h"
+#include "model/goods.h"
+#include "model/port_data.h"
 #include "simulation/core/market_tables.h"
 #include "simulation/core/regions.h"
 #include "simulation/core/world_sim.h"
@@ -23,6 +25,17 @@ int HopsToNearest(std::string_view region, const std::vector<std::string_view>& 
     return least;
 }
 
+// A region where every port bans the good is no place to take it. One without ports names no ban.
+bool TradedIn(const WorldSim& sim, std::string_view region, const GoodDef& good) {
+    bool hasPorts = false;
+    for (const PortData& port : sim.ports) {
+        if (port.region != region) continue;
+        if (!good.BannedIn(port.culture)) return true;
+        hasPorts = true;
+    }
+    return !hasPorts;
+}
+
 }  // namespace
 
 std::string SellHint(const WorldSim& sim, const GoodDef& good) {
@@ -34,7 +47,7 @@ std::string SellHint(const WorldSim& sim, const GoodDef& good) {
     };
     std::vector<std::string> far;
     for (const std::string_view region : AllRegions) {
-        if (hops(region) >= FarHops) {
+        if (hops(region) >= FarHops && TradedIn(sim, region, good)) {
             far.emplace_back(region);
         }
     }

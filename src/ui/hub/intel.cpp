@@ -75,6 +75,12 @@ std::string PriceText(const Wire::IntelEntry& row) {
     return Format("~{0}-{1}g", row.lo, row.hi);
 }
 
+// The lines pass beside the "Sail" button, so a long one is set smaller.
+float FittedPx(std::string_view text, float px, float width, bool bold) {
+    const float wide = WK(text, px, bold);
+    return wide > width ? px * width / wide : px;
+}
+
 void Row(const Rect& tile, const Wire::IntelEntry& row, float k) {
     const Color edge = row.tip ? cGoldEdge : row.open ? iEdge : iWarn;
     TileBox(tile, row.tip ? TipBody : iTile, edge, std::max(1.0f, 0.2f * k));
@@ -100,7 +106,8 @@ void Row(const Rect& tile, const Wire::IntelEntry& row, float k) {
         priceColor = row.trend > 0 ? Rising : Falling;
     }
     price += "  ·  " + Format("{0:0.#}d", row.days);
-    TK(price, Anchor::MiddleLeft, true, false, first.Moved(0, lineH), 3.2f * k, priceColor);
+    TK(price, Anchor::MiddleLeft, true, false, first.Moved(0, lineH),
+       FittedPx(price, 3.2f * k, textW, true), priceColor);
 
     std::string third;
     Color thirdColor = iInfo();
@@ -112,8 +119,8 @@ void Row(const Rect& tile, const Wire::IntelEntry& row, float k) {
         thirdColor = ClosedText;
     }
     if (!third.empty()) {
-        TK(third, Anchor::MiddleLeft, false, false, first.Moved(0, 2 * lineH), 3.2f * k,
-           thirdColor);
+        TK(third, Anchor::MiddleLeft, false, false, first.Moved(0, 2 * lineH),
+           FittedPx(third, 3.2f * k, textW, false), thirdColor);
     }
     if (!row.open) return;
     const Rect sail{tile.Right() - inset - sailW, tile.y + (tile.height - 8 * k) / 2, sailW, 8 * k};

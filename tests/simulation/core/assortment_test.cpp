@@ -104,6 +104,13 @@ TEST(MarketTexts, DescribeWhereAGoodComesFrom) {
     EXPECT_EQ(SellHint(world.sim, G("grain")), "");
     EXPECT_EQ(SellHint(world.sim, Eco::CrownBullion()), "");
 
+    // Wine and pork are banned in every port of Arabia, which lies far from their sources.
+    for (const char* banned : {"wine", "pork"}) {
+        const std::string hint = SellHint(world.sim, G(banned));
+        EXPECT_THAT(hint, testing::StartsWith("Sells well in: ")) << banned;
+        EXPECT_THAT(hint, testing::Not(testing::HasSubstr("Arabia"))) << banned;
+    }
+
     const std::pair<const char*, const char*> labels[] = {{"grain", "Normal · Common"},
                                                           {"tea", "Normal · Regional"},
                                                           {"gold", "Rare · Common"},

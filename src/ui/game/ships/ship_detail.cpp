@@ -333,9 +333,16 @@ void DrawOwnButtons(const Rows& rows, const PortData& port) {
     }
     Rect base = rows.base;
     const Rect sell = CutLeft(base, (base.width - Gap()) / 2 / FixK());
-    if (Button(sell, Format("Sell {0}", ShipSellPrice(ship)), 4.2f, gRed, Count(me.ships) > 1)) {
-        Do(Actions::SellShip(index));
-        yard.ySelKind = YardPage::Tabs;
+    const int price = ShipSellPrice(ship);
+    if (Button(sell, Format("Sell {0}", price), 4.2f, gRed, Count(me.ships) > 1)) {
+        // A sale cannot be undone, so it asks first, as the reserve's does.
+        TryAskYesNo("Sell this ship?",
+                    Format("{0} ({1}) is sold for {2} gold. Name, upgrades and insurance are lost.",
+                           ship.name, Eco::Label(ship.cls), price),
+                    [index] {
+                        Do(Actions::SellShip(index));
+                        yard.ySelKind = YardPage::Tabs;
+                    });
         return;
     }
     if (Button(base, "Insure: " + std::string(InsuranceName(ship.ins)), 4.2f, mBlue)) {
