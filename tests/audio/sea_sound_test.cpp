@@ -1,6 +1,7 @@
 // The sea's sound in a scene: its clips built over frames, and the harbour heard on arrival.
 #include "audio/sea/sea_audio.h"
 
+#include "core/files.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/listener.h"
 #include "engine/scene/scene.h"
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <set>
 
 namespace Korvane {
 namespace {
@@ -37,6 +40,7 @@ protected:
         Scene::Clear();
         Audio::Stop();
         SeaAudio::On = SeaAudio::MusicOn = true;
+        SeaAudio::SamplesFolder.clear();
         WorldSim::I = nullptr;
     }
     static bool Frames(const std::function<bool()>& done) {
@@ -52,6 +56,57 @@ TEST_F(SeaSound, BuildsItsEffectsThenItsMusic) {
     ASSERT_TRUE(Frames(SeaAudio::Ready));
     EXPECT_FALSE(SeaAudio::MusicReady()) << "the music comes after";
     ASSERT_TRUE(Frames(SeaAudio::MusicReady));
+}
+
+// Builds the whole catalogue frame by frame, and gives every clip that each name held on the way.
+std::map<std::string, std::set<const Audio::Clip*>> BuildWatchingTheClips() {
+    std::map<std::string, std::set<const Audio::Clip*>> held;
+    const auto built = SeaAudio::MusicOn ? SeaAudio::MusicReady : SeaAudio::Ready;
+    SeaAudio::Boot();
+    const auto frame = [&held] {
+        Scene::Update(1.0 / 60);
+        for (const auto& [name, clip] : SeaAudio::Clips()) {
+            if (clip) held[std::string(name)].insert(clip.get());
+        }
+    };
+    EXPECT_TRUE(RunUntil(frame, built));
+    for (int more = 0; more < 60; ++more) {
+        frame();  // nothing is made again once it is over
+    }
+    return held;
+}
+
+TEST_F(SeaSound, EveryClipOfTheCatalogueIsMadeOnce) {
+    const std::set<std::string> music = {"lute_theme", "battle_drums", "shanty0", "shanty1"};
+    for (const bool withMusic : {true, false}) {
+        SCOPED_TRACE(withMusic ? "with music" : "without music");
+        SeaAudio::MusicOn = withMusic;
+        const auto held = BuildWatchingTheClips();
+        for (const auto& [name, clip] : SeaAudio::Clips()) {
+            const bool wanted = withMusic || !music.contains(std::string(name));
+            EXPECT_EQ(static_cast<bool>(clip), wanted) << name;
+            const auto it = held.find(std::string(name));
+            EXPECT_EQ(it == held.end() ? 0 : it->second.size(), wanted ? 1u : 0u)
+                << name << " made more than once, or never";
+        }
+        Scene::Clear();
+    }
+}
+
+TEST_F(SeaSound, APackagedSampleStandsInExceptForTheGunsAndTheMusic) {
+    // The bell's step is packaged whole; the hit shares its step with a made splash.
+    TempFolder samples;
+    const std::string track = ReadFile(AssetsFolder() / "music" / "heave_away.ogg");
+    for (const char* name : {"bell", "hit", "cannon_med", "lute_theme"}) {
+        WriteFileAtomic(samples / (std::string(name) + ".ogg"), track);
+    }
+    SeaAudio::SamplesFolder = samples.Root();
+    const auto held = BuildWatchingTheClips();
+    for (const auto& [name, clip] : SeaAudio::Clips()) {
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(held.at(std::string(name)).size(), 1u) << name;
+        EXPECT_EQ(clip->Streamed(), name == "bell" || name == "hit") << name;
+    }
 }
 
 TEST_F(SeaSound, WithoutMusicStopsAtTheEffects) {
