@@ -2,10 +2,13 @@
 #include "audio/sea/sea_audio.h"
 
 #include "core/files.h"
+#include "core/fired.h"
+#include "core/scope.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/listener.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "render/ships/ship_wake.h"
 #include "simulation/core/human_state.h"
 #include "support/content_host.h"
 #include "support/temp_profile.h"
@@ -193,6 +196,33 @@ TEST_F(SeaSound, ABellRingsOnArrivalInPortButNotTwiceWithinTwentySeconds) {
     seconds(20);
     arrive();
     EXPECT_TRUE(bellRings());
+}
+
+TEST_F(SeaSound, ASailFlapsWhenTheFleetTheServerSteersTurnsSharply) {
+    TestWorld world;
+    Seat& seat = world.AddHuman();
+    WorldSim::I = &world.sim;
+    world.sim.Player = seat.captain;
+    world.PutToSea(seat, seat.captain->pos + Vec2(1, 0));
+    seat.remote.On = true;  // the captain's own heading stays where it is
+    SeaAudio::MusicOn = false;
+    const ScopedValue counting(Fired::Counting, true);
+    Fired::Forget();
+    SeaAudio::Boot();
+    ASSERT_TRUE(Frames(SeaAudio::Ready));
+    const auto sail = [&](double seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            seat.captain->pos += Vec2(0.5f * ShipWake::RefSpeed / 60, 0);
+            Scene::Update(1.0 / 60);
+        }
+    };
+    sail(3);
+    seat.remote.Heading += 20;
+    sail(1.5);
+    EXPECT_EQ(Fired::Count(Fired::Kind::Sound, "flap"), 0) << "a turn of 20 degrees";
+    seat.remote.Heading += 90;
+    sail(1.5);
+    EXPECT_EQ(Fired::Count(Fired::Kind::Sound, "flap"), 1);
 }
 
 }  // namespace
