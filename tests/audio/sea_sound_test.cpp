@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "render/ships/ship_wake.h"
 #include "simulation/core/human_state.h"
+#include "stage/battle_audio.h"
 #include "support/content_host.h"
 #include "support/temp_profile.h"
 #include "support/test_world.h"
@@ -223,6 +224,44 @@ TEST_F(SeaSound, ASailFlapsWhenTheFleetTheServerSteersTurnsSharply) {
     seat.remote.Heading += 90;
     sail(1.5);
     EXPECT_EQ(Fired::Count(Fired::Kind::Sound, "flap"), 1);
+}
+
+TEST_F(SeaSound, WithItsBattleCuesOnTheGunsOfAWatchedBattleAreHeardFromTheNextVolley) {
+    TestWorld world;
+    Seat& seat = world.AddHuman();
+    WorldSim::I = &world.sim;
+    world.sim.Player = seat.captain;
+    world.PutToSea(seat, seat.captain->pos + Vec2(1, 0));
+    SeaAudio::MusicOn = false;
+    const ScopedValue counting(Fired::Counting, true);
+    const ScopedValue cues(SeaAudio::AutoBattle, true);
+    Fired::Forget();
+    double clock = 5;
+    const std::vector<BattleAudio::HeardVolley> volleys = {{.t = 2, .balls = 4, .hits = 2},
+                                                           {.t = 6, .balls = 3, .hits = 3}};
+    BattleAudio::FilmClock.Connect([&clock] { return std::optional(clock); });
+    BattleAudio::FilmVolleys.Connect([&volleys] { return &volleys; });
+    const AtScopeExit disconnect([] {
+        BattleAudio::FilmClock.Disconnect();
+        BattleAudio::FilmVolleys.Disconnect();
+    });
+    SeaAudio::Boot();
+    ASSERT_TRUE(Frames(SeaAudio::Ready));
+    const auto heard = [](std::string_view clip) { return Fired::Count(Fired::Kind::Sound, clip); };
+    const auto guns = [&] { return heard("cannon_heavy0") + heard("cannon_heavy1"); };
+    const auto seconds = [&clock](double count) {
+        for (int i = 0; i < count * 60; ++i) {
+            clock += 1.0 / 60;
+            Scene::Update(1.0 / 60);
+        }
+    };
+    seconds(0.5);
+    EXPECT_EQ(guns(), 0) << "the volley of 2 s was past when the cues began";
+    seconds(1.5);  // the volley of 6 s, and its hits 0.8 s after it
+    EXPECT_EQ(guns(), 1);
+    EXPECT_EQ(heard("wave_echo"), 1);
+    EXPECT_EQ(heard("hit"), 1);
+    EXPECT_EQ(heard("splash"), 0) << "all three balls of the volley hit";
 }
 
 }  // namespace
