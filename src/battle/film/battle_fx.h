@@ -197,6 +197,8 @@ public:
     void PrimeShaders() const;
     // Ends the layer and its scene objects; the destructor does it too.
     void Destroy();
+    // Counts an effect drawn this frame, for the check of what play never shows.
+    static void Drawn(std::string_view effect);
 
     // The film's own list of balls, which it keeps in fire order as the recording grows; the
     // effects then write what they work out of a ball into the film's record.

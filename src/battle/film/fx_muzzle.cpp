@@ -11,6 +11,7 @@ namespace Korvane::Battle::Director {
 void BattleFx::Muzzle(const DBall& b, int bi, double a, double mx, double my, double mh, double dx,
                       double dy, double gk, double br, double cc, double ft, int nFlame,
                       int nPuff) {
+    Drawn("Muzzle");
     const double wx = windToX;
     const double wy = -windToZ;
     const double sx = -dy;  // the side of the shot
@@ -82,6 +83,7 @@ void BattleFx::Muzzle(const DBall& b, int bi, double a, double mx, double my, do
 
 void BattleFx::MuzzleV4(const DBall&, int bi, double a, double mx, double my, double mh, double dx,
                         double dy, double gk, double br, double cc) {
+    Drawn("MuzzleV4");
     if (a > 6.5) return;
     const double wx = windToX;
     const double wy = -windToZ;

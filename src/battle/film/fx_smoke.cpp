@@ -103,6 +103,7 @@ void BattleFx::SmokeEmit(double x, double h, double z, double size, double r, do
 
 void BattleFx::SmokeBank(int bi, double a, double mx, double my, double mh, double dx, double dy,
                          double gk, int nBank) {
+    Drawn("SmokeBank");
     if (a >= smokeLife) return;
     const double wx = windToX;
     const double wy = -windToZ;
@@ -206,6 +207,7 @@ void BattleFx::SmokeDaughters(int bi, int k, double a, double ts, double x, doub
 }
 
 void BattleFx::ShipPlumes(int i, double t) {
+    Drawn("ShipPlumes");
     const FxShip& ship = ships[i];
     if (!visible[i]) return;
     const double hf = pose[i].hull / std::max(1e-9, ship.hullMax);
