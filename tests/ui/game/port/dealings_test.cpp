@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "core/format.h"
+#include "core/maths.h"
 #include "core/parse.h"
 #include "core/scope.h"
 #include "core/text.h"
@@ -143,6 +144,29 @@ TEST(Market, TheReceiptsAgreeWithThePurse) {
     port.Settle();
     port.Play("sleep 0.2");
     EXPECT_TRUE(port.Shows(Signed(ToText(Me().gold - afterPurchase - paid))));
+}
+
+// The receipt stands over the good's description, whose words must not read through it.
+TEST(Market, TheReceiptHidesTheWordsBeneathIt) {
+    PortRig port(R"({"port": "sevilla", "captain": {"cargo": {"fish": 10}}})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Sell\ntap Fish\ntap -10\nwait Sold: Fish ×10"));
+    const auto words = Gui::FindText("Cod and herring");
+    const auto label = Gui::FindText("Gross revenue");
+    ASSERT_TRUE(words && label);
+    // Along the row of the gross revenue, between its label and its figure, the card draws nothing
+    // of its own.
+    const float top = std::max(label->area.y, words->area.y);
+    const float bottom = std::min(label->area.Bottom(), words->area.Bottom());
+    ASSERT_LT(top, bottom);
+    int brightest = 0;
+    for (int y = CeilToInt(top); y < FloorToInt(bottom); ++y) {
+        for (int x = RoundToInt(label->area.Right()) + 10; x < label->area.Right() + 150; ++x) {
+            const Color32 pixel = port.engine.Pixel(x, y);
+            brightest = std::max(brightest, pixel.r + pixel.g + pixel.b);
+        }
+    }
+    // The card alone is about 84; the words through it came to 133.
+    EXPECT_LT(brightest, 105);
 }
 
 // "Max" buys what the screen says can be bought; where nothing can be, it promises nothing.
