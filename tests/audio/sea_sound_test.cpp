@@ -1,6 +1,7 @@
 // The sea's sound in a scene: its clips built over frames, and the harbour heard on arrival.
 #include "audio/sea/sea_audio.h"
 
+#include "core/maths.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/listener.h"
 #include "engine/scene/scene.h"
@@ -13,14 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace Korvane {
 namespace {
 
 // The mix's power at one frequency, by Goertzel's recurrence over the left channel.
 double PowerAt(const std::vector<float>& mix, double hz) {
-    const double w = 2 * std::numbers::pi * hz / Audio::MixRate();
+    const double w = TwoPiDouble * hz / Audio::MixRate();
     double s1 = 0, s2 = 0;
     for (size_t i = 0; i < mix.size(); i += 2) {
         const double s = mix[i] + 2 * std::cos(w) * s1 - s2;

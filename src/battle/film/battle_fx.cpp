@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace Korvane::Battle::Director {
@@ -106,7 +105,7 @@ int BattleFx::CountK(double basic, double k, int lo, int hi) {
 }
 
 double BattleFx::ShotLb(const DBall& b) {
-    return std::numbers::pi / 6 * b.diam * b.diam * b.diam * 7200 / 0.4536;
+    return PiDouble / 6 * b.diam * b.diam * b.diam * 7200 / 0.4536;
 }
 
 double BattleFx::CalK(const DBall& b) {
