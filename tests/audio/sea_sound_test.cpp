@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "core/fired.h"
+#include "core/maths.h"
 #include "core/scope.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/listener.h"
@@ -19,7 +20,6 @@
 
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <set>
 
 namespace Korvane {
@@ -27,7 +27,7 @@ namespace {
 
 // The mix's power at one frequency, by Goertzel's recurrence over the left channel.
 double PowerAt(const std::vector<float>& mix, double hz) {
-    const double w = 2 * std::numbers::pi * hz / Audio::MixRate();
+    const double w = TwoPiDouble * hz / Audio::MixRate();
     double s1 = 0, s2 = 0;
     for (size_t i = 0; i < mix.size(); i += 2) {
         const double s = mix[i] + 2 * std::cos(w) * s1 - s2;

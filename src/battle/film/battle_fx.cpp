@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace Korvane::Battle::Director {
@@ -122,7 +121,7 @@ int BattleFx::CountK(double basic, double k, int lo, int hi) {
 }
 
 double BattleFx::ShotLb(const DBall& b) {
-    return std::numbers::pi / 6 * b.diam * b.diam * b.diam * 7200 / 0.4536;
+    return PiDouble / 6 * b.diam * b.diam * b.diam * 7200 / 0.4536;
 }
 
 double BattleFx::CalK(const DBall& b) {

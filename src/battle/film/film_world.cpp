@@ -2,6 +2,7 @@
 // spray that the film lays itself.
 #include "battle/film/battle_film.h"
 
+#include "core/maths.h"
 #include "engine/assets/image.h"
 #include "engine/assets/mesh_data.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -37,7 +37,7 @@ constexpr float SeaPow = 2.4f;
 MaterialPtr SeaMaterial(const BattleRecording& rec) {
     MaterialPtr material = Material::Create("Game/BattleSea");
     if (!material) return BattleFilm::Flat(PlainSea);
-    const float blowsTo = static_cast<float>((rec.windFrom + 180) * std::numbers::pi / 180);
+    const float blowsTo = static_cast<float>(Radians(rec.windFrom + 180));
     material->Set("_Wind", Vec4(std::sin(blowsTo), std::cos(blowsTo), rec.wind, 0));
     return material;
 }
@@ -48,7 +48,7 @@ MeshPtr SeaGrid() {
     for (int ring = 1; ring <= SeaRings; ++ring) {
         const float radius = SeaRMax * std::pow(static_cast<float>(ring) / SeaRings, SeaPow);
         for (int j = 0; j < SeaSegs; ++j) {
-            const float a = 2 * std::numbers::pi_v<float> * j / SeaSegs;
+            const float a = TwoPi * j / SeaSegs;
             data.positions.push_back({radius * std::cos(a), radius * std::sin(a), 0});
         }
     }
