@@ -179,21 +179,25 @@ bool CanTurnIn(const WorldSim& sim, const Captain& captain, const QJob& job, con
 
 Refusal Take(WorldSim& sim, Seat& seat, QBoard board, std::string_view key) {
     Captain& captain = *seat.captain;
-    if (Refusal refusal = MayNotTake(captain, board)) return refusal;
-    if (Refusal refusal = Ask(sim, seat, board, captain.dockedPort)) return refusal;
-
     QuestState& state = QuestsOf(seat);
-    std::vector<QJob>& offers = state.Of(board).offers;
+    Board& held = state.Of(board);
+    std::vector<QJob>& offers = held.offers;
     const auto isWanted = [wanted = std::string(key)](const QJob& job) {
         return KeyOf(job) == wanted;
     };
+    // Only what the board shows for the port he lies in can be taken; a refusal leaves it as it is.
+    const PortData* here = Port(sim, captain.dockedPort);
+    const bool offered = here && held.port == here->id && std::ranges::any_of(offers, isWanted);
+    if (!offered) return "The offer is gone.";
+    if (Refusal refusal = MayNotTake(captain, board)) return refusal;
+
     for (const QJob& offer : offers) {
         if (!isWanted(offer)) continue;
         captain.jobs.emplace_back(std::make_shared<QJob>(offer))->taken = true;
         state.takenToday.insert(offer.id);
         if (offer.kind == Kind::Treasury) captain.cargo[offer.good] += offer.qty;
     }
-    if (std::erase_if(offers, isWanted) == 0) return "The offer is gone.";
+    std::erase_if(offers, isWanted);
     return std::nullopt;
 }
 

@@ -56,6 +56,7 @@ TEST_F(QuestRules, OnlyWhatHangsOnThisPortsBoardCanBeTakenAndOnlyOnce) {
     EXPECT_EQ(Take(sim, seat, QBoard::GuildTrade, offer.id), "The offer is gone.");
     world.Dock(captain, "ceuta");
     EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
+    EXPECT_EQ(QuestsOf(seat).Of(QBoard::Tavern).port, "lisboa") << "a refusal changes nothing";
     world.Dock(captain, "lisboa");
     TakeOffer(QBoard::Tavern, offer);
     EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
@@ -68,6 +69,7 @@ TEST_F(QuestRules, OnlyWhatHangsOnThisPortsBoardCanBeTakenAndOnlyOnce) {
         }
     }
     EXPECT_EQ(captain.jobs.size(), JobsPerBoard);
+    EXPECT_EQ(Take(sim, seat, QBoard::Tavern, "taken long ago"), "The offer is gone.");
 }
 
 TEST_F(QuestRules, TheBankPaysInterestThenDebtThenThePurse) {
