@@ -56,6 +56,7 @@ TEST_F(QuestRules, OnlyWhatHangsOnThisPortsBoardCanBeTakenAndOnlyOnce) {
     EXPECT_EQ(Take(sim, seat, QBoard::GuildTrade, offer.id), "The offer is gone.");
     world.Dock(captain, "ceuta");
     EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
+    EXPECT_EQ(QuestsOf(seat).Of(QBoard::Tavern).port, "lisboa") << "a refusal changes nothing";
     world.Dock(captain, "lisboa");
     TakeOffer(QBoard::Tavern, offer);
     EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
@@ -68,6 +69,7 @@ TEST_F(QuestRules, OnlyWhatHangsOnThisPortsBoardCanBeTakenAndOnlyOnce) {
         }
     }
     EXPECT_EQ(captain.jobs.size(), JobsPerBoard);
+    EXPECT_EQ(Take(sim, seat, QBoard::Tavern, "taken long ago"), "The offer is gone.");
 }
 
 TEST_F(QuestRules, TheBankPaysInterestThenDebtThenThePurse) {
@@ -141,12 +143,33 @@ TEST_F(QuestRules, ABoardKeepsItsOffersUntilItIsAskedForElsewhere) {
 }
 
 TEST_F(QuestRules, NoOneIsPromotedWithoutAFinishedQuest) {
-    EXPECT_TRUE(Report(sim, captain, "crown0_1"));
+    EXPECT_EQ(Report(sim, captain, "crown0_1"), std::nullopt);
     TakeOffer(QBoard::Crown, Offers(QBoard::Crown).at(0));
-    EXPECT_TRUE(Report(sim, captain, "crown0_1"));
+    EXPECT_EQ(Report(sim, captain, "crown0_1"), std::nullopt);
     EXPECT_EQ(Take(sim, seat, QBoard::Crown, "crown1_1"),
               "You already serve the Crown on a title quest.");
     EXPECT_EQ(captain.noble, 0);
+}
+
+TEST_F(QuestRules, TheCourtNamesTheRankItGivesAndTellsOfEveryFailure) {
+    captain.jobs.push_back(std::make_shared<QJob>(QJob{.id = "shown",
+                                                       .from = "lisboa",
+                                                       .parent = "crown0_2",
+                                                       .board = QBoard::Crown,
+                                                       .kind = Kind::ShowCard,
+                                                       .got = 1,
+                                                       .gold = 300,
+                                                       .branch = 2}));
+    world.TakeNotices(seat);
+    EXPECT_EQ(Report(sim, captain, "crown0_2"), std::nullopt);
+    EXPECT_EQ(captain.noble, 1);
+    EXPECT_THAT(world.TakeNotices(seat),
+                testing::Contains("The Crown is pleased: Page (Court, tier 1) · +300 gold"));
+
+    FailCrown(sim, captain, "crown0_3", "You gave up the Crown's task.");
+    EXPECT_THAT(
+        world.TakeNotices(seat),
+        testing::Contains("You gave up the Crown's task. Standing -5 with the local authorities."));
 }
 
 TEST_F(QuestRules, EachDeliveryOfATitleQuestIsTakenOnce) {

@@ -125,7 +125,15 @@ void BattleFilm::BuildWorld() {
     puffTex = PuffTexture();
     puffMat = Material::Create("Engine/Sprite");
     if (puffMat) puffMat->SetTexture(puffTex);
+    // The whole pool now, so that no quad is made while the film runs.
     fx.assign(FxMax, Fx{});
+    for (Fx& slot : fx) {
+        SceneObject& quad = SceneObject::Create("fx");
+        made.emplace_back(quad);
+        slot.renderer = quad.Add<MeshRenderer>(Primitives::Quad(), puffMat);
+        slot.quad = quad;
+        quad.SetActive(false);
+    }
 }
 
 void BattleFilm::SeaCurveUpdate() {
@@ -149,13 +157,7 @@ void BattleFilm::Puff(Vec3 p, Color colour, float s0, float s1, float life, Vec3
     if (!flat) p.z = std::min(p.z, SeaZ - 0.4f * s1);
     Fx& slot = fx[fxNext];
     fxNext = (fxNext + 1) % FxMax;
-    // Quads are made as they are first needed, and then kept.
-    if (!slot.quad) {
-        SceneObject& quad = SceneObject::Create("fx");
-        made.emplace_back(quad);
-        slot.renderer = quad.Add<MeshRenderer>(Primitives::Quad(), puffMat);
-        slot.quad = quad;
-    }
+    if (!slot.quad) return;  // gone with the scene
     slot.t0 = tNow;
     slot.life = life;
     slot.s0 = s0;

@@ -17,6 +17,7 @@
 #include "quests/jobs.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
+#include "stage/hub.h"
 #include "stage/port_in_world.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/port/herald.h"
@@ -110,6 +111,19 @@ TEST(Market, AGoodThatThePortExportsIsShownAsSuchAndItsSaleIsRefusedFirst) {
     ASSERT_TRUE(port.Play("tap-at 58 54\ntap Buy\ntap Salt\nwait Not enough gold: "));
     ASSERT_TRUE(port.Shows(refusal));
     EXPECT_LT(Gui::FindText("Not enough gold: ")->area.y, Gui::FindText(refusal)->area.y);
+}
+
+TEST(Market, TheCardsStandAGapFurtherAboveTheRowsThanTheRowsStandApart) {
+    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5}}})");
+    Hub::OpenIntel.Connect([](std::string_view) {});
+    const AtScopeExit unhooked([] { Hub::OpenIntel.Disconnect(); });
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Salt\nwait +10\nwait Buyers / Sellers"));
+    const auto middle = [](std::string_view text) { return Gui::FindText(text)->area.Center().y; };
+    const float buyRow = middle("+10");
+    const float rowStep = middle("Port exports this good: ") - buyRow;
+    // The button's middle lies 1.6 + 3.5 above the card's bottom, the row's 4.5 below its top:
+    // with the card 3.2 above the rows, 12.8 in all, where the rows are 10.6 apart.
+    EXPECT_NEAR((buyRow - middle("Buyers / Sellers")) / rowStep, 12.8f / 10.6f, 0.02f);
 }
 
 // The server keeps the port's needs: its market line carries them to the screens.
