@@ -235,6 +235,22 @@ TEST_F(QuestRules, ASightingLeftBehindIsLoggedOnlyUnderTheAutopilot) {
     }
 }
 
+// The belugas are seen from the sea, where the survey sends him.
+TEST_F(QuestRules, NoChanceSightingHidesThePlaceOfASurvey) {
+    captain.skills.v[Skill::Lookout] = 100;
+    const Vec2 whales = Discovery::Find("belugas")->At();
+    QJob survey{.id = "survey", .kind = Kind::Survey};
+    survey.steps.push_back({.kind = std::string(StepKind::Look), .at = whales, .radius = 60});
+    const QJobPtr job = captain.jobs.emplace_back(std::make_shared<QJob>(survey));
+    const std::string place = Discovery::PointOfLookStep(*job).id;
+
+    LieOff(whales);
+    ASSERT_TRUE(QuestsOf(seat).sight);
+    EXPECT_EQ(QuestsOf(seat).sight->id, place);
+    EXPECT_EQ(Discovery::Inspect(sim, seat, place), std::nullopt);
+    EXPECT_TRUE(job->steps.at(0).done);
+}
+
 // The catalogue gives whales and tuna their months, but the lookout sees them in any.
 TEST_F(QuestRules, TheLookoutSightsAWonderOutsideItsSeason) {
     captain.skills.v[Skill::Lookout] = 100;
