@@ -1,6 +1,7 @@
 #include "battle/resolver/battle_bridge.h"
 #include "battle/resolver/battle_fleet.h"
 #include "core/format.h"
+#include "model/access.h"
 #include "model/career.h"
 #include "quests/board_maker.h"
 #include "quests/boards.h"
@@ -155,7 +156,8 @@ TEST_F(QuestRules, EachDeliveryOfATitleQuestIsTakenOnce) {
     for (const QJobPtr& part : parts) {
         EXPECT_EQ(captain.title, Title::None);
         world.Dock(captain, part->to);
-        captain.dress = seat.View(world.PortOf(part->to)).open ? captain.dress : Dress::Eastern;
+        const bool muslim = Access::IsMuslim(world.PortOf(part->to).culture);
+        captain.dress = muslim ? Dress::Eastern : Dress::EuropeanFormal;
         captain.cargo[part->good] = 2 * part->qty;
         EXPECT_EQ(TurnIn(sim, captain, part->id), std::nullopt);
         EXPECT_TRUE(TurnIn(sim, captain, part->id));
