@@ -1,6 +1,7 @@
 #include "battle/resolver/battle_bridge.h"
 #include "battle/resolver/battle_fleet.h"
 #include "core/format.h"
+#include "model/access.h"
 #include "model/career.h"
 #include "quests/board_maker.h"
 #include "quests/boards.h"
@@ -178,7 +179,8 @@ TEST_F(QuestRules, EachDeliveryOfATitleQuestIsTakenOnce) {
     for (const QJobPtr& part : parts) {
         EXPECT_EQ(captain.title, Title::None);
         world.Dock(captain, part->to);
-        captain.dress = seat.View(world.PortOf(part->to)).open ? captain.dress : Dress::Eastern;
+        const bool muslim = Access::IsMuslim(world.PortOf(part->to).culture);
+        captain.dress = muslim ? Dress::Eastern : Dress::EuropeanFormal;
         captain.cargo[part->good] = 2 * part->qty;
         EXPECT_EQ(TurnIn(sim, captain, part->id), std::nullopt);
         EXPECT_TRUE(TurnIn(sim, captain, part->id));
@@ -256,6 +258,22 @@ TEST_F(QuestRules, ASightingLeftBehindIsLoggedOnlyUnderTheAutopilot) {
         EXPECT_EQ(captain.cards.size(), autopilot);
         EXPECT_EQ(QuestsOf(seat).logNew.size(), autopilot);
     }
+}
+
+// The belugas are seen from the sea, where the survey sends him.
+TEST_F(QuestRules, NoChanceSightingHidesThePlaceOfASurvey) {
+    captain.skills.v[Skill::Lookout] = 100;
+    const Vec2 whales = Discovery::Find("belugas")->At();
+    QJob survey{.id = "survey", .kind = Kind::Survey};
+    survey.steps.push_back({.kind = std::string(StepKind::Look), .at = whales, .radius = 60});
+    const QJobPtr job = captain.jobs.emplace_back(std::make_shared<QJob>(survey));
+    const std::string place = Discovery::PointOfLookStep(*job).id;
+
+    LieOff(whales);
+    ASSERT_TRUE(QuestsOf(seat).sight);
+    EXPECT_EQ(QuestsOf(seat).sight->id, place);
+    EXPECT_EQ(Discovery::Inspect(sim, seat, place), std::nullopt);
+    EXPECT_TRUE(job->steps.at(0).done);
 }
 
 // The catalogue gives whales and tuna their months, but the lookout sees them in any.
