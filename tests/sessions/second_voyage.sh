@@ -235,7 +235,7 @@ wait Closes, boarders hit bow / stern
 tap STANCE
 tap Defensive
 gone Keeps far away
-# The camera on the pirate, drawn back until she lies in the middle of the screen.
+# The camera on the pirate, drawn back until she lies in the middle of the screen, above the orders.
 tap Enemy Flagship
 landscape tap-at 640 200
 portrait tap-at 360 420
@@ -243,10 +243,10 @@ wheel -4
 wheel -4
 sleep 3
 landscape tap-at 720 440
-portrait tap-at 455 820
+portrait tap-at 430 740
 wait TARGET FLEET
 landscape tap-at 720 440
-portrait tap-at 455 820
+portrait tap-at 430 740
 wait FOCUS
 shot voyage_focus.png
 # A press held on the sea sends his fleet there.
