@@ -121,6 +121,12 @@ concept JsonObjectLike = std::is_convertible_v<typename Value::key_type, std::st
     typename Value::mapped_type;
 };
 
+// An enumeration that names its values in the text, as NLOHMANN_JSON_SERIALIZE_ENUM makes one.
+template <class Value>
+concept JsonNamedEnum = std::is_enum_v<Value> && requires(Json& json, const Value& value) {
+    to_json(json, value);
+};
+
 template <class Value>
 struct IsJsonPair : std::false_type {};
 template <class First, class Second>
@@ -133,8 +139,8 @@ struct IsJsonOptional<std::optional<Value>> : std::true_type {};
 template <class Value>
 struct IsJsonOptional<std::shared_ptr<Value>> : std::true_type {};
 
-// Writes `value` as the library's own conversions give it: an enumeration as its number, a map
-// with text keys as an object, any other range as an array, a pair as an array of two, and an
+// Writes `value` as the library's own conversions give it: an enumeration as its number or name, a
+// map with text keys as an object, any other range as an array, a pair as an array of two, and an
 // empty optional or pointer as null.
 template <class Value>
 void WriteJson(JsonWriter& out, const Value& value) {
@@ -144,6 +150,8 @@ void WriteJson(JsonWriter& out, const Value& value) {
         out.Tree(value);
     } else if constexpr (std::is_same_v<Value, bool>) {
         out.Bool(value);
+    } else if constexpr (JsonNamedEnum<Value>) {
+        out.Tree(Json(value));
     } else if constexpr (std::is_enum_v<Value>) {
         out.Integer(static_cast<std::int64_t>(static_cast<std::underlying_type_t<Value>>(value)));
     } else if constexpr (std::is_integral_v<Value> && std::is_signed_v<Value>) {

@@ -99,10 +99,13 @@ TEST(Json, CompactTextIsTheLibrarysOwn) {
 }
 
 enum class Rig : std::uint8_t { Square, Lateen };
+enum class Tide { Ebb, Flood };
+NLOHMANN_JSON_SERIALIZE_ENUM(Tide, {{Tide::Ebb, "ebb"}, {Tide::Flood, "flood"}})
 
 struct Manifest {
     std::string master;
     Rig rig = Rig::Square;
+    Tide tide = Tide::Ebb;  // by its name
     bool sealed = false;
     std::int64_t loss = 0;
     std::uint64_t weight = 0;
@@ -119,13 +122,14 @@ struct Manifest {
     std::vector<Berth> berths;
     Json extra;
 };
-JSON_RECORD(Manifest, master, rig, sealed, loss, weight, draught, unsure, crew, holds, cargo,
+JSON_RECORD(Manifest, master, rig, tide, sealed, loss, weight, draught, unsure, crew, holds, cargo,
             prices, ports, flags, decks, berth, berths, extra)
 
 // The text is written straight from a record; it must be what its tree gives, and read back.
 TEST(Json, RecordTextIsItsTreesOwn) {
     const Manifest full{.master = "Jo\u00e3o \"Ox\" \t\x01 Ødegård \xff",
                         .rig = Rig::Lateen,
+                        .tide = Tide::Flood,
                         .sealed = true,
                         .loss = std::numeric_limits<std::int64_t>::min(),
                         .weight = std::numeric_limits<std::uint64_t>::max(),
