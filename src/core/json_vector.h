@@ -18,3 +18,15 @@ struct nlohmann::adl_serializer<Korvane::Vec3> {
             values.size() >= 3 ? Korvane::Vec3(values[0], values[1], values[2]) : Korvane::Vec3(0);
     }
 };
+
+namespace Korvane {
+
+inline void write_json(JsonWriter& out, Vec3 point) {
+    out.BeginArray();
+    WriteJson(out, point.x);
+    WriteJson(out, point.y);
+    WriteJson(out, point.z);
+    out.EndArray();
+}
+
+}  // namespace Korvane

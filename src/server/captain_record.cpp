@@ -30,7 +30,7 @@ JSON_RECORD(DiscCard, id, name, text, where, cat, rank, presented, titleUsed, fr
 
 namespace {
 
-#define VISIT_FIELD(field) visit(#field, captain.field);
+#define VISIT_FIELD(field) visit(JSON_KEY(field), captain.field);
 #define VISIT(...) NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VISIT_FIELD, __VA_ARGS__))
 
 // A captain has too many fields for JSON_RECORD. Left out are the links to other captains, the
@@ -64,13 +64,24 @@ void VisitFields(AnyCaptain& captain, Visitor visit) {
 
 static void to_json(Json& json, const Captain& captain) {
     std::size_t count = 0;
-    VisitFields(captain, [&](const char*, const auto&) { ++count; });
+    VisitFields(captain, [&](const JsonKey&, const auto&) { ++count; });
     json = JsonObjectFor(count);
-    VisitFields(captain, [&](const char* key, const auto& field) { AddNewKey(json, key, field); });
+    VisitFields(captain,
+                [&](const JsonKey& key, const auto& field) { AddNewKey(json, key.name, field); });
 }
 
 static void from_json(const Json& json, Captain& captain) {
-    VisitFields(captain, [&](const char* key, auto& field) { ReadField(json, key, field); });
+    VisitFields(captain,
+                [&](const JsonKey& key, auto& field) { ReadField(json, key.name, field); });
+}
+
+static void write_json(JsonWriter& out, const Captain& captain) {
+    out.BeginObject();
+    VisitFields(captain, [&](const JsonKey& key, const auto& field) {
+        out.Key(key);
+        WriteJson(out, field);
+    });
+    out.EndObject();
 }
 
 namespace Server {
@@ -111,20 +122,7 @@ CaptainPtr Adopt(const CaravanRecord& saved, const CaptainPtr& owner) {
     return saved.captain;
 }
 
-}  // namespace
-
-CaptainRow RowOf(const WorldSim& sim, Player& player) {
-    return RowOf(TreeOf(player, Caravans(sim, *player.captain)));
-}
-
-CaptainRow RowOf(const CaptainTree& tree) {
-    CaptainRow row = tree.row;
-    row.record = JsonText(tree.record);
-    return row;
-}
-
-CaptainTree TreeOf(Player& player, const std::vector<CaptainPtr>& caravans) {
-    const Captain& captain = *player.captain;
+Record TakeRecord(Player& player, const std::vector<CaptainPtr>& caravans) {
     Record record{.captain = player.captain,
                   .seat = player.seat ? RecordOf(*player.seat) : player.seatRecord,
                   .profile = player.profile,
@@ -133,13 +131,29 @@ CaptainTree TreeOf(Player& player, const std::vector<CaptainPtr>& caravans) {
     for (const CaptainPtr& caravan : caravans) {
         record.caravans.push_back({caravan, caravan->escortOf.lock() == player.captain});
     }
-    return {.row = {.id = player.id,
-                    .account = player.account,
-                    .name = captain.name,
-                    .nation = captain.culture,
-                    .gold = captain.gold,
-                    .afloat = record.sailsOn || !record.caravans.empty()},
-            .record = Json(record)};
+    return record;
+}
+
+}  // namespace
+
+CaptainRow RowOf(const WorldSim& sim, Player& player) {
+    return RowOf(player, Caravans(sim, *player.captain));
+}
+
+CaptainRow RowOf(Player& player, const std::vector<CaptainPtr>& caravans) {
+    const Record record = TakeRecord(player, caravans);
+    const Captain& captain = *player.captain;
+    return {.id = player.id,
+            .account = player.account,
+            .name = captain.name,
+            .nation = captain.culture,
+            .gold = captain.gold,
+            .afloat = record.sailsOn || !record.caravans.empty(),
+            .record = JsonTextOf(record)};
+}
+
+Json RecordTree(Player& player, const std::vector<CaptainPtr>& caravans) {
+    return TakeRecord(player, caravans);
 }
 
 std::string FleetText(const Captain& fleet) {

@@ -10,17 +10,12 @@ class WorldSim;
 
 namespace Korvane::Server {
 
-// The row to store for him now. Its slot is left at 0.
+// The row to store for him now, with `caravans`, his from Caravans. Its slot is left at 0. Any
+// thread may take it while the world stands still.
 CaptainRow RowOf(const WorldSim& sim, Player& player);
-
-// The same in two halves: the record as a tree, taken from the world with `caravans`, his from
-// Caravans; and its text, which any thread may write from the tree.
-struct CaptainTree {
-    CaptainRow row;  // without its record
-    Json record;
-};
-CaptainTree TreeOf(Player& player, const std::vector<CaptainPtr>& caravans);
-CaptainRow RowOf(const CaptainTree& tree);
+CaptainRow RowOf(Player& player, const std::vector<CaptainPtr>& caravans);
+// The row's record as a tree, whose JsonText is the row's text byte for byte.
+Json RecordTree(Player& player, const std::vector<CaptainPtr>& caravans);
 
 struct LoadedCaptain {
     std::unique_ptr<Player> player;    // without a seat

@@ -66,6 +66,13 @@ struct nlohmann::adl_serializer<Korvane::Vec2> {
 
 namespace Korvane {
 
+inline void write_json(JsonWriter& out, Vec2 point) {
+    out.BeginArray();
+    WriteJson(out, point.x);
+    WriteJson(out, point.y);
+    out.EndArray();
+}
+
 JSON_RECORD(Skills, v, cap, leadCap)
 JSON_RECORD(Person, id, name, kind, role, price, sk)
 

@@ -156,8 +156,8 @@ Saver::Batch Saver::Take(const CaravanIndex& caravans) {
     takers.ForEach(captains + Count(batch.records), [&](int index) {
         if (index < captains) {
             Player& player = *unsaved[index];
-            // As text, so that the writer has only the store to mind, and the tree is freed here.
-            batch.captains[index] = RowOf(TreeOf(player, caravans.Of(*player.captain)));
+            // As text, so that the writer has only the store to mind.
+            batch.captains[index] = RowOf(player, caravans.Of(*player.captain));
             batch.shown[index] = ShownOf(sim, player, caravans);
         } else if (const int port = index - captains; port < Count(marked)) {
             batch.records[port] = {PortKey(*marked[port]->port), PortRecordText(*marked[port])};

@@ -55,9 +55,26 @@ struct GoodRecord {
     std::optional<TrendSt> trend;
 };
 
+template <class Visitor>
+void VisitValues(const GoodRecord& good, Visitor visit) {
+    visit(good.stock);
+    visit(good.level);
+    visit(good.taste);
+    if (!good.trend) return;
+    visit(good.trend->fast);
+    visit(good.trend->slow);
+    visit(good.trend->t);
+}
+
 void to_json(Json& json, const GoodRecord& good) {
-    json = {good.stock, good.level, good.taste};
-    if (good.trend) json.insert(json.end(), {good.trend->fast, good.trend->slow, good.trend->t});
+    json = Json::array();
+    VisitValues(good, [&](auto value) { json.push_back(value); });
+}
+
+void write_json(JsonWriter& out, const GoodRecord& good) {
+    out.BeginArray();
+    VisitValues(good, [&](auto value) { WriteJson(out, value); });
+    out.EndArray();
 }
 
 void from_json(const Json& json, GoodRecord& good) {
@@ -138,7 +155,7 @@ std::string WorldRecordText(const WorldSim& sim, const Weather& weather) {
                              .weatherSeed = weather.seed,
                              .stormSeq = weather.stormSeq,
                              .storms = weather.storms};
-    return ToJson(record);
+    return JsonTextOf(record);
 }
 
 std::string PortRecordText(const PortState& state) {
@@ -153,7 +170,7 @@ std::string PortRecordText(const PortState& state) {
     for (const PortNeed& need : state.needs) {
         record.needs.push_back({need.good->id, need.until, need.qty, need.urgent, need.qty0});
     }
-    return ToJson(record);
+    return JsonTextOf(record);
 }
 
 void SavePort(Store& store, const PortState& state) {

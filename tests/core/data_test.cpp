@@ -14,7 +14,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <ranges>
+#include <set>
 
 namespace Korvane {
 namespace {
@@ -93,6 +95,60 @@ TEST(Json, CompactTextIsTheLibrarysOwn) {
     for (int round = 0; round < 500; ++round) {
         const Json json = tree(4);
         ASSERT_EQ(JsonText(json), json.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+}
+
+enum class Rig : std::uint8_t { Square, Lateen };
+enum class Tide { Ebb, Flood };
+NLOHMANN_JSON_SERIALIZE_ENUM(Tide, {{Tide::Ebb, "ebb"}, {Tide::Flood, "flood"}})
+
+struct Manifest {
+    std::string master;
+    Rig rig = Rig::Square;
+    Tide tide = Tide::Ebb;  // by its name
+    bool sealed = false;
+    std::int64_t loss = 0;
+    std::uint64_t weight = 0;
+    float draught = 0;
+    double unsure = std::nan("");  // a NaN, or anything not finite, is written as null
+    std::optional<int> crew;
+    std::vector<bool> holds;
+    std::map<std::string, int> cargo;
+    OrderedMap<std::string, double> prices;
+    std::map<int, std::string> ports;  // not keyed by text, so an array of pairs
+    std::set<std::string> flags;
+    std::array<int, 3> decks{};
+    std::pair<std::string, float> berth;
+    std::vector<Berth> berths;
+    Json extra;
+};
+JSON_RECORD(Manifest, master, rig, tide, sealed, loss, weight, draught, unsure, crew, holds, cargo,
+            prices, ports, flags, decks, berth, berths, extra)
+
+// The text is written straight from a record; it must be what its tree gives, and read back.
+TEST(Json, RecordTextIsItsTreesOwn) {
+    const Manifest full{.master = "Jo\u00e3o \"Ox\" \t\x01 Ødegård \xff",
+                        .rig = Rig::Lateen,
+                        .tide = Tide::Flood,
+                        .sealed = true,
+                        .loss = std::numeric_limits<std::int64_t>::min(),
+                        .weight = std::numeric_limits<std::uint64_t>::max(),
+                        .draught = -0.1f,
+                        .unsure = -std::numeric_limits<double>::infinity(),
+                        .crew = -40,
+                        .holds = {true, false},
+                        .cargo = {{"sugar", 3}, {"\n", -1}},
+                        .prices = {{"wine", 1e300}, {"salt", 5e-324}, {"grain", -0.0}},
+                        .ports = {{2, "porto"}, {-1, ""}},
+                        .flags = {"a", "b"},
+                        .decks = {1, -2, 3},
+                        .berth = {"lisboa", 1e16f},
+                        .berths = {{}, {.port = "\"", .heading = 0.5f}},
+                        .extra = {{"any", {1, "two", nullptr}}}};
+    for (const Manifest& record : {Manifest(), full}) {
+        const std::string text = JsonTextOf(record);
+        EXPECT_EQ(text, JsonText(Json(record)));
+        EXPECT_EQ(JsonTextOf(FromJson<Manifest>(text)), text);
     }
 }
 
