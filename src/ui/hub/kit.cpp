@@ -62,6 +62,24 @@ float FittedTitle(std::string_view title, float width, float k) {
     return size;
 }
 
+float WidestWord(std::string_view label, float px) {
+    float widest = 0;
+    for (const std::string_view word : Split(label, ' '))
+        widest = std::max(widest, WK(word, px, true));
+    return widest;
+}
+
+// A button's label wraps between its words and never inside one: a word wider than the button
+// sets the whole label smaller, until that word fits in `width`.
+float LabelPx(std::string_view label, float px, float width) {
+    const float widest = WidestWord(label, px);
+    if (widest <= width) return px;
+    float fitted = std::floor(px * width / widest);
+    while (fitted > 1 && WidestWord(label, fitted) > width)
+        --fitted;
+    return fitted;
+}
+
 }  // namespace
 
 float K() {
@@ -154,7 +172,9 @@ bool Btn(const Rect& area, std::string_view label, const Color& color, float px,
             Fill(area, enabled ? color : DisabledBody);
             Frame(area, Colors::White.WithAlpha(enabled ? 0.35f : 0.12f), std::max(1.0f, 0.8f * u));
         }
-        TK(label, Anchor::MiddleCenter, true, true, area, px,
+        // Clear of the rounded ends that a glass button has.
+        const float ends = std::min(area.width, area.height) / 4;
+        TK(label, Anchor::MiddleCenter, true, true, area, LabelPx(label, px, area.width - 2 * ends),
            Colors::White.WithAlpha(enabled ? 1 : 0.4f));
     }
     return enabled && Tap(area);

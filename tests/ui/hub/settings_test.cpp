@@ -166,6 +166,27 @@ TEST_F(SettingsPage, APromoCodeGoesOnlyWithATapOnRedeemAndNeverBlank) {
     EXPECT_THAT(sent, testing::ElementsAre("  SEA42"));
 }
 
+// The mute button is 11 KK wide and its caption 3.2 KK high: "Unmute" in bold is wider than that.
+TEST(SettingsPagePictures, UnmuteStandsWholeOnOneLineInItsButton) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        HubScreen rig(size.x, size.y);
+        const AtScopeExit close([] {
+            CloseAll();
+            MusicPlayer::SetMuted(false);
+        });
+        MusicPlayer::SetMuted(true);
+        OpenMenuNow();
+        Push(W::Settings);
+        rig.engine.Frame();
+        for (hub.iPage = 0; hub.iPage < 8 && !rig.Shows("Music volume (soundtrack)"); ++hub.iPage)
+            rig.engine.Frame();
+        const auto caption = Gui::FindText("Unmute");
+        ASSERT_TRUE(caption) << size.x << "x" << size.y;
+        EXPECT_LE(caption->area.width, 11 * K()) << size.x << "x" << size.y;
+        EXPECT_LT(caption->area.height, 1.5f * 3.2f * K()) << size.x << "x" << size.y;
+    }
+}
+
 TEST(SettingsPagePictures, TheCardsFitBothShapesOfScreen) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
         HubScreen rig(size.x, size.y);
