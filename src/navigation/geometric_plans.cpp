@@ -51,10 +51,8 @@ void RefuseForWaves(PlanOut& plan, const VoyageTerms& terms) {
 void WarnOfProvisions(PlanOut& plan, const VoyageTerms& terms) {
     if (plan.days > terms.provisionDays) {
         plan.warning += plan.warning.empty() ? "" : " ";
-        plan.warning += Format(
-            "The leg takes ~{0:0} days without a port call, provisions last ~{1:0}: stock up or "
-            "stop on the way.",
-            plan.days, terms.provisionDays);
+        plan.warning += SeaRoutes::ProvisionsWarning(plan.days, terms.provisionDays);
+        plan.shortOfStores = true;
     }
 }
 

@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view NoPath = "No path.";
 constexpr float LeastCredibleProvisionDays = 5.0f;
 constexpr float SecondsPerMinute = 60.0f;
-constexpr std::string_view ProvisionsLast = "provisions last";
 
 // The planner runs on another thread, so the terms hold a copy of which ports are open.
 VoyageTerms TermsOf(const Seat& seat) {
@@ -38,11 +37,8 @@ void SetFullSailOnCastingOff(Seat& seat, bool castOff) {
 std::string StoresWarning(const Seat& seat, const PlanOut& plan) {
     if (!seat.captain || plan.refuse || plan.calls > 0) return "";
     const float aboard = Supplies(*seat.captain);
-    if (plan.days <= aboard || plan.warning.find(ProvisionsLast) != std::string::npos) return "";
-    return Format(
-        "The leg takes ~{0:0} days without a port call, provisions last ~{1:0}: stock "
-        "up or stop on the way.",
-        plan.days, aboard);
+    if (plan.days <= aboard || plan.shortOfStores) return "";
+    return SeaRoutes::ProvisionsWarning(plan.days, aboard);
 }
 
 void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& plan) {

@@ -107,6 +107,13 @@ PlanOut Advise(const Chart& chart, int from, int to, const VoyageTerms& terms, f
     return advice;
 }
 
+std::string ProvisionsWarning(float days, float provisionDays) {
+    return Format(
+        "The leg takes ~{0:0} days without a port call, provisions last ~{1:0}: stock up or "
+        "stop on the way.",
+        days, provisionDays);
+}
+
 const std::string& PortName(const Chart& chart, int node) {
     return chart.ports.At(node).name;
 }

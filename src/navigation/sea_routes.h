@@ -44,8 +44,9 @@ struct PlanOut {
     float maxRatio = 0.0f;
     std::string message;
     std::string warning;
-    std::string via;     // the ports passed, joined by ">"
-    std::string reason;  // of a refusal: "brief", "provisions", "waves" or "no-lane"
+    bool shortOfStores = false;  // `warning` says that the provisions planned with run out
+    std::string via;             // the ports passed, joined by ">"
+    std::string reason;          // of a refusal: "brief", "provisions", "waves" or "no-lane"
 };
 
 namespace SeaRoutes {
@@ -69,6 +70,9 @@ RoutePlan Plan(const Chart& chart, int from, int to, const VoyageTerms& terms, f
 // on to find the month or the provisions that would do.
 PlanOut Advise(const Chart& chart, int from, int to, const VoyageTerms& terms,
                float daysAtSea = 0.0f, bool brief = false);
+
+// "The leg takes ~22 days without a port call, provisions last ~12: stock up or stop on the way."
+std::string ProvisionsWarning(float days, float provisionDays);
 
 // What a player reads for a node: "Bordeaux", where the lanes say "sevilla_bordeaux".
 const std::string& PortName(const Chart& chart, int node);
