@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
+#include "engine/render/vertex_order.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "render/sky/day_night.h"
@@ -66,6 +67,7 @@ MeshPtr SeaGrid() {
             data.indices.insert(data.indices.end(), {a, b, c, a, c, d});
         }
     }
+    OrderForVertexCache(data);
     return Mesh::Create(std::move(data), "SeaCurved");
 }
 
