@@ -48,13 +48,20 @@ void OrderForVertexCache(MeshData& mesh) {
 
 int ShadedVertices(std::span<const uint32_t> indices) {
     std::array<uint32_t, CacheSlots> cached;
+    cached.fill(NoIndex);
+    size_t sinceFlush = 0;
     int shaded = 0;
-    for (size_t at = 0; at < indices.size(); ++at) {
-        if (at % IndicesBetweenFlushes == 0) cached.fill(NoIndex);
-        uint32_t& slot = cached[indices[at] % CacheSlots];
-        if (slot != indices[at]) {
-            slot = indices[at];
-            ++shaded;
+    for (size_t triangle = 0; triangle + 2 < indices.size(); triangle += 3) {
+        if ((sinceFlush += 3) > IndicesBetweenFlushes) {
+            cached.fill(NoIndex);
+            sinceFlush = 3;
+        }
+        for (const uint32_t index : indices.subspan(triangle, 3)) {
+            uint32_t& slot = cached[index % CacheSlots];
+            if (slot != index) {
+                slot = index;
+                ++shaded;
+            }
         }
     }
     return shaded;

@@ -1,7 +1,8 @@
 // The order of a mesh's triangles and vertices, for the vertex stage of the software renderer.
 //
 // That renderer shades a vertex once for each time that a draw names it after it has left a small
-// cache: a slot for each index modulo 256, emptied every 1,024 indices. A mesh whose neighbouring
+// cache: a slot for each index modulo 256, emptied before a triangle that would take it past
+// 1,024 indices (measured with its count of vertex shader runs). A mesh whose neighbouring
 // triangles come one after another, and whose vertices are numbered in the order that they are
 // first used, has its shared corners shaded about once.
 #pragma once
