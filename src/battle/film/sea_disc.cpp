@@ -50,23 +50,6 @@ void AddBand(MeshData& data, int ring, int segment, int count) {
     }
 }
 
-// Every sample of the block lies beyond one edge of the picture.
-bool OutOfSight(const std::vector<Vec2>& outline, const Mat4& toClip, float eyeHeight,
-                float curve) {
-    constexpr int Sides = 4;
-    std::array<bool, Sides> beyond{true, true, true, true};
-    for (const Vec2& point : outline) {
-        const Vec3 fromEye{point, eyeHeight + curve * glm::dot(point, point)};
-        const Vec4 clip = toClip * Vec4(fromEye, 1);
-        const float reach = (1 + EdgeMargin) * clip.w;
-        beyond[0] = beyond[0] && clip.x < -reach;
-        beyond[1] = beyond[1] && clip.x > reach;
-        beyond[2] = beyond[2] && clip.y < -reach;
-        beyond[3] = beyond[3] && clip.y > reach;
-    }
-    return beyond[0] || beyond[1] || beyond[2] || beyond[3];
-}
-
 }  // namespace
 
 SeaDisc::SeaDisc() {
@@ -104,10 +87,14 @@ SeaDisc::SeaDisc() {
 }
 
 void SeaDisc::KeepInSight(const Camera& camera, float eyeHeight, float curve) {
-    const Mat4 toClip = camera.Projection() * camera.ViewRotation();
     std::vector<bool> shown(blocks_.size());
-    for (size_t block = 0; block < blocks_.size(); ++block)
-        shown[block] = !OutOfSight(outlines_[block], toClip, eyeHeight, curve);
+    std::vector<Vec3> fromEye;
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+        fromEye.clear();
+        for (const Vec2& point : outlines_[block])
+            fromEye.emplace_back(point, eyeHeight + curve * glm::dot(point, point));
+        shown[block] = !BeyondOneEdge(camera, fromEye, EdgeMargin);
+    }
     if (shown == shown_) return;
     shown_ = std::move(shown);
     std::vector<uint32_t>& indices = mesh_->Edit().indices;
