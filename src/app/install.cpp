@@ -81,7 +81,7 @@ void InstallViews(const GameOptions& options) {
     MusicPlayer::Boot();
     if (options.hour) DayNight::FixedHour = *options.hour;
     if (options.developerKeys) GameUI::DevelopmentKeys = true;
-    if (options.idleCinema) TrailerDirector::SetIdleOn(*options.idleCinema);
+    if (options.idleCinema) TrailerDirector::SetIdleForRun(*options.idleCinema);
 }
 
 void InstallScreens() {

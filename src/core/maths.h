@@ -22,6 +22,21 @@ inline constexpr double PiDouble = std::numbers::pi;
 inline constexpr double TwoPiDouble = 2 * PiDouble;
 inline constexpr double DegToRadDouble = PiDouble / 180;
 
+// An angle in the precision of its argument: floats through the rounded constants above, doubles
+// as `degrees * PiDouble / 180`, which the battle's frame works in. A whole number is ambiguous.
+constexpr float Radians(float degrees) {
+    return degrees * DegToRad;
+}
+constexpr float Degrees(float radians) {
+    return radians * RadToDeg;
+}
+constexpr double Radians(double degrees) {
+    return degrees * PiDouble / 180;
+}
+constexpr double Degrees(double radians) {
+    return radians * 180 / PiDouble;
+}
+
 inline constexpr float NotSet = std::numeric_limits<float>::quiet_NaN();  // Test with std::isnan.
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 

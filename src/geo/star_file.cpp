@@ -1,10 +1,10 @@
 #include "geo/star_file.h"
 
 #include "core/bytes.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view Magic = "S165";
 constexpr int64_t HeaderSize = 12;
 constexpr int64_t RecordSize = 8;
-constexpr double RaStep = 2 * std::numbers::pi / 65536;
-constexpr double DecStep = std::numbers::pi / 2 / 32767;
+constexpr double RaStep = TwoPiDouble / 65536;
+constexpr double DecStep = PiDouble / 2 / 32767;
 constexpr float StepsPerMagnitude = 1000;
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::BattleScreen {
 
@@ -85,7 +84,7 @@ void Local::DrawArena(const Rect& a, const BFleet* foe, double pt) {
                 const auto X = static_cast<float>((pt - s) / 0.1);
                 if (X >= 0 && X < 1) {
                     Vec2 p = source + (target - source) * X;
-                    p.y -= 14 * u * std::sin(std::numbers::pi_v<float> * X);
+                    p.y -= 14 * u * std::sin(Pi * X);
                     const Color ball = e.ammo == AmmoKind::Chain   ? Color(0.9f, 0.9f, 1, 1)
                                        : e.ammo == AmmoKind::Grape ? Color(1, 0.8f, 0.6f, 1)
                                                                    : Color(0.12f, 0.12f, 0.12f, 1);

@@ -10,8 +10,8 @@
 
 namespace Korvane::QText {
 
-// Which of each pair is shown. Nothing changes it: the Russian texts are the ones shown.
-inline bool Russian = true;
+// Which of each pair is shown. Every other text of the game is English, so these are too.
+inline bool Russian = false;
 
 inline constexpr std::array<std::string_view, 4> catRu{"География", "Животные", "Архитектура",
                                                        "Искусство и ценности"};

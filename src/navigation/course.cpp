@@ -1,11 +1,11 @@
 #include "navigation/course.h"
 
+#include "core/maths.h"
 #include "model/geo_math.h"
 #include "navigation/world_map.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Nav {
 namespace {
@@ -77,7 +77,7 @@ Vec2 PointBetween(Vec2 from, Vec2 to, float fraction) {
 float Km(Vec2 a, Vec2 b) {
     const Vec2 degrees = GeoMath::Delta(a, b) * GeoMath::UnitDeg;
     const double meanLat = GeoMath::LatOfY((a.y + b.y) / 2.0f);
-    const double east = std::cos(meanLat * std::numbers::pi / 180.0) * (degrees.x * KmPerDegree);
+    const double east = std::cos(Radians(meanLat)) * (degrees.x * KmPerDegree);
     const double north = degrees.y * KmPerDegree;
     return static_cast<float>(std::sqrt(east * east + north * north));
 }

@@ -1,10 +1,10 @@
 #include "navigation/waters.h"
 
+#include "core/maths.h"
 #include "model/geo_math.h"
 #include "navigation/course.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Nav {
 namespace {
@@ -17,8 +17,7 @@ std::vector<float> RowCosines() {
     std::vector<float> cosines;
     for (int row = 0; row < WorldMap::GridH; ++row) {
         const double lat = WorldMap::CentreOf({0, row}).y * 0.009 - GeoMath::LatMax;
-        cosines.push_back(
-            static_cast<float>(std::max(std::cos(lat * std::numbers::pi / 180.0), LeastCosine)));
+        cosines.push_back(static_cast<float>(std::max(std::cos(Radians(lat)), LeastCosine)));
     }
     return cosines;
 }

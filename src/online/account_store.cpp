@@ -30,21 +30,35 @@ void MemoryAccounts::Forget(std::string_view host) {
     accounts.erase(std::string(host));
 }
 
+// Ids were once kept among the preferences. The first load moves one to the secret's side.
+std::string DeviceAccounts::IdOf(std::string_view host) {
+    const std::string key = AK(IdKey, host);
+    if (auto id = Secrets::Get(key)) return *std::move(id);
+    std::string id = Preferences::GetString(key);
+    if (!id.empty() && Secrets::Set(key, id)) {
+        Preferences::Delete(key);
+        Preferences::Save();
+    }
+    return id;
+}
+
 Account DeviceAccounts::Load(std::string_view host) const {
-    return {Preferences::GetString(AK(IdKey, host)),
-            Secrets::Get(AK(SecretKey, host)).value_or("")};
+    return {IdOf(host), Secrets::Get(AK(SecretKey, host)).value_or("")};
 }
 
 bool DeviceAccounts::Save(std::string_view host, const Account& account) {
+    const bool idKept = Secrets::Set(AK(IdKey, host), account.id);
     const bool secretKept = Secrets::Set(AK(SecretKey, host), account.secret);
-    Preferences::SetString(AK(IdKey, host), account.id);
-    return Preferences::Save() && secretKept;
+    return idKept && secretKept;
 }
 
 void DeviceAccounts::Forget(std::string_view host) {
     Secrets::Delete(AK(SecretKey, host));
-    Preferences::Delete(AK(IdKey, host));
-    Preferences::Save();
+    Secrets::Delete(AK(IdKey, host));
+    if (Preferences::Has(AK(IdKey, host))) {
+        Preferences::Delete(AK(IdKey, host));
+        Preferences::Save();
+    }
 }
 
 }  // namespace Korvane

@@ -37,12 +37,15 @@ private:
     TextMap<Account> accounts;
 };
 
-// The player's: the id in the preferences, the secret in protected storage.
+// The player's: the id and the secret in protected storage.
 class DeviceAccounts final : public AccountStore {
 public:
     Account Load(std::string_view host) const override;
     bool Save(std::string_view host, const Account& account) override;
     void Forget(std::string_view host) override;
+
+private:
+    static std::string IdOf(std::string_view host);
 };
 
 }  // namespace Korvane

@@ -120,10 +120,12 @@ void WorldSync::ApplyTo(WorldSim& sim, const Session& session, double now) {
     lastFrame = now;
 
     ForgetWhatWasReset(sim, *seat);
+    // Until the welcome and a snapshot the mirror may still hold what the last connection sent.
+    if (!session.welcomed || !session.started) return;
     ApplyReport(seat->remote, mirror, now);
     ApplyPorts(sim, *seat, mirror);
-    HumanOf(*seat).nationChosen = session.slots.inWorld;
-    if (session.welcomed && session.started) ApplyPlayer(sim, *seat, now, frameSeconds);
+    HumanOf(*seat).nationChosen = true;
+    ApplyPlayer(sim, *seat, now, frameSeconds);
 }
 
 void WorldSync::ResetKnownSync() {
@@ -157,6 +159,8 @@ void WorldSync::ForgetWhatWasReset(WorldSim& sim, Seat& seat) {
     contacts.Clear(sim);
     ApplyWants(sim, {});
     sim.quote = {};
+    seat.remote.PortFlags.clear();
+    HumanOf(seat).nationChosen = false;
     seat.remote.RoutePts.clear();
     LeavePortAndStop(seat);
 }

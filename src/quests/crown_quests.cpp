@@ -26,7 +26,7 @@ int& FameOf(Captain& captain, int branch) {
     return branch == int(FameKind::Combat) ? captain.fameCombat : captain.fameExplore;
 }
 
-// Gives the name of what he has become.
+// Gives the name of the step he has reached.
 std::string Promote(Captain& captain) {
     if (captain.noble < Career::NobleMax) {
         ++captain.noble;
@@ -35,6 +35,12 @@ std::string Promote(Captain& captain) {
     }
     if (captain.title != Title::None) return Career::TitleName(captain.title);
     return Career::StepName(captain.noble);
+}
+
+// The title, or below one the noble rank with its tier.
+std::string RankHeld(const Captain& captain) {
+    if (captain.title != Title::None) return Career::TitleName(captain.title);
+    return Career::NobleName(captain.noble);
 }
 
 }  // namespace
@@ -55,7 +61,7 @@ bool FinishCrownIfDone(WorldSim& sim, Captain& captain, std::string_view parent)
     AddGold(captain.gold, pay);
     AddGold(FameOf(captain, parts.front()->branch), TitleQuestFame);
     const std::string honour = Promote(captain);
-    Notify(sim, captain, Format("The Crown is pleased: {0} · +{1} gold", honour, pay));
+    Notify(sim, captain, Format("The Crown is pleased: {0} · +{1} gold", RankHeld(captain), pay));
     Announce(sim, captain,
              {.title = parts.front()->title,
               .giver = "The Crown",
@@ -67,12 +73,11 @@ bool FinishCrownIfDone(WorldSim& sim, Captain& captain, std::string_view parent)
 
 void FailCrown(WorldSim& sim, Captain& captain, std::string_view parent, std::string_view why) {
     const std::vector<QJobPtr> parts = Parts(captain, parent);
-    if (parts.empty()) return;
+    const std::string nation = parts.empty() ? "" : Nation(Port(sim, parts.front()->from));
     for (const QJobPtr& part : parts) {
         if (part->kind == Kind::Treasury && !part->Done()) captain.Unload(part->good, part->qty);
         std::erase(captain.jobs, part);
     }
-    const std::string nation = Nation(Port(sim, parts.front()->from));
     if (!nation.empty()) Access::Gain(captain, nation, Career::CrownFailStanding, sim.clock);
     Notify(sim, captain,
            Format("{0} Standing {1} with {2}.", why, Career::CrownFailStanding,
@@ -123,7 +128,7 @@ Refusal PathFault(const Captain& captain, const PortData& palace, int branch) {
 
 Refusal Report(WorldSim& sim, Captain& captain, std::string_view parent) {
     if (Refusal closed = CourtDoor(sim, captain)) return closed;
-    if (!FinishCrownIfDone(sim, captain, parent)) return "The Crown's task is not finished.";
+    FinishCrownIfDone(sim, captain, parent);
     return std::nullopt;
 }
 

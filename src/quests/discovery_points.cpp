@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "model/geo_math.h"
+#include "model/sea_regions.h"
 #include "quests/discoveries_catalog.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ std::vector<Point> BuiltInPoints() {
          .hint = "The great church of Constantinople, a mosque since 1453. Every guild novice is "
                  "sent to see it first.",
          .port = "constantinopla",
-         .region = "Eastern Mediterranean",
+         .region = Region::EastMed,
          .cat = int(DiscCat::Architecture),
          .rank = int(DiscRank::B),
          .mode = Mode::InPort,
@@ -33,7 +34,7 @@ std::vector<Point> BuiltInPoints() {
          .hint =
              "Rome is no port for ships like yours. Land at the mouth of the Tiber and walk the "
              "old road to the city.",
-         .region = "Central Mediterranean",
+         .region = Region::CentralMed,
          .cat = int(DiscCat::Architecture),
          .rank = int(DiscRank::S),
          .mode = Mode::OnFoot,
@@ -45,7 +46,7 @@ std::vector<Point> BuiltInPoints() {
          .text = "A wall of grey limestone rises out of the strait: the northern Pillar of "
                  "Hercules, the end of the old world.",
          .hint = "One of the Pillars of Hercules, seen from far out in the strait.",
-         .region = "Iberia & Atlantic",
+         .region = Region::Iberia,
          .lat = 36.1f,
          .lon = -5.35f,
          .radius = 60},
@@ -54,7 +55,7 @@ std::vector<Point> BuiltInPoints() {
          .text = "A school of dolphins plays in the bow wave, leaping between the whirlpools of "
                  "Scylla and Charybdis.",
          .hint = "Sailors say the dolphins race every ship between Scylla and Charybdis.",
-         .region = "Central Mediterranean",
+         .region = Region::CentralMed,
          .cat = int(DiscCat::Animals),
          .lat = 38.2f,
          .lon = 15.62f},
@@ -65,7 +66,7 @@ std::vector<Point> BuiltInPoints() {
          .hint = "Only through a quest: the procurators show the treasure to the guild's envoys "
                  "alone.",
          .port = "venezia",
-         .region = "Central Mediterranean",
+         .region = Region::CentralMed,
          .cat = int(DiscCat::Art),
          .rank = int(DiscRank::A),
          .mode = Mode::InPort,

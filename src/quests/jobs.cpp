@@ -179,21 +179,25 @@ bool CanTurnIn(const WorldSim& sim, const Captain& captain, const QJob& job, con
 
 Refusal Take(WorldSim& sim, Seat& seat, QBoard board, std::string_view key) {
     Captain& captain = *seat.captain;
-    if (Refusal refusal = MayNotTake(captain, board)) return refusal;
-    if (Refusal refusal = Ask(sim, seat, board, captain.dockedPort)) return refusal;
-
     QuestState& state = QuestsOf(seat);
-    std::vector<QJob>& offers = state.Of(board).offers;
+    Board& held = state.Of(board);
+    std::vector<QJob>& offers = held.offers;
     const auto isWanted = [wanted = std::string(key)](const QJob& job) {
         return KeyOf(job) == wanted;
     };
+    // Only what the board shows for the port he lies in can be taken; a refusal leaves it as it is.
+    const PortData* here = Port(sim, captain.dockedPort);
     const auto wanted = std::ranges::find_if(offers, isWanted);
-    if (wanted == offers.end()) return "The offer is gone.";
+    if (!here || held.port != here->id || wanted == offers.end()) return "The offer is gone.";
+    if (board == QBoard::Crown || board == QBoard::CrownRegion) {
+        if (Refusal closed = CourtDoor(sim, captain)) return closed;
+    }
     // The court offers every branch, and asks at the card which of them he has earned.
     if (board == QBoard::Crown) {
-        if (Refusal refusal = PathFault(captain, *Port(sim, captain.dockedPort), wanted->branch))
-            return refusal;
+        if (Refusal refusal = PathFault(captain, *here, wanted->branch)) return refusal;
     }
+    if (Refusal refusal = MayNotTake(captain, board)) return refusal;
+
     for (const QJob& offer : offers) {
         if (!isWanted(offer)) continue;
         captain.jobs.emplace_back(std::make_shared<QJob>(offer))->taken = true;

@@ -7,6 +7,8 @@
 #include "simulation/core/distance.h"
 #include "simulation/core/world_sim.h"
 
+#include <algorithm>
+
 namespace Korvane::Discovery {
 namespace {
 
@@ -67,11 +69,19 @@ void Scan(WorldSim& sim, Seat& seat, QuestState& state) {
         return std::ranges::none_of(inRange,
                                     [&id](const InRange& near) { return near.point.id == id; });
     };
+    const auto awaitedInSight = [&] {
+        return state.sight && std::ranges::any_of(inRange, [&](const InRange& near) {
+                   return near.awaited && near.point.id == state.sight->id;
+               });
+    };
     std::erase_if(state.inZone, hasLeft);
     if (state.sight && hasLeft(state.sight->id)) Missed(sim, seat, state);
 
     for (const InRange& near : inRange) {
         if (!state.inZone.insert(near.point.id).second || !Spots(sim, captain, near)) continue;
+        // No chance sighting takes the place of one that a step awaits, which would not be sighted
+        // again until the ship has left and come back.
+        if (!near.awaited && awaitedInSight()) continue;
         state.sight = near.point;
         state.sightForced = near.forced;
         state.lastSighted = near.point.id;

@@ -1,6 +1,7 @@
 #include "reports/economy_batch.h"
 
 #include "core/format.h"
+#include "model/sea_regions.h"
 #include "reports/route_study.h"
 #include "reports/sandbox.h"
 #include "reports/trial_traders.h"
@@ -26,7 +27,7 @@ constexpr double LongestDwell = 0.3;  // days, beyond the least
 constexpr double LeastDwell = 0.12;
 constexpr float KmPerUnit = 0.9f;
 constexpr int TopRoutes = 6;
-constexpr std::string_view StartingRegion = "Iberia & Atlantic";
+constexpr std::string_view StartingRegion = Region::Iberia;
 constexpr std::array BandLabels{"<1000 km", "1000-3000", "3000-7000", ">7000 km"};
 
 struct BatchVoyage {

@@ -4,6 +4,9 @@
 #include "core/text.h"
 #include "navigation/chart.h"
 #include "simulation/core/assortment.h"
+#include "simulation/core/base_prices.h"
+#include "simulation/core/cost_prices.h"
+#include "simulation/core/lane_prices.h"
 #include "simulation/core/market_tables.h"
 #include "simulation/shipping/port_search.h"
 
@@ -73,10 +76,16 @@ std::string AuditPort(const WorldSim& sim, const PortData& port, AuditSamples& s
     return line + "\n";
 }
 
-// One port of each region on the way; without a lane, of the two ends.
+// The lanes' next hops are kept only for the prices that follow a path.
+bool WalksLanes(const LanePrices& lanes) {
+    return lanes.Built() && (LanePrice >= PriceDistance::LaneByPathDanger || NewPrice);
+}
+
+// One port of each region on the way; where no path is walked, of the two ends.
 PortList RegionPath(const WorldSim& sim, const PortData& from, const PortData& to) {
-    PortList path = EnsureLanePrice(sim).RegionsAlong(from, to);
-    if (!path.empty()) return path;
+    if (const LanePrices& lanes = EnsureLanePrice(sim); WalksLanes(lanes)) {
+        return lanes.RegionsAlong(from, to);
+    }
     return from.region == to.region ? PortList{&from} : PortList{&from, &to};
 }
 

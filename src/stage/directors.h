@@ -5,6 +5,7 @@
 #include "core/vector.h"
 #include "engine/platform/preferences.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,14 +42,24 @@ inline bool IdleCinematicActive = false;
 // The last word of the director, shown by its card.
 inline std::string Status;
 
-// The idle cinema may start by itself. Both switches are saved the moment they change.
+// The idle cinema may start by itself: the player's choice, which the Hub's card shows. Both
+// switches are saved the moment they change.
 inline constexpr const char* PrefKey = "kor_idle_cinematic";
 inline bool IdleOn() {
     return Preferences::GetInt(PrefKey, 1) != 0;
 }
+// A program's option may decide for its own run, and leaves the player's choice as it is stored.
+inline std::optional<bool> IdleThisRun;
+inline void SetIdleForRun(bool on) {
+    IdleThisRun = on;
+}
 inline void SetIdleOn(bool on) {
+    IdleThisRun.reset();  // the player has chosen again, for this run too
     Preferences::SetInt(PrefKey, on ? 1 : 0);
     Preferences::Save();
+}
+inline bool IdleStarts() {
+    return IdleThisRun.value_or(IdleOn());
 }
 // Which way the developer films: cinematic, or with the interface and its taps.
 inline constexpr const char* LetsPlayPrefKey = "kor_rec_letsplay";

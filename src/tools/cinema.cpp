@@ -137,7 +137,8 @@ void Step(const FrameInput& in) {
         }
     } else {
         if (tap || held) cine.lastInput = in.now;
-        if (IdleOn() && !cine.swallow && Allowed(true) && in.now - cine.lastInput >= IdleSeconds) {
+        if (IdleStarts() && !cine.swallow && Allowed(true) &&
+            in.now - cine.lastInput >= IdleSeconds) {
             cine.manual = false;
             cine.mapBefore = false;
             Enter(Deck);

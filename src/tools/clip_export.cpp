@@ -11,11 +11,14 @@
 #include "tools/clip_playback.h"
 #include "tools/trailer_director.h"
 
+#include <cxxabi.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <typeinfo>
 
 namespace Korvane::TrailerDirector {
 namespace {
@@ -35,6 +38,17 @@ struct Upload {
     std::string baseStatus;
 };
 std::vector<Upload> uploads;
+
+// The name of the error's class, without its namespace: "system_error".
+std::string TypeName(const std::exception& error) {
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    const std::string_view name = status == 0 && plain ? plain.get() : mangled;
+    const std::size_t colons = name.rfind("::");
+    return std::string(colons == std::string_view::npos ? name : name.substr(colons + 2));
+}
 
 std::string NoteOf(const Net::HttpResponse& response) {
     if (response.status >= 200 && response.status <= 299) return "Cloud OK";
@@ -224,13 +238,18 @@ void CloudUpload(const std::string& json, const std::string& name) {
         cloudNote = "Cloud err: NoToken";
         return;
     }
-    Net::HttpRequest request{.url = Site::Page(UploadPath) + "?token=" + Net::UrlEncoded(token) +
-                                    "&name=" + Net::UrlEncoded(name),
-                             .postBody = json,
-                             .headers = {"Content-Type: application/json", "Expect:"},
-                             .timeoutSeconds = UploadSeconds,
-                             .stallSeconds = UploadSeconds};
-    uploads.push_back({std::make_unique<Net::HttpTransfer>(std::move(request)), Status});
+    // The transfer's thread may be refused; the recording is saved all the same.
+    try {
+        Net::HttpRequest request{.url = Site::Page(UploadPath) + "?token=" +
+                                        Net::UrlEncoded(token) + "&name=" + Net::UrlEncoded(name),
+                                 .postBody = json,
+                                 .headers = {"Content-Type: application/json", "Expect:"},
+                                 .timeoutSeconds = UploadSeconds,
+                                 .stallSeconds = UploadSeconds};
+        uploads.push_back({std::make_unique<Net::HttpTransfer>(std::move(request)), Status});
+    } catch (const std::exception& error) {
+        cloudNote = "Cloud err: " + TypeName(error);
+    }
 }
 
 void PollUploads() {

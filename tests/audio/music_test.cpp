@@ -7,6 +7,7 @@
 #include "battle/film/battle_film.h"
 
 #include "core/format.h"
+#include "core/maths.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -25,7 +26,6 @@
 #include <cmath>
 #include <filesystem>
 #include <mutex>
-#include <numbers>
 
 namespace Korvane {
 namespace {
@@ -279,7 +279,7 @@ protected:
     SteadyTrack() {
         std::vector<float> tone(22050 * 40);
         for (size_t i = 0; i < tone.size(); ++i) {
-            tone[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 440 * float(i) / 22050);
+            tone[i] = 0.5f * std::sin(TwoPi * 440 * float(i) / 22050);
         }
         WriteFileAtomic(assets_ / "music" / "tone.ogg",
                         Bake::EncodeVorbis(tone, 22050, 0.4f, "Tone"));

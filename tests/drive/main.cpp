@@ -2,6 +2,8 @@
 #include "app/game.h"
 #include "core/command_line.h"
 #include "core/development_build.h"
+#include "core/files.h"
+#include "core/fired.h"
 #include "engine/platform/links.h"
 #include "legacy/portview/port_scene.h"
 #include "online/account_store.h"
@@ -18,6 +20,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace Korvane {
 namespace {
@@ -52,6 +56,18 @@ bool Play(GameOptions options, const Path& scene, const Path& sceneData, std::is
     Links::Opener = PrintLink;
     Game game(options);
     return Driver([&game] { game.Frame(); }, std::cout, std::cerr).Run(script);
+}
+
+// With ELLOWMERE_FIRED naming a folder, what the run set going goes into a file of its own there.
+void WriteFired() {
+    const char* folder = std::getenv("ELLOWMERE_FIRED");
+    if (!folder || !*folder) return;
+    try {
+        WriteFileAtomic(Path(folder) / ("drive-" + std::to_string(getpid()) + ".txt"),
+                        Fired::Report());
+    } catch (const FileError& failure) {
+        std::cerr << failure.what() << '\n';
+    }
 }
 
 bool PlayScript(const GameOptions& options, const Path& scene, const Path& sceneData,
@@ -134,10 +150,14 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    Fired::Counting = true;
     try {
-        return PlayScript(options, scene, sceneData, script) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const bool played = PlayScript(options, scene, sceneData, script);
+        WriteFired();
+        return played ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
+        WriteFired();
         return EXIT_FAILURE;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/bytes.h"
 #include "core/crypto.h"
 #include "core/deflate.h"
+#include "core/maths.h"
 #include "geo/geo_grid.h"
 #include "geo/star_file.h"
 #include "geo/tile.h"
@@ -10,7 +11,6 @@
 #include <gmock/gmock.h>
 
 #include <limits>
-#include <numbers>
 #include <numeric>
 
 namespace Korvane {
@@ -126,7 +126,7 @@ TEST(WaveZones, PacksFourCellsToAByteFromTheLowBits) {
 }
 
 TEST(StarFile, StoresAnglesAsSixteenBits) {
-    const double quarter = std::numbers::pi / 2;
+    const double quarter = PiDouble / 2;
     const std::string file = WriteStarFile({1650, {{{-quarter, quarter}, -1.44f, 0.65f}}});
     EXPECT_EQ(NumberAt<uint16_t>(file, 12), 0xc000);
     EXPECT_EQ(NumberAt<int16_t>(file, 14), 0x7fff);
@@ -141,7 +141,7 @@ TEST(StarFile, StoresAnglesAsSixteenBits) {
 }
 
 TEST(StarFile, PolarisStoodFurtherFromThePoleIn1650) {
-    const double degree = std::numbers::pi / 180;
+    const double degree = DegToRadDouble;
     const SkyPlace polaris = Precess1650({37.95 * degree, 89.264 * degree});
     EXPECT_NEAR(90 - polaris.dec / degree, 2.56, 0.05);
 }

@@ -51,6 +51,9 @@ protected:
     TestWorld world;
     Seat& seat = world.AddHuman();
     const PortData& lisbon = BakedPort("lisboa");
+    // Lisbon's dock lies in the Tagus, too narrow for a lane straight out to the offing; Funchal's
+    // faces the open Atlantic.
+    const PortData& funchal = BakedPort("funchal");
     bool aground = false;
 };
 
@@ -89,22 +92,23 @@ TEST_F(Pilot, BringsANearbyFleetInFromWhereItWas) {
 }
 
 TEST_F(Pilot, BattleEndsTheDriveAndAnUnmooredFleetLeavesByItself) {
-    Ports::Enter(seat, lisbon);
+    Ports::Enter(seat, funchal);
+    ASSERT_TRUE(Driving()) << "in from the offing";
     const ScopedValue battle(BattleLive::Active, true);
     Scene::Update(Step);
     EXPECT_FALSE(Driving() || Moored());
     Ports::Leave(seat);
     EXPECT_FALSE(Driving());
-    EXPECT_EQ(seat.fleet.Position(), lisbon.Dock());
+    EXPECT_EQ(seat.fleet.Position(), funchal.Dock());
 }
 
 TEST_F(Pilot, HarbourSceneSkipsBothDrives) {
     const ScopedValue covering(PortHarbor::Covering, true);
-    Ports::Enter(seat, lisbon);
+    Ports::Enter(seat, funchal);
     EXPECT_TRUE(SkipToPier(seat.fleet) && Moored());
     Ports::Leave(seat);
     EXPECT_FALSE(Driving());
-    EXPECT_NEAR(Along(lisbon, seat.fleet.Position()), 10, 0.05);
+    EXPECT_NEAR(Along(funchal, seat.fleet.Position()), 10, 0.05);
 }
 
 TEST_F(Pilot, WithoutTheShoreRuleFollowsAChannelToThePier) {

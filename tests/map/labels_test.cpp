@@ -1,4 +1,5 @@
 #include "core/scope.h"
+#include "engine/gui/drawn_texts.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "map/camera/fleet_camera.h"
@@ -215,6 +216,34 @@ TEST_F(MapLabels, ArePickedByLabelOrShipUnlessFilteredOut) {
     EXPECT_EQ(Hits()[0].captain.lock(), french);
     EXPECT_THAT(FleetLabels::PickAll(ship, 1), ElementsAre());
     EXPECT_FALSE(ShipMarker::Of(*english)->Shown());
+}
+
+// Upright, at the screen's right edge, a fleet's label near Lisbon cannot help lying over the
+// port's: the port's name is the one that stays readable.
+TEST(MapLabelsUpright, APortsNameLiesOverAFleetsLabel) {
+    MapScene scene(720, 1280);
+    const PortData& lisbon = *CapitalOf(scene.world.sim, "portuguese");
+    scene.PutToSea(lisbon.Dock() - Vec2(60, 0), 0);
+    scene.ShowMap(60);
+    scene.AddFleet(lisbon.Dock() - scene.seat.fleet.Position(), "portuguese");
+    scene.Frame(2);
+    const auto port = std::ranges::find(Ports::Boxes(), &lisbon, &Ports::LabelBox::port);
+    ASSERT_NE(port, Ports::Boxes().end());
+    ASSERT_EQ(Hits().size(), 1);
+    const Rect fleet = Hits()[0].area;
+    ASSERT_TRUE(fleet.Overlaps(port->area));
+
+    // Back to front.
+    const std::vector<DrawnText>& texts = Gui::DrawnTexts();
+    const auto inside = [&](const Rect& area) {
+        return std::ranges::find_if(
+                   texts,
+                   [&](const DrawnText& text) { return area.Contains(text.area.Center()); }) -
+               texts.begin();
+    };
+    const auto name = std::ranges::find(texts, lisbon.name, &DrawnText::text) - texts.begin();
+    ASSERT_LT(name, std::ssize(texts));
+    EXPECT_GT(name, inside(fleet));
 }
 
 TEST_F(MapLabels, ReachAcrossTheSeam) {

@@ -117,13 +117,13 @@ TEST(Career, ThePalaceLadderAsksMoreAtEveryStep) {
     EXPECT_EQ(Career::NextTitle(captain).value().t, Title::Duke);
 }
 
-TEST(QuestText, IsRussianUnlessSwitchedAndKeepsIndicesInRange) {
-    EXPECT_EQ(QText::Look(), "Осмотреть");
-    EXPECT_EQ(QText::Cat(9), "Искусство и ценности");
-    EXPECT_EQ(QText::Rank(7), "SSS");
-    const ScopedValue english(QText::Russian, false);
+TEST(QuestText, IsEnglishLikeTheRestOfTheGameAndKeepsIndicesInRange) {
     EXPECT_EQ(QText::Look(), "Inspect");
     EXPECT_EQ(QText::Cat(-1), "Geography");
+    EXPECT_EQ(QText::Rank(7), "SSS");
+    const ScopedValue russian(QText::Russian, true);
+    EXPECT_EQ(QText::Look(), "Осмотреть");
+    EXPECT_EQ(QText::Cat(9), "Искусство и ценности");
 }
 
 TEST(QJob, ExplorationEndsWithItsStepsAndOtherWorkWithItsCount) {

@@ -69,6 +69,8 @@ TEST_F(Mirrored, TheWorldWaitsForTheFirstSnapshotAndThenShowsEverything) {
     Apply("caps|c201~Rui~captain~captain~0~50~100|");
     EXPECT_FALSE(HumanOf(seat).nationChosen);
     EXPECT_EQ(player.Cargo("fish"), 0);
+    EXPECT_EQ(sim.quote.Find("lisboa", "fish"), nullptr);
+    EXPECT_EQ(sim.ServerLevel.count("lisboa"), 0u);
 
     Snap("lisboa");
     EXPECT_TRUE(HumanOf(seat).nationChosen);
@@ -146,9 +148,13 @@ TEST_F(Mirrored, TheServersStandingClosesPorts) {
 }
 
 TEST_F(Mirrored, AnotherServerStartsFromNoStandingEvenWhereTheSessionIsKept) {
-    Snap();
     for (const bool reset : {false, true}) {
         const ScopedValue<bool> keep{Remote::HostSwitchReset, reset};
+        if (reset) {
+            link.ApplyHost(server.Host());
+            SignIn();
+        }
+        Snap();
         Apply("rep|0|0|english~-10~1~100~");
         ASSERT_TRUE(seat.reputation.server.Active());
         link.ApplyHost("127.0.0.1:1");

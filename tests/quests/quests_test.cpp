@@ -1,6 +1,7 @@
 #include "battle/resolver/battle_bridge.h"
 #include "battle/resolver/battle_fleet.h"
 #include "core/format.h"
+#include "model/access.h"
 #include "model/career.h"
 #include "quests/board_maker.h"
 #include "quests/boards.h"
@@ -56,6 +57,7 @@ TEST_F(QuestRules, OnlyWhatHangsOnThisPortsBoardCanBeTakenAndOnlyOnce) {
     EXPECT_EQ(Take(sim, seat, QBoard::GuildTrade, offer.id), "The offer is gone.");
     world.Dock(captain, "ceuta");
     EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
+    EXPECT_EQ(QuestsOf(seat).Of(QBoard::Tavern).port, "lisboa") << "a refusal changes nothing";
     world.Dock(captain, "lisboa");
     TakeOffer(QBoard::Tavern, offer);
     EXPECT_EQ(Take(sim, seat, QBoard::Tavern, offer.id), "The offer is gone.");
@@ -68,6 +70,7 @@ TEST_F(QuestRules, OnlyWhatHangsOnThisPortsBoardCanBeTakenAndOnlyOnce) {
         }
     }
     EXPECT_EQ(captain.jobs.size(), JobsPerBoard);
+    EXPECT_EQ(Take(sim, seat, QBoard::Tavern, "taken long ago"), "The offer is gone.");
 }
 
 TEST_F(QuestRules, TheBankPaysInterestThenDebtThenThePurse) {
@@ -141,12 +144,33 @@ TEST_F(QuestRules, ABoardKeepsItsOffersUntilItIsAskedForElsewhere) {
 }
 
 TEST_F(QuestRules, NoOneIsPromotedWithoutAFinishedQuest) {
-    EXPECT_TRUE(Report(sim, captain, "crown0_1"));
+    EXPECT_EQ(Report(sim, captain, "crown0_1"), std::nullopt);
     TakeOffer(QBoard::Crown, Offers(QBoard::Crown).at(0));
-    EXPECT_TRUE(Report(sim, captain, "crown0_1"));
+    EXPECT_EQ(Report(sim, captain, "crown0_1"), std::nullopt);
     EXPECT_EQ(Take(sim, seat, QBoard::Crown, "crown1_1"),
               "You already serve the Crown on a title quest.");
     EXPECT_EQ(captain.noble, 0);
+}
+
+TEST_F(QuestRules, TheCourtNamesTheRankItGivesAndTellsOfEveryFailure) {
+    captain.jobs.push_back(std::make_shared<QJob>(QJob{.id = "shown",
+                                                       .from = "lisboa",
+                                                       .parent = "crown0_2",
+                                                       .board = QBoard::Crown,
+                                                       .kind = Kind::ShowCard,
+                                                       .got = 1,
+                                                       .gold = 300,
+                                                       .branch = 2}));
+    world.TakeNotices(seat);
+    EXPECT_EQ(Report(sim, captain, "crown0_2"), std::nullopt);
+    EXPECT_EQ(captain.noble, 1);
+    EXPECT_THAT(world.TakeNotices(seat),
+                testing::Contains("The Crown is pleased: Page (Court, tier 1) · +300 gold"));
+
+    FailCrown(sim, captain, "crown0_3", "You gave up the Crown's task.");
+    EXPECT_THAT(
+        world.TakeNotices(seat),
+        testing::Contains("You gave up the Crown's task. Standing -5 with the local authorities."));
 }
 
 TEST_F(QuestRules, EachDeliveryOfATitleQuestIsTakenOnce) {
@@ -155,7 +179,8 @@ TEST_F(QuestRules, EachDeliveryOfATitleQuestIsTakenOnce) {
     for (const QJobPtr& part : parts) {
         EXPECT_EQ(captain.title, Title::None);
         world.Dock(captain, part->to);
-        captain.dress = seat.View(world.PortOf(part->to)).open ? captain.dress : Dress::Eastern;
+        const bool muslim = Access::IsMuslim(world.PortOf(part->to).culture);
+        captain.dress = muslim ? Dress::Eastern : Dress::EuropeanFormal;
         captain.cargo[part->good] = 2 * part->qty;
         EXPECT_EQ(TurnIn(sim, captain, part->id), std::nullopt);
         EXPECT_TRUE(TurnIn(sim, captain, part->id));
@@ -233,6 +258,22 @@ TEST_F(QuestRules, ASightingLeftBehindIsLoggedOnlyUnderTheAutopilot) {
         EXPECT_EQ(captain.cards.size(), autopilot);
         EXPECT_EQ(QuestsOf(seat).logNew.size(), autopilot);
     }
+}
+
+// The belugas are seen from the sea, where the survey sends him.
+TEST_F(QuestRules, NoChanceSightingHidesThePlaceOfASurvey) {
+    captain.skills.v[Skill::Lookout] = 100;
+    const Vec2 whales = Discovery::Find("belugas")->At();
+    QJob survey{.id = "survey", .kind = Kind::Survey};
+    survey.steps.push_back({.kind = std::string(StepKind::Look), .at = whales, .radius = 60});
+    const QJobPtr job = captain.jobs.emplace_back(std::make_shared<QJob>(survey));
+    const std::string place = Discovery::PointOfLookStep(*job).id;
+
+    LieOff(whales);
+    ASSERT_TRUE(QuestsOf(seat).sight);
+    EXPECT_EQ(QuestsOf(seat).sight->id, place);
+    EXPECT_EQ(Discovery::Inspect(sim, seat, place), std::nullopt);
+    EXPECT_TRUE(job->steps.at(0).done);
 }
 
 // The catalogue gives whales and tuna their months, but the lookout sees them in any.

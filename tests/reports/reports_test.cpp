@@ -1,7 +1,9 @@
 #include "core/scope.h"
+#include "core/text.h"
 #include "navigation/chart.h"
 #include "reports/economy_batch.h"
 #include "reports/named_reports.h"
+#include "reports/price_audits.h"
 #include "reports/sandbox.h"
 #include "reports/sea_studies.h"
 #include "reports/self_test.h"
@@ -58,6 +60,26 @@ TEST(Reports, TheLaneTablesAreShownOnlyWhenPricesGoByThem) {
     EXPECT_EQ(LaneDiag(world.sim), "");
     const ScopedValue byLanes(LanePrice, PriceDistance::LaneByPathDanger);
     EXPECT_THAT(LaneDiag(world.sim), HasSubstr("\n  path lisboa -> calicut: lane "));
+}
+
+// The most regions that any pair of the report crosses on its way.
+std::size_t MostRegionsOfAPair(const WorldSim& sim) {
+    const std::string text = PricePairs(sim);
+    const std::string_view pairs = std::string_view(text).substr(text.find("\nPAIRS "));
+    std::size_t most = 0;
+    for (const std::string_view line : SplitNonEmpty(pairs, '\n')) {
+        if (line.starts_with("PAIRS ")) continue;
+        most = std::max<std::size_t>(most, Split(Split(line, ',').back(), '>').size());
+    }
+    return most;
+}
+
+TEST(Reports, APairCrossesTheRegionsOfItsLanesOnlyWherePricesFollowThem) {
+    const Sandbox world;
+    ASSERT_TRUE(world.sim.chart->lanes.Ready());
+    EXPECT_EQ(MostRegionsOfAPair(world.sim), 2u) << "the maker's region, then the buyer's";
+    const ScopedValue byLanes(LanePrice, PriceDistance::LaneByPathDanger);
+    EXPECT_GT(MostRegionsOfAPair(world.sim), 2u);
 }
 
 TEST(Reports, ABatchRepeatsButForItsComputationTime) {

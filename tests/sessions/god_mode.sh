@@ -137,8 +137,8 @@ wait Undone. Staged edits: 0
 tap-at 420 560
 wait New Gate node
 tap Delete
-landscape tap-at 637 560
-portrait tap-at 357 840
+landscape tap-at 430 452
+portrait tap-at 60 803
 wait marked for deletion.
 tap Send 2
 wait OK: 2 lane edits staged

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "map/fleets/fog.h"
+#include "simulation/core/human_state.h"
 #include "support/baked_chart.h"
 #include "support/driver.h"
 #include "ui/game/captain_draft.h"
@@ -19,6 +20,7 @@
 #include "ui/game/ships/paint_tab.h"
 #include "ui/game/ships/yard_install.h"
 #include "ui/game/toast.h"
+#include "ui/game/view_state.h"
 
 #include <iostream>
 #include <sstream>
@@ -51,7 +53,9 @@ GameScreenRig::~GameScreenRig() {
 
 void GameScreenRig::EnterWorld() {
     GameUI::GiveConsent(true);
+    // As the first snapshot of the chosen captain would, without the server's figures.
     link.session.slots.inWorld = true;
+    HumanOf(GameUI::MySeat()).nationChosen = true;
     engine.Frame();
 }
 

@@ -72,6 +72,21 @@ TEST(DirectorSwitches, AreSavedTheMomentTheyChange) {
     EXPECT_EQ(stored(LetsPlayPrefKey), 0);
 }
 
+// A program that keeps the cinema away for its own run, as the script driver does, leaves the
+// player's choice stored for the next start; choosing again on the card then holds at once.
+TEST_F(Director, ARunKeptStillLeavesThePlayersChoiceForTheNextStart) {
+    SetIdleOn(true);
+    SetIdleForRun(false);
+    Run(30);
+    EXPECT_FALSE(IdleCinematicActive);
+    EXPECT_TRUE(IdleOn());
+    EXPECT_EQ(ParseJson(ReadFile(Folders::Settings() / "preferences.json")).value(PrefKey, -1), 1);
+
+    SetIdleOn(true);
+    Run(10.2f);
+    EXPECT_TRUE(IdleCinematicActive);
+}
+
 TEST_F(Director, LeftAloneAtSeaTheCinemaTakesOverUntilATapWhichReachesNothingElse) {
     Run(9.5f);
     EXPECT_FALSE(IdleCinematicActive);

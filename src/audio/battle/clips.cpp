@@ -420,12 +420,12 @@ BattleAudio::Made BattleAudio::GenChainHum() {
     for (int i = 0; i < static_cast<int>(d.size()); ++i) {
         const double t = static_cast<double>(i) / SR;
         // 650 Hz swinging by 130 Hz seven and a half times a second, as the two balls tumble.
-        const double p = 2 * M_PI * 650 * t - 17.333334 * std::cos(2 * M_PI * 7.5 * t);
-        const float tone =
-            static_cast<float>(std::sin(p) + 0.42 * std::sin(2 * p + 0.6) +
-                               0.18 * std::sin(3 * p + 1.3) + 0.25 * std::sin(2 * M_PI * 95 * t));
+        const double p = TwoPiDouble * 650 * t - 17.333334 * std::cos(TwoPiDouble * 7.5 * t);
+        const float tone = static_cast<float>(std::sin(p) + 0.42 * std::sin(2 * p + 0.6) +
+                                              0.18 * std::sin(3 * p + 1.3) +
+                                              0.25 * std::sin(TwoPiDouble * 95 * t));
         const float x = tone + low(r.Nz()) * 0.5f;
-        d[i] = x * static_cast<float>(0.55 + 0.45 * std::sin(2 * M_PI * 7.5 * t + 1.1));
+        d[i] = x * static_cast<float>(0.55 + 0.45 * std::sin(TwoPiDouble * 7.5 * t + 1.1));
     }
     Synth::NormPeak(d, 0.8f);
     return {"gen_chain_hum", d};

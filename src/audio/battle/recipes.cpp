@@ -275,18 +275,18 @@ BattleAudio::Made BattleAudio::GenSplinterShower(int variant) {
 BattleAudio::Made BattleAudio::GenStructGroan() {
     Noise r(8501);
     Buffer d(92609);
-    // The phases run on without wrapping, since a partial at 3.1 times the first follows it.
-    double creak = 0, g1 = 0, g2 = 0;
+    // The phases run on without wrapping, since a partial at 3.1 times the first follows it. In
+    // single precision they drift from the exact phase by less than a tenth of a radian.
+    float creak = 0, g1 = 0, g2 = 0;
     for (int i = 0; i < static_cast<int>(d.size()); ++i) {
         const float t = Time(i);
         const float u = t / 2.1f;
         creak += TwoPi * (16 + 14 * (1 - u)) / SRf;
-        const float c = std::pow(0.5f + 0.5f * static_cast<float>(std::sin(creak)), 2.5f);
+        const float c = std::pow(0.5f + 0.5f * std::sin(creak), 2.5f);
         const float F = 76 - 24 * std::pow(u, 0.8f) + 6 * std::sin(TwoPi * 2.3f * t);
         g1 += TwoPi * F / SRf;
         g2 += TwoPi * 1.94f * F / SRf;
-        const float tone = static_cast<float>(0.75 * std::sin(g1) + 0.4 * std::sin(g2) +
-                                              0.22 * std::sin(3.1 * g1));
+        const float tone = 0.75f * std::sin(g1) + 0.4f * std::sin(g2) + 0.22f * std::sin(3.1f * g1);
         d[i] = tone * (0.32f + 0.68f * c) * std::exp(-1.15f * t) * std::min(1.0f, t / 0.08f);
     }
     for (int k = 0; k < 18; ++k) {
@@ -306,20 +306,19 @@ BattleAudio::Made BattleAudio::GenStructGroan() {
 BattleAudio::Made BattleAudio::GenSinkGroan() {
     Noise r(8601);
     Buffer d(141120);
-    double mod = 0, g1 = 0, g2 = 0;
+    float mod = 0, g1 = 0, g2 = 0;
     OnePole q1{0.04f}, q2{0.025f}, q3{0.16f};
     for (int i = 0; i < static_cast<int>(d.size()); ++i) {
         const float w = r.Nz();
         const float t = Time(i);
         const float u = t / 3.2f;
         mod += TwoPi * (11 + 10 * std::sin(Pi * u)) / SRf;
-        const float m = 0.5f + 0.5f * static_cast<float>(std::sin(mod));
+        const float m = 0.5f + 0.5f * std::sin(mod);
         const float F = 62 - 20 * u + 4 * std::sin(TwoPi * 1.4f * t);
         g1 += TwoPi * F / SRf;
         g2 += TwoPi * 2.08f * F / SRf;
-        const float groan = static_cast<float>(0.8 * std::sin(g1) + 0.42 * std::sin(g2)) *
-                            (0.35f + 0.65f * m * m) * std::pow(1 - u, 0.7f) *
-                            std::min(1.0f, t / 0.18f) * 0.75f;
+        const float groan = (0.8f * std::sin(g1) + 0.42f * std::sin(g2)) * (0.35f + 0.65f * m * m) *
+                            std::pow(1 - u, 0.7f) * std::min(1.0f, t / 0.18f) * 0.75f;
         const float a = q1(w);
         const float b = q2(w);
         const float c = q3(w - b);

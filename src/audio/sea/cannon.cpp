@@ -65,14 +65,15 @@ Gun GunOf(Calibre calibre, int variant) {
 Buffer Blast(const Gun& gun, Calibre calibre, float tone) {
     Synth::Noise noise(gun.seed);
     Buffer out(static_cast<size_t>(gun.blast));
-    const float upper = 1 - std::exp(-TwoPi * gun.bandUpper / Rate);
-    const float lower = 1 - std::exp(-TwoPi * gun.bandLower / Rate);
-    float s = 0, phi = 0, psi = 0, p = 0, q = 0;
+    // The crack is what a low-pass leaves of the noise; the band noise lies between two corners.
+    Synth::OnePole crackLow{gun.crackHighPass};
+    Synth::OnePole upperPass{Synth::Sea.Lpk(gun.bandUpper)};
+    Synth::OnePole lowerPass{Synth::Sea.Lpk(gun.bandLower)};
+    float phi = 0, psi = 0;
     for (int i = 0; i < gun.blast; ++i) {
         const float t = static_cast<float>(i) / Rate;
         const float n = noise.Nz();
-        s += gun.crackHighPass * (n - s);
-        const float crack = std::exp(-gun.crackDecay * t) * (n - s) * 1.1f;
+        const float crack = std::exp(-gun.crackDecay * t) * (n - crackLow(n)) * 1.1f;
         float rings = 0;
         if (calibre == Calibre::Medium) {
             rings = 0.25f * std::sin(TwoPi * 2100 * t) * std::exp(-70 * t) +
@@ -88,21 +89,19 @@ Buffer Blast(const Gun& gun, Calibre calibre, float tone) {
             // The heavy gun's boom starts 15 ms late, and its band noise only then.
             const float late = t - 0.015f;
             if (late >= 0) {
-                p += upper * (n - p);
-                q += lower * (n - q);
+                const float band = upperPass(n) - lowerPass(n);
                 const float e = 1 - std::exp(-400 * late);
                 psi += tone * (25 + 31 * std::exp(-16 * late)) / Rate;
                 low = 1.25f * std::exp(-7.5f * late) * e * std::sin(psi) +
-                      14 * std::exp(-9 * late) * e * (p - q);
+                      14 * std::exp(-9 * late) * e * band;
             }
         } else {
-            p += upper * (n - p);
-            q += lower * (n - q);
+            const float band = upperPass(n) - lowerPass(n);
             if (calibre == Calibre::Medium) {
                 psi += (40 + 30 * std::exp(-14 * t)) * TwoPi / Rate;
-                low = 7 * std::exp(-28 * t) * (p - q) + 0.6f * std::exp(-9 * t) * std::sin(psi);
+                low = 7 * std::exp(-28 * t) * band + 0.6f * std::exp(-9 * t) * std::sin(psi);
             } else {
-                low = 5 * std::exp(-45 * t) * (p - q);
+                low = 5 * std::exp(-45 * t) * band;
             }
         }
         float sample = 0.9f * Synth::Sat(gun.drive * (crack + rings + body + low));

@@ -7,8 +7,13 @@
 // the world, the battle's too.
 #pragma once
 
+#include "engine/audio/clip.h"
+
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Korvane::SeaAudio {
 
@@ -56,6 +61,8 @@ void CycleMusic();
 
 // For tests: forget what was loaded, as at start-up.
 void ForgetLevels();
+// For tests: where the packaged samples are looked for; empty for the assets' own "SeaSfx".
+inline std::filesystem::path SamplesFolder;
 
 // ---- The sound itself ----
 
@@ -64,6 +71,8 @@ void Boot();
 // The sound exists and its effect clips stand.
 bool Ready();
 bool MusicReady();
+// Every clip of the catalogue by name, in the order of the build; none where it is not made yet.
+std::vector<std::pair<std::string_view, Audio::ClipPtr>> Clips();
 
 // A gun of `pounds` fires near the player; `vol` 0 to 1.
 void PlayCannon(float vol, int pounds);

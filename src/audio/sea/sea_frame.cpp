@@ -251,8 +251,9 @@ void Sound::InWorld(float dt, double now) {
         if (!creaking && now >= nextCreak + 20) nextCreak = now + Rnd(3, 6);
     }
 
-    // A sail flaps on a sharp turn.
-    const float heading = me.heading;
+    // A sail flaps on a sharp turn. Online the server steers the fleet, and its heading is the
+    // server's report; the captain's own is written only for the other captains.
+    const float heading = seat.remote.On ? seat.remote.Heading : me.heading;
     if (now >= hT) {
         hT = now + 1;
         if (haveH0 && !docked && spd > 0.05f && Flap && now >= flapCool &&

@@ -23,7 +23,8 @@ constexpr int OneShotPriority = 90;
 
 // A packaged sample that stands in for a synthesised clip; none is no error.
 ClipPtr Res(std::string_view name) {
-    const auto bytes = TryReadFile(AssetsFolder() / "SeaSfx" / (std::string(name) + ".ogg"));
+    const Path folder = SamplesFolder.empty() ? AssetsFolder() / "SeaSfx" : SamplesFolder;
+    const auto bytes = TryReadFile(folder / (std::string(name) + ".ogg"));
     return bytes ? Audio::Clip::FromVorbis(std::string(name), *bytes) : nullptr;
 }
 
@@ -149,55 +150,73 @@ ClipPtr& Sound::Slot(std::string_view name) {
     return slots.at(name)(*this);
 }
 
+std::vector<std::pair<std::string_view, ClipPtr>> Clips() {
+    std::vector<std::pair<std::string_view, ClipPtr>> clips;
+    if (!I) return clips;
+    for (const auto& step : Steps) {
+        for (const Recipe& recipe : step) {
+            clips.emplace_back(recipe.name, I->Slot(recipe.name));
+        }
+    }
+    return clips;
+}
+
 // One group of clips at a time, in order. The synthesis runs on a worker, so that a frame of the
 // game pays only for handing the finished samples to the mixer.
 bool Sound::BuildStep(int step) {
-    if (step < static_cast<int>(Steps.size())) {
-        if (!making_.Active()) {
-            std::vector<Recipe> todo;
-            for (const Recipe& recipe : Steps[step]) {
-                ClipPtr packaged = recipe.packaged ? Res(recipe.name) : nullptr;
-                if (packaged) {
-                    Slot(recipe.name) = std::move(packaged);
-                } else {
-                    todo.push_back(recipe);
-                }
-            }
-            making_ = TaskPool::Shared().Run([todo] {
-                std::vector<Made> made;
-                for (const Recipe& recipe : todo) {
-                    made.push_back({recipe.name, Audio::Clip::ToPcm16(recipe.make())});
-                }
-                return made;
-            });
-        }
-        // A clip a frame: handing one to the mixer takes up to half a millisecond.
-        if (made_.empty()) {
-            if (!making_.Done()) return true;
-            made_ = making_.Take();
-            std::reverse(made_.begin(), made_.end());
-        }
+    if (step >= static_cast<int>(Steps.size())) {
+        luteSrc->SetClip(luteClip);
+        drumSrc->SetClip(battleDrumClip);
+        musicReady = true;
+        return false;
+    }
+    if (!stepBegun_) {
+        BeginStep(step);
+        stepBegun_ = true;
+    }
+    if (made_.empty() && making_.Active()) {
+        if (!making_.Done()) return true;
+        made_ = making_.Take();
+        std::reverse(made_.begin(), made_.end());
+    }
+    // A clip a frame: handing one to the mixer takes up to half a millisecond.
+    if (!made_.empty()) {
         const Made next = std::move(made_.back());
         made_.pop_back();
         Slot(next.name) = Audio::Clip::FromPcm16(std::string(next.name), next.pcm, Rate);
         if (!made_.empty()) return true;
-        ++buildStep_;
-        if (step + 1 < EffectSteps) return true;
-        if (step + 1 == EffectSteps) {
-            seaSrc->SetClip(seaClip);
-            windSrc->SetClip(windClip);
-            oarSrc->SetClip(oarClip);
-            seaSrc->Play();
-            windSrc->Play();
-            ready = true;
-            return MusicOn;
-        }
-        return true;
     }
-    luteSrc->SetClip(luteClip);
-    drumSrc->SetClip(battleDrumClip);
-    musicReady = true;
-    return false;
+    stepBegun_ = false;
+    ++buildStep_;
+    if (step + 1 != EffectSteps) return true;
+    seaSrc->SetClip(seaClip);
+    windSrc->SetClip(windClip);
+    oarSrc->SetClip(oarClip);
+    seaSrc->Play();
+    windSrc->Play();
+    ready = true;
+    return MusicOn;
+}
+
+// Takes the step's packaged samples at once, and sets a worker to make the rest.
+void Sound::BeginStep(int step) {
+    std::vector<Recipe> todo;
+    for (const Recipe& recipe : Steps[step]) {
+        ClipPtr packaged = recipe.packaged ? Res(recipe.name) : nullptr;
+        if (packaged) {
+            Slot(recipe.name) = std::move(packaged);
+        } else {
+            todo.push_back(recipe);
+        }
+    }
+    if (todo.empty()) return;
+    making_ = TaskPool::Shared().Run([todo] {
+        std::vector<Made> made;
+        for (const Recipe& recipe : todo) {
+            made.push_back({recipe.name, Audio::Clip::ToPcm16(recipe.make())});
+        }
+        return made;
+    });
 }
 
 void Sound::One(const ClipPtr& clip, float v, float pitch, float pan, bool longer) {

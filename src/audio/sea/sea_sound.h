@@ -32,6 +32,8 @@ public:
     void PlayHit(float vol);
     void PlaySplash(float vol);
     void Queue(double at, Event kind, float v) { pend_.push_back({at, kind, v}); }
+    // The field that holds the catalogue's clip `name`.
+    ClipPtr& Slot(std::string_view name);
 
     bool ready = false;
     bool musicReady = false;
@@ -51,7 +53,7 @@ private:
 
     // The clip build routine's step `step`; false when it is over.
     bool BuildStep(int step);
-    ClipPtr& Slot(std::string_view name);
+    void BeginStep(int step);
     std::unique_ptr<Audio::Source> MakeSrc(bool loop, int priority);
 
     // The frame.
@@ -82,6 +84,7 @@ private:
         std::vector<std::int16_t> pcm;
     };
     int buildStep_ = 0;
+    bool stepBegun_ = false;
     Task<std::vector<Made>> making_;
     std::vector<Made> made_;  // made, and waiting to go to the mixer, the last first
 

@@ -81,7 +81,7 @@ private:
         const int count = static_cast<int>(static_cast<float>(note.thirds) * (1.0f / 3) * Rate);
         const float seconds = static_cast<float>(count) / Rate;
         float phase = 0;
-        float s = 0;
+        OnePole breathLow{0.3f};
         for (int i = 0; i < count && start + i < LuteLength; ++i) {
             const float tau = static_cast<float>(i) / Rate;
             const float attack = Clamp01(tau / 0.07f);
@@ -90,8 +90,7 @@ private:
             const float nA = noise_.Nz();
             phase += TwoPi * note.f * (1 + 0.006f * onset * std::sin(10 * Pi * tau)) / Rate;
             const float nB = noise_.Nz();
-            s += 0.3f * (nA - s);
-            const float breath = (nB - s) * 0.02f;
+            const float breath = (nB - breathLow(nA)) * 0.02f;
             const float tone = 0.22f * (std::sin(phase) + 0.14f * std::sin(2 * phase) +
                                         0.05f * std::sin(3 * phase));
             out_[start + i] += attack * release * (tone + breath);

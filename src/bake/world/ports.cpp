@@ -16,11 +16,11 @@ namespace {
 
 constexpr int SearchRadius = 70;
 constexpr float TownInland = 3.5f;  // Enough to be land in the coarse coast field too.
+// Keeps a hull off the beach in every product that draws the coast. Within that, a dock is the
+// town's own waterfront: the water nearest to the town.
 constexpr float LeastOffshore = 5;
-constexpr float BestOffshore = 21;
-// What a dock would rather be this many units further from its town than suffer.
-constexpr float CostPerUnitTooClose = 1.8f;
-constexpr float CostOfCrampedCell = 25;
+// How far from the coast the search measures; beyond it all water is alike.
+constexpr int CoastReach = 6;
 
 enum Column { Id, Name, Type, Culture, Owner, Role, Town, Dock };
 
@@ -39,11 +39,8 @@ public:
     Vec2 DockNear(Vec2 wanted) const {
         return Cheapest(wanted, "open water", [&](Vec2 point, float inland) -> Cost {
             const GridCell cell = WorldMap::CellAt(point);
-            if (-inland < LeastOffshore || !mainWater(cell.x, cell.y)) {
-                return std::nullopt;
-            }
-            return CostPerUnitTooClose * std::max(0.0f, BestOffshore + inland) +
-                   (IsSurrounded(mainWater, cell, 1) ? 0 : CostOfCrampedCell);
+            const bool open = -inland >= LeastOffshore && mainWater(cell.x, cell.y);
+            return open ? Cost(0) : std::nullopt;
         });
     }
 
@@ -65,7 +62,7 @@ private:
         const glm::ivec2 corner = glm::ivec2(wanted) - SearchRadius;
         const int side = 2 * SearchRadius;
         const Raster<float> inland =
-            CoastDistance(mask, {corner.x, corner.y, side, side}, static_cast<int>(BestOffshore));
+            CoastDistance(mask, {corner.x, corner.y, side, side}, CoastReach);
         std::optional<Vec2> best;
         float least = std::numeric_limits<float>::max();
         for (int y = 0; y < side; ++y) {
@@ -147,7 +144,7 @@ void MakePorts(const Job& job, const Source& table) {
 Recipe PortsRecipe(const SourceFolders& folders) {
     const Source table{folders.Table("ports.txt")};
     return {.name = "ports",
-            .version = 1,
+            .version = 2,
             .sources = {table},
             .needs = {"land", "nav_grid"},
             .make = [=](const Job& job) { MakePorts(job, table); }};

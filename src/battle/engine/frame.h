@@ -2,18 +2,10 @@
 // y north and z up. A ship's own frame has x to starboard and y to the bow.
 #pragma once
 
+#include "core/maths.h"
 #include "core/vector.h"
 
-#include <numbers>
-
 namespace Korvane::Battle {
-
-constexpr double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
-constexpr double Degrees(double radians) {
-    return radians * 180 / std::numbers::pi;
-}
 
 // Into [0, 360).
 inline double Norm360(double degrees) {

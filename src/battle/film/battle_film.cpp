@@ -246,7 +246,7 @@ float BattleFilm::SinkNow() const {
 }
 
 Vec3 BattleFilm::Local(const RecPose& pose, float lx, float ly, float z) {
-    const double h = pose.hdg * std::numbers::pi / 180;
+    const double h = Radians(pose.hdg);
     return {static_cast<float>(pose.x + std::cos(h) * lx + std::sin(h) * ly),
             static_cast<float>(pose.y - std::sin(h) * lx + std::cos(h) * ly), z};
 }

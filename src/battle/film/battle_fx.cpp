@@ -1,5 +1,6 @@
 #include "battle/film/battle_fx.h"
 
+#include "core/fired.h"
 #include "core/maths.h"
 #include "core/text.h"
 #include "engine/render/camera.h"
@@ -7,11 +8,12 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "render/sky/day_night.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace Korvane::Battle::Director {
@@ -38,12 +40,25 @@ void WalkHulls(const SceneObject& object, FxShip& s, double& halfBeam, bool& any
     }
 }
 
+// Every effect that a frame may draw, for the count of what a played battle showed.
+constexpr std::array EffectNames = {
+    "Muzzle",   "MuzzleV4", "SmokeBank", "TrailV4",  "InFlight", "GrapeAfter", "OldFlight",
+    "Fly",      "HitFxV4",  "HitFxV2",   "HitFxOld", "RigCut",   "SpawnChips", "ShipPlumes",
+    "AddBlast", "BurnAt",   "SinkAt",    "Shatter",  "Splash",   "AddDecal"};
+
 }  // namespace
+
+void BattleFx::Drawn(std::string_view effect) {
+    Fired::Shown(Fired::Kind::Effect, effect, Time::FrameCount());
+}
 
 BattleFx::BattleFx(const BattleRecording& recording, std::vector<DBall> ballList, Camera* camera,
                    std::vector<FxShip> shipList)
     : rec(&recording), ownBalls(std::move(ballList)), cam(camera), ships(std::move(shipList)) {
     SplashLog.clear();
+    for (const std::string_view effect : EffectNames) {
+        Fired::Known(Fired::Kind::Effect, effect);
+    }
     for (int i = 0; i < static_cast<int>(ships.size()); ++i)
         idx[ships[i].id] = i;
     pose.assign(ships.size(), RecPose{});
@@ -106,7 +121,7 @@ int BattleFx::CountK(double basic, double k, int lo, int hi) {
 }
 
 double BattleFx::ShotLb(const DBall& b) {
-    return std::numbers::pi / 6 * b.diam * b.diam * b.diam * 7200 / 0.4536;
+    return PiDouble / 6 * b.diam * b.diam * b.diam * 7200 / 0.4536;
 }
 
 double BattleFx::CalK(const DBall& b) {

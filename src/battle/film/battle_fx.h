@@ -12,6 +12,7 @@
 
 #include "battle/film/fx_balls.h"
 #include "battle/recording/battle_recording.h"
+#include "core/maths.h"
 #include "core/vector.h"
 #include "engine/assets/image.h"
 #include "engine/render/fwd.h"
@@ -20,7 +21,6 @@
 #include <array>
 #include <limits>
 #include <map>
-#include <numbers>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -177,7 +177,7 @@ public:
 
     static constexpr double TrailLife = 1.1;
     // A ball meeting the sea throws its spray as if it fell this much steeper.
-    static constexpr double WaterTiltRad = std::numbers::pi / 6;
+    static constexpr double WaterTiltRad = PiDouble / 6;
     static constexpr int MaxChips = 6000;
     static constexpr int MaxBurns = 160;
     static constexpr int MaxSinks = 240;
@@ -197,6 +197,8 @@ public:
     void PrimeShaders() const;
     // Ends the layer and its scene objects; the destructor does it too.
     void Destroy();
+    // Counts an effect drawn this frame, for the check of what play never shows.
+    static void Drawn(std::string_view effect);
 
     // The film's own list of balls, which it keeps in fire order as the recording grows; the
     // effects then write what they work out of a ball into the film's record.

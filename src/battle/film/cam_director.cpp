@@ -1,9 +1,10 @@
 // The director's shot plan: which moments of the battle are worth a shot, and flag shots between.
 #include "battle/film/cam_director.h"
 
+#include "core/maths.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -48,7 +49,7 @@ double BattleCamDirector::Sm5(double x) {
 }
 
 Vec2d BattleCamDirector::LW(const RecPose& pose, double lx, double ly) {
-    const double h = pose.hdg * std::numbers::pi / 180;
+    const double h = Radians(pose.hdg);
     return {pose.x + std::cos(h) * lx + std::sin(h) * ly,
             pose.y - std::sin(h) * lx + std::cos(h) * ly};
 }

@@ -38,8 +38,14 @@ bool AliveAt(const BattleRecording& rec, int id, double t) {
 constexpr float FollowedShare = 0.6f;
 constexpr int LeadSearchSteps = 16;
 
-// Whether `point` lies well inside the picture of a camera at `eye` looking at `look`.
-bool InPicture(Vec3 eye, Vec3 look, Vec3 point, float fovDeg, float aspect) {
+// What the side followed keeps above the HUD's controls, in half heights of the picture.
+constexpr float FootMarginShare = 0.1f;
+// How far a flagship's hull reaches toward the camera from her centre, in metres: half a galleon.
+constexpr float FlagshipReachM = 20;
+
+// Whether `point` lies well inside the picture of a camera at `eye` looking at `look`, and at most
+// `below` half heights under its middle.
+bool InPicture(Vec3 eye, Vec3 look, Vec3 point, float fovDeg, float aspect, float below) {
     const Vec3 ahead = look - eye;
     if (Length(ahead) < 1e-4f) return true;
     const Vec3 f = Normalized(ahead);
@@ -47,9 +53,10 @@ bool InPicture(Vec3 eye, Vec3 look, Vec3 point, float fovDeg, float aspect) {
     const Vec3 r = Cross(f, u);
     const Vec3 d = point - eye;
     const float along = Dot(d, f);
-    const float tall = FollowedShare * std::tan(0.5f * fovDeg * DegToRad);
-    return along > 0 && std::abs(Dot(d, u)) <= tall * along &&
-           std::abs(Dot(d, r)) <= tall * aspect * along;
+    const float half = std::tan(0.5f * fovDeg * DegToRad);
+    const float up = Dot(d, u);
+    return along > 0 && up <= FollowedShare * half * along && -up <= below * half * along &&
+           std::abs(Dot(d, r)) <= FollowedShare * half * aspect * along;
 }
 
 }  // namespace
@@ -348,14 +355,22 @@ void FilmCamera::UpdateCameraHud() {
         return Vec3(Vec2(at) + dist * std::cos(pitch) * Vec2(std::sin(yaw), std::cos(yaw)),
                     std::min(at.z - dist * std::sin(pitch), SeaZ - 3));
     };
-    // The side's centre, and the edge of its spread nearest the camera, which stands lowest.
+    // The side's centre, and the edge of its spread nearest the camera, which stands lowest: both
+    // above the HUD's controls along the foot, which would hide them.
+    const float screenH = static_cast<float>(Screen::Height());
+    const float controlsTop = Link.controlsTop();
+    const float below =
+        controlsTop > 0 && screenH > 0
+            ? std::clamp(2 * controlsTop / screenH - 1 - FootMarginShare, 0.0f, FollowedShare)
+            : FollowedShare;
     const auto keeps = [&](float l) {
         const Vec3 at = lookFor(l);
         const Vec3 eye = eyeFor(at);
         const Vec2 back = Vec2(eye) - centre;
-        const Vec2 nearest = centre + (Length(back) > 1 ? focus->rad / Length(back) : 0) * back;
-        return InPicture(eye, at, Vec3(centre, SeaZ), OrbitFov, cam->Aspect()) &&
-               InPicture(eye, at, Vec3(nearest, SeaZ), OrbitFov, cam->Aspect());
+        const float reach = std::max(focus->rad, flagOnly ? FlagshipReachM : 0.0f);
+        const Vec2 nearest = centre + (Length(back) > 1 ? reach / Length(back) : 0) * back;
+        return InPicture(eye, at, Vec3(centre, SeaZ), OrbitFov, cam->Aspect(), below) &&
+               InPicture(eye, at, Vec3(nearest, SeaZ), OrbitFov, cam->Aspect(), below);
     };
     // With the fleets far apart the look-at point lies on open water between them, and the side
     // followed would drop out of the foot of the picture: the lead shortens until it is in.

@@ -40,6 +40,9 @@ struct FilmLink {
     std::function<int()> uiState = [] { return 0; };  // 0 while no HUD panel is open
     // Recording time at which the HUD cleared the standing move order; -1 for never.
     std::function<double()> goClearedT = [] { return -1.0; };
+    // The top of the HUD's controls along the foot of the screen, in pixels from the top; 0 for
+    // none.
+    std::function<float()> controlsTop = [] { return 0.0f; };
     int playerTeam = 0;
     // The session.
     std::function<bool()> canOrder = [] { return false; };

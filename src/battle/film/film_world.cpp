@@ -3,7 +3,7 @@
 #include "battle/film/battle_film.h"
 
 #include "battle/film/sea_disc.h"
-
+#include "core/maths.h"
 #include "engine/assets/image.h"
 #include "engine/assets/mesh_data.h"
 #include "engine/render/camera.h"
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -34,7 +33,7 @@ constexpr float LiveCameraDepth = 100;  // above the cameras of the world view
 MaterialPtr SeaMaterial(const BattleRecording& rec) {
     MaterialPtr material = Material::Create("Game/BattleSea");
     if (!material) return BattleFilm::Flat(PlainSea);
-    const float blowsTo = static_cast<float>((rec.windFrom + 180) * std::numbers::pi / 180);
+    const float blowsTo = static_cast<float>(Radians(rec.windFrom + 180));
     material->Set("_Wind", Vec4(std::sin(blowsTo), std::cos(blowsTo), rec.wind, 0));
     return material;
 }
@@ -96,7 +95,15 @@ void BattleFilm::BuildWorld() {
     puffTex = PuffTexture();
     puffMat = Material::Create("Engine/Sprite");
     if (puffMat) puffMat->SetTexture(puffTex);
+    // The whole pool now, so that no quad is made while the film runs.
     fx.assign(FxMax, Fx{});
+    for (Fx& slot : fx) {
+        SceneObject& quad = SceneObject::Create("fx");
+        made.emplace_back(quad);
+        slot.renderer = quad.Add<MeshRenderer>(Primitives::Quad(), puffMat);
+        slot.quad = quad;
+        quad.SetActive(false);
+    }
 }
 
 void BattleFilm::SeaCurveUpdate() {
@@ -124,13 +131,7 @@ void BattleFilm::Puff(Vec3 p, Color colour, float s0, float s1, float life, Vec3
     if (!flat) p.z = std::min(p.z, SeaZ - 0.4f * s1);
     Fx& slot = fx[fxNext];
     fxNext = (fxNext + 1) % FxMax;
-    // Quads are made as they are first needed, and then kept.
-    if (!slot.quad) {
-        SceneObject& quad = SceneObject::Create("fx");
-        made.emplace_back(quad);
-        slot.renderer = quad.Add<MeshRenderer>(Primitives::Quad(), puffMat);
-        slot.quad = quad;
-    }
+    if (!slot.quad) return;  // gone with the scene
     slot.t0 = tNow;
     slot.life = life;
     slot.s0 = s0;

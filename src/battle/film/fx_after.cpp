@@ -150,6 +150,7 @@ double BattleFx::SpeedAt(const FlightPlan& plan, double tau) {
 }
 
 void BattleFx::Fly(DBall& b, int bi, double ia, Vec3d e) {
+    Drawn("Fly");
     if (!b.plan) b.plan = std::make_shared<const FlightPlan>(MakePlan(b, e.x, e.y, e.z));
     const FlightPlan& plan = *b.plan;
     Vec3d p;
@@ -188,6 +189,7 @@ void BattleFx::Fly(DBall& b, int bi, double ia, Vec3d e) {
 }
 
 void BattleFx::GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double cc) {
+    Drawn("GrapeAfter");
     if (!b.grape) {
         auto plan = std::make_shared<GrapePlan>();
         const int count = CountK(9, cc, 6, 14);
@@ -258,6 +260,7 @@ void BattleFx::GrapeAfter(DBall& b, int bi, double ia, Vec3d e, double k, double
 }
 
 void BattleFx::Splash(double seed, const SplashEv& ev, double a) {
+    Drawn("Splash");
     if (a < 0) return;
     const double dur = SplashDur(ev);
     if (a > dur) return;

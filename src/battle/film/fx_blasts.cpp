@@ -24,6 +24,7 @@ constexpr double SmokePuffLife = 45;
 
 void BattleFx::AddBlast(double t, Vec3 center, const std::vector<Handle<SceneObject>>& glowAt,
                         float k, bool magazine, double hullH) {
+    Drawn("AddBlast");
     Blast bl;
     if (magazine && MagBlastOn) {
         k = static_cast<float>(std::max<double>(k, std::min(MagBlastMinK, 0.4)) * MagBlastScale);
@@ -263,11 +264,13 @@ void BattleFx::EpicBlast(const Blast& bl, double a) {
 }
 
 void BattleFx::BurnAt(Vec3 pos, Vec3 vel, float k) {
+    Drawn("BurnAt");
     if (static_cast<int>(burnQ.size()) >= MaxBurns) return;
     burnQ.push_back({pos, vel, Vec3(k, 0, 0)});
 }
 
 void BattleFx::SinkAt(int kind, Vec3 pos, float k, float clk, float seed) {
+    Drawn("SinkAt");
     if (static_cast<int>(sinkQ.size()) >= MaxSinks) return;
     sinkQ.push_back({pos, Vec3(static_cast<float>(kind), k, clk), Vec3(seed, 0, 0)});
 }

@@ -61,6 +61,7 @@ bool BattleFx::RicTangent(const DBall& b, Vec3d e, Vec3d& tangent, Vec3d& normal
 }
 
 void BattleFx::SpawnChips(const DBall& b, int bi, int salt, Vec3d e, Vec3d dir, bool forward) {
+    Drawn("SpawnChips");
     Vec3d axis = forward ? dir : -dir;
     int count = 0;
     double lenK = 1;
@@ -146,6 +147,7 @@ void BattleFx::Burst(double bi, int salt, Vec3d e, Vec3d axis, int kind, int cnt
 }
 
 void BattleFx::Shatter(Vec3 pos, Vec3 dir, int kind, float k) {
+    Drawn("Shatter");
     const double bi = std::floor(std::fmod(std::abs(13.1 * pos.x + 7.7 * pos.y), 997.0));
     const Vec3d at(pos.x, pos.y, SeaZ - pos.z);
     if (kind == 5)

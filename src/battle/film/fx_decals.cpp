@@ -157,6 +157,7 @@ void BattleFx::EnsureColliders(SceneObject* carrier) {
 }
 
 void BattleFx::AddDecal(DBall& b, Vec3 hitPt, Vec3 dir, SceneObject* carrier) {
+    Drawn("AddDecal");
     if (!b.hit || b.sail || !carrier || carrier->Children().empty()) return;
     if (b.ammo == 2 && BallisticsV4) {
         if (BatchDecalsV5) AddPocks(b, hitPt, dir, carrier);

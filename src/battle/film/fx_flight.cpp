@@ -66,6 +66,7 @@ Vec4 BattleFx::TrailCol(double r, double g, double b, double a) const {
 }
 
 void BattleFx::InFlight(const DBall& b, int bi, double a, double t, Vec3d end, double k) {
+    Drawn("InFlight");
     const Vec3d start(b.px, b.py, b.pz);
     const double u = a / b.tf;
     const Vec3d p = Pt(b, u, start, end, 4 * b.arc);
@@ -162,6 +163,7 @@ void BattleFx::NightHalo(Vec3d p, double size, double k) {
 }
 
 void BattleFx::TrailV4(const DBall& b, int bi, double a, double t, Vec3d end) {
+    Drawn("TrailV4");
     const Vec3d start(b.px, b.py, b.pz);
     const double tf = std::max(b.tf, 0.001);
     const double u = std::min(1.0, a / tf);
@@ -221,6 +223,7 @@ void BattleFx::TrailV4(const DBall& b, int bi, double a, double t, Vec3d end) {
 }
 
 void BattleFx::OldFlight(const DBall& b, double a, Vec3d end, double k) {
+    Drawn("OldFlight");
     const Vec3d start(b.px, b.py, b.pz);
     const double u = a / b.tf;
     const Vec3d p = Pt(b, u, start, end, 4 * b.arc);

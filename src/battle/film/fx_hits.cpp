@@ -42,6 +42,7 @@ bool BattleFx::IsRigPart(std::string_view part) {
 
 void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double uy, double calK,
                        double calC) {
+    Drawn("HitFxV4");
     if (ScaleByBallPhys) {
         const double s = SpeedF(ImpactSpeed(b));
         calK *= std::clamp(std::sqrt(s), 0.5, 1.1);
@@ -146,6 +147,7 @@ void BattleFx::HitFxV4(DBall& b, int bi, double ia, Vec3d e, double ux, double u
 
 void BattleFx::HitFxV2(DBall& b, int bi, double ia, Vec3d e, double ux, double uy, double calK,
                        double calC) {
+    Drawn("HitFxV2");
     const int outcome = Outcome(b);
     const double dur = outcome == 0 ? 1.0 : outcome == 1 ? 0.6 : 0.35;
     const double f = outcome == 0 ? 1 : outcome == 1 ? 0.5 : 0.28;
@@ -224,6 +226,7 @@ void BattleFx::HitFxV2(DBall& b, int bi, double ia, Vec3d e, double ux, double u
 }
 
 void BattleFx::HitFxOld(DBall& b, int bi, double ia, Vec3d e, double ux, double uy) {
+    Drawn("HitFxOld");
     const double cf = b.cf;
     if (ia < 1) {
         E(e.x, e.z, -e.y, (1 - 0.9 * ia) * 10 * cf, 1, 0.82, 0.4, 0.95 * (1 - ia));
@@ -261,6 +264,7 @@ void BattleFx::HitFxOld(DBall& b, int bi, double ia, Vec3d e, double ux, double 
 }
 
 void BattleFx::RigCut(const DBall& b, int bi, Vec3d e, bool spar) {
+    Drawn("RigCut");
     const Vec3d axis = e - Vec3d(b.px, b.py, b.pz);
     const bool chain = b.ammo == 1;
     const double k = CalCountK(b);

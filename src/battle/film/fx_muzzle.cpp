@@ -1,16 +1,17 @@
 // The first seconds of a shot: flash, flame tongue, glow, sparks thrown forward, a smoke ring
 // across the line of fire, and the puffs pushed out of the barrel.
 #include "battle/film/battle_fx.h"
+#include "core/maths.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 
 void BattleFx::Muzzle(const DBall& b, int bi, double a, double mx, double my, double mh, double dx,
                       double dy, double gk, double br, double cc, double ft, int nFlame,
                       int nPuff) {
+    Drawn("Muzzle");
     const double wx = windToX;
     const double wy = -windToZ;
     const double sx = -dy;  // the side of the shot
@@ -75,13 +76,14 @@ void BattleFx::Muzzle(const DBall& b, int bi, double a, double mx, double my, do
             smokeAge = a;
             SmokeEmit(mx + along * dx + 0.5 * wsF * j * wx, mh + 0.2 + 1.8 * j,
                       -(my + along * dy + 0.5 * wsF * j * wy), gk * (0.9 + 2 * j), 0.78, 0.78, 0.77,
-                      0.17 * std::sin(std::numbers::pi * j));
+                      0.17 * std::sin(PiDouble * j));
         }
     }
 }
 
 void BattleFx::MuzzleV4(const DBall&, int bi, double a, double mx, double my, double mh, double dx,
                         double dy, double gk, double br, double cc) {
+    Drawn("MuzzleV4");
     if (a > 6.5) return;
     const double wx = windToX;
     const double wy = -windToZ;
@@ -112,7 +114,7 @@ void BattleFx::MuzzleV4(const DBall&, int bi, double a, double mx, double my, do
     }
     if (a > 0.05 && a < 0.4) {
         const double d = (a - 0.05) / 0.35;
-        const double f = std::sin(std::numbers::pi * std::sqrt(d));
+        const double f = std::sin(PiDouble * std::sqrt(d));
         const double r = gk * (2.6 + 2.2 * d);
         at(r, 0, mh + 0.3 * d, gk * (3.5 + 5.5 * d), 1, 0.55 + 0.2 * (1 - d), 0.16, 0.75 * f * br);
         at(0.8 * r, 0, mh, gk * (2 + 3 * d), 1, 0.86, 0.5, 0.6 * f * br);

@@ -103,6 +103,7 @@ void BattleFx::SmokeEmit(double x, double h, double z, double size, double r, do
 
 void BattleFx::SmokeBank(int bi, double a, double mx, double my, double mh, double dx, double dy,
                          double gk, int nBank) {
+    Drawn("SmokeBank");
     if (a >= smokeLife) return;
     const double wx = windToX;
     const double wy = -windToZ;
@@ -139,16 +140,17 @@ void BattleFx::SmokeBank(int bi, double a, double mx, double my, double mh, doub
         const double r = 0.6 + 0.31 * v;
         const double g = 0.56 + 0.35 * v;
         const double b = 0.52 + 0.4 * v;
-        double shown = alpha;
+        // A puff that has split fades into its daughters, and is gone once they have it all.
+        double left = 1;
         const double ts = (0.38 + 0.07 * q) * smokeLife;
         if (SmokeSplitOn && SmokeSplitDepth > 0 && a > ts) {
             SmokeDaughters(bi, k, a, ts, x, h + rise, -y, size, alpha, r, g, b);
-            shown *= 1 - Sm((a - ts) / 6);
+            left = 1 - Sm((a - ts) / 6);
         }
-        if (shown > 0.003) {
+        if (left > 0.003) {
             smokeId = 97.0 * bi + 40 + k;
             smokeAge = a;
-            SmokeEmit(x, h + rise, -y, size, r, g, b, shown);
+            SmokeEmit(x, h + rise, -y, size, r, g, b, alpha * left);
         }
         if (a < 45 && k % 2 == 0) {
             E(x + 1.5 * wx + 3 * (q - 0.5), 1.5 * w + h + 1.6 * rise + 0.8,
@@ -206,6 +208,7 @@ void BattleFx::SmokeDaughters(int bi, int k, double a, double ts, double x, doub
 }
 
 void BattleFx::ShipPlumes(int i, double t) {
+    Drawn("ShipPlumes");
     const FxShip& ship = ships[i];
     if (!visible[i]) return;
     const double hf = pose[i].hull / std::max(1e-9, ship.hullMax);

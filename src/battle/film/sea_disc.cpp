@@ -1,11 +1,11 @@
 #include "battle/film/sea_disc.h"
 
+#include "core/maths.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/vertex_order.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle {
 namespace {
@@ -30,7 +30,7 @@ float RingRadius(int ring) {
 }
 
 Vec2 OnDisc(float radius, float segment) {
-    const float angle = 2 * std::numbers::pi_v<float> * segment / Segments;
+    const float angle = TwoPi * segment / Segments;
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 

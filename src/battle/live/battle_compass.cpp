@@ -11,12 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr float DegToRadF = std::numbers::pi_v<float> / 180;
 constexpr float SeaZ = BattleFilm::SeaZ;
 constexpr float MaxRayT = 9000;
 // The HUD's "Retreat" button and its gap stand over the doctrine buttons at the left, in units;
@@ -24,7 +22,7 @@ constexpr float MaxRayT = 9000;
 constexpr float RetreatRow = 38 + 6;
 
 Vec2 Bearing(float deg) {
-    return {std::sin(deg * DegToRadF), std::cos(deg * DegToRadF)};
+    return {std::sin(deg * DegToRad), std::cos(deg * DegToRad)};
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ std::optional<BattleCompass3D::Laid> BattleCompass3D::LayAt(const Camera& cam, f
     laid.hit = ray.At(t);
     laid.hit.z = SeaZ;
     const float depth = Dot(laid.hit - cam.Object().Position(), cam.Object().Forward());
-    const float focal = (H / 2) / std::tan(cam.fieldOfView * DegToRadF / 2);
+    const float focal = (H / 2) / std::tan(cam.fieldOfView * DegToRad / 2);
     if (depth <= 1 || focal <= 1) return std::nullopt;
     laid.R = place.d * depth / focal;
     return laid;

@@ -151,6 +151,7 @@ void ConnectSession() {
     FilmCamera::Link.ordersOn = [] { return BattleOverlay::OrdersOn; };
     FilmCamera::Link.uiState = [] { return BattleOverlay::UiState(); };
     FilmCamera::Link.goClearedT = [] { return ::Korvane::BattleOverlay::GoClearedT; };
+    FilmCamera::Link.controlsTop = [] { return BattleOverlay::controlsTop; };
     // What the HUD asks of the film: its user camera back, and when it last took a move order.
     ::Korvane::BattleOverlay::ResetUserCam.Connect([] {
         if (BattleFilm::LiveInstance) BattleFilm::LiveInstance->ResetUserCam();

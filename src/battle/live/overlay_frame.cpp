@@ -5,6 +5,7 @@
 #include "battle/live/battle_live.h"
 #include "battle/live/battle_overlay.h"
 #include "battle/live/overlay_icons.h"
+#include "core/fired.h"
 #include "core/format.h"
 #include "core/maths.h"
 #include "engine/gui/paint.h"
@@ -21,6 +22,7 @@
 #include "ui/kit/glass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -40,6 +42,14 @@ void StoreMode(int& mode, std::string_view key, int value, int count) {
     mode = std::clamp(value, 0, count - 1);
     Preferences::SetInt(key, mode);
     Preferences::Save();
+}
+
+// The overlay's parts, for the count of what a played battle showed.
+constexpr std::array PartNames = {"ShipLabels", "TopMarkers", "FleetBadges", "Targets",
+                                  "Focus",      "Help",       "Drill",       "Orders"};
+
+void Drawn(std::string_view part) {
+    Fired::Shown(Fired::Kind::Overlay, "BattleOverlay::" + std::string(part), Time::FrameCount());
 }
 
 }  // namespace
@@ -79,6 +89,9 @@ BattleOverlay* BattleOverlay::AttachTo(SceneObject& parent, const BattleRecordin
 }
 
 void BattleOverlay::OnCreate() {
+    for (const std::string_view part : PartNames) {
+        Fired::Known(Fired::Kind::Overlay, "BattleOverlay::" + std::string(part));
+    }
     layer = std::make_unique<GuiLayer>(Depth, [this] { DrawPass(); });
 }
 
@@ -358,12 +371,26 @@ void BattleOverlay::DrawPass() {
     const Camera& camera = *Cam();
     const float u = std::clamp(std::min(BattleOverlay::W(), BattleOverlay::H()) / 720, 1.0f, 3.0f);
     if (Gui::Repainting()) {
-        if (OverlayMode() != 0) DrawShips(camera, u);
-        if (BattleFilm::TopView && DrillMode()) DrawTopMarkers(camera, u);
-        if (FleetBadges && UiState() != 2 && (OverlayMode() != 0 || DrillMode()))
+        if (OverlayMode() != 0) {
+            Drawn("ShipLabels");
+            DrawShips(camera, u);
+        }
+        if (BattleFilm::TopView && DrillMode()) {
+            Drawn("TopMarkers");
+            DrawTopMarkers(camera, u);
+        }
+        if (FleetBadges && UiState() != 2 && (OverlayMode() != 0 || DrillMode())) {
+            Drawn("FleetBadges");
             DrawFleetBadges(camera);
-        if (pTargetFleet >= 0) DrawTargets(camera, u);
-        if (pFocus >= 0) DrawFocus(camera, u);
+        }
+        if (pTargetFleet >= 0) {
+            Drawn("Targets");
+            DrawTargets(camera, u);
+        }
+        if (pFocus >= 0) {
+            Drawn("Focus");
+            DrawFocus(camera, u);
+        }
     }
     TopControls(u);
 }
@@ -379,6 +406,7 @@ void BattleOverlay::TopControls(float u) {
     Shared::hitRects.push_back({BattleOverlay::W() - 54 * a - 8, 0, 54 * a + 8, 22 * a + 6});
 
     if (helpOpen && OrdersOn && BattleLive::CanOrder()) {
+        Drawn("Help");
         DrawHelp(u);
         return;
     }
@@ -399,10 +427,12 @@ void BattleOverlay::TopControls(float u) {
     if (DrillMode()) {
         openDd = -1;
         helpOpen = false;
+        Drawn("Drill");
         DrawDrill(left, right);
     } else if (UiState() == 1) {
         openDd = -1;
     } else {
+        Drawn("Orders");
         DrawOrders(u, left, right);
     }
 

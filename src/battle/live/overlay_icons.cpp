@@ -7,12 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director::HudIcons {
 namespace {
 
-constexpr float DegToRadF = std::numbers::pi_v<float> / 180;
 constexpr int Big = 64;
 constexpr float OwnFill = 0.38f;
 constexpr float HullInset = 0.03f;  // between a hull's outline and its inside
@@ -111,8 +109,8 @@ void Ib::Ship(float cx, float cy, float deg, float len, float beam, float fill) 
     Pr p{.k = Pr::Hull,
          .ax = cx,
          .ay = cy,
-         .bx = std::cos(deg * DegToRadF),
-         .by = std::sin(deg * DegToRadF),
+         .bx = std::cos(deg * DegToRad),
+         .by = std::sin(deg * DegToRad),
          .cx = beam / 2,
          .r = len / 2,
          .fill = fill};
@@ -443,8 +441,8 @@ std::vector<Pr> ManeuverIcon(int i) {
             b.Ship(0.28f, 0.2f, 90, 0.3f, 0.14f);
             std::vector<float> path{0.28f, 0.38f, 0.28f, 0.60f};
             for (int a = 165; a >= 15; a -= 15) {
-                path.push_back(0.5f + 0.22f * std::cos(static_cast<float>(a) * DegToRadF));
-                path.push_back(0.6f + 0.22f * std::sin(static_cast<float>(a) * DegToRadF));
+                path.push_back(0.5f + 0.22f * std::cos(static_cast<float>(a) * DegToRad));
+                path.push_back(0.6f + 0.22f * std::sin(static_cast<float>(a) * DegToRad));
             }
             path.insert(path.end(), {0.72f, 0.6f, 0.72f, 0.14f});
             b.Path(path, 0.07f, 0.17f, 0.22f);

@@ -17,12 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr float DegToRadF = std::numbers::pi_v<float> / 180;
 constexpr Color OwnFill{0.05f, 0.11f, 0.26f, 0.86f};
 constexpr Color OwnRim{0.95f, 0.80f, 0.35f, 0.95f};
 constexpr Color FoeFill{0.28f, 0.04f, 0.06f, 0.88f};
@@ -50,7 +48,7 @@ void BattleOverlay::DrawSurrenderedTag(Vec2 anchor, float s) {
 }
 
 void BattleOverlay::DrawShips(const Camera& camera, float u) {
-    fovK = BattleOverlay::H() * 0.5f / std::tan(std::max(camera.fieldOfView, 5.0f) * DegToRadF / 2);
+    fovK = BattleOverlay::H() * 0.5f / std::tan(std::max(camera.fieldOfView, 5.0f) * DegToRad / 2);
     const int mode = OverlayMode();
     const double t = NowT();
     const bool top = BattleFilm::TopView && DrillMode();

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -110,7 +109,7 @@ void BattleOverlay::DrawShipMode(const Camera& camera, float u, const RecShip& s
             DrawSurrenderedTag(tag.point, std::clamp(320 / tag.depth, 0.65f, 1.2f) * u);
     }
     // The camera in the ship's frame, so each side bar knows whether it faces the camera.
-    const double h = pose.hdg * std::numbers::pi / 180;
+    const double h = Radians(pose.hdg);
     const double dx = camPos.x - pose.x;
     const double dy = camPos.y - pose.y;
     const Vec2 eye{static_cast<float>(std::cos(h) * dx - std::sin(h) * dy),

@@ -1,5 +1,6 @@
 #include "engine/audio/clip.h"
 
+#include "core/fired.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
 
@@ -73,6 +74,7 @@ ClipPtr Clip::FromSamples(std::string name, std::span<const float> samples, int 
 }
 
 ClipPtr Clip::FromPcm16(std::string name, std::span<const std::int16_t> samples, int rate) {
+    Fired::Known(Fired::Kind::Sound, name);
     std::shared_ptr<Clip> clip(new Clip());
     clip->name_ = std::move(name);
     clip->frames_ = static_cast<std::int64_t>(samples.size());
@@ -115,6 +117,7 @@ ClipPtr Clip::FromVorbis(std::string name, std::string bytes) {
     stb_vorbis_close(decoder);
     if (!sound) return nullptr;
 
+    Fired::Known(Fired::Kind::Sound, name);
     std::shared_ptr<Clip> clip(new Clip());
     clip->name_ = std::move(name);
     clip->frames_ = frames;

@@ -1,5 +1,6 @@
 #include "engine/audio/source.h"
 
+#include "core/fired.h"
 #include "core/log.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
@@ -269,7 +270,10 @@ void Source::SetDoppler(float level) {
 
 void Source::Play(double delaySeconds, float offsetSeconds) {
     Stop();
-    if (!state_->id || !state_->clip) return;
+    if (!state_->clip) return;
+    // Counted as the game asks for it, whether or not there is a device or a voice to spare.
+    Fired::Started(Fired::Kind::Sound, state_->clip->Name());
+    if (!state_->id) return;
     if (!TakeVoice(*state_)) return;
     ApplyGain(*state_);
     if (state_->clip->Streamed()) {

@@ -157,7 +157,7 @@ void Window::Open(const WindowOptions& options) {
     }
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window.handle, SmallestWindowSide, SmallestWindowSide);
-        SDL_GL_SetSwapInterval(1);
+        SDL_GL_SetSwapInterval(0);  // the frame loop keeps its own pace
     }
     window.dpi = DisplayDpi();
     FollowWindowSize();

@@ -9,7 +9,6 @@
 #include "legacy/portview/street_cfg.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Korvane {
 namespace {
@@ -137,7 +136,7 @@ void CityBuilder::EmitDisc(Ribbon& m, const Disc& d, float tile) const {
     const auto centre = static_cast<std::uint32_t>(m.v.size());
     Vert(m, d.c, 0, 1, 1, tile);
     for (int i = 0; i < DiscRim; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * i / DiscRim;
+        const float a = TwoPi * i / DiscRim;
         // Squares stop at the quay's edge.
         Vert(m, {d.c.x + d.r * std::cos(a), Max(0.04f * u, d.c.y + d.r * std::sin(a))}, 1, 1, 1,
              tile);

@@ -4,7 +4,6 @@
 #include "legacy/portview/street_cfg.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Korvane {
 namespace {
@@ -76,8 +75,7 @@ float CityBuilder::Hgt(float x, float y) const {
     const float top = Max(1.15f * base, hc + (DFar - camY) * 0.038f);
     const float r = Clamp01((d - m - l) / Max(DFar - m - l - f, 100.0f));
     const float ripple = std::cos(y / (9 * u)) * std::sin((x - zc) / (7 * u) + 1.3f) * 0.5f + 0.5f;
-    return base + (top - base) * S(r) +
-           ripple * 0.16f * hc * std::sin(0.9f * std::numbers::pi_v<float> * r);
+    return base + (top - base) * S(r) + ripple * 0.16f * hc * std::sin(0.9f * Pi * r);
 }
 
 std::vector<float> CityBuilder::Steps(float a, float bnd, float k0, float growth, float centre) {

@@ -20,7 +20,6 @@
 #include "render/harbour/port_tier.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::PortScene3D {
 namespace {
@@ -257,7 +256,7 @@ void AdaptRes() {
 
 void EnsureTextures() {
     State& s = S();
-    constexpr float w = 2 * std::numbers::pi_v<float> / 128;
+    constexpr float w = TwoPi / 128;
     const Sampling repeat{Filter::Bilinear, Wrap::Repeat, Wrap::Repeat, false};
     if (!s.rippleTex) {
         s.rippleTex = Texture::Create(

@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 namespace Korvane::PortScene3D {
@@ -366,8 +365,8 @@ void RenderPersp() {
         const float k = f < 0 ? 0 : f * f * (3 - 2 * f);
         s.curPose = Pose::Lerp(s.fromPose, target, k);
         // The camera rises on an arc as it flies.
-        s.curPose.pos.z -= std::sin(std::numbers::pi_v<float> * k) *
-                           Min(0.16f * Distance(target.pos, s.fromPose.pos), 4 * s.city->u);
+        s.curPose.pos.z -=
+            std::sin(Pi * k) * Min(0.16f * Distance(target.pos, s.fromPose.pos), 4 * s.city->u);
         arrived = false;
     } else {
         s.curPose = target;

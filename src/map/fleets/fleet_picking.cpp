@@ -1,6 +1,7 @@
 #include "map/fleets/fleet_picking.h"
 
 #include "engine/platform/screen.h"
+#include "map/fleets/fleet_coins.h"
 #include "map/fleets/fleet_labels.h"
 #include "map/fleets/fleet_sighting.h"
 #include "map/map_plane.h"
@@ -49,10 +50,13 @@ private:
 std::vector<CaptainPtr> PickAll(Vec2 tapDown, float unit) {
     const float side = TapDp * unit;
     Picks picks;
-    for (const auto& [captain, area] : Hits()) {
-        const Rect box =
-            Rect::Centered(area.Center(), Max(area.width, side), Max(area.height, side));
-        if (box.Contains(tapDown)) picks.Add(captain.lock(), Distance(tapDown, area.Center()));
+    // A fleet's coins stand over it as its label does.
+    for (const std::span<const Hit> drawn : {Hits(), FleetCoins::Rows()}) {
+        for (const auto& [captain, area] : drawn) {
+            const Rect box =
+                Rect::Centered(area.Center(), Max(area.width, side), Max(area.height, side));
+            if (box.Contains(tapDown)) picks.Add(captain.lock(), Distance(tapDown, area.Center()));
+        }
     }
     picks.AddShips(tapDown, side / 2);
     return picks.Nearest(PickMax);

@@ -14,8 +14,8 @@ struct Seat;
 
 namespace Ports {
 
-// Behind the fleets' labels, which are laid out after these and make way for them.
-inline constexpr int LabelDepth = 11;
+// Over the fleets' labels and coins, which do not make way for these: a port's name stays readable.
+inline constexpr int LabelDepth = 0;
 
 inline bool FlagLabels = true;   // the owner's flag, and not the port's icon
 inline bool NoEntrySign = true;  // on a closed port near by

@@ -27,9 +27,10 @@ std::string_view BuiltinOf(std::string_view name) {
 void Library::LoadLocal() {
     try {
         if (!std::filesystem::exists(folder_ / ManifestFile)) return;
-        const auto saved = ParseManifest(ReadFile(folder_ / ManifestFile));
+        // Unlike the server's, a saved manifest that is not JSON is damaged, and says how.
+        const ContentManifest saved = ReadManifest(ReadFile(folder_ / ManifestFile));
         if (std::string why; Valid(saved, why)) {
-            Use(*saved);
+            Use(saved);
         } else {
             Log::Warn("[Content] local manifest ignored: {0}", why);
         }

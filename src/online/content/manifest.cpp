@@ -70,9 +70,13 @@ std::string FaultOf(const ContentManifest& manifest) {
 
 }  // namespace
 
+ContentManifest ReadManifest(std::string_view text) {
+    return FromJson<ContentManifest>(text);
+}
+
 std::optional<ContentManifest> ParseManifest(std::string_view text) {
     try {
-        return FromJson<ContentManifest>(text);
+        return ReadManifest(text);
     } catch (const ParseError&) {
         return std::nullopt;
     }

@@ -39,7 +39,9 @@ inline constexpr std::size_t DigestLength = 64;
 inline constexpr std::string_view ManifestFile = "manifest.json";
 inline constexpr std::string_view UseIndexFile = "use.txt";
 
-// Nothing for text that is not JSON of the right shape.
+// Throws ParseError, saying what is wrong, for text that is not JSON of the right shape.
+ContentManifest ReadManifest(std::string_view text);
+// Nothing for such text.
 std::optional<ContentManifest> ParseManifest(std::string_view text);
 std::string ManifestText(const ContentManifest& manifest);
 

@@ -1,9 +1,9 @@
 #include "render/characters/deck_geometry.h"
 
-#include "core/json.h"
 #include "core/maths.h"
 #include "core/parse.h"
 #include "core/text.h"
+#include "render/ships/ship_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,30 +50,13 @@ bool TryAdd(const Geo& g, std::vector<Slot>& list, float x, float y, float yaw, 
     return true;
 }
 
-struct Gunport {
-    std::string side;
-    std::vector<float> pos;
-};
-
-// Nothing when the description cannot be read as JSON.
-std::vector<Gunport> ReadGunports(const std::string& text) {
-    std::vector<Gunport> ports;
+// None when the description cannot be read.
+std::vector<PortJ> GunportsOf(std::string_view description) {
     try {
-        const Json json = ParseJson(text);
-        const auto found = json.find("gunports");
-        if (found == json.end() || !found->is_array()) return ports;
-        for (const Json& entry : *found) {
-            Gunport port;
-            if (entry.contains("side") && entry["side"].is_string())
-                port.side = entry["side"].get<std::string>();
-            if (entry.contains("pos") && entry["pos"].is_array())
-                port.pos = entry["pos"].get<std::vector<float>>();
-            ports.push_back(std::move(port));
-        }
-    } catch (const std::exception&) {
-        ports.clear();
+        return ShipParts::Parse(description).gunports;
+    } catch (const ParseError&) {
+        return {};
     }
-    return ports;
 }
 
 void PlaceCaptain(Geo& g, float& height, float& w) {
@@ -152,13 +135,13 @@ void PlaceMastHands(Geo& g) {
     }
 }
 
-void PlaceGuns(Geo& g, const std::vector<Gunport>& ports) {
+void PlaceGuns(Geo& g, const std::vector<PortJ>& ports) {
     std::vector<float> star, port;
     auto addTo = [](std::vector<float>& list, float y) {
         if (std::ranges::none_of(list, [y](float v) { return std::abs(v - y) < 1; }))
             list.push_back(y);
     };
-    for (const Gunport& gp : ports) {
+    for (const PortJ& gp : ports) {
         if (gp.pos.size() < 2) continue;
         const bool starboard = gp.side == "starboard" || (gp.side != "port" && gp.pos[0] > 0);
         addTo(starboard ? star : port, gp.pos[1]);
@@ -462,10 +445,10 @@ void BuildGeo(const std::vector<PartBox>& parts, std::string_view model,
         g.tiller = e.x < 0.15f || e.z < 0.15f;
     }
 
-    std::vector<Gunport> gunports;
+    std::vector<PortJ> gunports;
     if (description) {
         ParseDecks(*description, g);
-        gunports = ReadGunports(*description);
+        gunports = GunportsOf(*description);
     }
     if (deckBox) {
         const Vec3 c = deckBox->Center(), e = deckBox->HalfSize();

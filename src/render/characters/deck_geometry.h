@@ -16,13 +16,6 @@
 
 namespace Korvane::Deckhands {
 
-constexpr float Radians(float degrees) {
-    return degrees * DegToRad;
-}
-constexpr float Degrees(float radians) {
-    return radians * RadToDeg;
-}
-
 // What a figure does where it stands. `Any` marks a box that shows in every pose.
 enum Pose : std::uint8_t {
     PCap,     // the captain at the helm

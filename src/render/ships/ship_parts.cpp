@@ -21,9 +21,7 @@ std::optional<ShipParts> Read(std::string_view model) {
     const auto text = Resources::Read(path, Resources::Need::Optional);
     if (!text) return std::nullopt;
     try {
-        ShipParts parts = FromJson<ShipParts>(*text);
-        parts.endguns = Battle::ReadShipGeoData(*text).endguns;
-        return parts;
+        return ShipParts::Parse(*text);
     } catch (const ParseError& error) {
         Log::Warn("[Ships] {0}: {1}", path, error.what());
         return std::nullopt;
@@ -31,6 +29,12 @@ std::optional<ShipParts> Read(std::string_view model) {
 }
 
 }  // namespace
+
+ShipParts ShipParts::Parse(std::string_view text) {
+    ShipParts parts = FromJson<ShipParts>(text);
+    parts.endguns = Battle::ReadShipGeoData(text).endguns;
+    return parts;
+}
 
 const ShipParts* ShipParts::Of(std::string_view model) {
     static std::map<std::string, std::optional<ShipParts>, std::less<>> partsCache;

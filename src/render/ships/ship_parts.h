@@ -44,6 +44,8 @@ struct PortJ {
 struct ShipParts {
     // Read once and kept. Null when there is none, or when it is damaged, which the log tells.
     static const ShipParts* Of(std::string_view model);
+    // Reads a description from its text. Throws ParseError.
+    static ShipParts Parse(std::string_view text);
 
     std::vector<SailJ> sails;
     std::vector<PortJ> gunports;

@@ -23,6 +23,8 @@ public:
     };
 
     enum class Roof { Flat, Gable, Pyramid };
+    // The alpha of a colour that tells the town shader a face is a roof.
+    static constexpr float RoofTag = 0.7f;
 
     struct HouseShape {
         Vec2 centre{0.0f};

@@ -6,13 +6,12 @@ namespace Korvane::Towns {
 namespace {
 
 constexpr float TierTurn = 0.78f;  // temples and pagodas stand square to the compass, not the town
-constexpr float RoofTag = 0.7f;
 
 void Church(MB& mb, Vec2 c, float base, float rot, std::string_view culture, float s) {
     const Color walls = MB::Col(0.84f, 0.8f, 0.72f);
     const Color roof =
         (culture == "english" ? MB::Col(0.38f, 0.38f, 0.42f) : MB::Col(0.62f, 0.3f, 0.24f))
-            .WithAlpha(RoofTag);
+            .WithAlpha(MB::RoofTag);
     mb.House({.centre = c,
               .width = 6.5f * s,
               .depth = 3.2f * s,
@@ -30,7 +29,7 @@ void Church(MB& mb, Vec2 c, float base, float rot, std::string_view culture, flo
               .height = 8.5f * s,
               .rotation = rot,
               .wall = walls,
-              .roof = MB::Col(0.3f, 0.36f, 0.4f).WithAlpha(RoofTag),
+              .roof = MB::Col(0.3f, 0.36f, 0.4f).WithAlpha(MB::RoofTag),
               .roofKind = MB::Roof::Pyramid,
               .roofHeight = 5 * s,
               .lift = base,
@@ -81,7 +80,7 @@ void Stupa(MB& mb, Vec2 c, float base, float s, int big) {
         const float h0 = base + 2.2f * s * i;
         mb.Frustum(c, 4, {r, h0}, {0.55f * r, h0 + s}, TierTurn, MB::Col(0.82f, 0.66f, 0.32f));
         mb.Frustum(c, 4, {1.25f * r, h0 + s}, {0.45f * r, h0 + 2 * s}, TierTurn,
-                   MB::Col(0.7f, 0.28f, 0.2f).WithAlpha(RoofTag));
+                   MB::Col(0.7f, 0.28f, 0.2f).WithAlpha(MB::RoofTag));
     }
     const float top = base + 2.2f * s * tiers;
     mb.Frustum(c, 4, {0.3f * s, top}, {0, top + 2 * s}, 0, MB::Col(0.9f, 0.8f, 0.3f));
@@ -95,7 +94,7 @@ void Pagoda(MB& mb, Vec2 c, float base, float s, int big) {
         mb.Frustum(c, 4, {0.55f * t, h0}, {0.5f * t, h0 + 1.1f * s}, TierTurn,
                    MB::Col(0.55f, 0.25f, 0.2f));
         mb.Frustum(c, 4, {1.3f * t, h0 + 1.1f * s}, {0.4f * t, h0 + 1.9f * s}, TierTurn,
-                   MB::Col(0.3f, 0.32f, 0.36f).WithAlpha(RoofTag));
+                   MB::Col(0.3f, 0.32f, 0.36f).WithAlpha(MB::RoofTag));
     }
     const float top = base + 1.9f * s * storeys;
     mb.Frustum(c, 4, {0.2f * s, top}, {0, top + 1.8f * s}, 0, MB::Col(0.85f, 0.8f, 0.3f));

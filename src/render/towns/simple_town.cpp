@@ -14,8 +14,6 @@ namespace {
 
 using Roof = MB::Roof;
 
-constexpr float RoofTag = 0.7f;
-
 struct Tier {
     float radius;
     int houses;
@@ -48,7 +46,7 @@ void Put(MB& mb, const Box& box, float base) {
               .height = box.h,
               .rotation = box.rot,
               .wall = box.wall,
-              .roof = box.kind == Roof::Flat ? box.roof : box.roof.WithAlpha(RoofTag),
+              .roof = box.kind == Roof::Flat ? box.roof : box.roof.WithAlpha(MB::RoofTag),
               .roofKind = box.kind,
               .roofHeight = box.rh,
               .lift = base + box.lift,

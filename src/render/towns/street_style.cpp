@@ -1,6 +1,7 @@
 #include "render/towns/street_style.h"
 
 #include "model/port_data.h"
+#include "model/sea_regions.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,9 @@ namespace {
 
 using enum StreetSurf;
 
-constexpr std::array<std::string_view, 6> TropicalRegions{
-    "Caribbean & Mexico", "Southeast Asia", "India", "East Africa", "West Africa", "South America"};
+constexpr std::array<std::string_view, 6> TropicalRegions{Region::Caribbean,  Region::SoutheastAsia,
+                                                          Region::India,      Region::EastAfrica,
+                                                          Region::WestAfrica, Region::SouthAmerica};
 
 int KindOf(const PortData& port) {
     if (port.type == PortType::Capital) return 2;
@@ -34,14 +36,14 @@ StreetStyle StreetStyle::Make(int kind, std::string_view region, std::string_vie
                               float lat) {
     StreetStyle style;
     lat = std::abs(lat);
-    if (region == "Arabia & Persian Gulf") {
+    if (region == Region::Arabia) {
         style.arid = true;
     } else {
         style.arid = culture == "arab";
         style.tropical = !style.arid && (lat < 24 || std::ranges::find(TropicalRegions, region) !=
                                                          TropicalRegions.end());
     }
-    style.north = region == "Northern Europe" || region == "North Atlantic";
+    style.north = region == Region::NorthEurope || region == Region::NorthAtlantic;
     const bool temperate = !style.arid && !style.tropical;
 
     if (kind == 1 || kind == 2) {

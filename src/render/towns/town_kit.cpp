@@ -10,7 +10,6 @@ namespace {
 using LampKind = NightLights::Kind;
 
 constexpr float RowStep = 1.63f;    // from one row of the town to the next, inland
-constexpr float RoofTag = 0.7f;     // tells the town shader that a face is a roof
 constexpr float TuckUnder = 0.05f;  // of a unit: walls reach this far into the ground
 
 constexpr Color Col(float r, float g, float b) {
@@ -169,7 +168,7 @@ void Sk::SlotLamps(PortElem e, Vec2 c) {
 
 void Sk::BoxAt(Vec2 c, float w, float d, float h, Color wall, Color top, MB::Roof kindOfRoof,
                float rhU, float lift) {
-    if (kindOfRoof != MB::Roof::Flat) top = top.WithAlpha(RoofTag);
+    if (kindOfRoof != MB::Roof::Flat) top = top.WithAlpha(MB::RoofTag);
     const float foot = Foot(c, 0.5f * s * Max(w, d));
     const float sunk = G(c) - foot;
     mb.House({.centre = c,
@@ -464,7 +463,7 @@ void Sk::Castle(float lx, float ly) {
             const float ground = Foot(at, 0.3f * s);
             mb.Frustum(at, 6, {0.3f * s, ground}, {0.27f * s, ground + 1.1f * s}, 0, c);
             mb.Frustum(at, 6, {0.33f * s, ground + 1.1f * s}, {0, ground + 1.55f * s}, 0,
-                       roof.WithAlpha(RoofTag));
+                       roof.WithAlpha(MB::RoofTag));
         }
     }
     for (const float x : {-0.3f, 0.3f})

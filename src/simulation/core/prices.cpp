@@ -1,5 +1,6 @@
 #include "simulation/core/prices.h"
 
+#include "core/maths.h"
 #include "simulation/core/assortment.h"
 #include "simulation/core/base_prices.h"
 #include "simulation/core/equilibrium.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane {
 
@@ -108,7 +108,7 @@ const HeldMarket* Held(const WorldSim& sim, const PortState& state) {
 float YearWave(const WorldSim& sim, const PortData& port, int peak) {
     const double day = std::fmod(Days(sim) + FirstDayOfYear, DaysPerYear);
     const double shift = port.lat < 0 ? DaysPerYear / 2 : 0;
-    return static_cast<float>(std::cos((day - peak - shift) * 2 * std::numbers::pi / DaysPerYear));
+    return static_cast<float>(std::cos((day - peak - shift) * TwoPiDouble / DaysPerYear));
 }
 
 float Season(const WorldSim& sim, const GoodDef& good, const PortData& port) {

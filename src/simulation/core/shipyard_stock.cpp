@@ -1,6 +1,7 @@
 #include "simulation/core/shipyard_stock.h"
 
 #include "model/access.h"
+#include "model/sea_regions.h"
 #include "model/ship_classes.h"
 #include "simulation/core/port_size.h"
 #include "simulation/core/regions.h"
@@ -80,7 +81,7 @@ bool YardRegionAllows(const PortData& port, const ShipClass& shipClass) {
     }
     const bool inArabia = port.region.starts_with("Arabia");
     if (shipClass.id == "sambuk") {
-        return inArabia || RegionHas(port.region, {"India"}) || port.region == "East Africa" ||
+        return inArabia || RegionHas(port.region, {"India"}) || port.region == Region::EastAfrica ||
                port.culture == "arab";
     }
     if (shipClass.id == "xebec") {

@@ -44,14 +44,6 @@ void Christen(WorldSim& sim, Captain& captain, std::string_view name) {
     }
 }
 
-// Every captain knows the ports of Iberia; one who starts elsewhere knows his home waters too.
-void KnowHomeWaters(WorldSim& sim, Seat& seat, const PortData& home) {
-    if (home.region.empty()) return;
-    for (const PortData& port : sim.ports) {
-        if (port.region == home.region) seat.View(port).known = true;
-    }
-}
-
 }  // namespace
 
 void Init(WorldSim& sim) {
@@ -89,7 +81,6 @@ Refusal StartAs(WorldSim& sim, Seat& seat, std::string_view nation, std::string_
     captain.dockedPort = port->id;
     sim.zones.SetNewbie(sim.zones.RegionOf(captain.pos));
     Ports::Enter(seat, *port);
-    KnowHomeWaters(sim, seat, *port);
     HumanOf(seat).nationChosen = true;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "simulation/shipping/trade_reach.h"
 
 #include "model/provisions.h"
+#include "model/sea_regions.h"
 #include "model/ship_classes.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/navigation_level.h"
@@ -39,8 +40,7 @@ bool NearStart(std::string_view home, std::string_view region) {
 bool InHomeWaters(const Captain& captain, std::string_view home, const PortData& port) {
     if (NearStart(home, port.region)) return true;
     if (!InNoobZone(port.region)) return false;
-    const bool mediterranean =
-        port.region != "Iberia & Atlantic" && port.region != "Northern Europe";
+    const bool mediterranean = port.region != Region::Iberia && port.region != Region::NorthEurope;
     return port.culture == captain.culture || (captain.culture == "ottoman" && mediterranean);
 }
 
@@ -86,9 +86,9 @@ float TradeRadius(const Captain& captain) {
 
 int RegLevel(std::string_view region) {
     if (InNoobZone(region)) return 1;
-    if (region == "West Africa" || region == "Caribbean & Mexico") return 2;
-    if (region == "Southeast Asia") return 4;
-    return region == "East Asia" ? 5 : 3;
+    if (region == Region::WestAfrica || region == Region::Caribbean) return 2;
+    if (region == Region::SoutheastAsia) return 4;
+    return region == Region::EastAsia ? 5 : 3;
 }
 
 bool TradeAllowed(const WorldSim& sim, const Captain& captain, const PortData& from,

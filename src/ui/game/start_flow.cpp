@@ -1,9 +1,11 @@
 #include "ui/game/start_flow.h"
 
+#include "core/format.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "online/remote.h"
 #include "online/remote_world.h"
+#include "protocol/session_lines.h"
 #include "stage/directors.h"
 #include "stage/start_views.h"
 #include "ui/game/captain_draft.h"
@@ -25,10 +27,13 @@ namespace {
 constexpr double SlotsWaitSeconds = 8;
 constexpr double NameErrorSeconds = 4;
 
-constexpr std::pair<std::string_view, std::string_view> StartErrors[] = {
+const std::string NameTooLong =
+    Format("The name is too long ({0} letters at most)", Wire::StartCaptain::LongestName);
+
+const std::pair<std::string_view, std::string_view> StartErrors[] = {
     {"busy", "This captain is in use on another device"},
     {"port", "No start port for this nation"},
-    {"name_long", "The name is too long (20 letters at most)"},
+    {"name_long", NameTooLong},
     {"slots_full", "All 3 slots are used"},
     {"name_chars", "Name: letters, digits, spaces, - and ' only"},
     {"name_mixed", "Name: the letters of one alphabet only"},

@@ -1,5 +1,6 @@
 #include "ui/game/toast.h"
 
+#include "core/fired.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "navigation/fleet.h"
@@ -68,7 +69,9 @@ std::optional<Rect> ToastPlateIn(const Rect& room) {
 
 void DrawToast(const Rect& plate) {
     DrawLandWarning();
+    Fired::Known(Fired::Kind::Overlay, "Toast");
     if (toast.empty() || Time::UnscaledNow() >= toastUntil) return;
+    Fired::Shown(Fired::Kind::Overlay, "Toast", Time::FrameCount());
 
     const float u = U();
     if (StyledHud) {

@@ -426,6 +426,10 @@ void InfoDraw() {
     const bool sectionTitle = TileMenu && (NavStackV2 || frames == 2) && SecOf(top.w) >= 0;
 
     if (Gui::Repainting()) {
+        // The glass veil lets the sea show through, but a window's text beneath it would be read
+        // through the page's own.
+        if (GameUI::PortWindowActive() || GameUI::panel != GameUI::Panel::None)
+            Fill(Screen::Bounds(), Backdrop);
         if (GameUI::StyledHud) {
             HudStyle::Backdrop(Screen::Bounds(), Backdrop);
         } else {

@@ -214,7 +214,8 @@ void IntelRegionPicker(const Rect& list, float bh, float gap, float px, bool lan
             hub.intelReq.clear();
         }
     }
-    Pager({list.x, list.Bottom() - h, list.width, h}, hub.intelPickPage, pages,
+    // Its entries may stand taller, but the pager is the card's.
+    Pager({list.x, list.Bottom() - bh, list.width, bh}, hub.intelPickPage, pages,
           std::min(10 * k, 0.3f * list.width), k);
 }
 

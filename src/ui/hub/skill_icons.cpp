@@ -2,6 +2,7 @@
 // painted from filled shapes over a navy disc with a gold rim.
 #include "ui/hub/skill_icons.h"
 
+#include "core/maths.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "model/skills.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace Korvane::Hub {
@@ -26,8 +26,6 @@ constexpr Color Gd{0.70f, 0.50f, 0.18f, 1};
 constexpr Color Iv{0.97f, 0.93f, 0.82f, 1};
 constexpr Color Rd{0.74f, 0.15f, 0.14f, 1};
 constexpr Color Wd{0.55f, 0.36f, 0.18f, 1};
-
-constexpr float Degrees = std::numbers::pi_v<float> / 180;
 
 Shape And(Shape a, Shape b) {
     return [a, b](float x, float y) { return a(x, y) && b(x, y); };
@@ -48,7 +46,7 @@ Shape Ring(float cx, float cy, float r0, float r1) {
     };
 }
 Shape REll(float cx, float cy, float rx, float ry, float deg) {
-    const float c = std::cos(deg * Degrees), s = std::sin(deg * Degrees);
+    const float c = std::cos(deg * DegToRad), s = std::sin(deg * DegToRad);
     return [=](float x, float y) {
         const float dx = x - cx, dy = y - cy;
         const float u = (dx * c + dy * s) / rx, v = (dy * c - dx * s) / ry;
@@ -64,7 +62,7 @@ Shape Taper(float x0, float y0, float x1, float y1, float w0, float w1) {
 Shape Star(float cx, float cy, float ro, float ri, int n, float deg) {
     std::vector<float> points;
     for (int j = 0; j < 2 * n; ++j) {
-        const float a = (deg + float(j) * 180 / float(n)) * Degrees;
+        const float a = (deg + float(j) * 180 / float(n)) * DegToRad;
         const float r = j % 2 ? ri : ro;
         points.push_back(cx + r * std::cos(a));
         points.push_back(cy + r * std::sin(a));
@@ -96,10 +94,10 @@ Shape Blade(float x0, float y0, float x1, float y1, float bend, float w) {
 
 // The angle of spoke or tick j.
 float Cos(float deg) {
-    return std::cos(deg * Degrees);
+    return std::cos(deg * DegToRad);
 }
 float Sin(float deg) {
-    return std::sin(deg * Degrees);
+    return std::sin(deg * DegToRad);
 }
 
 void Emblem(Cv& cv, int skill) {

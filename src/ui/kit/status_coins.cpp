@@ -148,7 +148,7 @@ float SpinWidth(int fleet, int place, bool mapView) {
 
 }  // namespace
 
-void DrawRow(const FleetGauges& gauges, Vec2 anchor, float coinPixels, bool mapView) {
+Rect DrawRow(const FleetGauges& gauges, Vec2 anchor, float coinPixels, bool mapView) {
     const float scale = Clamp(Screen::Height() / 800.0f, 0.8f, 2.2f);
     const float size = Clamp(coinPixels, MinPx * scale, MaxPx * scale);
     const float lift = (gauges.fleet == CoinTable::OwnFleet ? 12 : 49) * 1.3f * scale;
@@ -162,6 +162,8 @@ void DrawRow(const FleetGauges& gauges, Vec2 anchor, float coinPixels, bool mapV
         const float width = size * SpinWidth(gauges.fleet, place++, mapView);
         DrawCoin(Rect::Centered(center, width, size), gauge, gauges.p[gauge]);
     }
+    const float across = size + (count - 1) * CoinPitch * size;
+    return Rect::Centered(first + Vec2((count - 1) * CoinPitch * size / 2, 0), across, size);
 }
 
 FleetGauges DemoGauges() {

@@ -2,6 +2,7 @@
 // that fills. The map decides which fleets get theirs, and where.
 #pragma once
 
+#include "core/rect.h"
 #include "core/vector.h"
 
 #include <string>
@@ -24,8 +25,9 @@ inline float SpinTurnsPerSec = 0.45f;
 inline float MapSquash = 0.6f;  // how narrow a coin gets on the map, where it must stay legible
 
 // Centres a row above `anchor`, in the GUI's coordinates; another fleet's leaves room for its
-// label. `coinPixels` is how high CoinWorld is on screen there.
-void DrawRow(const Wire::FleetGauges& gauges, Vec2 anchor, float coinPixels, bool mapView);
+// label. `coinPixels` is how high CoinWorld is on screen there. Returns the row's place, every coin
+// at its full width, which is where a tap finds them whatever their turn.
+Rect DrawRow(const Wire::FleetGauges& gauges, Vec2 anchor, float coinPixels, bool mapView);
 
 Wire::FleetGauges DemoGauges();
 

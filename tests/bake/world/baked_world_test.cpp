@@ -9,6 +9,7 @@
 #include "geo/geo_grid.h"
 #include "geo/tile.h"
 #include "geo/tile_index.h"
+#include "model/geo_math.h"
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,46 @@ TEST(BakedWorld, DocksAreAtSeaAndTownsOnLandInEveryProduct) {
         EXPECT_TRUE(IsLandInField(field, town));
         EXPECT_TRUE(IsLandInTile(tiles, town).value_or(true));
     }
+}
+
+// A port's dock is its town's waterfront, but for these, where no ship of the age could berth
+// closer at least 5 units from the shore on the water that the grid lets ships reach.
+const std::map<std::string, std::string_view> DocksApart = {
+    {"madrid", "inland; its ships sail from Valencia"},
+    {"paris", "inland; its ships sail from Le Havre"},
+    {"londres", "up the Thames"},
+    {"amberes", "up the Scheldt"},
+    {"sevilla", "up the Guadalquivir"},
+    {"sevilla_bordeaux", "up the Gironde"},
+    {"basra", "up the Shatt al-Arab"},
+    {"ayutthaya", "up the Chao Phraya"},
+    {"guangzhou", "up the Pearl River"},
+    {"surat", "up the Tapti"},
+    {"ningbo", "up the Yong"},
+    {"quanzhou", "at the head of a narrow bay"},
+    {"amsterdam", "the Zuiderzee is closed by its modern dam"},
+    {"smyrna", "the inner gulf is too narrow"},
+    {"stockholm", "behind the skerries"},
+    {"venezia", "in its lagoon"},
+    {"tunis", "behind its lake, at La Goulette"},
+    {"brunei", "in a narrow bay"},
+    {"santa_elena", "behind the sea islands"},
+};
+
+TEST(BakedWorld, DocksLieAtTheirTownsUnlessTheTownStandsApart) {
+    constexpr float Waterfront = 15;  // a quarter of the approach radius: one ring, not two
+    std::set<std::string> apart;
+    for (const Json& port : PortList()) {
+        const std::string id = port.at("id");
+        const Vec2 town(port.at("x").get<float>(), port.at("y").get<float>());
+        const Vec2 dock(port.at("dockX").get<float>(), port.at("dockY").get<float>());
+        if (DocksApart.contains(id)) {
+            apart.insert(id);
+        } else {
+            EXPECT_LE(glm::length(GeoMath::Delta(town, dock)), Waterfront) << id;
+        }
+    }
+    EXPECT_EQ(apart.size(), DocksApart.size()) << "a port of the list is not in the world";
 }
 
 TEST(BakedWorld, EveryCrownAndRegionHasItsCapital) {

@@ -17,7 +17,7 @@ TEST(CoastDistance, MeasuresToAnIslandOnTheDateLine) {
     constexpr int Corners = 90;
     constexpr float Radius = 30;
     const auto corner = [&](int index) {
-        const double angle = index % Corners * 2 * std::numbers::pi / Corners;
+        const double angle = index % Corners * TwoPiDouble / Corners;
         return glm::dvec2(Radius * std::cos(angle), 5000 + Radius * std::sin(angle));
     };
     LandMask mask;

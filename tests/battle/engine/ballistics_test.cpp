@@ -156,7 +156,7 @@ TEST(Gunnery, WorkedNumbers) {
     EXPECT_DOUBLE_EQ(Spread(1, 0, 1, 1, 0).biasV, 3.6);
 
     Rng rng(1);
-    EXPECT_EQ(ImpactPen(std::cos(Radians(50)), 10, 40, rng).Result(), Outcome::Ricochet);
+    EXPECT_EQ(ImpactPen(std::cos(Radians(50.0)), 10, 40, rng).Result(), Outcome::Ricochet);
     EXPECT_EQ(ImpactPen(1, 10, 40, rng).Result(), Outcome::Stuck);
     EXPECT_DOUBLE_EQ(ImpactPen(1, 100, 40, rng).leak, 0.6);
 }

@@ -277,7 +277,7 @@ TEST_F(BattleFxTest, PuffsOfTheAtlasAreCutToWhatTheirCellShows) {
         EXPECT_NEAR(Length(along), 2 * half, 1e-3f * half);
         EXPECT_NEAR(Dot(across, along), 0, 1e-3f * half * half);
         const float pixels =
-            2 * half * 720 / (2 * std::tan(55.0f * 3.14159265f / 360)) /
+            2 * half * 720 / (2 * std::tan(55.0f * Pi / 360)) /
             Dot(camera->Object().Forward(), fx->QuadCentre(q) - camera->Object().Position());
         if (pixels > 17) {
             EXPECT_LT(uv2.x - uv0.x, 0.8f) << "a puff this large is cut";

@@ -1,10 +1,10 @@
 #include "battle/film/cam_director.h"
+#include "core/maths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle::Director {
 namespace {
@@ -299,7 +299,7 @@ TEST(CamDirector, ACutFadesInOrbitSpaceAndThenSmooths) {
 }
 
 TEST(CamDirector, TurnsTakeThePreferredSense) {
-    const double pi = std::numbers::pi;
+    const double pi = PiDouble;
     const struct {
         double delta;
         int sense;

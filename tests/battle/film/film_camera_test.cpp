@@ -313,6 +313,23 @@ TEST_F(FilmCameraTest, TheFleetAndFlagshipCamerasShowTheSideTheyFollow) {
     }
 }
 
+TEST_F(FilmCameraTest, TheSideFollowedStandsAboveTheHudAlongTheFoot) {
+    // The order panel, with "Stop Pursuit" over it, covers the lowest 30% of the screen.
+    FilmCamera::Link.controlsTop = [] { return 0.7f * 720; };
+    for (const int apart : {300, 1000}) {
+        for (const int followed : {1, 2, 3, 4}) {
+            mode = followed;
+            now = 10;
+            BattleFilm& film = Live(Fleets(apart));
+            Frames(100);
+            const Vec2 flagship{0, followed > 2 ? static_cast<float>(apart) : 0};
+            const Vec3 at = film.Cam()->WorldToViewport({flagship, BattleFilm::SeaZ});
+            EXPECT_GT(at.y, 0.3f) << "mode " << followed << ", " << apart << " m apart";
+            Scene::Clear();
+        }
+    }
+}
+
 TEST_F(FilmCameraTest, ARecordingPlayedOutsideABattleIsTheDirectorsAndLogsItsPath) {
     rec = BattleRecording::Parse(Battle());
     BattleFilm& film = SceneObject::Create("film").Add<BattleFilm>();

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/format.h"
 #include "core/parse.h"
+#include "core/scope.h"
 #include "engine/assets/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
@@ -146,6 +147,28 @@ TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
     early.EndBatch();
     EXPECT_TRUE(BattleFilm::Done);
     EXPECT_TRUE(ReadJson(folder / "early.json").empty()) << "the splash table, written last";
+}
+
+TEST_F(FilmOutputTest, EveryPuffsQuadIsMadeBeforeTheFilmRuns) {
+    const auto quads = [] {
+        std::pair<int, int> madeAndShown;
+        for (const SceneObject* object : Scene::Roots()) {
+            if (object->name != "fx") continue;
+            ++madeAndShown.first;
+            madeAndShown.second += object->Active();
+        }
+        return madeAndShown;
+    };
+    const ScopedValue plainPuffs(BattleFilm::EffectsOn, false);  // the muzzles' smoke is ours
+    Handle<SceneObject> host;
+    BattleFilm& film = BattleFilm::CreateBatch(host);
+    film.InitBatch(recording, 0, 0, 10, 1.5f, nullptr);
+    EXPECT_EQ(quads(), std::pair(BattleFilm::FxMax, 0));
+    while (film.StepBatch() && quads().second == 0) {
+    }
+    EXPECT_EQ(quads().first, BattleFilm::FxMax);
+    EXPECT_GT(quads().second, 0) << "the volleys' smoke";
+    film.EndBatch();
 }
 
 // A recording is the whole battle in one object, written over as many lines as it takes, or its

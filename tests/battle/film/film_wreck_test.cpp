@@ -20,8 +20,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double Deg = std::numbers::pi / 180;
-
 // Two galleons heading east: ship 1 at the origin, ship 2 200 m north of her, on her port beam,
 // where her port gun bears. Poses are [x, y, heading, speed, sail, hull, crew, rig, port,
 // starboard, bow, stern, masts].
@@ -124,7 +122,7 @@ TEST_F(FilmWreckTest, HullMarksLieWhereTheServerSaysBallsStruck) {
     // planking there, and the normal the film finds is the server's. The model's wales and
     // planking stand up to some 60 cm outside the engine's coarser hull.
     const RecPose target = rec.PoseAt(2, 11.2);
-    const double h = target.hdg * Deg;
+    const double h = target.hdg * DegToRadDouble;
     for (const DBall& b : shown.Balls()) {
         ASSERT_TRUE(b.hit);
         const Vec3d& at = struck[static_cast<size_t>(&b - shown.Balls().data())];
@@ -418,7 +416,8 @@ TEST_F(FilmWreckTest, AStruckShipFliesAWhiteFlagDownwindUntilSheIsLost) {
     const SceneObject* cloth = flag->FindBelow("cloth");
     ASSERT_TRUE(cloth);
     const Vec3 streams = Normalized(Vec3(Vec2(flag->Up()), 0));
-    EXPECT_GT(Dot(streams, Vec3(0, 1, 0)), std::cos(10 * Deg)) << "north, within the flutter";
+    EXPECT_GT(Dot(streams, Vec3(0, 1, 0)), std::cos(10 * DegToRadDouble))
+        << "north, within the flutter";
     EXPECT_LT(flag->Position().z, 10 - 20.0f) << "high over the sea";
     ASSERT_FALSE(ship.origFlagMats.empty());
     for (const auto& look : ship.origFlagMats)
@@ -433,7 +432,7 @@ TEST_F(FilmWreckTest, AStruckShipFliesAWhiteFlagDownwindUntilSheIsLost) {
         ASSERT_EQ(film->SurrenderFlagOf(ship), flag);
         EXPECT_LT(Distance(model->PointToLocal(flag->Position()), foot), 0.01f) << t;
         EXPECT_GT(Dot(flag->Rotation() * Vec3(0, 0, 1), model->Rotation() * Vec3(0, 0, 1)),
-                  std::cos(0.1 * Deg))
+                  std::cos(0.1 * DegToRadDouble))
             << t;
     }
 
@@ -507,7 +506,7 @@ TEST_F(HullMarksTest, MarksStretchAlongGrazingShotsUpToACap) {
 
     // At 10 degrees to the planking the same mark is stretched by 1 / 0.35 along the path.
     DBall grazing = Stopped();
-    const float a = 10 * static_cast<float>(Deg);
+    const float a = 10 * static_cast<float>(DegToRadDouble);
     fx->AddDecal(grazing, {0.5f, 0, 0}, {-std::sin(a), std::cos(a), 0}, rig);
     ASSERT_EQ(fx->Decals, 2);
     EXPECT_NEAR((ScuffArea() - flat) / flat, 1 / 0.35f, 1e-3);

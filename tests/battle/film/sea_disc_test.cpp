@@ -1,5 +1,6 @@
 #include "battle/film/sea_disc.h"
 
+#include "core/maths.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace Korvane::Battle {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(SeaDiscTest, KeepsAllThatTheCameraSeesAndLittleElse) {
         int seen = 0;
         for (float radius = 1; radius < 20000; radius *= 1.25f) {
             for (int step = 0; step < 360; step += 3) {
-                const float angle = step * std::numbers::pi_v<float> / 180;
+                const float angle = step * DegToRad;
                 const Vec2 point = radius * Vec2(std::cos(angle), std::sin(angle));
                 if (!InPicture(camera, point, eyeHeight, curve)) continue;
                 ++seen;

@@ -1,5 +1,6 @@
 // The engine's sound, rendered through the loopback device into memory.
 #include "engine/audio/audio.h"
+#include "core/maths.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/listener.h"
 #include "engine/audio/source.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <thread>
 #include <tuple>
 
@@ -25,7 +25,7 @@ constexpr int Rate = 22050;
 ClipPtr Tone(float seconds, float hz = 1000) {
     std::vector<float> samples(static_cast<size_t>(seconds * Rate));
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * hz * float(i) / Rate);
+        samples[i] = 0.5f * std::sin(TwoPi * hz * float(i) / Rate);
     }
     return Clip::FromSamples("tone", samples, Rate);
 }

@@ -148,6 +148,18 @@ TEST_F(Store, FileDamagedOnDiskGivesWayToThePackagedOne) {
     EXPECT_EQ(TryGetBytes("art").src, Src::None);
 }
 
+TEST_F(Store, ADamagedSavedManifestIsLoggedAsUnreadableAndTheBuiltInDataServe) {
+    Offer("geo_zones", "zones", "geo");
+    Restart();
+    WriteFileAtomic(Dir() / "manifest.json", "{\"format\": 1, \"files\": [");
+    std::filesystem::remove(served / "manifest.json");
+    Restart();
+    EXPECT_EQ(log.CountContaining("[Content] local manifest unreadable: "), 1);
+    EXPECT_EQ(log.CountContaining("ignored"), 0);
+    EXPECT_EQ(Status(), "Content: built-in");
+    EXPECT_EQ(TryGetBytes("geo_zones").src, Src::Builtin);
+}
+
 TEST_F(Store, FetchesGoByPriorityAndComeFromTheCacheNextTime) {
     OfferTiles(3);
     Restart();

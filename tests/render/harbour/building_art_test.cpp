@@ -26,6 +26,19 @@ TEST(BuildingArt, PicturesFollowTheBuildingAndTheCulture) {
     EXPECT_EQ(Get("", "dutch"), Get("view", "dutch"));
 }
 
+// A style starts empty, so a culture left without a sky, lamps or paper would draw them black.
+TEST(BuildingArt, EveryCultureLightsItsRoomsAndAnEmptyStyleHoldsNothing) {
+    const Sty empty;
+    for (const Color colour : {empty.wall, empty.glow, empty.sky0, empty.sky1, empty.paper})
+        EXPECT_EQ(colour.a, 0);
+    EXPECT_FALSE(empty.shoji);
+    for (const char* culture : {"arab", "japanese", "southeast_asian", "dutch", "portuguese", ""}) {
+        const Sty style = StyleOf(culture);
+        for (const Color colour : {style.glow, style.sky0, style.sky1, style.paper})
+            EXPECT_GT(colour.r + colour.g + colour.b, 1) << culture;
+    }
+}
+
 TEST(BuildingArt, PierIsDrawnUprightUnderAVeil) {
     OffscreenEngine engine(256, 144);
     Gui::AddLayer(0, [] { DrawBg("pier", "english", {0, 0, 256, 144}); });

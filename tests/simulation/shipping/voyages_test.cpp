@@ -127,15 +127,15 @@ TEST_F(Voyages, AnEstimateIsWhatTheTradeThenPays) {
         ASSERT_FALSE(Buy(sim, *trader, good.id, Units));
         ASSERT_EQ(trader->Cargo(good.id), Units);
         const int paid = before - trader->gold;
+        // The sea takes its expected share on the way, so the crown taxes what the rest fetches.
+        const int lost = RoundToInt(LossFrac(good, DockDist(from, to)) * Units);
+        trader->Unload(good.id, lost);
         trader->dockedPort = to.id;
-        ASSERT_FALSE(Sell(sim, *trader, good.id, Units));
-        const int earned = trader->gold - before + paid;
+        ASSERT_FALSE(Sell(sim, *trader, good.id, Units - lost));
+        const int profit = trader->gold - before;
 
-        const float expected =
-            static_cast<float>(earned) * (1 - LossFrac(good, DockDist(from, to))) -
-            static_cast<float>(paid);
-        // Both counters round each lot to whole gold.
-        EXPECT_NEAR(estimate, expected, 0.01f * static_cast<float>(paid));
+        // Both counters round each lot to whole gold, and the sea's share to whole units.
+        EXPECT_NEAR(estimate, static_cast<float>(profit), 0.01f * static_cast<float>(paid));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ui/game/start_flow.h"
 #include "core/scope.h"
 #include "core/text.h"
 #include "stage/start_views.h"
@@ -94,6 +95,10 @@ TEST_F(StartFlow, TheTwoStepScreenTakesTyping) {
     engine.Type(std::string(30, 'x'));
     EXPECT_TRUE(draft.ccName.text.ends_with('x'));
     EXPECT_EQ(TextLength(draft.ccName.text), Cc3NameMax);
+}
+
+TEST(StartErrors, TheLongNameGivesTheLimitThatTheServerHolds) {
+    EXPECT_EQ(SlotErrText("name_long"), "The name is too long (20 letters at most)");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/hub/hub.h"
 #include "core/scope.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/paint.h"
 #include "engine/platform/links.h"
 #include "engine/render/texture.h"
 #include "model/captain.h"
@@ -292,6 +294,21 @@ TEST_F(HubAtSea, EveryTileOpensItsPageAndBackComesHome) {
     Links::Opener = nullptr;
     engine.Tap(BackControl());
     EXPECT_FALSE(Open);
+}
+
+TEST_F(HubAtSea, AWindowBeneathDoesNotShowThroughThePage) {
+    // A bright page under the Hub, between the header and the first row of tiles.
+    Gui::AddLayer(100, [] { Gui::Fill({0, 0, 1280, 720}, Colors::White); });
+    OpenMenuNow();
+    const auto brightness = [this] {
+        engine.Frame();
+        const Color32 pixel = engine.Pixel(640, 252);
+        return pixel.r + pixel.g + pixel.b;
+    };
+    // Over the sea the page is a veil.
+    EXPECT_GT(brightness(), 3 * 60);
+    const ScopedValue market(GameUI::bld, GameUI::Bld::Market);
+    EXPECT_LT(brightness(), 3 * 40);
 }
 
 TEST_F(HubAtSea, WithoutTheTilesARowOfTabsLeadsToThePages) {

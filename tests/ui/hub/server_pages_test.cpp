@@ -10,10 +10,12 @@
 #include "model/ship.h"
 #include "model/storm.h"
 #include "model/weather_net.h"
+#include "navigation/seat.h"
 #include "online/diplomacy.h"
 #include "online/journal.h"
 #include "online/remote.h"
 #include "online/trade_intel.h"
+#include "simulation/core/world_sim.h"
 #include "support/hub_screen.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/hub.h"
@@ -333,6 +335,29 @@ TEST_F(ServerPages, TheRegionPickerHighlightsTheCurrentRegionEntryItselfWhenChos
     EXPECT_TRUE(hub.intelRegCur);
     EXPECT_EQ(hub.intelReq, "fish|buy|" + region);
     EXPECT_TRUE(Shows("Region: Current"));
+}
+
+TEST_F(ServerPages, TheRegionPickerTurnsItsPagesWhereTheCardDoes) {
+    const auto pagerMiddle = [] {
+        const auto label = std::ranges::find_if(
+            Gui::DrawnTexts(), [](const DrawnText& text) { return text.text.starts_with("1/"); });
+        return label == Gui::DrawnTexts().end() ? -1.0f : label->area.Center().y;
+    };
+    OpenIntelNow("fish");
+    engine.Frame();
+    Remote::intel.IntelErr.clear();
+    Remote::intel.answer = {.good = "fish",
+                            .entries = {Port("lisboa", 1, 1), Port("porto", 1, 1),
+                                        Port("cadiz", 1, 1), Port("sevilla", 1, 1)}};
+    engine.Frame();
+    const float onTheCard = pagerMiddle();
+    ASSERT_GT(onTheCard, 0);
+
+    for (const PortData& port : GameUI::Sim().ports)
+        GameUI::MySeat().View(port).known = true;
+    ASSERT_TRUE(engine.Tap("Region: Auto"));
+    engine.Frame();
+    EXPECT_FLOAT_EQ(pagerMiddle(), onTheCard) << "a pager of every known region";
 }
 
 }  // namespace

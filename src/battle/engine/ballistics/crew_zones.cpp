@@ -76,7 +76,7 @@ double CrewZones::ZoneSplinters(const Ray& ray, double woodCm, double wear,
         const Vec3d overlap =
             glm::min(Vec3d(zone.max), center + radius) - glm::max(Vec3d(zone.min), center - radius);
         if (overlap.x <= 0 || overlap.y <= 0 || overlap.z < 0) continue;
-        total += Kill(index, deadliness * (overlap.x * overlap.y * std::numbers::pi / 4), kills);
+        total += Kill(index, deadliness * (overlap.x * overlap.y * PiDouble / 4), kills);
     }
     return total;
 }

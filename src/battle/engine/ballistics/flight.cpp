@@ -1,8 +1,7 @@
 #include "battle/engine/ballistics/flight.h"
 
+#include "core/maths.h"
 #include "model/tables.h"
-
-#include <numbers>
 
 namespace Korvane::Battle::Gunnery {
 namespace {
@@ -41,14 +40,13 @@ std::pair<double, double> HeightAfter(Flight ball, double dh) {
 }  // namespace
 
 double DragC(double diamM, double massKg) {
-    return 0.5 * AirKgPerM3 * SphereDrag * DragMul * (std::numbers::pi * diamM * diamM / 4) /
-           massKg;
+    return 0.5 * AirKgPerM3 * SphereDrag * DragMul * (PiDouble * diamM * diamM / 4) / massKg;
 }
 
 GunBall BallOf(const GunSpec& gun) {
     const double ironKg = gun.shotLb * KgPerLb;
     GunBall ball{.massKg = ironKg * BallMassMul,
-                 .diamM = std::cbrt(6 * ironKg / (std::numbers::pi * IronKgPerM3)),
+                 .diamM = std::cbrt(6 * ironKg / (PiDouble * IronKgPerM3)),
                  .v0 = 300,
                  .scatterMul = 1};
     ball.dragC = DragC(ball.diamM, ball.massKg);

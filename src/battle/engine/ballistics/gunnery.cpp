@@ -24,7 +24,7 @@ SpreadOut Spread(double gunnery, double windStrength, double shipRoll, double gu
 double Gauss(Rng& rng) {
     const double radius = rng.F();
     const double turn = rng.F();
-    return std::sqrt(-2 * std::log(Max(1e-9, 1 - radius))) * std::cos(2 * std::numbers::pi * turn);
+    return std::sqrt(-2 * std::log(Max(1e-9, 1 - radius))) * std::cos(TwoPiDouble * turn);
 }
 
 std::optional<TraceHit> Trace(const GeoShip& geo, Flight ball, double maxT) {

@@ -24,7 +24,7 @@ Outcome ImpactOut::Result() const {
 }
 
 double PenetrationCm(double massKg, double diamM, double speed) {
-    const double section = std::numbers::pi * diamM * diamM / 4;
+    const double section = PiDouble * diamM * diamM / 4;
     if (speed <= 0 || section <= 0) return 0;
     return 100 * massKg / (2 * PenB * section) * std::log(1 + PenB * speed * speed / PenA);
 }

@@ -41,7 +41,8 @@ double BestEvasion(const ManeuverV2& v2, const BMShip& ship, const BMShip& board
     Best<double> best;
     for (int offset = -WidestEscapeDeg; offset <= WidestEscapeDeg; offset += 10) {
         const double heading = Norm360(away + offset);
-        double score = std::cos(Radians(offset)) * SpeedShare(v2, ship, heading);
+        double score =
+            std::cos(Radians(static_cast<double>(offset))) * SpeedShare(v2, ship, heading);
         if (90 - std::abs(offset) < 35) score += 0.2;
         if (ship.v2.evadeH && Diff180(heading, *ship.v2.evadeH) < 12) score += 0.1;
         best.Offer(heading, score - 0.15 * Diff180(heading, ship.st.headingDeg) / 180);

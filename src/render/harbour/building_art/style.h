@@ -14,20 +14,21 @@ constexpr Color C(float red, float green, float blue) {
     return {red / 255, green / 255, blue / 255};
 }
 
+// Every field starts at zero: the culture tables give each its value.
 struct Sty {
     Family family = Family::European;
     Arch arch = Arch::Semicircular;
+    bool shoji = false;  // Paper screens fill the openings.
     Color wall;
     Color wall2;  // In shade.
     Color trim;
     Color accent;
     Color floorA;
     Color floorB;
-    Color sky0 = C(104, 150, 205);  // Overhead,
-    Color sky1 = C(214, 222, 228);  // and at the horizon.
-    Color glow = C(255, 196, 120);
-    Color paper = C(236, 222, 186);
-    bool shoji = false;  // Paper screens fill the openings.
+    Color glow;
+    Color sky0;  // Overhead,
+    Color sky1;  // and at the horizon.
+    Color paper;
 };
 
 Sty StyleOf(std::string_view culture);

@@ -258,6 +258,7 @@ void DrawSellRow(const Rect& row, const Offer& offer) {
 void MarketGood(const PortData& port, const GoodDef& good, GoodScreenFor purpose,
                 const Back& back) {
     Rect body = FullScreen(good.name, back);
+    const float withoutRows = body.height;
     const Offer offer(port, good);
     const bool selling = purpose == GoodScreenFor::Selling;
     if (offer.Sellable()) DrawSellRow(CutBottom(body, RowHeight), offer);
@@ -270,7 +271,10 @@ void MarketGood(const PortData& port, const GoodDef& good, GoodScreenFor purpose
     if (offer.sells && !(selling && WhyNotForSale(offer)))
         DrawBuyRow(CutBottom(body, RowHeight), offer);
     if (selling) drawUnsold();
-    DrawCards(body, offer);
+    // Above the rows the cards keep another gap, which the summary does not.
+    Rect cards = body;
+    if (cards.height < withoutRows) cards.height -= Gap();
+    DrawCards(cards, offer);
     DrawTradeSummary(body, good);
 }
 

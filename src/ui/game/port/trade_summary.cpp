@@ -90,6 +90,8 @@ void DrawTradeSummary(const Rect& area, const GoodDef& good) {
     if (HitRect(card)) return tsum.reset();
 
     const Rect inner = card.Inset(margin);
+    // The glass would let the good's description, over which it stands, read through it.
+    GlassUi::Panel(card, GlassUi::DeepNavy, Colors::Clear, 10 * dp);
     GlassUi::Card(card, 0.92f);
     GlassUi::Txt({inner.x, inner.y, inner.width, titleHeight},
                  Format("Sold: {0} ×{1}", good.name, tsum->qty), 17 * dp, GlassUi::TitleGold,

@@ -1,7 +1,9 @@
 #include "ui/game/sea/weather_ui.h"
 
+#include "core/fired.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/time.h"
 #include "model/weather_net.h"
 #include "online/actions.h"
 #include "render/sky/day_night.h"
@@ -50,6 +52,7 @@ void WeatherTick() {
 void DrawNight() {
     const GameClock& clock = Sim().clock;
     const bool atSea = !Docked();
+    Fired::Known(Fired::Kind::Overlay, "NightOverlay");
     if (atSea && DayNight::Key && !DayNight::OldOverlay) {
         OverlayNow = 0;
         return;
@@ -58,6 +61,7 @@ void DrawNight() {
     if (atSea) OverlayNow = night;
     if (night < 0.02f) return;
 
+    Fired::Shown(Fired::Kind::Overlay, "NightOverlay", Time::FrameCount());
     Gui::Fill(Screen::Bounds(), {0.02f, 0.04f, 0.16f, 0.5f * night});
     const float glow = 1 - Min(std::abs(clock.Hour() - 6), std::abs(clock.Hour() - 18)) / GlowHours;
     if (glow > 0) Gui::Fill(Screen::Bounds(), {1, 0.55f, 0.2f, 0.12f * Min(glow, 1)});

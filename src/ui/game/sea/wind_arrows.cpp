@@ -1,9 +1,11 @@
 #include "ui/game/sea/wind_arrows.h"
 
+#include "core/fired.h"
 #include "engine/gui/paint.h"
 #include "engine/gui/scopes.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "model/wind.h"
 #include "navigation/chart.h"
@@ -101,7 +103,9 @@ void DrawSeasonWindsProj(const Rect& area, const MapProj& map) {
 
 void DrawWindOverlay() {
     const Camera* camera = Camera::Main();
+    Fired::Known(Fired::Kind::Overlay, "WindOverlay");
     if (!ShowWindMap || !camera) return;
+    Fired::Shown(Fired::Kind::Overlay, "WindOverlay", Time::FrameCount());
     const Fleet& fleet = MySeat().fleet;
     const bool deck = FleetCamera::Cine;
     for (const Vec2& at : CellCentres(Screen::Bounds(), 9, FewestRows)) {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "map/camera/earth_curve.h"
 #include "map/camera/fleet_camera.h"
+#include "map/fleets/fleet_coins.h"
 #include "map/fleets/fleet_picking.h"
 #include "map/map_plane.h"
 #include "map/ports/port_labels.h"
@@ -68,11 +69,18 @@ float UnitsTo(Vec2 point, Vec3 inScene) {
     return shown ? Distance(point, *shown) / U() : Infinity;
 }
 
+// The coins over the player's fleet are a part of it.
+bool OnOwnCoins(Vec2 point) {
+    const std::optional<Rect> coins = FleetCoins::OwnRow();
+    return coins && coins->Contains(point);
+}
+
 // Each of these says whether the tap was its own.
 
 bool TapFlagship(Vec2 point) {
     if (!FleetCamera::Cine || HelmView3D::On || !HelmView3D::Enter.Connected()) return false;
-    if (UnitsTo(point, {MySeat().fleet.Position(), SeaLevelZ}) >= FlagshipReach) return false;
+    const bool near = UnitsTo(point, {MySeat().fleet.Position(), SeaLevelZ}) < FlagshipReach;
+    if (!near && !OnOwnCoins(point)) return false;
     HelmView3D::Enter();
     return true;
 }
@@ -87,8 +95,9 @@ bool TapPortLabel(Vec2 point) {
 }
 
 bool TapOwnMarker(Vec2 point) {
-    if (FleetCamera::Cine || UnitsTo(point, {MySeat().fleet.Position(), 0}) >= IconReach)
-        return false;
+    if (FleetCamera::Cine) return false;
+    const bool near = UnitsTo(point, {MySeat().fleet.Position(), 0}) < IconReach;
+    if (!near && !OnOwnCoins(point)) return false;
     panel = Panel::ApRegions;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "core/format.h"
+#include "core/maths.h"
 #include "core/parse.h"
 #include "core/scope.h"
 #include "core/text.h"
@@ -16,6 +17,7 @@
 #include "quests/jobs.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
+#include "stage/hub.h"
 #include "stage/port_in_world.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/port/herald.h"
@@ -111,6 +113,19 @@ TEST(Market, AGoodThatThePortExportsIsShownAsSuchAndItsSaleIsRefusedFirst) {
     EXPECT_LT(Gui::FindText("Not enough gold: ")->area.y, Gui::FindText(refusal)->area.y);
 }
 
+TEST(Market, TheCardsStandAGapFurtherAboveTheRowsThanTheRowsStandApart) {
+    PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5}}})");
+    Hub::OpenIntel.Connect([](std::string_view) {});
+    const AtScopeExit unhooked([] { Hub::OpenIntel.Disconnect(); });
+    ASSERT_TRUE(port.Play("tap Market\ntap Buy\ntap Salt\nwait +10\nwait Buyers / Sellers"));
+    const auto middle = [](std::string_view text) { return Gui::FindText(text)->area.Center().y; };
+    const float buyRow = middle("+10");
+    const float rowStep = middle("Port exports this good: ") - buyRow;
+    // The button's middle lies 1.6 + 3.5 above the card's bottom, the row's 4.5 below its top:
+    // with the card 3.2 above the rows, 12.8 in all, where the rows are 10.6 apart.
+    EXPECT_NEAR((buyRow - middle("Buyers / Sellers")) / rowStep, 12.8f / 10.6f, 0.02f);
+}
+
 // The server keeps the port's needs: its market line carries them to the screens.
 TEST(Market, WhatThePortWantsIsShownAndBoughtEvenWhereItIsMade) {
     PortRig port(R"({"port": "lisboa", "captain": {"cargo": {"salt": 5}},
@@ -143,6 +158,29 @@ TEST(Market, TheReceiptsAgreeWithThePurse) {
     port.Settle();
     port.Play("sleep 0.2");
     EXPECT_TRUE(port.Shows(Signed(ToText(Me().gold - afterPurchase - paid))));
+}
+
+// The receipt stands over the good's description, whose words must not read through it.
+TEST(Market, TheReceiptHidesTheWordsBeneathIt) {
+    PortRig port(R"({"port": "sevilla", "captain": {"cargo": {"fish": 10}}})");
+    ASSERT_TRUE(port.Play("tap Market\ntap Sell\ntap Fish\ntap -10\nwait Sold: Fish ×10"));
+    const auto words = Gui::FindText("Cod and herring");
+    const auto label = Gui::FindText("Gross revenue");
+    ASSERT_TRUE(words && label);
+    // Along the row of the gross revenue, between its label and its figure, the card draws nothing
+    // of its own.
+    const float top = std::max(label->area.y, words->area.y);
+    const float bottom = std::min(label->area.Bottom(), words->area.Bottom());
+    ASSERT_LT(top, bottom);
+    int brightest = 0;
+    for (int y = CeilToInt(top); y < FloorToInt(bottom); ++y) {
+        for (int x = RoundToInt(label->area.Right()) + 10; x < label->area.Right() + 150; ++x) {
+            const Color32 pixel = port.engine.Pixel(x, y);
+            brightest = std::max(brightest, pixel.r + pixel.g + pixel.b);
+        }
+    }
+    // The card alone is about 84; the words through it came to 133.
+    EXPECT_LT(brightest, 105);
 }
 
 // "Max" buys what the screen says can be bought; where nothing can be, it promises nothing.

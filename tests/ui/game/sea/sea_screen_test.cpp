@@ -3,6 +3,7 @@
 #include "engine/gui/drawn_texts.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
+#include "map/fleets/fleet_coins.h"
 #include "map/fleets/fog.h"
 #include "map/map_install.h"
 #include "sea_rig.h"
@@ -18,6 +19,7 @@
 #include "ui/game/sea/map_picture.h"
 #include "ui/game/switches.h"
 #include "ui/game/toast.h"
+#include "ui/kit/status_coins.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +273,21 @@ TEST_F(SeaScreen, ATapOnFleetsOpensTheirCardOrTheListToPickFrom) {
     engine.Frame(2);
     engine.Tap(onTrader);
     EXPECT_EQ(fleetPick.size(), 2u);
+}
+
+// The coins over the player's own fleet are a part of it: a tap on them opens what a tap on the
+// fleet opens, and sets no course to the sea behind them.
+TEST_F(SeaScreen, ATapOnTheFleetsOwnCoinsIsATapOnTheFleet) {
+    InstallMap();
+    const ScopedValue mapView(FleetCamera::Cine, false);
+    const ScopedValue demo(StatusCoins::Demo, true);
+    engine.Frame(3);
+    const std::optional<Rect> coins = FleetCoins::OwnRow();
+    ASSERT_TRUE(coins);
+    // The row's last coin, well away from the fleet's own marker.
+    engine.Tap({coins->Right() - coins->height / 2, coins->Center().y});
+    EXPECT_EQ(panel, Panel::ApRegions);
+    EXPECT_FALSE(MySeat().autopilot.Busy() || MySeat().fleet.Auto());
 }
 
 // Each rig stands for a launch of the game, though all run in one program: the fog that the map
