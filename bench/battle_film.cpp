@@ -1,7 +1,8 @@
 // The film of the arena's Grand Fleet Battle, twenty ships a side, at 1280x720 offscreen: the frame
 // as the player sees it, and the film's own share of it. The battle is fought here by the host, as
 // the server would, so that no server is needed. `shading_ms` is the processor time, a frame, of
-// the software renderer's threads that fill the pixels.
+// the software renderer's threads that fill the pixels, and `vertices` the vertices that it shades
+// a frame.
 //
 //     build/release/bench/bench_battle_film [FRAMES] [off]     off: without the effects
 //     build/release/bench/bench_battle_film shots DIR          close pictures of the gunfire
@@ -96,12 +97,13 @@ int Run(int frames, bool effects) {
     BattleFilm::EffectsOn = effects;
     Window::Open({.title = "bench", .width = 1280, .height = 720, .offscreen = true});
     Gpu::Start();
+    Gpu::CountShadedVertices(true);
     double t = StartS;
     BattleFilm::LiveRec = &recording;
     BattleFilm::LiveClock = [&t] { return t; };
     SceneObject::Create("BattleFilm").Add<BattleFilm>();
 
-    std::vector<double> wall, cpu, scene, triangles;
+    std::vector<double> wall, cpu, scene, triangles, shaded;
     const auto frame = [&] {
         const auto started = std::chrono::steady_clock::now();
         const double cpuBefore = CpuMilliseconds();
@@ -131,16 +133,18 @@ int Run(int frames, bool effects) {
         cpu.push_back(used);
         scene.push_back(updated);
         triangles.push_back(Gpu::Stats().triangles);
+        shaded.push_back(Gpu::Stats().shadedVertices);
     }
     const double shading = (ShadingMilliseconds() - shadingBefore) / frames;
     std::printf(
         "%s\n",
         Format("effects={7} ships={0} frame_ms={1:0.00} p99_ms={2:0.00} cpu_ms={3:0.00} "
-               "update_ms={4:0.00} draws={5} triangles={8:0} shading_ms={9:0.0} rss_mb={6:0}",
+               "update_ms={4:0.00} draws={5} triangles={8:0} vertices={10:0} shading_ms={9:0.0} "
+               "rss_mb={6:0}",
                recording.ships.size(), Percentile(wall, 0.5), Percentile(wall, 0.99),
                Percentile(cpu, 0.5), Percentile(scene, 0.5), Gpu::Stats().draws,
                Device::ResidentMegabytes(), effects ? "on" : "off", Percentile(triangles, 0.5),
-               shading)
+               shading, Percentile(shaded, 0.5))
             .c_str());
     Scene::Clear();
     BattleFilm::LiveRec = nullptr;

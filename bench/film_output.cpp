@@ -2,7 +2,9 @@
 // Battle, twenty ships a side, at 960x540 offscreen, each frame drawn, read back and written as a
 // JPEG picture; then the same frames shown only, without pictures; then the archive packed.
 //
-//     build/release/bench/bench_film_output [FRAMES]
+//     build/release/bench/bench_film_output [FRAMES] [FOLDER]
+//
+// FOLDER keeps the archive, for comparing the pictures of two builds.
 #include "battle/film/battle_film.h"
 #include "battle/host/battle_host.h"
 #include "battle/host/scenarios.h"
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace Korvane {
 namespace {
@@ -79,7 +82,7 @@ double Film(const Path& recording, const Path& out, int frames, bool pictures) {
     return Median(times);
 }
 
-int Run(int frames) {
+int Run(int frames, const std::optional<Path>& keep) {
     const Path folder = std::filesystem::temp_directory_path() /
                         ("bench_film_output_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -100,6 +103,11 @@ int Run(int frames) {
                        frames, made, shown, frames, packed / 1000,
                        static_cast<double>(size) / frames / 1024)
                     .c_str());
+    if (keep) {
+        std::filesystem::create_directories(*keep);
+        std::filesystem::copy_file(folder / "frames.zip", *keep / "frames.zip",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     std::filesystem::remove_all(folder);
     return 0;
 }
@@ -109,5 +117,7 @@ int Run(int frames) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? Korvane::TryParseInt(argv[1]).value_or(200) : 200;
-    return Korvane::Run(std::max(frames, 10));
+    std::optional<Korvane::Path> keep;
+    if (argc > 2) keep = argv[2];
+    return Korvane::Run(std::max(frames, 10), keep);
 }

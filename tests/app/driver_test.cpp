@@ -54,7 +54,8 @@ TEST_F(DriverTest, TapsACaptionTypesAndTakesAPicture) {
     EXPECT_EQ(name, "Анна Рейс");
     EXPECT_THAT(out.str(), ContainsRegex("^Анна Рейс \\[28 29 [0-9]+ 23\\]\n"
                                          "frame_ms=[0-9.]+ p99_ms=[0-9.]+ cpu_ms=[0-9.]+ "
-                                         "draws=[1-9] triangles=[0-9]+ rss_mb=[0-9]+\n$"));
+                                         "draws=[1-9] triangles=[0-9]+ vertices=[1-9][0-9]* "
+                                         "rss_mb=[0-9]+\n$"));
     EXPECT_EQ(Image::Decode(ReadFile(picture))->width, 320);
     EXPECT_FALSE(Run("wait Рейс"));
     EXPECT_THAT(errors.str(), HasSubstr("the game has quit"));

@@ -132,6 +132,7 @@ double Percentile(std::vector<double> samples, double share) {
 Driver::Driver(std::function<void()> frame, std::ostream& out, std::ostream& errors)
     : frame_(std::move(frame)), out_(out), errors_(errors) {
     Gui::RecordTexts = true;
+    Gpu::CountShadedVertices(true);
     pacedFrame_ = [this] {
         Engine::WaitForNextFrame();
         if (!Engine::Quitting()) frame_();
@@ -413,7 +414,7 @@ void Driver::Monkey(std::string_view arguments) {
 void Driver::Stats(std::string_view arguments) {
     const int frames = ParseInt(arguments);
     Require(frames > 0, "it takes a number of frames");
-    std::vector<double> wall, cpu, draws, triangles;
+    std::vector<double> wall, cpu, draws, triangles, shaded;
     for (int frame = 0; frame < frames; ++frame) {
         const Stopwatch watch;
         const double cpuBefore = ThreadCpuMilliseconds();
@@ -422,12 +423,13 @@ void Driver::Stats(std::string_view arguments) {
         wall.push_back(watch.Milliseconds());
         draws.push_back(Gpu::Stats().draws);
         triangles.push_back(Gpu::Stats().triangles);
+        shaded.push_back(Gpu::Stats().shadedVertices);
     }
     out_ << Format(
         "frame_ms={0:0.00} p99_ms={1:0.00} cpu_ms={2:0.00} draws={3:0} triangles={4:0} "
-        "rss_mb={5:0}\n",
+        "vertices={5:0} rss_mb={6:0}\n",
         Percentile(wall, 0.5), Percentile(wall, 0.99), Percentile(cpu, 0.5), Percentile(draws, 0.5),
-        Percentile(triangles, 0.5), Device::ResidentMegabytes());
+        Percentile(triangles, 0.5), Percentile(shaded, 0.5), Device::ResidentMegabytes());
 }
 
 }  // namespace Korvane

@@ -47,6 +47,10 @@ class ShipGunsState;
 class MeshRenderer;
 }  // namespace Korvane
 
+namespace Korvane::Battle {
+class SeaDisc;
+}  // namespace Korvane::Battle
+
 namespace Korvane::Battle::Director {
 
 // One ship of the recording in the film.
@@ -514,6 +518,7 @@ private:
     Handle<Camera> cam;
     Handle<SceneObject> seaGo;
     Handle<SceneObject> seaCurved;
+    std::shared_ptr<SeaDisc> seaDisc;  // the mesh of both seas
     MaterialPtr puffMat;
     MaterialPtr ballMat;
     TexturePtr puffTex;

@@ -298,6 +298,15 @@ void BattleFx::Corners(Vec3 p, Vec3 right, Vec3 up, int kind, float pixels) {
     vu[v + 3] = {low.x, high.y, 0, 0};
 }
 
+// Its corners are not shaded at all, for no index names them.
+bool BattleFx::OutOfPicture(uint32_t firstCorner) const {
+    if (!cam) return false;
+    std::array<Vec3, 4> fromEye;
+    for (uint32_t corner = 0; corner < fromEye.size(); ++corner)
+        fromEye[corner] = vp[firstCorner + corner] - camPos;
+    return BeyondOneEdge(*cam, fromEye);
+}
+
 void BattleFx::SortAndUpload() {
     MeshData& data = mesh->Edit();
     data.Clear();
@@ -311,6 +320,7 @@ void BattleFx::SortAndUpload() {
     data.indices.reserve(6 * n);
     for (int i = 0; i < n; ++i) {
         const auto q = static_cast<uint32_t>(4 * sortIdx[i]);
+        if (OutOfPicture(q)) continue;
         data.indices.insert(data.indices.end(), {q, q + 1, q + 2, q, q + 2, q + 3});
     }
     const int verts = 4 * n;

@@ -330,6 +330,8 @@ private:
     // Writes quad n's corners: p less and plus `right` and `up`, with the uvs 0 to 1 along them.
     // A quad of an atlas cell at least CutFromPixels across is cut to the cell's reach.
     void Corners(Vec3 p, Vec3 right, Vec3 up, int kind, float pixels);
+    // Whether the quad from this corner lies wholly out of the camera's picture.
+    bool OutOfPicture(uint32_t firstCorner) const;
     void SortAndUpload();
     void MakeDecalAssets();
     void DrawBall(DBall& b, int bi, double t, double a, double k, double cc);

@@ -2,6 +2,7 @@
 // spray that the film lays itself.
 #include "battle/film/battle_film.h"
 
+#include "battle/film/sea_disc.h"
 #include "core/maths.h"
 #include "engine/assets/image.h"
 #include "engine/assets/mesh_data.h"
@@ -10,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/shader_values.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
@@ -28,45 +30,12 @@ constexpr float FarPlane = 12000;
 constexpr float NearPlane = 0.5f;
 constexpr float LiveCameraDepth = 100;  // above the cameras of the world view
 
-// The dense disc round the camera that the curved horizon needs.
-constexpr int SeaRings = 80;
-constexpr int SeaSegs = 96;
-constexpr float SeaRMax = 20000;
-constexpr float SeaPow = 2.4f;
-
 MaterialPtr SeaMaterial(const BattleRecording& rec) {
     MaterialPtr material = Material::Create("Game/BattleSea");
     if (!material) return BattleFilm::Flat(PlainSea);
     const float blowsTo = static_cast<float>(Radians(rec.windFrom + 180));
     material->Set("_Wind", Vec4(std::sin(blowsTo), std::cos(blowsTo), rec.wind, 0));
     return material;
-}
-
-MeshPtr SeaGrid() {
-    MeshData data;
-    data.positions.push_back(Vec3(0));
-    for (int ring = 1; ring <= SeaRings; ++ring) {
-        const float radius = SeaRMax * std::pow(static_cast<float>(ring) / SeaRings, SeaPow);
-        for (int j = 0; j < SeaSegs; ++j) {
-            const float a = TwoPi * j / SeaSegs;
-            data.positions.push_back({radius * std::cos(a), radius * std::sin(a), 0});
-        }
-    }
-    const auto at = [](int ring, int j) { return 1 + (ring - 1) * SeaSegs + j % SeaSegs; };
-    for (int j = 0; j < SeaSegs; ++j) {
-        data.indices.insert(data.indices.end(), {0u, static_cast<uint32_t>(at(1, j)),
-                                                 static_cast<uint32_t>(at(1, j + 1))});
-    }
-    for (int ring = 1; ring < SeaRings; ++ring) {
-        for (int j = 0; j < SeaSegs; ++j) {
-            const auto a = static_cast<uint32_t>(at(ring, j));
-            const auto b = static_cast<uint32_t>(at(ring + 1, j));
-            const auto c = static_cast<uint32_t>(at(ring + 1, j + 1));
-            const auto d = static_cast<uint32_t>(at(ring, j + 1));
-            data.indices.insert(data.indices.end(), {a, b, c, a, c, d});
-        }
-    }
-    return Mesh::Create(std::move(data), "SeaCurved");
 }
 
 // White, with a soft round edge.
@@ -106,7 +75,8 @@ void BattleFilm::BuildWorld() {
     // Both seas are the dense disc, which follows the camera: the sea's shader finds the sky and
     // the haze at its vertices. The curved one has its own material, which bends it.
     const MaterialPtr sea = SeaMaterial(*rec);
-    const MeshPtr disc = SeaGrid();
+    seaDisc = std::make_shared<SeaDisc>();
+    const MeshPtr& disc = seaDisc->GetMesh();
     SceneObject& flat = SceneObject::Create("Sea");
     made.emplace_back(flat);
     flat.SetLocalPosition({0, 0, SeaZ});
@@ -149,6 +119,10 @@ void BattleFilm::FollowWithSea() {
     for (SceneObject* sea : {seaGo.Get(), seaCurved.Get()}) {
         if (sea) sea->SetLocalPosition({eye.x, eye.y, SeaZ});
     }
+    // The curved sea's camera sets its curve as it draws; the flat one keeps the world's.
+    const float radius = DayNight::BattleCurveR();
+    const float curve = radius > 0 ? 1 / (2 * radius) : ShaderGlobals().GetFloat("_Curve");
+    if (seaDisc) seaDisc->KeepInSight(*cam, SeaZ - eye.z, curve);
 }
 
 void BattleFilm::Puff(Vec3 p, Color colour, float s0, float s1, float life, Vec3 vel, float a0,

@@ -63,7 +63,8 @@ void Painter::Draw(std::span<const DrawList* const> backToFront) {
                                     (firstQuad + quads) * CornersPerQuad - 1,
                                     quads * std::size(QuadIndices), GL_UNSIGNED_INT,
                                     AtOffset(firstQuad * sizeof(QuadIndices)));
-                Gpu::CountDraw(static_cast<int>(2 * quads));
+                Gpu::CountDraw(static_cast<int>(2 * quads),
+                               static_cast<int>(quads * CornersPerQuad));
             }
             firstQuad += quads;
         }

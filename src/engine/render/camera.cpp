@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace Korvane {
@@ -19,6 +21,23 @@ std::vector<Camera*> running;
 Mat4 PerspectiveProjection(float fieldOfViewDegrees, float aspect, float nearPlane,
                            float farPlane) {
     return glm::perspectiveRH_NO(fieldOfViewDegrees * DegToRad, aspect, nearPlane, farPlane);
+}
+
+bool BeyondOneEdge(const Camera& camera, std::span<const Vec3> fromEye, float margin) {
+    const Mat4 toClip = camera.Projection() * camera.ViewRotation();
+    // Left, right, bottom, top, and behind the eye.
+    std::array<bool, 5> beyond;
+    beyond.fill(true);
+    for (const Vec3& point : fromEye) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        const float reach = (1 + margin) * clip.w;
+        beyond[0] = beyond[0] && clip.x < -reach;
+        beyond[1] = beyond[1] && clip.x > reach;
+        beyond[2] = beyond[2] && clip.y < -reach;
+        beyond[3] = beyond[3] && clip.y > reach;
+        beyond[4] = beyond[4] && clip.w <= 0;
+    }
+    return std::ranges::any_of(beyond, [](bool side) { return side; });
 }
 
 Camera* Camera::Main() {

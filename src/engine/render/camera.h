@@ -83,6 +83,11 @@ private:
     Vec3 FromEye(Vec2 pixel, float distanceAhead) const;
 };
 
+// Whether all of the points lie beyond one edge of the camera's picture, or behind its eye, so
+// that nothing whose corners they are can show. The points are relative to the eye, and an edge is
+// moved out by `margin`, a share of the picture's half-width or half-height.
+bool BeyondOneEdge(const Camera& camera, std::span<const Vec3> fromEye, float margin = 0);
+
 // A perspective projection as cameras use it, for `cullingProjection`.
 Mat4 PerspectiveProjection(float fieldOfViewDegrees, float aspect, float nearPlane, float farPlane);
 

@@ -32,6 +32,7 @@ struct Remembered {
 int startCount = 0;
 int device = 0;
 bool inSoftware = false;
+bool countingShading = false;
 int unflushedTriangles = 0;
 Remembered remembered;
 GlObject instanceBuffer;
@@ -67,7 +68,8 @@ void DrawBound(const Mesh& mesh, int subMesh, int copies) {
     glDrawElementsInstanced(GL_TRIANGLES, range.indexCount,
                             wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                             reinterpret_cast<const void*>(offset), copies);
-    CountDraw(static_cast<int>(range.indexCount / 3) * copies);
+    const int shaded = countingShading ? mesh.ShadedVertices(subMesh) : 0;
+    CountDraw(static_cast<int>(range.indexCount / 3) * copies, shaded * copies);
 }
 
 void AttachInstances(std::span<const Mat4> models) {
@@ -123,9 +125,10 @@ bool Use(const Material& material, const ShaderValues* overrides) {
     return program != nullptr;
 }
 
-void CountDraw(int triangles) {
+void CountDraw(int triangles, int shadedVertices) {
     ++counting.draws;
     counting.triangles += triangles;
+    counting.shadedVertices += shadedVertices;
     if (inSoftware) KeepRasteriserBusy(triangles);
 }
 
@@ -165,6 +168,10 @@ void BindTextureToChange(unsigned name) {
 
 void ForgetState() {
     remembered = {};
+}
+
+void CountShadedVertices(bool on) {
+    countingShading = on;
 }
 
 const FrameStats& Stats() {

@@ -17,6 +17,8 @@ enum Attribute : unsigned { Position, Normal, VertexColor, Uv0, Uv1, InstanceMat
 struct FrameStats {
     int draws = 0;
     int triangles = 0;
+    // Counted only while CountShadedVertices is on.
+    int shadedVertices = 0;
     int uniformUploads = 0;
 };
 
@@ -32,7 +34,10 @@ bool InSoftware();
 // Sets the material's program, state, uniforms and textures, for a caller with a vertex array of
 // its own. False if the shader does not compile.
 bool Use(const Material& material, const ShaderValues* overrides = nullptr);
-void CountDraw(int triangles);
+void CountDraw(int triangles, int shadedVertices);
+// Whether Stats counts the vertices that the device shades: each mesh works them out once after
+// each change, which takes time of its own.
+void CountShadedVertices(bool on);
 
 // These draw at once. The matrices lead to the world as seen from the eye.
 void Draw(Mesh& mesh, int subMesh, const Material& material, const ShaderValues* overrides,

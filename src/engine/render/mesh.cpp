@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "engine/render/gpu.h"
+#include "engine/render/vertex_order.h"
 
 #include <GLES3/gl3.h>
 
@@ -35,6 +36,7 @@ Mesh::Mesh(MeshData data, std::string name) : name(std::move(name)), data_(std::
 MeshData& Mesh::Edit() {
     boundsStale_ = true;
     deviceStale_ = true;
+    shadedVertices_.clear();
     return data_;
 }
 
@@ -79,6 +81,17 @@ SubMesh Mesh::GetSubMesh(int index) const {
 // The index 0xFFFF is out of reach: among 16-bit indices it means "restart".
 bool Mesh::HasWideIndices() const {
     return data_.positions.size() > UINT16_MAX;
+}
+
+int Mesh::ShadedVertices(int subMesh) const {
+    if (shadedVertices_.empty()) {
+        for (int index = 0; index < SubMeshCount(); ++index) {
+            const SubMesh range = GetSubMesh(index);
+            shadedVertices_.push_back(Korvane::ShadedVertices(
+                std::span(data_.indices).subspan(range.firstIndex, range.indexCount)));
+        }
+    }
+    return HasIndex(shadedVertices_, subMesh) ? shadedVertices_[subMesh] : 0;
 }
 
 bool Mesh::Bind() {

@@ -38,6 +38,9 @@ public:
     // The renderer's side: binds the vertex array, and answers false for data that is not Valid().
     bool Bind();
     bool HasWideIndices() const;
+    // What the device shades to draw the sub-mesh once (see vertex_order.h). Worked out after
+    // each change, at the first call.
+    int ShadedVertices(int subMesh) const;
 
     std::string name;
 
@@ -54,6 +57,8 @@ private:
     bool deviceStale_ = true;
     bool positionsStale_ = false;
     bool valid_ = true;
+    // One for each sub-mesh, while the data stays as it is.
+    mutable std::vector<int> shadedVertices_;
     GlObject vertexArray_;
     GlObject vertexBuffer_;
     GlObject indexBuffer_;

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/render/shader_values.h"
+#include "engine/render/vertex_order.h"
 #include "engine/scene/time.h"
 #include "map/camera/fleet_camera.h"
 #include "map/geo/relief_height.h"
@@ -399,7 +400,9 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
     object.SetLocalPosition({0, 0, SeaZ});
     std::vector<uint32_t> triangles(mb.Data().indices.size() / 3);
     std::iota(triangles.begin(), triangles.end(), 0u);
-    MeshPtr mesh = Mesh::Create(Gather(mb.Data(), triangles), name);
+    MeshData data = Gather(mb.Data(), triangles);
+    OrderForVertexCache(data);
+    MeshPtr mesh = Mesh::Create(std::move(data), name);
     scene.meshes.push_back(mesh);
     object.Add<MeshRenderer>(mesh, material);
     return &object;
@@ -412,6 +415,7 @@ MeshRenderer& PieceObject(const std::string& name, MeshData data, const Bounds& 
     SceneObject& object = SceneObject::Create(name, scene.root);
     object.layer = Layer;
     object.SetLocalPosition({0, 0, z});
+    OrderForVertexCache(data);
     MeshPtr mesh = Mesh::Create(std::move(data), name);
     mesh->SetBounds(bounds);
     scene.meshes.push_back(mesh);

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/shader_values.h"
+#include "engine/render/vertex_order.h"
 #include "engine/scene/time.h"
 #include "model/geo_math.h"
 #include "render/harbour/harbour_scene.h"
@@ -71,6 +72,7 @@ Vec2 UnitOr(Vec2 v, Vec2 otherwise) {
 constexpr int AfterTheLand = 1;
 
 SceneObject& WaterObject(const std::string& name, MeshData data) {
+    OrderForVertexCache(data);
     MeshPtr mesh = Mesh::Create(std::move(data), name);
     scene.meshes.push_back(mesh);
     SceneObject& object = SceneObject::Create(name, scene.root);

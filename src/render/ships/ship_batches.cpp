@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/shader_values.h"
+#include "engine/render/vertex_order.h"
 #include "render/ships/ship_flags.h"
 #include "render/ships/ship_model.h"
 
@@ -81,6 +82,7 @@ MeshData RigPieceData(const ShipModel& model, int index) {
 
 // With room for the shader to swing yards and oars.
 MeshPtr MovingMesh(MeshData data, const char* name) {
+    OrderForVertexCache(data);
     MeshPtr mesh = Mesh::Create(std::move(data), name);
     const Vec3 size = mesh->GetBounds().Size();
     const float swing = 0.7f * Max(size.x, size.y);
@@ -131,6 +133,10 @@ ShipBatches Batch(const ShipModel& model) {
             MergeFronts(plain, part, SlotOf(part));
         }
     }
+    for (MeshData* merged : {&plain, &ropes, &distant})
+        OrderForVertexCache(*merged);
+    for (const ShipBatches::Patterned& batch : batches.patterned)
+        OrderForVertexCache(batch.mesh->Edit());
     batches.plain = Mesh::Create(std::move(plain), "plain");
     batches.ropes = Mesh::Create(std::move(ropes), "ropes");
     batches.distant = Mesh::Create(std::move(distant), "distant");

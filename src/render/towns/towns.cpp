@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader_values.h"
+#include "engine/render/vertex_order.h"
 #include "engine/scene/scene_object.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleets/fog.h"
@@ -189,8 +190,10 @@ void LazyTick(Vec2 eye) {
     record.ground = Geo::Ground(site->land);
     towns.pending = {chosen, towns.generation,
                      TaskPool::Shared().Run([site = std::move(*site)]() -> std::optional<Drawn> {
-                         if (!Skeleton) return CreateSimple(site);
-                         return CreateSkeleton(site);
+                         std::optional<Drawn> drawn =
+                             Skeleton ? CreateSkeleton(site) : CreateSimple(site);
+                         if (drawn) OrderForVertexCache(drawn->mesh);
+                         return drawn;
                      })};
 }
 
@@ -355,6 +358,7 @@ std::optional<Props> BuildProps(std::string_view id, PortElem e) {
     MeshData props = PropsOf(*record->facts, e, Geo::Ground(slot->c),
                              Access::IsMuslim(port->culture), StableHash(id), grading);
     if (props.positions.empty()) return std::nullopt;
+    OrderForVertexCache(props);
     return Props{Mesh::Create(std::move(props), "props " + std::string(id)), slot->c};
 }
 

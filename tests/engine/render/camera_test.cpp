@@ -18,6 +18,29 @@ TEST_F(CameraTest, OnTheMapEastIsRightAndNorthIsUp) {
     EXPECT_EQ(At(-20, 0), Colors::Black);
 }
 
+TEST_F(CameraTest, PointsBeyondOneEdgeOfThePictureAreOutOfIt) {
+    camera->orthographic = false;
+    camera->Object().SetPosition({0, 0, 0});
+    camera->Object().LookAt({0, 100, 0});
+    // At 100 ahead the picture is about 58 either way of its middle.
+    const struct {
+        const char* where;
+        std::vector<Vec3> points;
+        bool beyond;
+    } cases[] = {
+        {"ahead", {{0, 100, 0}, {10, 100, 5}}, false},
+        {"across the picture, corners outside", {{-80, 100, 0}, {80, 100, 0}}, false},
+        {"to the left", {{-70, 100, 0}, {-90, 100, 30}}, true},
+        {"to the right", {{70, 100, 0}, {90, 100, -30}}, true},
+        {"above and below, apart", {{0, 100, -70}, {0, 100, 70}}, false},
+        {"behind the eye", {{0, -10, 0}, {200, -1, 40}}, true},
+        {"from behind the eye into it", {{0, -10, 0}, {0, 100, 0}}, false},
+    };
+    for (const auto& [where, points, beyond] : cases)
+        EXPECT_EQ(BeyondOneEdge(*camera, points), beyond) << where;
+    EXPECT_FALSE(BeyondOneEdge(*camera, std::vector<Vec3>{{-65, 100, 0}}, 0.2f));
+}
+
 TEST_F(CameraTest, HeadingNorthEastIsToStarboardAndTheSeaBelow) {
     camera->orthographic = false;
     camera->Object().SetPosition({0, 0, 0});
