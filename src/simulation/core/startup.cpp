@@ -44,6 +44,15 @@ void Christen(WorldSim& sim, Captain& captain, std::string_view name) {
     }
 }
 
+// Every captain knows the ports of Iberia; one who starts elsewhere knows his home waters too, or
+// the first course he could choose would lie a thousand kilometres off.
+void KnowHomeWaters(WorldSim& sim, Seat& seat, const PortData& home) {
+    if (home.region.empty()) return;
+    for (const PortData& port : sim.ports) {
+        if (port.region == home.region) seat.View(port).known = true;
+    }
+}
+
 }  // namespace
 
 void Init(WorldSim& sim) {
@@ -81,6 +90,7 @@ Refusal StartAs(WorldSim& sim, Seat& seat, std::string_view nation, std::string_
     captain.dockedPort = port->id;
     sim.zones.SetNewbie(sim.zones.RegionOf(captain.pos));
     Ports::Enter(seat, *port);
+    KnowHomeWaters(sim, seat, *port);
     HumanOf(seat).nationChosen = true;
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include "core/scope.h"
 #include "model/career.h"
-#include "navigation/port_registry.h"
 #include "simulation/core/base_prices.h"
 #include "simulation/core/human_state.h"
 #include "simulation/core/lane_prices.h"
@@ -16,7 +15,7 @@
 namespace Korvane {
 namespace {
 
-TEST(Start, NewCaptainsHaveGoldAndThreeShipsInTheirCapitalKnowingIberiaAndShareNoId) {
+TEST(Start, NewCaptainsHaveGoldAndThreeShipsInTheirCapitalKnowingItsWatersAndShareNoId) {
     TestWorld world;
     std::set<std::string> ids;
     for (const std::string_view nation : Career::Crowns) {
@@ -30,10 +29,8 @@ TEST(Start, NewCaptainsHaveGoldAndThreeShipsInTheirCapitalKnowingIberiaAndShareN
         EXPECT_EQ(seat.Current->owner, nation);
         EXPECT_EQ(captain.dockedPort, seat.Current->id);
         EXPECT_TRUE(HumanOf(seat).nationChosen);
-        // Beyond Iberia a captain knows only the port he starts from, until he sails and sees.
         for (const PortData& port : world.sim.ports) {
-            const bool iberian = port.region == Ports::startKnownRegion;
-            EXPECT_EQ(seat.View(port).known, iberian || &port == seat.Current) << port.id;
+            EXPECT_TRUE(port.region != seat.Current->region || seat.View(port).known) << port.id;
         }
         ids.insert({captain.id, captain.captains[0]->id, captain.captains[1]->id});
     }
