@@ -226,6 +226,8 @@ Refusal TurnIn(WorldSim& sim, Captain& captain, std::string_view jobId) {
     Refusal refusal;
     const PortData* port = Here(sim, captain, refusal);
     if (!port) return refusal;
+    // The Crown's parts are handed in at far ports as well as at the palace, but never by a debtor.
+    if (job->board == QBoard::Crown && captain.Debtor()) return QText::Debtor();
     if (std::string why; !CanTurnIn(sim, captain, *job, port, why)) return why;
 
     if (CarriesCargo(*job)) captain.Unload(job->good, job->qty);

@@ -22,6 +22,7 @@ struct Gate {
     std::string_view action;               // or a line that is not an action, with no answer
     std::string refusal;
     std::function<void(Captain&)> prepare = nullptr;
+    std::function<void(Captain&)> meanwhile = nullptr;  // after the actions before
 };
 
 bool IsAction(std::string_view line) {
@@ -50,6 +51,19 @@ const std::vector<Gate>& Gates() {
          {},
          "QuestTake|5|crown0_1",
          "The offer is gone."},
+        {"title quest taken by a captain who fell into debt after the court showed it",
+         InPort("lisboa", ""),
+         {"QuestList|5|lisboa"},
+         "QuestTake|5|crown0_1",
+         QText::Debtor(),
+         nullptr,
+         [](Captain& captain) { captain.debt = 100; }},
+        {"title quest part handed in by a debtor",
+         InPort("lisboa",
+                Format(R"("debt": 100, "cargo": {{"fish": 20}}, "jobs": {0})", CrownDelivery)),
+         {},
+         "QuestTurnIn|crown0_1|crown0_1_1",
+         QText::Debtor()},
         {"title quest listed by a debtor",
          InPort("lisboa", R"("debt": 100)"),
          {},
@@ -127,6 +141,7 @@ TEST_P(CourtGates, AreHeldByTheServer) {
     for (const std::string_view action : gate.before) {
         ASSERT_EQ(client.Act(action), "") << action;
     }
+    if (gate.meanwhile) gate.meanwhile(*PlayerOf(client).captain);
     const Json record = RecordOf(client);
     if (IsAction(gate.action)) {
         EXPECT_EQ(client.Act(gate.action), gate.refusal);
