@@ -75,8 +75,8 @@ Vec2 UnitOr(Vec2 v, Vec2 otherwise) {
 constexpr int AfterTheLand = 1;
 // The waves lift and drop the grid by far less than this.
 constexpr float WaveReachM = 3;
-// The near water is sent by squares of this side: small enough that little of what the camera
-// sends lies outside its picture, large enough that most corners are shaded once.
+// The near water is sent by squares of this side. Half of it spared the town view under 0.7 % of
+// its vertices for two and a half times the blocks; twice it cost up to 1.1 % more.
 constexpr float WaterBlockM = 24;
 
 SceneObject& WaterObject(const std::string& name, MeshData data) {
@@ -295,7 +295,8 @@ WaterBlocks InBlocks(const MeshData& grid, float side, float rise) {
         box.min.z -= rise;
         box.max.z += rise;
     }
-    // Neighbouring squares follow each other, so that the corners they share are shaded once.
+    // The squares of a column follow each other, so that the corners they share are often still
+    // in the cache.
     whole.subMeshes = blocks.runs;
     OrderForVertexCache(whole);
     whole.subMeshes.clear();
