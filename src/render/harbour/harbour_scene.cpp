@@ -136,6 +136,7 @@ void DestroyScene() {
     scene.glowR = {};
     scene.glowGo = {};
     scene.detailCells.clear();
+    scene.water = {};
     scene.staticLamps = 0;
     if (scene.root) scene.root->Destroy();
     scene.root = {};
@@ -466,13 +467,11 @@ Corner CornerOf(const MeshData& mesh, uint32_t v) {
 }  // namespace
 
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
-                float z, float rise, int order) {
+                float z) {
     if (whole.indices.empty() || !material || !scene.root) return;
     for (MeshData& piece : Pieces(whole, TrianglesPerPiece)) {
-        Bounds bounds = Bounds::Of(piece.positions);
-        bounds.min.z -= rise;
-        bounds.max.z += rise;
-        PieceObject(name, std::move(piece), bounds, material, z).sortingOrder = order;
+        const Bounds bounds = Bounds::Of(piece.positions);
+        PieceObject(name, std::move(piece), bounds, material, z);
     }
 }
 
@@ -642,6 +641,7 @@ Camera* HarbourCamera() {
 void BeginCam(Camera& camera) {
     if (&camera != harbour.hcam.Get() || harbour.ovOn || !scene.root) return;
     harbour.ovOn = true;
+    KeepWaterInSight(camera);
     ShaderValues& globals = ShaderGlobals();
     Saved& saved = harbour.saved;
     // The harbour stands off the map, where the fog of war would hide everything, and the weather's

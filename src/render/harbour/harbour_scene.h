@@ -8,6 +8,7 @@
 
 #include "core/color.h"
 #include "core/random.h"
+#include "engine/assets/mesh_data.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
@@ -109,6 +110,16 @@ struct DetailCell {
     Handle<MeshRenderer> near, far;
 };
 
+// The near water in blocks: one mesh, whose indices are those of the blocks that may show in the
+// harbour camera's picture.
+struct WaterBlocks {
+    MeshData whole;             // every block's triangles, a block after another
+    std::vector<SubMesh> runs;  // each block's run of `whole`'s indices
+    std::vector<Bounds> boxes;  // in the root's frame, as far up and down as the waves reach
+    std::vector<bool> shown;
+    MeshPtr mesh;
+};
+
 struct SceneState {
     Layout L;
     int grade = 1;
@@ -129,6 +140,7 @@ struct SceneState {
     std::vector<Vec3> busy;            // discs (x, y, radius) of the quay already taken
     std::map<PortElem, Vec4> elemPos;  // (x, y, z, size) that the camera looks at
     std::vector<DetailCell> detailCells;
+    WaterBlocks water;
     Handle<MeshRenderer> glowR;
     Handle<SceneObject> glowGo;
     int staticLamps = 0;
@@ -150,11 +162,9 @@ inline double windT = -9;
 // A mesh object under the root; null for an empty builder or no material.
 SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& material);
 // The same for a large mesh, cut into pieces by where their triangles lie, so that the camera
-// leaves out what it does not see. The objects stand at `z` under the root, `rise` widens each
-// piece's bounds up and down, for a shader that moves its points, and `order` is their renderers'
-// sorting order.
+// leaves out what it does not see. The objects stand at `z` under the root.
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
-                float z, float rise = 0, int order = 0);
+                float z);
 // A mesh drawn in full near the camera, and as `far` beyond `DetailM` or behind a window that
 // covers the screen, by squares of side `cell`.
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
@@ -246,6 +256,13 @@ void BuildTerrain(MB& mb);
 
 // ---- The water (harbour_water.cpp) ----
 
+// The triangles of `grid` in blocks, by the square of side `side` that holds each one's middle:
+// each block's triangles ordered for the vertex cache, its box widened up and down by `rise`, and
+// all of them shown.
+WaterBlocks InBlocks(const MeshData& grid, float side, float rise);
+// Leaves out of the near water's indices the blocks whose boxes, placed by the root, lie wholly
+// beyond one edge of the camera's picture. Only the harbour's camera draws the water.
+void KeepWaterInSight(const Camera& camera);
 float ShoreY(float x);
 float RampH(float y);
 // The ground of the scene, the geography blended in.

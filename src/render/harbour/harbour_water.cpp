@@ -21,6 +21,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace Korvane::PortHarbor {
 namespace {
@@ -70,6 +73,11 @@ Vec2 UnitOr(Vec2 v, Vec2 otherwise) {
 // The water is shaded dearly, so it is drawn after the land, the town and the ships, and only
 // where they leave it in sight.
 constexpr int AfterTheLand = 1;
+// The waves lift and drop the grid by far less than this.
+constexpr float WaveReachM = 3;
+// The near water is sent by squares of this side. Half of it spared the town view under 0.7 % of
+// its vertices for two and a half times the blocks; twice it cost up to 1.1 % more.
+constexpr float WaterBlockM = 24;
 
 SceneObject& WaterObject(const std::string& name, MeshData data) {
     OrderForVertexCache(data);
@@ -122,9 +130,17 @@ void BuildNearWater() {
         data.AddTriangle(0, 1, 2);
         data.AddTriangle(0, 2, 3);
     }
-    // The waves lift and drop the grid by far less than this.
-    constexpr float WaveReachM = 3;
-    MakePieces("HarborWater", data, waterMat, 0, WaveReachM, AfterTheLand);
+    WaterBlocks& water = scene.water;
+    water = InBlocks(data, WaterBlockM, WaveReachM);
+    water.mesh = Mesh::Create(water.whole, "HarborWater");
+    Bounds all = Bounds::Of(water.whole.positions);
+    all.min.z -= WaveReachM;
+    all.max.z += WaveReachM;
+    water.mesh->SetBounds(all);
+    scene.meshes.push_back(water.mesh);
+    SceneObject& object = SceneObject::Create("HarborWater", scene.root);
+    object.layer = Layer;
+    object.Add<MeshRenderer>(water.mesh, waterMat).sortingOrder = AfterTheLand;
 }
 
 // Out to the geography's reach, round the near water; the land covers what is not sea.
@@ -250,6 +266,70 @@ void FollowWind() {
 }
 
 }  // namespace
+
+WaterBlocks InBlocks(const MeshData& grid, float side, float rise) {
+    std::map<std::pair<int, int>, std::vector<uint32_t>> byBlock;
+    for (size_t t = 0; t + 2 < grid.indices.size(); t += 3) {
+        const Vec3 sum = grid.positions[grid.indices[t]] + grid.positions[grid.indices[t + 1]] +
+                         grid.positions[grid.indices[t + 2]];
+        const Vec2 middle = Vec2(sum) / (3 * side);
+        byBlock[{FloorToInt(middle.x), FloorToInt(middle.y)}].push_back(static_cast<uint32_t>(t));
+    }
+    WaterBlocks blocks;
+    MeshData& whole = blocks.whole;
+    whole = grid;
+    whole.indices.clear();
+    whole.subMeshes.clear();
+    std::vector<Vec3> corners;
+    for (const auto& [key, firsts] : byBlock) {
+        const auto start = static_cast<uint32_t>(whole.indices.size());
+        corners.clear();
+        for (const uint32_t first : firsts) {
+            for (uint32_t k = first; k < first + 3; ++k) {
+                whole.indices.push_back(grid.indices[k]);
+                corners.push_back(grid.positions[grid.indices[k]]);
+            }
+        }
+        blocks.runs.push_back({start, static_cast<uint32_t>(whole.indices.size()) - start});
+        Bounds& box = blocks.boxes.emplace_back(Bounds::Of(corners));
+        box.min.z -= rise;
+        box.max.z += rise;
+    }
+    // The squares of a column follow each other, so that the corners they share are often still
+    // in the cache.
+    whole.subMeshes = blocks.runs;
+    OrderForVertexCache(whole);
+    whole.subMeshes.clear();
+    blocks.shown.assign(blocks.runs.size(), true);
+    return blocks;
+}
+
+void KeepWaterInSight(const Camera& camera) {
+    WaterBlocks& water = scene.water;
+    if (!water.mesh || !scene.root) return;
+    const Mat4d& toWorld = scene.root->ToWorld();
+    const Vec3d eye = camera.Object().ExactPosition();
+    std::vector<bool> shown(water.boxes.size());
+    std::array<Vec3, 8> fromEye;
+    for (size_t block = 0; block < water.boxes.size(); ++block) {
+        const Bounds& box = water.boxes[block];
+        for (int i = 0; i < 8; ++i) {
+            const Vec3d corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                               i & 4 ? box.max.z : box.min.z);
+            fromEye[i] = Vec3(Vec3d(toWorld * glm::dvec4(corner, 1)) - eye);
+        }
+        shown[block] = !BeyondOneEdge(camera, fromEye);
+    }
+    if (shown == water.shown) return;
+    water.shown = std::move(shown);
+    std::vector<uint32_t>& indices = water.mesh->Edit().indices;
+    indices.clear();
+    for (size_t block = 0; block < water.runs.size(); ++block) {
+        if (!water.shown[block]) continue;
+        const auto first = water.whole.indices.begin() + water.runs[block].firstIndex;
+        indices.insert(indices.end(), first, first + water.runs[block].indexCount);
+    }
+}
 
 float ShoreY(float x) {
     const float a = std::abs(x);

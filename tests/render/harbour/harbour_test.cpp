@@ -3,6 +3,9 @@
 #include "render/harbour/harbour_scene.h"
 
 #include "core/maths.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/scene.h"
 #include "model/port_data.h"
 #include "render/harbour/city_template.h"
 #include "render/towns/mesh_builder.h"
@@ -729,6 +732,156 @@ TEST(HarbourFaces, CullingHidesNothingThatTheCameraSees) {
     }
     EXPECT_EQ(eyes, 225);
     geo = {};
+}
+
+// A grid as the harbour's water is laid: squares of 3 m in the middle, wider ones round them, and
+// none where a spit of land stands dry.
+MeshData WaterGrid() {
+    std::vector<float> xs{-600, -300, -150}, ys{-600, -300};
+    for (int i = 0; i <= 80; ++i)
+        xs.push_back(-120.0f + 3.0f * i);
+    for (int i = 0; i <= 60; ++i)
+        ys.push_back(-120.0f + 3.0f * i);
+    xs.insert(xs.end(), {150, 300, 600});
+    ys.push_back(200);
+    MeshData grid;
+    for (const float y : ys) {
+        for (const float x : xs) {
+            grid.positions.push_back({x, y, SeaZ});
+            grid.uv0.push_back({x / 600, y / 600, 0, 0});
+        }
+    }
+    const auto columns = static_cast<uint32_t>(xs.size());
+    for (uint32_t row = 0; row + 1 < ys.size(); ++row) {
+        for (uint32_t column = 0; column + 1 < columns; ++column) {
+            if (xs[column] >= 30 && xs[column] < 60 && ys[row] >= -9) continue;
+            const uint32_t f = row * columns + column;
+            grid.AddTriangle(f, f + 1, f + columns + 1);
+            grid.AddTriangle(f, f + columns + 1, f + columns);
+        }
+    }
+    return grid;
+}
+
+using WaterCorner = std::tuple<float, float, float, float>;
+
+std::array<WaterCorner, 3> WaterTriangle(const MeshData& mesh, size_t first) {
+    std::array<WaterCorner, 3> corners;
+    for (int c = 0; c < 3; ++c) {
+        const uint32_t v = mesh.indices[first + c];
+        corners[c] = {mesh.positions[v].x, mesh.positions[v].y, mesh.positions[v].z, mesh.uv0[v].x};
+    }
+    return corners;
+}
+
+std::multiset<std::array<WaterCorner, 3>> WaterTriangles(const MeshData& mesh) {
+    std::multiset<std::array<WaterCorner, 3>> all;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+        all.insert(WaterTriangle(mesh, t));
+    return all;
+}
+
+TEST(HarbourWater, BlocksHoldEveryTriangleOnceWithinTheirBoxes) {
+    const MeshData grid = WaterGrid();
+    const WaterBlocks blocks = InBlocks(grid, 24, WaveReachM);
+    ASSERT_TRUE(blocks.whole.Valid());
+    EXPECT_EQ(WaterTriangles(blocks.whole), WaterTriangles(grid));
+    ASSERT_EQ(blocks.boxes.size(), blocks.runs.size());
+    EXPECT_EQ(blocks.shown, std::vector<bool>(blocks.runs.size(), true));
+    // The runs follow each other through all the indices, and each lies in its box, which reaches
+    // as far up and down as the waves move the water, and is no wider than its square and the
+    // triangles that stick out of it, or than one of the wide squares round the middle.
+    uint32_t next = 0;
+    for (size_t block = 0; block < blocks.runs.size(); ++block) {
+        const SubMesh run = blocks.runs[block];
+        const Bounds& box = blocks.boxes[block];
+        ASSERT_EQ(run.firstIndex, next);
+        ASSERT_GT(run.indexCount, 0u);
+        next += run.indexCount;
+        EXPECT_EQ(box.min.z, SeaZ - WaveReachM);
+        EXPECT_EQ(box.max.z, SeaZ + WaveReachM);
+        const Vec3 size = box.Size();
+        const bool middle =
+            box.min.x >= -120 && box.max.x <= 120 && box.min.y >= -120 && box.max.y <= 60;
+        EXPECT_TRUE(!middle || (size.x <= 27 && size.y <= 27)) << size.x << " by " << size.y;
+        for (uint32_t i = run.firstIndex; i < next; ++i) {
+            const Vec3 p = blocks.whole.positions[blocks.whole.indices[i]];
+            ASSERT_TRUE(glm::all(glm::lessThanEqual(box.min, p)) &&
+                        glm::all(glm::lessThanEqual(p, box.max)))
+                << block;
+        }
+    }
+    EXPECT_EQ(next, blocks.whole.indices.size());
+    EXPECT_GT(blocks.runs.size(), 60u);
+}
+
+// The harbour turned and far from the world's origin, as it stands, and the camera looking at its
+// water from eyes of the town view, each after the one before: every triangle of which a point can
+// show, at any height that the waves give it, is sent, and little more, for the blocks wholly out
+// of the picture are not.
+TEST(HarbourWater, TheCameraIsSentTheBlocksThatCanShowAndFewOthers) {
+    scene = {};
+    SceneObject& root = SceneObject::Create("Root");
+    root.SetExactPosition(Origin);
+    root.SetRotation(AngleAxis(128.0f, {0, 0, 1}));
+    scene.root = root;
+    scene.water = InBlocks(WaterGrid(), 24, WaveReachM);
+    scene.water.mesh = Mesh::Create(scene.water.whole);
+    const MeshData& whole = scene.water.whole;
+    Camera& camera = SceneObject::Create("Eye").Add<Camera>();
+    camera.nearPlane = 0.5f;
+    camera.farPlane = 4500;
+    camera.fieldOfView = 50;
+    const struct {
+        const char* view;
+        Vec3 eye, at;  // in the harbour's frame
+    } cases[] = {
+        {"down on the quay from the sea", {0, -160, SeaZ - 50}, {0, 20, SeaZ}},
+        {"turned along the shore", {0, -160, SeaZ - 50}, {140, -60, SeaZ}},
+        {"low over the water, its edge at the picture's foot",
+         {-40, -60, SeaZ - 4},
+         {-40, 40, SeaZ - 4}},
+        {"zoomed out, from high", {0, -420, SeaZ - 260}, {0, 0, SeaZ}},
+        {"inland, the water behind", {0, 260, SeaZ - 20}, {0, 600, SeaZ - 20}},
+    };
+    int viewsOfWater = 0;
+    for (const auto& [view, eye, at] : cases) {
+        SCOPED_TRACE(view);
+        camera.Object().SetPosition(root.PointToWorld(eye));
+        camera.Object().LookAt(root.PointToWorld(at));
+        KeepWaterInSight(camera);
+        const MeshData& kept = scene.water.mesh->Data();
+
+        const Mat4 toClip = camera.Projection() * camera.ViewRotation();
+        const auto shows = [&](Vec3 local) {
+            const Vec3 fromEye = Vec3(Vec3d(root.ToWorld() * glm::dvec4(Vec3d(local), 1)) -
+                                      camera.Object().ExactPosition());
+            const Vec4 clip = toClip * Vec4(fromEye, 1);
+            return clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w;
+        };
+        const std::multiset<std::array<WaterCorner, 3>> sent = WaterTriangles(kept);
+        int showing = 0;
+        for (size_t t = 0; t + 2 < whole.indices.size(); t += 3) {
+            const Vec3 a = whole.positions[whole.indices[t]];
+            const Vec3 b = whole.positions[whole.indices[t + 1]];
+            const Vec3 c = whole.positions[whole.indices[t + 2]];
+            bool seen = false;
+            for (const Vec3& p :
+                 {a, b, c, (a + b) / 2.0f, (b + c) / 2.0f, (c + a) / 2.0f, (a + b + c) / 3.0f}) {
+                for (const float wave : {-0.9f * WaveReachM, 0.0f, 0.9f * WaveReachM})
+                    seen = seen || shows(p + Vec3(0, 0, wave));
+            }
+            if (!seen) continue;
+            ++showing;
+            EXPECT_TRUE(sent.contains(WaterTriangle(whole, t))) << "at " << a.x << ", " << a.y;
+        }
+        // Sending the whole grid would be 1.4 to 3.8 times what shows in the first three views.
+        EXPECT_LE(Count(kept.indices) / 3, 1.3 * showing);
+        viewsOfWater += showing > 0;
+    }
+    EXPECT_EQ(viewsOfWater, 4);
+    scene = {};
+    Scene::Clear();
 }
 
 }  // namespace
