@@ -19,14 +19,51 @@
 #include "ui/game/view_state.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace Korvane::TrailerDirector {
 namespace {
 
 constexpr float Frame = 0.1f;
+
+// While it lives the process cannot start a thread: a new thread's stack is made far larger than
+// the address space left to it.
+class NoRoomForAThread {
+public:
+    NoRoomForAThread() {
+        pthread_getattr_default_np(&previous_);
+        pthread_attr_t big;
+        pthread_attr_init(&big);
+        pthread_attr_setstacksize(&big, Stack);
+        pthread_setattr_default_np(&big);
+        pthread_attr_destroy(&big);
+        getrlimit(RLIMIT_AS, &limit_);
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit lower = limit_;
+        lower.rlim_cur =
+            std::min<rlim_t>(pages * sysconf(_SC_PAGESIZE) + Stack / 2, limit_.rlim_max);
+        setrlimit(RLIMIT_AS, &lower);
+    }
+    ~NoRoomForAThread() {
+        setrlimit(RLIMIT_AS, &limit_);
+        pthread_setattr_default_np(&previous_);
+        pthread_attr_destroy(&previous_);
+    }
+    NoRoomForAThread(const NoRoomForAThread&) = delete;
+    NoRoomForAThread& operator=(const NoRoomForAThread&) = delete;
+
+private:
+    static constexpr std::size_t Stack = std::size_t(1) << 30;
+    pthread_attr_t previous_{};
+    rlimit limit_{};
+};
 
 // The director on a captain at sea, fed frames of its own clock.
 class Director : public ::testing::Test {
@@ -261,6 +298,24 @@ TEST_F(Director, AClipGoesToTheGameServerWithTheOperatorsTokenAndTheStatusTellsH
     CloudUpload("{}", "x.json");
     EXPECT_EQ(cloudNote, "Cloud err: NoToken");
     Preferences::Delete(Site::PrefWebHost);
+}
+
+// An upload that cannot get a thread of its own says so in its note; the stop of the recording goes
+// through, and the clip is on disk all the same.
+TEST_F(Director, AClipWhoseUploadCannotStartIsKeptAndItsNoteSaysWhy) {
+    const ScopedEnvironment tokenOfTheOperator(UploadTokenVariable, "d3v_token_18_chars");
+    std::filesystem::remove(ClipPath());
+    RecToggle();
+    ASSERT_TRUE(ClipRecorder::Recording);
+    {
+        const NoRoomForAThread refused;
+        EXPECT_NO_THROW(RecToggle());
+    }
+    EXPECT_FALSE(ClipRecorder::Recording);
+    EXPECT_EQ(cloudNote, "Cloud err: system_error");
+    ASSERT_TRUE(std::filesystem::exists(ClipPath()));
+    EXPECT_EQ(ReadFile(ClipPath()), ClipText(rec));
+    EXPECT_TRUE(Status.starts_with("Saved ")) << Status;
 }
 
 }  // namespace
