@@ -183,8 +183,9 @@ void DrawAsk() {
     DrawButton(no, question.noT.empty() ? "No" : question.noT, NoRed, 4.4f * k);
 }
 
+// A notice waits, hidden, under a question: its text and OK would read through the question's box.
 void DrawPopup() {
-    if (popups.empty()) return;
+    if (popups.empty() || Asking()) return;
     const auto [k, box, ok] = PopupRect();
     DrawBox(box, k);
     Text({box.x + 2 * k, box.y + 2 * k, box.width - 4 * k, 9 * k}, popups.front().title,

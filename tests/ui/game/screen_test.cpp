@@ -53,6 +53,25 @@ TEST_F(AtSea, QuestionsQueueUpToFourAndSwallowOtherTaps) {
     EXPECT_FALSE(Asking());
 }
 
+// A notice waits, hidden, while a question is asked, so that its text and OK do not read through
+// the question's box; it shows once the question is answered.
+TEST_F(AtSea, ANoticeWaitsHiddenUnderAQuestion) {
+    Popup("Portrait view", "Portrait is a simplified view.");
+    bool answered = false;
+    AskYesNo("Storm!", "Heave to or push through?", [&] { answered = true; });
+    engine.Frame();
+    EXPECT_TRUE(Shows("Storm!"));
+    EXPECT_FALSE(Shows("Portrait view"));
+    EXPECT_FALSE(Shows("Portrait is a simplified view."));
+
+    engine.Tap("Yes");
+    EXPECT_TRUE(answered);
+    engine.Frame();
+    EXPECT_TRUE(Shows("Portrait view"));
+    engine.Tap("OK");
+    EXPECT_FALSE(PopupShown());
+}
+
 TEST_F(AtSea, TheCloseButtonClosesAPanelOverItsWholeArea) {
     const float k = FixK();
     const Rect button{Screen::Width() - 11 * k, 1.5f * k, 9 * k, 9 * k};

@@ -8,6 +8,7 @@
 #include "model/ship_classes.h"
 #include "online/remote.h"
 #include "render/ships/ship_viewer.h"
+#include "simulation/player/shipyard.h"
 #include "ui/game/port/port_rig.h"
 #include "ui/game/ships/ship_view_window.h"
 #include "ui/game/view_state.h"
@@ -212,6 +213,34 @@ TEST_F(YardFigures, AShipsPageOpensAtItsTopWhereverThePageBeforeWasScrolled) {
     ASSERT_TRUE(Play("tap Shipyard\nwait For sale\ntap Sloop\nwait Tap the ship"));
     engine.Frame(2);
     EXPECT_EQ(headingY(), top);
+}
+
+// A sale cannot be undone, so the yard asks first: "No" keeps the ship, and only "Yes" sells her,
+// for the price on her button.
+class YardSale : public testing::Test, protected PortRig {
+protected:
+    YardSale() : PortRig(Scene(80, TwoCaptains)) {}
+};
+
+TEST_F(YardSale, AShipIsSoldOnlyOnceTheCaptainSaysYes) {
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Boa Sorte\nwait Manage Crew"));
+    const int price = ShipSellPrice(*Me().ships[1]);
+    const int gold = Me().gold;
+    const std::string sell = Format("tap Sell {0}\nwait Sell this ship?\n", price);
+
+    ASSERT_TRUE(Play(sell + "tap No\ngone Sell this ship?"));
+    Settle();
+    Wait(1);
+    EXPECT_EQ(Count(Me().ships), 2);
+    EXPECT_EQ(Me().gold, gold);
+
+    ASSERT_TRUE(Play(sell + "tap Yes\ngone Sell this ship?"));
+    Settle();
+    EXPECT_TRUE(Play(Format("wait Gold {0}   Fleet 1/", gold + price)));
+    ASSERT_EQ(Count(Me().ships), 1);
+    EXPECT_EQ(Me().ships[0]->name, "Esperanca");
 }
 
 class ShipViewDrag : public testing::Test, protected PortRig {
