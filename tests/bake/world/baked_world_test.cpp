@@ -112,7 +112,7 @@ const std::map<std::string, std::string_view> DocksApart = {
     {"surat", "up the Tapti"},
     {"ningbo", "up the Yong"},
     {"quanzhou", "at the head of a narrow bay"},
-    {"amsterdam", "the Zuiderzee is closed by its modern dam"},
+    {"amsterdam", "the IJ between the town and the Markermeer, the old Zuiderzee, is too narrow"},
     {"smyrna", "the inner gulf is too narrow"},
     {"stockholm", "behind the skerries"},
     {"venezia", "in its lagoon"},
