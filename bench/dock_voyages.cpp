@@ -220,7 +220,8 @@ void Harbours(const Chart& chart) {
         const Shore shore = ShoreOf(port);
         const bool atShore = CityAtShore(port);
         const int in = Count(Lane(port, LaneSide::Inbound, LaneLen));
-        const int out = Count(Lane(port, LaneSide::Outbound, LaneLen));
+        // Out of port the pilot lays a shorter lane than the one in.
+        const int out = Count(Lane(port, LaneSide::Outbound, Max(OutRun, 2 * LaneStep)));
         // How far the town stands from the coast, and from the nearest open point of the grid.
         float water = 999;
         for (int dy = -80; dy <= 80; ++dy) {
