@@ -5,6 +5,7 @@
 #include "map/coast_map.h"
 #include "map/harbour/channel_search.h"
 #include "map/harbour/piers.h"
+#include "map/harbour/pilot_path.h"
 #include "map/terrain/biome.h"
 #include "navigation/ports.h"
 #include "stage/battle_screen.h"
@@ -82,12 +83,14 @@ TEST_F(Pilot, MoorsOnWaterAlongTheShoreAtEveryPortAndLeavesAgain) {
 }
 
 TEST_F(Pilot, BringsANearbyFleetInFromWhereItWas) {
-    const Vec2 start = lisbon.Dock() + ShoreOf(lisbon).seaward * 60.0f;
+    // In the mouth of the Tagus, some 30 units down the river from the dock.
+    const Vec2 start = AtLatLon(38.6f, -9.4f);
     world.PutToSea(seat, start);
     Scene::Update(Step);
     Ports::Enter(seat, lisbon);
     EXPECT_LT(Distance(seat.fleet.Position(), start), 0.01f);
-    EXPECT_GT(Drive(), 10);
+    EXPECT_GT(Drive(), MinS);
+    EXPECT_FALSE(aground);
     EXPECT_EQ(Status(), "Moored at " + lisbon.name);
 }
 
