@@ -9,10 +9,12 @@ namespace Korvane::Bake {
 
 std::vector<Recipe> Cookbook(const SourceFolders& folders) {
     return {
-        LandRecipe(folders),  NavGridRecipe(folders), PortsRecipe(folders), RingsRecipe(folders),
-        LanesRecipe(),        WaveMapsRecipe(),       CoastFieldRecipe(),   GeoGridsRecipe(folders),
-        ChartRecipe(folders), ContentRecipe(folders), StarsRecipe(folders), ShipsRecipe(folders),
-        ShipTexturesRecipe(), RipplesRecipe(),        MusicRecipe(),        LogoRecipe(),
+        LandRecipe(folders),  NavGridRecipe(folders), CoastDetailRecipe(),
+        PortsRecipe(folders), RingsRecipe(folders),   LanesRecipe(),
+        WaveMapsRecipe(),     CoastFieldRecipe(),     GeoGridsRecipe(folders),
+        ChartRecipe(folders), ContentRecipe(folders), StarsRecipe(folders),
+        ShipsRecipe(folders), ShipTexturesRecipe(),   RipplesRecipe(),
+        MusicRecipe(),        LogoRecipe(),
     };
 }
 

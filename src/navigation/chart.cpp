@@ -2,6 +2,8 @@
 
 #include "core/files.h"
 #include "core/log.h"
+#include "core/parse.h"
+#include "navigation/coast_detail.h"
 
 namespace Korvane {
 namespace {
@@ -13,6 +15,20 @@ WorldMap ReadGrid(const Path& file) {
         throw FileError(file.string() + " is not a navigation grid");
     }
     return std::move(*grid);
+}
+
+// Without the coast's detail, ships keep off the grid's land, which may lie a cell from the drawn.
+void ReadCoast(const Path& file, WorldMap& grid) {
+    const auto packed = TryReadFile(file);
+    if (!packed) {
+        Log::Warn("[Navigator] no coast detail in {0}", file.string());
+        return;
+    }
+    try {
+        grid.SetCoast(CoastDetail::Unpack(*packed));
+    } catch (const ParseError& error) {
+        throw FileError(file.string() + " is not a coast: " + error.what());
+    }
 }
 
 PortRegistry ReadPorts(const Path& file) {
@@ -47,6 +63,7 @@ Chart::Chart(WorldMap map, PortRegistry registry, IslandRings islandRings,
 std::shared_ptr<Chart> LoadChart(const Path& assets, const ChartOptions& options) {
     PortRegistry ports = ReadPorts(assets / "ports.json");
     WorldMap grid = ReadGrid(assets / "nav_grid.bin");
+    ReadCoast(assets / CoastDetailFile, grid);
     auto chart = std::make_shared<Chart>(std::move(grid), std::move(ports),
                                          ReadRings(assets / "island_rings.txt"), options.finder);
     std::vector<Path> laneFiles{assets / LaneFileName};

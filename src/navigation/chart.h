@@ -44,8 +44,9 @@ struct ChartOptions {
     std::function<void(const PortRegistry&, LaneFile&)> amendLanes{};
 };
 
-// Reads ports.json, nav_grid.bin, island_rings.txt and the lanes from an assets folder.
-// Throws, naming the file, when the ports or the grid are missing or damaged.
+// Reads ports.json, nav_grid.bin, coast_detail.bin, island_rings.txt and the lanes from an assets
+// folder. Throws, naming the file, when the ports or the grid are missing or damaged, or the
+// coast is damaged.
 std::shared_ptr<Chart> LoadChart(const std::filesystem::path& assets,
                                  const ChartOptions& options = {});
 

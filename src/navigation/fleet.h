@@ -109,6 +109,9 @@ private:
     void FollowReport(float turn, float dt);
     Vec2 GlideToReport(float dt) const;
     Vec2 SailOwnStep(float dt);
+    bool Aground(Vec2 point) const;
+    int FreeRunKm(float towards, int mostKm) const;
+    float EscapeHeading() const;
     void MeetLand(float dt);
     void StartBackoff();
     void MoveTo(Vec2 point);

@@ -83,21 +83,39 @@ float SpeedInTurn(float degreesToTurn) {
     return degreesToTurn > NearlyRound ? 0.7f : 1.0f;
 }
 
+}  // namespace
+
+// By hand a ship keeps off the land that is drawn. On a route she keeps off the grid's land, which
+// the route was planned on, unless the map draws water there: so a route is not stopped by a cape
+// that it rounds closely, and it leads her out of a cove that the grid has filled.
+bool Fleet::Aground(Vec2 point) const {
+    return grid.IsLandAt(point) && (!Auto() || grid.IsBlocked(point));
+}
+
+// The whole km of water ahead, by steps of 4, up to `mostKm`.
+int Fleet::FreeRunKm(float towards, int mostKm) const {
+    constexpr int ProbeStepKm = 4;
+    int freeKm = 0;
+    while (freeKm + ProbeStepKm <= mostKm &&
+           !Aground(position + UnitsAhead(position, towards, freeKm + ProbeStepKm))) {
+        freeKm += ProbeStepKm;
+    }
+    return freeKm;
+}
+
 // The turn away from land with the most open water, square turns being preferred.
-float EscapeHeading(const WorldMap& grid, Vec2 position, float heading) {
+float Fleet::EscapeHeading() const {
     constexpr std::array<float, 7> Turns = {90, -90, 135, -135, 180, 45, -45};
     constexpr int RunStepKm = 8;
     constexpr int LongestRunKm = 56;
     constexpr float KmPerDegreeOffSquare = 0.15f;
     const auto score = [&](float turn) {
-        const int runKm = Nav::FreeRunKm(grid, position, heading + turn, LongestRunKm);
+        const int runKm = FreeRunKm(heading + turn, LongestRunKm);
         return static_cast<float>(runKm - runKm % RunStepKm) -
                KmPerDegreeOffSquare * std::abs(std::abs(turn) - 90.0f);
     };
     return GeoMath::WrapDegrees(heading + *std::ranges::max_element(Turns, {}, score));
 }
-
-}  // namespace
 
 void Fleet::Update(float dt, const HelmInput& input) {
     if (input.piloted) {
@@ -157,7 +175,7 @@ void Fleet::SteerBackoff(float dt) {
     TurnToward(backoffHeading, dt);
     targetSpeed = toTurn < NearlyRound ? maxSpeedKm * BackoffSpeed : 0.0f;
     if (ShoreStopAfterTurn && toTurn < FullyRound && !Auto() &&
-        Nav::FreeRunKm(grid, position, heading, ClearWayKm) == ClearWayKm) {
+        FreeRunKm(heading, ClearWayKm) == ClearWayKm) {
         backoffLeft = 0.0f;
         Stop();
     }
@@ -231,7 +249,7 @@ Vec2 Fleet::SailOwnStep(float dt) {
         return position;
     }
     const float look = Auto() && !BackingOff() ? ShoreLookOnRoute : ShoreLookManual;
-    if (grid.IsBlocked(position + step + step / Length(step) * look)) {
+    if (Aground(position + step + step / Length(step) * look)) {
         MeetLand(dt);
         return position;
     }
@@ -263,14 +281,14 @@ void Fleet::MeetLand(float dt) {
 }
 
 void Fleet::StartBackoff() {
-    backoffHeading = EscapeHeading(grid, position, heading);
+    backoffHeading = EscapeHeading();
     backoffLeft = BackoffDistance;
     stuckT = 0.0f;
     say(LandWarning);
 }
 
 bool Fleet::Drift(Vec2 step) {
-    if (grid.IsBlocked(position + step)) {
+    if (Aground(position + step)) {
         return false;
     }
     MoveTo(position + step);

@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/log.h"
+#include "navigation/coast_detail.h"
 
 namespace Korvane {
 
@@ -11,6 +12,18 @@ std::optional<WorldMap> WorldMap::FromBytes(std::vector<std::uint8_t> bytes) {
         return std::nullopt;
     }
     return WorldMap(std::move(bytes));
+}
+
+void WorldMap::SetCoast(CoastDetail detail) {
+    coast = std::make_shared<const CoastDetail>(std::move(detail));
+}
+
+bool WorldMap::IsLandAt(Vec2 point) const {
+    const CellClass kind = ClassAt(point.x, point.y);
+    if (kind == CellClass::Impassable || !coast) {
+        return kind > CellClass::Shallow;
+    }
+    return coast->LandAt(point).value_or(kind > CellClass::Shallow);
 }
 
 bool WorldMap::NearLand(GridCell cell) const {

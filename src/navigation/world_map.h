@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace Korvane {
+
+class CoastDetail;
 
 enum class CellClass : std::uint8_t { Deep = 0, Shallow = 1, Land = 2, Impassable = 3 };
 
@@ -64,6 +67,15 @@ public:
     bool IsBlocked(float x, float y) const { return ClassAt(x, y) > CellClass::Shallow; }
     bool IsBlocked(Vec2 point) const { return IsBlocked(point.x, point.y); }
 
+    // The coast as the map draws it, for the cells that it crosses. Without it, IsLandAt is
+    // IsBlocked.
+    void SetCoast(CoastDetail detail);
+    bool HasCoast() const { return coast != nullptr; }
+
+    // Whether a point lies on the land that is drawn: to the map unit where a coast crosses its
+    // cell, else as the grid says. The pack ice and the map's ends count as land.
+    bool IsLandAt(Vec2 point) const;
+
     // These take a cell that lies on the grid.
     CellClass ClassOf(GridCell cell) const {
         return static_cast<CellClass>(data[static_cast<std::size_t>(IndexOf(cell))]);
@@ -85,6 +97,7 @@ private:
     }
 
     std::vector<std::uint8_t> data;
+    std::shared_ptr<const CoastDetail> coast;
 };
 
 }  // namespace Korvane

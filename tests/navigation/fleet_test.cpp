@@ -133,6 +133,61 @@ TEST(Fleet, ThreadsAChannelOneCellWideWithoutCuttingItsCorners) {
     EXPECT_TRUE(fleet.RouteCompleted());
 }
 
+// The grid calls the cell at (110, 94) water, and the map draws a cape two units wide along its
+// west side; it calls the cell at (100, 120) land, and the map draws a cove in its southern part.
+TEST(Fleet, ByHandKeepsOffTheLandThatIsDrawnAndOnARouteOffTheGrids) {
+    constexpr CoastDetail::Squares WestCape = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    constexpr std::uint16_t Row = 0x3ff;
+    const auto chart = SmallSea()
+                           .Fill({100, 120}, {100, 120})
+                           .Coast({110, 94}, WestCape)
+                           .Coast({100, 120}, {0, 0, 0, 0, 0, 0, Row, Row, Row, Row})
+                           .Build();
+    RemoteLink remote;
+    std::vector<Vec2> warnedAt;
+    Fleet fleet(chart->grid, remote,
+                [&](std::string_view) { warnedAt.push_back(fleet.Position()); });
+    bool overDrawnLand = false;
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            fleet.Update(0.05f);
+            overDrawnLand |= chart->grid.IsLandAt(fleet.Position());
+        }
+    };
+
+    fleet.SetHeading(90);
+    fleet.ResetTrail(SmallSea::At(100, 94));
+    fleet.SetMode(3);
+    run(300);
+    ASSERT_EQ(warnedAt.size(), 1);
+    const float cape = SmallSea::At(110, 94).x - WorldMap::Cell / 2;
+    EXPECT_GT(cape - warnedAt[0].x, 0);
+    EXPECT_LT(cape - warnedAt[0].x, 3.5f) << "the look ahead and a frame's way";
+    EXPECT_FALSE(overDrawnLand);
+
+    fleet.ResetTrail(SmallSea::At(100, 94));
+    fleet.StartRoute({SmallSea::At(120, 94)});
+    run(600);
+    EXPECT_TRUE(fleet.RouteCompleted());
+    EXPECT_TRUE(overDrawnLand) << "the route was planned on the grid, which has no cape";
+
+    // Into the cove by hand, to its drawn shore, and out of it on a route, which the grid's land
+    // would hold there.
+    overDrawnLand = false;
+    fleet.SetHeading(0);
+    fleet.ResetTrail(SmallSea::At(100, 110));
+    fleet.SetMode(3);
+    run(300);
+    ASSERT_EQ(warnedAt.size(), 2);
+    EXPECT_EQ(WorldMap::CellAt(warnedAt[1]), WorldMap::CellAt(SmallSea::At(100, 120)));
+    fleet.ResetTrail(warnedAt[1]);
+    fleet.StartRoute({SmallSea::At(100, 100)});
+    run(600);
+    EXPECT_TRUE(fleet.RouteCompleted());
+    EXPECT_EQ(warnedAt.size(), 2);
+    EXPECT_FALSE(overDrawnLand);
+}
+
 TEST_F(FleetTest, OnlineTheHelmOnlyGivesOrders) {
     remote.On = true;
     fleet.SetMode(2);

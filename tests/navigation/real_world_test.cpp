@@ -55,6 +55,30 @@ TEST(RealWorld, LanesGoTheWayThatShipsOfTheAgeHadTo) {
     EXPECT_NE(std::ranges::adjacent_find(pacific, overTheSeam), pacific.end());
 }
 
+// A cell of the grid is land once a quarter of it is; the land that is drawn is the mask's own.
+TEST(RealWorld, AShipByHandMeetsTheLandThatIsDrawnNotTheGrids) {
+    const WorldMap& grid = BakedChart()->grid;
+    ASSERT_TRUE(grid.HasCoast());
+    const struct {
+        std::string_view place;
+        Vec2 point;
+        bool gridLand;
+        bool drawnLand;
+    } cases[] = {
+        {"the open sea off Lisbon", AtLatLon(38.3f, -9.7f), false, false},
+        {"Lisbon's dock", BakedPort("lisboa").Dock(), false, false},
+        {"Lisbon", BakedPort("lisboa").Town(), true, true},
+        {"sand in a cell with 24 squares of land", {19008.5f, 13886.5f}, false, true},
+        {"water in a cell with 25", {19092.5f, 14297.5f}, true, false},
+        {"sand in that cell", {19090.5f, 14290.5f}, true, true},
+        {"the pack ice at 84° N", AtLatLon(84, 0), true, true},
+    };
+    for (const auto& [place, point, gridLand, drawnLand] : cases) {
+        EXPECT_EQ(grid.IsBlocked(point), gridLand) << place;
+        EXPECT_EQ(grid.IsLandAt(point), drawnLand) << place;
+    }
+}
+
 TEST(RealWorld, FustaIsWarnedOffAWinterAtlanticCrossing) {
     const auto plan = [](std::string_view shipClass, bool oared) {
         const VoyageTerms terms{1, {Sea::Rating(shipClass), 1, oared, false}, 100};

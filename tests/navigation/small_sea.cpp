@@ -52,12 +52,25 @@ SmallSea& SmallSea::Ring(const std::vector<GridCell>& corners) {
     return *this;
 }
 
+SmallSea& SmallSea::Coast(GridCell cell, const CoastDetail::Squares& land) {
+    coast[WorldMap::IndexOf(OnGrid(cell))] = land;
+    return *this;
+}
+
 std::shared_ptr<Chart> SmallSea::Build() const {
     return Build({.clock = &WorkClock::Shared()});
 }
 
 std::shared_ptr<Chart> SmallSea::Build(const RouteFinderOptions& options) const {
-    return std::make_shared<Chart>(WorldMap::FromBytes(cells).value(), PortRegistry(ports),
+    WorldMap grid = WorldMap::FromBytes(cells).value();
+    if (!coast.empty()) {
+        CoastDetail detail;
+        for (const auto& [index, land] : coast) {
+            detail.Add(WorldMap::CellOfIndex(index), land);
+        }
+        grid.SetCoast(std::move(detail));
+    }
+    return std::make_shared<Chart>(std::move(grid), PortRegistry(ports),
                                    IslandRings::Parse(ringTable), options);
 }
 

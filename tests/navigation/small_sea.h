@@ -2,8 +2,10 @@
 #pragma once
 
 #include "navigation/chart.h"
+#include "navigation/coast_detail.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ public:
     SmallSea& Port(const std::string& id, int column, int row,
                    const std::string& culture = "spanish");
     SmallSea& Ring(const std::vector<GridCell>& corners);
+    // The land as drawn in a cell, where it differs from the cell's class.
+    SmallSea& Coast(GridCell cell, const CoastDetail::Squares& land);
 
     // Budgets run on the work clock unless the options say otherwise.
     std::shared_ptr<Chart> Build() const;
@@ -35,6 +39,7 @@ public:
     std::vector<std::uint8_t> cells;
     std::vector<PortData> ports;
     std::string ringTable;
+    std::map<int, CoastDetail::Squares> coast;  // by the index on the grid
 };
 
 // Whether a fleet sailing from point to point stays on water, probed every half unit.

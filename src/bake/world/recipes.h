@@ -7,6 +7,7 @@ namespace Korvane::Bake {
 
 Recipe LandRecipe(const SourceFolders& folders);
 Recipe NavGridRecipe(const SourceFolders& folders);
+Recipe CoastDetailRecipe();
 Recipe PortsRecipe(const SourceFolders& folders);
 Recipe RingsRecipe(const SourceFolders& folders);
 Recipe LanesRecipe();

@@ -10,6 +10,7 @@
 #include "geo/tile.h"
 #include "geo/tile_index.h"
 #include "model/geo_math.h"
+#include "navigation/coast_detail.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,7 @@ TEST(BakedWorld, DocksAreAtSeaAndTownsOnLandInEveryProduct) {
     const CellSet mainWater = MainWater(grid);
     const Picture field = LoadPicture({AssetsFolder() / "Geo/coast_field.png"}, 1);
     const GeoTiles::Index tiles = TileIndex();
+    const CoastDetail coast = CoastDetail::Unpack(Baked(std::string(CoastDetailFile)));
     for (const Json& port : PortList()) {
         SCOPED_TRACE(port.at("id").dump());
         const Vec2 dock(port.at("dockX").get<float>(), port.at("dockY").get<float>());
@@ -88,12 +90,14 @@ TEST(BakedWorld, DocksAreAtSeaAndTownsOnLandInEveryProduct) {
         EXPECT_TRUE(mainWater(cell.x, cell.y));
         EXPECT_FALSE(IsLandInField(field, dock));
         EXPECT_FALSE(IsLandInTile(tiles, dock).value_or(false));
+        EXPECT_FALSE(coast.LandAt(dock).value_or(false));
         EXPECT_FALSE(IsSurrounded(mainWater, cell, 4)) << "too far from the shore";
 
         const Vec2 town(port.at("x").get<float>(), port.at("y").get<float>());
         EXPECT_TRUE(grid.IsBlocked(town));
         EXPECT_TRUE(IsLandInField(field, town));
         EXPECT_TRUE(IsLandInTile(tiles, town).value_or(true));
+        EXPECT_TRUE(coast.LandAt(town).value_or(true));
     }
 }
 
