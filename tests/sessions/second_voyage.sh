@@ -132,6 +132,29 @@ home() {
         echo 'tap-if Close'
     done
 }
+# The pirate, who lies in the middle of the screen above the orders: the first tap on her marks
+# her fleet, the next makes her his focus. The camera keeps her higher while the banner to stop a
+# pursuit stands over the orders, and a tap that lands beside her changes nothing, so he taps
+# again, a little higher each time, and then from the top.
+target_and_focus() {
+    local seen screen targeted= wide=(440 400 360 320) upright=(740 700 660 620)
+    for try in {1..12}; do
+        seen=$(wc -l < "$work/voyage.log")
+        echo "landscape tap-at 720 ${wide[try % 4]}"
+        echo "portrait tap-at 430 ${upright[try % 4]}"
+        echo 'sleep 1'
+        echo 'texts'
+        echo "shot $work/aim$try.png"
+        await_file "$work/aim$try.png" || return 0
+        screen=$(tail -n +$((seen + 1)) "$work/voyage.log")
+        grep -q '^TARGET FLEET \[' <<< "$screen" && targeted=1
+        if grep -q '^FOCUS \[' <<< "$screen"; then
+            [[ -n $targeted ]] || echo 'wait TARGET FLEET'
+            return
+        fi
+    done
+    echo 'wait FOCUS'
+}
 # The caravel's price, which is less for what she took in the battle: her card gives her name, her
 # price and her class, in that order.
 sell_caravel() {
@@ -242,12 +265,9 @@ portrait tap-at 360 420
 wheel -4
 wheel -4
 sleep 3
-landscape tap-at 720 440
-portrait tap-at 430 740
-wait TARGET FLEET
-landscape tap-at 720 440
-portrait tap-at 430 740
-wait FOCUS
+END
+    target_and_focus
+    cat <<END
 shot voyage_focus.png
 # A press held on the sea sends his fleet there.
 tap Director
