@@ -27,6 +27,9 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 profile=$work/profile
+# The steps that read what the game printed may come before the game has started to print it.
+: > "$work/voyage.log"
+: > "$work/home.log"
 
 await_file() {
     for _ in {1..900}; do
