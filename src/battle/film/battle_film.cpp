@@ -143,6 +143,7 @@ void BattleFilm::Frame() {
     UpdateBalls();
     UpdateFx();
     UpdateCamera();
+    ShowNearParts();
     const double pixelHeight = FramePixelHeight();
     if (effects) effects->Update(tNow, pixelHeight > 0 ? pixelHeight : Screen::Height());
     FollowWithSea();

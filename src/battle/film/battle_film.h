@@ -428,6 +428,9 @@ private:
     void PrimeShaders() const;
     void UpdateShips();
     void UpdateShip(ShipObj& ship);
+    // Once the camera stands where this frame shows it: a ship it has just cut to, or turned
+    // to, is then drawn in parts, and fades, in the very frame that first shows her.
+    void ShowNearParts();
     void ShowParts(ShipObj& ship);
     void UpdateFx();
     // Damage.

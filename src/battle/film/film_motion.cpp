@@ -139,12 +139,17 @@ void BattleFilm::UpdateShip(ShipObj& ship) {
         Blast(ship, false);
     }
     KeepHidden(ship);
-    if (ship.visual) ShowParts(ship);
 
     ship.wakeT -= SimDt();
     if (!sinking && !ship.visual && p.speed > 0.5 && ship.wakeT <= 0) {
         ship.wakeT = WakeEveryS;
         Puff(Local(p, 0, -13, 9.85f), Colors::White.WithAlpha(0.16f), 3, 7, 5, Vec3(0), 1, true);
+    }
+}
+
+void BattleFilm::ShowNearParts() {
+    for (auto& ship : ships) {
+        if (ship->root && ship->visual) ShowParts(*ship);
     }
 }
 

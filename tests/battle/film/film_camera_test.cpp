@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "render/ships/screen_size.h"
+#include "render/ships/ship_visual.h"
 #include "support/offscreen_engine.h"
 
 #include <gtest/gtest.h>
@@ -412,6 +414,73 @@ TEST_F(FilmCameraTest, TheDirectorFramesTheSinkingAndNeverStandsInAHull) {
     }
     ASSERT_GT(sinkFrames, 25);
     EXPECT_EQ(framed, sinkFrames) << "the sinking ship stays in the picture";
+}
+
+// Two lines of ten sailing east side by side, 220 m apart and closing, trading broadsides every
+// three seconds: the director cuts from ship to ship and across the lines.
+std::string Lines() {
+    const char* types[] = {"galleon_w", "carrack", "caravel", "brig", "xebec"};
+    std::string ships, frames, volleys;
+    for (int i = 0; i < 20; ++i) {
+        ships += Format(R"({0}{{"id":{1},"team":{2},"name":"S{1}","type":"{3}","hullMax":500,)"
+                        R"("crewMax":100,"rigMax":100}})",
+                        i ? "," : "", i + 1, i / 10, types[i % 5]);
+    }
+    for (int t = 0; t <= 60; t += 2) {
+        std::string poses;
+        for (int i = 0; i < 20; ++i) {
+            const int x = -300 + 3 * t - 70 * (i % 10) + 40 * (i / 10);
+            poses += Format("{0}[{1},{2},90,3,1,500,100,100]", i ? "," : "", x,
+                            i < 10 ? 0 : 220 - t / 2);
+        }
+        frames += Format("{0}[{1},[{2}]]", t ? "," : "", t, poses);
+    }
+    for (int k = 0, t = 6; t <= 50; t += 3, ++k) {
+        const int ours = 1 + (k * 3) % 10, theirs = 11 + (k * 7) % 10;
+        volleys +=
+            Format(R"({0}[{1},{2},{3},4,3,1,0,0,0,3,[[0,"hull",0,2,1.5,0,0,1,1,0,8,9,0,1],)"
+                   R"([1,"hull",0,-3,1.6,0,0,1,1,0,8,9,0,1],[2,"miss",4,10]],[0,1,2],[],0,0,)"
+                   R"(1.2])",
+                   k ? "," : "", t, k % 2 ? ours : theirs, k % 2 ? theirs : ours);
+    }
+    return Format(R"({{"meta":{{"windFrom":0,"wind":0.5,"turnSeconds":30,"step":1}},)"
+                  R"("ships":[{0}],"frames":[{1}],"volleys":[{2}]}})",
+                  ships, frames, volleys);
+}
+
+TEST(FilmPartsTest, AShipTheCameraCutsOrTurnsToIsDrawnInPartsInTheFrameThatShowsHer) {
+    // Only a ship drawn in parts can fade her sails as the camera comes close; one that the
+    // picture shows near but that is drawn whole keeps them opaque, however close it stands.
+    for (const Vec2i& size : {Vec2i{720, 1280}, Vec2i{1280, 720}}) {
+        OffscreenEngine engine{size.x, size.y};
+        const BattleRecording rec = BattleRecording::Parse(Lines());
+        double now = 20;
+        BattleFilm& film = SceneObject::Create("film").Add<BattleFilm>();
+        film.PlayFor(rec, [&now] { return now; });
+        const Camera& cam = *film.Cam();
+        Vec3 was = cam.Object().Position();
+        int cuts = 0, shown = 0, whole = 0;
+        std::string first;
+        for (; now < 32; now += 0.04) {
+            engine.Frame();
+            const Vec3 eye = cam.Object().Position();
+            cuts += Length(eye - was) > 15;
+            was = eye;
+            for (const auto& ship : film.Ships()) {
+                const Vec3 at = ship->root->Position();
+                if (!ship->visual || Length(eye - at) >= BattleFilm::NearPartsM ||
+                    !NearPicture(Vec2(at), BattleFilm::NearPictureM))
+                    continue;
+                ++shown;
+                if (ship->visual->SeparateParts) continue;
+                if (!whole++) first = Format("{0} at t {1:0.00}", ship->s.name, now);
+            }
+        }
+        ASSERT_GT(cuts, 0) << size.x << "x" << size.y;
+        ASSERT_GT(shown, 500);
+        EXPECT_EQ(whole, 0) << size.x << "x" << size.y << ": first " << first;
+        Scene::Clear();
+    }
 }
 
 TEST_F(FilmCameraTest, InTheDrillShipsSinkAtTheDrillsPace) {
