@@ -1,6 +1,7 @@
 #include "render/ships/ship_batches.h"
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_levels.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/vertex_order.h"
 #include "render/ships/ship_flags.h"
@@ -44,9 +45,9 @@ bool OpenToBothSides(const ShipPart& part) {
 // The fixed batches cull the backs of their faces, so a sheet gets a second face on the same
 // corners, turned the other way. Its normals stay: both faces are lit as the sheet was when it
 // was drawn from both sides.
-void MergeFronts(MeshData& batch, const ShipPart& part, int slot) {
+void MergeFronts(MeshData& batch, const ShipPart& part, int slot, const MeshData& data) {
     const size_t firstIndex = batch.indices.size();
-    Merge(batch, part.mesh->Data(), slot);
+    Merge(batch, data, slot);
     if (!OpenToBothSides(part)) return;
     const size_t lastIndex = batch.indices.size();
     for (size_t index = firstIndex; index < lastIndex; index += 3) {
@@ -54,10 +55,61 @@ void MergeFronts(MeshData& batch, const ShipPart& part, int slot) {
     }
 }
 
+void MergeFronts(MeshData& batch, const ShipPart& part, int slot) {
+    MergeFronts(batch, part, slot, part.mesh->Data());
+}
+
 bool SeenFromAfar(const ShipPart& part) {
     return !IsRope(part.node) &&
            !ContainsAny(part.node, {"rail", "stairs", "anchor", "cathead", "capstan", "helm",
                                     "hatch", "irons", "benches", "channels", "gallery", "door"});
+}
+
+// The hull and what stands on it are broad enough to lose triangles. Masts and the like are so thin
+// that folding an edge of one would take it out of the picture, however little it moved.
+bool Coarsens(const ShipPart& part) {
+    const bool broad = part.role == PartRole::Hull || part.role == PartRole::DarkHull ||
+                       part.role == PartRole::Deck || part.role == PartRole::Trim;
+    return broad && !ContainsAny(part.node, {"mast", "yard", "spar", "bowsprit", "boom"});
+}
+
+// Each level keeps that share of each part's triangles, where the part then strays from its full
+// form by less than a pixel with the hull that many pixels long.
+struct LevelAim {
+    float share;
+    float hullPixels;
+};
+constexpr std::array<LevelAim, 2> LevelAims{{{0.5f, 220}, {0.2f, 60}}};
+// A level that shades hardly fewer vertices than the one before it is not worth a switch.
+constexpr float LeastSaving = 0.1f;
+
+// `far` are the parts of `distant`, whose vertices the finest level shades `shaded` times.
+void AddLevels(ShipBatches& batches, const ShipModel& model, const std::vector<int>& far,
+               int shaded) {
+    const float length = model.extent.Size().y;
+    for (const LevelAim& aim : LevelAims) {
+        MeshData level;
+        float error = 0;
+        for (const int index : far) {
+            const ShipPart& part = model.parts[index];
+            if (!Coarsens(part)) {
+                MergeFronts(level, part, SlotOf(part));
+                continue;
+            }
+            MeshData coarse = part.mesh->Data();
+            CoarserTriangles triangles = Coarsen(coarse, aim.share, length / aim.hullPixels);
+            coarse.indices = std::move(triangles.indices);
+            error = Max(error, triangles.error);
+            MergeFronts(level, part, SlotOf(part), coarse);
+        }
+        OrderForVertexCache(level);
+        const int levelShaded = ShadedVertices(level.indices);
+        if (levelShaded > (1 - LeastSaving) * shaded) continue;
+        shaded = levelShaded;
+        // A coarser level never comes in nearer than the one before it.
+        if (!batches.coarser.empty()) error = Max(error, batches.coarser.back().error);
+        batches.coarser.push_back({Mesh::Create(std::move(level), "distant"), error});
+    }
 }
 
 // The top of the cloth that a vertex lies on: the vertex of the head with the nearest u.
@@ -114,6 +166,7 @@ MeshData& PatternedBatchFor(ShipBatches& batches, const ShipModel& model, int in
 ShipBatches Batch(const ShipModel& model) {
     ShipBatches batches;
     MeshData plain, ropes, distant, oars;
+    std::vector<int> far;
     for (int index = 0; index < Count(model.parts); ++index) {
         const ShipPart& part = model.parts[index];
         const MeshData& data = part.mesh->Data();
@@ -124,7 +177,10 @@ ShipBatches Batch(const ShipModel& model) {
             Merge(oars, data, SlotOf(part));
             continue;
         }
-        if (SeenFromAfar(part)) MergeFronts(distant, part, SlotOf(part));
+        if (SeenFromAfar(part)) {
+            MergeFronts(distant, part, SlotOf(part));
+            far.push_back(index);
+        }
         if (IsRope(part.node)) {
             Merge(ropes, data, 0);
         } else if (ShowsPattern(part)) {
@@ -139,7 +195,9 @@ ShipBatches Batch(const ShipModel& model) {
         OrderForVertexCache(batch.mesh->Edit());
     batches.plain = Mesh::Create(std::move(plain), "plain");
     batches.ropes = Mesh::Create(std::move(ropes), "ropes");
+    const int shaded = ShadedVertices(distant.indices);
     batches.distant = Mesh::Create(std::move(distant), "distant");
+    AddLevels(batches, model, far, shaded);
     batches.oars = MovingMesh(std::move(oars), "oars");
     BatchRig(batches, model);
     return batches;

@@ -139,6 +139,16 @@ void ShipBody::SetDetail(Detail wanted) {
     flagRenderer->hidden = detail <= Detail::Speck;
 }
 
+void ShipBody::ChooseLevel(float pixelsPerMetre) {
+    const ShipBatches& batches = ShipBatches::Of(model);
+    MeshPtr mesh = batches.distant;
+    for (const ShipBatches::Level& level : batches.coarser) {
+        if (level.error * pixelsPerMetre > 1) break;
+        mesh = level.mesh;
+    }
+    distantBatch->mesh = std::move(mesh);
+}
+
 void ShipBody::PoseSails(const ShipRig& rig, float alpha) {
     if (detail != Detail::Parts) {
         rig.WriteTo(rigBatch->overrides);
