@@ -55,6 +55,13 @@ struct ShipBatches {
         float error = 0;
     };
     std::vector<Level> coarser;
+    // The same for `patterned` and `plain`, in their order.
+    struct NearLevel {
+        std::vector<MeshPtr> patterned;
+        MeshPtr plain;
+        float error = 0;
+    };
+    std::vector<NearLevel> coarserNear;
     MeshPtr oars;
     MeshPtr rig;
     std::vector<MeshPtr> rigPieces;  // the same one by one

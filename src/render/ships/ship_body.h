@@ -33,8 +33,8 @@ public:
     ShipBody(SceneObject& parent, const ShipModel& shipModel, const Livery& livery);
 
     void SetDetail(Detail wanted);
-    // Draws her far form at its coarsest level whose error spans at most a pixel, where a metre of
-    // the model spans `pixelsPerMetre` at her nearest to the camera.
+    // Draws her merged meshes at their coarsest levels whose error spans at most a pixel, where a
+    // metre of the model spans `pixelsPerMetre` at her nearest to the camera.
     void ChooseLevel(float pixelsPerMetre);
     Detail GetDetail() const { return detail; }
 

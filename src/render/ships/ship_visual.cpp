@@ -263,7 +263,7 @@ void ShipVisual::ChooseDetail() {
                           : byPixels ? ShipBody::DetailAt(pixels * DetailPixelsK)
                                      : Detail::Near;
     body->SetDetail(detail);
-    if (detail == Detail::Distant || detail == Detail::Speck) {
+    if (detail == Detail::Near || detail == Detail::Distant || detail == Detail::Speck) {
         const float scale = body->root.WorldScale().x;
         const float reach = Length(body->model.extent.HalfSize()) * scale;
         body->ChooseLevel(PixelsAcrossNearest(camera, at, reach, scale));

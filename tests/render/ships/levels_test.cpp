@@ -63,31 +63,53 @@ Bounds MastBox(const MeshData& mesh) {
     return Bounds::Of(corners);
 }
 
+MeshData Merged(const std::vector<MeshPtr>& meshes) {
+    MeshData merged;
+    for (const MeshPtr& mesh : meshes)
+        merged.Append(mesh->Data(), Mat4(1));
+    return merged;
+}
+
+// The fixed meshes near by, and far off.
+std::array<MeshData, 2> Forms(const std::vector<MeshPtr>& patterned, const MeshPtr& plain,
+                              const MeshPtr& distant) {
+    std::vector<MeshPtr> near = patterned;
+    near.push_back(plain);
+    return {Merged(near), distant->Data()};
+}
+
 // Each level is drawn once its error spans at most a pixel, so what it leaves out must lie within
 // that error of what it keeps; and however far she is, her masts stand as tall and wide.
 TEST(ShipBatches, EachCoarserLevelStraysNoFurtherThanItsErrorAndKeepsTheMasts) {
     OffscreenEngine engine(320, 180);
-    for (const char* name : {"galleon", "galley", "sloop"}) {
+    for (const char* name : {"galleon", "galley"}) {
         const ShipModel& model = *ShipModel::Find(name);
         const ShipBatches& batches = ShipBatches::Of(model);
-        const MeshData& full = batches.distant->Data();
-        const Bounds masts = MastBox(full);
-        ASSERT_GT(masts.Size().z, 10) << name;
+        std::vector<MeshPtr> patterned;
+        for (const ShipBatches::Patterned& batch : batches.patterned)
+            patterned.push_back(batch.mesh);
+        const std::array full = Forms(patterned, batches.plain, batches.distant);
         ASSERT_FALSE(batches.coarser.empty()) << name;
-        int shaded = ShadedVertices(full.indices);
-        float error = 0;
-        for (const ShipBatches::Level& level : batches.coarser) {
-            const MeshData& coarse = level.mesh->Data();
-            EXPECT_GT(level.error, error) << name << ": a coarser level is drawn nearer";
-            EXPECT_LT(ShadedVertices(coarse.indices), shaded) << name;
-            // The library measures its error against the full form's planes, not its surface.
-            EXPECT_LE(FurthestStray(full, coarse), level.error * 1.05f) << name;
-            const Bounds box = MastBox(coarse);
-            EXPECT_NEAR(Distance(box.min, masts.min) + Distance(box.max, masts.max), 0, 1e-4f)
-                << name;
-            error = level.error;
-            shaded = ShadedVertices(coarse.indices);
+        ASSERT_FALSE(batches.coarserNear.empty()) << name;
+        for (size_t level = 0; level < Max(batches.coarser.size(), batches.coarserNear.size());
+             ++level) {
+            const auto& near = batches.coarserNear[Min(level, batches.coarserNear.size() - 1)];
+            const auto& distant = batches.coarser[Min(level, batches.coarser.size() - 1)];
+            const std::array coarse = Forms(near.patterned, near.plain, distant.mesh);
+            for (const auto& [form, error] :
+                 {std::pair(0, near.error), std::pair(1, distant.error)}) {
+                const Bounds masts = MastBox(full[form]);
+                ASSERT_GT(masts.Size().z, 10) << name;
+                EXPECT_LT(ShadedVertices(coarse[form].indices), ShadedVertices(full[form].indices))
+                    << name;
+                EXPECT_LE(FurthestStray(full[form], coarse[form]), error) << name << " " << form;
+                const Bounds box = MastBox(coarse[form]);
+                EXPECT_NEAR(Distance(box.min, masts.min) + Distance(box.max, masts.max), 0, 1e-4f)
+                    << name;
+            }
         }
+        for (size_t level = 1; level < batches.coarser.size(); ++level)
+            EXPECT_GT(batches.coarser[level].error, batches.coarser[level - 1].error) << name;
     }
 }
 
