@@ -7,6 +7,7 @@ namespace {
 
 constexpr size_t FewestTriangles = 8;
 constexpr int Attempts = 4;
+constexpr size_t NearRings = 2;
 
 // The nearest point of a triangle to `p`, by the region of the triangle's plane that `p` lies over.
 Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
@@ -30,33 +31,66 @@ Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
     return a + ab * (vb / sum) + ac * (vc / sum);
 }
 
-// The furthest that a vertex which the coarse triangles leave out lies from their surface. The
-// library's own error is measured against the planes of the full form, and falls short of this by
-// up to a third.
-float FurthestLeftOut(const MeshData& mesh, const std::vector<uint32_t>& coarse) {
-    std::vector<bool> kept(mesh.positions.size());
-    for (const uint32_t index : coarse)
-        kept[index] = true;
-    std::vector<std::array<Vec3, 3>> triangles;
-    for (size_t index = 0; index + 2 < coarse.size(); index += 3) {
-        const std::array<Vec3, 3> corners{mesh.positions[coarse[index]],
-                                          mesh.positions[coarse[index + 1]],
-                                          mesh.positions[coarse[index + 2]]};
-        // One with no area covers nothing.
-        if (Length(Cross(corners[1] - corners[0], corners[2] - corners[0])) > 1e-8f)
-            triangles.push_back(corners);
-    }
-    float furthest = 0;
-    for (const uint32_t index : mesh.indices) {
-        if (kept[index]) continue;
-        kept[index] = true;  // measured once
-        const Vec3 p = mesh.positions[index];
-        float nearest = INFINITY;
-        // It raises the furthest only if every triangle lies further.
-        for (size_t triangle = 0; triangle < triangles.size() && nearest > furthest; ++triangle) {
-            const auto& [a, b, c] = triangles[triangle];
-            nearest = Min(nearest, Distance(p, NearestOnTriangle(p, a, b, c)));
+using Triangle = std::array<Vec3, 3>;
+
+float DistanceTo(Vec3 p, const Triangle& triangle) {
+    return Distance(p, NearestOnTriangle(p, triangle[0], triangle[1], triangle[2]));
+}
+
+// The furthest that a vertex which the coarse triangles leave out lies from their surface, if that
+// is further than `least`; a measure beyond `enough` may stop there. The library's own error is
+// measured against the planes of the full form, and falls short of this by up to a third.
+float FurthestLeftOut(const MeshData& mesh, const std::vector<uint32_t>& coarse, float least,
+                      float enough) {
+    const size_t vertices = mesh.positions.size();
+    std::vector<std::vector<uint32_t>> neighbours(vertices);
+    for (size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+        for (int corner = 0; corner < 3; ++corner) {
+            neighbours[mesh.indices[index + corner]].push_back(
+                mesh.indices[index + (corner + 1) % 3]);
+            neighbours[mesh.indices[index + (corner + 1) % 3]].push_back(
+                mesh.indices[index + corner]);
         }
+    }
+    std::vector<Triangle> triangles;
+    std::vector<std::vector<uint32_t>> touching(vertices);  // the coarse triangles at a vertex
+    for (size_t index = 0; index + 2 < coarse.size(); index += 3) {
+        const Triangle corners{mesh.positions[coarse[index]], mesh.positions[coarse[index + 1]],
+                               mesh.positions[coarse[index + 2]]};
+        // One with no area covers nothing.
+        if (Length(Cross(corners[1] - corners[0], corners[2] - corners[0])) <= 1e-8f) continue;
+        for (int corner = 0; corner < 3; ++corner)
+            touching[coarse[index + corner]].push_back(static_cast<uint32_t>(triangles.size()));
+        triangles.push_back(corners);
+    }
+    std::vector<bool> measured(vertices);
+    for (const uint32_t index : coarse)
+        measured[index] = true;  // it lies on the coarse surface
+    float furthest = least;
+    std::vector<uint32_t> around;
+    for (const uint32_t index : mesh.indices) {
+        if (furthest > enough) break;
+        if (measured[index]) continue;
+        measured[index] = true;
+        const Vec3 p = mesh.positions[index];
+        // The triangles of the vertices that it was folded into, a few edges away, are most
+        // likely the nearest; the rest need be searched only if those lie further than the
+        // furthest so far.
+        float nearest = INFINITY;
+        around.assign(1, index);
+        for (size_t ring = 0, from = 0; ring < NearRings; ++ring) {
+            const size_t to = around.size();
+            for (size_t at = from; at < to; ++at) {
+                for (const uint32_t next : neighbours[around[at]]) {
+                    for (const uint32_t triangle : touching[next])
+                        nearest = Min(nearest, DistanceTo(p, triangles[triangle]));
+                    around.push_back(next);
+                }
+            }
+            from = to;
+        }
+        for (size_t triangle = 0; triangle < triangles.size() && nearest > furthest; ++triangle)
+            nearest = Min(nearest, DistanceTo(p, triangles[triangle]));
         furthest = Max(furthest, nearest);
     }
     return furthest;
@@ -85,7 +119,9 @@ CoarserTriangles Coarsen(const MeshData& mesh, float share, float maxError) {
             coarser.indices.data(), mesh.indices.data(), mesh.indices.size(), positions, count,
             sizeof(Vec3), target, bound / scale, meshopt_SimplifyLockBorder, &relative);
         coarser.indices.resize(kept);
-        coarser.error = Max(relative * scale, FurthestLeftOut(mesh, coarser.indices));
+        const bool last = attempt == Attempts - 1;
+        coarser.error =
+            FurthestLeftOut(mesh, coarser.indices, relative * scale, last ? INFINITY : maxError);
         if (coarser.error <= maxError) break;
     }
     return coarser;
