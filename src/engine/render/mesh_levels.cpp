@@ -1,5 +1,8 @@
 #include "engine/render/mesh_levels.h"
 
+#include "engine/render/mesh.h"
+#include "engine/render/vertex_order.h"
+
 #include <meshoptimizer.h>
 
 namespace Korvane {
@@ -7,6 +10,7 @@ namespace {
 
 constexpr size_t FewestTriangles = 8;
 constexpr int Attempts = 4;
+constexpr float LeastSaving = 0.1f;
 constexpr size_t NearRings = 2;
 
 // The nearest point of a triangle to `p`, by the region of the triangle's plane that `p` lies over.
@@ -125,6 +129,33 @@ CoarserTriangles Coarsen(const MeshData& mesh, float share, float maxError) {
         if (coarser.error <= maxError) break;
     }
     return coarser;
+}
+
+std::vector<MeshLevel> CoarserLevels(const MeshData& mesh, std::span<const LevelAim> aims,
+                                     const std::string& name) {
+    std::vector<MeshLevel> levels;
+    int shaded = ShadedVertices(mesh.indices);
+    for (const LevelAim& aim : aims) {
+        CoarserTriangles triangles = Coarsen(mesh, aim.share, aim.maxError);
+        const int levelShaded = ShadedVertices(triangles.indices);
+        if (levelShaded > (1 - LeastSaving) * shaded) continue;
+        shaded = levelShaded;
+        MeshData coarse = mesh;
+        coarse.indices = std::move(triangles.indices);
+        OrderForVertexCache(coarse);
+        const float error = Max(triangles.error, levels.empty() ? 0 : levels.back().error);
+        levels.push_back({Mesh::Create(std::move(coarse), name), error});
+    }
+    return levels;
+}
+
+MeshPtr WithinAPixel(const MeshPtr& full, std::span<const MeshLevel> levels, float pixelsPerMetre) {
+    MeshPtr chosen = full;
+    for (const MeshLevel& level : levels) {
+        if (level.error * pixelsPerMetre > 1) break;
+        chosen = level.mesh;
+    }
+    return chosen;
 }
 
 }  // namespace Korvane
