@@ -242,7 +242,7 @@ void PlaceCamera(float dt) {
         camera.Object().SetRotation(LookRotation(Normalized(forward), SkyDirection));
     }
     camera.fieldOfView = camera.Aspect() < 1 ? 64 : 50;
-    ChooseDetail(eye);
+    ChooseDetail(eye, camera.PixelSize().y / (2 * std::tan(camera.fieldOfView / 2 * DegToRad)));
 }
 
 class PortHarborDriver final : public Component {

@@ -57,6 +57,9 @@ namespace {
 constexpr int MostShips = 6;
 // Pieces of about this many triangles are left out when out of view, at a few draws' cost.
 constexpr int TrianglesPerPiece = 3000;
+// The quay's props lose triangles where they stray by less than a pixel: by these many metres, a
+// pixel at about 120 and 400 metres in the harbour camera's picture.
+constexpr std::array<LevelAim, 2> PropLevels{{{0.5f, 0.15f}, {0.25f, 0.5f}}};
 constexpr std::array<float, 4> QuayHalf{55, 110, 150, 180};
 constexpr std::array<int, 4> TownRows{2, 4, 5, 6};
 
@@ -266,7 +269,8 @@ void BuildStatics(const PortData& port) {
     const MaterialPtr& material = CullingMat();
     MakePieces("HarborTerrain", terrain.Data(), material, SeaZ);
     MakeNearAndFar("HarborTown", town.Data(), farTown.Data(), Towns::MatKnown(), DetailCellM);
-    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), Towns::MatKnown(), DetailCellM);
+    MakeNearAndFar("HarborProps", props.Data(), farProps.Data(), Towns::MatKnown(), DetailCellM,
+                   PropLevels);
     MakeNearAndFar("HarborTrees", trees.Data(), farTrees.Data(), Towns::MatKnown(), TreeCellM);
     scene.tris = static_cast<int>((terrain.Data().indices.size() + town.Data().indices.size() +
                                    props.Data().indices.size() + trees.Data().indices.size()) /
@@ -476,7 +480,7 @@ void MakePieces(const std::string& name, const MeshData& whole, const MaterialPt
 }
 
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
-                    const MaterialPtr& material, float cell) {
+                    const MaterialPtr& material, float cell, std::span<const LevelAim> aims) {
     if (near.indices.empty() || !material || !scene.root) return;
     std::map<std::pair<int, int>, MeshData> nearCells = ByCell(near, cell);
     std::map<std::pair<int, int>, MeshData> farCells = ByCell(far, cell);
@@ -488,11 +492,15 @@ void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshDat
         const auto other = farCells.find(key);
         square.box = Bounds::Of(data.positions.empty() ? other->second.positions : data.positions);
         if (!data.positions.empty()) {
+            square.nearLevels = CoarserLevels(data, aims, name);
             square.near = PieceObject(name, std::move(data), square.box, material, SeaZ);
+            square.nearFull = square.near->mesh;
         }
         if (other != farCells.end()) {
             const Bounds box = Bounds::Of(other->second.positions);
+            square.farLevels = CoarserLevels(other->second, aims, name);
             square.far = PieceObject(name, std::move(other->second), box, material, SeaZ);
+            square.farFull = square.far->mesh;
             square.far->SetEnabled(false);
             square.box.Include(box);
         }
@@ -502,7 +510,7 @@ void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshDat
     }
 }
 
-void ChooseDetail(Vec3 eye) {
+void ChooseDetail(Vec3 eye, float pixelsAtOneMetre) {
     // Behind a window over the whole screen the picture is drawn small and dimmed.
     const bool veiled = Rendering::ComingScale() < Rendering::RenderScale();
     const MaterialPtr& twoSided = Towns::MatKnown();
@@ -511,10 +519,15 @@ void ChooseDetail(Vec3 eye) {
         const Vec3 nearest = glm::clamp(eye, cell.box.min, cell.box.max);
         const bool close = !cell.far || (!veiled && Length(eye - nearest) < DetailM);
         const MaterialPtr& material = SeesOnlyOutsides(cell.box, eye) ? culling : twoSided;
-        for (const auto& [renderer, shown] : {std::pair{cell.near, close}, {cell.far, !close}}) {
+        const float pixelsPerMetre = pixelsAtOneMetre / Max(Length(eye - nearest), 1e-3f);
+        for (const auto& [renderer, shown, full, levels] :
+             {std::tuple{cell.near, close, &cell.nearFull, &cell.nearLevels},
+              {cell.far, !close, &cell.farFull, &cell.farLevels}}) {
             if (!renderer) continue;
             renderer->SetEnabled(shown);
-            if (shown && renderer->material != material) renderer->material = material;
+            if (!shown) continue;
+            if (renderer->material != material) renderer->material = material;
+            renderer->mesh = WithinAPixel(*full, *levels, pixelsPerMetre);
         }
     }
     // The ships judge their size in the picture by the screen's pixels, of which a veiled

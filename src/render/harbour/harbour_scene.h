@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "engine/assets/mesh_data.h"
 #include "engine/render/fwd.h"
+#include "engine/render/mesh_levels.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 #include "render/harbour/harbour.h"
@@ -108,6 +109,9 @@ Berth BerthOf(const Layout& layout, int index, float len, float halfB, Vec2 wind
 struct DetailCell {
     Bounds box;  // under the root
     Handle<MeshRenderer> near, far;
+    // What each draws in full, and coarser for where that would stray by less than a pixel.
+    MeshPtr nearFull, farFull;
+    std::vector<MeshLevel> nearLevels, farLevels;
 };
 
 // The near water in blocks: one mesh, whose indices are those of the blocks that may show in the
@@ -166,13 +170,14 @@ SceneObject* Make(const std::string& name, const MB& mb, const MaterialPtr& mate
 void MakePieces(const std::string& name, const MeshData& whole, const MaterialPtr& material,
                 float z);
 // A mesh drawn in full near the camera, and as `far` beyond `DetailM` or behind a window that
-// covers the screen, by squares of side `cell`.
+// covers the screen, by squares of side `cell`; each of those with coarser copies for `aims`.
 void MakeNearAndFar(const std::string& name, const MeshData& near, const MeshData& far,
-                    const MaterialPtr& material, float cell);
+                    const MaterialPtr& material, float cell, std::span<const LevelAim> aims = {});
 // What `build` makes, again for a view from afar, leaving the scene as the first build left it.
 MB FromAfar(const std::function<void(MB&)>& build, bool forCulling = false);
-// Each frame, with the eye under the root: near squares in full, and the material of each.
-void ChooseDetail(Vec3 eye);
+// Each frame, with the eye under the root: near squares in full, and the material of each. A metre
+// a metre away spans `pixelsAtOneMetre` in the picture.
+void ChooseDetail(Vec3 eye, float pixelsAtOneMetre);
 // Whether an eye under the root sees only the outsides of what the town, its props and its trees
 // have in `box`: their shapes are open behind (towards +y, away from the sea) and below, and
 // their faces are built for culling. Where it does, a material that culls back faces draws them.

@@ -26,6 +26,15 @@ float PixelsAcross(const Camera* camera, Vec3 point, float length) {
     return length * camera->PixelSize().y / Max(2 * HalfViewAt(*camera, point), 1e-3f);
 }
 
+float PixelsAcrossNearest(const Camera* camera, Vec3 centre, float radius, float length) {
+    if (!camera) return PixelsAcross(camera, centre, length);
+    const Vec3 eye = camera->Object().Position();
+    const float distance = Distance(eye, centre);
+    // Nearer than the radius, all of her is about as near as the camera.
+    const Vec3 nearest = distance > radius ? Lerp(centre, eye, radius / distance) : eye;
+    return PixelsAcross(camera, nearest, length);
+}
+
 bool NearPicture(Vec2 point, float radius) {
     const Camera* camera = Camera::Main();
     if (!camera) return true;

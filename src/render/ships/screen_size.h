@@ -11,6 +11,8 @@ class Camera;
 float PixelsAcross(Vec3 point, float length);
 // The same in that camera's picture.
 float PixelsAcross(const Camera* camera, Vec3 point, float length);
+// The same where something within `radius` of `centre` comes nearest to that camera.
+float PixelsAcrossNearest(const Camera* camera, Vec3 centre, float radius, float length);
 
 // Whether anything within `radius` of a point of the map's sea can be in the picture.
 bool NearPicture(Vec2 point, float radius);

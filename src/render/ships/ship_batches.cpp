@@ -1,6 +1,7 @@
 #include "render/ships/ship_batches.h"
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_levels.h"
 #include "engine/render/shader_values.h"
 #include "engine/render/vertex_order.h"
 #include "render/ships/ship_flags.h"
@@ -44,9 +45,9 @@ bool OpenToBothSides(const ShipPart& part) {
 // The fixed batches cull the backs of their faces, so a sheet gets a second face on the same
 // corners, turned the other way. Its normals stay: both faces are lit as the sheet was when it
 // was drawn from both sides.
-void MergeFronts(MeshData& batch, const ShipPart& part, int slot) {
+void MergeFronts(MeshData& batch, const ShipPart& part, int slot, const MeshData& data) {
     const size_t firstIndex = batch.indices.size();
-    Merge(batch, part.mesh->Data(), slot);
+    Merge(batch, data, slot);
     if (!OpenToBothSides(part)) return;
     const size_t lastIndex = batch.indices.size();
     for (size_t index = firstIndex; index < lastIndex; index += 3) {
@@ -59,6 +60,24 @@ bool SeenFromAfar(const ShipPart& part) {
            !ContainsAny(part.node, {"rail", "stairs", "anchor", "cathead", "capstan", "helm",
                                     "hatch", "irons", "benches", "channels", "gallery", "door"});
 }
+
+// The hull and what stands on it are broad enough to lose triangles. Masts and the like are so thin
+// that folding an edge of one would take it out of the picture, however little it moved.
+bool Coarsens(const ShipPart& part) {
+    const bool broad = part.role == PartRole::Hull || part.role == PartRole::DarkHull ||
+                       part.role == PartRole::Deck || part.role == PartRole::Trim;
+    return broad && !ContainsAny(part.node, {"mast", "yard", "spar", "bowsprit", "boom"});
+}
+
+// Each level keeps that share of each part's triangles, where the part then strays from its full
+// form by less than a pixel with the hull that many pixels long.
+struct LevelAim {
+    float share;
+    float hullPixels;
+};
+constexpr std::array<LevelAim, 2> LevelAims{{{0.5f, 220}, {0.2f, 60}}};
+// A level that shades hardly fewer vertices than the one before it is not worth a switch.
+constexpr float LeastSaving = 0.1f;
 
 // The top of the cloth that a vertex lies on: the vertex of the head with the nearest u.
 Vec3 HeadOver(const MeshData& sail, size_t vertex) {
@@ -100,46 +119,134 @@ void BatchRig(ShipBatches& batches, const ShipModel& model) {
     batches.rig = MovingMesh(std::move(rig), "rig");
 }
 
-MeshData& PatternedBatchFor(ShipBatches& batches, const ShipModel& model, int index) {
-    const ShipPart& part = model.parts[index];
-    for (const auto& [mesh, firstPart] : batches.patterned) {
-        const ShipPart& first = model.parts[firstPart];
-        const bool sameSide = IsUnderwaterPart(first.node) == IsUnderwaterPart(part.node);
-        if (part.role && first.role == part.role && sameSide) return mesh->Edit();
+// The merged meshes of the parts that stand still, from each part's triangles as given.
+struct Fixed {
+    struct Patterned {
+        MeshData mesh;
+        int firstPart = 0;
+    };
+    std::vector<Patterned> patterned;
+    MeshData plain, ropes, distant;
+    float nearError = 0, distantError = 0;  // the furthest that any part of each strays
+
+    MeshData& PatternedFor(const ShipModel& model, int index) {
+        const ShipPart& part = model.parts[index];
+        for (auto& [mesh, firstPart] : patterned) {
+            const ShipPart& first = model.parts[firstPart];
+            const bool sameSide = IsUnderwaterPart(first.node) == IsUnderwaterPart(part.node);
+            if (part.role && first.role == part.role && sameSide) return mesh;
+        }
+        return patterned.emplace_back(MeshData{}, index).mesh;
     }
-    batches.patterned.push_back({Mesh::Create({}, part.node), index});
-    return batches.patterned.back().mesh->Edit();
+
+    void Add(const ShipModel& model, int index, const MeshData& data, float error) {
+        const ShipPart& part = model.parts[index];
+        if (SeenFromAfar(part)) {
+            MergeFronts(distant, part, SlotOf(part), data);
+            distantError = Max(distantError, error);
+        }
+        if (!IsRope(part.node)) nearError = Max(nearError, error);
+        if (IsRope(part.node)) {
+            Merge(ropes, data, 0);
+        } else if (ShowsPattern(part)) {
+            MergeFronts(PatternedFor(model, index), part, 0, data);
+        } else {
+            MergeFronts(plain, part, SlotOf(part), data);
+        }
+    }
+
+    void Order() {
+        for (MeshData* merged : {&plain, &ropes, &distant})
+            OrderForVertexCache(*merged);
+        for (Patterned& batch : patterned)
+            OrderForVertexCache(batch.mesh);
+    }
+
+    int NearShaded() const {
+        int shaded = ShadedVertices(plain.indices);
+        for (const Patterned& batch : patterned)
+            shaded += ShadedVertices(batch.mesh.indices);
+        return shaded;
+    }
+};
+
+// Rig pieces and oars move, and the rest of those are drawn apart.
+bool Batched(const ShipPart& part) {
+    return part.rigPiece < 0 && !IsFigurehead(part.node) && !IsPackagedFlag(part.node) &&
+           !IsHelmWheel(part.node);
+}
+
+bool Fixes(const ShipPart& part) {
+    return Batched(part) && !part.oar;
+}
+
+Fixed CoarserCopy(const ShipModel& model, const LevelAim& aim) {
+    const float length = model.extent.Size().y;
+    Fixed fixed;
+    for (int index = 0; index < Count(model.parts); ++index) {
+        const ShipPart& part = model.parts[index];
+        if (!Fixes(part)) continue;
+        if (!Coarsens(part)) {
+            fixed.Add(model, index, part.mesh->Data(), 0);
+            continue;
+        }
+        MeshData coarse = part.mesh->Data();
+        CoarserTriangles triangles = Coarsen(coarse, aim.share, length / aim.hullPixels);
+        coarse.indices = std::move(triangles.indices);
+        fixed.Add(model, index, coarse, triangles.error);
+    }
+    fixed.Order();
+    return fixed;
+}
+
+// Keeps a level only where it shades fewer vertices than the one before it; it never comes in
+// nearer than that one.
+template <class Level>
+void KeepIfWorth(std::vector<Level>& levels, int& shaded, int levelShaded, Level level) {
+    if (levelShaded > (1 - LeastSaving) * shaded) return;
+    shaded = levelShaded;
+    if (!levels.empty()) level.error = Max(level.error, levels.back().error);
+    levels.push_back(std::move(level));
+}
+
+void AddLevels(ShipBatches& batches, const ShipModel& model, const Fixed& full) {
+    int nearShaded = full.NearShaded();
+    int distantShaded = ShadedVertices(full.distant.indices);
+    for (const LevelAim& aim : LevelAims) {
+        Fixed coarse = CoarserCopy(model, aim);
+        ShipBatches::NearLevel near{.error = coarse.nearError};
+        for (Fixed::Patterned& batch : coarse.patterned)
+            near.patterned.push_back(Mesh::Create(std::move(batch.mesh), "patterned"));
+        const int shaded = coarse.NearShaded();
+        near.plain = Mesh::Create(std::move(coarse.plain), "plain");
+        KeepIfWorth(batches.coarserNear, nearShaded, shaded, std::move(near));
+        KeepIfWorth<ShipBatches::Level>(
+            batches.coarser, distantShaded, ShadedVertices(coarse.distant.indices),
+            {Mesh::Create(std::move(coarse.distant), "distant"), coarse.distantError});
+    }
 }
 
 ShipBatches Batch(const ShipModel& model) {
     ShipBatches batches;
-    MeshData plain, ropes, distant, oars;
+    Fixed full;
+    MeshData oars;
     for (int index = 0; index < Count(model.parts); ++index) {
         const ShipPart& part = model.parts[index];
-        const MeshData& data = part.mesh->Data();
-        if (part.rigPiece >= 0 || IsFigurehead(part.node) || IsPackagedFlag(part.node) ||
-            IsHelmWheel(part.node))
-            continue;
+        if (!Batched(part)) continue;
         if (part.oar) {
-            Merge(oars, data, SlotOf(part));
-            continue;
-        }
-        if (SeenFromAfar(part)) MergeFronts(distant, part, SlotOf(part));
-        if (IsRope(part.node)) {
-            Merge(ropes, data, 0);
-        } else if (ShowsPattern(part)) {
-            MergeFronts(PatternedBatchFor(batches, model, index), part, 0);
+            Merge(oars, part.mesh->Data(), SlotOf(part));
         } else {
-            MergeFronts(plain, part, SlotOf(part));
+            full.Add(model, index, part.mesh->Data(), 0);
         }
     }
-    for (MeshData* merged : {&plain, &ropes, &distant})
-        OrderForVertexCache(*merged);
-    for (const ShipBatches::Patterned& batch : batches.patterned)
-        OrderForVertexCache(batch.mesh->Edit());
-    batches.plain = Mesh::Create(std::move(plain), "plain");
-    batches.ropes = Mesh::Create(std::move(ropes), "ropes");
-    batches.distant = Mesh::Create(std::move(distant), "distant");
+    full.Order();
+    AddLevels(batches, model, full);
+    for (auto& [mesh, firstPart] : full.patterned)
+        batches.patterned.push_back(
+            {Mesh::Create(std::move(mesh), model.parts[firstPart].node), firstPart});
+    batches.plain = Mesh::Create(std::move(full.plain), "plain");
+    batches.ropes = Mesh::Create(std::move(full.ropes), "ropes");
+    batches.distant = Mesh::Create(std::move(full.distant), "distant");
     batches.oars = MovingMesh(std::move(oars), "oars");
     BatchRig(batches, model);
     return batches;

@@ -48,6 +48,20 @@ struct ShipBatches {
     MeshPtr plain;  // the other fixed parts
     MeshPtr ropes;
     MeshPtr distant;  // in place of all those three, without what is too small to see
+    // Coarser copies of `distant`, each for where her parts stray from their full form by less
+    // than a pixel: by at most `error`, in the model's metres. The finest comes first.
+    struct Level {
+        MeshPtr mesh;
+        float error = 0;
+    };
+    std::vector<Level> coarser;
+    // The same for `patterned` and `plain`, in their order.
+    struct NearLevel {
+        std::vector<MeshPtr> patterned;
+        MeshPtr plain;
+        float error = 0;
+    };
+    std::vector<NearLevel> coarserNear;
     MeshPtr oars;
     MeshPtr rig;
     std::vector<MeshPtr> rigPieces;  // the same one by one

@@ -14,6 +14,8 @@
 #include "render/ships/ship_visual.h"
 #include "render/ships/water_cap.h"
 
+#include <ranges>
+
 namespace Korvane {
 namespace {
 
@@ -137,6 +139,22 @@ void ShipBody::SetDetail(Detail wanted) {
     rigBatch->hidden = detail == Detail::Parts || detail == Detail::Unseen;
     oarBatch->hidden = detail == Detail::Parts || detail <= Detail::Speck;
     flagRenderer->hidden = detail <= Detail::Speck;
+}
+
+void ShipBody::ChooseLevel(float pixelsPerMetre) {
+    const ShipBatches& batches = ShipBatches::Of(model);
+    const auto within = [=](const auto& level) { return level.error * pixelsPerMetre <= 1; };
+    MeshPtr distant = batches.distant;
+    for (const ShipBatches::Level& level : batches.coarser | std::views::take_while(within))
+        distant = level.mesh;
+    distantBatch->mesh = std::move(distant);
+
+    const ShipBatches::NearLevel* near = nullptr;
+    for (const ShipBatches::NearLevel& level : batches.coarserNear | std::views::take_while(within))
+        near = &level;
+    for (size_t index = 0; index < batches.patterned.size(); ++index)
+        nearBatches[index]->mesh = near ? near->patterned[index] : batches.patterned[index].mesh;
+    nearBatches[batches.patterned.size()]->mesh = near ? near->plain : batches.plain;
 }
 
 void ShipBody::PoseSails(const ShipRig& rig, float alpha) {

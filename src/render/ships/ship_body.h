@@ -33,6 +33,9 @@ public:
     ShipBody(SceneObject& parent, const ShipModel& shipModel, const Livery& livery);
 
     void SetDetail(Detail wanted);
+    // Draws her merged meshes at their coarsest levels whose error spans at most a pixel, where a
+    // metre of the model spans `pixelsPerMetre` at her nearest to the camera.
+    void ChooseLevel(float pixelsPerMetre);
     Detail GetDetail() const { return detail; }
 
     void PoseSails(const ShipRig& rig, float alpha);

@@ -253,7 +253,8 @@ void ShipVisual::ChooseDetail() {
     using Detail = ShipBody::Detail;
     const float length = hull.HullLenM * afloat.mSc;
     const Vec3 at = body->root.Position();
-    const float pixels = CameraFn ? PixelsAcross(CameraFn(), at, length) : PixelsAcross(at, length);
+    const Camera* camera = CameraFn ? CameraFn() : Camera::Main();
+    const float pixels = PixelsAcross(camera, at, length);
     // Her masts stand about as high as she is long, so that reach keeps every spar in the test.
     const bool unseen = DetailByPixels && !CameraFn && !NearPicture(Vec2(at), length);
     const bool byPixels = OnMap() || DetailByPixels || CameraFn;
@@ -262,6 +263,11 @@ void ShipVisual::ChooseDetail() {
                           : byPixels ? ShipBody::DetailAt(pixels * DetailPixelsK)
                                      : Detail::Near;
     body->SetDetail(detail);
+    if (detail == Detail::Near || detail == Detail::Distant || detail == Detail::Speck) {
+        const float scale = body->root.WorldScale().x;
+        const float reach = Length(body->model.extent.HalfSize()) * scale;
+        body->ChooseLevel(PixelsAcrossNearest(camera, at, reach, scale));
+    }
     wake->ByPicture = DetailByPixels;
     if (detail >= Detail::Near) SyncGuns();
     if (!mountedArm) return;
