@@ -376,7 +376,9 @@ wait ships ·
 texts
 END
 } | "$drive" --size "$size" --profile "$profile" --time-scale 2 --hour 11 - > "$work/home.log"
-grep -a 'the battle [0-9]* goes on from turn 2' "$profile/data/server/output.log"
+# It goes on from the second turn, which was fought when the server was killed, or from the third
+# when a slow game showed the second so late that the server had begun the next.
+grep -aE 'the battle [0-9]+ goes on from turn [2-9]' "$profile/data/server/output.log"
 grep -a 'orders for turn [3-9]: bc_cmd|stop' "$profile/data/server/output.log"
 
 # The second start: the same captain in Lisbon's harbour, which is heard, with his gold, his ships,
