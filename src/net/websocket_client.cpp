@@ -29,27 +29,36 @@ using Kind = WebSocketEvent::Kind;
 // A server that answers not even a ping for this long is gone.
 constexpr auto SilenceLimit = std::chrono::seconds(60);
 
-// The thread stops at exit, but its context stays: a client in a static may be destroyed later.
+// A context whose services can be shut down while it stays: the resolver's are a thread of their
+// own, which only their shutdown joins.
+class SocketContext : public asio::io_context {
+public:
+    SocketContext() : asio::io_context(1) {}
+
+    void ShutDown() { shutdown(); }
+};
+
+// The thread stops at exit, and the resolver's thread with it, but the context stays: a client in a
+// static may be destroyed later.
 class SocketThread {
 public:
     static asio::io_context& Context() {
-        static asio::io_context& context = *new asio::io_context(1);
+        static SocketContext& context = *new SocketContext;
         static const SocketThread thread(context);
         return context;
     }
 
 private:
     // OpenSSL starts first so that at exit it is torn down after this thread has stopped.
-    explicit SocketThread(asio::io_context& served) : context(served) {
-        OPENSSL_init_ssl(0, nullptr);
-    }
+    explicit SocketThread(SocketContext& served) : context(served) { OPENSSL_init_ssl(0, nullptr); }
 
     ~SocketThread() {
         context.stop();
         thread.join();
+        context.ShutDown();
     }
 
-    asio::io_context& context;
+    SocketContext& context;
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
     std::thread thread{[this] { context.run(); }};
 };

@@ -9,8 +9,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <iterator>
 #include <thread>
+
+#include <unistd.h>
 
 namespace Korvane::Net {
 namespace {
@@ -233,6 +238,26 @@ TEST_F(Network, PortInUseGivesASentence) {
     options.listen.port = server->Port();
     EXPECT_THAT([&] { WebServer second(options); }, testing::ThrowsMessage<std::runtime_error>(
                                                         HasSubstr("Cannot listen on 127.0.0.1:")));
+}
+
+// A check for leaks at exit stops every thread that still runs, so the client's own are gone by
+// then: once the statics that started after this is set are destroyed, the main thread is alone.
+void ExitAloneOrFail() {
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                       std::filesystem::directory_iterator());
+    if (threads != 1) _exit(3);
+}
+
+TEST(NetworkExit, JoinsTheClientsThreads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit(ExitAloneOrFail);
+            // By name, so that the resolver starts its thread.
+            Client("wss://localhost:1/ws").Next(ClientKind::Closed);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Url, ReadsHostsPortsAndPaths) {

@@ -135,25 +135,41 @@ home() {
         echo 'tap-if Close'
     done
 }
-# The pirate, who lies in the middle of the screen above the orders: the first tap on her marks
-# her fleet, the next makes her his focus. The camera keeps her higher while the banner to stop a
-# pursuit stands over the orders, and a tap that lands beside her changes nothing, so he taps
-# again, a little higher each time, and then from the top.
+# The pirate, whom the camera keeps in the middle of the screen above the orders: the first tap on
+# her marks her fleet, the next makes her his focus. Battered as she is, she runs from the first
+# moment, and which way she turns depends on the wind and on how he came upon her; seen from astern
+# she is a narrow mark, and a tap that lands beside her changes nothing. So until her fleet is
+# marked he taps about where the camera keeps her, on either side of her course and a little higher
+# each time; once it is, he taps straight below the badge of the marked fleet, at the depth of the
+# hull that its brackets surround, which is as far below their top as they are wide: a little
+# deeper each time, and then again from the top.
 target_and_focus() {
-    local seen screen targeted= wide=(440 400 360 320) upright=(740 700 660 620)
+    local seen screen aim= targeted= x y width height
+    local wide=(720 440 680 400 720 360 680 320) upright=(430 740 455 700 430 660 455 620)
     for try in {1..12}; do
         seen=$(wc -l < "$work/voyage.log")
-        echo "landscape tap-at 720 ${wide[try % 4]}"
-        echo "portrait tap-at 430 ${upright[try % 4]}"
+        if [[ -n $aim ]]; then
+            echo "tap-at $aim"
+        else
+            echo "landscape tap-at ${wide[try % 4 * 2]} ${wide[try % 4 * 2 + 1]}"
+            echo "portrait tap-at ${upright[try % 4 * 2]} ${upright[try % 4 * 2 + 1]}"
+        fi
         echo 'sleep 1'
         echo 'texts'
         echo "shot $work/aim$try.png"
         await_file "$work/aim$try.png" || return 0
         screen=$(tail -n +$((seen + 1)) "$work/voyage.log")
-        grep -q '^TARGET FLEET \[' <<< "$screen" && targeted=1
+        read -r _ _ x y width height <<< "$(grep -oE '^TARGET FLEET \[[0-9 ]+\]' <<< "$screen" |
+            tail -1 | tr -d '[]')"
+        [[ -z $x ]] || targeted=1
         if grep -q '^FOCUS \[' <<< "$screen"; then
             [[ -n $targeted ]] || echo 'wait TARGET FLEET'
             return
+        fi
+        # The badge keeps to the screen: pushed against its edge, it is no longer above her.
+        aim=
+        if [[ -n $x ]] && ((x > 10 && x + width < screen_width - 10)); then
+            aim="$((x + width / 2)) $((y + height + 5 + 20 * (try % 4 + 1)))"
         fi
     done
     echo 'wait FOCUS'
@@ -360,7 +376,9 @@ wait ships ·
 texts
 END
 } | "$drive" --size "$size" --profile "$profile" --time-scale 2 --hour 11 - > "$work/home.log"
-grep -a 'the battle [0-9]* goes on from turn 2' "$profile/data/server/output.log"
+# It goes on from the second turn, which was fought when the server was killed, or from the third
+# when a slow game showed the second so late that the server had begun the next.
+grep -aE 'the battle [0-9]+ goes on from turn [2-9]' "$profile/data/server/output.log"
 grep -a 'orders for turn [3-9]: bc_cmd|stop' "$profile/data/server/output.log"
 
 # The second start: the same captain in Lisbon's harbour, which is heard, with his gold, his ships,
