@@ -90,11 +90,20 @@ attack() {
             tail -1 | tr -d '[]')"
         [[ -n $x ]] || continue
         ((x += width / 2, y += height / 2))
-        if (((x - middle_x) ** 2 + (y - middle_y) ** 2 < 100 ** 2 && zoomed < 3)); then
+        local near=$(((x - middle_x) ** 2 + (y - middle_y) ** 2 < 100 ** 2))
+        local clear=$((x > clear_left && x < screen_width - clear_right && y > clear_top &&
+            y < screen_height - clear_bottom))
+        local waypoint=0
+        if grep -q '^→ waypoint' <<< "$card"; then waypoint=1; fi
+        # A short course may be sailed by the time he looks again, most of all in a slow game; so
+        # once he has sailed since their last card he opens it again, waypoint or none, as they
+        # may be within reach. Only stepping on toward their label, he could follow them beside
+        # their hulls for ever, drawn in as far as he goes, and never look at their card.
+        if ((near && zoomed < 3)); then
             # So near his own marker that it would take the tap: drawn in closer.
             echo 'wheel -4'
             ((zoomed += 1))
-        elif ((closer)) || ! grep -q '^→ waypoint' <<< "$card"; then
+        elif ((closer || (!waypoint && (near || !clear)))); then
             # The sea most of the way from his ship, in the middle of the view, to theirs.
             echo "tap-at $((middle_x + (x - middle_x) * 6 / 10))" \
                 "$((middle_y + (y - middle_y) * 6 / 10))"
@@ -104,8 +113,7 @@ attack() {
                 echo 'sleep 1'
                 echo 'shot voyage_chart.png'
             fi
-        elif ((x > clear_left && x < screen_width - clear_right && y > clear_top &&
-            y < screen_height - clear_bottom)); then
+        elif ((clear)); then
             # Their label, once it is clear of the minimap, the buttons and the edges.
             echo "tap-at $x $y"
         fi
