@@ -101,6 +101,8 @@ Vec2 HeadingVector(float degrees);
 float HeadingOf(Vec2 direction);
 
 Vec2 ClosestOnSegment(Vec2 point, Vec2 from, Vec2 to);
+// The nearest point of the triangle a, b, c to `point`.
+Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 
 // A positive angle about +z takes +x towards +y.
 Quat AngleAxis(float degrees, const Vec3& axis);
