@@ -185,10 +185,11 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
         if (undecorated && ConvoyNavyGold && s.team == 0 && !s.pirate) deco = NavyLivery(s);
         if (deco) visual.DecoOverride = [deco] { return deco; };
 
-        const bool black = (ShipVisual::PirateBlackSails && s.pirate) ||
-                           (PirateFoe && s.team != 0) ||
-                           (undecorated && ConvoyNavyGold && s.team != 0) ||
-                           ToLower(s.name).find("pirate") != std::string::npos;
+        // The player's choice of black sails for pirates holds in battle as at sea.
+        const bool black =
+            ShipVisual::PirateBlackSails && (s.pirate || (PirateFoe && s.team != 0) ||
+                                             (undecorated && ConvoyNavyGold && s.team != 0) ||
+                                             ToLower(s.name).find("pirate") != std::string::npos);
         if (black) visual.SailColorOverride = [] { return std::optional(ShipVisual::PirateSail); };
         if (std::optional<Loadout> arm = ArmamentOf(s)) visual.ArmFn = [arm] { return arm; };
     } else {
