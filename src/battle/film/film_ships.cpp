@@ -228,7 +228,7 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
         }
     }
     ship->lostT = rec->LostTime(id);
-    // The battle's sound gives each ship her voice here.
+    // The battle's sound gives each ship her voice when it is set up over the built film.
     byId[id] = ship.get();
     ships.push_back(std::move(ship));
 }
