@@ -49,6 +49,36 @@ TEST_F(GodModeTest, TheServersWordGrantsAndRevokesAccess) {
     }
 }
 
+TEST_F(GodModeTest, OfflineOnlyTheCodeOfTheSettingsUnlocksAndOnlyAsTyped) {
+    const struct {
+        const char* setting;
+        const char* typed;
+        const char* shown;
+        bool unlocked;
+    } cases[] = {
+        {"", "", "Enter a code.", false},
+        {"", "   ", "Enter a code.", false},
+        {"", "anything", "Unknown code.", false},  // no setting, no way in
+        {"Kraken-7", "kraken-7", "Unknown code.", false},
+        {"Kraken-7", " Kraken-7\t", "God Mode unlocked (offline).", true},
+    };
+    for (const auto& test : cases) {
+        Authorized = false;
+        Preferences::SetString(OfflineCodeKey, test.setting);
+        RedeemCode(test.typed);
+        EXPECT_EQ(PromoMsg, test.shown) << test.typed;
+        EXPECT_EQ(PromoOk, test.unlocked) << test.typed;
+        EXPECT_EQ(Authorized, test.unlocked) << test.typed;
+    }
+
+    Enabled = false;
+    Authorized = false;
+    PromoMsg = "kept";
+    RedeemCode("Kraken-7");
+    EXPECT_FALSE(Authorized);
+    EXPECT_EQ(PromoMsg, "kept");
+}
+
 TEST_F(GodModeTest, TextsOfTheServerAreShownAsTheyCame) {
     const struct {
         const char* line;
