@@ -6,6 +6,7 @@
 #include "map/player_seat.h"
 #include "navigation/port_registry.h"
 #include "navigation/seat.h"
+#include "stage/port_in_world.h"
 #include "support/baked_chart.h"
 #include "support/game_screen.h"
 #include "support/temp_profile.h"
@@ -250,6 +251,18 @@ TEST(GodModeAtSea, OpeningTheEditorSailsTheFleetToTheNearestOpenPort) {
     Enter();
     EXPECT_EQ(status, "The ship sails to Lisbon.");
     OnMsg("god_state|0");
+}
+
+// The in-port view asks god mode which town to build close up when it forces one at sea.
+TEST(GodModeAtSea, TheNearestPortIsOneWithinReachOfTheFleet) {
+    GameScreenRig rig;
+    Install();
+    rig.EnterWorld();
+    Seat& seat = *PlayerSeat();
+    seat.fleet.ResetTrail(AtLatLon(38.5f, -12));
+    EXPECT_EQ(PortInWorld::NearestPortId(), "lisboa");
+    seat.fleet.ResetTrail(AtLatLon(35, -40));  // mid-ocean
+    EXPECT_EQ(PortInWorld::NearestPortId(), std::nullopt);
 }
 
 }  // namespace
