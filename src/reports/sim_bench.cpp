@@ -49,6 +49,8 @@ public:
         }
     }
 
+    // The figures are those of the built program that serves, so the header carries no factor
+    // from a slower runtime to a server's speed.
     std::string Markets() {
         const Stopwatch time;
         for (int round = 0; round < RegenerationRounds; ++round) {
@@ -186,6 +188,7 @@ private:
             Per(count * 1000.0, msPerSecond));
     }
 
+    // The heap keeps no generations, so there are no quick collections to count.
     std::string PlanLine(int ticks, double milliseconds, double bytesEach) const {
         const double botMinutes = Count(bots) * (ticks / 60.0 / TicksPerSecondServed);
         return Format(

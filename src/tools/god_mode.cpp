@@ -499,6 +499,7 @@ void Install() {
     DeveloperLink::Take.Connect(OnMsg);
     Redeem.Connect(RedeemCode);
     ApplyStoredHarbours.Connect(LoadLocalOnce);
+    PortInWorld::NearestPortId.Connect(NearestPortId);
 }
 
 }  // namespace Korvane::GodMode

@@ -6,6 +6,7 @@
 #include "map/player_seat.h"
 #include "navigation/port_registry.h"
 #include "navigation/seat.h"
+#include "stage/port_in_world.h"
 #include "support/baked_chart.h"
 #include "support/game_screen.h"
 #include "support/temp_profile.h"
@@ -47,6 +48,36 @@ TEST_F(GodModeTest, TheServersWordGrantsAndRevokesAccess) {
         EXPECT_FALSE(Authorized) << revoke;
         EXPECT_FALSE(Active) << revoke;
     }
+}
+
+TEST_F(GodModeTest, OfflineOnlyTheCodeOfTheSettingsUnlocksAndOnlyAsTyped) {
+    const struct {
+        const char* setting;
+        const char* typed;
+        const char* shown;
+        bool unlocked;
+    } cases[] = {
+        {"", "", "Enter a code.", false},
+        {"", "   ", "Enter a code.", false},
+        {"", "anything", "Unknown code.", false},  // no setting, no way in
+        {"Kraken-7", "kraken-7", "Unknown code.", false},
+        {"Kraken-7", " Kraken-7\t", "God Mode unlocked (offline).", true},
+    };
+    for (const auto& test : cases) {
+        Authorized = false;
+        Preferences::SetString(OfflineCodeKey, test.setting);
+        RedeemCode(test.typed);
+        EXPECT_EQ(PromoMsg, test.shown) << test.typed;
+        EXPECT_EQ(PromoOk, test.unlocked) << test.typed;
+        EXPECT_EQ(Authorized, test.unlocked) << test.typed;
+    }
+
+    Enabled = false;
+    Authorized = false;
+    PromoMsg = "kept";
+    RedeemCode("Kraken-7");
+    EXPECT_FALSE(Authorized);
+    EXPECT_EQ(PromoMsg, "kept");
 }
 
 TEST_F(GodModeTest, TextsOfTheServerAreShownAsTheyCame) {
@@ -220,6 +251,18 @@ TEST(GodModeAtSea, OpeningTheEditorSailsTheFleetToTheNearestOpenPort) {
     Enter();
     EXPECT_EQ(status, "The ship sails to Lisbon.");
     OnMsg("god_state|0");
+}
+
+// The in-port view asks god mode which town to build close up when it forces one at sea.
+TEST(GodModeAtSea, TheNearestPortIsOneWithinReachOfTheFleet) {
+    GameScreenRig rig;
+    Install();
+    rig.EnterWorld();
+    Seat& seat = *PlayerSeat();
+    seat.fleet.ResetTrail(AtLatLon(38.5f, -12));
+    EXPECT_EQ(PortInWorld::NearestPortId(), "lisboa");
+    seat.fleet.ResetTrail(AtLatLon(35, -40));  // mid-ocean
+    EXPECT_EQ(PortInWorld::NearestPortId(), std::nullopt);
 }
 
 }  // namespace

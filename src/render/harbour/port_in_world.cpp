@@ -17,7 +17,6 @@
 #include "stage/directors.h"
 #include "stage/start_views.h"
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,31 +127,18 @@ const PortData* PortToShow() {
     return Enabled && seat && !covered ? seat->Current : nullptr;
 }
 
-// The port whose town lies nearest to the camera, for the developer's forced detail.
-const PortData* NearestToCamera() {
-    const Camera* camera = Camera::Main();
-    if (!camera || !WorldSim::I) return nullptr;
-    const Vec2 eye(Vec3(camera->Object().ExactPosition()));
-    const PortData* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const PortData& port : WorldSim::I->chart->ports.All()) {
-        const float d = LengthSquared(FleetCamera::Nearest(port.Town()) - eye);
-        if (d < best) {
-            best = d;
-            nearest = &port;
-        }
-    }
-    return nearest;
-}
-
 // The town that stands in full: the docked port's, or else the capital that captain creation
-// shows. The developer's override may drop it, or force the one nearest the camera.
+// shows. The developer's override may drop it, or force the one that god mode finds nearest.
 std::string TownToShow(const PortData* docked) {
     const PortData* town = docked;
     if (!town && CharacterCreate3D::On() && CharacterCreate3D::CapitalId && WorldSim::I)
         town = WorldSim::I->chart->ports.Find(*CharacterCreate3D::CapitalId);
     if (LodOverride == 0) return "";
-    if (LodOverride > 0 && !town) town = NearestToCamera();
+    if (LodOverride > 0 && !town && WorldSim::I) {
+        if (const std::optional<std::string> nearest = NearestPortId()) {
+            town = WorldSim::I->chart->ports.Find(*nearest);
+        }
+    }
     return town ? town->id : "";
 }
 
