@@ -293,7 +293,7 @@ void FilmCamera::UpdateCameraHud() {
         if (backBlend > 0) {
             backBlend -= dt;
             const float c = Clamp01(1 - backBlend / BackBlendS);
-            const float s = c * c * (3 - 2 * c);
+            const float s = Smooth01(c);
             Place(bbPos + (dirPos - bbPos) * s, Slerp(bbRot, dirRot, s),
                   bbFov + (dirFov - bbFov) * s);
         }

@@ -328,7 +328,7 @@ float GeoGround(float x, float y) {
 float GeoW(float x, float y) {
     const float r = std::sqrt(x * x + Square(y - 0.9f * scene.L.hazeCentreY));
     const float t = (r - geo.r0) / (geo.r1 - geo.r0);
-    return t < 0 ? 0 : t > 1 ? 1 : t * t * (3 - 2 * t);
+    return Smooth01(t);
 }
 
 float RidgeM(float x, float y) {
