@@ -124,6 +124,12 @@ std::vector<Approach> ApproachesFrom(const Chart& chart, Vec2 start, const Voyag
 }
 
 // The advice from the approach's hub onward, with the days and the waves of the approach added.
+// The lanes' own figures would tell of only part of the voyage: a carrack at 30° S 10° E bound
+// for Calicut in March joins the Luanda-Sofala lane and rounds the Cape, 13,140 km in all. From
+// Sofala on, the lanes take 115 days with waves up to 2.1 m; the whole voyage takes 143 days and
+// meets 3.1 m off the Cape. A carrack at 10° S 80° E bound for Malacca joins the Colombo-Aceh
+// lane: 14 days from Aceh, 57 from where she lies. A run straight to a lane counts its approach
+// in the same way.
 PlanOut AdviseAfter(const Chart& chart, const VoyageRequest& request, const Approach& approach,
                     bool brief) {
     PlanOut plan =

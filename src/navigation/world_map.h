@@ -35,7 +35,9 @@ public:
     static constexpr int CellCount = GridW * GridH;
     static constexpr float Cell = 10.0f;  // map units along a cell's side
 
-    // Takes the cells row by row from the south. A grid of the wrong size is logged and refused.
+    // Takes the cells row by row from the south. A grid of the wrong size is logged and refused,
+    // not kept: every lookup indexes it as GridW by GridH cells, so a short one would be read past
+    // its end, and one of any other length was not made for this world frame.
     static std::optional<WorldMap> FromBytes(std::vector<std::uint8_t> bytes);
 
     // Brings x into [0, WorldW).

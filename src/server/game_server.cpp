@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "protocol/arena_lines.h"
 #include "protocol/battle_lines.h"
+#include "protocol/credential_lines.h"
 #include "protocol/notice_lines.h"
 #include "protocol/session_lines.h"
 #include "server/developer_tools.h"
@@ -184,7 +185,8 @@ void GameServer::Receive(Connection& connection, std::string_view text) {
         Close(connection);
     } catch (const std::exception& error) {
         // A fault of ours, which must cost neither the others their game nor anyone his save.
-        Log::Error("[Server] the line \"{0}\" failed: {1}", Left(valid, 80), error.what());
+        Log::Error("[Server] the line \"{0}\" failed: {1}", Left(Wire::Loggable(valid), 80),
+                   error.what());
         if (connection.player) connection.player->MarkChanged();
         connection.Send(Wire::Toast{std::string(FailedLine)});
     }

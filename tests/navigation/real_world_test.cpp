@@ -55,6 +55,14 @@ TEST(RealWorld, LanesGoTheWayThatShipsOfTheAgeHadTo) {
     EXPECT_NE(std::ranges::adjacent_find(pacific, overTheSeam), pacific.end());
 }
 
+// Up the Guadalquivir from the sea, a fleet bound for Palermo must first sail down it again.
+TEST(RealWorld, ALaneRouteFromOffTheCoastKeepsItsFirstLegAtSea) {
+    const Chart& chart = *BakedChart();
+    const Vec2 start = chart.finder.SnapWorld(BakedPort("sevilla").Dock() + Vec2(150, 0)).value();
+    const auto lanes = Lanes::Route(chart, start, BakedPort("palermo").Dock()).value();
+    EXPECT_TRUE(StaysAtSea(chart.grid, Nav::StartingAt(start, lanes.route)));
+}
+
 // A cell of the grid is land once a quarter of it is; the land that is drawn is the mask's own.
 TEST(RealWorld, AShipByHandMeetsTheLandThatIsDrawnNotTheGrids) {
     const WorldMap& grid = BakedChart()->grid;

@@ -98,6 +98,22 @@ TEST_F(ThreePorts, VoyageFromTheSeaFallsBackAsProvisionsShorten) {
     }
 }
 
+// The lane's advice from the hub is only the end of the voyage.
+TEST_F(ThreePorts, VoyageByTheNearestLanesCountsTheSailToTheLane) {
+    const ScopedValue order(SeaRoutes::DirectFirst, false);
+    const Vec2 start = SmallSea::At(60, 130);
+    const auto chosen = SeaRoutes::PlanAny(*chart, {start, 2, terms});
+    ASSERT_EQ(chosen.step, "4 old rule");
+    const PlanOut& plan = chosen.plan.value();
+    const PlanOut fromTheHub = SeaRoutes::Advise(*chart, 1, 2, terms);
+    // 300 km to the lane at 0.8 of 136 km a day, a quarter more for the way round, and then 79
+    // of the lane's 119 cells to B.
+    const float approachDays = 300 * 1.25f / (136 * 0.8f) + fromTheHub.days * 79 / 119;
+    EXPECT_NEAR(plan.days, fromTheHub.days + approachDays, 0.05f);
+    EXPECT_THAT(plan.message, StartsWith("C: ~18 days, 0 port call(s)"));
+    EXPECT_EQ(plan.route.front(), start);
+}
+
 TEST(VoyagePlanner, DoesNotTakeALaneAcrossAnIsthmusToBeNear) {
     const auto chart = SmallSea()
                            .Fill({150, 0}, {152, 170})

@@ -5,6 +5,7 @@
 #include "protocol/caravan_line.h"
 #include "protocol/chat_lines.h"
 #include "protocol/command_lines.h"
+#include "protocol/credential_lines.h"
 #include "protocol/developer_lines.h"
 #include "protocol/fleet_lines.h"
 #include "protocol/joining.h"
@@ -30,6 +31,8 @@ namespace Korvane::Wire {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 const std::string Ignored = "(ignored)";
@@ -110,6 +113,22 @@ TEST(Lines, Linking) {
     EXPECT_EQ(Exact<Linked>("linked|4|s").secret, "s");
     EXPECT_EQ(Exact<MessengerAuth>("tg_auth|c|https://example.org").url, "https://example.org");
     EXPECT_EQ(Exact<MessengerPoll>("tg_poll|pending").result, "pending");
+}
+
+TEST(Lines, NoCredentialIsLogged) {
+    constexpr std::string_view Secret = "5f0c9a7e";
+    const std::string s(Secret);
+    for (const std::string& line :
+         {Write(Auth{.id = "1", .secret = s}), Write(AccountIssued{"1", s}), Write(UseLinkCode{s}),
+          Write(LinkCode{s}), Write(Linked{"1", s}), Write(OAuthLogin{"google", s}),
+          Write(MessengerAuth{s, "https://example.org"}), Write(PollMessengerAuth{s})}) {
+        EXPECT_THAT(Loggable(line), Not(HasSubstr(Secret))) << line;
+        EXPECT_EQ(Loggable(line), line.substr(0, line.find('|')));
+    }
+    // The others are what an operator needs to find a fault.
+    for (const std::string_view line : {"act|7|Buy|fish|3", "hello|Ana|portuguese|2", "authok"}) {
+        EXPECT_EQ(Loggable(line), line);
+    }
 }
 
 TEST(Lines, Commands) {

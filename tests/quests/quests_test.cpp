@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Korvane::Quests {
 namespace {
 
@@ -122,6 +124,35 @@ TEST_F(QuestRules, ABoardIsMadeAgainAlikeAllDayAndAnewTheNextDay) {
     EXPECT_THAT(hunt.qty, testing::AnyOf(2, 3));
     EXPECT_EQ(hunt.gold, hunt.qty * 375);
     EXPECT_EQ(hunt.fame, 0);
+}
+
+// The other ports, nearest first, fall into eighths; a band draws evenly within its own, at least
+// two ports wide and never past the farthest.
+TEST_F(QuestRules, AFarHuntIsSetInItsEighthOfThePortsByDistance) {
+    struct Case {
+        int others;
+        int band;
+        int first;
+        int last;
+    };
+    const Case cases[] = {{100, 1, 12, 23}, {100, 5, 62, 73}, {100, 9, 99, 99}, {5, 1, 0, 1}};
+    for (const auto& [others, band, first, last] : cases) {
+        SCOPED_TRACE(Format("{0} ports, band {1}", others, band));
+        BoardMaker maker(sim, seat, world.PortOf("lisboa"), QBoard::GuildCombat);
+        const std::vector<PortData> ports(others);
+        maker.openPorts.resize(1);
+        for (const PortData& port : ports)
+            maker.openPorts.push_back(&port);
+
+        std::set<int> drawn;
+        for (int draw = 0; draw < 400; ++draw) {
+            const PortData& target = maker.FarPort(band);
+            drawn.insert(int(&target - ports.data()));
+        }
+        EXPECT_EQ(*drawn.begin(), first);
+        EXPECT_EQ(*drawn.rbegin(), last);
+        EXPECT_EQ(Count(drawn), last - first + 1);
+    }
 }
 
 TEST_F(QuestRules, ABoardKeepsItsOffersUntilItIsAskedForElsewhere) {

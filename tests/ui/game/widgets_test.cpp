@@ -12,6 +12,7 @@
 #include "ui/game/pointer.h"
 #include "ui/game/text.h"
 #include "ui/game/view_state.h"
+#include "ui/game/window.h"
 
 #include <gmock/gmock.h>
 
@@ -234,6 +235,28 @@ TEST_F(Widgets, FlowCardsTrimThenScrollAndTakeTapsOnlyInSight) {
     EXPECT_TRUE(Gui::FindText("▲ drag to scroll"));
     engine.Tap("Take");
     EXPECT_EQ(code, 21);
+}
+
+// At 1280 x 720 the window's unit is 12 pixels: the bar is 144 high, and the body keeps 24 from
+// the edges. A title too long for the bar takes a row of its own, in two lines where it has a " ·
+// ".
+TEST_F(Widgets, AWindowsBodyStartsBelowItsTitle) {
+    const auto bodyOf = [&](const std::string& title) {
+        Rect body;
+        Show([&] { body = FullScreen(title, {}); });
+        return body;
+    };
+    EXPECT_EQ(bodyOf("Tavern"), Rect(24, 168, 1232, 528));
+
+    const std::string longTitle(60, 'W');
+    const float oneLine = 1.6f * 12 + 1.3f * 4.6f * 12;
+    const Rect belowOneLine = bodyOf(longTitle);
+    EXPECT_NEAR(belowOneLine.y, 168 + oneLine, 0.01f);
+    EXPECT_NEAR(belowOneLine.Bottom(), 696, 0.01f);
+
+    const Rect belowTwoLines = bodyOf(longTitle + " · " + longTitle);
+    EXPECT_NEAR(belowTwoLines.y, 168 + oneLine + 1.3f * 4.6f * 12, 0.01f);
+    EXPECT_TRUE(Gui::FindText(longTitle + "\n" + longTitle));
 }
 
 TEST_F(Widgets, AFieldTakesTypingOnlyBetweenItsTapAndTheNext) {
