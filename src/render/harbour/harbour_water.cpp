@@ -56,10 +56,6 @@ MaterialPtr waterMat;
 bool waterTried = false;
 WaterRefl::Set reflections;
 
-float S(float t) {
-    return Smooth01(Clamp01(t));
-}
-
 Vec2 Turned(Vec2 v, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -350,8 +346,8 @@ float Ground(float x, float y) {
 
 float WaterDamp(float x, float y) {
     float damp = Clamp01(Ground(x, y) / -1.6f);
-    if (std::abs(x) <= scene.L.qh) damp *= S((-1 - y) / 12);
-    damp *= (1 - S((std::abs(x) - 170) / 70)) * (1 - S((-170 - y) / 70));
+    if (std::abs(x) <= scene.L.qh) damp *= Smooth01((-1 - y) / 12);
+    damp *= (1 - Smooth01((std::abs(x) - 170) / 70)) * (1 - Smooth01((-170 - y) / 70));
     return damp;
 }
 
