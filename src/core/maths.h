@@ -132,6 +132,9 @@ T Fraction(T value) {
 constexpr float LerpUnclamped(float from, float to, float t) {
     return from + (to - from) * t;
 }
+constexpr double LerpUnclamped(double from, double to, double t) {
+    return from + (to - from) * t;
+}
 constexpr float Lerp(float from, float to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
@@ -143,6 +146,11 @@ constexpr float InverseLerp(float from, float to, float value) {
 
 // The S-curve 3t² - 2t³ of `t` clamped to 0..1.
 constexpr float Smooth01(float t) {
+    t = Clamp01(t);
+    return t * t * (3 - 2 * t);
+}
+
+constexpr double Smooth01(double t) {
     t = Clamp01(t);
     return t * t * (3 - 2 * t);
 }

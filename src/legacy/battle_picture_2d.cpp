@@ -16,10 +16,6 @@ using namespace Battle;
 
 namespace {
 
-double Smooth(double e) {
-    return e * e * (3 - 2 * e);
-}
-
 Vec2 Entry(const std::map<int, Vec2>& pos, int index) {
     const auto found = pos.find(index);
     return found != pos.end() ? found->second : pos.begin()->second;
@@ -47,7 +43,7 @@ void Local::DrawArena(const Rect& a, const BFleet* foe, double pt) {
     const int r = sim->Range(*me, *foe);
     double f = r;
     if (phase == Phase::Play) {
-        f = prevRange + (r - prevRange) * Smooth(std::clamp(pt / 0.4, 0.0, 1.0));
+        f = prevRange + (r - prevRange) * Smooth01(pt / 0.4);
     }
     Txt({cx - 160 * u, a.y + 4 * u, 320 * u, 22 * u},
         Format("Range: {0} · weather gauge: {1}",

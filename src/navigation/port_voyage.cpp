@@ -82,6 +82,13 @@ void ReportCourse(Seat& seat, const PortData& port, float km) {
 
 }  // namespace
 
+std::string StoresShortfall(const Seat& seat, const PortData& port) {
+    if (!seat.captain || !SeaRoutes::Usable(*seat.chart)) return "";
+    const SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
+    const std::optional<PlanOut> plan = SeaRoutes::PlanAny(*seat.chart, request).plan;
+    return plan ? StoresWarning(seat, *plan) : "";
+}
+
 void PlotVoyage(Seat& seat, const PortData& port, bool castOff) {
     if (seat.captain && SeaRoutes::Usable(*seat.chart)) {
         TryPlan(seat, port, castOff);

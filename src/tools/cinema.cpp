@@ -31,10 +31,6 @@ namespace {
 constexpr float HandBackFov = 55;
 constexpr Vec3 WorldUp{0, 0, -1};
 
-float Smooth(float x) {
-    return x * x * (3 - 2 * x);
-}
-
 // The sway of a blend's end: no jerk where it starts or stops.
 float Smoother(float b) {
     return Clamp(b * b * b * (b * (6 * b - 15) + 10), 0, 1);
@@ -199,10 +195,6 @@ float WaveSm(float x, float y, float) {
     return cine.hSm;
 }
 
-float Ease(float x) {
-    return x < 0 ? 0 : x > 1 ? 1 : Smooth(x);
-}
-
 namespace {
 
 ShipFrame FrameOf(SceneObject& ship) {
@@ -238,7 +230,7 @@ float ViewAspect() {
 
 void CamHook(Camera& camera, SceneObject& ship) {
     const float e = Clamp(cine.w, 0, 1);
-    const float f = Smooth(e);
+    const float f = Smooth01(e);
     if (f <= 0 || !Enabled || BattleScreen::Active() || (GameUI::HasWorld() && GameUI::Docked())) {
         if (std::exchange(cine.fovSet, false)) camera.fieldOfView = HandBackFov;
         UpdateIntro(&camera);

@@ -9,10 +9,6 @@ namespace {
 
 constexpr Vec3 WorldUp{0, 0, -1};
 
-float Smooth(float x) {
-    return x * x * (3 - 2 * x);
-}
-
 Vec3 Flat(Vec2 v, float z) {
     return {v.x, v.y, z};
 }
@@ -35,7 +31,7 @@ Pose ShotPose(int shot, float t, const ShipFrame& ship, float aspect, float side
     const Vec2 R(F.y, -F.x);
     const float L = ship.length;
     const float u = Clamp(t / std::max(shotLen, 1.0f), 0, 1);
-    const float v = Smooth(u);
+    const float v = Smooth01(u);
     const auto aboveSea = [&](Vec2 at, float k) { return SeaLevelZ - seaBelow(at) - k * L; };
     const auto above = [&](float k) { return SeaLevelZ - k * L; };
 

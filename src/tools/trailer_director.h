@@ -99,7 +99,6 @@ SceneObject* SeenShip();
 float Leeward(float px, float py, float rx, float ry);
 float SideOf(int shot, float px, float py, float rx, float ry);
 float WaveSm(float x, float y, float z);
-float Ease(float x);
 
 // The ship as a shot sees her. Heading and starboard lie on the map plane.
 struct ShipFrame {

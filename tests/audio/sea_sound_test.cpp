@@ -199,31 +199,43 @@ TEST_F(SeaSound, ABellRingsOnArrivalInPortButNotTwiceWithinTwentySeconds) {
     EXPECT_TRUE(bellRings());
 }
 
-TEST_F(SeaSound, ASailFlapsWhenTheFleetTheServerSteersTurnsSharply) {
-    TestWorld world;
-    Seat& seat = world.AddHuman();
-    WorldSim::I = &world.sim;
-    world.sim.Player = seat.captain;
-    world.PutToSea(seat, seat.captain->pos + Vec2(1, 0));
-    seat.remote.On = true;  // the captain's own heading stays where it is
-    SeaAudio::MusicOn = false;
-    const ScopedValue counting(Fired::Counting, true);
-    Fired::Forget();
-    SeaAudio::Boot();
-    ASSERT_TRUE(Frames(SeaAudio::Ready));
-    const auto sail = [&](double seconds) {
-        for (int i = 0; i < seconds * 60; ++i) {
-            seat.captain->pos += Vec2(0.5f * ShipWake::RefSpeed / 60, 0);
-            Scene::Update(1.0 / 60);
-        }
-    };
-    sail(3);
-    seat.remote.Heading += 20;
-    sail(1.5);
-    EXPECT_EQ(Fired::Count(Fired::Kind::Sound, "flap"), 0) << "a turn of 20 degrees";
-    seat.remote.Heading += 90;
-    sail(1.5);
-    EXPECT_EQ(Fired::Count(Fired::Kind::Sound, "flap"), 1);
+TEST_F(SeaSound, ASailFlapsWhenTheFleetTurnsSharplyOnlineOrOff) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "steered by the server" : "steered here");
+        TestWorld world;
+        Seat& seat = world.AddHuman();
+        WorldSim::I = &world.sim;
+        world.sim.Player = seat.captain;
+        world.PutToSea(seat, seat.captain->pos + Vec2(1, 0));
+        seat.remote.On = online;  // either way the captain's own heading stays where it is
+        const auto turn = [&](float degrees) {
+            if (online) {
+                seat.remote.Heading += degrees;
+            } else {
+                seat.fleet.SetHeading(seat.fleet.Heading() + degrees);
+            }
+        };
+        SeaAudio::MusicOn = false;
+        const ScopedValue counting(Fired::Counting, true);
+        Fired::Forget();
+        SeaAudio::Boot();
+        ASSERT_TRUE(Frames(SeaAudio::Ready));
+        const auto sail = [&](double seconds) {
+            for (int i = 0; i < seconds * 60; ++i) {
+                seat.captain->pos += Vec2(0.5f * ShipWake::RefSpeed / 60, 0);
+                Scene::Update(1.0 / 60);
+            }
+        };
+        sail(3);
+        turn(20);
+        sail(1.5);
+        EXPECT_EQ(Fired::Count(Fired::Kind::Sound, "flap"), 0) << "a turn of 20 degrees";
+        turn(90);
+        sail(1.5);
+        EXPECT_EQ(Fired::Count(Fired::Kind::Sound, "flap"), 1);
+        Scene::Clear();
+        WorldSim::I = nullptr;
+    }
 }
 
 TEST_F(SeaSound, WithItsBattleCuesOnTheGunsOfAWatchedBattleAreHeardFromTheNextVolley) {

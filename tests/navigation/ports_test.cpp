@@ -5,6 +5,7 @@
 #include "model/game_clock.h"
 #include "model/provisions.h"
 #include "model/ship.h"
+#include "navigation/port_voyage.h"
 #include "navigation/seat.h"
 #include "navigation/small_sea.h"
 
@@ -191,6 +192,19 @@ TEST_F(PortsTest, ACaptainHearsWhenTheStoresAboardRunOutBeforeTheLegEnds) {
             player.toasts.back().find("provisions last ~1: stock up") != std::string::npos;
         EXPECT_EQ(warned, aboard < 10) << player.toasts.back();
         Ports::Enter(seat, home);
+    }
+}
+
+TEST_F(PortsTest, TheStoresShortfallIsToldInPortBeforeCastingOff) {
+    const PortData& far = player.Port("far");
+    ASSERT_EQ(seat.Current, &home);
+    for (const float aboard : {1.0f, 400.0f}) {
+        SetSupplies(*seat.captain, aboard);
+        const std::string told = StoresShortfall(seat, far);
+        EXPECT_EQ(told.find("provisions last ~1: stock up") != std::string::npos, aboard < 10)
+            << told;
+        EXPECT_EQ(seat.Current, &home) << "still in port, where stores are sold";
+        EXPECT_FALSE(seat.fleet.Auto());
     }
 }
 

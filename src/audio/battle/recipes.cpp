@@ -495,7 +495,7 @@ BattleAudio::Made BattleAudio::GenRicochet() {
     for (int j = 0; j < 38808 && 882 + j < static_cast<int>(d.size()); ++j) {
         const float s = Time(j);
         const float c = std::min(1.0f, s / 0.55f);
-        p += TwoPi * (320 + 660 * c * c * (3 - 2 * c)) / SRf;
+        p += TwoPi * (320 + 660 * Smooth01(c)) / SRf;
         d[882 + j] += (std::sin(p) + 0.3f * std::sin(2 * p + 0.4f) + 0.1f * std::sin(3 * p)) *
                       std::exp(-3.2f * s) * (1 - std::exp(-90 * s)) *
                       (0.7f + 0.3f * std::sin(TwoPi * 26 * s)) * 0.55f;

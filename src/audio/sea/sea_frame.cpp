@@ -252,8 +252,9 @@ void Sound::InWorld(float dt, double now) {
     }
 
     // A sail flaps on a sharp turn. Online the server steers the fleet, and its heading is the
-    // server's report; the captain's own is written only for the other captains.
-    const float heading = seat.remote.On ? seat.remote.Heading : me.heading;
+    // server's report; offline the fleet's own. The captain's heading is written only for the
+    // other captains.
+    const float heading = seat.remote.On ? seat.remote.Heading : seat.fleet.Heading();
     if (now >= hT) {
         hT = now + 1;
         if (haveH0 && !docked && spd > 0.05f && Flap && now >= flapCool &&

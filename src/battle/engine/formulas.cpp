@@ -75,7 +75,7 @@ double SeaExcess(const BattleTime& tuning) {
 
 double FloodFactor(float structure, float structMax, float least) {
     const double sound = structMax > 0 ? Clamp01(structure / structMax) : 1;
-    return least + (1.0 - least) * sound * sound * (3 - 2 * sound);
+    return least + (1.0 - least) * Smooth01(sound);
 }
 
 double EffRangeM(std::string_view gunId) {

@@ -134,15 +134,6 @@ double BattleFx::CalCountK(const DBall& b) {
     return std::clamp(std::pow(std::max(0.1, ShotLb(b)) / 9, 0.55), 0.45, 2.0);
 }
 
-double BattleFx::Clamp(double x, double a, double b) {
-    return std::clamp(x, a, b);
-}
-
-double BattleFx::Sstep(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3 - 2 * x);
-}
-
 int BattleFx::Outcome(const DBall& b) {
     return b.ric ? 2 : b.pierce ? 0 : 1;
 }
@@ -154,10 +145,8 @@ double BattleFx::NightFactor() {
     if (DayNight::BattleActive) {
         const Color& l = DayNight::Light;
         const double lum = 0.299 * l.r + 0.587 * l.g + 0.114 * l.b;
-        const double c = std::clamp(
-            (NightLumHi - lum) / std::max(0.01, static_cast<double>(NightLumHi - NightLumLo)), 0.0,
-            1.0);
-        s = c * c * (3 - 2 * c);
+        s = Smooth01((NightLumHi - lum) /
+                     std::max(0.01, static_cast<double>(NightLumHi - NightLumLo)));
     }
     return f0 + s * (1 - f0);
 }

@@ -244,9 +244,6 @@ public:
     static double CalK(const DBall& b);
     static float CalKf(const DBall& b) { return static_cast<float>(CalK(b)); }
     static double CalCountK(const DBall& b);
-    static double Clamp(double x, double a, double b);
-    static double Lerp(double a, double b, double t) { return a + (b - a) * t; }
-    static double Sstep(double x);
     static int Outcome(const DBall& b);
     static double NightFactor();
     static RecPose PoseOrZero(const BattleRecording& rec, int id, double t);

@@ -30,10 +30,6 @@ double V3::Len() const {
     return std::sqrt(x * x + y * y + z * z);
 }
 
-double BattleCamDirector::Clamp(double x, double a, double b) {
-    return x < a ? a : x > b ? b : x;
-}
-
 double BattleCamDirector::Md(double x, double m) {
     return std::fmod(std::fmod(x, m) + m, m);
 }

@@ -160,8 +160,6 @@ public:
     double WaterAt(double x, double z) const;
 
     // The small functions of the plan and its framings.
-    static double Clamp(double x, double a, double b);
-    static double Lerp(double a, double b, double t) { return a + (b - a) * t; }
     static double Md(double x, double m);
     static double D180(double a);
     static double Sm5(double x);

@@ -69,7 +69,7 @@ void BattleCamDirector::DroneDesire(double t, double ds, double hs, bool fresh, 
         // Sweeps the shooter's length, out on the side she fires to.
         if (key != dKey) dKey = key, dTEnter = t;
         const RecPose s = Pose(e->a, t), target = Pose(e->b, t);
-        const double h = s.hdg * PiDouble / 180;
+        const double h = Radians(s.hdg);
         const Vec2d f{std::sin(h), std::cos(h)}, r{std::cos(h), -std::sin(h)};
         const Vec2d toward{target.x - s.x, target.y - s.y};
         const double sigma = r.x * toward.x + r.y * toward.y >= 0 ? 1 : -1;
@@ -127,7 +127,7 @@ std::optional<BattleCamDirector::Room> BattleCamDirector::RoomOf(const RecShip& 
     if (!Alive(ship.id, t) && !(loss >= 0 && t - loss < LostAvoidS)) return std::nullopt;
     const RecPose p = Pose(ship.id, t);
     const double g = Clamp(9 + 0.022 * ship.hullMax, 11, 24);
-    const double hd = p.hdg * PiDouble / 180;
+    const double hd = Radians(p.hdg);
     return Room{.at = {p.x, p.y},
                 .fwd = {std::sin(hd), std::cos(hd)},
                 .stb = {std::cos(hd), -std::sin(hd)},

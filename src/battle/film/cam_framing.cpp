@@ -10,7 +10,6 @@
 namespace Korvane::Battle::Director {
 namespace {
 
-constexpr double DegRad = PiDouble / 180;
 constexpr double WideAspect = 1.3;  // from here on a screen counts as wide
 constexpr double MinHeight = 2.5;   // the smoothed camera never goes lower over the sea
 constexpr double LostShownS = 15;   // a lost ship still counts for the centroid this long
@@ -125,9 +124,9 @@ DP6 BattleCamDirector::MixP(const DP6& a, const DP6& b, double e, const DP6& a0,
     const DOrb oa = ToOrb(a), ob = ToOrb(b);
     const double lean = Wrap(ToOrb(b0).yaw - ToOrb(a0).yaw);
     const int sense = std::abs(lean) <= 0.2 ? 0 : lean > 0 ? 1 : -1;
-    return FromOrbit(Lerp(oa.tx, ob.tx, e), Lerp(oa.ty, ob.ty, e), Lerp(oa.tz, ob.tz, e),
-                     oa.yaw + e * TurnBy(ob.yaw - oa.yaw, sense), Lerp(oa.pitch, ob.pitch, e),
-                     Lerp(oa.dist, ob.dist, e));
+    return FromOrbit(LerpUnclamped(oa.tx, ob.tx, e), LerpUnclamped(oa.ty, ob.ty, e),
+                     LerpUnclamped(oa.tz, ob.tz, e), oa.yaw + e * TurnBy(ob.yaw - oa.yaw, sense),
+                     LerpUnclamped(oa.pitch, ob.pitch, e), LerpUnclamped(oa.dist, ob.dist, e));
 }
 
 // On the gun deck, behind the guns that fire, looking out along the fire.
@@ -140,7 +139,7 @@ DP6 BattleCamDirector::PDeck(const DShot& s, double t) const {
     const double n = std::max<size_t>(1, s.grp.size());
     if (s.grp.empty()) mx = s.ball.mx, my = s.ball.my;
     const Vec2d muzzle = LW(pose, mx / n, my / n);
-    const double bearing = (pose.hdg + s.ball.mdeg + off / n) * DegRad;
+    const double bearing = (pose.hdg + s.ball.mdeg + off / n) * DegToRadDouble;
     const Vec2d f{std::sin(bearing), std::cos(bearing)};
     const Vec2d r{std::cos(bearing), -std::sin(bearing)};
     const double d = Clamp((t - s.t0) / (s.tFire + 0.9 - s.t0), 0, 1);
@@ -215,7 +214,9 @@ BattleCamDirector::Placed BattleCamDirector::TwoShot(const DShot& s, double t, d
     const Vec2d eye = Vec2d(f.x, f.y) - back * j + k * side * n;
     // The horizontal view stays near 48 degrees on narrow screens.
     const double fov =
-        wide >= 1 ? 34 : Clamp(2 * std::atan(std::tan(24 * DegRad) / Aspect) / DegRad, 34, 68);
+        wide >= 1
+            ? 34
+            : Clamp(2 * std::atan(std::tan(24 * DegToRadDouble) / Aspect) / DegToRadDouble, 34, 68);
     return {{eye.x, 9 + 3 * m + 6 * (1 - wide), -eye.y, o.x, 4, -o.y}, fov};
 }
 
@@ -233,7 +234,7 @@ BattleCamDirector::Placed BattleCamDirector::Frame(const DShot& s, double t) con
     if (s.type == "victim") {
         const RecPose v = Pose(s.b, t), sh = Pose(s.a, t);
         const double yaw = 0.5 * w + std::atan2(sh.x - v.x, -(sh.y - v.y)) + s.dir * 0.55;
-        return {FromOrbit(v.x, 5, -v.y, yaw, 0.15, 92 - 40 * m * m * (3 - 2 * m)), 45};
+        return {FromOrbit(v.x, 5, -v.y, yaw, 0.15, 92 - 40 * Smooth01(m)), 45};
     }
     if (s.type == "volley") {
         const double tF = s.tFire + 0.3, tH = s.tHit - 0.7;
@@ -279,9 +280,10 @@ DCam BattleCamDirector::Update(double t) {
         xfW += o / xfDur;
         const double e = Sm5(Clamp(xfW, 0, 1));
         const DOrb d = ToOrb(want.p);
-        want.p = FromOrbit(Lerp(xfO.tx, d.tx, e), Lerp(xfO.ty, d.ty, e), Lerp(xfO.tz, d.tz, e),
-                           xfO.yaw + e * TurnBy(d.yaw - xfO.yaw, xfSign),
-                           Lerp(xfO.pitch, d.pitch, e), Lerp(xfO.dist, d.dist, e));
+        want.p =
+            FromOrbit(LerpUnclamped(xfO.tx, d.tx, e), LerpUnclamped(xfO.ty, d.ty, e),
+                      LerpUnclamped(xfO.tz, d.tz, e), xfO.yaw + e * TurnBy(d.yaw - xfO.yaw, xfSign),
+                      LerpUnclamped(xfO.pitch, d.pitch, e), LerpUnclamped(xfO.dist, d.dist, e));
         want.fov = xfFov + e * (want.fov - xfFov);
         if (xfW >= 1) xfOn = false;
     }

@@ -40,6 +40,9 @@ constexpr int LeadSearchSteps = 16;
 
 // What the side followed keeps above the HUD's controls, in half heights of the picture.
 constexpr float FootMarginShare = 0.1f;
+// The least share of the half height that the top view frames its ships in, however high the
+// HUD's controls stand.
+constexpr float TopLeastShare = 0.2f;
 // How far a flagship's hull reaches toward the camera from her centre, in metres: half a galleon.
 constexpr float FlagshipReachM = 20;
 
@@ -293,7 +296,7 @@ void FilmCamera::UpdateCameraHud() {
         if (backBlend > 0) {
             backBlend -= dt;
             const float c = Clamp01(1 - backBlend / BackBlendS);
-            const float s = c * c * (3 - 2 * c);
+            const float s = Smooth01(c);
             Place(bbPos + (dirPos - bbPos) * s, Slerp(bbRot, dirRot, s),
                   bbFov + (dirFov - bbFov) * s);
         }
@@ -488,8 +491,16 @@ void FilmCamera::UpdateCameraTop() {
     const float aspect = std::max(0.5f, cam->Aspect());
     const float tanHalf = aspect < 1 ? Tan20 / aspect : Tan20;
     const float fov = 2 * std::atan(tanHalf) / DegToRad;
-    const float high = TopFramedShare * tanHalf;
-    const float wide = TopFramedShare * aspect * tanHalf;
+    // The ships stand clear of the HUD's controls along the foot, as the followed side does: the
+    // box, about the middle, fills no more of the half height than lies above them.
+    const float screenH = static_cast<float>(Screen::Height());
+    const float controlsTop = Link.controlsTop();
+    const float clear =
+        controlsTop > 0 && screenH > 0
+            ? std::clamp(2 * controlsTop / screenH - 1 - FootMarginShare, TopLeastShare, 1.0f)
+            : 1.0f;
+    const float high = clear * tanHalf;
+    const float wide = aspect * tanHalf;
     const float altitude = std::clamp(
         std::max((0.5f * (v1 - v0) + TopMarginM) / high, (0.5f * (u1 - u0) + TopMarginM) / wide),
         TopAltMin, TopAltMax);

@@ -58,9 +58,6 @@ public:
     static constexpr float UserZoomMax = 2.5f;
     static constexpr float TopFovDeg = 40;  // of the top view's height on a wide screen
     static constexpr float TopMarginM = 90;
-    // The share of the view's height and width, about its middle, that the top view frames the
-    // ships in: the HUD's bars along the edges take the rest.
-    static constexpr float TopFramedShare = 0.7f;
     static constexpr float TopAltMin = 160;
     static constexpr float TopAltMax = 3200;
     static constexpr float BackBlendS = 1.4f;

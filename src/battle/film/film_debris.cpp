@@ -238,7 +238,8 @@ void BattleFilm::UpdateFloats() {
         p.drift *= f;
         SceneObject& node = *p.tr;
         const Vec3 at = node.Position();
-        const float s = static_cast<float>(Ease01((p.t - (p.life - SinkingLastS)) / SinkingLastS));
+        const float s =
+            static_cast<float>(Smooth01((p.t - (p.life - SinkingLastS)) / SinkingLastS));
         const float z = FloatZ + 0.07f * std::sin(p.phase + 1.5f * p.t) + 0.9f * s;
         node.SetPosition({at.x + p.drift.x * dt, at.y + p.drift.y * dt, z});
         node.SetRotation(Euler(p.tiltX + 6 * std::sin(p.phase + 1.1f * p.t),

@@ -239,7 +239,7 @@ float BattleFilm::CloseSailAlpha(const Camera* camera, const Bounds& bounds) {
     const Vec3 nearest = glm::clamp(eye, bounds.min, bounds.max);
     const float d = Length(eye - nearest);
     const float t = Clamp01((d - CloseSailM) / Max(CloseSailBandM, 0.1f));
-    return CloseSailAlpha10 + (1 - CloseSailAlpha10) * t * t * (3 - 2 * t);
+    return CloseSailAlpha10 + (1 - CloseSailAlpha10) * Smooth01(t);
 }
 
 bool BattleFilm::IsOutCrew(int id) const {

@@ -23,10 +23,6 @@ constexpr double HashedSideWeight = 0.6425;
 constexpr float PiercedWindowS = 30;
 constexpr float MastBreakGapS = 0.35f;
 
-float Ease(float x) {
-    return static_cast<float>(Ease01(x));
-}
-
 // The sign of a turn about the ship's long axis that lowers her starboard side, and of one about
 // her transverse axis that lowers her bow, whatever the engine's sense of rotation.
 struct Signs {
@@ -67,11 +63,6 @@ double H01(uint32_t a, uint32_t b) {
     h ^= h >> 13;
     h *= 1540483477u;
     return static_cast<double>((h & 0xFFFFFFu) ^ (h >> 15)) / 16777216.0;
-}
-
-double Ease01(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3 - 2 * x);
 }
 
 float SinkDuration(SinkKind kind, float len, double h) {
@@ -207,26 +198,26 @@ void BattleFilm::SinkV2Pose(ShipObj& so, float u, float bob, float roll) {
         switch (sk.kind) {
             case SinkKind::Founders:
                 if (sk.capsize) {
-                    H = sk.h0 + (118 * s - sk.h0) * Ease(u / 0.8f);
+                    H = sk.h0 + (118 * s - sk.h0) * Smooth01(u / 0.8f);
                     P = sk.p0 + 7 * e * std::sin(static_cast<float>(PiDouble) * u);
                     extra = 2.5f * u +
-                            (0.3f * halfL + 11.5f) * std::pow(Ease((u - 0.3f) / 0.7f), 1.25f);
+                            (0.3f * halfL + 11.5f) * std::pow(Smooth01((u - 0.3f) / 0.7f), 1.25f);
                 } else {
-                    H = sk.h0 + 6 * s * Ease(u / 0.85f);
-                    P = sk.p0 + (68 * e - sk.p0) * Ease(u / 0.85f);
-                    extra = 1.5f * u +
-                            (1.25f * halfL + 10.5f) * std::pow(Ease((u - 0.12f) / 0.88f), 1.35f);
+                    H = sk.h0 + 6 * s * Smooth01(u / 0.85f);
+                    P = sk.p0 + (68 * e - sk.p0) * Smooth01(u / 0.85f);
+                    extra = 1.5f * u + (1.25f * halfL + 10.5f) *
+                                           std::pow(Smooth01((u - 0.12f) / 0.88f), 1.35f);
                 }
                 break;
             case SinkKind::Burns:
-                H = sk.h0 + (42 * s - sk.h0) * Ease(u / 0.9f);
-                P = sk.p0 + 20 * e * Ease(u / 0.9f);
-                extra = 2 * u + (1.25f * halfL + 10) * std::pow(Ease((u - 0.2f) / 0.8f), 1.3f);
+                H = sk.h0 + (42 * s - sk.h0) * Smooth01(u / 0.9f);
+                P = sk.p0 + 20 * e * Smooth01(u / 0.9f);
+                extra = 2 * u + (1.25f * halfL + 10) * std::pow(Smooth01((u - 0.2f) / 0.8f), 1.3f);
                 break;
             default:
-                H = sk.h0 + (26 * s - sk.h0) * Ease(u / 0.8f);
-                P = sk.p0 + (-26 - sk.p0) * Ease(u / 0.8f);
-                extra = (1.25f * halfL + 12) * std::pow(Ease(u), 1.1f);
+                H = sk.h0 + (26 * s - sk.h0) * Smooth01(u / 0.8f);
+                P = sk.p0 + (-26 - sk.p0) * Smooth01(u / 0.8f);
+                extra = (1.25f * halfL + 12) * std::pow(Smooth01(u), 1.1f);
                 break;
         }
         D = sk.d0 + extra;
@@ -326,7 +317,7 @@ void BattleFilm::SinkV2Fx(ShipObj& so, const RecPose& p, float u) {
     // The whirl where she goes under, in the second half of her sinking.
     const auto whirl = [&] {
         if (u <= 0.5f) return;
-        const float j = Ease((u - 0.5f) / 0.4f) * (1 - Ease((u - 0.92f) / 0.08f));
+        const float j = Smooth01((u - 0.5f) / 0.4f) * (1 - Smooth01((u - 0.92f) / 0.08f));
         Vec3 centre = so.root->PointToWorld({0, so.cyL, 0});
         centre.z = SeaZ;
         SinkAt(2, centre, 1.4f * e * j, c, seed(61 * id));
@@ -359,7 +350,7 @@ void BattleFilm::SinkV2Fx(ShipObj& so, const RecPose& p, float u) {
         }
     };
 
-    if (fiery) Char(so, static_cast<float>(Ease01((c - std::max(so.lostReal, 0.0f)) / 4)));
+    if (fiery) Char(so, static_cast<float>(Smooth01((c - std::max(so.lostReal, 0.0f)) / 4)));
     if (effects) {
         if (fiery) {
             hullSmoke();
@@ -385,7 +376,7 @@ void BattleFilm::HulkFx(ShipObj& so, float u) {
             BurnAt(at, Vec3(0), 1.7f * (1 - u * u));
         }
     }
-    Char(so, static_cast<float>(Ease01((SinkNow() - std::max(so.lostReal, 0.0f)) / 4)));
+    Char(so, static_cast<float>(Smooth01((SinkNow() - std::max(so.lostReal, 0.0f)) / 4)));
 }
 
 void BattleFilm::Char(ShipObj& so, float k) {

@@ -48,8 +48,6 @@ struct SinkSt {
 
 // A value in [0, 1) of a ship id and a salt, the same on every run.
 double H01(uint32_t a, uint32_t b);
-// Smoothstep of x clamped to [0, 1].
-double Ease01(double x);
 // Deck height above the waterline, metres.
 inline double DeckH(const SinkSt& sk) {
     return 0.04 * sk.len + 1.6;

@@ -46,7 +46,7 @@ TexturePtr PuffTexture() {
         for (int x = 0; x < Side; ++x) {
             const float d = std::hypot(x - 31.5f, y - 31.5f);
             const float a = Clamp01(1 - d / 32);
-            image.Set(x, y, Color(1, 1, 1, a * a * (3 - 2 * a)));
+            image.Set(x, y, Color(1, 1, 1, Smooth01(a)));
         }
     }
     return Texture::Create(std::move(image), {.filter = Filter::Bilinear});

@@ -84,7 +84,7 @@ FlightPlan BattleFx::MakePlan(const DBall& b, double ex, double ey, double eh) {
         bool skip = false;
         if (BallisticsV4 && WaterSkipV4) {
             skip = speed > 60 && i < std::min(MaxSkips, 3) &&
-                   angle < (SkipCritDeg + 3 * (Hr(13.7 * b.t0 + i, 6) - 0.5)) * PiDouble / 180;
+                   angle < Radians(SkipCritDeg + 3 * (Hr(13.7 * b.t0 + i, 6) - 0.5));
         } else if (SkipChance > 0) {
             skip = i == 0 && q < 0.05 && speed > 80 &&
                    Hr(13.7 * b.t0 + i, 5) < std::clamp((0.05 - q) / 0.04, 0.0, 1.0) * SkipChance;
@@ -284,7 +284,7 @@ void BattleFx::Splash(double seed, const SplashEv& ev, double a) {
     }
     if (PolishFxV3) {
         for (int k = 0; k < 8; ++k) {
-            const double angle = (0.4 * Hr(seed, 210 + k) + k) * 0.7854;
+            const double angle = (0.4 * Hr(seed, 210 + k) + k) * (Tau / 8);
             const double r = (1.8 * a + 0.5) * ev.W;
             E(ev.x + r * std::cos(angle), 0.12, -(ev.y + r * std::sin(angle)), 0.35 * ev.W + 0.5,
               0.94, 0.98, 1,

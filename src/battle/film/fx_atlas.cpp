@@ -34,8 +34,8 @@ float VN(float x, float y, int s) {
     const int iy = static_cast<int>(fy0);
     const float fx = x - fx0;
     const float fy = y - fy0;
-    const float sx = Clamp01(fx * fx * (3 - 2 * fx));
-    const float sy = Clamp01(fy * fy * (3 - 2 * fy));
+    const float sx = Smooth01(fx);
+    const float sy = Smooth01(fy);
     const float a = LerpUnclamped(H(ix, iy, s), H(ix + 1, iy, s), sx);
     const float b = LerpUnclamped(H(ix, iy + 1, s), H(ix + 1, iy + 1, s), sx);
     return LerpUnclamped(a, b, sy);
@@ -73,8 +73,7 @@ float FBI(float x, float y, int s, int oct) {
 
 float SS(float e0, float e1, float x) {
     if (std::abs(e1 - e0) < 1e-5f) return 0;
-    const float t = Clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
+    return Smooth01((x - e0) / (e1 - e0));
 }
 
 struct Rgba {

@@ -159,7 +159,7 @@ void BattleFx::DrawBlasts(double t) {
                     continue;
                 }
                 const double C = s - B;
-                E(X, h + rise, Z, S, 0.07, 0.065, 0.06, alpha * (1 - Sstep(C / 6)));
+                E(X, h + rise, Z, S, 0.07, 0.065, 0.06, alpha * (1 - Smooth01(C / 6)));
                 const double W = s - B - 12;
                 const bool again = W > 0 && SmokeSplitDepth > 1;
                 const int daughters = v > 0.5 ? 3 : 2;
@@ -168,18 +168,18 @@ void BattleFx::DrawBlasts(double t) {
                     const double off = (1 - std::exp(-C / 10)) * std::min(2.0, k) * (22 * I + 6);
                     const double dx = X + off * std::cos(Tau * I) + 0.3 * C * windToX;
                     const double dz = Z + off * std::sin(Tau * I) + 0.3 * C * windToZ;
-                    const double dh = h + rise * (1 - 0.45 * Sstep(C / 12));
+                    const double dh = h + rise * (1 - 0.45 * Smooth01(C / 12));
                     const double ds = S * (1.4 + 0.4 * I);
-                    const double da = Sstep(C / 4) * alpha * SmokeSplitAlphaMul;
-                    E(dx, dh, dz, ds, 0.1, 0.095, 0.09, again ? da * (1 - Sstep(W / 5)) : da);
+                    const double da = Smooth01(C / 4) * alpha * SmokeSplitAlphaMul;
+                    E(dx, dh, dz, ds, 0.1, 0.095, 0.09, again ? da * (1 - Smooth01(W / 5)) : da);
                     if (!again) continue;
                     for (int g = 0; g < 2; ++g) {
                         const double p = draw(8 * i + 2 * j + 880 + g);
                         const double q = draw(8 * i + 2 * j + 900 + g);
                         const double go = (1 - std::exp(-W / 8)) * (14 * q + 8);
-                        E(dx + go * std::cos(Tau * p), dh - 0.15 * rise * Sstep(W / 10),
+                        E(dx + go * std::cos(Tau * p), dh - 0.15 * rise * Smooth01(W / 10),
                           dz + go * std::sin(Tau * p), 1.4 * ds, 0.12, 0.115, 0.11,
-                          da * 0.8 * SmokeSplitAlphaMul * 1.6 * Sstep(W / 4));
+                          da * 0.8 * SmokeSplitAlphaMul * 1.6 * Smooth01(W / 4));
                     }
                 }
             }
@@ -223,11 +223,11 @@ void BattleFx::EpicBlast(const Blast& bl, double a) {
     const double y = bl.y;
     const double h = bl.h;
     if (a > 0.04 && a < D + 0.9) {
-        const double rise = std::max(2.5 * bl.hullH, 12 * k) * Sstep(a / (0.55 * D));
-        const double g = a < 0.1 ? a / 0.1 : 1 - Sstep((a - 0.5 * D) / (0.6 * D + 0.9));
+        const double rise = std::max(2.5 * bl.hullH, 12 * k) * Smooth01(a / (0.55 * D));
+        const double g = a < 0.1 ? a / 0.1 : 1 - Smooth01((a - 0.5 * D) / (0.6 * D + 0.9));
         const double nd = a / D;
         const double R = std::max(0.9 * bl.hullH, 4 * k) * (0.55 + 0.45 * std::min(1.0, 1.5 * nd));
-        const double G = 1 + 0.5 * Sstep(nd);
+        const double G = 1 + 0.5 * Smooth01(nd);
         for (int m = 0; m < 16; ++m) {
             const double c = m / 15.0;
             const double tt = Hr(bl.t0, 1000 + m);

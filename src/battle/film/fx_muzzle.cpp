@@ -149,7 +149,7 @@ void BattleFx::MuzzleV4(const DBall&, int bi, double a, double mx, double my, do
         const double ch = mh + 0.25 * a;
         const double radius = gk * (0.5 + 2.6 * (1 - g));
         for (int j = 0; j < 14; ++j) {
-            const double th = 0.4 * a + 6.2832 * j / 14;
+            const double th = 0.4 * a + Tau * j / 14;
             const double across = radius * std::cos(th);
             E(cx + across * dy, ch + radius * std::sin(th), -(cy - across * dx),
               gk * (0.9 + 0.55 * a), 0.86, 0.85, 0.83, 0.5 * fade);

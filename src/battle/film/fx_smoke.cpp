@@ -12,11 +12,6 @@ namespace {
 constexpr double Near2 = 120.0 * 120.0;
 constexpr int PushPasses = 4;
 
-double Sm(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 }  // namespace
 
 void BattleFx::SmokeEmit(double x, double h, double z, double size, double r, double g, double b,
@@ -63,11 +58,10 @@ void BattleFx::SmokeEmit(double x, double h, double z, double size, double r, do
             const double beam = HalfBeam(ship, ly) + 0.8 + 0.05 * s;
             const double fringe = 3 + 0.12 * s;
             if (std::abs(lat) >= fringe + beam) continue;
-            const double k = Sm((0.08 * s + yy[i] + ship.deckZ + 4.5 + 2 - h) / 2);
+            const double k = Smooth01((0.08 * s + yy[i] + ship.deckZ + 4.5 + 2 - h) / 2);
             if (k <= 0) continue;
             const double l = std::abs(lat) / (fringe + beam);
-            const double out =
-                std::abs(lat) + (beam + fringe * l * l * (3 - 2 * l) - std::abs(lat)) * k;
+            const double out = std::abs(lat) + (beam + fringe * Smooth01(l) - std::abs(lat)) * k;
             place(i, ly, side(i, lat) * out);
         }
     }
@@ -92,7 +86,7 @@ void BattleFx::SmokeEmit(double x, double h, double z, double size, double r, do
     }
     if (ParticlesV5) {
         fxKind = 1;
-        fxRot = smokeId >= 0 ? static_cast<float>(Hr(smokeId, 5.3) * 6.2832 + 0.001) : 0.0f;
+        fxRot = smokeId >= 0 ? static_cast<float>(Hr(smokeId, 5.3) * BattleFx::Tau + 0.001) : 0.0f;
     }
     E(x, h, -y, s, r, g, b, a);
     fxKind = -1;
@@ -119,7 +113,7 @@ void BattleFx::SmokeBank(int bi, double a, double mx, double my, double mh, doub
         const double q = Hr(bi, 3 * k + 3);
         const double w = Hr(bi, 3 * k + 40);
         const double along = 7 + 1.6 * (k % 3) + grow * (2 + 4 * o);
-        const double angle = 6.2832 * q0 + 0.01 * a * (o - 0.5);
+        const double angle = BattleFx::Tau * q0 + 0.01 * a * (o - 0.5);
         const double radial = spread * std::sqrt(q);
         const double drift = wsF * (2.0 / 3 + o / 3) * a;
         const double x = mx + along * dx + radial * std::cos(angle) + drift * wx;
@@ -145,7 +139,7 @@ void BattleFx::SmokeBank(int bi, double a, double mx, double my, double mh, doub
         const double ts = (0.38 + 0.07 * q) * smokeLife;
         if (SmokeSplitOn && SmokeSplitDepth > 0 && a > ts) {
             SmokeDaughters(bi, k, a, ts, x, h + rise, -y, size, alpha, r, g, b);
-            left = 1 - Sm((a - ts) / 6);
+            left = 1 - Smooth01((a - ts) / 6);
         }
         if (left > 0.003) {
             smokeId = 97.0 * bi + 40 + k;
@@ -167,7 +161,7 @@ void BattleFx::SmokeDaughters(int bi, int k, double a, double ts, double x, doub
     const double wy = -windToZ;
     const double y = -z;
     const double f = a - ts;
-    const double ramp = Sm(f / 4);
+    const double ramp = Smooth01(f / 4);
     const int count = Hr(bi, k + 900) > 0.5 ? 3 : 2;
     const double t2 = ts + std::max(8.0, 0.45 * (smokeLife - ts));
     const double f2 = a - t2;
@@ -177,7 +171,7 @@ void BattleFx::SmokeDaughters(int bi, int k, double a, double ts, double x, doub
     const double sp = 1 - std::exp(-f / 9);
     const double s1 = 13.0 * bi + k;
     for (int j = 0; j < count; ++j) {
-        const double theta = 6.2832 * Hr(s1, j + 910);
+        const double theta = BattleFx::Tau * Hr(s1, j + 910);
         const double e = Hr(s1, j + 930);
         const double wob1 = std::sin(0.31 * f + 3 * theta);
         const double wob2 = std::cos(0.27 * f + 2 * theta);
@@ -189,20 +183,21 @@ void BattleFx::SmokeDaughters(int bi, int k, double a, double ts, double x, doub
         const double ad = ramp * SmokeSplitAlphaMul * alpha;
         smokeId = 97.0 * bi + 200 + 4 * k + j;
         smokeAge = a;
-        SmokeEmit(xd, hd, -yd, sd, r + 0.03, g + 0.03, b + 0.03, late ? ad * (1 - Sm(f2 / 5)) : ad);
+        SmokeEmit(xd, hd, -yd, sd, r + 0.03, g + 0.03, b + 0.03,
+                  late ? ad * (1 - Smooth01(f2 / 5)) : ad);
         if (!late || n >= SmokeSplitCap) continue;
         const double s2 = 17.0 * bi + 3 * k + j;
         for (int m = 0; m < 2; ++m) {
             const double phi0 = Hr(s2, m + 950);
-            const double phi = 6.2832 * phi0;
+            const double phi = BattleFx::Tau * phi0;
             const double e2 = Hr(s2, m + 960);
             const double rad = (1 - std::exp(-f2 / 8)) * (4 + 10 * e2);
             smokeId = 97.0 * bi + 300 + 8 * k + 2 * j + m;
             smokeAge = a;
-            SmokeEmit(xd + rad * std::cos(phi) + 0.3 * f2 * wx,
-                      0.7 + (hd - 0.7) * std::exp(-f2 / 5),
-                      -(yd - rad * std::sin(phi) + 0.3 * f2 * wy), sd * (1.4 + 0.3 * phi0),
-                      r + 0.06, g + 0.06, b + 0.06, Sm(f2 / 4) * 1.6 * SmokeSplitAlphaMul * ad);
+            SmokeEmit(
+                xd + rad * std::cos(phi) + 0.3 * f2 * wx, 0.7 + (hd - 0.7) * std::exp(-f2 / 5),
+                -(yd - rad * std::sin(phi) + 0.3 * f2 * wy), sd * (1.4 + 0.3 * phi0), r + 0.06,
+                g + 0.06, b + 0.06, Smooth01(f2 / 4) * 1.6 * SmokeSplitAlphaMul * ad);
         }
     }
 }

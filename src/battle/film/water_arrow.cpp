@@ -84,7 +84,7 @@ void BattleWaterArrow::Build(MeshData& out, float x, float y, float hdgDeg, floa
         out.AddTriangle(centre, centre + i, centre + i + 1);
 
     if (hdgDeg < 0) return;
-    const float h = hdgDeg * Pi / 180;
+    const float h = Radians(hdgDeg);
     const float shaft = 0.13f * size, base = 1.75f * size;
     const uint32_t a = w.Along(h, 0, -shaft, 0.3f * alpha);
     const uint32_t b = w.Along(h, 0, shaft, 0.3f * alpha);

@@ -174,6 +174,7 @@ void BattleOverlay::DrawDrill(float left, float right) {
                     width, height};
     GlassUi::Card(card, 0.86f);
     Hit(card);
+    controlsTop = controlsTop > 0 ? std::min(controlsTop, card.y) : card.y;
 
     const float rowH = 44 * dp;
     const float span = oneRow ? ControlsSpanDp * dp : width - 16 * dp;

@@ -11,11 +11,6 @@ namespace {
 constexpr Color HazeColor{0.62f, 0.76f, 0.9f, 1};
 constexpr float HazeMost = 0.75f;
 
-float S(float t) {
-    t = Clamp01(t);
-    return t * t * (3 - 2 * t);
-}
-
 Color Rgb(float r, float g, float b) {
     return MB::Col(r, g, b);
 }
@@ -61,7 +56,7 @@ float CityBuilder::AreaK() const {
 
 float CityBuilder::Hgt(float x, float y) const {
     const float f = 0.45f * u, g = 0.05f * u, c = -0.7f * u;
-    const float e = Clamp01(1 - S((std::abs(x - zc) - quayHalf) / (1.2f * u)));
+    const float e = Clamp01(1 - Smooth01((std::abs(x - zc) - quayHalf) / (1.2f * u)));
     const float ramp = y < c ? 0 : g * Clamp01((y - c) / (f - c));
     if (y <= f) {
         const float shelf = y < 0 ? 0 : g;
@@ -75,7 +70,7 @@ float CityBuilder::Hgt(float x, float y) const {
     const float top = Max(1.15f * base, hc + (DFar - camY) * 0.038f);
     const float r = Clamp01((d - m - l) / Max(DFar - m - l - f, 100.0f));
     const float ripple = std::cos(y / (9 * u)) * std::sin((x - zc) / (7 * u) + 1.3f) * 0.5f + 0.5f;
-    return base + (top - base) * S(r) + ripple * 0.16f * hc * std::sin(0.9f * Pi * r);
+    return base + (top - base) * Smooth01(r) + ripple * 0.16f * hc * std::sin(0.9f * Pi * r);
 }
 
 std::vector<float> CityBuilder::Steps(float a, float bnd, float k0, float growth, float centre) {
@@ -112,7 +107,7 @@ float CityBuilder::TerrainH(float x, float y) const {
 
 Color CityBuilder::GroundColor(float x, float y) const {
     if (y < 0.45f * u) {
-        const float q = Clamp01(1 - S((std::abs(x - zc) - quayHalf) / (1.2f * u)));
+        const float q = Clamp01(1 - Smooth01((std::abs(x - zc) - quayHalf) / (1.2f * u)));
         return Rgb(0.86f - 0.12f * q, 0.79f - 0.09f * q,
                    0.58f + 0.04f * q);  // sand, greyer on the quay
     }
@@ -126,7 +121,7 @@ Color CityBuilder::GroundColor(float x, float y) const {
     const float H = u * townEnd;
     const float t = Clamp01((y - 0.45f * u - s0) / H);
     const float B = Clamp01(n);
-    const float w = Clamp01(0.55f + (1.4f - 0.55f) * S(Clamp01(0.25f * n + 1.3f * t)));
+    const float w = Clamp01(0.55f + (1.4f - 0.55f) * Smooth01(0.25f * n + 1.3f * t));
     Color c;
     if (y > cityShift + 1.4f * H) {
         c = Rgb(0.36f - 0.09f * B, 0.52f - 0.1f * B, 0.22f - 0.02f * B);
@@ -180,7 +175,7 @@ void CityBuilder::BuildSea(float xA, float xB) {
     rows.push_back(0.3f * u);
     for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
         const float ym = (rows[j] + rows[j + 1]) / 2;
-        const float t = S(Clamp01(ym / (-7 * u)));  // 0 at the shore, 1 beyond 7 u out
+        const float t = Smooth01(ym / (-7 * u));  // 0 at the shore, 1 beyond 7 u out
         for (std::size_t i = 0; i + 1 < cols.size(); ++i) {
             const float xm = (cols[i] + cols[i + 1]) / 2;
             const float ripple = Clamp01(
@@ -235,7 +230,7 @@ float CityBuilder::HazeT(Vec3 p) const {
     const float b = (Distance(p, camPos) - 5 * hc) / (70 * hc - 5 * hc);
     if (b < 0) return 0;
     if (b > 1) return HazeMost;
-    return HazeMost * b * b * (3 - 2 * b);
+    return HazeMost * Smooth01(b);
 }
 
 void CityBuilder::Haze(MeshData& data) const {

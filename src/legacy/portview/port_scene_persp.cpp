@@ -362,7 +362,7 @@ void RenderPersp() {
     const float f = static_cast<float>((Time::UnscaledNow() - s.flyT0) / FlyDur);
     bool arrived = true;
     if (f < 1) {
-        const float k = f < 0 ? 0 : f * f * (3 - 2 * f);
+        const float k = Smooth01(f);
         s.curPose = Pose::Lerp(s.fromPose, target, k);
         // The camera rises on an arc as it flies.
         s.curPose.pos.z -=

@@ -32,10 +32,6 @@ float GlHash(int x, int y) {
     return Fraction((mixed.x + mixed.y) * mixed.z);
 }
 
-float Smooth(float t) {
-    return t * t * (3 - 2 * t);
-}
-
 // How thickly trees stand, 0..1: in groves, thicker where the climate favours them, thinning out
 // below the tree line and on steep ground.
 float GroveMask(Vec2 point, float height, float slope, const Geo::Climate& climate) {
@@ -44,10 +40,10 @@ float GroveMask(Vec2 point, float height, float slope, const Geo::Climate& clima
     const float noise =
         0.65f * ValueNoise(scaled, GlHash) + 0.35f * ValueNoise(scaled * 2.7f + 13.1f, GlHash);
     const float threshold = 0.78f + (0.22f - 0.78f) * Clamp01(climate.forest);
-    const float grove = Smooth(Clamp01((noise - (threshold - 0.05f)) / 0.1f));
+    const float grove = Smooth01((noise - (threshold - 0.05f)) / 0.1f);
     const float treeLine = Geo::TreeLine(climate.cold);
-    const float alpine = Smooth(Clamp01((height - (treeLine - 2)) / 2));
-    const float steep = Smooth(Clamp01((slope - 0.8f * TreeSlope) / (0.2f * TreeSlope)));
+    const float alpine = Smooth01((height - (treeLine - 2)) / 2);
+    const float steep = Smooth01((slope - 0.8f * TreeSlope) / (0.2f * TreeSlope));
     return grove * (1 - alpine) * (1 - steep);
 }
 

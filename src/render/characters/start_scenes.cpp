@@ -59,10 +59,6 @@ float Dt() {
     return Min(Time::UnscaledDelta(), LongestStep);
 }
 
-float Ease(float x) {
-    return Smooth01(Clamp01(x));
-}
-
 Vec2 MapDir(Vec3 v) {
     const Vec2 flat(v.x, v.y);
     return LengthSquared(flat) < 1e-6f ? Vec2(0, 1) : Normalized(flat);
@@ -450,9 +446,9 @@ void Animate(Captain& captain) {
     fx.rollK = Toward(fx.rollK, State == Step::Arena, 0.6f);
     fx.windK = Toward(fx.windK, State == Step::Credits, 0.5f);
     fx.dropK = Toward(fx.dropK, State == Step::Quit, 0.45f);
-    fx.helmAng = std::sin(0.7f * t) * 35 * Ease(fx.spd);
-    Roll = std::sin(0.9f * t) * Ease(fx.rollK) * 2.5f;
-    WindStr = Ease(fx.windK) * 0.9f;
+    fx.helmAng = std::sin(0.7f * t) * 35 * Smooth01(fx.spd);
+    Roll = std::sin(0.9f * t) * Smooth01(fx.rollK) * 2.5f;
+    WindStr = Smooth01(fx.windK) * 0.9f;
 
     // Dusk: the sky's hour is held and eased toward evening, then given back.
     if (fx.hourK > 0.001f) {
@@ -464,7 +460,7 @@ void Animate(Captain& captain) {
                                                  : 14;
         }
         const float base = scene.baseHour;
-        DayNight::FixedHour = base + (18.4f - base) * Ease(fx.hourK);
+        DayNight::FixedHour = base + (18.4f - base) * Smooth01(fx.hourK);
     } else {
         GiveHourBack();
     }

@@ -58,7 +58,7 @@ SceneObject& Build(const BuildingLook& look, const CityTemplate* town, SceneObje
                 break;
             case Prim::Roof: {
                 // Two slopes of a gable, each from an eave up to the ridge.
-                const float theta = std::atan2(h, w / 2) * 180 / Pi;
+                const float theta = Degrees(std::atan2(h, w / 2));
                 const Vec3 slope(std::sqrt(h * h + w * w / 4), SlopeThickness * h,
                                  SlopeOverhang * d);
                 Make(root, Prim::Box, {x - w / 4, y + h / 2, z}, slope, {0, 0, theta}, c);

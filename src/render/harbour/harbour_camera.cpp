@@ -67,10 +67,6 @@ View view;
 bool hooked = false;
 Handle<SceneObject> driver;
 
-float S(float t) {
-    return Smooth01(Clamp01(t));
-}
-
 Target ViewTarget() {
     const Layout& L = scene.L;
     const PortElem focus = PortInWorld::Focus();
@@ -195,7 +191,7 @@ void RideWaves(HShip& ship, float& roll, float& pitch, float& heave, float step)
 void RideWind(HShip& ship, float time, float windSea, float& roll, float& pitch, float& heave) {
     ship.rsp = false;
     const Vec3 along = ship.rot * Vec3(0, 1, 0), across = ship.rot * Vec3(1, 0, 0);
-    const float fade = std::abs(ship.pos.x) <= scene.L.qh ? S((-1 - ship.pos.y) / 12) : 1;
+    const float fade = std::abs(ship.pos.x) <= scene.L.qh ? Smooth01((-1 - ship.pos.y) / 12) : 1;
     const WaveSample wave = WaveHCpu({ship.pos.x, ship.pos.y}, time, windSea, WaterWindDir());
     const Vec2 slope = wave.slope * fade;
     roll += std::atan(0.35f * Dot(slope, Vec2(across.x, across.y))) * RadToDeg;
@@ -321,7 +317,7 @@ void ResetOrbit() {
 void MoveShips(float time, float step) {
     const bool liveWater = LiveWaterV2 && scene.root;
     float k = LiveWeather ? 1 + 1.3f * Storm() : 1;
-    const float windSea = S(WaterWindStr() / 0.8f);
+    const float windSea = Smooth01(WaterWindStr() / 0.8f);
     if (liveWater) k = 0.6f;
     for (HShip& ship : scene.ships) {
         if (!ship.t) continue;

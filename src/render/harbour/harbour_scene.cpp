@@ -613,8 +613,7 @@ Vec2 WorldToLocalDir(Vec2 world) {
 }
 
 float Storm() {
-    const float t = Clamp01((windStr - 0.45f) / 0.45f);
-    return t * t * (3 - 2 * t);
+    return Smooth01((windStr - 0.45f) / 0.45f);
 }
 
 float Vis() {

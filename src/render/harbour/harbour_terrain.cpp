@@ -20,10 +20,6 @@
 namespace Korvane::PortHarbor {
 namespace {
 
-float S(float t) {
-    return Smooth01(Clamp01(t));
-}
-
 float LatticeAt(const std::vector<float>& grid, int nx, int ny, int i, int j) {
     return grid[Clamp(i, 0, nx - 1) + Clamp(j, 0, ny - 1) * nx];
 }
@@ -199,17 +195,17 @@ Color GeoCol(float x, float y, float h, float sl) {
     const float p = Clamp01(pRaw);
     const float q = Clamp01(PerlinNoise(0.013f * x + 1.7f, 0.013f * y + 4.2f));
 
-    const float kc = S((cold - 0.3f) * 4);
-    const float kd = S((dry - 0.5f) / 0.35f);
+    const float kc = Smooth01((cold - 0.3f) * 4);
+    const float kd = Smooth01((dry - 0.5f) / 0.35f);
     const float warm = Clamp01(1 - cold / 0.22f);
     const float kl = Clamp01((1 - kd) * warm);
     const float kg = Clamp01((0.4f * pRaw + 0.6f) * Clamp01(1.3f * dry));
     const float e = h - (2600 - 1900 * Clamp01(cold));
-    const float kf = Clamp01((1 - kd) * Clamp01(1.4f * forest - 0.15f) * S((q - 0.35f) * 3) *
-                             (1 - S(e / 300)) * 0.85f);
-    const float kr = Clamp01(0.9f * Max(S((sl - 0.42f) / 0.35f), S((e - 150) / 400)));
+    const float kf = Clamp01((1 - kd) * Clamp01(1.4f * forest - 0.15f) * Smooth01((q - 0.35f) * 3) *
+                             (1 - Smooth01(e / 300)) * 0.85f);
+    const float kr = Clamp01(0.9f * Max(Smooth01((sl - 0.42f) / 0.35f), Smooth01((e - 150) / 400)));
     const float snowLine = 4300 - 2800 * Clamp01(cold);
-    const float ks = Clamp01(S((h - snowLine) / 250) * (1 - Clamp01((sl - 0.9f) * 2)));
+    const float ks = Clamp01(Smooth01((h - snowLine) / 250) * (1 - Clamp01((sl - 0.9f) * 2)));
 
     Color col = Rgb(0.5f + 0.16f * kg, 0.5f + 0.06f * kg, 0.31f + 0.06f * kg);
     col = Mix(col, Rgb(0.31f + 0.09f * p, 0.45f + 0.06f * p, 0.23f + 0.05f * p), kc);
@@ -318,7 +314,7 @@ float GeoGround(float x, float y) {
     const float amp = Max(Cubic(geo.amp, x, y), 0.0f);
     const float r = RidgeM(x, y);
     const float d = GeoVertK * (base * (0.5f * r + 0.75f) + 0.3f * amp * r * r);
-    const float s = S(c / 650);
+    const float s = Smooth01(c / 650);
     const float a = Geo::Noise({x / 70 + 11.3f, y / 70 + 5.7f});
     const float b = Geo::Noise({x / 23 + 3.1f, y / 23 + 9.2f});
     return Min(0.04f * c, 2.5f) + d * s +
@@ -328,7 +324,7 @@ float GeoGround(float x, float y) {
 float GeoW(float x, float y) {
     const float r = std::sqrt(x * x + Square(y - 0.9f * scene.L.hazeCentreY));
     const float t = (r - geo.r0) / (geo.r1 - geo.r0);
-    return t < 0 ? 0 : t > 1 ? 1 : t * t * (3 - 2 * t);
+    return Smooth01(t);
 }
 
 float RidgeM(float x, float y) {

@@ -29,7 +29,6 @@ namespace Korvane::PortHarbor {
 namespace {
 
 constexpr float G = 9.81f;
-constexpr float TwoPiK = 6.2832f;
 constexpr int Components = 4;
 constexpr std::array<float, Components> PwE{0.7f, 0.3f, 0.65f, 0.35f};
 constexpr int MaxWaterLamps = 6;
@@ -56,10 +55,6 @@ Wind wind;
 MaterialPtr waterMat;
 bool waterTried = false;
 WaterRefl::Set reflections;
-
-float S(float t) {
-    return Smooth01(Clamp01(t));
-}
 
 Vec2 Turned(Vec2 v, float radians) {
     const float c = std::cos(radians), s = std::sin(radians);
@@ -351,8 +346,8 @@ float Ground(float x, float y) {
 
 float WaterDamp(float x, float y) {
     float damp = Clamp01(Ground(x, y) / -1.6f);
-    if (std::abs(x) <= scene.L.qh) damp *= S((-1 - y) / 12);
-    damp *= (1 - S((std::abs(x) - 170) / 70)) * (1 - S((-170 - y) / 70));
+    if (std::abs(x) <= scene.L.qh) damp *= Smooth01((-1 - y) / 12);
+    damp *= (1 - Smooth01((std::abs(x) - 170) / 70)) * (1 - Smooth01((-170 - y) / 70));
     return damp;
 }
 
@@ -400,7 +395,7 @@ WaveSample WaveHCpu(Vec2 point, float time, float windSea, Vec2 direction) {
     for (int i = 0; i < 2; ++i) {
         const Vec2 di(direction.x * Turn[i].x - direction.y * Turn[i].y,
                       direction.y * Turn[i].x + direction.x * Turn[i].y);
-        const float k = TwoPiK / Length[i];
+        const float k = TwoPi / Length[i];
         const float theta = Dot(point, di) * k - Speed[i] * time + 1.7f * i;
         const float a = a0 * Length[i] * 0.15915f * Share[i];
         const float sine = std::sin(theta);
@@ -430,7 +425,7 @@ void PhysWaveTick(Vec2 windTo, float strength) {
     const SeaSplit split = Split(windTo, strength, depth);
     const float step = Min(Time::Delta(), 0.1f);
     for (int i = 0; i < Components; ++i) {
-        const float omega = TwoPiK / split.period[i];
+        const float omega = TwoPi / split.period[i];
         const float k = DispersionK(omega, depth);
         const float a = Min(split.height[i] * 0.25f * std::sqrt(2 * PwE[i]), SteepMax / k);
         const float tau = std::tanh(k * depth);
@@ -446,8 +441,8 @@ void PhysWaveTick(Vec2 windTo, float strength) {
             shape = before + (shape - before) * blend;
         }
         dir = UnitOr(dir, {0, 0});
-        waves.phase[i] = std::fmod(waves.phase[i] + step * shape.w, TwoPiK);
-        if (waves.phase[i] < 0) waves.phase[i] += TwoPiK;
+        waves.phase[i] = std::fmod(waves.phase[i] + step * shape.w, TwoPi);
+        if (waves.phase[i] < 0) waves.phase[i] += TwoPi;
         waves.d[i] = {dir.x, dir.y, shape.x, waves.phase[i]};
         waves.a[i] = {shape.y, shape.z, shape.w, 0};
     }

@@ -107,7 +107,7 @@ std::optional<std::string> PortLayout::SelfTest() const {
         const Obb& ship = ships[i];
         if (Outside(ship.Bounds(), bands[0])) return Format("ship {0} leaves the ship band", i);
         const float angle =
-            LengthSquared(ship.ax) > 0 ? std::abs(std::atan2(ship.ax.y, ship.ax.x)) * 180 / Pi : 0;
+            LengthSquared(ship.ax) > 0 ? Degrees(std::abs(std::atan2(ship.ax.y, ship.ax.x))) : 0;
         if (std::abs(angle - PortScene::ShoreAngleDeg) > 0.1f)
             return Format("ship {0} angle {1}", i, angle);
         if (ship.ax.y >= 0) return Format("ship {0} bow is not towards the shore", i);

@@ -13,10 +13,6 @@ struct Rgb {
     float r, g, b;
 };
 
-float Smooth(float t) {
-    return Clamp01(t * t * (3 - 2 * t));
-}
-
 // Stones of a jittered grid: the nearest feature point picks the stone and its shade, the gap to
 // the second nearest draws the joint.
 Rgb Cells(float fx, float fy, int cells, int seed, Rgb base, float vary, float joint,
@@ -102,7 +98,7 @@ float Hash(std::int32_t x, std::int32_t y, std::int32_t seed) {
 float VNoise(float fx, float fy, int cells, int seed) {
     const float x = cells * fx, y = cells * fy;
     const float ix = std::floor(x), iy = std::floor(y);
-    const float sx = Smooth(x - ix), sy = Smooth(y - iy);
+    const float sx = Smooth01(x - ix), sy = Smooth01(y - iy);
     const int x0 = FloorMod(static_cast<int>(ix), cells), x1 = (x0 + 1) % cells;
     const int y0 = FloorMod(static_cast<int>(iy), cells), y1 = (y0 + 1) % cells;
     return LerpUnclamped(LerpUnclamped(Hash(x0, y0, seed), Hash(x1, y0, seed), sx),

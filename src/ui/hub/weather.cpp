@@ -101,18 +101,18 @@ void WeatherCards(std::vector<ICardE>& cards, bool inPort) {
 std::string StormCardLine(const WeatherNet::StormIcon& storm, Vec2 fleet) {
     const float east0 = GeoMath::WrapDx(storm.x - fleet.x);
     const float lat = GeoMath::LatOfY((storm.y + fleet.y) / 2);
-    const float cosLat = std::max(0.087f, std::cos(lat * Pi / 180));
+    const float cosLat = std::max(0.087f, std::cos(Radians(lat)));
     const float east = east0 * cosLat * GeoMath::KmPerUnitNS;
     const float north = (storm.y - fleet.y) * GeoMath::KmPerUnitNS;
     const float distance = std::sqrt(east * east + north * north);
     std::string text = storm.R >= distance
                            ? std::string("Your fleet is inside it")
                            : Format("{0} km {1} of your fleet", Round(distance),
-                                    WeatherNet::Compass(std::atan2(east, north) * 180 / Pi));
+                                    WeatherNet::Compass(Degrees(std::atan2(east, north))));
     const bool rumor = storm.src == 1;
     text += rumor ? "\nWas " : "\n";
     if (std::sqrt(storm.vx * storm.vx + storm.vy * storm.vy) > 0.01f) {
-        text += "moving " + WeatherNet::Compass(std::atan2(storm.vx, storm.vy) * 180 / Pi);
+        text += "moving " + WeatherNet::Compass(Degrees(std::atan2(storm.vx, storm.vy)));
     } else {
         text += "not moving";
     }

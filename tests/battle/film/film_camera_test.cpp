@@ -497,18 +497,24 @@ TEST_F(FilmCameraTest, InTheDrillShipsSinkAtTheDrillsPace) {
     BattleFilm::LiveScale = nullptr;
 }
 
-TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShip) {
+TEST_F(FilmCameraTest, TheDrillsTopViewLooksDownOnEveryShipClearOfTheHud) {
     drill = true;
+    // The drill's bar, or the order panel, covers the lowest 30% of the screen.
+    FilmCamera::Link.controlsTop = [] { return 0.7f * 720; };
     BattleFilm& film = Live();
     BattleFilm::TopView = true;
     Frames(400);
     Camera& cam = *film.Cam();
     EXPECT_GT(cam.Object().Forward().z, 0.999f) << "straight down";
-    // 300 m from the first to the last ship, framed in the middle 70 % of the view's height, clear
-    // of the HUD's bars: (150 + 90) / (0.7 tan 20 degrees) over the sea.
-    EXPECT_NEAR(BattleFilm::SeaZ - cam.Object().Position().z, 240 / (0.7f * 0.36397022f), 2);
     EXPECT_NEAR(cam.Object().Position().y, 150, 1);
     EXPECT_NEAR(cam.fieldOfView, 40, 0.01f);
+    for (const RecShip& ship : rec.ships) {
+        const RecPose pose = rec.PoseAt(ship.id, film.NowT());
+        const Vec3 at = cam.WorldToViewport(
+            {static_cast<float>(pose.x), static_cast<float>(pose.y), BattleFilm::SeaZ});
+        EXPECT_GT(at.y, 0.3f) << "ship " << ship.id << " under the HUD";
+        EXPECT_TRUE(at.x > 0 && at.x < 1 && at.y < 1) << "ship " << ship.id;
+    }
 }
 
 // However far apart the ships are, the top view climbs no higher than 3200 m.

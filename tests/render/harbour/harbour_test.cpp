@@ -2,13 +2,17 @@
 #include "render/harbour/harbour_orbit.h"
 #include "render/harbour/harbour_scene.h"
 
+#include "core/format.h"
 #include "core/maths.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "model/port_data.h"
+#include "model/ship_classes.h"
 #include "render/harbour/city_template.h"
+#include "render/ships/ship_model.h"
 #include "render/towns/mesh_builder.h"
+#include "support/offscreen_engine.h"
 
 #include <gmock/gmock.h>
 
@@ -85,6 +89,45 @@ TEST(HarbourShips, TownMoorsFourAtThePiers) {
     EXPECT_EQ(BerthOf(L, 5, 30, 4, {0, 1}).at, Vec2(-38, -(L.mainLen + 109)));
     // A long ship reaches past the pier's head rather than crowding the quay.
     EXPECT_EQ(BerthOf(L, 0, 100, 5, {0, 1}).at.y, -54);
+}
+
+// Every class, beside any other, lies clear of the timbers of the pier she is moored to: her hull
+// as her model has it, whatever the harbour measured her at.
+TEST(HarbourShips, EveryHullLiesClearOfThePierItIsMooredTo) {
+    constexpr float RailOverhang = 0.12f;  // the pier's side timbers stand out beyond its deck
+    OffscreenEngine engine(32, 32);
+    struct Hull {
+        std::string cls;
+        ShipSize size;
+        float halfBeam;
+    };
+    std::vector<Hull> hulls;
+    for (const ShipClass& ship : Eco::Ships()) {
+        const ShipModel* model = ShipModel::Find(Eco::Model(ship.id));
+        ASSERT_TRUE(model && model->hullBox) << ship.id;
+        const Bounds& box = *model->hullBox;
+        hulls.push_back({ship.id, ShipDims(ship.id), Max(std::abs(box.min.x), box.max.x)});
+    }
+    float least = Infinity;
+    std::string where;
+    for (const int kind : {0, 2}) {
+        for (const Hull& first : hulls) {
+            for (const Hull& second : hulls) {
+                const Layout L = LayoutFor(kind, first.size.len, second.size.len, false);
+                for (int i = 0; i < (L.twoSide ? 4 : 2); ++i) {
+                    const Hull& hull = i == 0 ? first : second;
+                    const Berth berth = BerthOf(L, i, hull.size.len, hull.size.halfB, {0, 1});
+                    const float clear =
+                        std::abs(berth.at.x - *berth.edge) - hull.halfBeam - RailOverhang;
+                    if (clear < least) {
+                        least = clear;
+                        where = Format("{0} as ship {1} of a town of kind {2}", hull.cls, i, kind);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(least, 0.5f) << where;
 }
 
 struct Frames {

@@ -17,7 +17,7 @@ double Drive(const ManeuverV2& v2, const BMShip& ship, double heading) {
     const double noGo = NoGo(ship);
     const double filled =
         Clamp01((offWind - noGo * v2.IronsFrac) / Max(noGo * (1 - v2.IronsFrac), 1e-6));
-    return PolarMul(Max(offWind, noGo), ship.spec->lateen) * Square(filled) * (3 - 2 * filled) *
+    return PolarMul(Max(offWind, noGo), ship.spec->lateen) * Smooth01(filled) *
            WindDrive(v2.WindStrength());
 }
 

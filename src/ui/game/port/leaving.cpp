@@ -10,6 +10,7 @@
 #include "map/map_plane.h"
 #include "model/weather_net.h"
 #include "navigation/chart.h"
+#include "navigation/port_voyage.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
 #include "online/remote.h"
@@ -69,6 +70,13 @@ std::string StormWarningText(const Threat& storm, int others) {
 
 void UnlessStormBound(const std::function<void()>& go) {
     if (!WxPierAsk(go)) go();
+}
+
+// The stores are weighed against the voyage while the pier still sells them.
+void UnlessShortOfStores(const PortData& destination, const std::function<void()>& go) {
+    const std::string shortfall = StoresShortfall(MySeat(), destination);
+    if (shortfall.empty()) return go();
+    AskChoice("Short of stores", shortfall, "Sail anyway", "Stay", go);
 }
 
 // ---- Taps on the view ----
@@ -160,7 +168,9 @@ void SetSail() {
 }
 
 void SailTo(const PortData& destination) {
-    UnlessStormBound([&destination] { PierSailTo(destination); });
+    UnlessStormBound([&destination] {
+        UnlessShortOfStores(destination, [&destination] { PierSailTo(destination); });
+    });
 }
 
 void IntelSail(std::string_view portId) {
