@@ -149,7 +149,7 @@ std::optional<float> ClassicHeader(const std::string& title, const Insets& in, f
             });
             return std::nullopt;
         }
-    } else if (GameUI::bld != GameUI::Bld::None) {
+    } else if (GameUI::PortWindowActive()) {
         if (ExitBtn(exit)) {
             leave();
             CloseAll();

@@ -3,6 +3,7 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/links.h"
+#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "model/captain.h"
 #include "model/loadout.h"
@@ -440,6 +441,33 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     ASSERT_TRUE(TapOnSomePage("Rui Newcomer"));
     EXPECT_EQ(CapOfShip(1), newcomer);
     EXPECT_FALSE(hub.capPickShip);
+}
+
+// Whichever window of the port lay under the Hub, leaving the Hub at its right-hand control takes
+// the player back to the city, with the stack's header or without it.
+TEST_F(HubAtSea, LeavingTheHubInPortClosesEveryKindOfPortWindow) {
+    DockOffline();
+    const std::string shipClass = GameUI::Me().ships.front()->cls;
+    const std::pair<std::string_view, std::function<void()>> windows[] = {
+        {"a building", [] { GameUI::bld = GameUI::Bld::Market; }},
+        {"a ship on view", [&] { GameUI::viewShip = shipClass; }},
+        {"a window of the preview", [] { GameUI::psStack.push_back({}); }},
+    };
+    const AtScopeExit restore([] { NavStackV2 = true; });
+    for (const bool stack : {true, false}) {
+        NavStackV2 = stack;
+        for (const auto& [what, open] : windows) {
+            open();
+            ASSERT_TRUE(GameUI::PortWindowActive()) << what;
+            OpenMenuNow();
+            engine.Frame();
+            const float k = K();
+            engine.Tap(Vec2{float(Screen::Width()) - 2 * k - 4.5f * k, 1.5f * k + 4.5f * k});
+            engine.Frame();
+            EXPECT_FALSE(Open) << what << (stack ? "" : ", classic header");
+            EXPECT_FALSE(GameUI::PortWindowActive()) << what << (stack ? "" : ", classic header");
+        }
+    }
 }
 
 // The admiral's two lines of potential under a tall icon ran off a wide screen's foot.
