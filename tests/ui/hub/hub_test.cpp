@@ -160,7 +160,7 @@ TEST_F(HubAtSea, AReturnActionRebuildsThePageAfterTheHubClosed) {
 }
 
 // Leadership alone sets the size of the fleet, whatever the number of captains hired.
-TEST_F(HubAtSea, TheFleetPageCountsTheShipsThatLeadershipAllows) {
+TEST_F(HubAtSea, TheFleetPageAndTheCaptainOverviewCountTheShipsThatLeadershipAllows) {
     Captain& me = GameUI::Me();
     me.ships.resize(1);
     for (int i = 0; i < 2; ++i)
@@ -170,6 +170,13 @@ TEST_F(HubAtSea, TheFleetPageCountsTheShipsThatLeadershipAllows) {
     OpenSecNow(SecFleet, -1, false);
     engine.Frame();
     EXPECT_TRUE(Shows("3/5 ships · hold"));
+    Push(W::CapOv, "p");
+    engine.Frame();
+    for (int page = 0; page < 3 && !Shows("3/5 ships · "); ++page) {
+        ++hub.iPage;
+        engine.Frame();
+    }
+    EXPECT_TRUE(Shows("3/5 ships · "));
 }
 
 // The captain card names the rank alone; its tier is the career page's.
