@@ -398,6 +398,7 @@ std::string Crumb(const NavFrame& frame) {
         case W::Caravans: return "Caravans";
         case W::More: return "More";
         case W::Ship: {
+            // A Ship page opened without an id shows the ship selected, so its name is that one's.
             const ShipPtr ship = ShipOf(id.empty() ? hub.shipSel.value_or("") : id);
             return ship ? "Ship " + ship->name : "Ship";
         }
