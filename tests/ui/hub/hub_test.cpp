@@ -8,6 +8,8 @@
 #include "model/captain.h"
 #include "model/loadout.h"
 #include "model/person.h"
+#include "model/provisions.h"
+#include "model/quest_records.h"
 #include "model/ship.h"
 #include "model/tables.h"
 #include "navigation/seat.h"
@@ -448,6 +450,30 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     ASSERT_TRUE(TapOnSomePage("Rui Newcomer"));
     EXPECT_EQ(CapOfShip(1), newcomer);
     EXPECT_FALSE(hub.capPickShip);
+}
+
+// At sea the Fleet tile warns of short stores; in port only a battered ship that still floats does.
+TEST_F(HubAtSea, TheFleetAlertWeighsTheStoresOnlyAtSea) {
+    Captain& me = GameUI::Me();
+    ASSERT_GE(me.ships.size(), 2u);
+    Ship& escort = *me.ships[1];
+    SetSupplies(me, 10);
+    ASSERT_FALSE(FleetAlert());
+    SetSupplies(me, 2);
+    EXPECT_TRUE(FleetAlert()) << "two days of stores at sea";
+    DockOffline();
+    EXPECT_FALSE(FleetAlert()) << "two days of stores in port";
+    escort.hull = 0.3f;
+    EXPECT_TRUE(FleetAlert()) << "a ship at 30% in port";
+    escort.wrecked = true;
+    EXPECT_FALSE(FleetAlert()) << "a wreck is past mending";
+
+    // The Quests tile counts the jobs taken.
+    for (int i = 0; i < 3; ++i)
+        me.jobs.push_back(std::make_shared<QJob>());
+    OpenMenuNow();
+    engine.Frame();
+    EXPECT_TRUE(Shows("3"));
 }
 
 // Whichever window of the port lay under the Hub, leaving the Hub at its right-hand control takes
