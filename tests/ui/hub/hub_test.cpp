@@ -428,6 +428,12 @@ TEST_F(HubAtSea, TwoTapsMakeAnotherShipTheFlagship) {
     engine.Frame();
     ASSERT_TRUE(TapOnSomePage("Make flagship"));
     EXPECT_EQ(me.ships[1], second);
+    // Five seconds on, the card has forgotten the first tap, and a tap only arms it again.
+    Wait(5);
+    EXPECT_TRUE(Shows("Make flagship"));
+    ASSERT_TRUE(engine.Tap("Make flagship"));
+    EXPECT_EQ(me.ships[1], second);
+    Wait(3);
     ASSERT_TRUE(engine.Tap("Tap again to confirm"));
     EXPECT_EQ(me.ships.front(), second);
     EXPECT_EQ(hub.shipSel, "f0");
