@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "model/captain.h"
+#include "model/career.h"
 #include "model/loadout.h"
 #include "model/person.h"
 #include "model/provisions.h"
@@ -48,15 +49,19 @@ protected:
         return {2 * k + 4.5f * k, 1.5f * k + 4.5f * k};
     }
 
-    // Turns the pages of cards until the text shows, and taps it.
-    bool TapOnSomePage(const std::string& text) {
+    // Turns the pages of cards until the text shows.
+    bool ShowsOnSomePage(const std::string& text) {
         hub.iPage = 0;
         engine.Frame();
         for (int page = 0; page < 8 && !Shows(text); ++page) {
             ++hub.iPage;
             engine.Frame();
         }
-        return engine.Tap(text);
+        return Shows(text);
+    }
+    // The same, and taps it.
+    bool TapOnSomePage(const std::string& text) {
+        return ShowsOnSomePage(text) && engine.Tap(text);
     }
 
     const bool wasOnline = Remote::On;
@@ -173,12 +178,7 @@ TEST_F(HubAtSea, TheFleetPageAndTheCaptainOverviewCountTheShipsThatLeadershipAll
     engine.Frame();
     EXPECT_TRUE(Shows("3/5 ships · hold"));
     Push(W::CapOv, "p");
-    engine.Frame();
-    for (int page = 0; page < 3 && !Shows("3/5 ships · "); ++page) {
-        ++hub.iPage;
-        engine.Frame();
-    }
-    EXPECT_TRUE(Shows("3/5 ships · "));
+    EXPECT_TRUE(ShowsOnSomePage("3/5 ships · "));
 }
 
 // The captain card names the rank alone; its tier is the career page's.
@@ -456,6 +456,40 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     ASSERT_TRUE(TapOnSomePage("Rui Newcomer"));
     EXPECT_EQ(CapOfShip(1), newcomer);
     EXPECT_FALSE(hub.capPickShip);
+}
+
+// The player's career in figures; and for a captain of his, what his skills may grow to.
+TEST_F(HubAtSea, TheCareerCardMeasuresTheRankAndNamesWhatEachCaptainMayBecome) {
+    Remote::On = false;
+    Captain& me = GameUI::Me();
+    me.fameTrade = 200;
+    me.fameCombat = 100;
+    me.fameExplore = 50;
+    me.guildRank = {7, -1, 2};
+    me.debt = 1000;
+    me.debtInterest = 50;
+    OpenMenuNow();
+    Push(W::Career, "p");
+    const std::string next(Career::RankNames[3]);
+    EXPECT_TRUE(ShowsOnSomePage("Rank: " + std::string(Career::RankNames[2]) + " (" +
+                                std::string(Career::StageNames[0]) + ")"));
+    EXPECT_TRUE(ShowsOnSomePage("Fame 350 · next: " + next + " at 700 (350 to go)"));
+    EXPECT_TRUE(ShowsOnSomePage("Trade 200 · Combat 100 · Exploration 50"));
+    // Ranks past either end of the table read as its ends.
+    EXPECT_TRUE(ShowsOnSomePage(
+        "Trade: Grand Master · Military: Novice · Explorers: Journeyman\nBank debt 1050 gold: "
+        "the palace is closed to you"));
+
+    ASSERT_FALSE(me.captains.empty());
+    Skills& navigator = me.captains.front()->sk;
+    navigator.cap = Skills::Encode(0, 1 << int(Skill::Navigation) | 1 << int(Skill::Lookout));
+    Push(W::Career, "c0");
+    EXPECT_TRUE(ShowsOnSomePage("Specialist: Navigator (Seamanship)"));
+    EXPECT_TRUE(ShowsOnSomePage("Level 1 of 3 · the other skills stop at 60"));
+    EXPECT_TRUE(ShowsOnSomePage("Navigation 90 · Lookout 90"));
+    navigator.cap = 100;
+    engine.Frame();
+    EXPECT_TRUE(ShowsOnSomePage("Every skill can grow to 100"));
 }
 
 // At sea the Fleet tile warns of short stores; in port only a battered ship that still floats does.
