@@ -492,6 +492,26 @@ TEST_F(HubAtSea, TheCareerCardMeasuresTheRankAndNamesWhatEachCaptainMayBecome) {
     EXPECT_TRUE(ShowsOnSomePage("Every skill can grow to 100"));
 }
 
+// A good runs out of the hold when its count does; one still carried says where it was bought.
+TEST_F(HubAtSea, TheCargoPageListsOnlyWhatTheHoldCarries) {
+    Remote::On = false;
+    Captain& me = GameUI::Me();
+    me.cargo.clear();
+    me.cargo["fish"] = 0;
+    OpenMenuNow();
+    OpenSecNow(SecCargo, -1, false);
+    engine.Frame();
+    EXPECT_TRUE(Shows("The hold is empty"));
+    me.cargo["fish"] = 12;
+    me.cargoFrom["fish"] = "lisboa";
+    engine.Frame();
+    EXPECT_TRUE(Shows(GoodName("fish") + "  x12"));
+    EXPECT_TRUE(Shows("From " + PortName("lisboa")));
+    ASSERT_TRUE(engine.Tap(GoodName("fish") + "  x12"));
+    engine.Frame();
+    EXPECT_TRUE(Shows("In the hold: 12\nBought in: " + PortName("lisboa")));
+}
+
 // At sea the Fleet tile warns of short stores; in port only a battered ship that still floats does.
 TEST_F(HubAtSea, TheFleetAlertWeighsTheStoresOnlyAtSea) {
     Captain& me = GameUI::Me();
