@@ -28,7 +28,7 @@ std::vector<std::string> With(std::vector<std::string> actions, const std::strin
 struct Order {
     std::string action;  // in any of them, $caravan stands for his first caravan's id
     std::string refusal;
-    std::string kept;  // what of his record must stay as it was: a JSON pointer
+    std::string kept;  // what of his record must stay as it was: a JSON pointer, maybe to nothing
     std::vector<std::string> before;
     bool atSea = true;  // else he owes the bank
 };
@@ -63,9 +63,9 @@ TEST_P(OutOfPlace, AreRefusedAndChangeNothing) {
     }
 
     const Json::json_pointer kept(order.kept);
-    const Json before = Record(ana).at(kept);
+    const Json before = Record(ana).value(kept, Json());
     EXPECT_EQ(ana.Act(WithIds(ana, order.action)), order.refusal);
-    EXPECT_EQ(Record(ana).at(kept), before);
+    EXPECT_EQ(Record(ana).value(kept, Json()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,6 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
               QText::Debtor(),
               "/captain/captains",
               {"HireCandidate|0", "FleetToReserve", "FleetToReserve", "CaptainToFleet"},
+              false},
+        Order{"CarCreate|0|20000|0:caravel|-",
+              QText::Debtor(),
+              "/captain/gold",
+              {"HireCandidate|0", "FleetToReserve"},
+              false},
+        Order{"LaunchCaravan",
+              QText::Debtor(),
+              "/captain/gold",
+              {"HireCandidate|0", "FleetToReserve"},
+              false},
+        Order{"CaravanAdd|$caravan", QText::Debtor(), "/captain/gold", FormCaravan, false},
+        Order{"CaravanRemove|$caravan", QText::Debtor(), "/caravans/0/pendingOut", FormCaravan,
+              false},
+        Order{"RecallCaravan|$caravan", QText::Debtor(), "/caravans/0/disband", FormCaravan,
               false}),
     [](const auto& info) { return std::string(Split(info.param.action, '|').front()); });
 

@@ -57,6 +57,9 @@ class Streamer {
 public:
     explicit Streamer(Index index)
         : index_(std::move(index)), atlas_(index_.layout, Clamp(AtlasSide, 2, 8)) {
+        // A tile goes straight into its square by a partial upload, and every device that we run
+        // on holds one-channel textures, so the large atlases are never sent whole and no staging
+        // copy is needed.
         Log::Info("[GeoTiles] atlas {0}x{0} (upload) R8", atlas_.Side());
     }
 

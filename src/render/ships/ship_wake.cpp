@@ -205,6 +205,8 @@ void ShipWake::SizeWaves(float speedMs) {
     frame.slA = astern * std::pow(ratio, 1.2f) * SlickA;
     frame.gBow = SmoothEdge(BowKn0, BowKn1, knots) * (Oared ? 0.7f : 1);
     frame.rippleA = (1 - frame.gBow) * RippleA * SmoothEdge(RippleKn0, RippleKn1, knots);
+    // As the collar draws it: rough water breaks up the rim as it does the arms and the slick, so
+    // it takes the same damping, here and nowhere else.
     frame.rimA = seaDamp * Min(RimA0 + RimASea * rough + RimASpd * ratio, 0.85f);
 
     const float bluff = Clamp(breadth, 0.75f, 1.3f);

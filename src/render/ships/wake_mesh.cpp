@@ -17,7 +17,6 @@ constexpr float Slick = 1;
 
 using T = WakeTuning;
 
-constexpr float SmoothPx = 110;     // her length in pixels from which ribbons are rounded
 constexpr float CellPeriod = 1024;  // the foam's pattern repeats a whole number of times in it
 
 struct Vertex {
@@ -213,7 +212,7 @@ void Builder::Ribbon(float kind, std::span<const Column> profile, int subdivisio
     const int last = Count(knots) - 1;
     const bool seen =
         std::ranges::any_of(knots, [](const Knot& knot) { return knot.alpha > 0.004f; });
-    const int steps = look.pixels < SmoothPx ? 1 : Max(subdivisions, 1);
+    const int steps = Max(subdivisions, 1);
     const Vec2 firstLeg = last > 0 ? Normalized(knots[1].at - knots[0].at) : Vec2(0);
     Vec2 direction = startHint ? *startHint : firstLeg != Vec2(0) ? firstLeg : Vec2(0, 1);
     for (int sample = 0; seen && last > 0 && sample <= steps * last; ++sample) {

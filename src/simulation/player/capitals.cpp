@@ -2,6 +2,8 @@
 
 #include "core/lists.h"
 #include "model/access.h"
+#include "model/quest_text.h"
+#include "quests/quest_state.h"
 #include "simulation/core/distance.h"
 #include "simulation/core/port_size.h"
 #include "simulation/core/trade.h"
@@ -44,6 +46,11 @@ const PortData* HereAtCourt(const WorldSim& sim, const Captain& captain, Refusal
     if (!capital || IsCrown(capital->culture)) return capital;
     refusal = elsewhere;
     return nullptr;
+}
+
+Refusal AdmiraltyShut(const Captain& captain) {
+    if (Quests::On && captain.Debtor()) return QText::Debtor();
+    return std::nullopt;
 }
 
 Refusal ServesAnotherCrown(const Captain& captain, std::string_view nation) {

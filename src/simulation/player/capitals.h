@@ -30,6 +30,11 @@ const PortData* HereInCapital(const WorldSim& sim, const Captain& captain, Refus
 const PortData* HereAtCourt(const WorldSim& sim, const Captain& captain, Refusal& refusal,
                             std::string_view elsewhere);
 
+// Why the admiralty of a capital's palace, where captains go aboard and ashore and caravans are
+// equipped and given orders, turns the captain away: its doors are shut to a debtor while the
+// quests, the bank's among them, are on.
+[[nodiscard]] Refusal AdmiraltyShut(const Captain& captain);
+
 // Why a captain who holds a rank or a title from one crown can have nothing from `nation`.
 [[nodiscard]] Refusal ServesAnotherCrown(const Captain& captain, std::string_view nation);
 

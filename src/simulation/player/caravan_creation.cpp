@@ -30,8 +30,12 @@ struct Pick {
     PersonPtr captain;
 };
 
+// The capital whose admiralty equips the owner's caravan.
 const PortData* HereAtPalace(const WorldSim& sim, const Captain& owner, Refusal& refusal) {
-    return HereInCapital(sim, owner, refusal, "Caravans are equipped at the capital's palace.");
+    const PortData* capital =
+        HereInCapital(sim, owner, refusal, "Caravans are equipped at the capital's palace.");
+    if (capital) refusal = AdmiraltyShut(owner);
+    return refusal ? nullptr : capital;
 }
 
 Refusal NoCaravanSlot(const WorldSim& sim, const Captain& owner) {

@@ -2,6 +2,7 @@
 
 #include "model/port_data.h"
 #include "simulation/core/trade.h"
+#include "simulation/player/capitals.h"
 #include "simulation/player/caravan.h"
 #include "simulation/player/caravan_manning.h"
 #include "simulation/player/caravan_refit.h"
@@ -13,7 +14,7 @@ namespace Korvane {
 
 namespace {
 
-// The caravan, if the owner is in its home capital.
+// The caravan, if the owner is in its home capital and its admiralty admits him.
 Captain* CaravanOrderCheck(const WorldSim& sim, const Captain& owner, std::string_view caravanId,
                            Refusal& refusal) {
     Captain* caravan = CarById(sim, owner, caravanId);
@@ -22,6 +23,8 @@ Captain* CaravanOrderCheck(const WorldSim& sim, const Captain& owner, std::strin
     } else if (const PortData* port = Here(sim, owner, refusal);
                port && port->id != caravan->homePort) {
         refusal = "Caravan changes are ordered in its capital: " + CarHomeName(sim, *caravan) + ".";
+    } else if (port) {
+        refusal = AdmiraltyShut(owner);
     }
     return refusal ? nullptr : caravan;
 }

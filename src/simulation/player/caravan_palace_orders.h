@@ -1,5 +1,5 @@
 // The orders that are given at the palace of a caravan's home capital. Each calls the caravan home
-// and is confirmed with a notice.
+// and is confirmed with a notice: an answer with a sentence in it reaches a client as a refusal.
 #pragma once
 
 #include "model/fwd.h"

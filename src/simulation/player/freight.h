@@ -23,7 +23,8 @@ int ReplaceStoreFreight(const WorldSim& sim, const PortData& port, const Ship& o
 // FreightBlock must have passed.
 void SendByFreight(const WorldSim& sim, Captain& captain, const PortData& port, ShipPtr ship);
 
-// Buys a ship straight into that reserve, and tells him when it will be there.
+// Buys a ship straight into that reserve, and tells him in a notice when it will be there: an
+// answer with a sentence in it reaches a client as a refusal.
 [[nodiscard]] Refusal BuyShipToReserve(WorldSim& sim, Captain& captain, std::string_view cls);
 
 }  // namespace Korvane

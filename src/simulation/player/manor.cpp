@@ -2,8 +2,6 @@
 
 #include "core/format.h"
 #include "core/lists.h"
-#include "model/quest_text.h"
-#include "quests/quest_state.h"
 #include "simulation/core/trade.h"
 #include "simulation/player/capitals.h"
 #include "simulation/player/caravan.h"
@@ -18,12 +16,10 @@ namespace {
 constexpr std::string_view NoManorMsg = "Captains live at the manor in the capital.";
 constexpr int MostFleetCaptains = Captain::FleetLimit - 1;
 
-// Captains come aboard and go ashore by the admiralty of the capital's palace, whose doors are shut
-// to a debtor while the quests, the bank's among them, are on.
+// Captains come aboard and go ashore by the admiralty of the capital's palace.
 Refusal WhyNoAdmiralty(const WorldSim& sim, const Captain& captain) {
     if (Refusal refusal; !HereInCapital(sim, captain, refusal, NoManorMsg)) return refusal;
-    if (Quests::On && captain.Debtor()) return QText::Debtor();
-    return std::nullopt;
+    return AdmiraltyShut(captain);
 }
 
 Refusal AssignFromManor(Captain& captain, int slot, int manorIdx) {

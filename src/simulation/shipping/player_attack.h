@@ -20,7 +20,9 @@ inline constexpr Vec2 DebugOffset{18, 12};
 // In a world that mirrors a server, the lock and the outlawry are left to the server.
 inline bool OnlineNoLocalPenalty = true;
 
-// Hands the battle to the gateway. A refusal, the gateway's too, costs the attacker nothing.
+// Hands the battle to the gateway. A refusal, the gateway's too, costs the attacker nothing: no
+// shot was fired, so no lock, outlawry or lost standing follows, as the server, too, charges for
+// an attack only when its battle begins.
 [[nodiscard]] Refusal PlayerAttack(WorldSim& sim, Captain& attacker, Captain* target);
 
 // The two halves of PlayerAttack for a gateway that lets the player think again: who would fight,

@@ -6,6 +6,7 @@
 #include "online/actions.h"
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
+#include "simulation/player/capitals.h"
 #include "simulation/player/caravan.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/flow_cards.h"
@@ -106,9 +107,12 @@ FCard StatusCard(const Captain& player, const Captain& caravan, bool canEdit) {
     card.Para(Format("Admiral Armada {0}/{1} fleets (Leadership {2}: 90 → 2, 100 → 3, 110 → 4).",
                      armNow, armCap, lead),
               inArmada ? pGold : pPale);
+    // The capital's admiralty, which disbands a caravan, turns a debtor away.
+    const Refusal shut = AdmiraltyShut(player);
+    if (shut) card.Para(*shut, pOrange);
     card.Btns(Armada, {{inArmada ? "Detach from Armada" : "Attach to Armada",
                         canEdit && (inArmada || armNow < armCap), gSteel},
-                       {"Disband caravan", canEdit, gRed}});
+                       {"Disband caravan", canEdit && !shut, gRed}});
     return card;
 }
 

@@ -345,6 +345,7 @@ std::optional<std::string> CarCreateWhy(const Captain& owner) {
         return Remote::On ? "This server has no Caravan Manager yet (update needed)."
                           : "The Caravan Manager is switched off.";
     }
+    if (Refusal shut = AdmiraltyShut(owner)) return shut;
     const int slots = Career::CaravanSlots(owner);
     if (slots == 0) return "Crown caravans open with your first court rank.";
     if (Count(Caravans(Sim(), owner)) >= slots) {
