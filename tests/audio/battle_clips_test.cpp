@@ -116,6 +116,37 @@ TEST(BattleClips, AClipIsTheSameFromItsSeedAlone) {
                 1e-4);
 }
 
+// Each breaking sound of the rigging and the stern gallery ends on its recipe's own level, and
+// chain shot rips its sail for longer than round shot does.
+TEST(BattleClips, TheTopHamperAndTheGalleryBreakAtTheirOwnLevels) {
+    const auto peak = [](const auto& clip) {
+        return double(
+            std::abs(*std::ranges::max_element(clip, {}, [](auto x) { return std::abs(x); })));
+    };
+    const Oak::Buf round = Oak::SailTearSynth(5101, false, 1.25);
+    const Oak::Buf chain = Oak::SailTearSynth(5202, true, 1.25);
+    const std::tuple<const char*, double, double> levels[]{
+        {"mast_hit_3101", peak(Oak::MastHitSynth(3101, 1.65)), 0.92},
+        {"yard_hit_4101", peak(Oak::YardHitSynth(4101, 1.15)), 0.92},
+        {"sail_tear_5101", peak(round), 0.9},
+        {"sail_tear_5202", peak(chain), 0.9},
+        {"oak_superstructure_glass17c", peak(Oak::SuperGalleryBreach()), 0.93},
+        {"gen_mast_fall", peak(BattleAudio::GenMastFall().samples), 0.9},
+        {"gen_rigging_hit", peak(BattleAudio::GenRiggingHit().samples), 0.85},
+    };
+    for (const auto& [name, measured, level] : levels)
+        EXPECT_NEAR(measured, level, 1e-6) << name;
+
+    // Round shot's rip is over by 0.2 s; chain shot's goes on to 0.38 s.
+    const auto energy = [](const Oak::Buf& clip, double from, double to) {
+        double sum = 0;
+        for (int i = Oak::Len(from); i < Oak::Len(to); ++i)
+            sum += clip[size_t(i)] * clip[size_t(i)];
+        return sum;
+    };
+    EXPECT_GT(energy(chain, 0.2, 0.32), 3 * energy(round, 0.2, 0.32));
+}
+
 TEST(BattleClips, TheToolkitKeepsWithinItsBuffers) {
     // A mix that stays under 0.97 is not scaled; one that goes over is brought to it.
     const Oak::Buf loud(100, 0.6);

@@ -57,7 +57,7 @@ struct Level {
         if (mute == 1) return std::string(name) + "Off";
         return Format("{0}{1}%", name, RoundToInt(volume * 100));
     }
-    // Steps down through `steps`, each above its threshold, then to muted, then to full.
+    // Muted goes to full; above `high` steps to `highTo`, above `low` to `lowTo`, else mutes.
     void Cycle(float high, float highTo, float low, float lowTo) {
         Load();
         if (mute == 1) {

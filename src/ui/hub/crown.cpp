@@ -39,7 +39,9 @@ constexpr Color GiveBack{0.5f, 0.25f, 0.2f, 1};
 constexpr Color ActionColor{0.45f, 0.35f, 0.12f, 1};
 constexpr Color StatusColor{1, 0.6f, 0.4f, 1};
 
-// Point sizes in pixels.
+// Point sizes in pixels, at three quarters of the windows' own: at those (13 units at least) the
+// longest action labels of a portrait phone, "Swear allegiance · fee 3000 (fame and standing
+// reset)" among them, take three lines and spill out of their 36-unit buttons.
 float Pts(float size) {
     return size * Un() * 0.75f;
 }

@@ -304,9 +304,11 @@ void DipPortrait(const Rect& b) {
     y = DipSection(y, b.width, "Alliances", alliances);
     y = DipSection(y, b.width, "Hostilities", hostilities);
     if (wars.empty() && alliances.empty() && hostilities.empty()) {
-        TK("No wars, alliances or hostilities right now.", Anchor::UpperLeft, false, true,
-           {0, y, b.width, 6 * k}, 3.2f * k, iInfo());
-        y += 6 * k;
+        // A narrow phone wraps the line, and the heading below must keep clear of its second line.
+        constexpr std::string_view Peace = "No wars, alliances or hostilities right now.";
+        const float h = std::max(6 * k, HK(Peace, 3.2f * k, b.width) + k);
+        TK(Peace, Anchor::UpperLeft, false, true, {0, y, b.width, h}, 3.2f * k, iInfo());
+        y += h;
     }
     TK("Recent World Events", Anchor::UpperLeft, true, false, {0, y, b.width, 5 * k}, 3.6f * k,
        iHead);

@@ -61,7 +61,7 @@ void BackPressed() {
 
 void ClosePressed() {
     CloseViewerOn3D();
-    const bool windowOpen = GameUI::Docked() && GameUI::bld != GameUI::Bld::None;
+    const bool windowOpen = GameUI::Docked() && GameUI::PortWindowActive();
     CloseAll();
     if (windowOpen) GameUI::PortExitToCity();
 }

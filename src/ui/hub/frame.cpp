@@ -149,7 +149,7 @@ std::optional<float> ClassicHeader(const std::string& title, const Insets& in, f
             });
             return std::nullopt;
         }
-    } else if (GameUI::bld != GameUI::Bld::None) {
+    } else if (GameUI::PortWindowActive()) {
         if (ExitBtn(exit)) {
             leave();
             CloseAll();
@@ -398,6 +398,7 @@ std::string Crumb(const NavFrame& frame) {
         case W::Caravans: return "Caravans";
         case W::More: return "More";
         case W::Ship: {
+            // A Ship page opened without an id shows the ship selected, so its name is that one's.
             const ShipPtr ship = ShipOf(id.empty() ? hub.shipSel.value_or("") : id);
             return ship ? "Ship " + ship->name : "Ship";
         }

@@ -168,6 +168,9 @@ void ICardCapOv(const Rect& body, std::string_view id) {
         cards.push_back(E("No ship", "Reserve: not in command of a ship"));
     }
     const Captain& me = P();
+    // The fleet's limit is what Leadership allows, as the yard and the fleet page count it: hired
+    // captains alone would read "3/2 ships" for a fleet of three whose third ship took a man from
+    // the estate, though Leadership 85 lets five sail.
     if (row->car < 0) {
         cards.push_back(
             E("Fleet",

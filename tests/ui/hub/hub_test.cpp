@@ -3,10 +3,14 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/links.h"
+#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "model/captain.h"
+#include "model/career.h"
 #include "model/loadout.h"
 #include "model/person.h"
+#include "model/provisions.h"
+#include "model/quest_records.h"
 #include "model/ship.h"
 #include "model/tables.h"
 #include "navigation/seat.h"
@@ -45,15 +49,19 @@ protected:
         return {2 * k + 4.5f * k, 1.5f * k + 4.5f * k};
     }
 
-    // Turns the pages of cards until the text shows, and taps it.
-    bool TapOnSomePage(const std::string& text) {
+    // Turns the pages of cards until the text shows.
+    bool ShowsOnSomePage(const std::string& text) {
         hub.iPage = 0;
         engine.Frame();
         for (int page = 0; page < 8 && !Shows(text); ++page) {
             ++hub.iPage;
             engine.Frame();
         }
-        return engine.Tap(text);
+        return Shows(text);
+    }
+    // The same, and taps it.
+    bool TapOnSomePage(const std::string& text) {
+        return ShowsOnSomePage(text) && engine.Tap(text);
     }
 
     const bool wasOnline = Remote::On;
@@ -159,7 +167,7 @@ TEST_F(HubAtSea, AReturnActionRebuildsThePageAfterTheHubClosed) {
 }
 
 // Leadership alone sets the size of the fleet, whatever the number of captains hired.
-TEST_F(HubAtSea, TheFleetPageCountsTheShipsThatLeadershipAllows) {
+TEST_F(HubAtSea, TheFleetPageAndTheCaptainOverviewCountTheShipsThatLeadershipAllows) {
     Captain& me = GameUI::Me();
     me.ships.resize(1);
     for (int i = 0; i < 2; ++i)
@@ -169,6 +177,8 @@ TEST_F(HubAtSea, TheFleetPageCountsTheShipsThatLeadershipAllows) {
     OpenSecNow(SecFleet, -1, false);
     engine.Frame();
     EXPECT_TRUE(Shows("3/5 ships · hold"));
+    Push(W::CapOv, "p");
+    EXPECT_TRUE(ShowsOnSomePage("3/5 ships · "));
 }
 
 // The captain card names the rank alone; its tier is the career page's.
@@ -418,6 +428,12 @@ TEST_F(HubAtSea, TwoTapsMakeAnotherShipTheFlagship) {
     engine.Frame();
     ASSERT_TRUE(TapOnSomePage("Make flagship"));
     EXPECT_EQ(me.ships[1], second);
+    // Five seconds on, the card has forgotten the first tap, and a tap only arms it again.
+    Wait(5);
+    EXPECT_TRUE(Shows("Make flagship"));
+    ASSERT_TRUE(engine.Tap("Make flagship"));
+    EXPECT_EQ(me.ships[1], second);
+    Wait(3);
     ASSERT_TRUE(engine.Tap("Tap again to confirm"));
     EXPECT_EQ(me.ships.front(), second);
     EXPECT_EQ(hub.shipSel, "f0");
@@ -440,6 +456,111 @@ TEST_F(HubAtSea, InPortAPickedCaptainTakesCommandOfTheShip) {
     ASSERT_TRUE(TapOnSomePage("Rui Newcomer"));
     EXPECT_EQ(CapOfShip(1), newcomer);
     EXPECT_FALSE(hub.capPickShip);
+}
+
+// The player's career in figures; and for a captain of his, what his skills may grow to.
+TEST_F(HubAtSea, TheCareerCardMeasuresTheRankAndNamesWhatEachCaptainMayBecome) {
+    Remote::On = false;
+    Captain& me = GameUI::Me();
+    me.fameTrade = 200;
+    me.fameCombat = 100;
+    me.fameExplore = 50;
+    me.guildRank = {7, -1, 2};
+    me.debt = 1000;
+    me.debtInterest = 50;
+    OpenMenuNow();
+    Push(W::Career, "p");
+    const std::string next(Career::RankNames[3]);
+    EXPECT_TRUE(ShowsOnSomePage("Rank: " + std::string(Career::RankNames[2]) + " (" +
+                                std::string(Career::StageNames[0]) + ")"));
+    EXPECT_TRUE(ShowsOnSomePage("Fame 350 · next: " + next + " at 700 (350 to go)"));
+    EXPECT_TRUE(ShowsOnSomePage("Trade 200 · Combat 100 · Exploration 50"));
+    // Ranks past either end of the table read as its ends.
+    EXPECT_TRUE(ShowsOnSomePage(
+        "Trade: Grand Master · Military: Novice · Explorers: Journeyman\nBank debt 1050 gold: "
+        "the palace is closed to you"));
+
+    ASSERT_FALSE(me.captains.empty());
+    Skills& navigator = me.captains.front()->sk;
+    navigator.cap = Skills::Encode(0, 1 << int(Skill::Navigation) | 1 << int(Skill::Lookout));
+    Push(W::Career, "c0");
+    EXPECT_TRUE(ShowsOnSomePage("Specialist: Navigator (Seamanship)"));
+    EXPECT_TRUE(ShowsOnSomePage("Level 1 of 3 · the other skills stop at 60"));
+    EXPECT_TRUE(ShowsOnSomePage("Navigation 90 · Lookout 90"));
+    navigator.cap = 100;
+    engine.Frame();
+    EXPECT_TRUE(ShowsOnSomePage("Every skill can grow to 100"));
+}
+
+// A good runs out of the hold when its count does; one still carried says where it was bought.
+TEST_F(HubAtSea, TheCargoPageListsOnlyWhatTheHoldCarries) {
+    Remote::On = false;
+    Captain& me = GameUI::Me();
+    me.cargo.clear();
+    me.cargo["fish"] = 0;
+    OpenMenuNow();
+    OpenSecNow(SecCargo, -1, false);
+    engine.Frame();
+    EXPECT_TRUE(Shows("The hold is empty"));
+    me.cargo["fish"] = 12;
+    me.cargoFrom["fish"] = "lisboa";
+    engine.Frame();
+    EXPECT_TRUE(Shows(GoodName("fish") + "  x12"));
+    EXPECT_TRUE(Shows("From " + PortName("lisboa")));
+    ASSERT_TRUE(engine.Tap(GoodName("fish") + "  x12"));
+    engine.Frame();
+    EXPECT_TRUE(Shows("In the hold: 12\nBought in: " + PortName("lisboa")));
+}
+
+// At sea the Fleet tile warns of short stores; in port only a battered ship that still floats does.
+TEST_F(HubAtSea, TheFleetAlertWeighsTheStoresOnlyAtSea) {
+    Captain& me = GameUI::Me();
+    ASSERT_GE(me.ships.size(), 2u);
+    Ship& escort = *me.ships[1];
+    SetSupplies(me, 10);
+    ASSERT_FALSE(FleetAlert());
+    SetSupplies(me, 2);
+    EXPECT_TRUE(FleetAlert()) << "two days of stores at sea";
+    DockOffline();
+    EXPECT_FALSE(FleetAlert()) << "two days of stores in port";
+    escort.hull = 0.3f;
+    EXPECT_TRUE(FleetAlert()) << "a ship at 30% in port";
+    escort.wrecked = true;
+    EXPECT_FALSE(FleetAlert()) << "a wreck is past mending";
+
+    // The Quests tile counts the jobs taken.
+    for (int i = 0; i < 3; ++i)
+        me.jobs.push_back(std::make_shared<QJob>());
+    OpenMenuNow();
+    engine.Frame();
+    EXPECT_TRUE(Shows("3"));
+}
+
+// Whichever window of the port lay under the Hub, leaving the Hub at its right-hand control takes
+// the player back to the city, with the stack's header or without it.
+TEST_F(HubAtSea, LeavingTheHubInPortClosesEveryKindOfPortWindow) {
+    DockOffline();
+    const std::string shipClass = GameUI::Me().ships.front()->cls;
+    const std::pair<std::string_view, std::function<void()>> windows[] = {
+        {"a building", [] { GameUI::bld = GameUI::Bld::Market; }},
+        {"a ship on view", [&] { GameUI::viewShip = shipClass; }},
+        {"a window of the preview", [] { GameUI::psStack.push_back({}); }},
+    };
+    const AtScopeExit restore([] { NavStackV2 = true; });
+    for (const bool stack : {true, false}) {
+        NavStackV2 = stack;
+        for (const auto& [what, open] : windows) {
+            open();
+            ASSERT_TRUE(GameUI::PortWindowActive()) << what;
+            OpenMenuNow();
+            engine.Frame();
+            const float k = K();
+            engine.Tap(Vec2{float(Screen::Width()) - 2 * k - 4.5f * k, 1.5f * k + 4.5f * k});
+            engine.Frame();
+            EXPECT_FALSE(Open) << what << (stack ? "" : ", classic header");
+            EXPECT_FALSE(GameUI::PortWindowActive()) << what << (stack ? "" : ", classic header");
+        }
+    }
 }
 
 // The admiral's two lines of potential under a tall icon ran off a wide screen's foot.

@@ -540,6 +540,12 @@ TEST(DiplomacyPortrait, ListsEachPairOnceWithTheLongestWarAndTheWorstHostilityFi
     EXPECT_LT(y("Relations -60 · war day 12"), y("Relations -20 · war day 3"));
     EXPECT_LT(y("Relations -40"), y("Relations -10"));
     EXPECT_EQ(rig.LayoutFaults("hub_diplomacy", "Diplomacy · " + GameUI::Me().name), "");
+
+    // A world at peace: the line that says so takes two lines here, and the events stay clear.
+    Remote::DiploPairs = {Pair("english", "french", S::Neutral, 5)};
+    rig.engine.Frame();
+    EXPECT_TRUE(rig.Shows("No wars, alliances or hostilities right now."));
+    EXPECT_EQ(rig.LayoutFaults("hub_diplomacy_peace", "Diplomacy · " + GameUI::Me().name), "");
 }
 
 }  // namespace
