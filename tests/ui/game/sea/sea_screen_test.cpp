@@ -69,9 +69,10 @@ TEST(SeaHud, TheWorldsLabelsGiveWayToItsButtonsAlone) {
     }
 }
 
+// A square screen lays the button row out as upright, and the rest as wide.
 TEST(SeaHud, ItsPartsStayOnTheScreenAndApart) {
-    for (const Vec2i& size :
-         {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080), Vec2i(1024, 768)}) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080),
+                              Vec2i(1024, 768), Vec2i(900, 900)}) {
         const SeaRig rig(size.x, size.y);
         for (const bool compact : {true, false}) {
             for (const bool globe : {true, false}) {
