@@ -8,7 +8,6 @@
 #include "engine/gui/paint.h"
 #include "engine/gui/scopes.h"
 #include "engine/gui/widgets.h"
-#include "engine/platform/screen.h"
 #include "model/capacities.h"
 #include "model/captain.h"
 #include "model/command.h"
@@ -263,7 +262,7 @@ bool InFleet(const Ship* ship) {
 }  // namespace
 
 ShipWindowScope::ShipWindowScope()
-    : unit(kCap, Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f)),
+    : unit(kCap, WindowK()),
       glass(HudStyle::GlassAlpha, 1),
       accent(HudStyle::Accent, Colors::Clear) {}
 
