@@ -6,6 +6,7 @@
 #include "core/hook.h"
 #include "core/vector.h"
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -66,7 +67,9 @@ inline Hook<void(int tab, int ship, bool returnToCaller)> OpenInfo;
 inline Hook<void(int section, int ship, bool returnToCaller)> OpenSec;
 inline Hook<void()> OpenFleet;
 inline Hook<void()> OpenChar;
-// The five tabs of the classic windows: captain, fleet, quests, caravans, more.
+// The five tabs of the classic windows.
+inline constexpr std::array<std::string_view, 5> TabNames{"Captain", "Fleet", "Quests", "Caravans",
+                                                          "More"};
 inline Hook<void(int tab)> OpenTab;
 inline Hook<void(int ship, bool returnToCaller)> OpenShip;
 inline Hook<void(bool returnToCaller)> OpenCargo;

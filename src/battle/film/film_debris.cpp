@@ -150,7 +150,9 @@ SceneObject* BattleFilm::SpawnFrag(const MeshPtr& mesh, const MaterialPtr& mater
                .k = k,
                .life = FragLifeS,
                .inHull = inHull};
-    d.spin = Rand3(1) * (540 + 720 * Rand());
+    // Two statements, so that the axes are drawn before the rate on every compiler.
+    const Vec3 axes = Rand3(1);
+    d.spin = axes * (540 + 720 * Rand());
     debris.push_back(std::move(d));
     return &piece;
 }

@@ -75,6 +75,20 @@ MaterialPtr ShipMat(std::string_view part, Color color, bool textured) {
     return material;
 }
 
+// A part is known by its material's name, else by the end of its object's name.
+const PlainPart* PlainPartOf(const MeshRenderer& renderer) {
+    const std::string_view material =
+        renderer.material ? std::string_view(renderer.material->name) : "";
+    for (const PlainPart& part : PlainParts) {
+        if (material == part.name) return &part;
+    }
+    const std::string& object = renderer.Object().name;
+    for (const PlainPart& part : PlainParts) {
+        if (object.ends_with("_" + std::string(part.name))) return &part;
+    }
+    return nullptr;
+}
+
 // Of the player's own ships, the first of that class, taken out of the pool; none when hers is
 // undecorated.
 ShipPtr TakeOwnDeco(std::vector<ShipPtr>& pool, std::string_view cls) {
@@ -185,10 +199,11 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
         if (undecorated && ConvoyNavyGold && s.team == 0 && !s.pirate) deco = NavyLivery(s);
         if (deco) visual.DecoOverride = [deco] { return deco; };
 
-        const bool black = (ShipVisual::PirateBlackSails && s.pirate) ||
-                           (PirateFoe && s.team != 0) ||
-                           (undecorated && ConvoyNavyGold && s.team != 0) ||
-                           ToLower(s.name).find("pirate") != std::string::npos;
+        // The player's choice of black sails for pirates holds in battle as at sea.
+        const bool black =
+            ShipVisual::PirateBlackSails && (s.pirate || (PirateFoe && s.team != 0) ||
+                                             (undecorated && ConvoyNavyGold && s.team != 0) ||
+                                             ToLower(s.name).find("pirate") != std::string::npos);
         if (black) visual.SailColorOverride = [] { return std::optional(ShipVisual::PirateSail); };
         if (std::optional<Loadout> arm = ArmamentOf(s)) visual.ArmFn = [arm] { return arm; };
     } else {
@@ -203,15 +218,9 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
             for (MeshRenderer* renderer : instance.AllInTree<MeshRenderer>()) {
                 const Bounds local = renderer->mesh ? renderer->mesh->GetBounds() : Bounds{};
                 keel = Max(keel, local.max.z);
-                const std::string_view material =
-                    renderer->material ? std::string_view(renderer->material->name) : "";
-                const std::string& object = renderer->Object().name;
-                for (const PlainPart& part : PlainParts) {
-                    if (material != part.name && !object.ends_with("_" + std::string(part.name)))
-                        continue;
+                if (const PlainPart* part = PlainPartOf(*renderer)) {
                     renderer->material =
-                        ShipMat(part.name, part.name == "flag" ? side : part.color, textured);
-                    break;
+                        ShipMat(part->name, part->name == "flag" ? side : part->color, textured);
                 }
             }
             ship->baseZ = SeaZ - ShipModel::CutFor(keel);
@@ -219,7 +228,7 @@ void BattleFilm::BuildShip(const RecShip& s, std::vector<ShipPtr>& pool, bool fu
         }
     }
     ship->lostT = rec->LostTime(id);
-    // The battle's sound gives each ship her voice here.
+    // The battle's sound gives each ship her voice when it is set up over the built film.
     byId[id] = ship.get();
     ships.push_back(std::move(ship));
 }

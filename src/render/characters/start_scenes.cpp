@@ -184,6 +184,11 @@ struct {
     LoadoutPtr keepArm;
     bool gunsOn = false;
     Glide cam;
+    // The helm camera's pose in the model's own frame, and whether it rides with her yet.
+    Vec3 cpL{0.0f};
+    Quat crL{1, 0, 0, 0};
+    bool wasRigid = false;   // the last pose was the helm camera
+    bool rigidSnap = false;  // it has converged, and now rides rigidly
 } scene;
 
 // The flagship's parts that the scene moves: her wheel, which turns while she gathers way, and her
@@ -194,6 +199,7 @@ struct {
     bool wasSeparate = false;  // the visual's own choice, given back at the end
     float rootScale = 1;
     Handle<SceneObject> helmT;
+    std::optional<Vec3> helmLocal;  // the wheel's centre in the model's frame, when she has one
     Vec3 helmBaseP{0.0f};
     Quat helmBaseR{1, 0, 0, 0};
     Vec3 helmPivot{0.0f};  // the wheel's centre in its parent's frame
@@ -324,10 +330,18 @@ Vec3 ToParent(const SceneObject& object, Vec3 point) {
     return object.LocalPosition() + object.LocalRotation() * (object.LocalScale() * point);
 }
 
+// The root's frame of a point in an object's frame below it.
+Vec3 ToRoot(const SceneObject& object, Vec3 point, const SceneObject& root) {
+    for (const SceneObject* at = &object; at && at != &root; at = at->Parent())
+        point = ToParent(*at, point);
+    return point;
+}
+
 void FindParts(SceneObject& root) {
     if (parts.partsRoot.Get() == &root) return;
     parts.partsRoot = root;
     parts.helmT = nullptr;
+    parts.helmLocal.reset();
     parts.helmAngSet = std::numeric_limits<float>::quiet_NaN();
     parts.ancR.clear();
     parts.ancBase.clear();
@@ -339,8 +353,11 @@ void FindParts(SceneObject& root) {
         const std::string name = ToLower(part.name);
         if (!helmFound && Contains(name, "helm_wheel")) {
             helmFound = true;
+            const bool meshed = renderer->mesh != nullptr;
+            const Vec3 centre = meshed ? renderer->mesh->GetBounds().Center()
+                                       : part.PointToLocal(renderer->WorldBounds().Center());
+            parts.helmLocal = ToRoot(part, centre, root);
             if (!part.Parent()) continue;
-            const Vec3 centre = renderer->mesh ? renderer->mesh->GetBounds().Center() : Vec3(0.0f);
             parts.helmT = part;
             parts.helmBaseP = part.LocalPosition();
             parts.helmBaseR = part.LocalRotation();
@@ -406,6 +423,7 @@ void ForgetParts() {
     parts.visual = nullptr;
     parts.partsRoot = nullptr;
     parts.helmT = nullptr;
+    parts.helmLocal.reset();
     parts.ancR.clear();
     parts.ancBase.clear();
 }
@@ -526,15 +544,60 @@ void DoPin() {
     Ready = true;
 }
 
+// Degrees between two rotations.
+float DegreesBetween(const Quat& a, const Quat& b) {
+    return 2 * std::acos(Min(std::abs(glm::dot(a, b)), 1.0f)) * RadToDeg;
+}
+
+// At the helm the camera stands behind and above the wheel in the model's own frame, so that it
+// rolls and pitches with her. It eases there from wherever it was, then rides rigidly.
+void RideAtHelm(const SceneObject& root, Vec3 helm, float length) {
+    constexpr float HelmFov = 62;
+    const float P = length / parts.rootScale;
+    const Vec3 from = helm + Vec3(0, -0.11f * P, -0.085f * P);
+    const Vec3 lookAt = helm + Vec3(0, 0.38f * P, 0.015f * P);
+    const Quat want = LookRotation(lookAt - from, Vec3(0, 0, -1));
+    const Vec3d rootAt = root.ExactPosition();
+    const Quat rootRot = root.Rotation();
+    const Vec3 rootScale = root.WorldScale();
+    Glide& cam = scene.cam;
+    if (cam.have && !scene.rigidSnap) {
+        if (!scene.wasRigid) {
+            scene.cpL = (glm::inverse(rootRot) * Vec3(cam.pos - rootAt)) / rootScale;
+            scene.crL = glm::inverse(rootRot) * cam.rot;
+        }
+        const float k = Clamp01(1 - std::exp(-2.6f * Dt()));
+        scene.cpL += (from - scene.cpL) * k;
+        scene.crL = Slerp(scene.crL, want, k);
+        cam.fov += (HelmFov - cam.fov) * k;
+        scene.rigidSnap = LengthSquared(scene.cpL - from) <= 1e-8f &&
+                          DegreesBetween(scene.crL, want) <= 0.005729578f;
+    } else {
+        scene.cpL = from, scene.crL = want, cam.fov = HelmFov;
+        scene.rigidSnap = true;
+    }
+    cam.pos = rootAt + Vec3d(rootRot * (rootScale * scene.cpL));
+    cam.rot = rootRot * scene.crL;
+    cam.have = true;
+    scene.wasRigid = true;
+}
+
 void CamHook(Camera& camera, SceneObject& fleet) {
     if (!On()) return scene.cam.Off(camera);
-    if (ShipVisual* visual = fleet.Get<ShipVisual>()) {
+    ShipVisual* visual = fleet.Get<ShipVisual>();
+    SceneObject* root = visual ? visual->ModelRoot() : nullptr;
+    if (visual) {
         ShowPartsOf(*visual);
-        if (SceneObject* root = visual->ModelRoot()) FindParts(*root);
+        if (root) FindParts(*root);
         ApplyParts();
     }
     const std::optional<Frame> frame = FrameOf(fleet);
     if (!frame) return;
+    if (State == Step::Enter && root && parts.helmLocal) {
+        RideAtHelm(*root, *parts.helmLocal, frame->len);
+        return scene.cam.Show(camera);
+    }
+    scene.wasRigid = scene.rigidSnap = false;
     const float L = frame->len, e = frame->eye.z;
     const Vec2 h = frame->ahead, s = frame->side, M = frame->mid;
     const Vec2 stern = M - 0.5f * L * h;
@@ -542,7 +605,7 @@ void CamHook(Camera& camera, SceneObject& fleet) {
     Vec2 at, look;
     float z, lookZ, fov = 55;
     switch (State) {
-        case Step::Enter:  // at the helm
+        case Step::Enter:  // at the helm of a model that has no wheel to stand at
             at = Vec2(frame->eye) - 0.025f * L * h, z = e - 0.08f * L;
             look = Vec2(frame->eye) + 0.44f * L * h, lookZ = e + 0.015f * L, fov = 62;
             break;

@@ -49,27 +49,32 @@ MeshData BuildCloudDome() {
     return dome;
 }
 
-CloudDome::CloudDome()
+CloudDome::CloudDome(TaskPool& pool)
     : material(Material::Create("Game/WeatherCloudV2")),
       mesh(BoundlessMesh(BuildCloudDome(), "WxCloudsV2Dome")) {
     if (material) {
-        pattern = TaskPool::Shared().Run(BuildCloudPattern);
+        pattern = pool.Run(BuildCloudPattern);
     } else {
         Log::Warn("[WeatherView] Game/WeatherCloudV2 missing / unsupported: V1 clouds used");
     }
 }
 
-void CloudDome::Draw(const CloudScene& scene) {
-    if (pattern.Active()) {
-        TexturePtr texture = TextureOf(pattern, Tiling, "WxCloudsV2",
-                                       "[WeatherView] clouds V2 failed, V1 clouds used: ");
-        if (!texture) {
-            // Usable no more: the puffs stand in for the rest of the run.
-            material = nullptr;
-            return;
-        }
-        ShaderGlobals().Set("_CvTex", std::move(texture));
+bool CloudDome::Ready() {
+    if (!material) return false;
+    if (painted) return true;
+    if (!pattern.Done()) return false;
+    TexturePtr texture = TextureOf(pattern, Tiling, "WxCloudsV2",
+                                   "[WeatherView] clouds V2 failed, V1 clouds used: ");
+    if (!texture) {
+        material = nullptr;  // the puffs, for the rest of the run
+        return false;
     }
+    ShaderGlobals().Set("_CvTex", std::move(texture));
+    painted = true;
+    return true;
+}
+
+void CloudDome::Draw(const CloudScene& scene) {
     const Vec3 heights = LayerHeights(scene.sizeScale);
     Evolve(scene, heights);
     SetValues(scene, heights);

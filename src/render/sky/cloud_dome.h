@@ -24,11 +24,12 @@ MeshData BuildCloudDome();
 
 class CloudDome {
 public:
-    // Starts to make its pattern in the background.
-    CloudDome();
+    // Starts to make its pattern in the background, on `pool`.
+    explicit CloudDome(TaskPool& pool = TaskPool::Shared());
 
-    // False without its shader.
-    bool Usable() const { return material != nullptr; }
+    // Its shader is there and its pattern painted. Until then, or for good when either failed,
+    // the puffs stand in; a frame never waits for the painting.
+    bool Ready();
     void Draw(const CloudScene& scene);
 
 private:
@@ -39,6 +40,7 @@ private:
     MeshPtr mesh;
     CoarseLayer picture;
     Task<Image> pattern;
+    bool painted = false;
     ShaderValues values;
     std::array<Vec2, LayerCount> drift{};  // in periods of the pattern
     float evolution = 0;

@@ -184,7 +184,7 @@ class Painter final : public Component {
 
     void DrawClouds(const CloudScene& scene, const CloudDrift& carried) {
         SkyDipNow = SkyLayer ? scene.dip : 0;
-        SkyLayer&& CloudsV2&& dome.Usable() ? dome.Draw(scene) : puffs.Draw(scene, carried);
+        SkyLayer&& CloudsV2&& dome.Ready() ? dome.Draw(scene) : puffs.Draw(scene, carried);
         Note("clouds");
     }
 

@@ -8,6 +8,7 @@
 #include "model/ship.h"
 #include "model/ship_classes.h"
 #include "model/skills.h"
+#include "stage/hub.h"
 #include "ui/game/view_state.h"
 #include "ui/hub/frame.h"
 #include "ui/hub/icons.h"
@@ -42,8 +43,6 @@ constexpr Color StatusColor{0.6f, 0.9f, 1, 1};
 constexpr Color Leadership{0.9f, 0.75f, 0.3f, 1};
 
 constexpr std::array<W, 5> TabRoots{W::Char, W::Fleet, W::Quests, W::Caravans, W::More};
-constexpr std::array<std::string_view, 5> TabNames{"Captain", "Fleet", "Quests", "Caravans",
-                                                   "More"};
 
 std::optional<float> unit;  // set while the page frame draws a body
 

@@ -287,6 +287,21 @@ TEST(Blasts, PowderAndClassSetTheBlast) {
         EXPECT_EQ(BattleFilm::PowderBarrels(length), barrels) << length;
 }
 
+TEST_F(FilmWreckTest, EnemySailsGoBlackOnlyWhilePiratesWearBlackSails) {
+    // Ship 2 is an undecorated enemy: she counts as a pirate for her sails, unless the player
+    // has pirates' black sails off.
+    const BattleRecording rec = BattleRecording::Parse(Battle(""));
+    for (const bool blackSails : {true, false}) {
+        ShipVisual::PirateBlackSails = blackSails;
+        Film(rec);
+        ASSERT_TRUE(Ship(2).visual) << "the film needs the ship models";
+        EXPECT_EQ(static_cast<bool>(Ship(2).visual->SailColorOverride), blackSails);
+        EXPECT_FALSE(Ship(1).visual->SailColorOverride) << "her own side wears the navy's gold";
+        Scene::Clear();
+    }
+    ShipVisual::PirateBlackSails = true;
+}
+
 TEST_F(FilmWreckTest, AMagazineBlastWrecksHerAndASecondBattleStartsClean) {
     HeardSinking heard;
     BattleFilm::Sounds = &heard;

@@ -61,8 +61,9 @@ TEST(PortScene3DScreen, TheDockedScreenShowsTheOldViewAndItsBadgesOpenBuildings)
     bld = Bld::None;
 }
 
-// Without badges the buildings' names stand over them, unless the labels are off too.
-TEST(PortScene3DScreen, WithoutBadgesTheBuildingsAreNamedOverThem) {
+// Over the flat picture, without badges, the places' names stand over them, unless the labels are
+// off too.
+TEST(PortScene3DScreen, WithoutBadgesTheFlatPictureNamesItsBuildings) {
     PortRig port(R"({"port": "lisboa"})");
     PortScene3D::Install();
     PortScene3D::Close();  // as the last test's tap left it, looking at a building
@@ -70,9 +71,16 @@ TEST(PortScene3DScreen, WithoutBadgesTheBuildingsAreNamedOverThem) {
     const ScopedValue noon(DayNight::FixedHour, 12.0f);
     const ScopedValue inWorldOff(PortInWorld::Enabled, false);
     const ScopedValue on(PortScene3D::Legacy, true);
+    const ScopedValue flat(PortScene3D::PerspOn, false);
     const ScopedValue noBadges(StreetCfg::BldIcons, false);
     port.engine.Frame(4);
     ASSERT_TRUE(PortScene3D::Ready()) << PortScene3D::Status;
+    ASSERT_FALSE(PortScene3D::Persp());
+    const PortData& lisbon = *DockedPort();
+    const int ships = Min(static_cast<int>(Me().ships.size()), PortScene::MaxShips);
+    const PortSceneModel model = PortSceneModel::Build(
+        &lisbon, PortFacts::For(lisbon, YardHasShips(lisbon), true, false, false), ships, 1280, 720,
+        54 * U(), 8 * U());
     const auto namedAt = [](Vec2 at, const std::string& name) {
         return std::ranges::any_of(Gui::DrawnTexts(), [&](const DrawnText& text) {
             return text.text == name && text.area.Contains(at);
@@ -81,18 +89,17 @@ TEST(PortScene3DScreen, WithoutBadgesTheBuildingsAreNamedOverThem) {
     for (const bool labels : {true, false}) {
         const ScopedValue shown(StreetCfg::ShowLabels, labels);
         port.engine.Frame();
-        int named = 0, anchors = 0;
-        for (int i = 0; i < PortScene3D::AnchorCount(); ++i) {
-            PortElem place;
-            std::string look;
-            Vec2 at;
-            float px;
-            if (!PortScene3D::AnchorScreen(i, place, look, at, px)) continue;
-            ++anchors;
-            named += namedAt(at, PortScene::ElemName(place, "portuguese"));
+        int named = 0, places = 0;
+        for (const auto* slots : {&model.baseSlots, &model.optSlots}) {
+            for (const PortSceneObject& slot : *slots) {
+                if (!slot.occupied) continue;
+                ++places;
+                const Vec2 top{slot.rect.Center().x - PortScene3D::Scroll, slot.rect.y + 4 * U()};
+                named += namedAt(top, slot.label);
+            }
         }
-        ASSERT_GT(anchors, 0);
-        EXPECT_EQ(named, labels ? anchors : 0) << labels;
+        ASSERT_GT(places, 0);
+        EXPECT_EQ(named, labels ? places : 0) << labels;
         if (labels) port.engine.SavePicture("portview_screen_labels");
     }
 }

@@ -2,6 +2,10 @@
 #include "render/characters/start_scenes.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
 #include "model/captain.h"
 #include "model/ship.h"
 #include "render/sky/day_night.h"
@@ -153,6 +157,48 @@ TEST(SignInScene, TheDuskEasesBackToTheHourItBeganFrom) {
     Wanted = false;
     Pin();
     DayNight::Active = skyWas;
+}
+
+TEST(SignInScene, AtTheHelmTheCameraStandsBehindHerWheelAndRollsWithHer) {
+    FleetScene scene({"sloop"});
+    StartScenes::Install();
+    TempProfile profile;
+    scene.SetSea(2.5f, 0.7f);  // a swell that rolls her
+    Wanted = true;
+    scene.Pass(4);  // the orbit, about her once she lies still
+    SceneObject& root = *scene.Flagship().ModelRoot();
+    const MeshRenderer* wheel = nullptr;
+    for (const MeshRenderer* renderer : root.AllInTree<MeshRenderer>())
+        if (!wheel && renderer->Object().name.find("helm_wheel") != std::string::npos)
+            wheel = renderer;
+    ASSERT_NE(wheel, nullptr);
+    const Vec3 helm = root.PointToLocal(wheel->WorldBounds().Center());
+    const float P = scene.Flagship().DeckPose()->hullLength / root.WorldScale().y;
+    const Vec3 behindTheWheel = helm + Vec3(0, -0.11f * P, -0.085f * P);
+    const auto eyeInModel = [&] { return root.PointToLocal(Camera::Main()->Object().Position()); };
+
+    State = Step::Enter;
+    const float orbitGap = Length(eyeInModel() - behindTheWheel);
+    scene.Pass(0.05f);
+    const float firstGap = Length(eyeInModel() - behindTheWheel);
+    EXPECT_GT(firstGap, 0.5f * orbitGap) << "the camera eases from the orbit, it does not cut";
+    scene.Pass(10);  // she has long since converged
+    float worst = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        scene.Pass(0.05f);
+        worst = Max(worst, Length(eyeInModel() - behindTheWheel));
+    }
+    EXPECT_LT(worst, 0.002f * P) << "the camera rides with her, not after her";
+    EXPECT_NEAR(Camera::Main()->fieldOfView, 62, 0.01f);
+
+    // Back to the orbit and the camera eases out in the world.
+    State = Step::None;
+    scene.Pass(0.05f);
+    EXPECT_LT(Length(eyeInModel() - behindTheWheel), 0.2f * orbitGap);
+    scene.Pass(10);
+    EXPECT_GT(Length(eyeInModel() - behindTheWheel), 0.8f * orbitGap);
+    Wanted = false;
+    scene.Pass(0.05f);
 }
 
 }  // namespace

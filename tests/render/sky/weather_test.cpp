@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 
 namespace Korvane::WeatherView {
 namespace {
@@ -196,6 +197,19 @@ TEST_F(Weather, LayerRingsAndShapeValuesStayWithinTheirRange) {
     PhysLean = 0.22f;
     PhysCycleS = 90;
     EXPECT_EQ(CuVec(true), Vec4(1, 1, 0.22f, 90));
+}
+
+TEST_F(Weather, PuffsStandInUntilTheDomeIsPaintedAndNoFrameWaitsForIt) {
+    TaskPool pool(1);
+    std::promise<void> busy;
+    pool.Run([wait = busy.get_future().share()] { wait.wait(); });  // holds the only worker
+    CloudDome dome(pool);
+    EXPECT_FALSE(dome.Ready()) << "the pattern is not painted yet";
+    EXPECT_FALSE(dome.Ready());
+    busy.set_value();
+    pool.WaitIdle();
+    EXPECT_TRUE(dome.Ready());
+    EXPECT_TRUE(ShaderGlobals().GetTexture("_CvTex"));
 }
 
 TEST_F(Weather, CloudDomeRunsEvenlyFromBelowTheHorizonToTheZenith) {

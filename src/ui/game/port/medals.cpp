@@ -39,12 +39,13 @@ TexturePtr IconOf(const Medal& medal) {
     switch (medal.kind) {
         case Kind::Ship: return glass ? GlassUi::IcoBack() : LoginScene3D::IcoAnchor();
         case Kind::City: return glass ? GlassUi::IcoCity() : IcoCity();
+        case Kind::SetSail: return LoginScene3D::IcoHelm();
         case Kind::Menu: return GlassUi::IcoMenu();
         default: return glass ? GlassUi::IcoFor(medal.elem) : nullptr;
     }
 }
 
-void DrawPlainMedal(const Rect& area, const Medal& medal, bool selected) {
+void DrawPlainMedal(const Rect& area, const Medal& medal, bool selected, bool caps) {
     const Color tint = selected ? GlassUi::SelGold : GlassUi::Cream;
     const Rect inner = area.Inset(0.17f * area.width);
     Gui::Picture(area, LoginScene3D::Glass(), Colors::White.WithAlpha(selected ? 1 : 0.82f));
@@ -57,6 +58,7 @@ void DrawPlainMedal(const Rect& area, const Medal& medal, bool selected) {
         Text(inner, (look ? look : BuildingLooks::Get("shop"))->badge, Units(0.6f * inner.height),
              tint, Anchor::MiddleCenter, true);
     }
+    if (!caps) return;
     // Wider than the medal, but kept on the screen at the ends of the row.
     Rect caption{area.x - 0.3f * area.width, area.Bottom() + Dp(), 1.6f * area.width, 14 * Dp()};
     const Rect safe = SafeBounds();
@@ -90,14 +92,14 @@ std::vector<Medal> MedalsOf(const PortData& port, bool atShip) {
     return medals;
 }
 
-bool MedalBtn(const Rect& area, const Medal& medal, bool selected) {
+bool MedalBtn(const Rect& area, const Medal& medal, bool selected, bool caps) {
     if (HudStyle::Glass) {
         GlassUi::DrawMedal(area, IconOf(medal), selected, true);
-        GlassUi::MedalCap(area, medal.cap, selected, true);
+        if (caps) GlassUi::MedalCap(area, medal.cap, selected, true);
     } else {
-        DrawPlainMedal(area, medal, selected);
+        DrawPlainMedal(area, medal, selected, caps);
     }
-    return HitRect({area.x, area.y, area.width, area.height + CaptionDp * Dp()});
+    return HitRect({area.x, area.y, area.width, area.height + (caps ? CaptionDp * Dp() : 0)});
 }
 
 TexturePtr BadgePic(const std::string& look) {

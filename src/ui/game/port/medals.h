@@ -18,7 +18,7 @@ inline bool GovernorUi = true;
 inline bool BadgePics = true;  // a building's badge is its picture, where there is one
 
 struct Medal {
-    enum class Kind { Ship, City, Building, Menu, Governor };
+    enum class Kind { Ship, City, Building, SetSail, Menu, Governor };
 
     Kind kind = Kind::Ship;
     std::string cap;
@@ -32,7 +32,7 @@ std::vector<PortElem> PiwElems(const PortData& port);
 std::vector<Medal> MedalsOf(const PortData& port, bool atShip);
 
 // The caption below `area` is part of the button.
-bool MedalBtn(const Rect& area, const Medal& medal, bool selected);
+bool MedalBtn(const Rect& area, const Medal& medal, bool selected, bool caps = true);
 // Null for a look without a picture.
 TexturePtr BadgePic(const std::string& look);
 

@@ -89,10 +89,11 @@ void DrawPort() {
     const PortData* port = DockedPort();
     if (!port) return;
     if (bld != Bld::Palace || !viewShip.empty()) ForgetPalaceInfo();
-    if (bld == Bld::None && viewShip.empty()) {
-        if (PortInWorld::Active) return DrawPortInWorld(*port);
-        // The old view stands only where the port is not shown on the map itself.
-        if (DrawLegacyPort(*port)) return;
+    const bool windowOpen = bld != Bld::None || !viewShip.empty();
+    if (PortInWorld::Active && !windowOpen) return DrawPortInWorld(*port);
+    // The old view stands only where the port is not shown on the map itself.
+    if (!PortInWorld::Active && DrawLegacyPort(*port)) return;
+    if (!windowOpen) {
         if (!PortInWorld::Enabled) {
             // No view of the port itself: its painted picture stands in.
             const Rect screen = Screen::Bounds();
@@ -101,11 +102,14 @@ void DrawPort() {
         }
         return;
     }
-    const ScopedValue cap(uCap, WindowUnit(WindowDesign()));
-    const ScopedValue rows(kCap, WindowK());
-    const ScopedValue glass(HudStyle::GlassAlpha, 1);
-    const ScopedValue accent(HudStyle::Accent, Colors::Clear);
-    DrawPortInner(*port);
+    {
+        const ScopedValue cap(uCap, WindowUnit(WindowDesign()));
+        const ScopedValue rows(kCap, WindowK());
+        const ScopedValue glass(HudStyle::GlassAlpha, 1);
+        const ScopedValue accent(HudStyle::Accent, Colors::Clear);
+        DrawPortInner(*port);
+    }
+    if (GlassWin()) DrawLegacyMedals();
 }
 
 Bld ElemBld(PortElem place) {

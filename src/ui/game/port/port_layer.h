@@ -12,9 +12,12 @@ struct PortData;
 
 namespace Korvane::GameUI {
 
-// Draws the old view of the port, with its badges and medals, while no window is open; false when
-// that view is switched off, and the screen draws the port as it otherwise does.
+// The old view of the port, while its switch is on and the port is not shown on the map itself:
+// true when it has drawn the whole screen; false when the open window is to be drawn, over the old
+// view's picture where it laid one. False too with the switch off.
 inline Hook<bool(const PortData&)> DrawLegacyPort;
+// The old view's row of medals, over a window that lies on its picture.
+inline Hook<void()> DrawLegacyMedals;
 
 // After the link has been made.
 void InstallPort();

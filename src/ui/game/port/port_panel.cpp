@@ -132,6 +132,7 @@ void Press(const Medal& medal) {
             LeavePalaceRoom();
             bld = Bld::Governor;
             return;
+        case Medal::Kind::SetSail: return;  // the old view's row only
         case Medal::Kind::Menu:
             return Hub::OpenMenu.Connected() ? Hub::OpenMenu() : Say(NotInThisVersion);
         case Medal::Kind::Building:
