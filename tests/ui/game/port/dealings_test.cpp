@@ -20,6 +20,8 @@
 #include "stage/hub.h"
 #include "stage/port_in_world.h"
 #include "ui/game/dialogs.h"
+#include "ui/game/port/admiralty.h"
+#include "ui/game/port/court_cards.h"
 #include "ui/game/port/herald.h"
 #include "ui/game/port/job_board.h"
 #include "ui/game/port/leaving.h"
@@ -341,6 +343,71 @@ TEST(Palace, AsksForTheCourtsRollsAtEachVisit) {
     port.engine.Frame();
     ASSERT_TRUE(port.Play("tap Palace\nwait Rank & Titles"));
     EXPECT_GT(Remote::LastActSeq(), asked);
+}
+
+// The paragraphs and buttons of a card, one to a line.
+std::vector<std::string> Items(const FCard& card) {
+    std::vector<std::string> items;
+    for (const FItem& item : card.items) {
+        if (item.kind == FItem::Kind::Paragraph) items.push_back(item.text);
+        for (const FButton& button : item.buttons)
+            items.push_back("[" + button.label + "]");
+    }
+    return items;
+}
+
+// A knight's step asks for fame, standing and a path; a captain short of all three is told each,
+// in that order, and offered no path.
+TEST(Palace, AStepOutOfReachListsAllThatIsMissingAndOffersNoPath) {
+    PortRig port(R"({"port": "lisboa", "captain": {"noble": 3, "rep": {"portuguese": -10}}})");
+    port.Settle();
+    const std::vector<FCard> cards = CrownCards(*DockedPort());
+    ASSERT_EQ(cards.size(), 1u);
+    const std::string blockers = Items(cards[0]).back();
+    EXPECT_THAT(blockers,
+                testing::MatchesRegex("Not yet: total fame [0-9]+/[0-9]+ · standing -10/[0-9]+ "
+                                      "· no kind of fame reaches [0-9]+\\."));
+}
+
+TEST(Palace, AtTheTopOfTheLadderNoQuestIsOffered) {
+    PortRig port(R"({"port": "lisboa", "captain": {"noble": 9, "title": 3}})");
+    port.Settle();
+    const std::string top = "The highest title of the Crown is yours.";
+    const std::vector<FCard> rank = RankCards();
+    ASSERT_EQ(rank.size(), 1u);
+    EXPECT_EQ(Items(rank[0]).back(), top);
+    const std::vector<FCard> crown = CrownCards(*DockedPort());
+    ASSERT_EQ(crown.size(), 1u);
+    EXPECT_THAT(Items(crown[0]), ElementsAre(top));
+}
+
+// Fourteen ships wait in the reserve: the list shortens as the cards are trimmed, and counts the
+// rest. A ship still on her way says how long she will be.
+TEST(Palace, TheReserveListShortensWithTheTrimAndCountsTheRest) {
+    std::string ships;
+    for (int i = 0; i < 14; ++i) {
+        ships += Format(R"({0}{{"ship": {{"cls": "sloop", "name": "Sloop {1}"}}, "arrive": {2}}})",
+                        i > 0 ? ", " : "", i + 1, i == 0 ? 3 : 0);
+    }
+    PortRig port(Format(R"({{"port": "lisboa", "world": {{"day": 2}},
+                            "captain": {{"reserve": {{"lisboa": [{0}]}}}}}})",
+                        ships));
+    port.Settle();
+    const auto list = [](int trim) {
+        const std::string text = Items(FleetCards(*DockedPort(), trim).front())[1];
+        std::vector<std::string> lines;
+        for (const std::string_view line : Split(text, '\n'))
+            lines.emplace_back(line);
+        return lines;
+    };
+    const std::vector<std::string> full = list(0);
+    ASSERT_EQ(full.size(), 13u);
+    EXPECT_THAT(full.front(), testing::StartsWith("• Sloop 1 · "));
+    EXPECT_THAT(full.front(), testing::MatchesRegex(".* · en route (29|30) days"));
+    EXPECT_EQ(full.back(), "… and 2 more");
+    const std::vector<std::string> trimmed = list(3);
+    ASSERT_EQ(trimmed.size(), 4u);
+    EXPECT_EQ(trimmed.back(), "… and 11 more");
 }
 
 TEST(Governor, ANationsReportBecomesCards) {
