@@ -14,6 +14,7 @@
 #include "navigation/seat.h"
 #include "online/remote.h"
 #include "port_rig.h"
+#include "protocol/palace_lines.h"
 #include "quests/jobs.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
@@ -424,6 +425,41 @@ TEST(Governor, ANationsReportBecomesCards) {
                     "Level of each national building:|ADM 3 · NAV 2"));
     EXPECT_THAT(lines("Rich."), ElementsAre("Rich", "Your nation holds the top tier."));
     EXPECT_THAT(lines("Next Rank soon Buildings "), ElementsAre("", "Next Rank soon"));
+}
+
+// The rolls of a palace with a letter on offer and an institute to give to. This server keeps
+// neither, so the test sends them as another server would.
+Wire::Palace Rolls(bool ownNation, bool letterHeld) {
+    Wire::Palace rolls{.port = "lisboa", .culture = "portuguese", .ownNation = ownNation};
+    rolls.marqueOffers = {{"m1", "Ottomans", "at war", {"Levant"}, 900, 300, 5}};
+    rolls.institutes = {{0, "House of Charts", 1, 5, 40, "", true, 8000}};
+    if (letterHeld) rolls.letter = Wire::MarqueLetter{"m0", "Spain", "Caribbean", 2, 4, 1, 9000};
+    return rolls;
+}
+
+// A held letter bars buying another, whatever the purse; in a foreign palace the herald only
+// shows, and sends the player to his own capital.
+TEST(Herald, OnlyTheOwnCapitalWithoutALetterTakesOrders) {
+    PortRig port(R"({"port": "lisboa", "captain": {"gold": 50000}})");
+    ASSERT_TRUE(port.Play("tap Palace\ntap Chancery\nwait Palace of"));
+    port.Settle();
+    port.engine.Tap("Marque");
+    port.Receive(Wire::Write(Rolls(true, true)));
+    ASSERT_TRUE(port.Shows("Revoke the current Letter first."));
+    const int64_t asked = Remote::LastActSeq();
+    port.engine.Tap("Full · 900");
+    port.engine.Tap("Hunter · 300");
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+
+    port.Receive(Wire::Write(Rolls(false, false)));
+    EXPECT_TRUE(port.Shows("Letters of Marque are issued at the palace of your own nation's"));
+    EXPECT_FALSE(port.Shows("Full · 900"));
+    port.engine.Tap("Institutes");
+    port.Receive(Wire::Write(Rolls(false, false)));
+    EXPECT_TRUE(port.Shows("Current project: 40% · next level costs 8000"));
+    EXPECT_TRUE(port.Shows("Contribute at the palace of your own capital."));
+    EXPECT_FALSE(port.Shows("Give charts"));
+    EXPECT_FALSE(port.Shows("Gold 1000"));
 }
 
 TEST(Herald, TimeLeftIsCutNotRounded) {
