@@ -298,6 +298,33 @@ TEST(Pier, ListsTheNearestPortFirstAndNeverThisOne) {
     EXPECT_FALSE(port.Shows("Lisbon"));
 }
 
+bool DrawnExactly(std::string_view text) {
+    return std::ranges::any_of(Gui::DrawnTexts(),
+                               [&](const DrawnText& drawn) { return drawn.text == text; });
+}
+
+// Full stores, and bullion where the crown does not trust him: the pier's buttons say so, and do
+// nothing. Nor does sailing for the port he lies in, or for one that is not on the chart.
+TEST(Pier, SaysWhatCannotBeDoneHere) {
+    PortRig port(R"({"port": "lisboa", "captain": {"prov": 16000, "cargo": {"crown_bullion": 2},
+                                                   "rep": {"portuguese": -30}}})");
+    ASSERT_TRUE(port.Play("tap Pier\nwait this port is not friendly"));
+    port.Settle();
+    for (const std::string_view label : {"Stores full", "Fill stores", "Full", "Fill up"})
+        EXPECT_TRUE(DrawnExactly(label)) << label;
+    const int64_t asked = Remote::LastActSeq();
+    for (const std::string_view label : {"Stores full", "Fill up", "Invest 1", "Invest all"})
+        port.engine.Tap(label);
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+
+    IntelSail("lisboa");
+    EXPECT_TRUE(port.Play("wait You are already in Lisbon."));
+    IntelSail("atlantis");
+    EXPECT_TRUE(port.Play("wait Unknown port."));
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+    EXPECT_TRUE(Docked());
+}
+
 TEST(Pier, AsksOnceAboutEachStorm) {
     PortRig port(R"({"port": "lisboa"})");
     const ScopedValue flatView(PortInWorld::Enabled, false);
