@@ -325,6 +325,16 @@ TEST(Pier, SaysWhatCannotBeDoneHere) {
     EXPECT_TRUE(Docked());
 }
 
+// A captain warned that his stores will not last stays where the pier sells them.
+TEST(Pier, ACaptainShortOfStoresStaysAtThePier) {
+    PortRig port(R"({"port": "dublin", "knowsAllPorts": true, "captain": {"prov": 1}})");
+    ASSERT_TRUE(
+        port.Play("tap Pier\ntap Choose destination\ntap Iberia\ntap Lisbon\n"
+                  "wait Short of stores\ntap Stay\nwait Fill stores"));
+    EXPECT_TRUE(port.Shows("Choose destination"));
+    EXPECT_TRUE(Docked());
+}
+
 TEST(Pier, AsksOnceAboutEachStorm) {
     PortRig port(R"({"port": "lisboa"})");
     const ScopedValue flatView(PortInWorld::Enabled, false);
