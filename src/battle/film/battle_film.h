@@ -34,7 +34,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -532,7 +531,6 @@ private:
     std::vector<BattleAudio::HeardVolley> heard;
     std::unique_ptr<BattleFx> effects;
     std::unique_ptr<FilmCamera> camera;
-    Random rng{20251229};  // the film's own draws: what breaks off, and how it flies
 
     std::vector<MastFallSt> falls;
     std::vector<DebrisSt> debris;
@@ -541,7 +539,7 @@ private:
     MeshPtr cylMesh;
     std::array<MaterialPtr, 4> woodMats;  // light, pale, dark, charred
     MaterialPtr whiteFlagMat;
-    std::mt19937 rnd{7};
+    Random rnd{7};  // the film's own draws: what breaks off, and how it flies
 
     struct Flying {
         int seq = -1;  // the ball's, whatever its place in `balls`

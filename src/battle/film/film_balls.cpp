@@ -306,7 +306,7 @@ void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
     const std::string part = ToLower(b.part);
     const float c = BattleFx::CalKf(b);
     const Vec3 n = LengthSquared(dir) <= 1e-6f ? Vec3(1, 0, 0) : Normalized(dir);
-    const auto r = [&] { return rng.NextFloat(); };
+    const auto r = [&] { return Rand(); };
 
     if (Has(part, "lantern")) {
         if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5); lantern) {
