@@ -462,8 +462,8 @@ private:
     void LandOnShip(DBall& b, ShipObj& target);
     // A splinter or spar thrown from a struck part.
     void SpawnPiece(const Frag& f);
-    // A lantern shot away: the part is hidden, and a copy of it flies off as debris.
-    void ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 vel, Vec3 spin);
+    // A lantern shot away: the part is hidden, and a copy of it flies off along the shot, `n`.
+    void ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 n);
     // What the effect layer draws of the damage: a sinking's smoke, steam, foam and port fires
     // (kinds 0 to 3), a burning piece, a ship's blast.
     void SinkAt(int kind, Vec3 pos, float strength, float clock, float seed);

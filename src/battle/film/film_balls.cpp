@@ -309,13 +309,8 @@ void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
     const auto r = [&] { return Rand(); };
 
     if (Has(part, "lantern")) {
-        if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5); lantern) {
-            const float out = r();
-            const float up = r();
-            const Vec3 vel = n * (6 + 6 * out) + UpW * (3 + 4 * up);
-            const Vec3 spin = Rand3(900);
-            ThrowLantern(*target, *lantern, vel, spin);
-        }
+        if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5); lantern)
+            ThrowLantern(*target, *lantern, n);
         effects->Shatter(p, n, 5, c);
         return;
     }
