@@ -6,6 +6,7 @@
 #include "map/fleets/fleet_coins.h"
 #include "map/fleets/fog.h"
 #include "map/map_install.h"
+#include "online/remote.h"
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
@@ -194,6 +195,17 @@ TEST_F(SeaScreen, TheQuittingExitButtonArmsForThreeSeconds) {
     EXPECT_TRUE(Shows("Exit?"));
     Wait(3.1);
     EXPECT_FALSE(Shows("Exit?"));
+    EXPECT_FALSE(Asking());
+}
+
+// The sea's exit button asks the same question as every other exit; only the Hub's own exit at sea
+// warns that the fleet sails on.
+TEST_F(SeaScreen, TheExitButtonAsksWhetherToSignOut) {
+    const ScopedValue online(Remote::On, true);
+    engine.Tap(ExitG().Center());
+    EXPECT_TRUE(Shows("Leave the game?"));
+    EXPECT_TRUE(Shows("You will return to the sign-in screen."));
+    engine.Tap("No");
     EXPECT_FALSE(Asking());
 }
 
