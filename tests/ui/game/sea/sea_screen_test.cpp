@@ -1,3 +1,4 @@
+#include "core/fired.h"
 #include "core/format.h"
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
@@ -17,6 +18,7 @@
 #include "ui/game/pointer.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/map_picture.h"
+#include "ui/game/sea/weather_ui.h"
 #include "ui/game/switches.h"
 #include "ui/game/toast.h"
 #include "ui/kit/status_coins.h"
@@ -211,6 +213,27 @@ TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
     SetWeather(0);
     SetWeather(WeatherNet::TooRough);
     EXPECT_TRUE(Shows("Storm!"));
+}
+
+// At sea the sky darkens itself; in port the screen is tinted by the game's own hour.
+TEST_F(SeaScreen, TheNightTintFallsOnThePortAndNotOnTheSea) {
+    const ScopedValue counting(Fired::Counting, true);
+    Fired::Forget();
+    const auto tintsAt = [&](double hour) {
+        Sim().clock.totalDays = 10 + hour / 24;
+        const int before = Fired::Count(Fired::Kind::Overlay, "NightOverlay");
+        engine.Frame(2);
+        return Fired::Count(Fired::Kind::Overlay, "NightOverlay") > before;
+    };
+    EXPECT_FALSE(tintsAt(6)) << "at sea";
+    EXPECT_FALSE(tintsAt(23)) << "at sea";
+    const ScopedValue offline(MySeat().remote.On, false);
+    Ports::Enter(MySeat(), *Port(Sim(), "lisboa"));
+    ASSERT_TRUE(Docked());
+    EXPECT_TRUE(tintsAt(6)) << "dawn in port";
+    EXPECT_FALSE(tintsAt(8)) << "full day in port";
+    EXPECT_TRUE(tintsAt(23)) << "night in port";
+    EXPECT_EQ(OverlayNow, 0) << "the sky readout is the sea's";
 }
 
 TEST_F(SeaScreen, TheWeatherChipTellsTheWorstOfIt) {
