@@ -2,20 +2,25 @@
 #include "core/format.h"
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleets/fleet_coins.h"
 #include "map/fleets/fog.h"
 #include "map/map_install.h"
+#include "model/crew.h"
+#include "online/remote.h"
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
 #include "stage/game_ui.h"
 #include "stage/hub.h"
 #include "ui/game/dialogs.h"
+#include "ui/game/dispatch.h"
 #include "ui/game/hud_text.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
+#include "ui/game/sea/captain_summary.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/map_picture.h"
 #include "ui/game/sea/weather_ui.h"
@@ -234,6 +239,23 @@ TEST_F(SeaScreen, TheNightTintFallsOnThePortAndNotOnTheSea) {
     EXPECT_FALSE(tintsAt(8)) << "full day in port";
     EXPECT_TRUE(tintsAt(23)) << "night in port";
     EXPECT_EQ(OverlayNow, 0) << "the sky readout is the sea's";
+}
+
+// Offline the fame is the simulation's own; a fleet with too few hands says how many it needs.
+TEST_F(SeaScreen, TheCaptainSummaryWarnsOfAShortCrew) {
+    const GuiLayer summary(ScreenDepth - 1, [] {
+        if (Gui::Repainting()) DrawHudChip();
+    });
+    const ScopedValue offline(Remote::On, false);
+    Me().gold = 1234;
+    engine.Frame(2);
+    EXPECT_TRUE(Shows("Gold 1234 · hold "));
+    EXPECT_TRUE(Shows("Fame: trade "));
+    EXPECT_FALSE(Shows("(short, min"));
+    for (const ShipPtr& ship : Me().ships)
+        ship->crew = 0;
+    engine.Frame(2);
+    EXPECT_TRUE(Shows(Format(" · crew 0 (short, min {0})\n", FleetMinCrew(Me()))));
 }
 
 TEST_F(SeaScreen, TheWeatherChipTellsTheWorstOfIt) {
