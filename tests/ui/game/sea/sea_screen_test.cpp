@@ -204,6 +204,17 @@ TEST_F(SeaScreen, TheQuittingExitButtonArmsForThreeSeconds) {
     EXPECT_FALSE(Asking());
 }
 
+// The sea's exit button asks the same question as every other exit; only the Hub's own exit at sea
+// warns that the fleet sails on.
+TEST_F(SeaScreen, TheExitButtonAsksWhetherToSignOut) {
+    const ScopedValue online(Remote::On, true);
+    engine.Tap(ExitG().Center());
+    EXPECT_TRUE(Shows("Leave the game?"));
+    EXPECT_TRUE(Shows("You will return to the sign-in screen."));
+    engine.Tap("No");
+    EXPECT_FALSE(Asking());
+}
+
 TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
     while (TryAskYesNo("Sure?", "", {})) {
     }
