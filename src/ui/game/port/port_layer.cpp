@@ -21,6 +21,7 @@
 #include "ui/game/port/shop.h"
 #include "ui/game/port/tavern.h"
 #include "ui/game/port/trade_summary.h"
+#include "ui/game/sea/weather_ui.h"
 #include "ui/game/window.h"
 #include "ui/kit/hud_style.h"
 
@@ -90,6 +91,9 @@ void DrawPort() {
     if (!port) return;
     if (bld != Bld::Palace || !viewShip.empty()) ForgetPalaceInfo();
     const bool windowOpen = bld != Bld::None || !viewShip.empty();
+    // The night darkens the port under its medals and windows, and over its painted picture.
+    const bool painted = !windowOpen && !PortInWorld::Enabled;
+    if (!painted) DrawNight();
     if (PortInWorld::Active && !windowOpen) return DrawPortInWorld(*port);
     // The old view stands only where the port is not shown on the map itself.
     if (!PortInWorld::Active && DrawLegacyPort(*port)) return;
@@ -99,6 +103,7 @@ void DrawPort() {
             const Rect screen = Screen::Bounds();
             PortArt::Draw(port->culture, PortArt::TypeOf(*port), screen.x, screen.y, screen.width,
                           screen.height);
+            DrawNight();
         }
         return;
     }

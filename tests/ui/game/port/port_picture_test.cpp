@@ -12,7 +12,8 @@ namespace {
 // Without the view of the port in the world, the docked screen is the port's painted picture, its
 // sky at the top and its sea at the foot.
 TEST(PortPicture, StandsInForTheViewInTheWorld) {
-    PortRig port(R"({"port": "lisboa"})");
+    // At noon, when no night falls over the picture.
+    PortRig port(R"({"port": "lisboa", "world": {"day": 3.5}})");
     const auto near = [](Color32 got, int r, int g, int b) {
         return std::abs(got.r - r) <= 12 && std::abs(got.g - g) <= 12 && std::abs(got.b - b) <= 12;
     };

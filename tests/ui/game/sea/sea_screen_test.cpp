@@ -1,11 +1,14 @@
+#include "core/fired.h"
 #include "core/format.h"
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
 #include "map/camera/fleet_camera.h"
 #include "map/fleets/fleet_coins.h"
 #include "map/fleets/fog.h"
 #include "map/map_install.h"
+#include "model/crew.h"
 #include "online/remote.h"
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
@@ -13,11 +16,14 @@
 #include "stage/game_ui.h"
 #include "stage/hub.h"
 #include "ui/game/dialogs.h"
+#include "ui/game/dispatch.h"
 #include "ui/game/hud_text.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
+#include "ui/game/sea/captain_summary.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/sea/map_picture.h"
+#include "ui/game/sea/weather_ui.h"
 #include "ui/game/switches.h"
 #include "ui/game/toast.h"
 #include "ui/kit/status_coins.h"
@@ -223,6 +229,44 @@ TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
     SetWeather(0);
     SetWeather(WeatherNet::TooRough);
     EXPECT_TRUE(Shows("Storm!"));
+}
+
+// At sea the sky darkens itself; in port the screen is tinted by the game's own hour.
+TEST_F(SeaScreen, TheNightTintFallsOnThePortAndNotOnTheSea) {
+    const ScopedValue counting(Fired::Counting, true);
+    Fired::Forget();
+    const auto tintsAt = [&](double hour) {
+        Sim().clock.totalDays = 10 + hour / 24;
+        const int before = Fired::Count(Fired::Kind::Overlay, "NightOverlay");
+        engine.Frame(2);
+        return Fired::Count(Fired::Kind::Overlay, "NightOverlay") > before;
+    };
+    EXPECT_FALSE(tintsAt(6)) << "at sea";
+    EXPECT_FALSE(tintsAt(23)) << "at sea";
+    const ScopedValue offline(MySeat().remote.On, false);
+    Ports::Enter(MySeat(), *Port(Sim(), "lisboa"));
+    ASSERT_TRUE(Docked());
+    EXPECT_TRUE(tintsAt(6)) << "dawn in port";
+    EXPECT_FALSE(tintsAt(8)) << "full day in port";
+    EXPECT_TRUE(tintsAt(23)) << "night in port";
+    EXPECT_EQ(OverlayNow, 0) << "the sky readout is the sea's";
+}
+
+// Offline the fame is the simulation's own; a fleet with too few hands says how many it needs.
+TEST_F(SeaScreen, TheCaptainSummaryWarnsOfAShortCrew) {
+    const GuiLayer summary(ScreenDepth - 1, [] {
+        if (Gui::Repainting()) DrawHudChip();
+    });
+    const ScopedValue offline(Remote::On, false);
+    Me().gold = 1234;
+    engine.Frame(2);
+    EXPECT_TRUE(Shows("Gold 1234 · hold "));
+    EXPECT_TRUE(Shows("Fame: trade "));
+    EXPECT_FALSE(Shows("(short, min"));
+    for (const ShipPtr& ship : Me().ships)
+        ship->crew = 0;
+    engine.Frame(2);
+    EXPECT_TRUE(Shows(Format(" · crew 0 (short, min {0})\n", FleetMinCrew(Me()))));
 }
 
 TEST_F(SeaScreen, TheWeatherChipTellsTheWorstOfIt) {
