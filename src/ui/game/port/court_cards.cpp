@@ -162,10 +162,9 @@ void AddProgress(FCard& card, const QJob& part) {
     if (part.kind >= Kind::PirateHunt && part.kind < Kind::Search) {
         card.Bar(part.qty > 0 ? static_cast<float>(part.got) / part.qty : 0, pBronze);
     } else if (part.kind >= Kind::Survey && Quests::IsExploration(part)) {
-        const int steps = Count(part.steps);
-        // A finished survey stands on its last step: "Step 3/3", never "Step 4/3".
-        card.Para(Format("Step {0}/{1}: {2}", Min(part.step + 1, steps), steps,
-                         part.Cur() ? part.Cur()->text : "Surveyed."),
+        const QStep* now = part.Cur();
+        card.Para(now ? Format("Step {0}/{1}: {2}", part.step + 1, Count(part.steps), now->text)
+                      : "Surveyed.",
                   pPale);
     }
 }

@@ -419,6 +419,30 @@ TEST(Palace, AtTheTopOfTheLadderNoQuestIsOffered) {
     EXPECT_THAT(Items(crown[0]), ElementsAre(top));
 }
 
+// A survey under way tells the step in hand; one whose last step is done says so, with no step.
+TEST(Palace, ASurveyInHandTellsItsStepUntilItIsDone) {
+    PortRig port(R"({"port": "lisboa"})");
+    port.Settle();
+    const auto survey = [](std::string id, int step) {
+        QJob job{.id = std::move(id),
+                 .title = "Survey",
+                 .board = QBoard::Crown,
+                 .kind = Quests::Kind::Survey,
+                 .step = step,
+                 .taken = true};
+        job.steps = {
+            {.text = "Sound the bar"}, {.text = "Chart the bay"}, {.text = "Map the cape"}};
+        return std::make_shared<QJob>(job);
+    };
+    Me().jobs = {survey("under way", 1), survey("done", 3)};
+    const std::vector<FCard> cards = CrownCards(*DockedPort());
+    ASSERT_EQ(cards.size(), 1u);
+    const std::vector<std::string> items = Items(cards[0]);
+    EXPECT_THAT(items, testing::Contains("Step 2/3: Chart the bay"));
+    EXPECT_THAT(items, testing::Contains("Surveyed."));
+    EXPECT_THAT(items, testing::Not(testing::Contains(testing::HasSubstr("Step 3/3"))));
+}
+
 // Fourteen ships wait in the reserve: the list shortens as the cards are trimmed, and counts the
 // rest. A ship still on her way says how long she will be.
 TEST(Palace, TheReserveListShortensWithTheTrimAndCountsTheRest) {
