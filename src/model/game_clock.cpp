@@ -61,8 +61,12 @@ float GameClock::Hour() const {
     return std::min(static_cast<float>(hour), LastInstant);
 }
 
+float DaylightAt(float hour) {
+    return std::clamp(std::sin((hour - 6) / 12 * Pi) * 2.2f + 0.1f, 0.0f, 1.0f);
+}
+
 float GameClock::Daylight() const {
-    return std::clamp(std::sin((Hour() - 6) / 12 * Pi) * 2.2f + 0.1f, 0.0f, 1.0f);
+    return DaylightAt(Hour());
 }
 
 float GameClock::Summerness() const {

@@ -14,6 +14,9 @@
 
 namespace Korvane {
 
+// 0 at night, 1 in full day, at a local hour of 0 to 24.
+float DaylightAt(float hour);
+
 class GameClock {
 public:
     static constexpr int CalendarMul = 30;  // calendar days to a game day

@@ -1,9 +1,11 @@
 #include "ui/game/sea/weather_ui.h"
 
 #include "core/fired.h"
+#include "core/maths.h"
 #include "engine/gui/paint.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
+#include "model/game_clock.h"
 #include "model/weather_net.h"
 #include "online/actions.h"
 #include "render/sky/day_night.h"
@@ -48,22 +50,23 @@ void WeatherTick() {
 }
 
 // At sea the sky itself darkens, unless it is told to leave that to this tint; in port the tint is
-// all there is.
+// all there is. A port keeps the hour that its sky and its clock line show, which runs on a day of
+// its own: by the game's clock a harbour under a noon sky, its line reading "12:00", lay in night.
 void DrawNight() {
-    const GameClock& clock = Sim().clock;
     const bool atSea = !Docked();
     Fired::Known(Fired::Kind::Overlay, "NightOverlay");
     if (atSea && DayNight::Key && !DayNight::OldOverlay) {
         OverlayNow = 0;
         return;
     }
-    const float night = 1 - clock.Daylight();
+    const float hour = atSea ? Sim().clock.Hour() : Repeat(DayNight::Hour, 24);
+    const float night = 1 - DaylightAt(hour);
     if (atSea) OverlayNow = night;
     if (night < 0.02f) return;
 
     Fired::Shown(Fired::Kind::Overlay, "NightOverlay", Time::FrameCount());
     Gui::Fill(Screen::Bounds(), {0.02f, 0.04f, 0.16f, 0.5f * night});
-    const float glow = 1 - Min(std::abs(clock.Hour() - 6), std::abs(clock.Hour() - 18)) / GlowHours;
+    const float glow = 1 - Min(std::abs(hour - 6), std::abs(hour - 18)) / GlowHours;
     if (glow > 0) Gui::Fill(Screen::Bounds(), {1, 0.55f, 0.2f, 0.12f * Min(glow, 1)});
 }
 

@@ -10,6 +10,7 @@
 #include "map/map_install.h"
 #include "model/crew.h"
 #include "online/remote.h"
+#include "render/sky/day_night.h"
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
@@ -234,21 +235,25 @@ TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
 // At sea the sky darkens itself; in port the screen is tinted by the game's own hour.
 TEST_F(SeaScreen, TheNightTintFallsOnThePortAndNotOnTheSea) {
     const ScopedValue counting(Fired::Counting, true);
+    const ScopedValue heldSky(DayNight::FixedHour, -1.0f);
     Fired::Forget();
-    const auto tintsAt = [&](double hour) {
-        Sim().clock.totalDays = 10 + hour / 24;
+    // The game's clock and the sky's each at their own hour.
+    const auto tintsAt = [&](double gameHour, float skyHour) {
+        Sim().clock.totalDays = 10 + gameHour / 24;
+        DayNight::FixedHour = DayNight::Hour = skyHour;
         const int before = Fired::Count(Fired::Kind::Overlay, "NightOverlay");
         engine.Frame(2);
         return Fired::Count(Fired::Kind::Overlay, "NightOverlay") > before;
     };
-    EXPECT_FALSE(tintsAt(6)) << "at sea";
-    EXPECT_FALSE(tintsAt(23)) << "at sea";
+    EXPECT_FALSE(tintsAt(6, 6)) << "at sea";
+    EXPECT_FALSE(tintsAt(23, 23)) << "at sea";
     const ScopedValue offline(MySeat().remote.On, false);
     Ports::Enter(MySeat(), *Port(Sim(), "lisboa"));
     ASSERT_TRUE(Docked());
-    EXPECT_TRUE(tintsAt(6)) << "dawn in port";
-    EXPECT_FALSE(tintsAt(8)) << "full day in port";
-    EXPECT_TRUE(tintsAt(23)) << "night in port";
+    EXPECT_TRUE(tintsAt(12, 6)) << "dawn in port";
+    EXPECT_FALSE(tintsAt(12, 8)) << "full day in port";
+    EXPECT_TRUE(tintsAt(12, 23)) << "night in port";
+    EXPECT_FALSE(tintsAt(23, 12)) << "a port under a noon sky, whatever the game's hour";
     EXPECT_EQ(OverlayNow, 0) << "the sky readout is the sea's";
 }
 
