@@ -1,10 +1,12 @@
 // The sign-in screen as a player uses it. The pictures that it saves are for looking at.
 #include "core/format.h"
 #include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "engine/input/synthetic.h"
 #include "engine/platform/screen.h"
 #include "online/content/content_store.h"
 #include "online/default_host.h"
+#include "online/signin/content_window.h"
 #include "online/signin/credits.h"
 #include "online/signin/restart_banner.h"
 #include "online/signin/sign_in.h"
@@ -189,6 +191,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, Title,
                          [](const auto& size) {
                              return Format("{0}x{1}", size.param.x, size.param.y);
                          });
+
+TEST(ContentWindow, TheFlatLookSaysWhatIsMissingAndCloses) {
+    OffscreenEngine engine{1280, 720};
+    ContentWindow flat;
+    flat.Open();
+    Gui::AddLayer(0, [&] {
+        if (flat.IsOpen()) flat.DrawOld();
+    });
+    engine.Frame();
+    engine.SavePicture("content_flat");
+    EXPECT_TRUE(Gui::FindText("Content set: built-in"));
+    EXPECT_TRUE(Gui::FindText(
+        "Detailed map data is not available now. Connect to the network and try again."));
+    EXPECT_FALSE(Gui::FindText("Clear downloaded content")) << "without the tile index";
+    ASSERT_TRUE(engine.Tap("Back"));
+    EXPECT_FALSE(flat.IsOpen());
+}
 
 TEST(Credits, LinesWithoutAHeadingAreSkipped) {
     EXPECT_THAT(ParseCredits(" # note\n\n| orphan\n Stars ||| free | a | too many\r\n"),
