@@ -1,16 +1,25 @@
 // The sign-in screen as a player uses it. The pictures that it saves are for looking at.
+#include "core/crypto.h"
 #include "core/format.h"
 #include "engine/gui/drawn_texts.h"
+#include "engine/gui/gui.h"
 #include "engine/input/synthetic.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/scene.h"
+#include "geo/tile_index.h"
 #include "online/content/content_store.h"
+#include "online/content/full_download.h"
+#include "online/content/manifest.h"
 #include "online/default_host.h"
+#include "online/signin/content_window.h"
 #include "online/signin/credits.h"
 #include "online/signin/restart_banner.h"
 #include "online/signin/sign_in.h"
 #include "stage/start_views.h"
+#include "support/content_host.h"
 #include "support/offscreen_engine.h"
 #include "support/scripted_server.h"
+#include "support/temp_profile.h"
 
 namespace Korvane::SignIn {
 namespace {
@@ -189,6 +198,84 @@ INSTANTIATE_TEST_SUITE_P(Screens, Title,
                          [](const auto& size) {
                              return Format("{0}x{1}", size.param.x, size.param.y);
                          });
+
+TEST(ContentWindow, TheFlatLookSaysWhatIsMissingAndCloses) {
+    OffscreenEngine engine{1280, 720};
+    ContentWindow flat;
+    flat.Open();
+    Gui::AddLayer(0, [&] {
+        if (flat.IsOpen()) flat.DrawOld();
+    });
+    engine.Frame();
+    engine.SavePicture("content_flat");
+    EXPECT_TRUE(Gui::FindText("Content set: built-in"));
+    EXPECT_TRUE(Gui::FindText(
+        "Detailed map data is not available now. Connect to the network and try again."));
+    EXPECT_FALSE(Gui::FindText("Clear downloaded content")) << "without the tile index";
+    ASSERT_TRUE(engine.Tap("Back"));
+    EXPECT_FALSE(flat.IsOpen());
+}
+
+// The window in either look, over a content host that offers three tiles of the detailed map.
+class Content : public testing::TestWithParam<bool> {
+protected:
+    Content() {
+        ContentManifest manifest{.format = 1, .version = 7, .files = std::vector<ContentFile>()};
+        GeoTiles::Index index;
+        for (int number = 0; number < 3; ++number) {
+            const std::string bytes(1 << 19, char('a' + number));
+            const GeoTiles::Entry& entry = index.entries[number] =
+                GeoTiles::EntryOf(number, 0, bytes);
+            WriteFileAtomic(served / "tiles" / entry.file, bytes);
+        }
+        const std::string tiles = GeoTiles::WriteIndex(index);
+        manifest.files->push_back(
+            {"geo_tiles", "geo_tiles.bin", std::ssize(tiles), Sha256Hex(tiles), "tiles", true, 1});
+        WriteFileAtomic(served / "geo_tiles.bin", tiles);
+        WriteFileAtomic(served / "manifest.json", ContentStore::ManifestText(manifest));
+        Gui::AddLayer(0, [this] {
+            if (!window.IsOpen()) return;
+            GetParam() ? window.DrawOld() : window.Draw();
+        });
+        window.Open();
+        ContentStore::Boot();
+    }
+    ~Content() override { Scene::Quit(); }
+
+    void Await(std::string_view text) {
+        ASSERT_TRUE(
+            RunUntil([this] { engine.Frame(); }, [&] { return Gui::FindText(text).has_value(); }))
+            << text;
+    }
+
+    TempProfile profile;
+    TempFolder served;
+    ContentHost host{served.Root()};
+    OffscreenEngine engine{1280, 720};
+    ContentWindow window;
+};
+
+TEST_P(Content, DownloadsTheDetailedMapAndDeletesItOnlyWhenAsked) {
+    Await("Content set: v7");
+    Await("On this device: 0.0 MB of 1.5 MB (0 of 3 files)");
+    engine.SavePicture(GetParam() ? "content_flat_empty" : "content_empty");
+    ASSERT_TRUE(engine.Tap("Download all (1.5 MB)"));
+    Await("Everything is downloaded.");
+    EXPECT_TRUE(Gui::FindText("On this device: 1.5 MB of 1.5 MB (3 of 3 files)"));
+
+    for (const auto& [answer, left] : {std::pair("No", 3), {"Yes", 0}}) {
+        ASSERT_TRUE(engine.Tap("Clear downloaded content"));
+        Await("Delete the downloaded map data from this device?");
+        engine.SavePicture(GetParam() ? "content_flat_ask" : "content_ask");
+        ASSERT_TRUE(engine.Tap(answer));
+        EXPECT_EQ(ContentStore::FullHaveN(), left) << answer;
+        Await("Clear downloaded content");
+    }
+    EXPECT_TRUE(Gui::FindText("On this device: 0.0 MB of 1.5 MB (0 of 3 files)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, Content, testing::Bool(),
+                         [](const auto& flat) { return flat.param ? "Flat" : "Glass"; });
 
 TEST(Credits, LinesWithoutAHeadingAreSkipped) {
     EXPECT_THAT(ParseCredits(" # note\n\n| orphan\n Stars ||| free | a | too many\r\n"),
