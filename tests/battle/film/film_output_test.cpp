@@ -19,6 +19,7 @@
 #include <zip.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -84,12 +85,19 @@ TEST_F(FilmOutputTest, AFilmLeavesEveryFrameInAStoredArchiveAndItsLogs) {
     zip_t* zip = zip_open((folder / "out" / "frames.zip").c_str(), ZIP_RDONLY, &error);
     ASSERT_NE(zip, nullptr) << error;
     ASSERT_EQ(zip_get_num_entries(zip, 0), pictures);
+    // Dated alike, and not by when they were written, which was after the recording.
+    const auto recorded = std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(std::filesystem::last_write_time(recording)));
+    std::optional<time_t> dated;
     for (int i = 0; i < pictures; ++i) {
         zip_stat_t stat;
         ASSERT_EQ(zip_stat_index(zip, i, 0, &stat), 0);
         EXPECT_EQ(std::string(stat.name), Format("{0:D5}.jpg", i));
         EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);
         EXPECT_EQ(stat.comp_size, stat.size);
+        EXPECT_LT(stat.mtime, recorded - 86'400);
+        EXPECT_EQ(stat.mtime, dated.value_or(stat.mtime));
+        dated = stat.mtime;
     }
     zip_close(zip);
 
