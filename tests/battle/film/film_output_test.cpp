@@ -142,6 +142,7 @@ TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
     EXPECT_TRUE(BattleFilm::Done);
     EXPECT_FALSE(film.StepBatch());
     EXPECT_EQ(ShaderGlobals().GetFloat("_FilmT"), 6) << "a film second for each frame drawn";
+    EXPECT_EQ(film.RealNow(), 6) << "its searches keep its time, while the engine's stood still";
     film.EndBatch();
     EXPECT_FALSE(film.InBatch());
     EXPECT_EQ(ShaderGlobals().GetFloat("_FilmOn"), 0) << "the wakes go back to the program's time";
