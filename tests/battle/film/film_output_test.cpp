@@ -2,6 +2,7 @@
 #include "battle/film/film_camera.h"
 #include "battle/film/film_mode.h"
 
+#include "core/clock.h"
 #include "core/files.h"
 #include "core/format.h"
 #include "core/parse.h"
@@ -13,6 +14,7 @@
 #include "engine/render/shader_values.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "render/sky/day_night.h"
 #include "support/offscreen_engine.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +124,23 @@ TEST_F(FilmOutputTest, AFilmLeavesEveryFrameInAStoredArchiveAndItsLogs) {
         EXPECT_EQ(hits[i].size(), 11);
     }
     EXPECT_TRUE(ReadJson(folder / "out/duel_splash.json").is_array());
+}
+
+// Film mode places the sun at the film's own time, counted from the sky's first day: a recording
+// filmed on any day of the year is lit alike.
+TEST_F(FilmOutputTest, FilmModeLightsTheBattleAlikeOnAnyDay) {
+    const ScopedValue noon(DayNight::FixedHour, 12.0f);
+    const ScopedValue offshore(DayNight::FilmPlace, std::optional(Vec2(20667, 13778)));
+    const auto sunFilmedOn = [&](int day) {
+        const ManualClock wall(DayNight::Base.Ticks() + day * TicksPerDay);
+        const ScopedValue today(DayNight::RealClock, &wall);
+        DayNight::SunDir = Vec3(0);
+        RunFilmMode({.recording = recording, .out = folder / "out", .fps = 4, .length = 0.25});
+        return DayNight::SunDir;
+    };
+    const Vec3 sun = sunFilmedOn(0);
+    EXPECT_GT(sun.z, 0.3f) << "up at noon";
+    EXPECT_EQ(sunFilmedOn(5), sun) << "five months on in the sky";
 }
 
 TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
