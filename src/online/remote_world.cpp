@@ -92,9 +92,10 @@ void RemoteWorld::Connect(ConnectMode mode) {
     }
 }
 
+// A line given while a connection opens waits for it, rather than being lost with no word.
 void RemoteWorld::SendLink(std::string line) {
-    if (Connected()) {
-        transport.Send(std::move(line));
+    if (Connecting()) {
+        transport.SendOrKeep(std::move(line));
     } else {
         Open(std::move(line));
     }

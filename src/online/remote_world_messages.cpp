@@ -8,6 +8,9 @@
 #include "online/developer_link.h"
 #include "online/switches.h"
 #include "protocol/command_lines.h"
+#include "simulation/core/human_state.h"
+#include "simulation/core/seats.h"
+#include "simulation/core/world_sim.h"
 
 namespace Korvane {
 
@@ -91,7 +94,13 @@ void RemoteWorld::ListenToVoyage() {
 
 void RemoteWorld::OnSignedIn() {
     session.authed = true;
-    if (session.slots.PickedSlot < 1) session.slots.inWorld = false;
+    // With no captain picked, the server has none of ours in the world: the choice comes again.
+    if (session.slots.PickedSlot < 1) {
+        session.slots.inWorld = false;
+        Seat* seat = WorldSim::I && WorldSim::I->Player ? SeatOf(*WorldSim::I, *WorldSim::I->Player)
+                                                        : nullptr;
+        if (seat) HumanOf(*seat).nationChosen = false;
+    }
     mirror.ResetForSignIn();
     world.ResetForSignIn();
     events.signedIn();

@@ -15,6 +15,7 @@ std::optional<Vec2> ReadPoint(const Fields& point) {
 std::optional<FleetGauges> ReadGauges(const Fields& entry) {
     constexpr int AllGauges = (1 << FleetGauges::Bits) - 1;
     FleetGauges gauges;
+    // Whole, with no upper bound: the fleets of players are numbered from FirstHumanContact up.
     gauges.fleet = entry.Int(0);
     gauges.mask = entry.Int(1) & AllGauges;
     if (gauges.mask == 0) return std::nullopt;

@@ -158,7 +158,7 @@ void Tick() {
     }
     const float wheel = Input::MousePresent() ? Input::Wheel() : 0;
     if (wheel != 0 && !Over({Input::MousePosition().x, h - Input::MousePosition().y})) {
-        const float notches = Clamp(std::abs(wheel), 1, 4);
+        const float notches = Clamp(std::abs(wheel) / Input::WheelPerNotch, 1, 4);
         Zoom(std::pow(0.85f, wheel > 0 ? notches : -notches));
     }
 }

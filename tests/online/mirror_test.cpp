@@ -328,6 +328,18 @@ TEST(Pace, IsMeasuredOnlyFromSnapshotsThatFollowEachOther) {
     EXPECT_EQ(std::tie(report.pace.perN, report.pace.rateN), std::tuple(1, 1));
 }
 
+// A sign-in with no captain picked is the choice of captains again, not a world that waits.
+TEST_F(Mirrored, ASignInWithoutAPickedCaptainAsksForOne) {
+    Snap("lisboa");
+    link.Handle("authok|");
+    EXPECT_FALSE(HumanOf(seat).nationChosen);
+
+    link.Pick(1);
+    Snap("lisboa");
+    link.Handle("authok|");
+    EXPECT_TRUE(HumanOf(seat).nationChosen);
+}
+
 TEST_F(Mirrored, SigningOutLeavesNothingOfTheSessionInTheWorld) {
     link.Pick(1);
     Apply("cars|k1~Rose~lisboa~-~goa~~950~0~0~~~\nmkt|lisboa||fish::15:6\npfl|ceuta:\nvis|goa");

@@ -1,6 +1,7 @@
 // God mode's access and the developer's lines from the server, and the staged lane edits.
 #include "tools/god_mode.h"
 
+#include "engine/input/synthetic.h"
 #include "engine/platform/preferences.h"
 #include "map/harbour/piers.h"
 #include "map/player_seat.h"
@@ -263,6 +264,26 @@ TEST(GodModeAtSea, TheNearestPortIsOneWithinReachOfTheFleet) {
     EXPECT_EQ(PortInWorld::NearestPortId(), "lisboa");
     seat.fleet.ResetTrail(AtLatLon(35, -40));  // mid-ocean
     EXPECT_EQ(PortInWorld::NearestPortId(), std::nullopt);
+}
+
+// A notch of the wheel brings the editor's camera 15 % closer; a fast spin counts four at most.
+TEST(GodModeAtSea, EachNotchOfTheWheelZoomsTheCameraByOneStep) {
+    GameScreenRig rig;
+    Install();
+    rig.EnterWorld();
+    Enabled = true;
+    OnMsg("god_state|1");
+    Enter();
+    Synthetic::MoveMouse({640, 500});  // over the map, clear of the panel
+    rig.Wait(0.1);
+    camDistT = 90;
+    Synthetic::TurnWheel(1);
+    rig.Wait(0.05);
+    EXPECT_NEAR(camDistT, 90 * 0.85f, 0.01f);
+    Synthetic::TurnWheel(-9);
+    rig.Wait(0.05);
+    EXPECT_NEAR(camDistT, 90 * 0.85f / std::pow(0.85f, 4), 0.01f);
+    OnMsg("god_state|0");
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ BattleCompass3D* BattleCompass3D::Attach(BattleFilm& f, const BattleRecording* r
     return &compass;
 }
 
-BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft,
-                                                float controlsTop) {
+BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft, float controlsTop,
+                                                bool overOrders) {
     Place place;
     const float least = std::min(W, H);
     place.u = std::clamp(least / 720, 1.0f, 3.0f);
@@ -45,7 +45,7 @@ BattleCompass3D::Place BattleCompass3D::PlaceOn(float W, float H, float safeLeft
     const float u = place.u;
     place.anchor.x = 8 * u + 1.32f * place.d + std::max(0.0f, safeLeft);
     place.anchor.y = H - 6 - (portrait ? 198 * u : 0) - (portrait ? 20 * u : 80 * u) -
-                     RetreatRow * u - 0.55f * place.d;
+                     (overOrders ? RetreatRow * u : 0) - 0.55f * place.d;
     if (controlsTop > 0) place.anchor.y = std::min(place.anchor.y, controlsTop - 0.55f * place.d);
     return place;
 }
@@ -175,7 +175,7 @@ void BattleCompass3D::Draw() {
 
     const float safeLeft = std::max(0.0f, Screen::SafeArea().x);
     const float controlsTop = ControlsTop ? ControlsTop() : 0;
-    Place place = PlaceOn(W, H, safeLeft, controlsTop);
+    Place place = PlaceOn(W, H, safeLeft, controlsTop, !OrderPanelShown || OrderPanelShown());
     const std::optional<Laid> laid =
         Lay(*cam, H, place, safeLeft, controlsTop > 0 ? controlsTop : H);
     if (!laid) return;

@@ -38,14 +38,20 @@ public:
     // from the top, or 0 for none; the compass keeps above it. Unset counts as none.
     static inline std::function<float()> ControlsTop;
 
+    // Whether the HUD shows its order panel, whose "Retreat" row the compass keeps above; the
+    // drill's bar takes the panel's place and has no such row. Unset counts as shown.
+    static inline std::function<bool()> OrderPanelShown;
+
     // Where on the screen the compass sits and how large, for a screen of W x H pixels whose safe
-    // area begins `safeLeft` pixels from the left, above `controlsTop` when that is above 0.
+    // area begins `safeLeft` pixels from the left, above `controlsTop` when that is above 0, and
+    // above the order panel's "Retreat" row while `overOrders`.
     struct Place {
         float u = 1;     // the scale of the letters
         float d = 44;    // the radius on the screen, in pixels
         Vec2 anchor{0};  // the centre, in pixels from the top left
     };
-    static Place PlaceOn(float W, float H, float safeLeft, float controlsTop = 0);
+    static Place PlaceOn(float W, float H, float safeLeft, float controlsTop = 0,
+                         bool overOrders = true);
 
     // The compass as `cam` shows it on a screen `H` pixels high: its centre on the sea and its
     // radius there, so that it shows about `place.d` pixels across each way.

@@ -3,6 +3,7 @@
 #include "battle/live/battle_live.h"
 #include "battle/live/battle_weather_snapshot.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/listener.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -33,6 +34,7 @@ void SceneHandOver::Build(BattleLive& session) {
     rootsBefore.clear();
     hidRoots.clear();
     hidCams.clear();
+    hidListeners.clear();
     // Copied, since hiding changes nothing in the list but a film may add to it.
     const std::vector<SceneObject*> roots(Scene::Roots().begin(), Scene::Roots().end());
     for (SceneObject* root : roots) {
@@ -46,6 +48,14 @@ void SceneHandOver::Build(BattleLive& session) {
         if (!camera->Enabled()) continue;
         hidCams.emplace_back(camera);
         camera->SetEnabled(false);
+    }
+    const std::vector<Component*> components(Scene::Components().begin(),
+                                             Scene::Components().end());
+    for (Component* component : components) {
+        auto* listener = dynamic_cast<Audio::Listener*>(component);
+        if (!listener || !listener->Running()) continue;
+        hidListeners.emplace_back(listener);
+        listener->SetEnabled(false);
     }
     // Until it shows again, what the world's pictures hold and can make again is let go.
     Texture::RestAll();
@@ -77,6 +87,9 @@ void SceneHandOver::Restore() {
     for (const Handle<Camera>& camera : hidCams) {
         if (camera) camera->SetEnabled(true);
     }
+    for (const Handle<Audio::Listener>& listener : hidListeners) {
+        if (listener) listener->SetEnabled(true);
+    }
     if (built) ::Korvane::BattleLive::WorldHidden(false);
     BattleAudio::Light = false;
     BattleFilm::Sounds = nullptr;
@@ -91,6 +104,7 @@ void SceneHandOver::Restore() {
     rootsBefore.clear();
     hidRoots.clear();
     hidCams.clear();
+    hidListeners.clear();
     built = false;
 }
 

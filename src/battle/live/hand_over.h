@@ -14,6 +14,10 @@ class Camera;
 class SceneObject;
 }  // namespace Korvane
 
+namespace Korvane::Audio {
+class Listener;
+}
+
 namespace Korvane::Battle::Director {
 
 class BattleLive;
@@ -22,6 +26,9 @@ struct SceneHandOver {
     std::vector<Handle<SceneObject>> rootsBefore;
     std::vector<Handle<SceneObject>> hidRoots;
     std::vector<Handle<Camera>> hidCams;
+    // The ears that stay with the spared objects, which would otherwise hear the battle from
+    // wherever the world's sound stands.
+    std::vector<Handle<Audio::Listener>> hidListeners;
     BattleFilm::SavedLooks oldLooks;
     Handle<SceneObject> film;
     bool built = false;

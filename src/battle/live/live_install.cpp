@@ -146,6 +146,7 @@ void ConnectSession() {
     ::Korvane::BattleOverlay::CamMode.Connect([] { return BattleOverlay::CamMode(); });
     BattleCompass3D::HudShown = [] { return BattleOverlay::UiState() != 2; };
     BattleCompass3D::ControlsTop = [] { return BattleOverlay::controlsTop; };
+    BattleCompass3D::OrderPanelShown = [] { return !BattleOverlay::DrillMode(); };
     FilmCamera::Link.camMode = [] { return BattleOverlay::CamMode(); };
     FilmCamera::Link.hitUi = [](Vec2 point) { return BattleOverlay::HitUi(point); };
     FilmCamera::Link.ordersOn = [] { return BattleOverlay::OrdersOn; };

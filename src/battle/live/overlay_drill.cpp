@@ -28,6 +28,7 @@ constexpr std::array Speeds{1.0, 3.0, 10.0};
 constexpr std::array<std::string_view, 3> SpeedNames{"x1", "x3", "x10"};
 constexpr float OneRowDp = 700;  // a card this wide holds the bar in one row
 constexpr float ControlsSpanDp = 322.4f;
+constexpr double ClosingStepS = 1;  // the battle's step, by which its closing frame trails it
 
 // One entry of the legend: -1 a heading, 0..2 an order of that kind with its icon, 9 plain.
 struct HE {
@@ -137,7 +138,11 @@ std::string_view BattleOverlay::CompassPoint(double windFrom) {
 
 std::string BattleOverlay::TurnText(double playT, double duration, double turnSec, int turns,
                                     bool ended) {
-    const int total = ended ? std::max(1, static_cast<int>(std::ceil(duration / turnSec))) : turns;
+    // The recording closes one step of the battle past its last turn, on the frame where the ships
+    // stand at the end; that frame begins no turn of its own.
+    const int total =
+        ended ? std::max(1, static_cast<int>(std::ceil((duration - ClosingStepS) / turnSec)))
+              : turns;
     const int current = std::min(static_cast<int>(std::floor(std::max(0.0, playT) / turnSec)) + 1,
                                  std::max(1, total));
     return Format("Turn {0} / {1}", current, total);

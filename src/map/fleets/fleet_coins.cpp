@@ -25,9 +25,8 @@ std::vector<FleetLabels::Hit> rows;
 std::optional<Rect> ownRow;
 
 bool Hidden() {
-    return !CoinTable::On || !StatusCoins::On || !PlayerSeat() || !Camera::Main() ||
-           InterfaceHidden() || BattleScreen::Active() ||
-           (FleetLabels::NewCard && GameUI::Overlay()) || PlayerInPort();
+    return !StatusCoins::On || !PlayerSeat() || !Camera::Main() || InterfaceHidden() ||
+           BattleScreen::Active() || (FleetLabels::NewCard && GameUI::Overlay()) || PlayerInPort();
 }
 
 std::optional<Rect> DrawOver(const Captain& captain, const Wire::FleetGauges& gauges) {

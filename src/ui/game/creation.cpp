@@ -158,6 +158,7 @@ void DrawNameField(const Rect& field) {
     Frame(field, refused ? ErrorRed : edge, Max((name.focused ? 1.5f : 1) * d, 1));
 
     const Rect inner = field.Inset(8 * d, 0);
+    // While focused the caret blinks alone: the hint taking turns with it would flicker.
     if (name.text.empty() && !name.focused) {
         Label(inner, "Tap to write…", 17, HintGrey, true);
     } else {
@@ -202,7 +203,8 @@ void DrawLookRow(const Rect& row) {
     SexButton(female, true);
 
     const float left = female.Right() + gap + 4 * Dp();
-    // Three dresses and the two gaps between them fill what the sexes leave.
+    // Three dresses and the two gaps between them fill what the sexes leave, so the last ends at
+    // the row's edge, under the dice, and not a gap past it.
     const float width = (row.Right() - left - 2 * gap) / 3;
     for (int i = 0; i < Count(Cc3DressName); ++i) {
         const auto dress = static_cast<Dress>(i);

@@ -43,6 +43,9 @@ void ClosePortWindows() {
     CloseFleetWindows();
 }
 
+// At sea the windows behind a frame's close button are panels (the world map, the autopilot's
+// lists, the chat) or cards over the sea, so the button clears those too; without it the button
+// would do nothing there.
 void CloseMenus() {
     if (Docked() && PortWindowActive()) ClosePortWindows();
     CloseFleetWindows();

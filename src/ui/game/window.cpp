@@ -298,4 +298,12 @@ Rect GlassPanelRect() {
     return Rect::FromEdges(0, Round(SceneShare * screen.height), screen.width, safe.Bottom());
 }
 
+float WindowUnit(Vec2 design) {
+    return Min(0.98f * Screen::Width() / design.x, 0.96f * Screen::Height() / design.y);
+}
+
+float WindowK() {
+    return Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
+}
+
 }  // namespace Korvane::GameUI

@@ -18,6 +18,13 @@ inline float PortBackdropA = 0.78f;
 
 inline constexpr float TitlePx = 4.6f;  // in FixK
 
+// Bounds for U and FixK (`uCap`, `kCap`) while a window that must fit the screen is drawn. The unit
+// is the largest at which a design of `design` units fits; the coarser unit leaves room for tabs,
+// two lines and a row of cards down the screen, and for two tiles across it.
+inline constexpr Vec2 WideDesign{780, 440};
+float WindowUnit(Vec2 design = WideDesign);
+float WindowK();
+
 // Draws the frame and gives the room for the content. `back`, and what the close button does, run
 // inside this call, and the window goes on drawing for the frame. A themed frame leaves
 // HudStyle::GlassAlpha and Accent set for the content; the port's layer puts them back.

@@ -4,18 +4,16 @@
 
 #include "core/rect.h"
 #include "core/vector.h"
+#include "online/coin_table.h"
 
 #include <string>
 
 namespace Korvane {
 
-namespace Wire {
-struct FleetGauges;
-}
-
 namespace StatusCoins {
 
-inline bool On = true;     // fleets show their coins at all
+// Fleets show their coins at all; off, the server's lines of them are ignored too.
+inline bool& On = CoinTable::On;
 inline bool Demo = false;  // the player's fleet shows all eight gauges, running down
 
 inline float CoinWorld = 2.4f;  // a coin's height in the world, within these bounds on screen

@@ -79,10 +79,7 @@ TEST(Courses, TheFleetHeadingTurnsFourDegreesASecondUnlessTheTurnIsLarge) {
 
 class WakeFollowing : public testing::Test {
 protected:
-    WakeFollowing() {
-        trial.Add({.ships = 2});
-        leader.st.speed = 3;
-    }
+    WakeFollowing() { leader.st.speed = 3; }
 
     void Place(Vec2d at) {
         follower.st.x = at.x;
@@ -92,7 +89,12 @@ protected:
     }
 
     static constexpr double GapM = 90;
-    SeaTrial trial{90};
+    // The ships are there before the references to them are taken.
+    struct TwoShips : SeaTrial {
+        TwoShips() : SeaTrial(90) { Add({.ships = 2}); }
+    };
+
+    TwoShips trial;
     BMShip& leader = trial.Ship(0);
     BMShip& follower = trial.Ship(1);
 };

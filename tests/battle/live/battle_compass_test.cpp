@@ -16,11 +16,14 @@ TEST(BattleCompass, SitsInTheLowerLeftAtAboutOneSize) {
     struct Case {
         float W, H, safeLeft;
         float u, d, x, y;
+        bool overOrders = true;
     };
     const Case cases[] = {
         // Portrait lifts it over the bottom bar; both keep it above the Retreat button.
         {1080, 1920, 0, 1.5f, 113.4f, 12 + 1.32f * 113.4f, 1920 - 6 - 297 - 30 - 66 - 62.37f},
         {1280, 720, 0, 1, 75.6f, 8 + 1.32f * 75.6f, 720 - 6 - 80 - 44 - 0.55f * 75.6f},
+        // The drill's bar stands in the order panel's place, with no "Retreat" to keep above.
+        {720, 1280, 0, 1, 75.6f, 8 + 1.32f * 75.6f, 1280 - 6 - 198 - 20 - 0.55f * 75.6f, false},
         // A small screen keeps the least radius; a notch moves it right.
         {400, 300, 30, 1, 44, 8 + 1.32f * 44 + 30, 300 - 6 - 80 - 44 - 0.55f * 44},
         // A huge one is held at three times the letters and 140 px.
@@ -28,7 +31,7 @@ TEST(BattleCompass, SitsInTheLowerLeftAtAboutOneSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << "x" << c.H);
-        const auto place = BattleCompass3D::PlaceOn(c.W, c.H, c.safeLeft);
+        const auto place = BattleCompass3D::PlaceOn(c.W, c.H, c.safeLeft, 0, c.overOrders);
         EXPECT_NEAR(place.u, c.u, 1e-4);
         EXPECT_NEAR(place.d, c.d, 1e-3);
         EXPECT_NEAR(place.anchor.x, c.x, 1e-3);

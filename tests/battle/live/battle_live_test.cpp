@@ -1,4 +1,5 @@
 #include "battle/live/battle_live.h"
+#include "battle/live/hand_over.h"
 #include "battle/live/session_screens.h"
 
 #include "battle/film/battle_film.h"
@@ -6,8 +7,11 @@
 #include "core/parse.h"
 #include "core/text.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/listener.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/gui/gui.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 #include "model/captain.h"
 #include "stage/battle_screen.h"
 #include "support/offscreen_engine.h"
@@ -170,6 +174,37 @@ TEST_F(LiveSession, OnlySegmentOneBuildsTheBattle) {
     EXPECT_EQ(builds, 1);
     Say(Segment(1));
     EXPECT_EQ(builds, 1) << "once";
+}
+
+// The world is only switched off for a battle, and the ears that stay on with the objects that
+// are never hidden are switched off too, so that the battle is heard from its own camera.
+TEST_F(LiveSession, TheWorldIsSwitchedOffForTheBattleAndBackAfterIt) {
+    SceneHandOver handOver;
+    BattleLive::BuildScene = [&](BattleLive& session) { handOver.Build(session); };
+    BattleLive::RestoreScene = [&](BattleLive&) { handOver.Restore(); };
+    SceneObject& harbour = SceneObject::Create("harbour");
+    SceneObject& asleep = SceneObject::Create("asleep");
+    asleep.SetActive(false);
+    SceneObject& seaSound = SceneObject::Create("sea sound");
+    seaSound.persistent = true;
+    const Handle<Audio::Listener> seaEars = &seaSound.Add<Audio::Listener>();
+
+    Attack();
+    Say("bhello|1|30|2|2|100");
+    Say(Segment(1));
+    EXPECT_FALSE(harbour.Active());
+    EXPECT_TRUE(seaSound.Active()) << "what is never hidden keeps running";
+    EXPECT_FALSE(seaEars->Enabled());
+    const Handle<SceneObject> madeInBattle = &SceneObject::Create("splash");
+
+    BattleLive::I->Close();
+    BattleLive::Reap();
+    EXPECT_TRUE(harbour.Active());
+    EXPECT_FALSE(asleep.Active()) << "hidden before the battle, hidden after it";
+    EXPECT_TRUE(seaEars->Enabled());
+    Scene::EndFrame();
+    EXPECT_FALSE(madeInBattle);
+    Scene::Clear();
 }
 
 TEST_F(LiveSession, ARefusalWithAReasonShowsItBeforeClosing) {

@@ -281,6 +281,9 @@ TEST(HudFigures, DrillBarFigures) {
         EXPECT_EQ(BattleOverlay::CompassPoint(p.from), p.shown) << p.from;
     EXPECT_EQ(BattleOverlay::TurnText(95, 95, 30, 2, true), "Turn 4 / 4");
     EXPECT_EQ(BattleOverlay::TurnText(45, 60, 30, 5, false), "Turn 2 / 5");
+    // Seventeen turns close on a frame a step past the last: the count stays, to that frame too.
+    EXPECT_EQ(BattleOverlay::TurnText(505, 511, 30, 17, true), "Turn 17 / 17");
+    EXPECT_EQ(BattleOverlay::TurnText(510.5, 511, 30, 17, true), "Turn 17 / 17");
     EXPECT_EQ(BattleOverlay::MS(247), "4:07");
     EXPECT_EQ(BattleOverlay::Pct(-0.1), "-");
     EXPECT_EQ(BattleOverlay::Hex(BattleOverlay::Heat(0.5)), "#FFDB19");

@@ -36,6 +36,13 @@ TEST_F(Linking, ACodeBringsTheAccountToThisDevice) {
     EXPECT_FALSE(link.Connected());
 }
 
+TEST_F(Linking, ACodeTypedWhileTheConnectionOpensGoesOutOnIt) {
+    link.Connect(ConnectMode::Register);
+    linking.UseCode("123456");
+    EXPECT_EQ(Heard(), "reg|253");
+    EXPECT_EQ(Heard(), "link_code_use|123456");
+}
+
 TEST_F(Linking, ASignedInDeviceKeepsItsAccount) {
     SignIn();
     link.Handle("linked|7|0a1b2c");

@@ -196,6 +196,19 @@ TEST_F(SwitchesPage, OnTurnsTheCoinsDemoOffAndDemoTurnsThemOn) {
     EXPECT_FALSE(StatusCoins::Demo);
 }
 
+// Off, the coins lines that the server goes on sending change nothing, so that On shows again
+// what there was.
+TEST_F(SwitchesPage, OffLeavesTheCoinsAsTheyWere) {
+    const Wire::Coins line{{{.fleet = 7, .mask = 1}}};
+    CoinTable table;
+    ASSERT_TRUE(TapOn("Status coins", "Off"));
+    table.Apply(line);
+    EXPECT_EQ(table.size(), 0u);
+    ASSERT_TRUE(TapOn("Status coins", "On"));
+    table.Apply(line);
+    EXPECT_EQ(table.size(), 1u);
+}
+
 TEST(SwitchWords, ColoursAreWholeTwoHundredFiftyFifthsRoundedToEven) {
     EXPECT_EQ(Rgb({1.2f, 0.5f, -0.1f, 1}), "255,128,0");
     EXPECT_EQ(Rgb({0, 1, 0.1f, 0}), "0,255,26");

@@ -92,8 +92,7 @@ BMShip* TargetChoice::PickSectorV2(const BMShip& ship, const Battery& battery, c
     for (BMShip* enemy : InReach(ship, ready)) {
         // While the player's focus only steers the fleet, his focus ship is scored like any other
         // enemy. Leaving her out of the pick would keep every gun off the very ship that the
-        // fleet sails at and that its dressing lays the guns on: alone in reach, she is never
-        // fired at.
+        // fleet sails at: alone in reach, she would never be fired at.
         const bool ordered = !run.tuning.TargetManeuverOnly && enemy->id == ship.playerFocusId;
         if (ordered && SecClear(run, ship, *enemy)) return enemy;
         if (!scores) scores.emplace(run);

@@ -163,6 +163,7 @@ void AddProgress(FCard& card, const QJob& part) {
         card.Bar(part.qty > 0 ? static_cast<float>(part.got) / part.qty : 0, pBronze);
     } else if (part.kind >= Kind::Survey && Quests::IsExploration(part)) {
         const int steps = Count(part.steps);
+        // A finished survey stands on its last step: "Step 3/3", never "Step 4/3".
         card.Para(Format("Step {0}/{1}: {2}", Min(part.step + 1, steps), steps,
                          part.Cur() ? part.Cur()->text : "Surveyed."),
                   pPale);

@@ -73,10 +73,11 @@ void UnlessStormBound(const std::function<void()>& go) {
 }
 
 // The stores are weighed against the voyage while the pier still sells them.
-void UnlessShortOfStores(const PortData& destination, const std::function<void()>& go) {
+void UnlessShortOfStores(const PortData& destination, const std::function<void()>& go,
+                         std::function<void()> stay) {
     const std::string shortfall = StoresShortfall(MySeat(), destination);
     if (shortfall.empty()) return go();
-    AskChoice("Short of stores", shortfall, "Sail anyway", "Stay", go);
+    AskChoice("Short of stores", shortfall, "Sail anyway", "Stay", go, std::move(stay));
 }
 
 // ---- Taps on the view ----
@@ -167,9 +168,10 @@ void SetSail() {
     });
 }
 
-void SailTo(const PortData& destination) {
-    UnlessStormBound([&destination] {
-        UnlessShortOfStores(destination, [&destination] { PierSailTo(destination); });
+void SailTo(const PortData& destination, std::function<void()> stay) {
+    UnlessStormBound([&destination, stay = std::move(stay)] {
+        UnlessShortOfStores(
+            destination, [&destination] { PierSailTo(destination); }, stay);
     });
 }
 

@@ -20,9 +20,10 @@ bool WxPierAsk(std::function<void()> go);
 std::optional<std::string> WxPierTile();
 
 // These three ask about storms first. The first leaves the fleet outside the harbour, for the
-// player to steer.
+// player to steer. SailTo then asks whether to sail when the stores will not last to the first
+// port call; `stay` runs when he stays.
 void SetSail();
-void SailTo(const PortData& destination);
+void SailTo(const PortData& destination, std::function<void()> stay = {});
 void IntelSail(std::string_view portId);
 
 // Closes the port's windows and sets the course.

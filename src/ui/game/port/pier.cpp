@@ -199,7 +199,9 @@ void DrawPierPorts() {
     const Rect body = FullScreen(region, [] { TurnTo(PierPage::Regions); });
     const std::vector<const PortData*> ports = Destinations(region);
     DrawPage(DestinationPage(body, Count(ports)), ports, [](const Rect& cell, const PortData* to) {
-        if (Button(cell, Format("{0}\n{1:0} km", to->name, KmTo(*to)), 3.8f, mBlue)) SailTo(*to);
+        // A captain who stays for stores is taken back to where the pier sells them.
+        if (Button(cell, Format("{0}\n{1:0} km", to->name, KmTo(*to)), 3.8f, mBlue))
+            SailTo(*to, [] { TurnTo(PierPage::Pier); });
     });
 }
 

@@ -29,15 +29,9 @@ namespace {
 
 Bld piwLastBld = Bld::None;  // what was open at the end of the last tick
 
-// The largest unit at which the window's design fits the screen.
-float WindowUnit() {
-    const Vec2 design = bld == Bld::Market && !Landscape() ? Vec2(460, 800) : Vec2(780, 440);
-    return Min(0.98f * Screen::Width() / design.x, 0.96f * Screen::Height() / design.y);
-}
-
-float WindowK() {
-    // Room for tabs, two lines and a row of cards down the screen, and for two tiles across it.
-    return Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f);
+// The market has a design of its own for a screen held upright.
+Vec2 WindowDesign() {
+    return bld == Bld::Market && !Landscape() ? Vec2(460, 800) : WideDesign;
 }
 
 void DrawYard(const PortData& port) {
@@ -109,7 +103,7 @@ void DrawPort() {
         return;
     }
     {
-        const ScopedValue cap(uCap, WindowUnit());
+        const ScopedValue cap(uCap, WindowUnit(WindowDesign()));
         const ScopedValue rows(kCap, WindowK());
         const ScopedValue glass(HudStyle::GlassAlpha, 1);
         const ScopedValue accent(HudStyle::Accent, Colors::Clear);

@@ -23,6 +23,7 @@
 #include "ui/game/text.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
+#include "ui/game/ways_out.h"
 #include "ui/game/widgets.h"
 #include "ui/kit/glass.h"
 #include "ui/kit/glass_icons.h"
@@ -46,7 +47,7 @@ void DrawExitButton() {
     const bool tapped =
         HudStyle::Glass ? GlassRound(ExitG(), GlassUi::IcoExit(), GlassUi::NoRed, false, !Modal())
                         : Btn(ExitG(), "Exit", !Modal(), ExitGrey, 13);
-    if (tapped) ExitAtSea({});
+    if (tapped) ExitPressed();
 }
 
 void ToggleRecording() {

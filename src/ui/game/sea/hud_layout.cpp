@@ -23,6 +23,9 @@ constexpr float Margin = 10;
 constexpr float Spacing = 8;
 constexpr float ExitRoom = 52;
 constexpr float MiniDiamDp = 140;
+// The badges beside the compass: how far from its middle they start, and how wide they are.
+constexpr float BadgesGap = 74;
+constexpr float BadgesWidth = 78;
 
 float W() {
     return Screen::Bounds().width;
@@ -131,7 +134,8 @@ Rect FilterBtnG() {
 
 Rect RecBtnG() {
     const float u = U();
-    if (Tall()) {
+    // A square screen has its buttons under the minimap too, and the button would cover them.
+    if (!Wide()) {
         // Under the minimap of the classic HUD lie the view buttons.
         const Rect last = CompactSeaHud ? BtnSlotG(Slot::Chat) : FilterBtnG();
         return {last.Right() + Spacing * u, last.y, 84 * u, last.height};
@@ -192,19 +196,22 @@ Rect OarBtnG() {
 
 Rect ShipCountG() {
     const float u = U();
-    if (Tall() && ManualControls) {
-        // Between the wheel and the sail steps there is no room: at the end of the view buttons.
-        const Rect view = ViewBtnG();
-        return {W() - (Margin + 100) * u, view.Center().y - 14 * u, 100 * u, 28 * u};
-    }
     const Rect throttle = G(ThrUp());
-    return {throttle.x - 112 * u - ShipsShift(), throttle.Center().y - 14 * u, 100 * u, 28 * u};
+    const Rect beside{throttle.x - 112 * u - ShipsShift(), throttle.Center().y - 14 * u, 100 * u,
+                      28 * u};
+    if (!ManualControls || (!Tall() && beside.x >= G(WheelUp()).Right())) return beside;
+    // Between the wheel and the sail steps there is no room, upright or on a screen about as wide
+    // as it is high: beside the view buttons, at the end of their row under the minimap, or before
+    // them where they stand at the right.
+    const Rect view = ViewBtnG();
+    const float x = Wide() ? view.x - Spacing * u - 100 * u : W() - (Margin + 100) * u;
+    return {x, view.Center().y - 14 * u, 100 * u, 28 * u};
 }
 
 Rect ShipsInfoG() {
     const float u = U();
-    const Rect throttle = G(ThrUp());
-    return {throttle.x - 112 * u - ShipsShift(), throttle.Center().y - 24 * u, 104 * u, 48 * u};
+    const Rect count = ShipCountG();
+    return {count.x, count.y - 10 * u, 104 * u, 48 * u};
 }
 
 float ShipsShift() {
@@ -240,14 +247,19 @@ Rect CompassHitG() {
 }
 
 bool BadgesBesideNow() {
-    return BadgesBeside && (!ManualControls || !Tall());
+    if (!BadgesBeside) return false;
+    if (!ManualControls) return true;
+    if (Tall()) return false;
+    // On a screen about as wide as it is high they would reach into the helm wheel, so there
+    // they stand above the compass as they do upright.
+    return CompassCtr().x + (BadgesGap + BadgesWidth) * U() <= G(WheelUp()).x;
 }
 
 Rect BadgesG() {
     if (!SeaBadges || !BadgesBesideNow()) return {};
     const float u = U();
     const Vec2 centre = CompassCtr();
-    return {centre.x + 74 * u, centre.y - 31 * u, 78 * u, 62 * u};
+    return {centre.x + BadgesGap * u, centre.y - 31 * u, BadgesWidth * u, 62 * u};
 }
 
 Rect CompassKeepG() {

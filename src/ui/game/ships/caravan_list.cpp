@@ -1,7 +1,6 @@
 // The manager's frame, and its first screen: the player's caravans, and the card that founds one.
 #include "core/format.h"
 #include "core/scope.h"
-#include "engine/platform/screen.h"
 #include "model/career.h"
 #include "model/command.h"
 #include "online/remote.h"
@@ -9,6 +8,7 @@
 #include "simulation/player/caravan.h"
 #include "ui/game/page_parts.h"
 #include "ui/game/ships/caravan_screens.h"
+#include "ui/game/window.h"
 #include "ui/kit/hud_style.h"
 #include "ui/kit/metrics.h"
 #include "ui/kit/settings.h"
@@ -17,18 +17,6 @@ namespace Korvane::GameUI {
 namespace {
 
 constexpr float CardMinH = 25;
-
-// The manager is drawn at the scale of the port's windows, so that a row of tiles with the tabs
-// above it and the create row below fits on a phone held either way.
-float WindowUnit() {
-    const auto width = static_cast<float>(Screen::Width());
-    const auto height = static_cast<float>(Screen::Height());
-    return Min(0.98f * width / 780, 0.96f * height / 440);
-}
-
-float WindowK() {
-    return Min(static_cast<float>(Screen::Height()) / 80, static_cast<float>(Screen::Width()) / 72);
-}
 
 std::string Title(const Captain* caravan) {
     switch (caravanUi.carUiScr) {
@@ -99,6 +87,8 @@ void DrawCaravanUI() {
             ui.carUiStack.clear();
         }
     }
+    // The manager is drawn at the scale of the port's windows, so that a row of tiles with the tabs
+    // above it and the create row below fits on a phone held either way.
     const ScopedValue cap(uCap, WindowUnit());
     const ScopedValue rows(kCap, WindowK());
     // The window's backdrop sets the cards' alpha; the screens after it must not inherit that.

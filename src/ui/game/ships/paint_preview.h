@@ -8,6 +8,7 @@
 #include "engine/render/fwd.h"
 #include "engine/scene/handle.h"
 #include "model/fwd.h"
+#include "render/ships/ship_paint.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ namespace Korvane::GameUI {
 enum class PdCat { Hull, Trim, Sails, Pennant, Ensign, Figurehead };
 inline constexpr int PdCatCount = 6;
 
-inline constexpr Color PdGold{0.898f, 0.722f, 0.231f};
+// The gilded figurehead, and its swatch.
+inline constexpr Color PdGold = ShipPaint::Gilding;
 
 // Empty for the model's own look.
 std::string PdGet(const Ship& ship, int cat);

@@ -15,6 +15,7 @@
 #include "model/ship_classes.h"
 #include "model/tables.h"
 #include "online/actions.h"
+#include "online/remote.h"
 #include "render/ships/ship_viewer.h"
 #include "simulation/player/ship_refit.h"
 #include "ui/game/page_parts.h"
@@ -285,7 +286,7 @@ std::vector<InfoRow> Consider(const Ship& ship, Outcome& out) {
     const int floor = RoundToInt(gross * (ProvModel ? 0.15f : 0.2f));
     const bool overload = after < floor;
     const int shown = Max(after, floor);
-    const int cargo = me.CargoUsed();
+    const int cargo = Remote::HoldUsed(me);
     out.sound = !overload && cargo <= shown;
     const int holdNow = Hold(me);
 

@@ -8,7 +8,6 @@
 #include "engine/gui/paint.h"
 #include "engine/gui/scopes.h"
 #include "engine/gui/widgets.h"
-#include "engine/platform/screen.h"
 #include "model/capacities.h"
 #include "model/captain.h"
 #include "model/command.h"
@@ -47,6 +46,7 @@ constexpr float SheetLeastK = 3;  // the smallest text of the sheet card, in uni
 
 std::string specCls;
 ShipPtr specShip;  // null for the class alone
+int specIdx = -1;  // where specShip was in the fleet, or -1
 std::function<void()> specBack;
 float specScroll = 0;  // pixels
 float specScrollMax = 0;
@@ -255,15 +255,27 @@ std::string SpecSummary(const ShipClass& shipClass, const Ship* own) {
                   shipClass.crew, guns, shipClass.hold, shipClass.speed, shipClass.price);
 }
 
-bool InFleet(const Ship* ship) {
-    return ship &&
-           std::ranges::any_of(Me().ships, [&](const ShipPtr& s) { return s.get() == ship; });
+bool SameShip(const ShipPtr& one, const ShipPtr& other) {
+    return one == other || (one->name == other->name && one->cls == other->cls);
+}
+
+// The mirror makes the fleet's records anew with every state line, so an own ship is found again
+// by her place in the fleet, or else by her name and class. Null once she has left the fleet.
+ShipPtr FleetRecord(const ShipPtr& kept) {
+    const auto& ships = Me().ships;
+    if (!kept) return nullptr;
+    if (HasIndex(ships, specIdx) && SameShip(ships[specIdx], kept)) return ships[specIdx];
+    const auto found =
+        std::ranges::find_if(ships, [&](const ShipPtr& s) { return SameShip(s, kept); });
+    if (found == ships.end()) return nullptr;
+    specIdx = static_cast<int>(found - ships.begin());
+    return *found;
 }
 
 }  // namespace
 
 ShipWindowScope::ShipWindowScope()
-    : unit(kCap, Min(Screen::Height() / 80.0f, Screen::Width() / 72.0f)),
+    : unit(kCap, WindowK()),
       glass(HudStyle::GlassAlpha, 1),
       accent(HudStyle::Accent, Colors::Clear) {}
 
@@ -424,6 +436,12 @@ void OpenShipSpecs(std::string_view cls, ShipPtr own, std::function<void()> back
     if (!ShipSpecsUi || !HasWorld() || cls.empty() || !Eco::Ship(cls)) return;
     specCls = std::string(cls);
     specShip = std::move(own);
+    specIdx = -1;
+    if (specShip && NationChosen()) {
+        const auto& ships = Me().ships;
+        const auto found = std::ranges::find(ships, specShip);
+        if (found != ships.end()) specIdx = static_cast<int>(found - ships.begin());
+    }
     specBack = std::move(back);
     specScroll = 0;
     specOn = true;
@@ -446,6 +464,8 @@ void DrawShipSpecs() {
     const ShipWindowScope scope;
     const ShipClass* shipClass = Eco::Ship(specCls);
     if (!NationChosen() || !shipClass) return DropShipSpecs();
+    const ShipPtr inFleet = FleetRecord(specShip);
+    if (inFleet) specShip = inFleet;
     const ShipPtr own = specShip;
     const std::string title = "Ship Characteristics · " +
                               (own && !own->name.empty() ? own->name + " · " : std::string()) +
@@ -493,8 +513,7 @@ void DrawShipSpecs() {
     float used = 0;
     {
         const Gui::Group group(clip, Vec2(0, specScroll));
-        const CommandKind kind =
-            InFleet(own.get()) ? CommandKind::OwnFleet : CommandKind::Candidate;
+        const CommandKind kind = inFleet ? CommandKind::OwnFleet : CommandKind::Candidate;
         const float block = DrawCommandBlock({0, 0, inner.width, inner.height}, specCls, *shipClass,
                                              own.get(), kind);
         const float sheet = DrawSheet({0, block, inner.width, Max(inner.height - block, 1)},

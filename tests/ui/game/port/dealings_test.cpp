@@ -14,12 +14,15 @@
 #include "navigation/seat.h"
 #include "online/remote.h"
 #include "port_rig.h"
+#include "protocol/palace_lines.h"
 #include "quests/jobs.h"
 #include "simulation/core/trade_prices.h"
 #include "simulation/core/world_sim.h"
 #include "stage/hub.h"
 #include "stage/port_in_world.h"
 #include "ui/game/dialogs.h"
+#include "ui/game/port/admiralty.h"
+#include "ui/game/port/court_cards.h"
 #include "ui/game/port/herald.h"
 #include "ui/game/port/job_board.h"
 #include "ui/game/port/leaving.h"
@@ -295,6 +298,43 @@ TEST(Pier, ListsTheNearestPortFirstAndNeverThisOne) {
     EXPECT_FALSE(port.Shows("Lisbon"));
 }
 
+bool DrawnExactly(std::string_view text) {
+    return std::ranges::any_of(Gui::DrawnTexts(),
+                               [&](const DrawnText& drawn) { return drawn.text == text; });
+}
+
+// Full stores, and bullion where the crown does not trust him: the pier's buttons say so, and do
+// nothing. Nor does sailing for the port he lies in, or for one that is not on the chart.
+TEST(Pier, SaysWhatCannotBeDoneHere) {
+    PortRig port(R"({"port": "lisboa", "captain": {"prov": 16000, "cargo": {"crown_bullion": 2},
+                                                   "rep": {"portuguese": -30}}})");
+    ASSERT_TRUE(port.Play("tap Pier\nwait this port is not friendly"));
+    port.Settle();
+    for (const std::string_view label : {"Stores full", "Fill stores", "Full", "Fill up"})
+        EXPECT_TRUE(DrawnExactly(label)) << label;
+    const int64_t asked = Remote::LastActSeq();
+    for (const std::string_view label : {"Stores full", "Fill up", "Invest 1", "Invest all"})
+        port.engine.Tap(label);
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+
+    IntelSail("lisboa");
+    EXPECT_TRUE(port.Play("wait You are already in Lisbon."));
+    IntelSail("atlantis");
+    EXPECT_TRUE(port.Play("wait Unknown port."));
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+    EXPECT_TRUE(Docked());
+}
+
+// A captain warned that his stores will not last stays where the pier sells them.
+TEST(Pier, ACaptainShortOfStoresStaysAtThePier) {
+    PortRig port(R"({"port": "dublin", "knowsAllPorts": true, "captain": {"prov": 1}})");
+    ASSERT_TRUE(
+        port.Play("tap Pier\ntap Choose destination\ntap Iberia\ntap Lisbon\n"
+                  "wait Short of stores\ntap Stay\nwait Fill stores"));
+    EXPECT_TRUE(port.Shows("Choose destination"));
+    EXPECT_TRUE(Docked());
+}
+
 TEST(Pier, AsksOnceAboutEachStorm) {
     PortRig port(R"({"port": "lisboa"})");
     const ScopedValue flatView(PortInWorld::Enabled, false);
@@ -343,6 +383,71 @@ TEST(Palace, AsksForTheCourtsRollsAtEachVisit) {
     EXPECT_GT(Remote::LastActSeq(), asked);
 }
 
+// The paragraphs and buttons of a card, one to a line.
+std::vector<std::string> Items(const FCard& card) {
+    std::vector<std::string> items;
+    for (const FItem& item : card.items) {
+        if (item.kind == FItem::Kind::Paragraph) items.push_back(item.text);
+        for (const FButton& button : item.buttons)
+            items.push_back("[" + button.label + "]");
+    }
+    return items;
+}
+
+// A knight's step asks for fame, standing and a path; a captain short of all three is told each,
+// in that order, and offered no path.
+TEST(Palace, AStepOutOfReachListsAllThatIsMissingAndOffersNoPath) {
+    PortRig port(R"({"port": "lisboa", "captain": {"noble": 3, "rep": {"portuguese": -10}}})");
+    port.Settle();
+    const std::vector<FCard> cards = CrownCards(*DockedPort());
+    ASSERT_EQ(cards.size(), 1u);
+    const std::string blockers = Items(cards[0]).back();
+    EXPECT_THAT(blockers,
+                testing::MatchesRegex("Not yet: total fame [0-9]+/[0-9]+ · standing -10/[0-9]+ "
+                                      "· no kind of fame reaches [0-9]+\\."));
+}
+
+TEST(Palace, AtTheTopOfTheLadderNoQuestIsOffered) {
+    PortRig port(R"({"port": "lisboa", "captain": {"noble": 9, "title": 3}})");
+    port.Settle();
+    const std::string top = "The highest title of the Crown is yours.";
+    const std::vector<FCard> rank = RankCards();
+    ASSERT_EQ(rank.size(), 1u);
+    EXPECT_EQ(Items(rank[0]).back(), top);
+    const std::vector<FCard> crown = CrownCards(*DockedPort());
+    ASSERT_EQ(crown.size(), 1u);
+    EXPECT_THAT(Items(crown[0]), ElementsAre(top));
+}
+
+// Fourteen ships wait in the reserve: the list shortens as the cards are trimmed, and counts the
+// rest. A ship still on her way says how long she will be.
+TEST(Palace, TheReserveListShortensWithTheTrimAndCountsTheRest) {
+    std::string ships;
+    for (int i = 0; i < 14; ++i) {
+        ships += Format(R"({0}{{"ship": {{"cls": "sloop", "name": "Sloop {1}"}}, "arrive": {2}}})",
+                        i > 0 ? ", " : "", i + 1, i == 0 ? 3 : 0);
+    }
+    PortRig port(Format(R"({{"port": "lisboa", "world": {{"day": 2}},
+                            "captain": {{"reserve": {{"lisboa": [{0}]}}}}}})",
+                        ships));
+    port.Settle();
+    const auto list = [](int trim) {
+        const std::string text = Items(FleetCards(*DockedPort(), trim).front())[1];
+        std::vector<std::string> lines;
+        for (const std::string_view line : Split(text, '\n'))
+            lines.emplace_back(line);
+        return lines;
+    };
+    const std::vector<std::string> full = list(0);
+    ASSERT_EQ(full.size(), 13u);
+    EXPECT_THAT(full.front(), testing::StartsWith("• Sloop 1 · "));
+    EXPECT_THAT(full.front(), testing::MatchesRegex(".* · en route (29|30) days"));
+    EXPECT_EQ(full.back(), "… and 2 more");
+    const std::vector<std::string> trimmed = list(3);
+    ASSERT_EQ(trimmed.size(), 4u);
+    EXPECT_EQ(trimmed.back(), "… and 11 more");
+}
+
 TEST(Governor, ANationsReportBecomesCards) {
     const auto lines = [](std::string_view report) {
         std::vector<std::string> all;
@@ -357,6 +462,41 @@ TEST(Governor, ANationsReportBecomesCards) {
                     "Level of each national building:|ADM 3 · NAV 2"));
     EXPECT_THAT(lines("Rich."), ElementsAre("Rich", "Your nation holds the top tier."));
     EXPECT_THAT(lines("Next Rank soon Buildings "), ElementsAre("", "Next Rank soon"));
+}
+
+// The rolls of a palace with a letter on offer and an institute to give to. This server keeps
+// neither, so the test sends them as another server would.
+Wire::Palace Rolls(bool ownNation, bool letterHeld) {
+    Wire::Palace rolls{.port = "lisboa", .culture = "portuguese", .ownNation = ownNation};
+    rolls.marqueOffers = {{"m1", "Ottomans", "at war", {"Levant"}, 900, 300, 5}};
+    rolls.institutes = {{0, "House of Charts", 1, 5, 40, "", true, 8000}};
+    if (letterHeld) rolls.letter = Wire::MarqueLetter{"m0", "Spain", "Caribbean", 2, 4, 1, 9000};
+    return rolls;
+}
+
+// A held letter bars buying another, whatever the purse; in a foreign palace the herald only
+// shows, and sends the player to his own capital.
+TEST(Herald, OnlyTheOwnCapitalWithoutALetterTakesOrders) {
+    PortRig port(R"({"port": "lisboa", "captain": {"gold": 50000}})");
+    ASSERT_TRUE(port.Play("tap Palace\ntap Chancery\nwait Palace of"));
+    port.Settle();
+    port.engine.Tap("Marque");
+    port.Receive(Wire::Write(Rolls(true, true)));
+    ASSERT_TRUE(port.Shows("Revoke the current Letter first."));
+    const int64_t asked = Remote::LastActSeq();
+    port.engine.Tap("Full · 900");
+    port.engine.Tap("Hunter · 300");
+    EXPECT_EQ(Remote::LastActSeq(), asked);
+
+    port.Receive(Wire::Write(Rolls(false, false)));
+    EXPECT_TRUE(port.Shows("Letters of Marque are issued at the palace of your own nation's"));
+    EXPECT_FALSE(port.Shows("Full · 900"));
+    port.engine.Tap("Institutes");
+    port.Receive(Wire::Write(Rolls(false, false)));
+    EXPECT_TRUE(port.Shows("Current project: 40% · next level costs 8000"));
+    EXPECT_TRUE(port.Shows("Contribute at the palace of your own capital."));
+    EXPECT_FALSE(port.Shows("Give charts"));
+    EXPECT_FALSE(port.Shows("Gold 1000"));
 }
 
 TEST(Herald, TimeLeftIsCutNotRounded) {

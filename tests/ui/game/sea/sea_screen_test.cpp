@@ -6,6 +6,7 @@
 #include "map/fleets/fleet_coins.h"
 #include "map/fleets/fog.h"
 #include "map/map_install.h"
+#include "online/remote.h"
 #include "sea_rig.h"
 #include "simulation/shipping/battle_gateway.h"
 #include "simulation/shipping/shipping_state.h"
@@ -69,9 +70,10 @@ TEST(SeaHud, TheWorldsLabelsGiveWayToItsButtonsAlone) {
     }
 }
 
+// A square screen lays the button row out as upright, and the rest as wide.
 TEST(SeaHud, ItsPartsStayOnTheScreenAndApart) {
-    for (const Vec2i& size :
-         {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080), Vec2i(1024, 768)}) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(2400, 1080),
+                              Vec2i(1024, 768), Vec2i(900, 900)}) {
         const SeaRig rig(size.x, size.y);
         for (const bool compact : {true, false}) {
             for (const bool globe : {true, false}) {
@@ -193,6 +195,17 @@ TEST_F(SeaScreen, TheQuittingExitButtonArmsForThreeSeconds) {
     EXPECT_TRUE(Shows("Exit?"));
     Wait(3.1);
     EXPECT_FALSE(Shows("Exit?"));
+    EXPECT_FALSE(Asking());
+}
+
+// The sea's exit button asks the same question as every other exit; only the Hub's own exit at sea
+// warns that the fleet sails on.
+TEST_F(SeaScreen, TheExitButtonAsksWhetherToSignOut) {
+    const ScopedValue online(Remote::On, true);
+    engine.Tap(ExitG().Center());
+    EXPECT_TRUE(Shows("Leave the game?"));
+    EXPECT_TRUE(Shows("You will return to the sign-in screen."));
+    engine.Tap("No");
     EXPECT_FALSE(Asking());
 }
 

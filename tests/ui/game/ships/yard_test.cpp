@@ -187,6 +187,20 @@ TEST_F(YardFigures, TheCommandRowsAreNoSmallerThanTheSheet) {
     EXPECT_GT(row->area.height, hint->area.height) << "the sheet's text is larger than its hint";
 }
 
+// The mirror makes the fleet's records anew with each state line; the characteristics of one's own
+// ship went on speaking of her as a ship to buy once it had.
+TEST_F(YardFigures, AnOwnShipStaysOneOfTheFleetInHerCharacteristics) {
+    PortExitToCity();
+    ASSERT_TRUE(
+        Play("tap Shipyard\nwait For sale\ntap Your fleet\ntap Esperanca\ntap Details ›\n"
+             "wait Ship Characteristics"));
+    for (ShipPtr& ship : Me().ships)
+        ship = std::make_shared<Ship>(*ship);
+    engine.Frame(2);
+    EXPECT_TRUE(Shows("(whole fleet)"));
+    EXPECT_FALSE(Shows("This ship alone"));
+}
+
 TEST_F(YardFigures, AShipsPageOpensAtItsTopWhereverThePageBeforeWasScrolled) {
     const auto headingY = [] {
         const auto heading = Gui::FindText("Command & Crew");
