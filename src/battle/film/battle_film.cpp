@@ -240,10 +240,13 @@ float BattleFilm::SimDt() const {
     return StepDt() * scale;
 }
 
+float BattleFilm::RealNow() const {
+    return batch ? simU : static_cast<float>(Time::UnscaledNow());
+}
+
 float BattleFilm::SinkNow() const {
     const bool drill = live && FilmCamera::Link.drillOn && FilmCamera::Link.drillOn();
-    if (batch || drill) return simU;
-    return static_cast<float>(Time::UnscaledNow());
+    return drill ? simU : RealNow();
 }
 
 Vec3 BattleFilm::Local(const RecPose& pose, float lx, float ly, float z) {

@@ -281,6 +281,9 @@ public:
     float StepDt() const;
     // The same, at the rate the battle plays: faster while the drill runs.
     float SimDt() const;
+    // The program's time, unscaled, which film mode locks to its frames; in a batch, whose caller
+    // runs the engine as it pleases, the film's own.
+    float RealNow() const;
     // The clock of the sinking: the battle's own time in the drill and in a batch, else the
     // program's.
     float SinkNow() const;

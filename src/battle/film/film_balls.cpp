@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/time.h"
 #include "render/ships/gun_state.h"
 #include "render/ships/ship_guns.h"
 #include "render/ships/ship_visual.h"
@@ -42,12 +41,11 @@ bool Broadside(const DBall& b) {
     return b.mkind == "starboard" || b.mkind == "port";
 }
 
-// Her model's gun rig, looked for at most once a second until found, and told how far each of
-// her mounts can train.
-ShipGunsState* FindGuns(ShipObj& so) {
+// Her model's gun rig, looked for at most once a second of `now` until found, and told how far
+// each of her mounts can train.
+ShipGunsState* FindGuns(ShipObj& so, float now) {
     if (so.guns) return so.guns.Get();
     if (!so.visual) return nullptr;
-    const float now = static_cast<float>(Time::UnscaledNow());
     if (now < so.gunsFindT) return nullptr;
     so.gunsFindT = now + 1;
     ShipGunsState* found = ShipGuns::StateOf(so.visual->ModelRoot());
@@ -184,7 +182,7 @@ void BattleFilm::LaunchBall(DBall& b) {
 
 bool BattleFilm::FromMuzzle(ShipObj& so, DBall& b) {
     if (!GunAimFx || b.mount < 0) return true;
-    const ShipGunsState* guns = FindGuns(so);
+    const ShipGunsState* guns = FindGuns(so, RealNow());
     const std::optional<Ray> muzzle = guns ? guns->Muzzle(b.mount) : std::nullopt;
     if (!muzzle) return true;
     // A gun of the model that points away from the ball's line is not the gun that fired it.
@@ -217,7 +215,7 @@ const BattleFilm::AimEvent* BattleFilm::AimEventAt(const std::vector<AimEvent>& 
 
 void BattleFilm::GunAim(ShipObj& so, bool sinking) {
     if (!GunAimFx) return;
-    ShipGunsState* guns = FindGuns(so);
+    ShipGunsState* guns = FindGuns(so, RealNow());
     if (!guns) return;
     const auto list = aimEv.find(so.s.id);
     const AimEvent* event =
@@ -236,7 +234,7 @@ void BattleFilm::GunAim(ShipObj& so, bool sinking) {
 
 void BattleFilm::GunKick(ShipObj* so, int mount, double lb) {
     if (!GunKickFx || !so || mount < 0) return;
-    if (ShipGunsState* guns = FindGuns(*so))
+    if (ShipGunsState* guns = FindGuns(*so, RealNow()))
         guns->Kick(mount, std::clamp(static_cast<float>(lb / 64 + 0.45), 0.0f, 1.0f));
 }
 

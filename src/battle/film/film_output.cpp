@@ -27,6 +27,11 @@ namespace {
 
 constexpr std::string_view CamSuffix = "_cam.json";
 
+// Every picture in the archive is dated the first day a zip can hold, 1 January 1980 at midnight,
+// not when it was written: the same recording gives the same archive.
+constexpr zip_uint16_t PictureDosTime = 0;
+constexpr zip_uint16_t PictureDosDate = (0 << 9) | (1 << 5) | 1;  // years after 1980, month, day
+
 // Beside `camLog`, with its "_cam.json" replaced by `suffix`; the log's own path without it.
 Path TablePath(const Path& camLog, std::string_view suffix) {
     std::string text = camLog.string();
@@ -196,6 +201,8 @@ void BattleFilm::ZipFrames() const {
         }
         // The pictures are compressed already.
         zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        zip_file_set_dostime(zip, static_cast<zip_uint64_t>(index), PictureDosTime, PictureDosDate,
+                             0);
     }
     if (zip_close(zip) != 0) {
         const std::string why = zip_strerror(zip);

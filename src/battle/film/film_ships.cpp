@@ -239,7 +239,10 @@ float BattleFilm::CloseSailAlpha(const Camera* camera, const Bounds& bounds) {
     const Vec3 nearest = glm::clamp(eye, bounds.min, bounds.max);
     const float d = Length(eye - nearest);
     const float t = Clamp01((d - CloseSailM) / Max(CloseSailBandM, 0.1f));
-    return CloseSailAlpha10 + (1 - CloseSailAlpha10) * Smooth01(t);
+    // The S-curve multiplied out in this order keeps the fades that `bench_film_output` compares
+    // picture by picture: through Smooth01 the float product rounds otherwise, which moves 54
+    // pixels of one of its 206 pictures by up to 3 levels.
+    return CloseSailAlpha10 + (1 - CloseSailAlpha10) * t * t * (3 - 2 * t);
 }
 
 bool BattleFilm::IsOutCrew(int id) const {

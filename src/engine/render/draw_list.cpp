@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -59,8 +60,8 @@ bool DrawList::DrawnBefore(const Item* first, const Item* second) {
         return first->sortingOrder < second->sortingOrder;
     }
     const auto byState = [](const Item* item) {
-        return std::tuple(&item->material->GetShader(), item->material, item->distance,
-                          item->serial, item->subMesh);
+        return std::tuple(item->material->GetShader().Serial(), item->material->Serial(),
+                          item->distance, item->serial, item->subMesh);
     };
     const auto farFirst = [](const Item* item) {
         return std::tuple(-item->distance, item->serial, item->subMesh);

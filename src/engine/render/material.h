@@ -26,9 +26,15 @@ public:
     static MaterialPtr Create(std::string_view shaderName);
 
     explicit Material(Shader& shader);
+    // A copy is a material of its own, with a serial of its own.
+    Material(const Material& other);
+    Material& operator=(const Material& other);
     MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
 
     Shader& GetShader() const { return *shader_; }
+    // Counts up as materials are made; draws are grouped by it rather than by where a material lies
+    // in memory, so that they come in the same order on every run.
+    unsigned Serial() const { return serial_; }
 
     Color MainColor() const { return GetColor(MainColorId); }
     void SetColor(const Color& color) { Set(MainColorId, color); }
@@ -40,6 +46,7 @@ public:
 
 private:
     Shader* shader_;
+    unsigned serial_;
 };
 
 }  // namespace Korvane

@@ -12,6 +12,8 @@
 namespace Korvane {
 namespace {
 
+unsigned lastSerial = 0;
+
 // Keyword i of the shader is bit i + 1.
 constexpr unsigned InstancedBit = 1;
 
@@ -55,7 +57,10 @@ Shader* Shader::Find(std::string_view name) {
 }
 
 Shader::Shader(std::string name, ShaderSource source)
-    : name_(std::move(name)), source_(std::move(source)), pragmas_(source_.pragmas) {
+    : name_(std::move(name)),
+      source_(std::move(source)),
+      pragmas_(source_.pragmas),
+      serial_(++lastSerial) {
     for (const std::string& keyword : pragmas_.keywords) {
         keywordIds_.push_back(UniformId::Of(keyword));
     }

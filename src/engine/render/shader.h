@@ -26,6 +26,8 @@ public:
     ~Shader();
 
     const std::string& Name() const { return name_; }
+    // Counts up as shaders are made.
+    unsigned Serial() const { return serial_; }
     const RenderState& State() const { return pragmas_.state; }
     const ShaderValues& Defaults() const { return pragmas_.defaults; }
     // How many of its programs have been compiled. A program is compiled in the frame that first
@@ -51,6 +53,7 @@ private:
     int device_ = 0;
     bool failureLogged_ = false;
     int compiled_ = 0;
+    unsigned serial_;
 };
 
 }  // namespace Korvane

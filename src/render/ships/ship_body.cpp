@@ -1,5 +1,6 @@
 #include "render/ships/ship_body.h"
 
+#include "core/text.h"
 #include "engine/render/draw.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -23,6 +24,15 @@ constexpr float NearPixels = 110;
 constexpr float SpeckPixels = 16;
 constexpr float OpaqueFrom = 0.999f;
 constexpr Color Weathering{0.16f, 0.12f, 0.1f};  // paintwork is duller than bunting
+
+// A number for the objects that carry her, from their names: the same on every run, so that a film
+// of a recording tears each ship's sails alike each time it is made.
+std::uint32_t NamesHash(const SceneObject& object) {
+    std::uint32_t hash = Fnv1a(object.name);
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        hash = Fnv1a(above->name, hash);
+    return hash;
+}
 
 MaterialPtr RoleMat(PartRole role, const Livery& livery, const ShipModel& model, bool underwater) {
     const Color color =
@@ -71,8 +81,7 @@ void ShipBody::PaintSails(const Livery& livery) {
     const Ship* record = livery.record;
     sailMaterial = RoleMat(PartRole::Sail, livery, model, false);
     canvas = common;
-    canvas.Set("_DmgSeed",
-               static_cast<float>(reinterpret_cast<std::uintptr_t>(this) / 16 % 1024) * 0.173f);
+    canvas.Set("_DmgSeed", static_cast<float>(NamesHash(root) & 1023) * 0.173f);
     if (!ShipRig::SailFlagsV2 || (record && ShipPaint::SkinTex(record->skinId, PartRole::Sail)))
         return;
 

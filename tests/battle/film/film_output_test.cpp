@@ -2,6 +2,7 @@
 #include "battle/film/film_camera.h"
 #include "battle/film/film_mode.h"
 
+#include "core/clock.h"
 #include "core/files.h"
 #include "core/format.h"
 #include "core/parse.h"
@@ -13,12 +14,14 @@
 #include "engine/render/shader_values.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "render/sky/day_night.h"
 #include "support/offscreen_engine.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -84,12 +87,19 @@ TEST_F(FilmOutputTest, AFilmLeavesEveryFrameInAStoredArchiveAndItsLogs) {
     zip_t* zip = zip_open((folder / "out" / "frames.zip").c_str(), ZIP_RDONLY, &error);
     ASSERT_NE(zip, nullptr) << error;
     ASSERT_EQ(zip_get_num_entries(zip, 0), pictures);
+    // Dated alike, and not by when they were written, which was after the recording.
+    const auto recorded = std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(std::filesystem::last_write_time(recording)));
+    std::optional<time_t> dated;
     for (int i = 0; i < pictures; ++i) {
         zip_stat_t stat;
         ASSERT_EQ(zip_stat_index(zip, i, 0, &stat), 0);
         EXPECT_EQ(std::string(stat.name), Format("{0:D5}.jpg", i));
         EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);
         EXPECT_EQ(stat.comp_size, stat.size);
+        EXPECT_LT(stat.mtime, recorded - 86'400);
+        EXPECT_EQ(stat.mtime, dated.value_or(stat.mtime));
+        dated = stat.mtime;
     }
     zip_close(zip);
 
@@ -116,6 +126,23 @@ TEST_F(FilmOutputTest, AFilmLeavesEveryFrameInAStoredArchiveAndItsLogs) {
     EXPECT_TRUE(ReadJson(folder / "out/duel_splash.json").is_array());
 }
 
+// Film mode places the sun at the film's own time, counted from the sky's first day: a recording
+// filmed on any day of the year is lit alike.
+TEST_F(FilmOutputTest, FilmModeLightsTheBattleAlikeOnAnyDay) {
+    const ScopedValue noon(DayNight::FixedHour, 12.0f);
+    const ScopedValue offshore(DayNight::FilmPlace, std::optional(Vec2(20667, 13778)));
+    const auto sunFilmedOn = [&](int day) {
+        const ManualClock wall(DayNight::Base.Ticks() + day * TicksPerDay);
+        const ScopedValue today(DayNight::RealClock, &wall);
+        DayNight::SunDir = Vec3(0);
+        RunFilmMode({.recording = recording, .out = folder / "out", .fps = 4, .length = 0.25});
+        return DayNight::SunDir;
+    };
+    const Vec3 sun = sunFilmedOn(0);
+    EXPECT_GT(sun.z, 0.3f) << "up at noon";
+    EXPECT_EQ(sunFilmedOn(5), sun) << "five months on in the sky";
+}
+
 TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
     Handle<SceneObject> host;
     BattleFilm& film = BattleFilm::CreateBatch(host);
@@ -134,6 +161,7 @@ TEST_F(FilmOutputTest, ABatchFilmRunsFrameByFrameAndEndsCleanly) {
     EXPECT_TRUE(BattleFilm::Done);
     EXPECT_FALSE(film.StepBatch());
     EXPECT_EQ(ShaderGlobals().GetFloat("_FilmT"), 6) << "a film second for each frame drawn";
+    EXPECT_EQ(film.RealNow(), 6) << "its searches keep its time, while the engine's stood still";
     film.EndBatch();
     EXPECT_FALSE(film.InBatch());
     EXPECT_EQ(ShaderGlobals().GetFloat("_FilmOn"), 0) << "the wakes go back to the program's time";

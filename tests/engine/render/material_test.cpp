@@ -86,6 +86,19 @@ TEST_F(MaterialTest, ADepthOffsetSettlesWhichOfTwoLevelSurfacesShows) {
     }
 }
 
+// Opaque draws of one shader go by material, and the materials by the order they were made, not by
+// where they lie in memory: where two surfaces meet at one depth, the same one shows on every run.
+TEST_F(MaterialTest, LevelSurfacesOfOneShaderDrawInTheOrderTheirMaterialsWereMade) {
+    MaterialPtr freed = Paint(Green);
+    const MaterialPtr older = Paint(Red);
+    freed.reset();
+    const MaterialPtr newer = Paint(Blue);  // most likely where the freed one lay, below the older
+    AddSquare({0, 0, 10}, 8, newer);
+    AddSquare({0, 0, 10}, 8, older);
+    DrawFrame();
+    EXPECT_EQ(At(0, 0), Blue) << "the newer, drawn last at an equal depth";
+}
+
 TEST_F(MaterialTest, AValueComesFromTheOverridesElseTheMaterialElseTheGlobals) {
     const MaterialPtr plain = WithShader("Tint", "uniform vec3 _Tint;", "_Tint");
     const MaterialPtr green = plain->Copy();

@@ -315,6 +315,24 @@ TEST(ShipVisual, InAFilmHerPartsFadeAndHerPennantsFall) {
     EXPECT_EQ(std::ranges::count(flags, Vec3(0)), 14);
 }
 
+// Her sails tear as the objects that carry her are named, and not as she lies in memory: the same
+// recording films the same holes on every run.
+TEST(ShipVisual, HerSailsTearByHerNameAndNotByWhereSheLies) {
+    OffscreenEngine engine(64, 64);
+    const auto galleon = [](const char* name) -> ShipVisual& {
+        return ShipVisual::Attach(SceneObject::Create(name), [] { return "galleon"; });
+    };
+    ShipVisual& first = galleon("ship Adventure");
+    ShipVisual& namesake = galleon("ship Adventure");
+    ShipVisual& other = galleon("ship Mercy");
+    engine.Frame();
+    const auto seedOf = [](ShipVisual& ship) {
+        return PartOf(ship, "ship_galleon_fore_sail").overrides.GetFloat("_DmgSeed");
+    };
+    EXPECT_EQ(seedOf(namesake), seedOf(first));
+    EXPECT_NE(seedOf(other), seedOf(first));
+}
+
 // A battle's camera culls widely, for the shaders bend the far sea down into view; a ship and her
 // wake out of its picture are left out all the same, and come back as soon as it turns to them.
 TEST(ShipVisual, InAFilmAShipOutOfThePictureDrawsNothing) {
