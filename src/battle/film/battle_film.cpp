@@ -62,7 +62,7 @@ void BattleFilm::Boot() {
     const bool fromFile = !live && !rec;
     if (fromFile && !batch) BallSlow = BallSlowFilm;
     cfg = LoadFilmConfig();
-    rnd.seed(7);
+    rnd = Random(7);
     if (fromFile) {
         fileRec = BattleRecording::ParseFile(ReadFile(RecPath));
         rec = &fileRec;

@@ -34,7 +34,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -463,8 +462,8 @@ private:
     void LandOnShip(DBall& b, ShipObj& target);
     // A splinter or spar thrown from a struck part.
     void SpawnPiece(const Frag& f);
-    // A lantern shot away: the part is hidden, and a copy of it flies off as debris.
-    void ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 vel, Vec3 spin);
+    // A lantern shot away: the part is hidden, and a copy of it flies off along the shot, `n`.
+    void ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 n);
     // What the effect layer draws of the damage: a sinking's smoke, steam, foam and port fires
     // (kinds 0 to 3), a burning piece, a ship's blast.
     void SinkAt(int kind, Vec3 pos, float strength, float clock, float seed);
@@ -532,7 +531,6 @@ private:
     std::vector<BattleAudio::HeardVolley> heard;
     std::unique_ptr<BattleFx> effects;
     std::unique_ptr<FilmCamera> camera;
-    Random rng{20251229};  // the film's own draws: what breaks off, and how it flies
 
     std::vector<MastFallSt> falls;
     std::vector<DebrisSt> debris;
@@ -541,7 +539,7 @@ private:
     MeshPtr cylMesh;
     std::array<MaterialPtr, 4> woodMats;  // light, pale, dark, charred
     MaterialPtr whiteFlagMat;
-    std::mt19937 rnd{7};
+    Random rnd{7};  // the film's own draws: what breaks off, and how it flies
 
     struct Flying {
         int seq = -1;  // the ball's, whatever its place in `balls`

@@ -306,16 +306,11 @@ void BattleFilm::PartHit(DBall& b, Vec3 p, Vec3 dir) {
     const std::string part = ToLower(b.part);
     const float c = BattleFx::CalKf(b);
     const Vec3 n = LengthSquared(dir) <= 1e-6f ? Vec3(1, 0, 0) : Normalized(dir);
-    const auto r = [&] { return rng.NextFloat(); };
+    const auto r = [&] { return Rand(); };
 
     if (Has(part, "lantern")) {
-        if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5); lantern) {
-            const float out = r();
-            const float up = r();
-            const Vec3 vel = n * (6 + 6 * out) + UpW * (3 + 4 * up);
-            const Vec3 spin = Rand3(900);
-            ThrowLantern(*target, *lantern, vel, spin);
-        }
+        if (MeshRenderer* lantern = NearestPart(*target, p, "lantern", 5); lantern)
+            ThrowLantern(*target, *lantern, n);
         effects->Shatter(p, n, 5, c);
         return;
     }

@@ -47,7 +47,7 @@ Vec2 Horizontal(Vec3 v) {
 }  // namespace
 
 float BattleFilm::Rand() {
-    return std::uniform_real_distribution<float>(0, 1)(rnd);
+    return rnd.NextFloat();
 }
 
 Vec3 BattleFilm::Rand3(float s) {

@@ -45,11 +45,15 @@ void BattleFilm::SpawnPiece(const Frag& f) {
               f.k, f.hull, false);
 }
 
-void BattleFilm::ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 vel, Vec3 spin) {
+void BattleFilm::ThrowLantern(ShipObj& target, MeshRenderer& lantern, Vec3 n) {
     SceneObject* copy = FrozenCopy(lantern, nullptr);
     Hide(target, lantern);
+    // A lantern that does not fly draws nothing, so what breaks next breaks as it would have.
     if (!copy || static_cast<int>(debris.size()) >= MaxDebris) return;
-    debris.push_back({.tr = *copy, .vel = vel, .spin = spin, .k = 0.6f, .life = 9});
+    const float out = Rand();
+    const float up = Rand();
+    const Vec3 vel = n * (6 + 6 * out) + UpW * (3 + 4 * up);
+    debris.push_back({.tr = *copy, .vel = vel, .spin = Rand3(900), .k = 0.6f, .life = 9});
 }
 
 void BattleFilm::SinkAt(int kind, Vec3 pos, float strength, float clock, float seed) {

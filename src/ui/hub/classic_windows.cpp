@@ -329,7 +329,7 @@ void WinCaravan(const Rect& body, std::string_view id) {
     const CaptainPtr caravan = CarOf(id);
     if (!caravan) return Empty(body, "No such caravan.");
     HandOverWindow(body,
-                   CarTitle(caravan.get()) + " · " + Format("{0}", int(caravan->ships.size())) +
+                   caravan->name + " · " + Format("{0}", int(caravan->ships.size())) +
                        " ship(s). Ships, captains, role, gold and orders are in the Caravan "
                        "Manager.",
                    "Manage this caravan", caravan->id);

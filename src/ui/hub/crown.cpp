@@ -128,7 +128,7 @@ void WinCrown(const Rect& body) {
     WorldSim& sim = GameUI::Sim();
     const Captain& me = P();
     const float u = Un();
-    const float x = body.x;
+    const float x = 0;  // inside the list, its own left edge
     const float w = body.width;
     float y = BeginList("crown", body);
     if (!me.patent.empty() && PatentActive(sim, me)) {

@@ -131,6 +131,8 @@ void HandOver(bool windowThere, const std::function<void(Back)>& open, Back fall
     open(back ? std::move(back) : std::move(fallback));
 }
 
+// Online the server sends each ship's guns once it knows them; a ship whose guns it sent carries
+// them, and to call those the class's standard set would tell the player something false.
 bool StandardSetOnline(const Ship& ship) {
     return Remote::On && ship.ArmIsStandard();
 }

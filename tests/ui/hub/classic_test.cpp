@@ -150,6 +150,7 @@ TEST_F(ClassicWindows, WithoutTheStackTheCaravanWindowStandsInForItsCard) {
     auto caravan = std::make_shared<Captain>();
     caravan->id = "car_lisbon_1";
     caravan->name = "Lisbon traders";
+    caravan->carLabel = "Wool run";  // the header's title; the window names the caravan itself
     caravan->owner = GameUI::Sim().Player;
     caravan->homePort = "lisbon";
     GameUI::Sim().Captains.push_back(caravan);
@@ -160,6 +161,7 @@ TEST_F(ClassicWindows, WithoutTheStackTheCaravanWindowStandsInForItsCard) {
     Pop();
     Push(W::Caravan, "0");
     engine.Frame();
+    EXPECT_TRUE(Shows("Lisbon traders · 0 ship(s)."));
     ASSERT_TRUE(engine.Tap("Manage this caravan"));
     EXPECT_EQ(managed, "car_lisbon_1");
 }

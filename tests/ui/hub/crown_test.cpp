@@ -1,6 +1,7 @@
 // The nations page: what each crown offers the player in the port he lies in, and a surrender to
 // a governor that changes his standing; the wind page; both at both shapes of screen.
 #include "core/scope.h"
+#include "engine/gui/drawn_texts.h"
 #include "model/captain.h"
 #include "model/port_data.h"
 #include "navigation/seat.h"
@@ -113,6 +114,18 @@ TEST_F(Crown, ASurrenderFromTheNationsPageRaisesTheStandingAndTheGovernorWaitsBe
     EXPECT_EQ(me.gold, left);
     ASSERT_TRUE(ToastNow());
     EXPECT_THAT(*ToastNow(), testing::HasSubstr("will not hear you again so soon"));
+}
+
+// The cards scroll in a list whose positions start at its own left edge: the heading beside the
+// flag stands 58 units in from the page's left, as the page title does, not a margin further.
+TEST_F(Crown, TheNationCardsLineUpWithThePageTitle) {
+    OpenMenuNow();
+    Push(W::Nation);
+    engine.Frame(2);
+    const auto title = Gui::FindText("Nation · " + GameUI::Me().name);
+    const auto heading = Gui::FindText("(your nation)");
+    ASSERT_TRUE(title && heading);
+    EXPECT_NEAR(heading->area.x - title->area.x, 58 * 0.32f * K(), 2);
 }
 
 TEST_F(Crown, WithoutTilesTheMoreTabLinksTheNationsAndTheWindPages) {
