@@ -154,7 +154,8 @@ TEST(SelfTests, EveryRuleAndEveryLawOfTheCrownHolds) {
     const TestRun rules = SelfTest(SimSeed);
     EXPECT_EQ(rules.ok, 37) << rules.text;
     EXPECT_EQ(rules.text, "[SELFTEST] OK 37, failures 0\n");
-    // The two traders of cases 12 and 13 are in this world, so all 21 cases count.
+    // A Spanish and an English trader sail in this world, so the two checks of lawful targets
+    // count.
     const TestRun crown = CrownSelfTest(SimSeed);
     EXPECT_EQ(crown.ok, 21) << crown.text;
     EXPECT_EQ(crown.text, "[CROWN TEST] 21 ok, 0 failed\n");

@@ -52,7 +52,10 @@ StreetStyle StreetStyle::Make(int kind, std::string_view region, std::string_vie
         style.plaza = kind == 2 || temperate ? Flagstone : Cobbles;
         style.side = style.arid ? Sand : style.tropical ? PackedEarth : Cobbles;
         style.path = style.arid ? Sand : DirtPath;
-        if (kind == 1) return style;
+        if (kind == 1) {
+            style.wobble = 0.12f;
+            return style;
+        }
         style.widthK = 1.15f;
         style.terraceStep = 4;
         style.wobble = 0.08f;

@@ -40,7 +40,9 @@ Rgb Cells(float fx, float fy, int cells, int seed, Rgb base, float vary, float j
     const float e = Clamp01(f2 - f1);
     const float s = 3 * e * e - 2 * e * e * e;
     // Mortar fills the gap where the two nearest points lie within `joint` of each other; the
-    // stone shows its full colour beyond it.
+    // stone shows its full colour beyond it. Scaled by `joint` instead, the edge could never pass
+    // it: a cobble would stay at 0.43 of its colour at most, beside mortar at 0.35, and the street
+    // would read as one flat grey.
     const float edge = Clamp01(s / joint);
     const float m = mortar + (1 - mortar) * edge;
     const float k = (1 + vary * (2 * Hash(nearX, nearY, seed + 3) - 1)) * m *

@@ -107,5 +107,27 @@ TEST(StreetStyle, SurfacesFollowSizeAndClimate) {
     EXPECT_EQ(StreetStyle::ForKind(0).terraceMax, 3);
 }
 
+// The size of a town sets how wide, how straight and how well walked its streets are.
+TEST(StreetStyle, MeasuresFollowSize) {
+    struct Case {
+        int kind;
+        float widthK, terraceStep;
+        int terraceMax;
+        float wobble, footMaxD, footProb;
+    };
+    for (const Case& c :
+         {Case{0, 0.8f, 5.5f, 3, 0.28f, 2.4f, 0.9f}, Case{1, 1.0f, 4.5f, 5, 0.12f, 1.4f, 0.6f},
+          Case{2, 1.15f, 4.0f, 5, 0.08f, 1.0f, 0.45f}}) {
+        const StreetStyle style = StreetStyle::ForKind(c.kind);
+        EXPECT_FLOAT_EQ(style.widthK, c.widthK) << c.kind;
+        EXPECT_FLOAT_EQ(style.terraceStep, c.terraceStep) << c.kind;
+        EXPECT_EQ(style.terraceMax, c.terraceMax) << c.kind;
+        EXPECT_FLOAT_EQ(style.wobble, c.wobble) << c.kind;
+        EXPECT_FLOAT_EQ(style.footMaxD, c.footMaxD) << c.kind;
+        EXPECT_FLOAT_EQ(style.footProb, c.footProb) << c.kind;
+        EXPECT_EQ(style.laneEvery, 1) << c.kind;
+    }
+}
+
 }  // namespace
 }  // namespace Korvane
