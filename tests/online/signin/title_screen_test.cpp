@@ -1,6 +1,7 @@
 // The sign-in screen as a player uses it. The pictures that it saves are for looking at.
 #include "core/crypto.h"
 #include "core/format.h"
+#include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/gui/gui.h"
 #include "engine/input/synthetic.h"
@@ -221,8 +222,9 @@ TEST(ContentWindow, TheFlatLookSaysWhatIsMissingAndCloses) {
 TEST(HostWindow, TheFlatLookMarksTheCurrentServerAndSavesTheTypedOne) {
     TempProfile profile;
     OffscreenEngine engine{1280, 720};
-    const std::string before = std::exchange(DefaultHost::Address, "sea.example.net");
-    const std::string other = "10.0.0.5:8443";
+    // Loopback addresses, so that nothing is ever sought elsewhere.
+    const ScopedValue defaultHost(DefaultHost::Address, std::string("127.0.0.1:7443"));
+    const std::string other = "127.0.0.2:8443";
     std::string host = other;
     HostWindow flat;
     Gui::AddLayer(0, [&] {
@@ -247,7 +249,6 @@ TEST(HostWindow, TheFlatLookMarksTheCurrentServerAndSavesTheTypedOne) {
     ASSERT_TRUE(engine.Tap(host + " (alpha) - current"));
     EXPECT_FALSE(flat.IsOpen());
     EXPECT_FALSE(Preferences::Has("net_host"));
-    DefaultHost::Address = before;
 }
 
 // The window in either look, over a content host that offers three tiles of the detailed map.
