@@ -1,9 +1,11 @@
 // The sign-in screen as a player uses it. The pictures that it saves are for looking at.
 #include "core/crypto.h"
 #include "core/format.h"
+#include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
 #include "engine/gui/gui.h"
 #include "engine/input/synthetic.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "geo/tile_index.h"
@@ -13,6 +15,7 @@
 #include "online/default_host.h"
 #include "online/signin/content_window.h"
 #include "online/signin/credits.h"
+#include "online/signin/host_window.h"
 #include "online/signin/restart_banner.h"
 #include "online/signin/sign_in.h"
 #include "stage/start_views.h"
@@ -214,6 +217,38 @@ TEST(ContentWindow, TheFlatLookSaysWhatIsMissingAndCloses) {
     EXPECT_FALSE(Gui::FindText("Clear downloaded content")) << "without the tile index";
     ASSERT_TRUE(engine.Tap("Back"));
     EXPECT_FALSE(flat.IsOpen());
+}
+
+TEST(HostWindow, TheFlatLookMarksTheCurrentServerAndSavesTheTypedOne) {
+    TempProfile profile;
+    OffscreenEngine engine{1280, 720};
+    // Loopback addresses, so that nothing is ever sought elsewhere.
+    const ScopedValue defaultHost(DefaultHost::Address, std::string("127.0.0.1:7443"));
+    const std::string other = "127.0.0.2:8443";
+    std::string host = other;
+    HostWindow flat;
+    Gui::AddLayer(0, [&] {
+        if (flat.IsOpen()) flat.DrawOld(host);
+    });
+
+    flat.Open(host);
+    engine.Frame();
+    engine.SavePicture("host_flat");
+    EXPECT_TRUE(Gui::FindText("Now: " + other));
+    EXPECT_TRUE(Gui::FindText(DefaultHost::Address + " (alpha)")) << "not current";
+    EXPECT_TRUE(Gui::FindText("Or type a host or IP:port"));
+    ASSERT_TRUE(engine.Tap("Save"));
+    EXPECT_FALSE(flat.IsOpen());
+    EXPECT_EQ(Preferences::GetString("net_host"), other);
+
+    host = DefaultHost::Address;
+    flat.Open(host);
+    engine.Frame();
+    engine.SavePicture("host_flat_default");
+    EXPECT_TRUE(Gui::FindText("Now: " + host + " (default)"));
+    ASSERT_TRUE(engine.Tap(host + " (alpha) - current"));
+    EXPECT_FALSE(flat.IsOpen());
+    EXPECT_FALSE(Preferences::Has("net_host"));
 }
 
 // The window in either look, over a content host that offers three tiles of the detailed map.
