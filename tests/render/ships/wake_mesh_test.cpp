@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Korvane {
 namespace {
 
@@ -54,6 +57,46 @@ TEST(WakeMesh, SweepsTheSlickWithTheSamplesOfItsQuality) {
                       {.collar = false, .pixels = test.pixels});
         EXPECT_EQ(mesh.positions.size(), test.vertices)
             << test.subdivisions << " subdivisions at " << test.pixels << " px";
+    }
+}
+
+// Her port arm alone, with crests of the given ages that each live 3 seconds.
+WakeTrail PortCrests(std::initializer_list<double> ages) {
+    WakeTrail trail;
+    for (const double age : ages)
+        trail.crests[0].push_back({{{-1, 2}, {-1, 0}, 0, 100 - age, 3, 0.3f}, 1, 0.2f, 0.5f});
+    return trail;
+}
+
+TEST(WakeMesh, AnArmFadesOutAtItsLastCrest) {
+    constexpr int Columns = 5;
+    constexpr int Middle = 2;  // the ridge's full-alpha column
+    const float strength = std::min(WakeTuning::CrestAK * 0.3f, 0.95f);
+    const auto fresh = [&](float spent) { return std::pow(1 - spent, 1.2f) * strength; };
+    struct Case {
+        std::initializer_list<double> ages;
+        int knots;  // the shoulder and the crests drawn
+        float beforeLast;
+    };
+    const Case cases[] = {
+        // A crest at the end of its life is drawn once more, unseen, and ends the arm.
+        {{1, 2, 3, 4}, 4, fresh(2.0f / 3)},
+        // Live to its end, the arm is faded over its last two crests.
+        {{1, 2}, 3, 0.6f * fresh(1.0f / 3)},
+    };
+    for (const Case& test : cases) {
+        WakeFrame frame = SlickOnly(2);
+        frame.slA = 0;
+        frame.armNow = 0.3f;
+        frame.hArm = 0.2f;
+        frame.wArm = 0.5f;
+        MeshData mesh;
+        BuildWakeMesh(mesh, frame, PortCrests(test.ages), {.collar = false});
+        const int rows = 2 * (test.knots - 1) + 1;
+        ASSERT_EQ(mesh.positions.size(), Columns * rows) << test.knots << " knots";
+        const auto alphaAt = [&](int row) { return mesh.colors[Columns * row + Middle].a; };
+        EXPECT_EQ(alphaAt(rows - 1), 0);
+        EXPECT_NEAR(alphaAt(rows - 3), test.beforeLast, 1e-5f) << test.knots << " knots";
     }
 }
 
