@@ -117,7 +117,7 @@ void BattleOverlay::DrawOrdersV3(float u, float left, float right) {
     const auto timer = BattleLive::TurnTimer();
     const bool locked = timer && timer->remSec <= LockS;
     if (locked) openDd = -1;
-    const float s = timer ? lockAnim * lockAnim * (3 - 2 * lockAnim) : 0;
+    const float s = timer ? Smooth01(lockAnim) : 0;
     const float alpha = 1 - 0.58f * s;
     const float slide = 10 * u * s;
 

@@ -244,7 +244,7 @@ void Fill(float t, const Signals& sig, const Geo& g, Figures& figures, std::vect
     w.st = Clamp01(sig.stormK / 0.35f);
     w.hv = Clamp01((sig.stormK - 0.35f) / 0.65f);
     w.work = Clamp01(std::max(sig.haulK, w.st));
-    w.b = sig.blend * sig.blend * (3 - 2 * sig.blend);
+    w.b = Smooth01(sig.blend);
     w.nb = 1 - w.b;
     const Vec2 W(sig.windX, sig.windY);
     const float windLen = Length(W);
