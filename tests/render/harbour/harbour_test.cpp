@@ -415,6 +415,42 @@ void RollingLand() {
     geo.r1 = geo.r0 + 1200;
 }
 
+// The slipway's ramp runs on under water, the basin before the quay is flat and the sea bed
+// beyond its ends stops falling at 6 m; a terraced town stands on flat bands beside the street.
+TEST(HarbourTerrain, DesignedGroundAtTheWaterAndOnTheTerraces) {
+    scene = {};
+    scene.L = LayoutFor(1, 40, 30, true);
+    geo = {};
+    const Layout& L = scene.L;
+    EXPECT_FLOAT_EQ(NearGround(L.slipX + 7, L.slipY0), RampH(L.slipY0) - 0.12f);
+    EXPECT_LT(NearGround(L.slipX, L.slipY0), 0);
+    EXPECT_FLOAT_EQ(NearGround(0, -3), -5);
+    EXPECT_FLOAT_EQ(NearGround(L.qh, -0.5f), -5);
+    const float beyond = L.qh + 120;
+    EXPECT_NEAR(NearGround(beyond, ShoreY(beyond) - 2), -0.7f, 1e-4f);
+    EXPECT_FLOAT_EQ(NearGround(beyond, ShoreY(beyond) - 40), -6);
+
+    RollingLand();
+    geo.terraced = true;
+    for (int band = 1; band < L.tRows; ++band) {
+        const float wall = TerraceWallY(band);
+        const float flat = L.quayH - 0.04f + TerraceRise(band);
+        for (const float y : {wall + 1, wall + L.tPitch - 1})
+            EXPECT_NEAR(NearGround(20, y), flat, 1e-4f) << band << " " << y;
+        EXPECT_GT(TerraceRise(band), TerraceRise(band - 1));
+    }
+    // The street between them climbs as a ramp.
+    EXPECT_LT(NearGround(0, TerraceWallY(2) + 1), NearGround(0, TerraceWallY(2) + 20));
+
+    // The designed ground holds to the blend's inner ring and gives way wholly past the outer.
+    const float centre = 0.9f * L.hazeCentreY;
+    EXPECT_EQ(GeoW(0, centre + geo.r0 - 1), 0);
+    EXPECT_EQ(GeoW(geo.r0 - 1, centre), 0);
+    EXPECT_EQ(GeoW(0, centre + geo.r1 + 1), 1);
+    EXPECT_GT(GeoW(0, centre + (geo.r0 + geo.r1) / 2), 0.4f);
+    geo = {};
+}
+
 TEST(HarbourTerrain, TheCoarseRingsMeetTheFineWithoutAGap) {
     scene = {};
     scene.L = LayoutFor(3, 40, 30, false);
