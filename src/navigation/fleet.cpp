@@ -156,8 +156,10 @@ void Fleet::ResetTrail(Vec2 point) {
               tailLength);
 }
 
-// The fleet was put down before the server had placed it: a swing or a glide from there would show
-// a voyage that never happened.
+// A first report beyond a jump finds the fleet where a scene put her down before the server had
+// placed her, as the sign-in backdrop does. She would jump there anyway; turning her as reported
+// and laying her wake astern keeps her escorts from trailing back along the jump to where she never
+// was.
 void Fleet::TakeFirstReport() {
     SetHeading(remote.Heading);
     ResetTrail(remote.Pos);

@@ -139,7 +139,8 @@ void Fleet::Update(float dt, const HelmInput& input) {
     speedKm = MoveTowards(speedKm, targetSpeed, accelKm * dt);
 
     const bool reported = remote.On && remote.HasPos;
-    if (reported && !std::exchange(followsReport, true)) {
+    if (reported && !std::exchange(followsReport, true) &&
+        Length(GeoMath::Delta(position, remote.Pos)) > JumpDistance) {
         TakeFirstReport();
     } else if (!reported) {
         followsReport = false;

@@ -201,15 +201,30 @@ TEST_F(FleetTest, OnlineTheHelmOnlyGivesOrders) {
     EXPECT_EQ(fleet.Heading(), 90);
 }
 
-TEST_F(FleetTest, OnlineTheFirstReportPlacesAndTurnsTheFleetAtOnce) {
-    Report(SmallSea::At(110, 94));
+// A first report far from the fleet finds her where a scene put her down, not where she sailed: she
+// is placed there, turned as reported, with her wake astern rather than back along the jump.
+TEST_F(FleetTest, OnlineAFarFirstReportPlacesAndTurnsTheFleetAtOnce) {
+    Report(SmallSea::At(130, 94));
     remote.Heading = 200;
     Run(0.05f);
     EXPECT_LT(DistanceTo(remote.Pos), 1e-3f);
     EXPECT_EQ(fleet.Heading(), 200);
-    // The wake lies astern, not along the way from where the fleet was put down.
     const Vec2 astern = fleet.Trail().PointBehind(fleet.Position(), 10) - fleet.Position();
     EXPECT_LT(Dot(astern, Fleet::ScreenDir(200, 0)), -9);
+}
+
+// Near at hand, as when the game signs in again where the fleet lay, the first report is followed
+// as any other: the fleet glides and swings to it, and keeps her wake.
+TEST_F(FleetTest, OnlineANearFirstReportIsGlidedTo) {
+    const Vec2 wakeEnd = fleet.Trail().PointBehind(fleet.Position(), 1e6f);
+    Report(SmallSea::At(110, 94));
+    remote.Heading = 120;
+    Run(0.05f);
+    EXPECT_NEAR(DistanceTo(remote.Pos), 100 * std::exp(-8 * 0.05f), 0.5f);
+    EXPECT_GT(fleet.Heading(), 90);
+    EXPECT_LT(fleet.Heading(), 110);
+    EXPECT_LT(PortReach::DistUnits(fleet.Trail().PointBehind(fleet.Position(), 1e6f), wakeEnd),
+              1e-3f);
 }
 
 TEST_F(FleetTest, OnlineItGlidesToTheReportCarriedForwardOrJumpsToAFarOne) {

@@ -212,8 +212,14 @@ void Tick() {
     const PortData* port = PortToShow();
     Active = port != nullptr;
     if (port != std::exchange(view.port, port)) {
+        // A new port starts at the ship, with nothing of the last one under way: its flight,
+        // and a window it was to open, are dropped.
+        view.mode = View::Ship;
+        view.focus = PortElem::None;
+        view.openAfter = false;
         view.haveCam = false;
-        GoShip();
+        view.flight = {};
+        PendingOpen = PortElem::None;
     }
     // The town in view is built close up, and the building in view gets its clutter.
     const std::string town = TownToShow(port);

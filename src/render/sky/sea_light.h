@@ -44,7 +44,11 @@ inline float NightSparkK = 1;
 inline bool NightTroughV2 = true;
 inline float NightTroughK = 1;
 
-inline bool SeaPwFix = true;  // the water's phases are taken from the view, not the world
+// The sea's "pw" switch, which the Hub's sea debug card shows beside "rel" and "far". The water has
+// nothing left for it to switch: whether its phases are taken from the eye or from the world is
+// `MapRenderer::SeaRelCoords`, and they are kept within one cycle before they reach the shader. So
+// it is handed to no shader, and stays on.
+inline constexpr bool SeaPwFix = true;
 
 // The water shader can show its tiles or its precision instead of the sea.
 inline constexpr std::array<std::string_view, 3> SeaDebugNames{"Off", "Tiles", "Precision"};

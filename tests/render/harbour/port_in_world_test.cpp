@@ -86,5 +86,30 @@ TEST(PortInWorld, LeavingPortGivesTheDeckItsViewBack) {
     EXPECT_FLOAT_EQ(camera.fieldOfView, 40);
 }
 
+// Docking elsewhere while the camera flies to the ship drops that flight and any window still
+// waiting to open; the next frame flies afresh to the ship in the new port.
+TEST(PortInWorld, APortChangeCancelsTheFlightUnderWay) {
+    MapScene scene;
+    Install();
+    const auto frame = [&] {
+        Tick();
+        scene.Frame();
+    };
+    Ports::Enter(scene.seat, *Port(scene.world.sim, "lisboa"));
+    frame();
+    ASSERT_TRUE(Flying());
+    ASSERT_EQ(Mode(), View::Ship);
+    PendingOpen = PortElem::Tavern;  // asked for in Lisbon, not yet opened by the screen
+
+    Ports::Enter(scene.seat, *Port(scene.world.sim, "sevilla"));
+    Tick();
+    EXPECT_FALSE(Flying());
+    EXPECT_EQ(PendingOpen, PortElem::None);
+    EXPECT_EQ(Mode(), View::Ship);
+    scene.Frame();
+    EXPECT_TRUE(Flying());
+    EXPECT_EQ(PendingOpen, PortElem::None);
+}
+
 }  // namespace
 }  // namespace Korvane::PortInWorld

@@ -52,6 +52,7 @@ void WeatherTick() {
 // At sea the sky itself darkens, unless it is told to leave that to this tint; in port the tint is
 // all there is. A port keeps the hour that its sky and its clock line show, which runs on a day of
 // its own: by the game's clock a harbour under a noon sky, its line reading "12:00", lay in night.
+// A sky switched off has no hour, only the last one it showed, so then the game's clock tells.
 void DrawNight() {
     const bool atSea = !Docked();
     Fired::Known(Fired::Kind::Overlay, "NightOverlay");
@@ -59,7 +60,8 @@ void DrawNight() {
         OverlayNow = 0;
         return;
     }
-    const float hour = atSea ? Sim().clock.Hour() : Repeat(DayNight::Hour, 24);
+    const bool skyHour = !atSea && DayNight::Active;
+    const float hour = skyHour ? Repeat(DayNight::Hour, 24) : Sim().clock.Hour();
     const float night = 1 - DaylightAt(hour);
     if (atSea) OverlayNow = night;
     if (night < 0.02f) return;

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Korvane::GameUI {
 namespace {
 
@@ -236,6 +238,7 @@ TEST_F(SeaScreen, AStormAsksOnceEvenIfItMustWaitForRoom) {
 TEST_F(SeaScreen, TheNightTintFallsOnThePortAndNotOnTheSea) {
     const ScopedValue counting(Fired::Counting, true);
     const ScopedValue heldSky(DayNight::FixedHour, -1.0f);
+    const ScopedValue skyRuns(DayNight::Active, true);
     Fired::Forget();
     // The game's clock and the sky's each at their own hour.
     const auto tintsAt = [&](double gameHour, float skyHour) {
@@ -255,6 +258,24 @@ TEST_F(SeaScreen, TheNightTintFallsOnThePortAndNotOnTheSea) {
     EXPECT_TRUE(tintsAt(12, 23)) << "night in port";
     EXPECT_FALSE(tintsAt(23, 12)) << "a port under a noon sky, whatever the game's hour";
     EXPECT_EQ(OverlayNow, 0) << "the sky readout is the sea's";
+}
+
+// With the sky's day and night switched off its hour stands still, so the tint keeps the game's.
+TEST_F(SeaScreen, WithoutTheSkysDayAndNightThePortTintKeepsTheGameClock) {
+    const ScopedValue counting(Fired::Counting, true);
+    const ScopedValue skyOff(DayNight::Key, false);
+    const ScopedValue skyIdle(DayNight::Active, false);
+    const ScopedValue skyHour(DayNight::Hour, 12.0f);  // where the sky stood when switched off
+    Fired::Forget();
+    const ScopedValue offline(MySeat().remote.On, false);
+    Ports::Enter(MySeat(), *Port(Sim(), "lisboa"));
+    ASSERT_TRUE(Docked());
+    for (const auto& [gameHour, tinted] : {std::pair{23.0, true}, {12.0, false}, {6.0, true}}) {
+        Sim().clock.totalDays = 10 + gameHour / 24;
+        const int before = Fired::Count(Fired::Kind::Overlay, "NightOverlay");
+        engine.Frame(2);
+        EXPECT_EQ(Fired::Count(Fired::Kind::Overlay, "NightOverlay") > before, tinted) << gameHour;
+    }
 }
 
 // Offline the fame is the simulation's own; a fleet with too few hands says how many it needs.
