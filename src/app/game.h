@@ -13,7 +13,7 @@ namespace Korvane {
 class Game {
 public:
     // Opens the window, starts the player's own server unless a host is chosen, and installs the
-    // game. Throws WindowError.
+    // game. From then on a fault leaves its trace on standard error. Throws WindowError.
     explicit Game(const GameOptions& options);
 
     void Frame();

@@ -1,5 +1,6 @@
 #include "app/local_server.h"
 
+#include "core/crash_trace.h"
 #include "core/log.h"
 #include "core/scope.h"
 #include "core/text.h"
@@ -49,8 +50,7 @@ int PortOfProfile(const Path& folder) {
     return port;
 }
 
-std::string LastLine(const Path& file) {
-    const std::string text = TryReadFile(file).value_or("");
+std::string LastLine(const std::string& text) {
     return std::string(Split(TrimEnd(text), '\n').back());
 }
 
@@ -112,7 +112,11 @@ void LocalServer::Start() {
 // It may have lost a race with another window's server, so the port is tried before giving up.
 void LocalServer::NoteEnd() {
     const std::optional<int> signal = child_->FatalSignal();
-    lastTrouble_ = signal ? strsignal(*signal) : LastLine(OutputFile());
+    const std::string output = TryReadFile(OutputFile()).value_or("");
+    // Its output is replaced when it starts again, so a fault's trace is kept in the game's log.
+    if (const std::string_view trace = CrashTraceIn(output); signal && !trace.empty())
+        Log::Error("[Server] {0}", TrimEnd(trace));
+    lastTrouble_ = signal ? strsignal(*signal) : LastLine(output);
     if (lastTrouble_.empty()) lastTrouble_ = "it ended without a word";
     mayStart_ = childAge_.Seconds() > SecondsToEarnRestart;
     if (mayStart_) Log::Warn("[Server] ended, and is started again: {0}", lastTrouble_);

@@ -1,5 +1,6 @@
 // ellowmere-server: the authoritative world, without a window. See docs/server.md.
 #include "core/command_line.h"
+#include "core/crash_trace.h"
 #include "core/text.h"
 #include "server/host.h"
 #include "simulation/core/world_sim.h"
@@ -30,6 +31,7 @@ void StopOnSignals() {
 int main(int argc, char** argv) {
     using namespace Korvane;
 
+    TraceFatalSignals();
     Server::HostOptions options{.dataFolder = UserDataFolder() / "server", .seed = SimSeed};
     std::string listen = Net::Endpoint{"127.0.0.1", DefaultPort}.Text();
     CLI::App commandLine("Runs the game's world for any number of players.", "ellowmere-server");

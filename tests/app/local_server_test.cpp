@@ -1,6 +1,7 @@
 #include "app/local_server.h"
 
 #include "core/format.h"
+#include "core/log.h"
 #include "net/certificates.h"
 #include "net/web_server.h"
 #include "online/default_host.h"
@@ -119,6 +120,22 @@ TEST_F(LocalServerTest, SaysWhyItCannotStart) {
 
     const Net::WebServer stranger(OtherServer("stranger"));
     EXPECT_THAT(failure(), HasSubstr("another program is using its port"));
+}
+
+// Its output is replaced when it starts again, so the game keeps the trace.
+TEST_F(LocalServerTest, KeepsTheTraceOfOneThatDiedOfAFault) {
+    WriteServer(R"(
+echo "listening on 127.0.0.1:1"
+echo "*** SIGSEGV (segmentation fault) in ellowmere-server. The stack, innermost first:" >&2
+echo "Korvane::Server::Serve() at src/server/host.cpp:80" >&2
+kill -SEGV $$
+)");
+    const Log::Capture log;
+    LocalServer server(program, {});
+    EXPECT_EQ(FailureOnceSettled(server), "The game's server is not running: Segmentation fault");
+    EXPECT_THAT(log.Lines(),
+                testing::Contains(testing::EndsWith(
+                    "innermost first:\nKorvane::Server::Serve() at src/server/host.cpp:80")));
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ tap Exit
 gone 2/3 Network
 END
 touch "$work/ana_done"
-wait "$rui"
+# A fault's trace ends his log.
+wait "$rui" || { sed -n '/^\*\*\* SIG/,$p' "$work/rui.log"; exit 1; }
 grep -q "\[GOD\] the server's harbour of" "$work/rui.log" || { tail -5 "$work/rui.log"; exit 1; }
 
 # The next start of the server takes the staged edit into its lanes.

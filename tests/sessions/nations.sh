@@ -94,7 +94,9 @@ play() {
         echo "$home: sold"
     else
         echo "$home: FAILED"
-        grep -v '^[0-9:.]* I ' "$work/$home/out.txt" | tail -n 30
+        # Its last words, then the whole trace of a fault, whose innermost frames a tail would cut.
+        grep -v '^[0-9:.]* I ' "$work/$home/out.txt" | sed '/^\*\*\* SIG/Q' | tail -n 30
+        sed -n '/^\*\*\* SIG/,$p' "$work/$home/out.txt"
         cp "$work/$home/drive-failure.png" "nations_${home}_failure.png" || true
     fi
 }

@@ -17,6 +17,8 @@ trap cleanup EXIT
 
 fail() {
     echo "real_window: $*" >&2
+    # A fault's trace ends the game's log.
+    sed -n '/^\*\*\* SIG/,$p' "$work/game.log" >&2 2> /dev/null || true
     exit 1
 }
 
