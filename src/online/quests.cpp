@@ -22,19 +22,24 @@ const Board& Of(QBoard board) {
     return Mine().Of(board);
 }
 
-void Ask(QBoard which, const PortData& port, bool force) {
+Refusal Ask(QBoard which, const PortData& port, bool force) {
     Board& board = Mine().Of(which);
     const double now = Remote::RealTime();
+    if (board.port == port.id && !force && now - board.asked < SecondsBetweenRequests) {
+        return std::nullopt;
+    }
+    // A request that does not go leaves the board as it was, and is made again at the next call.
+    Board before = board;
     if (board.port != port.id) {
         board.offers.clear();
         board.code.clear();
         board.got = false;
-    } else if (!force && now - board.asked < SecondsBetweenRequests) {
-        return;
     }
     board.port = port.id;
     board.asked = now;
-    (void)Actions::QuestList(which, port.id);
+    Refusal refusal = Actions::QuestList(which, port.id);
+    if (refusal) board = std::move(before);
+    return refusal;
 }
 
 Refusal Take(const QJob& offer) {

@@ -18,8 +18,8 @@ QuestState& Mine();
 const Board& Of(QBoard board);
 
 // Makes the board hold the port's offers. It may be called every frame: unless forced, it asks for
-// the same board and port only now and then.
-void Ask(QBoard board, const PortData& port, bool force = false);
+// the same board and port only now and then. A refusal ("Not connected.") changes nothing.
+[[nodiscard]] Refusal Ask(QBoard board, const PortData& port, bool force = false);
 
 [[nodiscard]] Refusal Take(const QJob& offer);
 [[nodiscard]] Refusal Drop(const QJob& job);

@@ -23,6 +23,12 @@ constexpr std::string_view ArenaSeedFile = "arena_seed.txt";
 constexpr double MostLagSeconds = 1;
 
 // With the lane edits that a developer staged, which the routes take from this start on.
+//
+// The game's own finder runs one search at a time and remembers nothing. The server's plans for
+// all its captains at once, so it lets two searches run together and keeps routes and coarse
+// distance fields: a round of 303 voyages from the 101 ports (bench_navigation's ServersSearches)
+// takes 5.1 to 6.2 s without, and 2.1 to 2.9 s with, callgrind counting 245 and 132 billion
+// instructions for eight rounds; that costs a second working set of 38 MB and 16 MB of fields.
 ChartPtr LoadServersChart(const Path& dataFolder) {
     const RouteFinderOptions finder{
         .Fast = true, .LockFree = 2, .RouteCacheTtlS = 600, .GoalCacheMax = 32};

@@ -102,7 +102,7 @@ TEST_F(Mirrored, BoardsAreAskedForNowAndThenAndForgottenAtASignIn) {
     Snap("lisboa");
     AllHeard();
     for (const bool force : {false, false, true}) {
-        Quests::Ask(QBoard::Bank, world.PortOf("lisboa"), force);
+        EXPECT_EQ(Quests::Ask(QBoard::Bank, world.PortOf("lisboa"), force), std::nullopt);
     }
     EXPECT_THAT(AllHeard(), testing::Contains(testing::EndsWith("|QuestList|4|lisboa")).Times(2));
 
@@ -114,12 +114,32 @@ TEST_F(Mirrored, BoardsAreAskedForNowAndThenAndForgottenAtASignIn) {
     EXPECT_FALSE(Quests::Mine().sight);
     EXPECT_EQ(Quests::Mine().logNew.size(), 1u);
 
-    Quests::Ask(QBoard::Bank, world.PortOf("ceuta"));
+    EXPECT_EQ(Quests::Ask(QBoard::Bank, world.PortOf("ceuta")), std::nullopt);
     EXPECT_THAT(Quests::Of(QBoard::Bank).offers, IsEmpty());
     Apply("authok|");
     Snap("lisboa");
     EXPECT_EQ(Quests::Mine().PalStep, -1);
     EXPECT_THAT(Quests::Mine().logNew, IsEmpty());
+}
+
+// Without a connection nothing is asked: the board keeps what it showed, and the time it was
+// last asked, so that the next call asks at once.
+TEST_F(Mirrored, ABoardThatCannotBeAskedStaysAsItWas) {
+    Snap("lisboa");
+    EXPECT_EQ(Quests::Ask(QBoard::Bank, world.PortOf("lisboa")), std::nullopt);
+    Apply("qb|4|lisboa||j~4~10~t~x~f~t~r");
+    const double asked = Quests::Of(QBoard::Bank).asked;
+    server.Drop();
+    Until([&] { return !link.Connected(); });
+    clock.Advance(1);
+
+    for (const std::string_view port : {"ceuta", "lisboa"}) {
+        EXPECT_EQ(Quests::Ask(QBoard::Bank, world.PortOf(port), true), "Not connected.") << port;
+        const Quests::Board& board = Quests::Of(QBoard::Bank);
+        EXPECT_EQ(std::tie(board.port, board.asked, board.got), std::tuple("lisboa", asked, true));
+        ASSERT_EQ(board.offers.size(), 1u);
+        EXPECT_EQ(board.offers[0].id, "j");
+    }
 }
 
 TEST_F(Mirrored, GoldBeyondThePurseSaturates) {

@@ -26,6 +26,12 @@ bool Starts(std::string_view m, std::string_view prefix) {
     return m.starts_with(prefix);
 }
 
+// What the game tells of the device for the report; "-" for what it does not know.
+std::string Told(const std::function<std::string()>& hook) {
+    std::string text = hook ? hook() : std::string();
+    return text.empty() ? "-" : text;
+}
+
 // The caller has matched the key. A number that does not read throws ParseError, and the
 // dispatcher reports it.
 template <class Record>
@@ -199,10 +205,10 @@ void BattleLive::Msg(std::string_view m) {
         status = contact ? "Playing" : Format("Battle {0}v{0}", n);
         Report(
             Format("device {0} | {1} cores {2} MHz | gpu {3} | ram {4} MB | screen {5} | "
-                   "OpenGL ES 3 | {6} ships, {7} bytes",
+                   "{6} | {7} ships, {8} bytes",
                    Device::Model(), Device::ProcessorCount(), Device::ProcessorMegahertz(),
-                   GpuName ? GpuName() : "-", Device::MemoryMegabytes(),
-                   ScreenSize ? ScreenSize() : "-", hello.ships, hello.bytes));
+                   Told(GpuName), Device::MemoryMegabytes(), Told(ScreenSize),
+                   Told(GraphicsInterface), hello.ships, hello.bytes));
     } else if (Starts(m, "bseg|")) {
         OnSegment(ReadLine<Wire::BattleSegment>(m));
     } else if (Starts(m, "bres|")) {

@@ -86,8 +86,10 @@ public:
     // The server's number of a mirrored fleet; negative for none.
     static inline std::function<int64_t(const Captain&)> ContactNo;
     static inline std::function<void(std::string_view)> Toast;
-    // For the device's report: the graphics device, and the screen as "WxH".
+    // For the device's report: the graphics device, the graphics interface, and the screen as
+    // "WxH".
     static inline std::function<std::string()> GpuName;
+    static inline std::function<std::string()> GraphicsInterface;
     static inline std::function<std::string()> ScreenSize;
     // Turns the world view into the battle's and back (see hand_over.h).
     static inline std::function<void(BattleLive&)> BuildScene;

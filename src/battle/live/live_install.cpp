@@ -15,6 +15,7 @@
 #include "core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -131,6 +132,8 @@ void ConnectSession() {
         return contact ? contact->key : -1;
     };
     BattleLive::Toast = [](std::string_view text) { GameUI::Say(text); };
+    BattleLive::GpuName = Window::GraphicsDevice;
+    BattleLive::GraphicsInterface = Window::GraphicsInterface;
     BattleLive::ScreenSize = [] { return Format("{0}x{1}", Screen::Width(), Screen::Height()); };
     BattleLive::BuildScene = [](BattleLive& session) { handOver.Build(session); };
     BattleLive::RestoreScene = [](BattleLive&) { handOver.Restore(); };

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace Korvane {
@@ -225,8 +226,17 @@ std::string Window::GraphicsDevice() {
     return GlText(GL_RENDERER);
 }
 
+// "OpenGL ES 3.2" of "OpenGL ES 3.2 Mesa 22.3.6": the interface and its version, not the driver.
 std::string Window::GraphicsInterface() {
-    return GlText(GL_VERSION);
+    const std::string full = GlText(GL_VERSION);
+    size_t end = 0;
+    while (end < full.size()) {
+        const size_t start = full.find_first_not_of(' ', end);
+        if (start == std::string::npos) break;
+        end = std::min(full.find(' ', start), full.size());
+        if (std::isdigit(static_cast<unsigned char>(full[start]))) return full.substr(0, end);
+    }
+    return full;
 }
 
 int Screen::Width() {

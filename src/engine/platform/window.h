@@ -49,6 +49,8 @@ void Present();
 // The size of the window in the units of the system's pointer events.
 Vec2 SizeInPoints();
 
+// What draws, as the driver names it ("llvmpipe (LLVM 15.0.6, 256 bits)"), and the interface it
+// offers with its version ("OpenGL ES 3.2"); empty before the window is made.
 std::string GraphicsDevice();
 std::string GraphicsInterface();
 

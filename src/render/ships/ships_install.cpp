@@ -26,7 +26,10 @@
 namespace Korvane {
 namespace {
 
+// A pirate of the server's flies red pennants, one that the game's own world sails black ones;
+// the ensign over both is the skull and bones.
 constexpr Color PirateRed{0.85f, 0.08f, 0.08f};
+constexpr Color PirateBlack{0.08f, 0.08f, 0.08f};
 constexpr float ReachM = 160;  // of a ship and the near part of her wake
 
 // The captain whose colours a marker's ship wears: a caravan's are her owner's.
@@ -45,7 +48,7 @@ std::string NationOf(const ShipMarker& marker) {
 
 Color FlagOf(const ShipMarker& marker) {
     const CaptainPtr captain = FlagOfficer(marker);
-    if (captain && captain->isPirate) return PirateRed;
+    if (captain && captain->isPirate) return Remote::ContactOf(*captain) ? PirateRed : PirateBlack;
     return Access::CultureColor(captain ? captain->culture : "portuguese");
 }
 

@@ -33,7 +33,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cfloat>
 #include <cmath>
 
@@ -117,19 +116,6 @@ void NumberLines(const Rect& r, const std::array<std::string, 3>& lines) {
         TK(lines[i], Anchor::MiddleLeft, true, false,
            {r.x + InsetK * k, r.y + (5.2f + 3.9f * float(i)) * k, width, 3.9f * k}, px, iDim);
     }
-}
-
-// "OpenGL ES 3.2" of "OpenGL ES 3.2 Mesa 22.3.6": the interface and its version, not the driver.
-std::string InterfaceName() {
-    static const std::string full = Window::GraphicsInterface();
-    size_t end = 0;
-    while (end < full.size()) {
-        const size_t start = full.find_first_not_of(' ', end);
-        if (start == std::string::npos) break;
-        end = std::min(full.find(' ', start), full.size());
-        if (std::isdigit(static_cast<unsigned char>(full[start]))) return full.substr(0, end);
-    }
-    return full;
 }
 
 float Luminance(const Color& c) {
@@ -335,7 +321,7 @@ void DrawSkyNum1(const Rect& r) {
         r, {Format("{0:00}:{1:00} · sun {2:0}° · light {3:0.00}", whole, minutes, DayNight::SunEl,
                    Luminance(DayNight::Light)),
             Format("haze {0:0.00} · overlay {1:0.00}", DayNight::HazeNow, GameUI::OverlayNow),
-            Format("sea q{0} · {1}", SeaWaves::Quality(), InterfaceName())});
+            Format("sea q{0} · {1}", SeaWaves::Quality(), Window::GraphicsInterface())});
 }
 
 void DrawSkyNum2(const Rect& r) {

@@ -55,6 +55,7 @@ protected:
         BattleLive::Toast = nullptr;
         BattleLive::BuildScene = nullptr;
         BattleLive::RestoreScene = nullptr;
+        BattleLive::GpuName = BattleLive::GraphicsInterface = BattleLive::ScreenSize = nullptr;
         BattleLive::LastFail.clear();
     }
 
@@ -283,7 +284,7 @@ TEST_F(LiveSession, ALineWithoutItsNumbersChangesNothing) {
     ASSERT_TRUE(BattleLive::Active());
     EXPECT_EQ(BattleLive::I->segCount, 4);
     ASSERT_FALSE(reports.empty());
-    EXPECT_THAT(reports.back(), testing::EndsWith("| OpenGL ES 3 |  ships,  bytes"));
+    EXPECT_THAT(reports.back(), testing::EndsWith("| - |  ships,  bytes"));
     for (const char* line : {"bhello|x|30|2", "bhello|5|30", "bpre|3|0|ten|1|60|500",
                              "bpre|3|0|10|1|60", "bseg|1|x|{}", "bseg|1|2", "bres|1|x|2"}) {
         EXPECT_THROW(Say(line), ParseError) << line;
@@ -291,6 +292,27 @@ TEST_F(LiveSession, ALineWithoutItsNumbersChangesNothing) {
     const BattleLive& session = *BattleLive::I;
     EXPECT_EQ(std::tie(session.segCount, session.preId, builds), std::tuple(4, -1, 0));
     EXPECT_EQ(session.status, "Playing");
+}
+
+// The report of the device names what draws and the interface it offers, as the window reads
+// them; what the game cannot tell is a dash.
+TEST_F(LiveSession, TheDevicesReportNamesItsGraphics) {
+    const auto told = [](std::string text) { return [text] { return text; }; };
+    BattleLive::GpuName = told("llvmpipe (LLVM 15.0.6, 256 bits)");
+    BattleLive::GraphicsInterface = told("OpenGL ES 3.2");
+    BattleLive::ScreenSize = told("720x1280");
+    Attack();
+    Say("bhello|4|30|2|2|100");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], testing::StartsWith("bmet|device "));
+    EXPECT_THAT(reports[0],
+                testing::HasSubstr(" MHz | gpu llvmpipe (LLVM 15.0.6, 256 bits) | ram "));
+    EXPECT_THAT(reports[0],
+                testing::EndsWith(" MB | screen 720x1280 | OpenGL ES 3.2 | 2 ships, 100 bytes"));
+
+    BattleLive::GpuName = told("");
+    Say("bhello|4|30|2|2|100");
+    EXPECT_THAT(reports.back(), testing::HasSubstr(" MHz | gpu - | ram "));
 }
 
 TEST_F(LiveSession, AnAcceptedPayOffAvoidsTheBattle) {

@@ -8,6 +8,7 @@
 #include "map/fleet/ship_marker.h"
 #include "map/map_plane.h"
 #include "map/sea/sea_waves.h"
+#include "model/access.h"
 #include "model/capacities.h"
 #include "model/ship.h"
 #include "render/ships/ship_model.h"
@@ -16,6 +17,8 @@
 #include "support/fleet_scene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Korvane {
 namespace {
@@ -206,6 +209,28 @@ TEST(ShipVisual, CargoSinksHerSlowly) {
     scene.Pass(8);
     EXPECT_GT(depth(), light + 0.05f);
     EXPECT_LT(settling - light, (depth() - light) / 2);
+}
+
+// The game's own pirates fly black pennants; a trader flies her nation's colour.
+TEST(ShipVisual, ComputerFleetsFlyTheirOwnersColours) {
+    FleetScene scene({"galleon"});
+    const CaptainPtr pirate = scene.AddFleet({0, 20});
+    pirate->isPirate = true;
+    const CaptainPtr trader = scene.AddFleet({20, 20}, "english");
+    scene.Pass(0.2f);
+    const auto visualOf = [](const CaptainPtr& captain) -> ShipVisual* {
+        const auto all = ShipVisual::All();
+        const auto found = std::ranges::find_if(all, [&](ShipVisual* visual) {
+            const ShipMarker* marker = visual->Object().Get<ShipMarker>();
+            return marker && marker->GetCaptain() == captain;
+        });
+        return found == all.end() ? nullptr : *found;
+    };
+    ShipVisual* pirates = visualOf(pirate);
+    ASSERT_TRUE(pirates && visualOf(trader));
+    EXPECT_EQ(pirates->FlagFn(), (Color{0.08f, 0.08f, 0.08f}));
+    EXPECT_EQ(pirates->CultureFn(), "pirate");
+    EXPECT_EQ(visualOf(trader)->FlagFn(), Access::CultureColor("english"));
 }
 
 TEST(ShipVisual, ThirtyShipsAreUnderThreeHundredDraws) {

@@ -100,14 +100,19 @@ void AskToAccept(const QJob& offer) {
         [offer] { Do(Quests::Take(offer)); });
 }
 
-FCard PathCard(int branch) {
+// `unasked` is why the court could not be asked for its tasks.
+FCard PathCard(int branch, const Refusal& unasked) {
     const Quests::Board& board = Quests::Of(QBoard::Crown);
     FCard card{Format("{0} path", Career::BranchNames[branch])};
     const auto first = std::ranges::find(board.offers, branch, &QJob::branch);
     if (first == board.offers.end()) {
-        card.Para(Remote::On && !board.got ? "The court is preparing the task..."
-                                           : "No task on this path today.",
-                  pPale);
+        if (unasked) {
+            card.Para(*unasked, pOrange);
+        } else {
+            card.Para(Remote::On && !board.got ? "The court is preparing the task..."
+                                               : "No task on this path today.",
+                      pPale);
+        }
         return card;
     }
     for (const QJob& task : board.offers) {
@@ -145,10 +150,10 @@ std::vector<FCard> QuestOffer(int step, const PortData& port) {
                                               : "Choose your path: {0}.",
                BranchList(mask)),
         pGold, true);
-    Quests::Ask(QBoard::Crown, port);
+    const Refusal unasked = Quests::Ask(QBoard::Crown, port);
     std::vector cards{card};
     for (const int branch : Branches(mask))
-        cards.push_back(PathCard(branch));
+        cards.push_back(PathCard(branch, unasked));
     return cards;
 }
 
@@ -273,7 +278,7 @@ std::vector<FCard> CrownCards(const PortData& port) {
 
 std::vector<FCard> RegionCards(const PortData& port) {
     regionView.clear();
-    Quests::Ask(QBoard::CrownRegion, port);
+    const Refusal unasked = Quests::Ask(QBoard::CrownRegion, port);
     std::vector<FCard> cards;
     const std::optional<FCard> tasks = RegionTasks();
     if (tasks) cards.push_back(*tasks);
@@ -283,7 +288,7 @@ std::vector<FCard> RegionCards(const PortData& port) {
         "nation's development allows it) or a Regional Exploration Charter, a contract of the "
         "Explorers Wing at the Guild.",
         pPale);
-    if (!tasks) charters.Para("No region task is offered today.", pOrange);
+    if (!tasks) charters.Para(unasked.value_or("No region task is offered today."), pOrange);
     cards.push_back(charters);
     return cards;
 }

@@ -57,7 +57,9 @@ std::string ExplorationInfo(const QJob& job) {
                   QText::Rank(Max(job.cardRank, 0)), QText::Cat(Max(job.cardCat, 0)), job.fame);
 }
 
-std::string_view NothingOffered(QBoard board) {
+// `unasked` is why the board could not be asked for its offers.
+std::string_view NothingOffered(QBoard board, const Refusal& unasked) {
+    if (unasked) return *unasked;
     if (Remote::On && !Quests::Of(board).got) return "The clerk is looking through the ledgers...";
     return board == QBoard::Tavern ? "Nobody here needs anything carried today."
                                    : "No tasks today. Come back later.";
@@ -94,7 +96,7 @@ void OfferCard(const Rect& area, const QJob& job) {
 
 void DrawBoardList(Rect area, QBoard board, const PortData& port) {
     if (!Quests::On) return BoldLine(CutTop(area, 8), "Not available.", 3.6f, pPale);
-    Quests::Ask(board, port);
+    const Refusal unasked = Quests::Ask(board, port);
 
     // Copies, since a tap may take a job out of either list.
     std::vector<QJob> jobs;
@@ -106,7 +108,7 @@ void DrawBoardList(Rect area, QBoard board, const PortData& port) {
         TextCard(CutTop(area, 16 - GapK), QText::NoWorthy(), WantedGold.WithAlpha(0.9f));
     } else {
         jobs.insert(jobs.end(), posted.offers.begin(), posted.offers.end());
-        if (jobs.empty()) Line(CutTop(area, 8), NothingOffered(board), 3.6f, pPale);
+        if (jobs.empty()) Line(CutTop(area, 8), NothingOffered(board, unasked), 3.6f, pPale);
     }
 
     // The offers come after the taken jobs, when the server answers.
