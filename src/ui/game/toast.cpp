@@ -74,8 +74,9 @@ Rect ToastPlate(float chipBottom, std::span<const Rect> keepClear) {
 }
 
 // At its usual place over a window the plate would lie across the top of the window's first row,
-// 22 px of the 62 px tabs of a 1280 x 720 tavern; the header's spare room covers nothing. Upright
-// the header has no such room, and the plate keeps its usual place.
+// 22 px of the 62 px tabs of a 1280 x 720 tavern; the header's spare room covers nothing. Where
+// the header has no such room, as beside a long title on an upright phone, the plate keeps its
+// usual place.
 std::optional<Rect> ToastPlateIn(const Rect& room) {
     // In units: below this a line of news breaks into too many short ones.
     constexpr float NarrowestPlate = 200;
