@@ -79,12 +79,12 @@ bool Button(const Rect& area, std::string_view text, float size, const Color& co
     return Btn(area, text, enabled, color, Units(size * FixK()));
 }
 
-void CutTabs(Rect& body, std::span<const std::string> names, int& selected) {
+void CutTabs(Rect& body, std::span<const std::string> names, int& selected, OpenTabTap openTab) {
     const float k = FixK();
     float used = 0;
     const int tapped = TabRow(body, names, selected, TabHeight * k, Units(TabPx * k), used);
     CutTop(body, used / k, 0);
-    if (tapped >= 0 && tapped != selected) {
+    if (tapped >= 0 && (tapped != selected || openTab == OpenTabTap::FirstPage)) {
         selected = tapped;
         bPage = 0;
     }

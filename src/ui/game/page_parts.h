@@ -45,8 +45,12 @@ void Paragraph(const Rect& area, std::string_view text, float size, const Color&
 bool Button(const Rect& area, std::string_view text, float size, const Color& color,
             bool enabled = true);
 
+// What a tap on the tab already open does.
+enum class OpenTabTap { Nothing, FirstPage };
+
 // Cuts a row of tabs off the top. A tap on another tab selects it, on its first page.
-void CutTabs(Rect& body, std::span<const std::string> names, int& selected);
+void CutTabs(Rect& body, std::span<const std::string> names, int& selected,
+             OpenTabTap openTab = OpenTabTap::Nothing);
 
 // Calls `draw(cell, item)` for the items of a page. Pass a copy of a list that a tap may change.
 template <class Items, class Draw>

@@ -9,10 +9,13 @@
 #include "ui/kit/hud_style.h"
 #include "ui/kit/settings.h"
 
+#include <span>
+
 namespace Korvane::GameUI {
 namespace {
 
 constexpr double ToastSeconds = 3.5;
+constexpr float TallestPlate = 0.3f;  // of the screen's height
 constexpr double LandWarningSeconds = 4;
 
 std::string toast;
@@ -50,14 +53,30 @@ void Do(const Refusal& refusal) {
     if (refusal && !refusal->empty()) Say(*refusal);
 }
 
-Rect ToastPlate(float chipBottom, const Rect& keepClear) {
+Rect ToastPlate(float chipBottom, std::span<const Rect> keepClear) {
     const float u = U();
     const float width = PlateWidth(640);
-    const Rect plate{(Screen::Width() - width) / 2, Max(64 * u, chipBottom + 8 * u), width, 48 * u};
-    if (!plate.Overlaps(keepClear)) return plate;
-    return Rect::FromEdges(keepClear.Right() + 8 * u, plate.y, plate.Right(), plate.Bottom());
+    Rect plate{(Screen::Width() - width) / 2, Max(64 * u, chipBottom + 8 * u), width, 48 * u};
+    // Upright, the plate would lie across the lower right of the minimap (100 x 58 px of its 194 px
+    // on a 720 x 1280 phone), and just below that across the row of buttons under it; it keeps its
+    // width and stands below them, over the sky, rather than shrinking beside them.
+    for (const Rect& control : keepClear) {
+        if (plate.Overlaps(control)) plate.y = control.Bottom() + 8 * u;
+    }
+    // News that the plate cannot hold at the game's least text size takes the lines it needs at
+    // that size: the route advice, some 280 letters, would be set 14 px high on a 720 x 1280 phone
+    // where the least is 18.
+    const float lines = WrapH(toast, plate.width - 16 * u, u * MinDp, false);
+    if (lines > plate.height) {
+        plate.height = Min(lines + 8 * u, Max(plate.height, TallestPlate * Screen::Height()));
+    }
+    return plate;
 }
 
+// At its usual place over a window the plate would lie across the top of the window's first row,
+// 22 px of the 62 px tabs of a 1280 x 720 tavern; the header's spare room covers nothing. Where
+// the header has no such room, as beside a long title on an upright phone, the plate keeps its
+// usual place.
 std::optional<Rect> ToastPlateIn(const Rect& room) {
     // In units: below this a line of news breaks into too many short ones.
     constexpr float NarrowestPlate = 200;

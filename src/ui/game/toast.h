@@ -5,6 +5,7 @@
 #include "model/refusal.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Korvane::GameUI {
@@ -15,9 +16,9 @@ void Say(std::string_view text);
 // Says why a command was refused, if it was: Do(Actions::Buy(good, 10)).
 void Do(const Refusal& refusal);
 
-// Where the toast stands: below `chipBottom`, and right of `keepClear`, a control in the top left
-// corner that its plate would otherwise cover.
-Rect ToastPlate(float chipBottom, const Rect& keepClear = {});
+// Where the toast stands: centred below `chipBottom`, and below those of `keepClear`, controls
+// from the top down, that its plate would otherwise cover. A long toast makes it taller.
+Rect ToastPlate(float chipBottom, std::span<const Rect> keepClear = {});
 // Over a full-screen window, whose header holds its title and ways out and whose first lines say
 // what it shows: in the `room` of the header that these leave, if it is wide enough to be read.
 std::optional<Rect> ToastPlateIn(const Rect& room);

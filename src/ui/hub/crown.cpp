@@ -39,19 +39,26 @@ constexpr Color GiveBack{0.5f, 0.25f, 0.2f, 1};
 constexpr Color ActionColor{0.45f, 0.35f, 0.12f, 1};
 constexpr Color StatusColor{1, 0.6f, 0.4f, 1};
 
-// Point sizes in pixels, at three quarters of the windows' own: at those (13 units at least) the
-// longest action labels of a portrait phone, "Swear allegiance · fee 3000 (fame and standing
-// reset)" among them, take three lines and spill out of their 36-unit buttons.
-float Pts(float size) {
+// The crown's action labels in pixels, at three quarters of the windows' point size and so below
+// their least. At that least (13 units, 50 px on a 720 x 1280 phone) "Swear allegiance · fee 3000
+// (fame and standing reset)" takes three lines, 174 px, in a 36-unit button of 138 px; at this
+// size two lines, 74 px. Every other text of these pages keeps the windows' own size.
+float ActionPx(float size) {
     return size * Un() * 0.75f;
 }
 
 // One line that keeps to its width, smaller if it must.
 void Line(std::string_view text, const Rect& area, float size, bool bold, const Color& color) {
-    float px = Pts(size);
+    float px = Pt(size);
     const float w = WK(text, px, bold);
     if (w > area.width && w > 0) px *= area.width / w;
     TK(text, Anchor::MiddleLeft, bold, false, area, px, color);
+}
+
+// The height of a wrapped paragraph's box: `least`, or what its lines take when that is more, as
+// they do on a narrow screen at the windows' least size.
+float TallestOf(std::string_view text, float px, float width, float least) {
+    return std::max(least, HK(text, px, width));
 }
 
 std::string Signed(float rep) {
@@ -138,16 +145,19 @@ void WinCrown(const Rect& body) {
         Line("You may attack ships of " + NationLabel(me.patentEnemy) + " · " +
                  Format("{0:0.0}", PatentLeftHours(sim, me)) + " h left",
              {x + 10 * u, y + 26 * u, w - 20 * u, 20 * u}, 11, false, Colors::White);
-        if (Btn({x + 10 * u, y + 52 * u, 180 * u, 36 * u}, "Give the patent back", GiveBack,
-                Pts(11)))
+        // No wider than the card, which a portrait phone makes narrower than the button.
+        const float giveBackWidth = std::min(180 * u, w - 20 * u);
+        if (Btn({x + 10 * u, y + 52 * u, giveBackWidth, 36 * u}, "Give the patent back", GiveBack,
+                Pt(11)))
             Do(Actions::CancelPatent());
         y += 102 * u;
     }
     if (!me.switchTo.empty() && HasLetters(sim, me)) {
-        TK("You carry sealed letters to " + NationLabel(me.switchTo) +
-               ": deliver them at its capital.",
-           Anchor::UpperLeft, false, true, {x, y, w, 24 * u}, Pts(11), iHead);
-        y += 30 * u;
+        const std::string letters = "You carry sealed letters to " + NationLabel(me.switchTo) +
+                                    ": deliver them at its capital.";
+        const Rect area{x, y, w, TallestOf(letters, Pt(11), w, 24 * u)};
+        TK(letters, Anchor::UpperLeft, false, true, area, Pt(11), iHead);
+        y += area.height + 6 * u;
     }
     for (std::string_view n : CrownNations) {
         const float rep = me.Rep(n);
@@ -173,17 +183,19 @@ void WinCrown(const Rect& body) {
             Line(status, {x + 58 * u, y + 46 * u, w - 66 * u, 22 * u}, 10, false, StatusColor);
         float by = y + 74 * u;
         for (const CrownRow& row : rows) {
-            if (Btn({x + 10 * u, by, w - 20 * u, 36 * u}, row.label, ActionColor, Pts(11),
+            if (Btn({x + 10 * u, by, w - 20 * u, 36 * u}, row.label, ActionColor, ActionPx(11),
                     row.enabled))
                 Do(row.act());
             by += 42 * u;
         }
         y += h + 6 * u;
     }
-    TK("Surrender in a port of the nation (or a free port: dearer). Patents and allegiance are "
-       "handled in a capital. Wanted lasts 24 real hours.",
-       Anchor::UpperLeft, false, true, {x, y, w, 70 * u}, Pts(10), {1, 1, 1, 0.6f});
-    EndList("crown", y + 74 * u);
+    constexpr std::string_view Footer =
+        "Surrender in a port of the nation (or a free port: dearer). Patents and allegiance are "
+        "handled in a capital. Wanted lasts 24 real hours.";
+    const Rect footer{x, y, w, TallestOf(Footer, Pt(10), w, 70 * u)};
+    TK(Footer, Anchor::UpperLeft, false, true, footer, Pt(10), {1, 1, 1, 0.6f});
+    EndList("crown", footer.Bottom() + 4 * u);
 }
 
 std::string WindLine() {
@@ -202,7 +214,7 @@ void WinWind(const Rect& body) {
     const Rect sea{body.x, wind.y + 30 * u, body.width, 26 * u};
     Line(SeaLine(), sea, 13, true, Colors::White);
     TK(ZoneText(GameUI::Sim(), P().pos), Anchor::UpperLeft, false, true,
-       {body.x, sea.y + 34 * u, body.width, 60 * u}, Pts(12), {1, 1, 1, 0.8f});
+       {body.x, sea.y + 34 * u, body.width, 60 * u}, Pt(12), {1, 1, 1, 0.8f});
 }
 
 void ITabMore(const Rect& body) {

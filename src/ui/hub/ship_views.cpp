@@ -25,6 +25,7 @@ namespace Korvane::Hub {
 namespace {
 
 constexpr float TurnDegreesPerSecond = 20;
+constexpr Color ViewerTrouble{1, 0.6f, 0.5f, 1};
 constexpr std::array<std::string_view, 4> InsuranceNames{"none", "Standard", "Improved", "Premium"};
 constexpr std::string_view StandardSetNote =
     "Online the server does not send the guns yet: this is the standard set of the class.";
@@ -68,8 +69,12 @@ void ICardView(const Rect& body, std::string_view id) {
     }
     if (Gui::Repainting()) hub.vAz += TurnDegreesPerSecond * Time::UnscaledDelta();
     ShipViewer::Request(ship->cls, hub.vAz, 25, 1, &ship->Arm(), 1);
-    if (Gui::Repainting()) {
-        if (const TexturePtr picture3d = ShipViewer::Tex()) Gui::PictureFitted(picture, picture3d);
+    const TexturePtr picture3d = ShipViewer::Tex();
+    if (picture3d && Gui::Repainting()) Gui::PictureFitted(picture, picture3d);
+    // The last good picture stays under the news of what went wrong.
+    if (!picture3d || !ShipViewer::Status.starts_with("ok")) {
+        TK("3D: " + ShipViewer::Status, Anchor::MiddleCenter, false, true, picture, 3 * K(),
+           ViewerTrouble);
     }
     IParagraph(text, Particulars(*ship), "view");
 }

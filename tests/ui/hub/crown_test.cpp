@@ -15,6 +15,7 @@
 #include "ui/hub/kit.h"
 #include "ui/hub/lookups.h"
 #include "ui/hub/pages.h"
+#include "ui/kit/metrics.h"
 
 #include <gmock/gmock.h>
 
@@ -128,6 +129,29 @@ TEST_F(Crown, TheNationCardsLineUpWithThePageTitle) {
     EXPECT_NEAR(heading->area.x - title->area.x, 58 * 0.32f * K(), 2);
 }
 
+// Headings, status lines and the wind page's lines are set at the windows' least size (13 of their
+// units) or more, as every classic window's text is.
+TEST_F(Crown, TheNationsAndWindPagesWriteNoTextBelowTheWindowsLeast) {
+    GameUI::Me().rep["portuguese"] = -60;
+    const float leastLine = HK("X", GameUI::MinDp * OldUiK * K(), 1e6f);
+    struct Case {
+        W page;
+        std::vector<std::string_view> texts;
+    };
+    OpenMenuNow();
+    for (const auto& [page, texts] :
+         {Case{W::Nation, {"(your nation)", "Its ports are closed to you"}},
+          Case{W::Wind, {"Wind: ", "Sea: "}}}) {
+        Push(page);
+        engine.Frame(2);
+        for (const std::string_view wanted : texts) {
+            const auto text = Gui::FindText(wanted);
+            ASSERT_TRUE(text) << wanted;
+            EXPECT_GE(text->area.height, leastLine - 1) << wanted;
+        }
+    }
+}
+
 TEST_F(Crown, WithoutTilesTheMoreTabLinksTheNationsAndTheWindPages) {
     const bool tiles = std::exchange(TileMenu, false);
     const AtScopeExit restore([tiles] { TileMenu = tiles; });
@@ -161,6 +185,13 @@ TEST(CrownPictures, TheNationsAndWindPagesFitBothShapesOfScreen) {
         me.culture = "english";
         me.rep["portuguese"] = -60;
         me.gold = 900;
+        // With the patent's card and the letters' line over the nations' cards.
+        const std::int64_t now = GameUI::Sim().clock.UtcTicks();
+        me.patent = "english";
+        me.patentEnemy = "french";
+        me.patentUntil = now + Ticks(24);
+        me.switchTo = "spanish";
+        me.switchStamp = now;
         const PortData& port = *Port(GameUI::Sim(), "lisboa");
         GameUI::MySeat().Current = &port;
         me.dockedPort = port.id;

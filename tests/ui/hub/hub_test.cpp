@@ -15,6 +15,7 @@
 #include "model/tables.h"
 #include "navigation/seat.h"
 #include "online/remote.h"
+#include "render/ships/ship_viewer.h"
 #include "simulation/core/world_sim.h"
 #include "stage/directors.h"
 #include "stage/helm_view.h"
@@ -164,6 +165,21 @@ TEST_F(HubAtSea, AReturnActionRebuildsThePageAfterTheHubClosed) {
     EXPECT_THAT(Kinds(), testing::ElementsAre(W::Home, W::Fleet, W::Ship));
     EXPECT_EQ(hub.shipSel, "f2");
     EXPECT_EQ(hub.iPage, 1);
+}
+
+// A ship whose model is missing says so where its picture would turn.
+TEST_F(HubAtSea, TheShipCardSaysWhyItsPictureIsMissing) {
+    Ship& flagship = *GameUI::Me().ships.front();
+    const ScopedValue<std::string> unknown(flagship.cls, "raft");
+    OpenMenuNow();
+    Push(W::View3D, "f0");
+    // The rig has no views of the world, whose update renders the viewer.
+    for (int frame = 0; frame < 3; ++frame) {
+        ShipViewer::Tick();
+        engine.Frame();
+    }
+    EXPECT_TRUE(Shows("3D: no model raft"));
+    EXPECT_TRUE(Shows("Class: "));
 }
 
 // Leadership alone sets the size of the fleet, whatever the number of captains hired.

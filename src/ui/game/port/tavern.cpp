@@ -173,7 +173,7 @@ void DrawTavernFull(const PortData& port) {
     tavern.perSel.clear();
 
     Rect body = BuildingFrame(TavernName(port), port);
-    CutTabs(body, Tabs, bTab);
+    CutTabs(body, Tabs, bTab, OpenTabTap::FirstPage);
     switch (bTab) {
         case RumorsTab: return DrawRumorsTab(body, port);
         case QuestsTab: return DrawQuestsTab(body, port);

@@ -50,7 +50,8 @@ void DrawSeaHud() {
     DrawControls();
     DrawChip();
     DrawWxChip();
-    DrawNotices(G(MiniUp()));
+    const Rect alongTheTop[] = {G(MiniUp()), ViewBtnG(), FilterBtnG(), ChatBtnG(), RecBtnG()};
+    DrawNotices(alongTheTop);
 }
 
 void DrawPanel() {
@@ -75,7 +76,7 @@ void InstallSea() {
     DiscoveryUI::Install();
 }
 
-void DrawNotices(const Rect& keepClear) {
+void DrawNotices(std::span<const Rect> keepClear) {
     DrawPortraitStrip();
     DrawToast(ToastPlateIn(HeaderSpare()).value_or(ToastPlate(ChipG().Bottom(), keepClear)));
 }

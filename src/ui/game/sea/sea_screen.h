@@ -3,14 +3,16 @@
 
 #include "core/rect.h"
 
+#include <span>
+
 namespace Korvane::GameUI {
 
 void InstallSea();
 
-// The toast and the portrait strip, which other screens show too. The toast stands right of
-// `keepClear`, the minimap where one is drawn, when it would cover it; over a window drawn in this
-// frame, in the room that the title and buttons leave in its header.
-void DrawNotices(const Rect& keepClear = {});
+// The toast and the portrait strip, which other screens show too. The toast stands below the
+// controls of `keepClear`, those drawn along the top, when it would cover them; over a window drawn
+// in this frame, in the room that the title and buttons leave in its header.
+void DrawNotices(std::span<const Rect> keepClear = {});
 void DrawSea();
 
 }  // namespace Korvane::GameUI

@@ -218,6 +218,26 @@ TEST_P(PortWindows, ARecruitOfTheCrewHasAPageOfHisOwn) {
     EXPECT_TRUE(Shows("Sailors in port"));
 }
 
+// Tapping the open tab again is the way back to its first page.
+TEST_P(PortWindows, TappingTheOpenTavernTabTurnsBackToItsFirstPage) {
+    Wire::Tavern tavern{.sailors = 40};
+    for (int i = 0; i < 12; ++i)
+        tavern.recruits.push_back({.id = Format("r{0}", i),
+                                   .name = Format("Sailor {0}", i),
+                                   .kind = "crew",
+                                   .role = "gunner",
+                                   .price = 50});
+    ASSERT_TRUE(Play("tap Tavern\nwait Sailors in port"));
+    Receive(Wire::Write(tavern));
+    bPage = 1;
+    engine.Frame();
+    ASSERT_FALSE(Shows("Sailor 0 · gunner"));
+    engine.Tap("Crew");
+    Receive(Wire::Write(tavern));
+    EXPECT_EQ(bPage, 0);
+    EXPECT_TRUE(Shows("Sailor 0 · gunner"));
+}
+
 // The Hub's veil lets the port show through, but not the port's controls.
 TEST_P(PortWindows, TheHubHidesThePortsControls) {
     ASSERT_TRUE(Shows("Back to Ship"));

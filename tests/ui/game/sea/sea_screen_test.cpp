@@ -26,6 +26,7 @@
 #include "ui/game/sea/map_picture.h"
 #include "ui/game/sea/weather_ui.h"
 #include "ui/game/switches.h"
+#include "ui/game/text.h"
 #include "ui/game/toast.h"
 #include "ui/kit/status_coins.h"
 
@@ -51,18 +52,36 @@ protected:
 
 // The compact HUD and the classic one, each over the globe and over the flat minimap.
 // "Plotting course..." and the rest of the news keep off the minimap, the clock and the buttons
-// along the top.
-TEST(SeaHud, TheToastCoversNoControlAtTheTop) {
+// along the top, centred on the screen; the route advice, long as it is, is set no smaller than
+// the game's least text size.
+TEST(SeaHud, TheToastIsCentredClearOfTheControlsAtTheTopAndLegible) {
+    constexpr std::string_view Advice =
+        "Lisbon: ~27 days, 0 port call(s), straight to the lane London-Antwerp (0 km), then along "
+        "the lanes DANGEROUS route: waves up to 5.6 m, the ship takes ~5.7 m. Hull damage is "
+        "possible. The leg takes ~27 days without a port call, provisions last ~20: stock up or "
+        "stop on the way.";
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
-        const SeaRig rig(size.x, size.y);
-        const Rect minimap = G(MiniUp());
-        const Rect toast = ToastPlate(ChipG().Bottom(), minimap);
-        EXPECT_TRUE(Screen::Bounds().Contains(toast.Position() + toast.Size()));
-        for (const Rect& control :
-             {minimap, ClockG(), ViewBtnG(), FilterBtnG(), ChatBtnG(), RecBtnG(), ChipG()}) {
-            EXPECT_FALSE(toast.Overlaps(control))
-                << size.x << "x" << size.y << ": " << control.x << ", " << control.y;
+        SeaRig rig(size.x, size.y);
+        const std::string where = Format("{0}x{1}", size.x, size.y);
+        const Rect alongTheTop[] = {G(MiniUp()), ViewBtnG(), FilterBtnG(), ChatBtnG(), RecBtnG()};
+        for (const std::string_view news : {std::string_view("Plotting course..."), Advice}) {
+            Say(news);
+            rig.engine.Frame(2);
+            const Rect plate = ToastPlate(ChipG().Bottom(), alongTheTop);
+            EXPECT_TRUE(Screen::Bounds().Contains(plate.Position() + plate.Size())) << where;
+            for (const Rect& control : {G(MiniUp()), ClockG(), ViewBtnG(), FilterBtnG(), ChatBtnG(),
+                                        RecBtnG(), ChipG()}) {
+                EXPECT_FALSE(plate.Overlaps(control))
+                    << where << ": " << control.x << ", " << control.y;
+            }
+            const auto shown = Gui::FindText(news);
+            ASSERT_TRUE(shown) << where;
+            EXPECT_NEAR(shown->area.Center().x, size.x / 2.0f, 2) << where;
+            EXPECT_TRUE(plate.Contains(shown->area.Center())) << where;
         }
+        const float inner = Min(0.7f * size.x, 640 * U()) - 16 * U();
+        EXPECT_GE(Gui::FindText(Advice)->area.height, WrapH(Advice, inner, MinDp * U(), false) - 1)
+            << where;
     }
 }
 
