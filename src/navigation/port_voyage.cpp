@@ -42,15 +42,17 @@ std::string StoresWarning(const Seat& seat, const PlanOut& plan) {
     return SeaRoutes::ProvisionsWarning(plan.days, aboard);
 }
 
+std::string PlanReport(const Seat& seat, const PlanOut& plan) {
+    std::string warning = plan.warning;
+    if (const std::string stores = StoresWarning(seat, plan); !stores.empty()) {
+        warning += (warning.empty() ? "" : " ") + stores;
+    }
+    return warning.empty() ? plan.message : plan.message + "\n" + warning;
+}
+
 void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& plan) {
     seat.Dest = plan && !plan->refuse ? &port : nullptr;
-    if (!plan) {
-        seat.Say(NoPath);
-        return;
-    }
-    const std::string report = PlanReport(seat, *plan);
-    seat.Say(report);
-    Log::Info("[SeaRoutes] {0}", report);
+    TellOfPlan(seat, plan);
     if (seat.Dest != nullptr && plan->risky && seat.hooks.riskyVoyage) {
         seat.hooks.riskyVoyage(*plan);
     }
@@ -80,18 +82,24 @@ void ReportCourse(Seat& seat, const PortData& port, float km) {
 
 }  // namespace
 
+bool PlansForTheSeason(const Seat& seat) {
+    return seat.captain && SeaRoutes::Usable(*seat.chart);
+}
+
 std::optional<PlanOut> PlanFromHere(const Seat& seat, const PortData& port) {
-    if (!seat.captain || !SeaRoutes::Usable(*seat.chart)) return std::nullopt;
+    if (!PlansForTheSeason(seat)) return std::nullopt;
     const SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
     return SeaRoutes::PlanAny(*seat.chart, request).plan;
 }
 
-std::string PlanReport(const Seat& seat, const PlanOut& plan) {
-    std::string warning = plan.warning;
-    if (const std::string stores = StoresWarning(seat, plan); !stores.empty()) {
-        warning += (warning.empty() ? "" : " ") + stores;
+void TellOfPlan(const Seat& seat, const std::optional<PlanOut>& plan) {
+    if (!plan) {
+        seat.Say(NoPath);
+        return;
     }
-    return warning.empty() ? plan.message : plan.message + "\n" + warning;
+    const std::string report = PlanReport(seat, *plan);
+    seat.Say(report);
+    Log::Info("[SeaRoutes] {0}", report);
 }
 
 void SailBy(Seat& seat, const PortData& port, Course route) {
@@ -108,7 +116,7 @@ std::string StoresShortfall(const Seat& seat, const PortData& port) {
 }
 
 void PlotVoyage(Seat& seat, const PortData& port, bool castOff) {
-    if (seat.captain && SeaRoutes::Usable(*seat.chart)) {
+    if (PlansForTheSeason(seat)) {
         TryPlan(seat, port, castOff);
         return;
     }

@@ -18,13 +18,18 @@ struct Seat;
 // is the pilot's, not the captain's.
 void PlotVoyage(Seat& seat, const PortData& port, bool castOff);
 
+// Whether voyages are planned for the season and the captain's ships. Until the sea routes are
+// ready the autopilot finds a plain course instead.
+bool PlansForTheSeason(const Seat& seat);
+
 // The plan of a voyage from where the fleet lies, made here and now rather than on the planner's
-// thread, so that the player can weigh it before he casts off. None while the sea routes are not
-// ready, or when no course is found.
+// thread, so that the player can weigh it before he casts off. None while the fleet does not plan
+// for the season, or when no course is found.
 std::optional<PlanOut> PlanFromHere(const Seat& seat, const PortData& port);
 
-// What the captain is told of a plan: its course and days, and then its dangers.
-std::string PlanReport(const Seat& seat, const PlanOut& plan);
+// Tells the captain what a plan says: its course and days and then its dangers, why it is refused,
+// or that no course was found.
+void TellOfPlan(const Seat& seat, const std::optional<PlanOut>& plan);
 
 // Sails to the port by a course planned from where the fleet lies, casting off first when it is in
 // port, as PlotVoyage would once its plan came in.

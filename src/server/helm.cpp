@@ -26,14 +26,25 @@ void Ask(Player& player, RiskyVoyage voyage, const PlanOut& plan) {
     player.client->riskyVoyage = std::move(voyage);
 }
 
-// A dangerous voyage out of port is put to him at the pier, planned there as his stores are
-// weighed, so that waiting for his word costs him no day at sea.
-bool AskedAtThePier(Player& player, const PortData& port) {
+// A voyage out of port to another, outside the approach of the one he lies in. Those that the
+// ports refuse, and those that need no course, take the usual way.
+bool PlannedFromThePier(const Seat& seat, const PortData& port) {
+    return seat.Current && seat.Current != &port && Ports::Listable(seat, port) &&
+           !Ports::InZone(seat, port) && PlansForTheSeason(seat);
+}
+
+// A voyage out of port is planned at the pier, as his stores are weighed, and settled there unless
+// the fleet can simply sail: one for which no course is found, or whose plan is refused, is told
+// to him and goes no further; a dangerous one waits for his word. Neither leaves him outside the
+// port, nor costs him a day at sea. False for a voyage that goes the usual way.
+bool SettledAtThePier(Player& player, const PortData& port) {
     Seat& seat = *player.seat;
-    if (!seat.Current || seat.Current == &port || !Ports::Listable(seat, port)) return false;
+    if (!PlannedFromThePier(seat, port)) return false;
     const std::optional<PlanOut> plan = PlanFromHere(seat, port);
-    if (!plan || plan->refuse || !plan->risky) return false;
-    seat.Say(PlanReport(seat, *plan));
+    const bool noCourse = !plan || plan->refuse;
+    if (!noCourse && !plan->risky) return false;
+    TellOfPlan(seat, plan);
+    if (noCourse) return true;
     Ask(player,
         {.port = &port, .dock = seat.Current, .from = seat.fleet.Position(), .route = plan->route},
         *plan);
@@ -44,7 +55,7 @@ void Sail(Player& player, const Wire::Sail& order) {
     player.client->riskyVoyage.reset();
     Seat& seat = *player.seat;
     const PortData* port = seat.chart->ports.Find(order.port);
-    if (port && !AskedAtThePier(player, *port)) Ports::Sail(seat, *port);
+    if (port && !SettledAtThePier(player, *port)) Ports::Sail(seat, *port);
 }
 
 void Leave(Player& player, const Wire::Leave&) {

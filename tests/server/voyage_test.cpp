@@ -196,6 +196,25 @@ TEST_F(Voyage, ADangerousVoyageIsPutToThePlayerAtThePier) {
     })) << "his word is not asked again at sea";
 }
 
+// No galley takes November's seas across the Biscay to A Coruna. Her captain hears so, with the
+// months when she could go, while she lies at the Lisbon pier; there she stays, and nothing is
+// spent.
+TEST_F(Voyage, AVoyageThatThePlanRefusesLeavesHimAtThePier) {
+    LineClient& ana =
+        Play(R"({"port": "lisboa", "captain": {"ships": [{"cls": "galley", "crew": 60}]}})");
+    const Wire::FleetStatus before = StatusNow(ana);
+    ana.Send("sail|coruna");
+    const Wire::Toast told = ana.AwaitWhere<Wire::Toast>(
+        [](const Wire::Toast& toast) { return toast.text.starts_with("No safe route in Nov"); });
+    EXPECT_THAT(told.text, testing::HasSubstr("Possible in May"));
+    Run(60);
+    const Wire::FleetStatus after = StatusNow(ana);
+    EXPECT_EQ(after.dock, "lisboa");
+    EXPECT_FALSE(after.voyage->autopilot);
+    EXPECT_EQ(after.supplyDays, before.supplyDays);
+    EXPECT_EQ(after.seaDays, before.seaDays);
+}
+
 TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
     LineClient& ana = Play(OffPortugal);
     Captain& captain = *PlayerOf(ana).captain;

@@ -166,22 +166,64 @@ Rect ClearOfTheHelm(Rect medal) {
     return medal;
 }
 
+// The medals stand a little above the middle of the right edge, the spyglass over the lookout's
+// line and the landing below them. On a wide screen that is low enough to meet what the HUD has
+// below: at 1280 x 720 the lookout's line lay across a galley's oar button, and "Go ashore" over
+// the sail's step name. So the column rises until its foot clears the HUD there, but no higher
+// than the buttons along the top; where even that leaves too little room for both medals (227 px
+// between those buttons and the oar button, for a column of 245 px), the landing stands beside the
+// spyglass, left of it.
+//
+// In dp below a medal's foot: the end of its caption, the lookout's line, and the next medal.
+constexpr float CaptionHeight = 24;
+constexpr float LookoutLineAt = 20;
+constexpr float LookoutLineHeight = 20;
+constexpr float NextMedalAt = 48;
+
+struct MedalColumn {
+    float top = 0;
+    bool sideBySide = false;
+};
+
+MedalColumn ColumnFor(bool sighting, bool landing, float side) {
+    const float dp = Dp();
+    const float lookoutFoot = side + (LookoutLineAt + LookoutLineHeight) * dp;
+    const float captionFoot = side + CaptionHeight * dp;
+    const float stacked = sighting && landing ? side + NextMedalAt * dp + captionFoot
+                          : sighting          ? lookoutFoot
+                                              : captionFoot;
+    const GameUI::HudReach reach = GameUI::EdgeBands();
+    MedalColumn column;
+    column.sideBySide = sighting && landing && reach.botR - reach.topR < stacked;
+    const float height = column.sideBySide ? lookoutFoot : stacked;
+    column.top = Max(reach.topR, Min(0.42f * Screen::Height(), reach.botR - height));
+    return column;
+}
+
 void DrawSeaButtons() {
     const float dp = Dp();
     const float side = Max(56 * dp, 64);
-    Rect medal =
-        ClearOfTheHelm({Screen::Width() - side - 18 * dp, 0.42f * Screen::Height(), side, side});
+    const QuestState& state = Quests::Mine();
+    const QJobPtr landing = Discovery::LandStep(Me());
+    const MedalColumn column = ColumnFor(state.sight.has_value(), landing != nullptr, side);
+    Rect medal = ClearOfTheHelm({Screen::Width() - side - 18 * dp, column.top, side, side});
 
-    if (const QuestState& state = Quests::Mine(); state.sight) {
+    if (state.sight) {
         if (Medal(medal, IcoSpyglass(), QText::Look(), true)) Inspect(*state.sight);
-        GlassUi::Txt({medal.x - 170 * dp, medal.y + side + 20 * dp, side + 170 * dp, 20 * dp},
+        GlassUi::Txt({medal.x - 170 * dp, medal.y + side + LookoutLineAt * dp, side + 170 * dp,
+                      LookoutLineHeight * dp},
                      Format("Lookout: {0}", state.sightForced ? "the place of your quest!"
                                                               : "something on the horizon"),
                      12 * dp, GlassUi::Amber, Anchor::MiddleRight);
-        medal.y += side + 48 * dp;
+        // Each tap reaches 16 dp beside its medal, for the caption; side by side they keep apart.
+        if (column.sideBySide) {
+            medal.x -= side + 32 * dp;
+        } else {
+            medal.y += side + NextMedalAt * dp;
+        }
     }
-    if (const QJobPtr job = Discovery::LandStep(Me())) {
-        if (Medal(medal, IcoBoot(), "Go ashore", false)) Trek(*job);
+    if (landing) {
+        if (Medal(medal, IcoBoot(), "Go ashore", false)) Trek(*landing);
     }
 }
 

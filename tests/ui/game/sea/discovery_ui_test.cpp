@@ -6,6 +6,7 @@
 #include "ui/game/modal.h"
 #include "ui/game/sea/discovery_album.h"
 #include "ui/game/sea/discovery_windows.h"
+#include "ui/game/sea/hud_layout.h"
 #include "ui/kit/glass.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +87,8 @@ TEST(DiscoveryWindows, ACardWindowFitsItsText) {
     }
 }
 
-TEST(DiscoveryWindows, GoingAshoreIsToldInThreePages) {
-    SeaRig rig;
+// An explorers' step that lands the captain where his fleet lies.
+void LandHere() {
     const auto job = std::make_shared<QJob>();
     job->kind = Quests::Kind::Expedition;
     job->discId = "colosseum";
@@ -95,6 +96,36 @@ TEST(DiscoveryWindows, GoingAshoreIsToldInThreePages) {
     job->steps[0].kind = Quests::StepKind::Land;
     job->steps[0].at = Me().pos;
     Me().jobs.push_back(job);
+}
+
+// The lookout's medals, the spyglass over its line and the landing below them, stand down the
+// right edge and end above what the HUD has below them there: a galley's oar button, or the sail's
+// step name.
+TEST(DiscoveryWindows, TheLookoutsMedalsEndAboveTheControlsBelowThem) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        for (const auto& [ship, below] :
+             {std::pair("galley", ""), std::pair("caravel", "Anchor")}) {
+            SeaRig rig(size.x, size.y);
+            Me().ships = {ShipOfClass(ship)};
+            Quests::Mine().sight = Discovery::Point{.id = "cabo_sao_vicente"};
+            LandHere();
+            rig.engine.Frame();
+
+            const std::optional<DrawnText> step = Gui::FindText(below);
+            const float foot = *below ? step.value().area.y : OarBtnG().y;
+            for (const char* text : {"Lookout: something on the horizon", "Go ashore"}) {
+                const std::optional<DrawnText> drawn = Gui::FindText(text);
+                ASSERT_TRUE(drawn) << text;
+                EXPECT_LT(drawn->area.Bottom(), foot) << text << ", " << ship << " at " << size.x;
+            }
+            EXPECT_EQ(rig.LayoutFaults(std::string("lookout_medals_") + ship), "");
+        }
+    }
+}
+
+TEST(DiscoveryWindows, GoingAshoreIsToldInThreePages) {
+    SeaRig rig;
+    LandHere();
     rig.engine.Frame();
 
     ASSERT_TRUE(rig.engine.Tap("Go ashore"));
