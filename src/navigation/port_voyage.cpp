@@ -6,6 +6,7 @@
 #include "model/provisions.h"
 #include "navigation/chart.h"
 #include "navigation/fleet.h"
+#include "navigation/ports.h"
 #include "navigation/seat.h"
 #include "navigation/voyage_planner.h"
 
@@ -47,12 +48,9 @@ void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& 
         seat.Say(NoPath);
         return;
     }
-    std::string warning = plan->warning;
-    if (const std::string stores = StoresWarning(seat, *plan); !stores.empty()) {
-        warning += (warning.empty() ? "" : " ") + stores;
-    }
-    seat.Say(warning.empty() ? plan->message : plan->message + "\n" + warning);
-    Log::Info("[SeaRoutes] {0} {1}", plan->message, warning);
+    const std::string report = PlanReport(seat, *plan);
+    seat.Say(report);
+    Log::Info("[SeaRoutes] {0}", report);
     if (seat.Dest != nullptr && plan->risky && seat.hooks.riskyVoyage) {
         seat.hooks.riskyVoyage(*plan);
     }
@@ -82,10 +80,30 @@ void ReportCourse(Seat& seat, const PortData& port, float km) {
 
 }  // namespace
 
-std::string StoresShortfall(const Seat& seat, const PortData& port) {
-    if (!seat.captain || !SeaRoutes::Usable(*seat.chart)) return "";
+std::optional<PlanOut> PlanFromHere(const Seat& seat, const PortData& port) {
+    if (!seat.captain || !SeaRoutes::Usable(*seat.chart)) return std::nullopt;
     const SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
-    const std::optional<PlanOut> plan = SeaRoutes::PlanAny(*seat.chart, request).plan;
+    return SeaRoutes::PlanAny(*seat.chart, request).plan;
+}
+
+std::string PlanReport(const Seat& seat, const PlanOut& plan) {
+    std::string warning = plan.warning;
+    if (const std::string stores = StoresWarning(seat, plan); !stores.empty()) {
+        warning += (warning.empty() ? "" : " ") + stores;
+    }
+    return warning.empty() ? plan.message : plan.message + "\n" + warning;
+}
+
+void SailBy(Seat& seat, const PortData& port, Course route) {
+    const bool castOff = seat.Current != nullptr;
+    if (castOff) Ports::Leave(seat);
+    seat.fleet.StartRoute(std::move(route));
+    SetFullSailOnCastingOff(seat, castOff);
+    seat.Dest = &port;
+}
+
+std::string StoresShortfall(const Seat& seat, const PortData& port) {
+    const std::optional<PlanOut> plan = PlanFromHere(seat, port);
     return plan ? StoresWarning(seat, *plan) : "";
 }
 

@@ -27,7 +27,11 @@ RemoteWorld::RemoteWorld(LinkOptions options)
       probe(clock),
       actions(clock),
       // The answer to a warning is not lost with the connection.
-      announcer(clock, events, [this](std::string line) { transport.SendOrKeep(std::move(line)); }),
+      announcer(clock, events,
+                [this](std::string line) {
+                    if (pushedOut) return transport.KeepForNext(std::move(line));
+                    transport.SendOrKeep(std::move(line));
+                }),
       world(mirror, events),
       host(std::move(options.host)),
       contentHost(std::move(options.contentHost)),
@@ -64,6 +68,7 @@ void RemoteWorld::CatchUp() {
 }
 
 void RemoteWorld::Handle(std::string_view message) {
+    if (pushedOut) return;
     try {
         dispatcher.Handle(message);
     } catch (const std::exception& error) {
@@ -158,7 +163,8 @@ void RemoteWorld::Cmd(std::string line) {
     const bool moves = key == Wire::Leave::Key || key == Wire::Sail::Key || key == Wire::GoTo::Key;
     if (key == Wire::PickSlot::Key || key == Wire::StartCaptain::Key) world.ResetKnownSync();
     if (key == Wire::StartCaptain::Key) ExpectNewCaptain();
-    if (!transport.Send(std::move(line)) && moves && Remote::ActWatch) {
+    const bool sent = Connected() && transport.Send(std::move(line));
+    if (!sent && moves && Remote::ActWatch) {
         events.toast("Not connected to the server.");
     }
 }
@@ -206,6 +212,7 @@ void RemoteWorld::SendBattleDoc(int stance, int form, int fire) {
 
 void RemoteWorld::Open(std::string openingLine) {
     if (Connecting()) return;
+    pushedOut = false;
     session.loginMsg.clear();
     session.noAuto = false;
     mirror.resCap = -1;

@@ -85,8 +85,10 @@ public:
     // Keeps an account for this host. False when it could not be stored beyond this run.
     bool TakeAccount(Account taken);
 
-    bool Connected() const { return transport.Connected(); }
-    bool Connecting() const { return transport.Connecting(); }
+    // A connection that another sign-in has taken the account from counts as none: it is left to
+    // the server to close, and nothing more is heard or sent on it.
+    bool Connected() const { return transport.Connected() && !pushedOut; }
+    bool Connecting() const { return transport.Connecting() && !pushedOut; }
     bool HasToken() const { return account.HasToken(); }
     // Signed in and greeted, with a captain in the world.
     bool BattleReady() const;
@@ -144,6 +146,7 @@ private:
     void ListenToVoyage();
     void OnSignedIn();
     void OnRefused(std::string_view reason);
+    void OnPushedOut();
     void OnPong(const Wire::Pong& pong);
     void OnSnapshot(Wire::Snapshot snapshot);
 
@@ -163,6 +166,7 @@ private:
 
     std::string tgCode;
     float lastTurn = 0;
+    bool pushedOut = false;  // until the next connection opens
 };
 
 }  // namespace Korvane

@@ -31,10 +31,7 @@ void RemoteWorld::ListenToSignIn() {
     dispatcher.OnMessage<Wire::AuthOk>([this](const Wire::AuthOk&) { OnSignedIn(); });
     dispatcher.OnMessage<Wire::AuthError>(
         [this](const Wire::AuthError& error) { OnRefused(error.reason); });
-    dispatcher.OnMessage<Wire::Kicked>([this](const Wire::Kicked&) {
-        session.loginMsg = "Signed in from another device";
-        session.noAuto = true;
-    });
+    dispatcher.OnMessage<Wire::Kicked>([this](const Wire::Kicked&) { OnPushedOut(); });
     dispatcher.OnMessage<Wire::Welcome>([this](const Wire::Welcome&) {
         session.welcomed = true;
         session.hadSession = true;
@@ -120,6 +117,18 @@ void RemoteWorld::OnRefused(std::string_view reason) {
     }
     session.noAuto = true;
     transport.Close();
+}
+
+// The server has signed this game out for another that signed in with the account, and closes
+// the connection itself. The title covers the world as it does before the first sign-in, and the
+// next sign-in starts afresh: the other game may have moved the captain, or played another.
+void RemoteWorld::OnPushedOut() {
+    session.loginMsg = "Signed in from another device";
+    session.noAuto = true;
+    session.hadSession = false;
+    pushedOut = true;
+    actions.Forget();
+    if (Remote::HostSwitchReset) ResetSession();
 }
 
 void RemoteWorld::OnPong(const Wire::Pong& pong) {

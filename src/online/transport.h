@@ -37,6 +37,8 @@ public:
     bool Send(std::string line);
     // Leaves at once, or else first thing on the next connection.
     void SendOrKeep(std::string line);
+    // Waits for the next connection to open, even while this one is open.
+    void KeepForNext(std::string line) { kept.push_back(std::move(line)); }
     // For another host, which knows nothing of what was kept.
     void ForgetKept() {
         kept.clear();

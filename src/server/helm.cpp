@@ -3,6 +3,7 @@
 #include "model/game_clock.h"
 #include "model/geo_math.h"
 #include "navigation/chart.h"
+#include "navigation/port_voyage.h"
 #include "navigation/ports.h"
 #include "navigation/sea_routes.h"
 #include "navigation/seat.h"
@@ -14,10 +15,36 @@
 namespace Korvane::Server {
 namespace {
 
+void Ask(Player& player, RiskyVoyage voyage, const PlanOut& plan) {
+    const Seat& seat = *player.seat;
+    voyage.seq = std::to_string(++player.client->warnings);
+    const std::string waves = SeaRoutes::Meters(plan.maxRatio, SeaRoutes::ProfileOf(*seat.captain));
+    player.Send(Wire::Warning{.seq = voyage.seq,
+                              .kind = std::string(Wire::Warning::Waves),
+                              .text = std::string(SeaRoutes::MonthName(seat.clock.Now().month)),
+                              .detail = "of up to " + waves});
+    player.client->riskyVoyage = std::move(voyage);
+}
+
+// A dangerous voyage out of port is put to him at the pier, planned there as his stores are
+// weighed, so that waiting for his word costs him no day at sea.
+bool AskedAtThePier(Player& player, const PortData& port) {
+    Seat& seat = *player.seat;
+    if (!seat.Current || seat.Current == &port || !Ports::Listable(seat, port)) return false;
+    const std::optional<PlanOut> plan = PlanFromHere(seat, port);
+    if (!plan || plan->refuse || !plan->risky) return false;
+    seat.Say(PlanReport(seat, *plan));
+    Ask(player,
+        {.port = &port, .dock = seat.Current, .from = seat.fleet.Position(), .route = plan->route},
+        *plan);
+    return true;
+}
+
 void Sail(Player& player, const Wire::Sail& order) {
     player.client->riskyVoyage.reset();
     Seat& seat = *player.seat;
-    if (const PortData* port = seat.chart->ports.Find(order.port)) Ports::Sail(seat, *port);
+    const PortData* port = seat.chart->ports.Find(order.port);
+    if (port && !AskedAtThePier(player, *port)) Ports::Sail(seat, *port);
 }
 
 void Leave(Player& player, const Wire::Leave&) {
@@ -62,13 +89,13 @@ std::optional<RiskyVoyage> TakeVoyage(Player& player, std::string_view seq) {
 void Confirm(Player& player, const Wire::ConfirmWarning& answer) {
     std::optional<RiskyVoyage> voyage = TakeVoyage(player, answer.seq);
     if (!voyage) return;
-    // The course begins where it was plotted, and is no good to a fleet that has sailed off since.
+    // The course begins where it was plotted, and is no good to a fleet that has moved since.
     Seat& seat = *player.seat;
-    if (seat.Current || GeoMath::Km(seat.fleet.Position(), voyage->from) > Ports::enterRadius) {
+    if (seat.Current != voyage->dock ||
+        GeoMath::Km(seat.fleet.Position(), voyage->from) > Ports::enterRadius) {
         return Ports::Sail(seat, *voyage->port);
     }
-    seat.fleet.StartRoute(std::move(voyage->route));
-    seat.Dest = voyage->port;
+    SailBy(seat, *voyage->port, std::move(voyage->route));
 }
 
 void Decline(Player& player, const Wire::CancelWarning& answer) {
@@ -86,18 +113,12 @@ bool ObeyHelm(Player& player, const Wire::Fields& line) {
 void AskBeforeRisking(Player& player, const PlanOut& plan) {
     if (!player.client) return;
     Seat& seat = *player.seat;
-    const std::string seq = std::to_string(++player.client->warnings);
-    player.client->riskyVoyage = {.seq = seq,
-                                  .port = std::exchange(seat.Dest, nullptr),
-                                  .from = seat.fleet.Position(),
-                                  .route = seat.fleet.RouteAhead()};
+    RiskyVoyage voyage{.port = std::exchange(seat.Dest, nullptr),
+                       .from = seat.fleet.Position(),
+                       .route = seat.fleet.RouteAhead()};
     seat.fleet.CancelRoute();
     seat.fleet.SetThrottleFrac(0);
-    const std::string waves = SeaRoutes::Meters(plan.maxRatio, SeaRoutes::ProfileOf(*seat.captain));
-    player.Send(Wire::Warning{.seq = seq,
-                              .kind = std::string(Wire::Warning::Waves),
-                              .text = std::string(SeaRoutes::MonthName(seat.clock.Now().month)),
-                              .detail = "of up to " + waves});
+    Ask(player, std::move(voyage), plan);
 }
 
 }  // namespace Korvane::Server

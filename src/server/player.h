@@ -74,6 +74,7 @@ private:
 struct RiskyVoyage {
     std::string seq;
     const PortData* port = nullptr;
+    const PortData* dock = nullptr;  // where the fleet waits for his word; null at sea
     Vec2 from{0};
     Course route;
 };

@@ -95,6 +95,38 @@ TEST_F(Link, DoesNotSignInAgainWhenToldNotTo) {
     }
 }
 
+// The server closes the pushed-out connection itself; until it does, the game must not use it.
+TEST_F(Link, AGamePushedOutByAnotherSignInHearsAndSendsNothingUntilItSignsInAgain) {
+    SignIn();
+    link.Pick(1);
+    EXPECT_EQ(Heard(), "pick|1");
+    server.Send(std::string(Snapshot));
+    Until([&] { return link.BattleReady(); });
+
+    server.Send("kicked|");
+    Until([&] { return !link.session.loginMsg.empty(); });
+    link.Handle("debt|5|1");
+    EXPECT_EQ(Actions::Repair(), "Not connected.");
+    link.SendTurn(0.5f);
+    link.Cmd("leave");
+    clock.Advance(3);  // past the next ping
+    link.Update();
+    EXPECT_FALSE(link.mirror.debt);
+    EXPECT_FALSE(link.session.hadSession || link.session.started || link.mirror.fleet.snapT)
+        << "the title covers the world, and nothing of this session is left in the mirror";
+    EXPECT_FALSE(SignsInByItself());
+
+    link.Connect(ConnectMode::Auth);
+    EXPECT_EQ(Heard(), AuthLine) << "nothing went out on the old connection";
+    for (const char* message : {"authok|", "welcome|", "chars|1:Ana Reis:portuguese:6000;-;-"}) {
+        server.Send(message);
+    }
+    Until([&] { return link.session.slots.SlotsReady; });
+    EXPECT_EQ(Heard(), "hello|Captain|portuguese|2");
+    EXPECT_TRUE(link.session.hadSession);
+    EXPECT_FALSE(link.session.slots.RepickNeeded) << "the player chooses his captain again";
+}
+
 TEST_F(Link, TheFirstSignInOfARunIsThePlayers) {
     link.TakeAccount({"1", "secret"});
     EXPECT_FALSE(SignsInByItself());

@@ -202,6 +202,40 @@ TEST_F(Session, ASecondSignInTakesTheCaptainOver) {
     EXPECT_THAT(newer.Line("state"), HasSubstr("|fish:4|"));
 }
 
+// Each sign-in pushes out the game before it, and the last one finds the world as it stands.
+TEST_F(Session, ASignInAgainAfterATakeoverSeesTheOthersAtOnce) {
+    constexpr int Anas = Wire::FirstHumanContact + 1;
+    constexpr int Ruis = Anas + 1;
+    const auto sees = [](const Wire::Snapshot& snapshot, int number) {
+        return std::ranges::count(snapshot.contacts.value_or(std::vector<Wire::ContactRow>()),
+                                  number, &Wire::ContactRow::number) == 1;
+    };
+    const auto online = [](LineClient& client) {
+        client.Send("ping|1");
+        return client.Await<Wire::Pong>().load.value().online;
+    };
+    LineClient& ana = Connect();
+    ana.StartCaptain("Ana");
+    ana.Send("leave");
+    LineClient* rui = &Connect();
+    const std::string auth = rui->StartCaptain("Rui");
+    rui->Send("leave");
+    rui->AwaitWhere<Wire::Snapshot>([&](const auto& snapshot) { return sees(snapshot, Anas); });
+
+    for (int signIn = 0; signIn < 2; ++signIn) {
+        LineClient& next = Connect();
+        next.Resume(auth);
+        rui->Await("kicked");
+        rui->AwaitClose();
+        Drop(*rui);
+        rui = &next;
+        EXPECT_TRUE(sees(rui->Await<Wire::Snapshot>(), Anas)) << signIn;
+        EXPECT_EQ(online(*rui), 2) << signIn;
+        EXPECT_EQ(online(ana), 2) << signIn;
+        EXPECT_TRUE(sees(ana.Await<Wire::Snapshot>(), Ruis)) << signIn;
+    }
+}
+
 TEST_F(Session, ALinkCodeGivesAnotherDeviceTheAccountOnce) {
     LineClient& first = Connect();
     const std::string auth = first.StartCaptain("Ana");

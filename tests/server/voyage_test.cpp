@@ -1,6 +1,7 @@
 #include "core/format.h"
 #include "model/geo_math.h"
 #include "navigation/chart.h"
+#include "navigation/ports.h"
 #include "navigation/sea_routes.h"
 #include "navigation/seat.h"
 #include "protocol/notice_lines.h"
@@ -11,6 +12,7 @@
 #include "simulation/player/shipyard.h"
 #include "simulation/shipping/player_attack.h"
 #include "support/baked_chart.h"
+#include "support/scoped_environment.h"
 
 namespace Korvane::Server {
 namespace {
@@ -147,6 +149,51 @@ TEST_F(Voyage, TheAdvisorsRoughCourseIsPutToThePlayer) {
     const Wire::FleetStatus status = StatusNow(ana);
     EXPECT_TRUE(status.voyage->autopilot);
     EXPECT_EQ(status.voyage->destination, "ceuta");
+}
+
+// London to Lisbon in January takes a new English captain through seas rougher than his ships
+// take. He is asked while he lies at the pier, where the question costs him nothing; his "No", and
+// the cancel of a question that his game never showed, leave him there, and his "Yes" sails.
+TEST_F(Voyage, ADangerousVoyageIsPutToThePlayerAtThePier) {
+    const ScopedEnvironment january("ELLOWMERE_SEASON", "1");
+    LineClient& ana = Play(R"({"nation": "english", "port": "londres"})");
+    const auto asked = [&] {
+        ana.Send("sail|lisboa");
+        EXPECT_EQ(ana.Await<Wire::Warning>().kind, Wire::Warning::Waves);
+        return ana.Last<Wire::Warning>().seq;
+    };
+    const auto expectAtThePier = [&](const char* when) {
+        const Wire::FleetStatus status = StatusNow(ana);
+        EXPECT_EQ(status.dock, "londres") << when;
+        EXPECT_FALSE(status.voyage->autopilot) << when;
+        return status;
+    };
+
+    const std::string declined = asked();
+    const Wire::FleetStatus before = expectAtThePier("asked");
+    Run(60);
+    const Wire::FleetStatus waited = expectAtThePier("while he reads");
+    EXPECT_EQ(waited.supplyDays, before.supplyDays) << "nothing is eaten at the pier";
+    EXPECT_EQ(waited.seaDays, before.seaDays);
+    ana.Send("cnl|" + declined);
+    expectAtThePier("declined");
+
+    const std::string risked = asked();
+    const std::size_t answered = ana.read.size();
+    ana.Send("cfm|" + risked);
+    Run(10);
+    const Wire::FleetStatus sailing = StatusNow(ana);
+    EXPECT_EQ(sailing.dock, "");
+    EXPECT_TRUE(sailing.voyage->autopilot);
+    EXPECT_EQ(sailing.voyage->destination, "lisboa");
+    EXPECT_GT(sailing.speed, 0);
+    EXPECT_GT(Distance(sailing.pos, BakedPort("londres").Dock()), 10) << "under way";
+    const std::vector<Vec2> course = ana.Last<Wire::Route>().points;
+    ASSERT_FALSE(course.empty());
+    EXPECT_LT(Distance(course.back(), BakedPort("lisboa").Dock()), Ports::enterRadius);
+    EXPECT_TRUE(std::none_of(ana.read.begin() + answered, ana.read.end(), [](const auto& text) {
+        return text.find("wrn|") != std::string::npos;
+    })) << "his word is not asked again at sea";
 }
 
 TEST_F(Voyage, ASettledBattleIsToldOnItsCard) {
