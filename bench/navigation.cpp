@@ -1,7 +1,7 @@
 // How long planning takes on the real chart. The aims: a lane route between any two ports in 5 ms,
 // a grid route of 2,000 km in 50 ms, and the whole lane network in 30 s. ServersSearches shows
-// what the server gains by letting searches run together and remembering what they found; it
-// prints the finder's statistics after each mode.
+// what the server gains by letting searches run together and remembering what they found, and
+// what a table of step costs would add; it prints the finder's statistics after each mode.
 #include "core/clock.h"
 #include "core/files.h"
 #include "core/log.h"
@@ -89,9 +89,10 @@ void LaneBuild(benchmark::State& state) {
 }
 
 // How the route finder shares its work: 0 as the game has it, one search at a time and nothing
-// remembered; 1 as the server has it; 2 the server's two contexts alone; 3 its caches alone.
-RouteFinderOptions Sharing(int sharing) {
-    RouteFinderOptions finder{.Fast = true};
+// remembered; 1 as the server has it; 2 the server's two contexts alone; 3 its caches alone. With
+// `fast`, it keeps its table of step costs and reuses its queues.
+RouteFinderOptions Sharing(int sharing, bool fast) {
+    RouteFinderOptions finder{.Fast = fast};
     if (sharing == 1 || sharing == 2) finder.LockFree = 2;
     if (sharing == 1 || sharing == 3) {
         finder.RouteCacheTtlS = 600;
@@ -100,12 +101,12 @@ RouteFinderOptions Sharing(int sharing) {
     return finder;
 }
 
-const Chart& ChartSharing(int sharing) {
-    static std::map<int, ChartPtr> charts;
-    auto& chart = charts[sharing];
+const Chart& ChartSharing(int sharing, bool fast) {
+    static std::map<std::pair<int, bool>, ChartPtr> charts;
+    auto& chart = charts[{sharing, fast}];
     if (!chart) {
         Log::SetConsoleLevel(Log::Level::Warning);
-        const auto loaded = LoadChart(AssetsFolder(), {.finder = Sharing(sharing)});
+        const auto loaded = LoadChart(AssetsFolder(), {.finder = Sharing(sharing, fast)});
         loaded->lanes.AwaitBuild();
         loaded->finder.SnapWorld({});
         chart = loaded;
@@ -131,7 +132,7 @@ std::vector<std::vector<int>> Neighbours(const PortRegistry& ports) {
 // and every voyage a player plans from a dock is planned by a second captain too. All are queued
 // together on the shared threads, as the world's route tasks are.
 void ServersSearches(benchmark::State& state) {
-    const Chart& chart = ChartSharing(static_cast<int>(state.range(0)));
+    const Chart& chart = ChartSharing(static_cast<int>(state.range(0)), state.range(1) != 0);
     const PortRegistry& ports = chart.ports;
     static const std::vector<std::vector<int>> near = Neighbours(ports);
     const int n = ports.Count();
@@ -149,15 +150,16 @@ void ServersSearches(benchmark::State& state) {
             }
         });
     }
-    std::fprintf(stderr, "sharing %d: %s\n", static_cast<int>(state.range(0)),
-                 chart.finder.Stat().c_str());
+    std::fprintf(stderr, "sharing %d fast %d: %s\n", static_cast<int>(state.range(0)),
+                 static_cast<int>(state.range(1)), chart.finder.Stat().c_str());
 }
 
 BENCHMARK(LaneRoute)->Iterations(101 * 101)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayersVoyage)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(GridRoute2000Km)->Unit(benchmark::kMillisecond);
 BENCHMARK(ServersSearches)
-    ->DenseRange(0, 3)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {0, 1}})
+    ->ArgNames({"sharing", "fast"})
     ->Iterations(8)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

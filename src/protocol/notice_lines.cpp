@@ -22,8 +22,10 @@ std::optional<Toast> Toast::Read(const Fields& line) {
     return Toast{std::string(line.Span(2))};
 }
 
+// The text runs to the end of the message, which the client reads whole, so a line break in it
+// can start no line: the route advice keeps its warning on a line of its own.
 std::string Toast::Write() const {
-    return Line(Key, ToastKind, text);
+    return Line(Key, ToastKind) + '|' + List(Split(text, '\n'), '\n');
 }
 
 std::optional<Popup> Popup::Read(const Fields& line) {

@@ -9,7 +9,7 @@ namespace Korvane::Wire {
 
 struct Toast {
     static constexpr std::string_view Key = "srv";
-    std::string text;
+    std::string text;  // may have several lines; a message of its own, never a line of a block
 
     static std::optional<Toast> Read(const Fields& line);
     std::string Write() const;

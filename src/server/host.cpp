@@ -29,9 +29,11 @@ constexpr double MostLagSeconds = 1;
 // distance fields: a round of 303 voyages from the 101 ports (bench_navigation's ServersSearches)
 // takes 5.1 to 6.2 s without, and 2.1 to 2.9 s with, callgrind counting 245 and 132 billion
 // instructions for eight rounds; that costs a second working set of 38 MB and 16 MB of fields.
+// It keeps no table of step costs, as the game does not: on three busy cores a round took 1.6 and
+// 2.1 s with one and 1.5 and 2.0 s without, callgrind counting 13% fewer instructions for each
+// cell that a search expands but 0.2% fewer in all.
 ChartPtr LoadServersChart(const Path& dataFolder) {
-    const RouteFinderOptions finder{
-        .Fast = true, .LockFree = 2, .RouteCacheTtlS = 600, .GoalCacheMax = 32};
+    const RouteFinderOptions finder{.LockFree = 2, .RouteCacheTtlS = 600, .GoalCacheMax = 32};
     std::vector<Wire::LaneEdit> edits = StagedLaneEdits(dataFolder / Store::FileName);
     const auto amend = [edits = std::move(edits)](const PortRegistry& ports, LaneFile& lanes) {
         if (edits.empty()) return;

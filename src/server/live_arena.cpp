@@ -106,21 +106,15 @@ std::optional<std::string_view> LiveBattles::StartArena(Net::ConnectionId connec
     if (!whole) {
         SaveIndex();
         started.arenaSend(Wire::Write(Wire::ArenaKept{started.id, key}));
-        started.arenaSend(Wire::Write(
-            Wire::BattleHello{.segments = started.setup.turnLimit,
-                              .segmentS = BattlePace::TurnS,
-                              .leadS = BattlePace::LeadS,
-                              .ships = std::to_string(started.host->Run().ships.size())}));
+        started.arenaSend(Wire::Write(HelloOf(started, {})));
     }
     StartTurn(started);
     if (whole) {
         // The drill takes no orders, so it is fought at once and sent whole.
         Turn turn = started.turn.Take();
-        started.arenaSend(Wire::Write(
-            Wire::BattleHello{.segments = Korvane::Count(turn.segments[PlayerTeam]),
-                              .segmentS = BattlePace::TurnS,
-                              .leadS = BattlePace::LeadS,
-                              .ships = std::to_string(started.host->Run().ships.size())}));
+        Wire::BattleHello hello = HelloOf(started, turn.segments[PlayerTeam]);
+        hello.segments = Korvane::Count(turn.segments[PlayerTeam]);
+        started.arenaSend(Wire::Write(hello));
         Arrived(started, std::move(turn));
         End(started);
     }

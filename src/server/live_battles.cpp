@@ -189,11 +189,15 @@ Wire::BattlePrep LiveBattles::PrepLine(const Battle& battle, int team) const {
             .theirs = std::move(theirs)};
 }
 
-Wire::BattleHello LiveBattles::HelloOf(const Battle& battle) {
+Wire::BattleHello LiveBattles::HelloOf(const Battle& battle, const std::vector<std::string>& held) {
+    std::size_t bytes = 0;
+    for (const std::string& segment : held)
+        bytes += segment.size();
     return {.segments = battle.setup.turnLimit,
             .segmentS = BattlePace::TurnS,
             .leadS = BattlePace::LeadS,
-            .ships = std::to_string(battle.host->Run().ships.size())};
+            .ships = std::to_string(battle.host->Run().ships.size()),
+            .bytes = std::to_string(bytes)};
 }
 
 void LiveBattles::Prepare(Battle& battle) {
@@ -260,7 +264,7 @@ void LiveBattles::Go(Battle& battle) {
     for (int team : {PlayerTeam, EnemyTeam}) {
         if (const Player* human = battle.seats[team].player) {
             human->Send(Wire::BattleGo{battle.prep});
-            Send(battle, Wire::Write(HelloOf(battle)), team);
+            Send(battle, Wire::Write(HelloOf(battle, battle.seats[team].segments)), team);
         }
     }
     StartTurn(battle);
@@ -369,7 +373,7 @@ void LiveBattles::GiveBack(Player& player) {
     const double played =
         battle->origin ? Max(Now() - *battle->origin, 0.0) : Wire::BattleRejoin::Fresh;
     player.Send(Wire::BattleRejoin{battle->id, Korvane::Count(seat.segments), played});
-    player.Send(HelloOf(*battle));
+    player.Send(HelloOf(*battle, seat.segments));
     for (int k = 0; const std::string& segment : seat.segments) {
         player.Send(Wire::BattleSegment{++k, segment});
     }

@@ -124,7 +124,9 @@ private:
     void Send(const Battle& battle, const std::string& line,
               int team = Korvane::Battle::PlayerTeam) const;
     Wire::BattlePrep PrepLine(const Battle& battle, int team) const;
-    static Wire::BattleHello HelloOf(const Battle& battle);
+    // The stream's beginning, before the segments that are `held` for its side. Its bytes are
+    // theirs: a battle fought turn by turn has none at its start, since no turn of it is fought.
+    static Wire::BattleHello HelloOf(const Battle& battle, const std::vector<std::string>& held);
     static Wire::ArenaDebrief DebriefOf(const Battle& battle);
     void Save(Battle& battle);
     void SaveArena(Battle& battle);

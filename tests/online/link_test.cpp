@@ -7,6 +7,7 @@
 #include "online/actions.h"
 #include "online/remote.h"
 #include "protocol/command_lines.h"
+#include "protocol/notice_lines.h"
 
 namespace Korvane {
 namespace {
@@ -232,6 +233,18 @@ TEST_F(Link, AMalformedMessageChangesNothingAndTheNextIsHandled) {
     EXPECT_THAT(link.mirror.state->cargo, ElementsAre(testing::Pair("fish", 10)));
     EXPECT_EQ(link.mirror.debt->principal, 5);
     EXPECT_EQ(link.mirror.fleet.pos, Vec2(0));
+}
+
+// The route advice sets its warning on a line of its own, and a bar in a toast is only a bar.
+TEST_F(Link, TheServersToastKeepsItsLines) {
+    SignIn();
+    const std::string advice =
+        "Lisbon: ~27 days, 0 port call(s), then along the lanes\n"
+        "DANGEROUS route: waves up to 5.6 m | the ship takes ~5.7 m.";
+    server.Send(Wire::Write(Wire::Toast{advice}));
+    server.Send(Wire::Write(Wire::Toast{"Anchor dropped"}));
+    Until([&] { return toasts.size() == 2; });
+    EXPECT_THAT(toasts, ElementsAre(advice, "Anchor dropped"));
 }
 
 TEST_F(Link, AWarningWaitsForRoomOnTheScreenAndIsDeclinedWithoutIt) {

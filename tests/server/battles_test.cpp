@@ -278,7 +278,9 @@ TEST_F(Battles, AClientThatComesBackIsGivenTheBattleWhereItStands) {
     const auto rejoin = back.Await<Wire::BattleRejoin>();
     EXPECT_EQ(rejoin.segments, 2);
     EXPECT_GT(rejoin.playedS, 0);
-    back.Await<Wire::BattleHello>();
+    // The stream begins with the bytes that are sent again.
+    EXPECT_EQ(back.Await<Wire::BattleHello>().bytes,
+              std::to_string(before[0].size() + before[1].size()));
     const std::vector<std::string> again = PlayOut(back, 3);
     ASSERT_EQ(again.size(), 3u);
     EXPECT_EQ(again[0], before[0]);
@@ -487,6 +489,11 @@ TEST_F(Arena, EachScenarioRunsToItsDebrief) {
         } else {
             segments = PlayOut(client);
         }
+        // A battle fought turn by turn has no bytes at its start; the drill is known whole.
+        std::size_t bytes = 0;
+        for (const std::string& segment : segments)
+            bytes += segment.size();
+        EXPECT_EQ(hello.bytes, std::to_string(scenario == 6 ? bytes : 0)) << scenario;
         client.Await("bdone");
         const auto debrief = client.Await<Wire::ArenaResult>().debrief.value();
         EXPECT_EQ(debrief.turns, Count(segments)) << scenario;

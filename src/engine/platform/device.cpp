@@ -1,5 +1,9 @@
 #include "engine/platform/device.h"
 
+#include "core/maths.h"
+#include "core/parse.h"
+#include "core/text.h"
+
 #include <SDL.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -9,6 +13,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Korvane::Device {
@@ -58,8 +63,20 @@ int ProcessorCount() {
 
 int ProcessorMegahertz() {
     int kilohertz = 0;
-    std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz;
-    return kilohertz / 1000;
+    if (std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz) {
+        return kilohertz / 1000;
+    }
+    // A virtual machine has no frequency driver; the kernel then gives the clock it measured.
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        constexpr std::string_view Clock = "cpu MHz";
+        const std::size_t colon = line.find(':');
+        if (!line.starts_with(Clock) || colon == std::string::npos) continue;
+        const std::optional<double> megahertz =
+            TryParseDouble(Trim(std::string_view(line).substr(colon + 1)));
+        return megahertz ? RoundToInt(*megahertz) : 0;
+    }
+    return 0;
 }
 
 int MemoryMegabytes() {

@@ -7,6 +7,7 @@
 #include "map/fleets/fleet_filter.h"
 #include "map/player_seat.h"
 #include "model/access.h"
+#include "online/contacts.h"
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
 
@@ -15,19 +16,28 @@ namespace {
 
 constexpr int MarkSortingOrder = 12;
 
+constexpr Color PirateRed{0.85f, 0.08f, 0.08f};
+
 struct Look {
-    std::string_view prefix;
+    std::string name;
     Color tint;
     int sortingOrder;
 };
 
+// A fleet that the server reports is known only by its flag and culture, and is named by its key,
+// which stays while its captain's name may repeat.
+Look ContactLook(const Captain& captain, const Contact& contact) {
+    return {"Contact_" + std::to_string(contact.key),
+            captain.isPirate ? PirateRed : Access::CultureColor(captain.culture) * 0.9f, 8};
+}
+
 Look LookOf(const Captain& captain) {
-    constexpr Color PirateRed{0.85f, 0.08f, 0.08f};
     constexpr Color CaravanBlue{0.4f, 0.9f, 1};
-    if (captain.isPirate) return {"Pirate_", PirateRed, 9};
-    if (captain.isNavy) return {"Navy_", Access::CultureColor(captain.culture), 9};
-    if (captain.IsCaravan()) return {"Caravan_", CaravanBlue, 9};
-    return {"Bot_", Access::CultureColor(captain.culture) * 0.9f, 8};
+    if (const Contact* contact = Remote::ContactOf(captain)) return ContactLook(captain, *contact);
+    if (captain.isPirate) return {"Pirate_" + captain.name, PirateRed, 9};
+    if (captain.isNavy) return {"Navy_" + captain.name, Access::CultureColor(captain.culture), 9};
+    if (captain.IsCaravan()) return {"Caravan_" + captain.name, CaravanBlue, 9};
+    return {"Bot_" + captain.name, Access::CultureColor(captain.culture) * 0.9f, 8};
 }
 
 bool UnderWay(const Captain& captain) {
@@ -65,7 +75,7 @@ ShipMarker& CaptainMarkers::MarkerFor(const CaptainPtr& captain) {
     // A new captain may have been given the address of one who has gone.
     if (entry.marker) entry.marker->Object().Destroy();
     const Look look = LookOf(*captain);
-    SceneObject& object = SceneObject::Create(std::string(look.prefix) + captain->name, &Object());
+    SceneObject& object = SceneObject::Create(look.name, &Object());
     entry.marker = object.Add<ShipMarker>(ShipMarker::Kind::Other, 0, captain);
     entry.marker->Sprite().SetColor(look.tint);
     entry.marker->Sprite().sortingOrder = look.sortingOrder;

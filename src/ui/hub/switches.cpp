@@ -106,16 +106,33 @@ const std::array<SkyLayer, 6>& SkyLayers() {
     return layers;
 }
 
+// The size at which a line of text fits `width`, if the kit lets text be that small. Fonts come in
+// whole pixels, so the share that should fit may round up past the width.
+float FittingPx(std::string_view text, float px, float width, bool bold) {
+    for (float w = WK(text, px, bold); w > width && px > 1; w = WK(text, px, bold)) {
+        px = Min(px - 1, std::floor(px * width / w));
+    }
+    return px;
+}
+
 // Lines of text under the title, as the sky number cards show them; a long one shrinks to fit.
 void NumberLines(const Rect& r, const std::array<std::string, 3>& lines) {
     const float k = K();
     const float width = r.width - 2 * InsetK * k;
     for (size_t i = 0; i < lines.size(); ++i) {
-        float px = RowPxK * k;
-        if (const float w = WK(lines[i], px, true); w > width) px *= width / w;
         TK(lines[i], Anchor::MiddleLeft, true, false,
-           {r.x + InsetK * k, r.y + (5.2f + 3.9f * float(i)) * k, width, 3.9f * k}, px, iDim);
+           {r.x + InsetK * k, r.y + (5.2f + 3.9f * float(i)) * k, width, 3.9f * k},
+           FittingPx(lines[i], RowPxK * k, width, true), iDim);
     }
+}
+
+// The line that reads a card's figures below its buttons, whose bottom is at `buttonsBottom`; a
+// long one, such as the dome's state with day and night off, shrinks to the card's width.
+void ReadoutLine(const Rect& r, float buttonsBottom, std::string_view text) {
+    const float k = K();
+    const Rect line{r.x + InsetK * k, buttonsBottom + 0.6f * k, r.width - 2 * InsetK * k, 4 * k};
+    TK(text, Anchor::MiddleLeft, false, false, line, FittingPx(text, RowPxK * k, line.width, false),
+       iDim);
 }
 
 float Luminance(const Color& c) {
@@ -302,14 +319,12 @@ void DrawSkyLayers(const Rect& r) {
 }
 
 void DrawSkyLayers2(const Rect& r) {
-    const float k = K();
     const float bottom = SkyButtons(r, "Sky layers (test) 2/2", 4, 2);
     constexpr int mostCalls = 9999;
-    const std::string line = Format("dome {0} · world {1:0} · {2}/{3}", SkyBodies::DomeState,
-                                    ShaderGlobals().GetFloat("_GeoWorld"),
-                                    Min(Geo::PreCullN, mostCalls), Min(Geo::PipelineN, mostCalls));
-    TK(line, Anchor::MiddleLeft, false, false,
-       {r.x + InsetK * k, bottom + 0.6f * k, r.width - 2 * InsetK * k, 4 * k}, RowPxK * k, iDim);
+    ReadoutLine(r, bottom,
+                Format("dome {0} · world {1:0} · {2}/{3}", SkyBodies::DomeState,
+                       ShaderGlobals().GetFloat("_GeoWorld"), Min(Geo::PreCullN, mostCalls),
+                       Min(Geo::PipelineN, mostCalls)));
 }
 
 void DrawSkyNum1(const Rect& r) {
@@ -340,12 +355,10 @@ void DrawSkyNum3(const Rect& r) {
         ButtonRow(r, RowTopK, names, [](int i) { return i == DayNight::SeaDebug(); });
     if (tapped >= 0) DayNight::SeaDebug(tapped);
     const std::string mode = ToLower(DayNight::SeaDebugNames[size_t(DayNight::SeaDebug())]);
-    TK(Format("Sea debug: {0} · rel {1} · far {2} · pw {3}", mode,
-              MapRenderer::SeaRelCoords ? 1 : 0, MapRenderer::SeaFarClip ? 1 : 0,
-              DayNight::SeaPwFix ? 1 : 0),
-       Anchor::MiddleLeft, false, false,
-       {r.x + InsetK * k, r.y + (RowTopK + RowHK + 0.6f) * k, r.width - 2 * InsetK * k, 4 * k},
-       RowPxK * k, iDim);
+    ReadoutLine(r, r.y + (RowTopK + RowHK) * k,
+                Format("Sea debug: {0} · rel {1} · far {2} · pw {3}", mode,
+                       MapRenderer::SeaRelCoords ? 1 : 0, MapRenderer::SeaFarClip ? 1 : 0,
+                       DayNight::SeaPwFix ? 1 : 0));
 }
 
 void ITabTests(const Rect& body) {

@@ -2,6 +2,7 @@
 // option puts the default back, and the titles read what is set, however it was set.
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
+#include "map/geo/globe_shading.h"
 #include "map/map_renderer.h"
 #include "map/sea/sea_waves.h"
 #include "render/ships/ship_model.h"
@@ -11,12 +12,14 @@
 #include "render/sky/day_night.h"
 #include "render/sky/night_lights.h"
 #include "render/sky/sea_light.h"
+#include "render/sky/sky_bodies.h"
 #include "render/sky/thunder.h"
 #include "render/sky/weather_view.h"
 #include "support/hub_screen.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/kit.h"
 #include "ui/hub/pages.h"
+#include "ui/kit/metrics.h"
 #include "ui/kit/status_coins.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +31,7 @@ namespace {
 
 class SwitchesPage : public testing::Test, protected HubScreen {
 protected:
-    SwitchesPage() {
+    explicit SwitchesPage(Vec2i size = {1280, 720}) : HubScreen(size.x, size.y) {
         OpenMenuNow();
         Push(W::Tests);
         engine.Frame();
@@ -184,6 +187,49 @@ TEST_F(SwitchesPage, TitlesTellWhatIsSetElsewhereToo) {
     SeaWaves::RealSurface = false;
     EXPECT_THAT(TitleOf("Ship seat"), testing::EndsWith(" · tint on"));
     EXPECT_THAT(TitleOf("Sea surface"), testing::EndsWith(" · foam level"));
+}
+
+class UprightSwitchesPage : public SwitchesPage {
+protected:
+    UprightSwitchesPage() : SwitchesPage({720, 1280}) {}
+};
+
+// The line under a card's buttons reads to its end inside the card, at its longest: the sky's dome
+// without day and night, the most terrain calls it counts, and the sea's longest debug mode.
+void ExpectReadoutsInsideTheirCards(const std::function<void(std::string_view)>& showCard) {
+    const ScopedValue<std::string> dome{SkyBodies::DomeState, "day/night off"};
+    const ScopedValue<int> culled{Geo::PreCullN, 12345};
+    const ScopedValue<int> drawn{Geo::PipelineN, 12345};
+    DayNight::SeaDebug(2);
+    const auto areaOf = [](std::string_view start) {
+        for (const DrawnText& text : Gui::DrawnTexts())
+            if (text.text.starts_with(start)) return std::optional(text.area);
+        return std::optional<Rect>();
+    };
+    // The buttons of a row fill the card's inside, and their labels are centred in them.
+    const struct {
+        std::string_view card, readout, secondLast, last;
+    } cards[] = {{"Sky layers (test) 2/2", "dome day/night off · world", "Lamps", "Day/night"},
+                 {"Sky numbers (test) 3/3", "Sea debug: precision", "Tiles", "Precision"}};
+    for (const auto& card : cards) {
+        showCard(card.card);
+        const auto readout = areaOf(card.readout);
+        const auto before = areaOf(card.secondLast), last = areaOf(card.last);
+        ASSERT_TRUE(readout && before && last) << card.card;
+        const float pitch = last->Center().x - before->Center().x;
+        const float insideRight = last->Center().x + (pitch - 0.8f * K()) / 2;
+        EXPECT_LE(readout->Right(), insideRight + 1) << card.card;
+        EXPECT_GE(readout->height, GameUI::MinDp * U()) << card.card;
+    }
+    DayNight::SeaDebug(0);
+}
+
+TEST_F(SwitchesPage, ReadoutsKeepInsideTheirCards) {
+    ExpectReadoutsInsideTheirCards([&](std::string_view title) { ShowCard(title); });
+}
+
+TEST_F(UprightSwitchesPage, ReadoutsKeepInsideTheirCards) {
+    ExpectReadoutsInsideTheirCards([&](std::string_view title) { ShowCard(title); });
 }
 
 TEST_F(SwitchesPage, OnTurnsTheCoinsDemoOffAndDemoTurnsThemOn) {
