@@ -38,5 +38,22 @@ TEST(DISABLED_SeaPictures, InEveryMood) {
     }
 }
 
+// A trader, a pirate, a navy and a caravan around the flagship, each at its kind's size.
+TEST(DISABLED_SeaPictures, FleetsOfEveryKind) {
+    MapScene scene;
+    scene.PutToSea(37, -13, 20);
+    scene.SetHour(12);
+    scene.SetSea(1.2f, 0.4f);
+    scene.AddFleet({-14, 10}, "french");
+    scene.AddFleet({14, 10})->isPirate = true;
+    scene.AddFleet({-14, -10}, "spanish")->isNavy = true;
+    scene.AddFleet({14, -10})->owner = scene.world.sim.Player;
+    for (const auto& [name, size] : {std::pair("fleets_map", 40.0f), {"fleets_far", 120.0f}}) {
+        scene.ShowMap(size);
+        scene.Frame(32);
+        scene.SavePicture(name);
+    }
+}
+
 }  // namespace
 }  // namespace Korvane

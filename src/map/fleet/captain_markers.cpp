@@ -22,22 +22,27 @@ struct Look {
     std::string name;
     Color tint;
     int sortingOrder;
+    float scale = 1;  // of the player's flagship
 };
 
 // A fleet that the server reports is known only by its flag and culture, and is named by its key,
-// which stays while its captain's name may repeat.
+// which stays while its captain's name may repeat. It is drawn at the flagship's size.
 Look ContactLook(const Captain& captain, const Contact& contact) {
     return {"Contact_" + std::to_string(contact.key),
             captain.isPirate ? PirateRed : Access::CultureColor(captain.culture) * 0.9f, 8};
 }
 
+// The world's own traders, which are many, are drawn smallest.
 Look LookOf(const Captain& captain) {
     constexpr Color CaravanBlue{0.4f, 0.9f, 1};
+    constexpr float TraderScale = 0.6f;
+    constexpr float ArmedScale = 0.7f;
     if (const Contact* contact = Remote::ContactOf(captain)) return ContactLook(captain, *contact);
-    if (captain.isPirate) return {"Pirate_" + captain.name, PirateRed, 9};
-    if (captain.isNavy) return {"Navy_" + captain.name, Access::CultureColor(captain.culture), 9};
-    if (captain.IsCaravan()) return {"Caravan_" + captain.name, CaravanBlue, 9};
-    return {"Bot_" + captain.name, Access::CultureColor(captain.culture) * 0.9f, 8};
+    if (captain.isPirate) return {"Pirate_" + captain.name, PirateRed, 9, ArmedScale};
+    if (captain.isNavy)
+        return {"Navy_" + captain.name, Access::CultureColor(captain.culture), 9, ArmedScale};
+    if (captain.IsCaravan()) return {"Caravan_" + captain.name, CaravanBlue, 9, ArmedScale};
+    return {"Bot_" + captain.name, Access::CultureColor(captain.culture) * 0.9f, 8, TraderScale};
 }
 
 bool UnderWay(const Captain& captain) {
@@ -79,6 +84,7 @@ ShipMarker& CaptainMarkers::MarkerFor(const CaptainPtr& captain) {
     entry.marker = object.Add<ShipMarker>(ShipMarker::Kind::Other, 0, captain);
     entry.marker->Sprite().SetColor(look.tint);
     entry.marker->Sprite().sortingOrder = look.sortingOrder;
+    entry.marker->SetScale(look.scale);
     return *entry.marker;
 }
 

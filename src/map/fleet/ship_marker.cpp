@@ -10,7 +10,7 @@ namespace Korvane {
 namespace {
 
 constexpr int PictureSide = 64;
-constexpr float PictureHeight = 0.5f;  // clear of most waves
+constexpr float PictureZ = SeaLevelZ - 0.5f;  // clear of most waves
 constexpr int PlayerSortingOrder = 10;
 
 std::vector<ShipMarker*> markers;
@@ -76,9 +76,17 @@ void ShipMarker::SetShown(bool isAfloat, bool filtered) {
     sprite->SetEnabled(Shown());
 }
 
+void ShipMarker::SetScale(float share) {
+    const auto flagship = std::ranges::find(markers, Kind::Flagship, &ShipMarker::kind);
+    const float scale =
+        share * (flagship != markers.end() ? (*flagship)->Object().LocalScale().y : 1);
+    Object().SetLocalScale(scale);
+    sprite->Object().SetLocalPosition({0, 0, PictureZ / scale});
+}
+
 void ShipMarker::OnCreate() {
     SceneObject& onWater = SceneObject::Create("Sprite", &Object());
-    onWater.SetLocalPosition({0, 0, SeaLevelZ - PictureHeight});
+    onWater.SetLocalPosition({0, 0, PictureZ});
     sprite = onWater.Add<SpriteRenderer>(Picture(), PlayerSortingOrder);
     sprite->SetEnabled(false);
     markers.push_back(this);

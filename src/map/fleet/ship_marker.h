@@ -47,6 +47,9 @@ public:
     // For the marker's owner. The angle is in degrees counter-clockwise from north.
     void Place(Vec2 position, float angle);
     void SetShown(bool isAfloat, bool filtered = false);
+    // Draws the ship, its model too, at `share` of the flagship's size; the picture stays on the
+    // water.
+    void SetScale(float share);
 
     const Kind kind;
     const int rank;

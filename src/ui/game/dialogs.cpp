@@ -142,6 +142,11 @@ bool Asking() {
     return !asks.empty();
 }
 
+std::optional<Rect> AskBox() {
+    if (asks.empty()) return std::nullopt;
+    return AskRect(asks.front().tall).box;
+}
+
 bool PopupShown() {
     return !popups.empty();
 }

@@ -2,7 +2,10 @@
 // one at a time, over everything else, swallowing every tap. Toasts are in toast.h.
 #pragma once
 
+#include "core/rect.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,8 @@ void Popup(std::string_view title, std::string_view body);
 void DropPopup(std::string_view title);
 
 bool Asking();
+// Where the question that shows stands; none while nothing is asked.
+std::optional<Rect> AskBox();
 bool PopupShown();
 // Forgets both queues; no answer runs.
 void ClearDialogs();

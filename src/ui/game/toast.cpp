@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "navigation/fleet.h"
+#include "ui/game/dialogs.h"
 #include "ui/game/text.h"
 #include "ui/game/widgets.h"
 #include "ui/kit/hud_style.h"
@@ -57,18 +58,26 @@ Rect ToastPlate(float chipBottom, std::span<const Rect> keepClear) {
     const float u = U();
     const float width = PlateWidth(640);
     Rect plate{(Screen::Width() - width) / 2, Max(64 * u, chipBottom + 8 * u), width, 48 * u};
-    // Upright, the plate would lie across the lower right of the minimap (100 x 58 px of its 194 px
-    // on a 720 x 1280 phone), and just below that across the row of buttons under it; it keeps its
-    // width and stands below them, over the sky, rather than shrinking beside them.
-    for (const Rect& control : keepClear) {
-        if (plate.Overlaps(control)) plate.y = control.Bottom() + 8 * u;
-    }
     // News that the plate cannot hold at the game's least text size takes the lines it needs at
     // that size: the route advice, some 280 letters, would be set 14 px high on a 720 x 1280 phone
     // where the least is 18.
     const float lines = WrapH(toast, plate.width - 16 * u, u * MinDp, false);
     if (lines > plate.height) {
         plate.height = Min(lines + 8 * u, Max(plate.height, TallestPlate * Screen::Height()));
+    }
+    // Upright, the plate would lie across the lower right of the minimap (100 x 58 px of its 194 px
+    // on a 720 x 1280 phone), and just below that across the row of buttons under it; it keeps its
+    // width and stands below them, over the sky, rather than shrinking beside them.
+    for (const Rect& control : keepClear) {
+        if (plate.Overlaps(control)) plate.y = control.Bottom() + 8 * u;
+    }
+    // A question is drawn over the screen and its news, and dims them all; there the dimmed plate
+    // can still be read, but not under the question's box, whose top covers 28 px of the plate's
+    // 64 on a 1280 x 720 screen, the second line of the route advice given as the pier asks about
+    // the waves. It stands below the box where there is room.
+    if (const auto box = AskBox(); box && plate.Overlaps(*box)) {
+        const float below = box->Bottom() + 8 * u;
+        if (below + plate.height <= Screen::Height()) plate.y = below;
     }
     return plate;
 }

@@ -126,13 +126,18 @@ void NumberLines(const Rect& r, const std::array<std::string, 3>& lines) {
     }
 }
 
+// A line of figures, set at `px` unless it is too long for `line`, as the battle's timing is on a
+// narrow card.
+void FittedLine(const Rect& line, std::string_view text, float px, const Color& color) {
+    TK(text, Anchor::MiddleLeft, false, false, line, FittingPx(text, px, line.width, false), color);
+}
+
 // The line that reads a card's figures below its buttons, whose bottom is at `buttonsBottom`; a
 // long one, such as the dome's state with day and night off, shrinks to the card's width.
 void ReadoutLine(const Rect& r, float buttonsBottom, std::string_view text) {
     const float k = K();
     const Rect line{r.x + InsetK * k, buttonsBottom + 0.6f * k, r.width - 2 * InsetK * k, 4 * k};
-    TK(text, Anchor::MiddleLeft, false, false, line, FittingPx(text, RowPxK * k, line.width, false),
-       iDim);
+    FittedLine(line, text, RowPxK * k, iDim);
 }
 
 float Luminance(const Color& c) {
@@ -271,9 +276,8 @@ void DrawBattleWeather(const Rect& r) {
     const float k = K();
     const float px = 2.72f * k;
     const Rect line{r.x + InsetK * k, r.y + 11 * k, r.width - 2 * InsetK * k, 3.4f * k};
-    TK(BattleWeather::TimingLine(), Anchor::MiddleLeft, false, false, line, px, iDim);
-    TK(BattleWeather::FrameLine(), Anchor::MiddleLeft, false, false, line.Moved(0, 3.4f * k), px,
-       iDim.WithAlpha(0.75f));
+    FittedLine(line, BattleWeather::TimingLine(), px, iDim);
+    FittedLine(line.Moved(0, 3.4f * k), BattleWeather::FrameLine(), px, iDim.WithAlpha(0.75f));
 }
 
 void DrawSeatTest(const Rect& r) {

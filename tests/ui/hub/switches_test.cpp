@@ -15,6 +15,7 @@
 #include "render/sky/sky_bodies.h"
 #include "render/sky/thunder.h"
 #include "render/sky/weather_view.h"
+#include "stage/battle_weather.h"
 #include "support/hub_screen.h"
 #include "ui/hub/hub.h"
 #include "ui/hub/kit.h"
@@ -194,32 +195,56 @@ protected:
     UprightSwitchesPage() : SwitchesPage({720, 1280}) {}
 };
 
-// The line under a card's buttons reads to its end inside the card, at its longest: the sky's dome
-// without day and night, the most terrain calls it counts, and the sea's longest debug mode.
+// The lines under a card's buttons read to their ends inside the card, at their longest: the sky's
+// dome without day and night, the most terrain calls it counts, the sea's longest debug mode, and
+// a slow battle built with its weather off, under the fullest weather.
 void ExpectReadoutsInsideTheirCards(const std::function<void(std::string_view)>& showCard) {
     const ScopedValue<std::string> dome{SkyBodies::DomeState, "day/night off"};
     const ScopedValue<int> culled{Geo::PreCullN, 12345};
     const ScopedValue<int> drawn{Geo::PipelineN, 12345};
+    const ScopedValue<double> built{BattleWeather::BuildMs, 12345};
+    const ScopedValue<double> weather{BattleWeather::WeatherMs, 1234.5};
+    const ScopedValue<bool> key{BattleWeather::LastKey, false};
+    const ScopedValue<std::string> shortly{BattleWeather::Short,
+                                           "Clouds 15/15/15, snow 1.0, thunder"};
+    const ScopedValue<double> frame{BattleWeather::FrameMs, 12.34};
     DayNight::SeaDebug(2);
     const auto areaOf = [](std::string_view start) {
         for (const DrawnText& text : Gui::DrawnTexts())
             if (text.text.starts_with(start)) return std::optional(text.area);
         return std::optional<Rect>();
     };
+    // Cards beside each other may share their buttons' labels: a readout's own are the nearest
+    // above it.
+    const auto buttonOver = [](const Rect& readout, std::string_view label) {
+        std::optional<Rect> nearest;
+        const auto away = [&](const Rect& area) {
+            return Length(area.Center() - readout.Center());
+        };
+        for (const DrawnText& text : Gui::DrawnTexts()) {
+            if (text.text != label || text.area.y >= readout.y) continue;
+            if (!nearest || away(text.area) < away(*nearest)) nearest = text.area;
+        }
+        return nearest;
+    };
     // The buttons of a row fill the card's inside, and their labels are centred in them.
     const struct {
         std::string_view card, readout, secondLast, last;
     } cards[] = {{"Sky layers (test) 2/2", "dome day/night off · world", "Lamps", "Day/night"},
-                 {"Sky numbers (test) 3/3", "Sea debug: precision", "Tiles", "Precision"}};
+                 {"Sky numbers (test) 3/3", "Sea debug: precision", "Tiles", "Precision"},
+                 {"Battle weather", "Build 12345 ms, weather 1234.5 ms (off)", "Off", "On"},
+                 {"Battle weather", "Clouds 15/15/15, snow 1.0, thunder, 12.34", "Off", "On"}};
     for (const auto& card : cards) {
         showCard(card.card);
         const auto readout = areaOf(card.readout);
-        const auto before = areaOf(card.secondLast), last = areaOf(card.last);
-        ASSERT_TRUE(readout && before && last) << card.card;
+        ASSERT_TRUE(readout) << card.readout;
+        const auto before = buttonOver(*readout, card.secondLast);
+        const auto last = buttonOver(*readout, card.last);
+        ASSERT_TRUE(before && last) << card.readout;
         const float pitch = last->Center().x - before->Center().x;
         const float insideRight = last->Center().x + (pitch - 0.8f * K()) / 2;
-        EXPECT_LE(readout->Right(), insideRight + 1) << card.card;
-        EXPECT_GE(readout->height, GameUI::MinDp * U()) << card.card;
+        EXPECT_LE(readout->Right(), insideRight + 1) << card.readout;
+        EXPECT_GE(readout->height, GameUI::MinDp * U()) << card.readout;
     }
     DayNight::SeaDebug(0);
 }

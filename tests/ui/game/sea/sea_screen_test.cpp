@@ -85,6 +85,32 @@ TEST(SeaHud, TheToastIsCentredClearOfTheControlsAtTheTopAndLegible) {
     }
 }
 
+// The route advice that comes with the question of the waves stays in sight beside it: the question
+// dims it, as it dims the whole screen, but does not cover it.
+TEST(SeaHud, AQuestionLeavesTheNewsBesideItInSight) {
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        SeaRig rig(size.x, size.y);
+        const std::string where = Format("{0}x{1}", size.x, size.y);
+        constexpr std::string_view Advice =
+            "Ceuta: ~7 days, 0 port call(s), straight to the lane Lisbon-Seville (0 km), then "
+            "along "
+            "the lanes\nDANGEROUS route: waves up to 3.4 m, the ship takes ~3.6 m. Hull damage is "
+            "possible.";
+        Say(Advice);
+        AskYesNo(
+            "Dangerous waves",
+            "Dangerous waves of up to 3.4 m. Possible in season 11 (in 12 days).\nSail anyway?",
+            {});
+        rig.engine.Frame(2);
+        const auto box = AskBox();
+        const auto news = Gui::FindText(Advice);
+        ASSERT_TRUE(box && news) << where;
+        EXPECT_FALSE(news->area.Overlaps(*box)) << where << ": " << news->area.y;
+        EXPECT_TRUE(Screen::Bounds().Contains(news->area.Position() + news->area.Size())) << where;
+        ClearDialogs();
+    }
+}
+
 // What the world draws under the HUD's buttons, a port's name say, would be half hidden.
 TEST(SeaHud, TheWorldsLabelsGiveWayToItsButtonsAlone) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
