@@ -89,6 +89,8 @@ public:
     // the server to close, and nothing more is heard or sent on it.
     bool Connected() const { return transport.Connected() && !pushedOut; }
     bool Connecting() const { return transport.Connecting() && !pushedOut; }
+    // Another sign-in with the account has taken it from this game, which has not signed in since.
+    bool PushedOut() const { return pushedOut; }
     bool HasToken() const { return account.HasToken(); }
     // Signed in and greeted, with a captain in the world.
     bool BattleReady() const;

@@ -115,8 +115,10 @@ TEST_F(Link, AGamePushedOutByAnotherSignInHearsAndSendsNothingUntilItSignsInAgai
     EXPECT_FALSE(link.session.hadSession || link.session.started || link.mirror.fleet.snapT)
         << "the title covers the world, and nothing of this session is left in the mirror";
     EXPECT_FALSE(SignsInByItself());
+    EXPECT_TRUE(link.PushedOut()) << "which a battle on screen leaves for the title";
 
     link.Connect(ConnectMode::Auth);
+    EXPECT_FALSE(link.PushedOut());
     EXPECT_EQ(Heard(), AuthLine) << "nothing went out on the old connection";
     for (const char* message : {"authok|", "welcome|", "chars|1:Ana Reis:portuguese:6000;-;-"}) {
         server.Send(message);

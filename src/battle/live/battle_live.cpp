@@ -316,7 +316,15 @@ void BattleLive::OnDone() {
 }
 
 void BattleLive::WatchLink() {
-    if (contact && !arena && LinkUp && !LinkUp()) linkLost = true;
+    if (!contact || arena) return;
+    if (LinkUp && !LinkUp()) linkLost = true;
+    // The server has closed this link and given the battle to the other game, which may be
+    // fighting it now: nothing more goes out of this one. It signs in again only when the player
+    // asks, so there is no rejoin to wait for either.
+    if (SignedInElsewhere && SignedInElsewhere()) {
+        Log::Info("[BattleLive] another game signed in with the account and has the battle");
+        Retire();
+    }
 }
 
 void BattleLive::TakeUpAgain(const Wire::BattleRejoin& line) {
@@ -395,6 +403,7 @@ void BattleLive::Update() {
     lastFrameReal = t;
     FrameStats(dt);
     WatchLink();
+    if (I.get() != this) return;
 
     if (closeAt > 0 && t >= closeAt) {
         closeAt = -1;

@@ -83,6 +83,9 @@ public:
     // Whether the server link is connected; a battle that lost it is taken up again when the
     // server gives it back.
     static inline std::function<bool()> LinkUp;
+    // Whether another game has since signed in with the account: the server has given it the
+    // captain, and the battle with him.
+    static inline std::function<bool()> SignedInElsewhere;
     // The server's number of a mirrored fleet; negative for none.
     static inline std::function<int64_t(const Captain&)> ContactNo;
     static inline std::function<void(std::string_view)> Toast;
@@ -315,6 +318,7 @@ private:
     // A rejoin after the link was lost: the same battle goes on in this session, where the server
     // says it stands; any other is opened afresh.
     void TakeUpAgain(const Wire::BattleRejoin& line);
+    // Notes a lost link, and leaves a battle that another game has taken over.
     void WatchLink();
     void Retire();
     void Build();

@@ -127,6 +127,7 @@ void ConnectSession() {
     BattleLive::RemoteSend = [](std::string line) { Remote::SendLine(std::move(line)); };
     BattleLive::BattleReady = [] { return Remote::BattleReady(); };
     BattleLive::LinkUp = [] { return RemoteWorld::I && RemoteWorld::I->Connected(); };
+    BattleLive::SignedInElsewhere = [] { return RemoteWorld::I && RemoteWorld::I->PushedOut(); };
     BattleLive::ContactNo = [](const Captain& foe) -> int64_t {
         const Contact* contact = Remote::ContactOf(foe);
         return contact ? contact->key : -1;

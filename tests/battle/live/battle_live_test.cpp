@@ -35,6 +35,7 @@ protected:
         BattleLive::RemoteSend = [this](std::string line) { Sent(std::move(line)); };
         BattleLive::BattleReady = [] { return true; };
         BattleLive::LinkUp = [this] { return linkUp; };
+        BattleLive::SignedInElsewhere = [this] { return elsewhere; };
         BattleLive::ContactNo = [](const Captain& captain) {
             return captain.name == "Lost" ? -1 : 42;
         };
@@ -51,6 +52,7 @@ protected:
         BattleLive::RemoteSend = nullptr;
         BattleLive::BattleReady = nullptr;
         BattleLive::LinkUp = nullptr;
+        BattleLive::SignedInElsewhere = nullptr;
         BattleLive::ContactNo = nullptr;
         BattleLive::Toast = nullptr;
         BattleLive::BuildScene = nullptr;
@@ -96,6 +98,7 @@ protected:
 
     double clock = 100;
     bool linkUp = true;
+    bool elsewhere = false;
     std::vector<std::string> sent;
     std::vector<std::string> reports;
     std::vector<std::string> toasts;
@@ -479,6 +482,46 @@ TEST_F(LiveSession, AnotherBattleAfterALostLinkOpensAfresh) {
     EXPECT_FALSE(BattleLive::I->built);
     EXPECT_EQ(restores, 1) << "the world shows until the new battle is built";
     EXPECT_THAT(sent, Not(Contains("bend"))) << "which the server would take for leaving it";
+}
+
+// Another game signed in with the account, and the server gave it the captain and this battle: at
+// whatever stage, this game leaves the battle at once, gives the world view back for its title, and
+// says nothing more, not even that it leaves, since the other may be fighting the battle now.
+TEST_F(LiveSession, AGameThatAnotherSignInPushedOutLeavesItsBattleWithoutAWord) {
+    struct Stage {
+        std::string name;
+        std::vector<std::string> lines;
+        double seconds;  // from the attack to the other sign-in
+    };
+    const std::vector<Stage> stages{
+        {"in the preparation", {"bpre|3|1|10|0|0|0|30|30|;|;"}, 3},
+        {"playing", {"bhello|3|30|2|2|100", Segment(1)}, 3},
+        {"waiting for data", {"bhello|3|30|2|2|100", Segment(1)}, 40},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        Attack();
+        for (const std::string& line : stage.lines)
+            Say(line);
+        Run(stage.seconds);
+        ASSERT_TRUE(BattleLive::Active());
+        sent.clear();
+        reports.clear();
+        restores = 0;
+
+        linkUp = false;
+        elsewhere = true;
+        Run(0.1);
+        EXPECT_FALSE(BattleLive::Active());
+        EXPECT_EQ(restores, 1);
+        BattleLive::SendOrders(111, -1, 0, 2);
+        Run(30);
+        EXPECT_TRUE(sent.empty() && reports.empty())
+            << sent.size() << " lines, the first " << (sent.empty() ? "" : sent.front());
+        EXPECT_TRUE(toasts.empty()) << "the title tells him why";
+        linkUp = true;
+        elsewhere = false;
+    }
 }
 
 // Waiting for the ships that go down may hold the end, but only so long.
