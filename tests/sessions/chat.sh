@@ -6,45 +6,20 @@ set -euo pipefail
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/games.bash"
 
 # At 1280x720.
 open_chat='landscape tap-at 1240 106
 portrait tap-at 174 246'
 
-# Gives the profile "ana" an account whose captain is at sea.
-prepare() {
-    echo "{\"name\": \"$1\", \"atSea\": [36.5, $2]}" > "$work/scene.json"
-    "$drive" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
-}
-
 # Rui keeps the first account. With the same port and data, his game joins the same server.
-prepare 'Rui Costa' -13
-mkdir "$work/rui"
-cp -r "$work/ana/settings" "$work/rui/"
-ln -s "$work/ana/data" "$work/rui/data"
-prepare 'Ana Reis' -12
-
-sign_in='wait Test server: online
-tap Enter
-key Enter
-tap I accept the Terms
-tap I understand
-tap Continue
-tap Tap to play
-gone Setting sail
-tap-if OK
-sleep 3'
-
-await_file() {
-    for _ in {1..600}; do
-        [[ -e $1 ]] && return
-        sleep 0.2
-    done
-    return 1
-}
+prepare 'Rui Costa' '"atSea": [36.5, -13]'
+share_account rui
+prepare 'Ana Reis' '"atSea": [36.5, -12]'
 
 "$drive" --profile "$work/ana" - <<END &
 $sign_in
+sleep 3
 shot $work/ana_at_sea.png
 wait 2 online
 $open_chat
@@ -66,6 +41,7 @@ ana=$!
 await_file "$work/ana_at_sea.png"
 "$drive" --profile "$work/rui" - <<END
 $sign_in
+sleep 3
 $open_chat
 tap Tap to write
 type Fair winds

@@ -10,36 +10,22 @@ size=${2:-1280x720}
 server=$(dirname "$drive")/ellowmere-server
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/games.bash"
 
-# Both lie in Lisbon, where the Menu opens the Hub.
-prepare() {
-    echo "{\"name\": \"$1\"}" > "$work/scene.json"
-    "$drive" --size "$size" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
-}
-
-# Rui keeps the first account; with the same port and data his game joins the same server.
-prepare 'Rui Costa'
-mkdir "$work/rui"
-cp -r "$work/ana/settings" "$work/rui/"
-ln -s "$work/ana/data" "$work/rui/data"
-prepare 'Ana Reis'
+# Both lie in Lisbon, where the Menu opens the Hub. Rui keeps the first account.
+prepare 'Rui Costa' '' --size "$size"
+share_account rui
+prepare 'Ana Reis' '' --size "$size"
 
 # A profile's first game asks for the terms to be accepted, and the later ones do not. The question
-# may take longer to come than a step that may find nothing waits for it, so each game is told
-# which it is.
-before_terms='wait Test server: online
+# may take longer to come than a step that may find nothing waits for it, so its later games sign in
+# with steps of their own.
+sign_in_again='wait Test server: online
 tap Enter
-key Enter'
-after_terms='tap Tap to play
+key Enter
+tap Tap to play
 gone Setting sail
 tap-if OK'
-first_sign_in="$before_terms
-tap I accept the Terms
-tap I understand
-tap Continue
-$after_terms"
-sign_in="$before_terms
-$after_terms"
 
 # The promo card is on the last page of the settings: the sixth wide, the third upright. Where it
 # lies on that page depends on the cards before it, and a development build has one more, so its
@@ -62,16 +48,8 @@ portrait tap >
 portrait wait 3/3
 tap-field Promo code'
 
-await_file() {
-    for _ in {1..900}; do
-        [[ -e $1 ]] && return
-        sleep 0.2
-    done
-    return 1
-}
-
 "$drive" --size "$size" --profile "$work/ana" - <<END
-$first_sign_in
+$sign_in
 $promo_card
 type DEV-AAAAA-BBBBB-CCCCC-DDDDD
 tap Redeem
@@ -102,7 +80,7 @@ hold_until() {
 # Rui plays meanwhile, and is told of the harbour that Ana saves. His game started the server,
 # which stops when his game ends, so he plays on until hers has ended, however long she takes.
 {
-    echo "$first_sign_in"
+    echo "$sign_in"
     echo "sleep 1"
     echo "shot $work/rui_ready.png"
     hold_until "$work/ana_done"
@@ -111,7 +89,7 @@ rui=$!
 await_file "$work/rui_ready.png"
 
 "$drive" --size "$size" --profile "$work/ana" - <<END
-$sign_in
+$sign_in_again
 $promo_card
 type $code
 tap Redeem
@@ -153,7 +131,7 @@ grep -q "\[GOD\] the server's harbour of" "$work/rui.log" || { tail -5 "$work/ru
 
 # The next start of the server takes the staged edit into its lanes.
 "$drive" --size "$size" --profile "$work/ana" - <<END
-$sign_in
+$sign_in_again
 END
 # The lane that Ana marked is gone from the routes; the new gate, which joins nothing, changes none.
 log=$work/ana/data/server/output.log

@@ -6,48 +6,13 @@ set -euo pipefail
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# Gives the profile "ana" an account whose captain is NAME, in the situation SCENE.
-prepare() {
-    echo "{\"name\": \"$1\", $2}" > "$work/scene.json"
-    "$drive" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
-}
+source "$(dirname "$0")/lib/games.bash"
 
 # Rui keeps the first account, in Lisbon. With the same port and data, his game joins the same
 # server. Ana lies at anchor off the mouth of the Tagus, where he comes out.
 prepare 'Rui Costa' '"port": "lisboa"'
-mkdir "$work/rui"
-cp -r "$work/ana/settings" "$work/rui/"
-ln -s "$work/ana/data" "$work/rui/data"
+share_account rui
 prepare 'Ana Reis' '"atSea": [38.45, -9.4], "heading": 90'
-
-sign_in='wait Test server: online
-tap Enter
-key Enter
-tap I accept the Terms
-tap I understand
-tap Continue
-tap Tap to play
-gone Setting sail
-tap-if OK'
-
-await_file() {
-    for _ in {1..600}; do
-        [[ -e $1 ]] && return
-        sleep 0.2
-    done
-    return 1
-}
-
-# Once the game has got as far as MINE, keeps it running until the other game has got to THEIRS.
-hold() {
-    await_file "$1" || return 0
-    for _ in {1..600}; do
-        [[ -e $2 ]] && return
-        echo 'sleep 0.2'
-        sleep 0.2
-    done
-}
 
 {
     echo "$sign_in"

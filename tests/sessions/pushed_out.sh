@@ -8,49 +8,13 @@ set -euo pipefail
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# Gives the profile "ana" an account whose captain is NAME, in the situation SCENE.
-prepare() {
-    echo "{\"name\": \"$1\", $2}" > "$work/scene.json"
-    "$drive" --profile "$work/ana" --scene "$work/scene.json" - < /dev/null
-}
+source "$(dirname "$0")/lib/games.bash"
 
 # Both of Rui's games keep the first account; with the same data they join one server.
 prepare 'Rui Costa' '"port": "ceuta"'
-for game in first second; do
-    mkdir "$work/$game"
-    cp -r "$work/ana/settings" "$work/$game/"
-    ln -s "$work/ana/data" "$work/$game/data"
-done
+share_account first
+share_account second
 prepare 'Ana Reis' '"atSea": [35.95, -5.3], "heading": 90'
-
-sign_in='wait Test server: online
-tap Enter
-key Enter
-tap I accept the Terms
-tap I understand
-tap Continue
-tap Tap to play
-gone Setting sail
-tap-if OK'
-
-await_file() {
-    for _ in {1..900}; do
-        [[ -e $1 ]] && return
-        sleep 0.2
-    done
-    return 1
-}
-
-# Once the game has got as far as MINE, keeps it running until another has got to THEIRS.
-hold() {
-    await_file "$1" || return 0
-    for _ in {1..900}; do
-        [[ -e $2 ]] && return
-        echo 'sleep 0.2'
-        sleep 0.2
-    done
-}
 
 {
     echo "$sign_in"

@@ -26,18 +26,11 @@ fi
 here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/games.bash"
 profile=$work/profile
 # The steps that read what the game printed may come before the game has started to print it.
 : > "$work/voyage.log"
 : > "$work/home.log"
-
-await_file() {
-    for _ in {1..900}; do
-        [[ -e $1 ]] && return
-        sleep 0.2
-    done
-    return 1
-}
 
 # The three galleons sail together north-west of the Tagus, where no navy's course runs: a fleet of
 # three ships, as the world's own pirates never are. Under full sail he looks for them in the top
