@@ -8,6 +8,7 @@ set -euo pipefail
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/games.bash"
 
 echo '{"name": "Rui Costa", "atSea": [36.6, -9.9], "heading": 90}' > "$work/scene.json"
 "$drive" --profile "$work/rui" --scene "$work/scene.json" - < /dev/null
@@ -23,7 +24,9 @@ for game in first second; do
     ln -s "$work/rui/data" "$work/$game/data"
 done
 
-sign_in='wait Test server: online
+# The shared sign-in short of its last steps, which wait for the sea or the port: here a game may
+# go from the captain's pick straight into the battle.
+sign_in_to_battle='wait Test server: online
 tap Enter
 key Enter
 tap I accept the Terms
@@ -31,28 +34,10 @@ tap I understand
 tap Continue
 tap Tap to play'
 
-await_file() {
-    for _ in {1..900}; do
-        [[ -e $1 ]] && return
-        sleep 0.2
-    done
-    return 1
-}
-
-# Once the game has got as far as MINE, keeps it running until another has got to THEIRS.
-hold() {
-    await_file "$1" || return 0
-    for _ in {1..900}; do
-        [[ -e $2 ]] && return
-        echo 'sleep 0.2'
-        sleep 0.2
-    done
-}
-
 # Each game lists what it shows once, a few seconds after the other took the battle: a battle
 # that lost its link plays on for half a minute or more, so a slower leave shows here.
 {
-    echo "$sign_in"
+    echo "$sign_in_to_battle"
     echo "wait Days at sea"
     echo "tap-if OK"
     echo "wait Pirates  ×1"
@@ -78,7 +63,7 @@ first=$!
 
 await_file "$work/first_in_battle.png"
 {
-    echo "$sign_in"
+    echo "$sign_in_to_battle"
     echo "wait Playing"
     echo "shot $work/second_in_battle.png"
     hold "$work/second_in_battle.png" "$work/first_back_in_battle.png"
