@@ -59,10 +59,15 @@ void BuyClothes(Player& player, const Wire::AvatarBuy& wish) {
     Wear(player, {std::string(item->slot), item->id});
 }
 
+// The ship's look is echoed at once, an empty one too: a state block that was written before the
+// wish came may still be on its way, and the blocks name only decorated ships, so without the echo
+// a ship put back to her own look would wear the old paint again.
 void Decorate(Player& player, const Wire::Decorate& wish) {
     const auto isShort = [](const std::string& id) { return TextLength(id) <= LongestDecoration; };
     if (HasIndex(player.captain->ships, wish.ship) && std::ranges::all_of(wish.record, isShort)) {
-        Wire::DecoSet(*player.captain->ships[wish.ship], wish.record);
+        Ship& ship = *player.captain->ships[wish.ship];
+        Wire::DecoSet(ship, wish.record);
+        player.Send(Wire::Decoration{wish.ship, Wire::DecoOf(ship)});
     }
 }
 

@@ -33,6 +33,23 @@ TEST_F(Decorations, PaintAndSkinOutliveARestart) {
     EXPECT_EQ(Wire::DecoOf(*PlayerOf(back).captain->ships.front()), wanted);
 }
 
+// Each wish is answered with the ship's look, the model's own too, which no state block names.
+TEST_F(Decorations, EachWishIsEchoedEvenBackToTheModelsOwnLook) {
+    LineClient& ana = Play(InLisbon);
+    const auto echoOf = [&ana](const Wire::DecoRecord& wanted) {
+        return ana
+            .AwaitWhere<Wire::Decoration>(
+                [&](const auto& line) { return line.ship == 0 && line.record == wanted; })
+            .record;
+    };
+    ana.Send(Wire::Write(Wire::Decorate{0, Painted()}));
+    EXPECT_EQ(echoOf(Painted()), Painted());
+    ana.Send(Wire::Write(Wire::ShipSkin{0, ""}));
+    ana.Send(Wire::Write(Wire::Decorate{0, {}}));
+    EXPECT_EQ(echoOf({}), Wire::DecoRecord{});
+    EXPECT_TRUE(Wire::DecoEmpty(*PlayerOf(ana).captain->ships.front()));
+}
+
 // A wish for a ship that he does not have, or with a value too long to be one, changes nothing.
 TEST_F(Decorations, AWishThatFitsNoShipChangesNothing) {
     LineClient& ana = Play(InLisbon);

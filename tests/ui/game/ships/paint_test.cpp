@@ -1,3 +1,4 @@
+#include "core/clock.h"
 #include "core/format.h"
 #include "core/scope.h"
 #include "engine/gui/drawn_texts.h"
@@ -63,6 +64,11 @@ TEST_P(PaintShop, ASwatchPaintsTheShipAndResetGivesBackItsOwnLook) {
     ASSERT_TRUE(
         port.Play("tap Ensign\nwait Nation Default\ntap Reset ship\nwait : back to the "
                   "model's own look."));
+    // A state block written before the server heard of it may still come in; the server's echo
+    // of the reset follows it.
+    for (const Stopwatch waited; !Wire::DecoEmpty(flagship()) && waited.Seconds() < 5;) {
+        port.Play("sleep 0.05");
+    }
     EXPECT_TRUE(Wire::DecoEmpty(flagship()));
     PdCloseNow();
 }
