@@ -400,8 +400,10 @@ std::string BattleLive::FailText(std::string_view why) {
 void BattleLive::Update() {
     const double t = now();
     const double dt = lastFrameReal < 0 ? 0 : t - lastFrameReal;
+    // The first frame has no frame before it to time: a zero there would read a million frames a
+    // second until the ring filled.
+    if (lastFrameReal >= 0) FrameStats(dt);
     lastFrameReal = t;
-    FrameStats(dt);
     WatchLink();
     if (I.get() != this) return;
 

@@ -420,6 +420,18 @@ TEST_F(LiveSession, ARejoinPlaysOnFromWhereTheBattleStands) {
     EXPECT_NEAR(BattleLive::I->tPlay, 40.5, 0.01) << "a second rejoin changes nothing";
 }
 
+// The first frame has none before it to be timed against, so the figures start with the second.
+TEST_F(LiveSession, TheFrameFiguresCountOnlyTimedFrames) {
+    Attack();
+    Run(0.1);
+    EXPECT_TRUE(BattleLive::I->Stats().starts_with("fpsAvg=0 p95ms=0.0 "))
+        << BattleLive::I->Stats();
+    Run(1.0, 0.02);
+    BattleLive::I->CalcStats();
+    EXPECT_TRUE(BattleLive::I->Stats().starts_with("fpsAvg=50 p95ms=20.0 "))
+        << BattleLive::I->Stats();
+}
+
 // Signing in again at once: the battle has run longer than the session's clock.
 TEST_F(LiveSession, ARejoinJustAfterTheGameStartsJumpsAsFar) {
     clock = 10;
