@@ -1,7 +1,6 @@
 #include "app/game.h"
 
 #include "app/install.h"
-#include "core/crash_trace.h"
 #include "core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
@@ -11,8 +10,6 @@
 namespace Korvane {
 
 Game::Game(const GameOptions& options) {
-    // First, so that a fault as the window's and sound's drivers start leaves its trace too.
-    TraceFatalSignals();
     Device::ReturnLargeBlocks();
     Folders::UseProfile(options.profile);
     Log::AlsoToFile(Folders::Data() / "ellowmere.log");

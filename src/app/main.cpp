@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "battle/film/film_mode.h"
 #include "core/command_line.h"
+#include "core/crash_trace.h"
 #include "render/sky/day_night.h"
 #include "render/sky/sky_install.h"
 
@@ -31,6 +32,9 @@ int FilmMode(const Battle::Director::FilmModeOptions& film) {
 int main(int argc, char** argv) {
     using namespace Korvane;
 
+    // First, so that a fault as the window's and sound's drivers start leaves its trace too, and
+    // one in film mode.
+    TraceFatalSignals();
     GameOptions options;
     Battle::Director::FilmModeOptions film;
     CLI::App commandLine("Sea trade and naval war in the age of sail.", "ellowmere");

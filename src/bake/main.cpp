@@ -2,6 +2,7 @@
 #include "bake/baker.h"
 #include "bake/cookbook.h"
 #include "core/command_line.h"
+#include "core/crash_trace.h"
 #include "core/files.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     using namespace Korvane;
     using namespace Korvane::Bake;
 
+    TraceFatalSignals();
     std::string source;
     std::string out;
     std::string system = "/usr/share";

@@ -1,5 +1,6 @@
 // ellowmere-sim: the simulation's self-tests and reports. Each runs in a throw-away world.
 #include "core/command_line.h"
+#include "core/crash_trace.h"
 #include "reports/battle_report.h"
 #include "reports/economy_batch.h"
 #include "reports/named_reports.h"
@@ -85,6 +86,7 @@ void PrintReports(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    TraceFatalSignals();
     Options options;
     CLI::App commandLine("Checks and measures the game's simulation.", "ellowmere-sim");
     commandLine.require_subcommand(1)->fallthrough();

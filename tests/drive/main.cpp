@@ -1,6 +1,7 @@
 // ellowmere-drive: the real game, offscreen, played by a script.
 #include "app/game.h"
 #include "core/command_line.h"
+#include "core/crash_trace.h"
 #include "core/development_build.h"
 #include "core/files.h"
 #include "core/fired.h"
@@ -83,6 +84,7 @@ bool PlayScript(const GameOptions& options, const Path& scene, const Path& scene
 int main(int argc, char** argv) {
     using namespace Korvane;
 
+    TraceFatalSignals();
     GameOptions options;
     Path scene;
     std::string script;
