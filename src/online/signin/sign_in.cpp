@@ -46,8 +46,11 @@ private:
     }
 
     void Update() override {
-        LoginScene3D::Wanted = !link.session.hadSession && !ArenaMode::Active &&
-                               !TrailerDirector::playOn && !LetsPlayDirector::Playing;
+        // A clip played back, a trailer plan or a replay films the world, which the scene would
+        // stand in front of; a plan may be started before any session.
+        const bool filming =
+            TrailerDirector::playOn || TrailerDirector::planOn || LetsPlayDirector::Playing;
+        LoginScene3D::Wanted = !link.session.hadSession && !ArenaMode::Active && !filming;
         LoginScene3D::Pin();
         if (InGame() || (State == Step::Account && !account.IsOpen())) State = Step::None;
         if (!TitleShown()) title.Withdraw();

@@ -47,18 +47,19 @@ float ActionPx(float size) {
     return size * Un() * 0.75f;
 }
 
-// One line that keeps to its width, smaller if it must.
-void Line(std::string_view text, const Rect& area, float size, bool bold, const Color& color) {
-    float px = Pt(size);
-    const float w = WK(text, px, bold);
-    if (w > area.width && w > 0) px *= area.width / w;
-    TK(text, Anchor::MiddleLeft, bold, false, area, px, color);
+// The height of a wrapped text's box: `least`, or what its lines take when that is more, as they do
+// on a narrow screen at the windows' least size.
+float TallestOf(std::string_view text, float px, float width, float least, bool bold = false) {
+    return std::max(least, HK(text, px, width, bold));
 }
 
-// The height of a wrapped paragraph's box: `least`, or what its lines take when that is more, as
-// they do on a narrow screen at the windows' least size.
-float TallestOf(std::string_view text, float px, float width, float least) {
-    return std::max(least, HK(text, px, width));
+// A text wrapped at the windows' size, in a box `least` high or as tall as its lines, with its
+// lines centred in the box as the single lines of a wide screen are. Returns the box's height.
+float Wrapped(std::string_view text, const Rect& area, float size, bool bold, const Color& color) {
+    const float px = Pt(size);
+    const Rect box{area.x, area.y, area.width, TallestOf(text, px, area.width, area.height, bold)};
+    TK(text, Anchor::MiddleLeft, bold, true, box, px, color);
+    return box.height;
 }
 
 std::string Signed(float rep) {
@@ -131,69 +132,99 @@ std::string CrownStatus(std::string_view nation) {
     return "";
 }
 
+namespace {
+
+// The patent's card over the nations; returns its height. Its two lines may wrap, and the button
+// moves down by what they grew.
+float PatentCardAt(float y, float w) {
+    WorldSim& sim = GameUI::Sim();
+    const Captain& me = P();
+    const float u = Un();
+    const float textWidth = w - 20 * u;
+    const std::string grant = "Privateer patent of " + NationLabel(me.patent);
+    const std::string terms = "You may attack ships of " + NationLabel(me.patentEnemy) + " · " +
+                              Format("{0:0.0}", PatentLeftHours(sim, me)) + " h left";
+    const float grown = TallestOf(grant, Pt(12), textWidth, 20 * u, true) - 20 * u +
+                        TallestOf(terms, Pt(11), textWidth, 20 * u) - 20 * u;
+    const float h = 96 * u + grown;
+    Fill({0, y, w, h}, PatentCard);
+    const float grantH = Wrapped(grant, {10 * u, y + 4 * u, textWidth, 20 * u}, 12, true, iHead);
+    Wrapped(terms, {10 * u, y + 6 * u + grantH, textWidth, 20 * u}, 11, false, Colors::White);
+    // No wider than the card, which a portrait phone makes narrower than the button.
+    const float giveBackWidth = std::min(180 * u, textWidth);
+    if (Btn({10 * u, y + 52 * u + grown, giveBackWidth, 36 * u}, "Give the patent back", GiveBack,
+            Pt(11)))
+        Do(Actions::CancelPatent());
+    return h;
+}
+
+// One nation's card: flag, heading, standing bar, status line and what its crown offers here;
+// returns its height. The heading and the status line may wrap, and what lies below each moves
+// down by what it grew.
+float NationCardAt(std::string_view n, float y, float w) {
+    WorldSim& sim = GameUI::Sim();
+    const Captain& me = P();
+    const float u = Un();
+    const float rep = me.Rep(n);
+    const bool mine = n == me.culture;
+    const std::vector<CrownRow> rows = CrownRows(n);
+    const std::string heading = NationLabel(n) + (mine ? " (your nation)" : "") + ": " +
+                                Access::TierName(rep) + "  (" + Signed(rep) + ")";
+    const std::string status = CrownStatus(n);
+    const float textX = 58 * u;
+    const float textWidth = w - 66 * u;
+    const float headingGrew = TallestOf(heading, Pt(12), textWidth, 24 * u, true) - 24 * u;
+    const float statusGrew =
+        status.empty() ? 0 : TallestOf(status, Pt(10), textWidth, 22 * u) - 22 * u;
+    const float h = 76 * u + 42 * u * float(rows.size()) + headingGrew + statusGrew;
+
+    Fill({0, y, w, h}, Hunted(sim, me, n) ? HuntedCard : CardColor);
+    Fill({8 * u, y + 10 * u, 40 * u, 40 * u}, FlagOf(n));
+    Wrapped(heading, {textX, y + 4 * u, textWidth, 24 * u}, 12, true, Colors::White);
+    const Rect track{textX, y + 32 * u + headingGrew, w - 70 * u, 8 * u};
+    Fill(track, {0, 0, 0, 0.5f});
+    const float share = std::clamp((rep + 100) / 200, 0.0f, 1.0f);
+    if (share > 0) {
+        Fill({track.x, track.y, track.width * share, track.height},
+             rep < 0 ? Color{0.85f, 0.3f, 0.25f, 1} : Color{0.35f, 0.75f, 0.45f, 1});
+    }
+    Fill({track.x + track.width / 2 - 1, track.y - 3 * u, 2, track.height + 6 * u},
+         {1, 1, 1, 0.5f});
+    if (!status.empty())
+        Wrapped(status, {textX, track.y + 14 * u, textWidth, 22 * u}, 10, false, StatusColor);
+    float by = y + 74 * u + headingGrew + statusGrew;
+    for (const CrownRow& row : rows) {
+        if (Btn({10 * u, by, w - 20 * u, 36 * u}, row.label, ActionColor, ActionPx(11),
+                row.enabled))
+            Do(row.act());
+        by += 42 * u;
+    }
+    return h;
+}
+
+}  // namespace
+
+// Positions inside the list start at its own left edge.
 void WinCrown(const Rect& body) {
     WorldSim& sim = GameUI::Sim();
     const Captain& me = P();
     const float u = Un();
-    const float x = 0;  // inside the list, its own left edge
     const float w = body.width;
     float y = BeginList("crown", body);
-    if (!me.patent.empty() && PatentActive(sim, me)) {
-        Fill({x, y, w, 96 * u}, PatentCard);
-        Line("Privateer patent of " + NationLabel(me.patent),
-             {x + 10 * u, y + 4 * u, w - 20 * u, 20 * u}, 12, true, iHead);
-        Line("You may attack ships of " + NationLabel(me.patentEnemy) + " · " +
-                 Format("{0:0.0}", PatentLeftHours(sim, me)) + " h left",
-             {x + 10 * u, y + 26 * u, w - 20 * u, 20 * u}, 11, false, Colors::White);
-        // No wider than the card, which a portrait phone makes narrower than the button.
-        const float giveBackWidth = std::min(180 * u, w - 20 * u);
-        if (Btn({x + 10 * u, y + 52 * u, giveBackWidth, 36 * u}, "Give the patent back", GiveBack,
-                Pt(11)))
-            Do(Actions::CancelPatent());
-        y += 102 * u;
-    }
+    if (!me.patent.empty() && PatentActive(sim, me)) y += PatentCardAt(y, w) + 6 * u;
     if (!me.switchTo.empty() && HasLetters(sim, me)) {
         const std::string letters = "You carry sealed letters to " + NationLabel(me.switchTo) +
                                     ": deliver them at its capital.";
-        const Rect area{x, y, w, TallestOf(letters, Pt(11), w, 24 * u)};
+        const Rect area{0, y, w, TallestOf(letters, Pt(11), w, 24 * u)};
         TK(letters, Anchor::UpperLeft, false, true, area, Pt(11), iHead);
         y += area.height + 6 * u;
     }
-    for (std::string_view n : CrownNations) {
-        const float rep = me.Rep(n);
-        const bool mine = n == me.culture;
-        const std::vector<CrownRow> rows = CrownRows(n);
-        const float h = 76 * u + 42 * u * float(rows.size());
-        Fill({x, y, w, h}, Hunted(sim, me, n) ? HuntedCard : CardColor);
-        Fill({x + 8 * u, y + 10 * u, 40 * u, 40 * u}, FlagOf(n));
-        Line(NationLabel(n) + (mine ? " (your nation)" : "") + ": " + Access::TierName(rep) +
-                 "  (" + Signed(rep) + ")",
-             {x + 58 * u, y + 4 * u, w - 66 * u, 24 * u}, 12, true, Colors::White);
-        const Rect track{x + 58 * u, y + 32 * u, w - 70 * u, 8 * u};
-        Fill(track, {0, 0, 0, 0.5f});
-        const float share = std::clamp((rep + 100) / 200, 0.0f, 1.0f);
-        if (share > 0) {
-            Fill({track.x, track.y, track.width * share, track.height},
-                 rep < 0 ? Color{0.85f, 0.3f, 0.25f, 1} : Color{0.35f, 0.75f, 0.45f, 1});
-        }
-        Fill({track.x + track.width / 2 - 1, track.y - 3 * u, 2, track.height + 6 * u},
-             {1, 1, 1, 0.5f});
-        const std::string status = CrownStatus(n);
-        if (!status.empty())
-            Line(status, {x + 58 * u, y + 46 * u, w - 66 * u, 22 * u}, 10, false, StatusColor);
-        float by = y + 74 * u;
-        for (const CrownRow& row : rows) {
-            if (Btn({x + 10 * u, by, w - 20 * u, 36 * u}, row.label, ActionColor, ActionPx(11),
-                    row.enabled))
-                Do(row.act());
-            by += 42 * u;
-        }
-        y += h + 6 * u;
-    }
+    for (std::string_view n : CrownNations)
+        y += NationCardAt(n, y, w) + 6 * u;
     constexpr std::string_view Footer =
         "Surrender in a port of the nation (or a free port: dearer). Patents and allegiance are "
         "handled in a capital. Wanted lasts 24 real hours.";
-    const Rect footer{x, y, w, TallestOf(Footer, Pt(10), w, 70 * u)};
+    const Rect footer{0, y, w, TallestOf(Footer, Pt(10), w, 70 * u)};
     TK(Footer, Anchor::UpperLeft, false, true, footer, Pt(10), {1, 1, 1, 0.6f});
     EndList("crown", footer.Bottom() + 4 * u);
 }
@@ -209,12 +240,13 @@ std::string SeaLine() {
 
 void WinWind(const Rect& body) {
     const float u = Un();
-    const Rect wind{body.x, body.y, body.width, 26 * u};
-    Line(WindLine(), wind, 13, true, Colors::White);
-    const Rect sea{body.x, wind.y + 30 * u, body.width, 26 * u};
-    Line(SeaLine(), sea, 13, true, Colors::White);
+    const float windH =
+        Wrapped(WindLine(), {body.x, body.y, body.width, 26 * u}, 13, true, Colors::White);
+    const float seaY = body.y + windH + 4 * u;
+    const float seaH =
+        Wrapped(SeaLine(), {body.x, seaY, body.width, 26 * u}, 13, true, Colors::White);
     TK(ZoneText(GameUI::Sim(), P().pos), Anchor::UpperLeft, false, true,
-       {body.x, sea.y + 34 * u, body.width, 60 * u}, Pt(12), {1, 1, 1, 0.8f});
+       {body.x, seaY + seaH + 8 * u, body.width, 60 * u}, Pt(12), {1, 1, 1, 0.8f});
 }
 
 void ITabMore(const Rect& body) {

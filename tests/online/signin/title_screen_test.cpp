@@ -18,6 +18,7 @@
 #include "online/signin/host_window.h"
 #include "online/signin/restart_banner.h"
 #include "online/signin/sign_in.h"
+#include "stage/directors.h"
 #include "stage/start_views.h"
 #include "support/content_host.h"
 #include "support/offscreen_engine.h"
@@ -201,6 +202,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, Title,
                          [](const auto& size) {
                              return Format("{0}x{1}", size.param.x, size.param.y);
                          });
+
+// Before any session the scene behind the sign-in screen is wanted, unless a developer's film of
+// the world holds the screen: a clip played back, a trailer plan or a replay.
+TEST(SignInScene, NoFilmOfTheWorldRunsBehindTheSignInBackdrop) {
+    OffscreenEngine engine{1280, 720};
+    ScriptedServer server;
+    GameLink link(LinkOptions{.host = server.Host()});
+    Install();
+    for (bool* film :
+         {&TrailerDirector::playOn, &TrailerDirector::planOn, &LetsPlayDirector::Playing}) {
+        engine.Frame();
+        ASSERT_TRUE(LoginScene3D::Wanted);
+        const ScopedValue running(*film, true);
+        engine.Frame();
+        EXPECT_FALSE(LoginScene3D::Wanted)
+            << (film == &TrailerDirector::planOn ? "a trailer plan" : "a clip or a replay");
+    }
+}
 
 TEST(ContentWindow, TheFlatLookSaysWhatIsMissingAndCloses) {
     OffscreenEngine engine{1280, 720};

@@ -129,26 +129,54 @@ TEST_F(Crown, TheNationCardsLineUpWithThePageTitle) {
     EXPECT_NEAR(heading->area.x - title->area.x, 58 * 0.32f * K(), 2);
 }
 
-// Headings, status lines and the wind page's lines are set at the windows' least size (13 of their
-// units) or more, as every classic window's text is.
-TEST_F(Crown, TheNationsAndWindPagesWriteNoTextBelowTheWindowsLeast) {
-    GameUI::Me().rep["portuguese"] = -60;
-    const float leastLine = HK("X", GameUI::MinDp * OldUiK * K(), 1e6f);
+// Headings, patent and status lines and the wind page's lines are set at the windows' least size
+// (13 of their units) or more, as every classic window's text is, on either shape of screen. Where
+// a narrow one wraps a heading, its card makes room for it above the standing bar.
+TEST(CrownShapes, TheNationsAndWindPagesWriteNoTextBelowTheWindowsLeast) {
     struct Case {
+        bool patent;
         W page;
         std::vector<std::string_view> texts;
     };
-    OpenMenuNow();
-    for (const auto& [page, texts] :
-         {Case{W::Nation, {"(your nation)", "Its ports are closed to you"}},
-          Case{W::Wind, {"Wind: ", "Sea: "}}}) {
-        Push(page);
-        engine.Frame(2);
-        for (const std::string_view wanted : texts) {
-            const auto text = Gui::FindText(wanted);
-            ASSERT_TRUE(text) << wanted;
-            EXPECT_GE(text->area.height, leastLine - 1) << wanted;
+    const std::vector<Case> cases{
+        {true, W::Nation, {"Privateer patent of", "You may attack ships of"}},
+        {false, W::Nation, {"(your nation)", "WANTED for a grave crime"}},
+        {false, W::Wind, {"Wind: ", "Sea: "}},
+    };
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
+        HubScreen rig(size.x, size.y);
+        const bool wasOnline = std::exchange(Remote::On, false);
+        const AtScopeExit restore([wasOnline] {
+            CloseAll();
+            Remote::On = wasOnline;
+        });
+        const float u = OldUiK * K();
+        const float leastLine = HK("X", GameUI::MinDp * u, 1e6f);
+        Captain& me = GameUI::Me();
+        const std::int64_t now = GameUI::Sim().clock.UtcTicks();
+        me.culture = "portuguese";
+        me.wantedUntil["portuguese"] = now + Ticks(24);
+        OpenMenuNow();
+        for (const auto& [patent, page, texts] : cases) {
+            me.patent = patent ? "english" : "";
+            me.patentEnemy = "french";
+            me.patentUntil = now + Ticks(24);
+            Push(page);
+            rig.engine.Frame(2);
+            for (const std::string_view wanted : texts) {
+                const auto text = Gui::FindText(wanted);
+                ASSERT_TRUE(text) << wanted;
+                EXPECT_GE(text->area.height, leastLine - 1)
+                    << wanted << " at " << size.x << "x" << size.y;
+            }
         }
+        Push(W::Nation);
+        rig.engine.Frame(2);
+        const auto heading = Gui::FindText("(your nation)");
+        const auto status = Gui::FindText("WANTED for a grave crime");
+        ASSERT_TRUE(heading && status);
+        EXPECT_GE(status->area.y - heading->area.Bottom(), 8 * u)
+            << "no room for the standing bar at " << size.x << "x" << size.y;
     }
 }
 
