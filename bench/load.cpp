@@ -19,7 +19,9 @@
 #include "protocol/snapshot_line.h"
 #include "server/live_battles.h"
 #include "support/baked_chart.h"
+#include "support/percentile.h"
 #include "support/scene.h"
+#include "support/scene_connection.h"
 #include "support/server_process.h"
 
 #include <CLI/CLI.hpp>
@@ -130,48 +132,38 @@ private:
 // A captain at sea beside a pirate of a few ships, who attacks her as soon as he sees her.
 class Duelist {
 public:
-    Duelist(const std::string& host, const Wire::Auth& account) : socket("wss://" + host + "/ws") {
-        socket.Send(Wire::Write(account));
-    }
+    Duelist(const std::string& host, const Wire::Auth& account) : connection(host, account) {}
 
     void Update(Results& results) {
-        for (const Net::WebSocketEvent& event : socket.Poll()) {
-            if (event.kind == Net::WebSocketEvent::Kind::Closed) ++results.dropped;
-            if (event.kind != Net::WebSocketEvent::Kind::Message) continue;
-            for (const std::string_view line : Split(event.text, '\n')) {
-                Read(std::string(line), event.arrivedAt, results);
-            }
-        }
+        results.dropped += connection.Poll(
+            [&](std::string_view line, double arrivedAt) { Read(line, arrivedAt, results); });
         const double now = Now();
         if (fighting && now >= nextOrder) {
             nextOrder = now + 1;
-            socket.Send(Wire::Write(Wire::BattleOrder::Doctrine(-1, ++orders % 3, -1)));
+            connection.Send(Wire::Write(Wire::BattleOrder::Doctrine(-1, ++orders % 3, -1)));
         }
         if (closeTurnAt && now >= *closeTurnAt) {
             closeTurnAt.reset();
             closedAt = now;
-            socket.Send(Wire::BattleTurnClose{.segment = segments, .tick = segments}.Write());
+            connection.Send(Wire::BattleTurnClose{.segment = segments, .tick = segments}.Write());
         }
     }
 
     bool Fighting() const { return fighting; }
 
 private:
-    void Read(const std::string& text, double arrivedAt, Results& results) {
+    void Read(std::string_view text, double arrivedAt, Results& results) {
         const Wire::Fields line(text);
         const std::string_view key = line[0];
-        if (key == Wire::AuthOk::Key) {
-            socket.Send(Wire::Write(Wire::Hello()));
-            socket.Send("pick|1");
-        } else if (key == Wire::Snapshot::Key && !attacking) {
+        if (key == Wire::Snapshot::Key && !attacking) {
             AttackNearestPirate(Wire::Snapshot::Read(line).value());
         } else if (key == Wire::BattleRefused::Key || key == Wire::BattleCancel::Key) {
             attacking = false;
         } else if (key == Wire::BattlePrep::Key) {
             const int prep = Wire::BattlePrep::Read(line).value().id;
-            socket.Send(Wire::BattleChoice{.prep = prep}.Write());
+            connection.Send(Wire::BattleChoice{.prep = prep}.Write());
         } else if (key == Wire::BattleHello::Key) {
-            socket.Send(Format("bready|{0}", line[1]));
+            connection.Send(Format("bready|{0}", line[1]));
             fighting = true;
         } else if (key == Wire::BattleSegment::Key) {
             if (segments > 0 && closedAt >= results.from) {
@@ -199,10 +191,10 @@ private:
         }
         if (!nearest) return;
         attacking = true;
-        socket.Send(Wire::Write(Wire::BattleAttack{.contact = nearest->number}));
+        connection.Send(Wire::Write(Wire::BattleAttack{.contact = nearest->number}));
     }
 
-    Net::WebSocketClient socket;
+    SceneConnection connection;
     bool attacking = false;
     bool fighting = false;
     int segments = 0;
@@ -254,13 +246,6 @@ int PeakMegabytes(pid_t process) {
     int kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
-}
-
-template <class Value>
-Value Percentile(std::vector<Value> values, double share) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    return values.at(FloorToInt(share * (Count(values) - 1)));
 }
 
 void Report(const Results& results, int seconds, std::size_t unanswered) {

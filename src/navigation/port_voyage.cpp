@@ -33,18 +33,9 @@ void SetFullSailOnCastingOff(Seat& seat, bool castOff) {
     if (castOff && seat.fleet.Auto()) seat.fleet.AutoMode = Fleet::FullSail;
 }
 
-// The planner weighs the stores that the fleet can carry. The captain also hears when those aboard
-// run out before a leg without a port call ends.
-std::string StoresWarning(const Seat& seat, const PlanOut& plan) {
-    if (!seat.captain || plan.refuse || plan.calls > 0) return "";
-    const float aboard = Supplies(*seat.captain);
-    if (plan.days <= aboard || plan.shortOfStores) return "";
-    return SeaRoutes::ProvisionsWarning(plan.days, aboard);
-}
-
 std::string PlanReport(const Seat& seat, const PlanOut& plan) {
     std::string warning = plan.warning;
-    if (const std::string stores = StoresWarning(seat, plan); !stores.empty()) {
+    if (const std::string stores = StoresShortfall(seat, plan); !stores.empty()) {
         warning += (warning.empty() ? "" : " ") + stores;
     }
     return warning.empty() ? plan.message : plan.message + "\n" + warning;
@@ -59,9 +50,8 @@ void ReportPlan(Seat& seat, const PortData& port, const std::optional<PlanOut>& 
 }
 
 void TryPlan(Seat& seat, const PortData& port, bool castOff) {
-    SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
     seat.autopilot.GoToPlan(
-        [chart = seat.chart, request = std::move(request)] {
+        [chart = seat.chart, request = VoyageFrom(seat, port)] {
             return SeaRoutes::PlanAny(*chart, request).plan;
         },
         [&seat, &port, castOff](const std::optional<PlanOut>& plan) {
@@ -86,10 +76,8 @@ bool PlansForTheSeason(const Seat& seat) {
     return seat.captain && SeaRoutes::Usable(*seat.chart);
 }
 
-std::optional<PlanOut> PlanFromHere(const Seat& seat, const PortData& port) {
-    if (!PlansForTheSeason(seat)) return std::nullopt;
-    const SeaRoutes::VoyageRequest request{seat.fleet.Position(), port.index, TermsOf(seat)};
-    return SeaRoutes::PlanAny(*seat.chart, request).plan;
+SeaRoutes::VoyageRequest VoyageFrom(const Seat& seat, const PortData& port) {
+    return {seat.fleet.Position(), port.index, TermsOf(seat)};
 }
 
 void TellOfPlan(const Seat& seat, const std::optional<PlanOut>& plan) {
@@ -110,9 +98,13 @@ void SailBy(Seat& seat, const PortData& port, Course route) {
     seat.Dest = &port;
 }
 
-std::string StoresShortfall(const Seat& seat, const PortData& port) {
-    const std::optional<PlanOut> plan = PlanFromHere(seat, port);
-    return plan ? StoresWarning(seat, *plan) : "";
+// The planner weighs the stores that the fleet can carry. The captain also hears when those aboard
+// run out before a leg without a port call ends.
+std::string StoresShortfall(const Seat& seat, const PlanOut& plan) {
+    if (!seat.captain || plan.refuse || plan.calls > 0) return "";
+    const float aboard = Supplies(*seat.captain);
+    if (plan.days <= aboard || plan.shortOfStores) return "";
+    return SeaRoutes::ProvisionsWarning(plan.days, aboard);
 }
 
 void PlotVoyage(Seat& seat, const PortData& port, bool castOff) {

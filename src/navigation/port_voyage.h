@@ -3,6 +3,7 @@
 
 #include "navigation/course.h"
 #include "navigation/sea_routes.h"
+#include "navigation/voyage_planner.h"
 
 #include <optional>
 #include <string>
@@ -22,10 +23,9 @@ void PlotVoyage(Seat& seat, const PortData& port, bool castOff);
 // ready the autopilot finds a plain course instead.
 bool PlansForTheSeason(const Seat& seat);
 
-// The plan of a voyage from where the fleet lies, made here and now rather than on the planner's
-// thread, so that the player can weigh it before he casts off. None while the fleet does not plan
-// for the season, or when no course is found.
-std::optional<PlanOut> PlanFromHere(const Seat& seat, const PortData& port);
+// What the planner needs to plan a voyage from where the fleet lies, copied from the seat so that
+// it can be planned on another thread.
+SeaRoutes::VoyageRequest VoyageFrom(const Seat& seat, const PortData& port);
 
 // Tells the captain what a plan says: its course and days and then its dangers, why it is refused,
 // or that no course was found.
@@ -35,8 +35,8 @@ void TellOfPlan(const Seat& seat, const std::optional<PlanOut>& plan);
 // port, as PlotVoyage would once its plan came in.
 void SailBy(Seat& seat, const PortData& port, Course route);
 
-// What the captain is told when the stores aboard run out before the voyage's first port call, or
-// nothing: planned here and now, so that he can read it while the pier still sells stores.
-std::string StoresShortfall(const Seat& seat, const PortData& port);
+// What the captain is told when the stores aboard run out before the plan's first port call, or
+// nothing; so that he can read it while the pier still sells stores.
+std::string StoresShortfall(const Seat& seat, const PlanOut& plan);
 
 }  // namespace Korvane

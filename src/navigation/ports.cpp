@@ -98,15 +98,6 @@ std::string ClosedQuestion(const Seat& seat, const PortData& port) {
     return port.name + " is closed to you: " + cause + "." + wait + "\nSail there anyway?";
 }
 
-std::string PlottingNotice(const Seat& seat, const PortData& port) {
-    if (seat.View(port).open) {
-        return std::string(Plotting);
-    }
-    const int seconds = BanSeconds(seat);
-    return Format("{0} You can sail there, but the port will not let you in{1}", Plotting,
-                  seconds > 0 ? Format(" for {0} s.", seconds) : ".");
-}
-
 void SetOut(Seat& seat, const PortData& port) {
     if (seat.Current == &port) {
         seat.Say("You are already in " + port.name + ".");
@@ -241,6 +232,15 @@ void Sail(Seat& seat, const PortData& port) {
                               SetOut(seat, port);
                           }
                       }});
+}
+
+std::string PlottingNotice(const Seat& seat, const PortData& port) {
+    if (seat.View(port).open) {
+        return std::string(Plotting);
+    }
+    const int seconds = BanSeconds(seat);
+    return Format("{0} You can sail there, but the port will not let you in{1}", Plotting,
+                  seconds > 0 ? Format(" for {0} s.", seconds) : ".");
 }
 
 void Update(Seat& seat) {

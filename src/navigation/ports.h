@@ -51,6 +51,10 @@ void Leave(Seat& seat);
 // bad, reaches the player as a notice.
 void Sail(Seat& seat, const PortData& port);
 
+// What the player is told while his course to the port is plotted: that it is, and whether the
+// port will let him in.
+std::string PlottingNotice(const Seat& seat, const PortData& port);
+
 // The arrival check, the end of the run out of a port, and discovery. Navigate calls it.
 void Update(Seat& seat);
 

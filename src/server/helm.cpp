@@ -3,6 +3,7 @@
 #include "model/game_clock.h"
 #include "model/geo_math.h"
 #include "navigation/chart.h"
+#include "navigation/pier_plan.h"
 #include "navigation/port_voyage.h"
 #include "navigation/ports.h"
 #include "navigation/sea_routes.h"
@@ -33,38 +34,59 @@ bool PlannedFromThePier(const Seat& seat, const PortData& port) {
            !Ports::InZone(seat, port) && PlansForTheSeason(seat);
 }
 
-// A voyage out of port is planned at the pier, as his stores are weighed, and settled there unless
-// the fleet can simply sail: one for which no course is found, or whose plan is refused, is told
-// to him and goes no further; a dangerous one waits for his word. Neither leaves him outside the
-// port, nor costs him a day at sea. False for a voyage that goes the usual way.
-bool SettledAtThePier(Player& player, const PortData& port) {
+// A voyage out of port is planned while the fleet lies at the pier, on the route workers like any
+// other, so that the world goes on meanwhile and the plan can be weighed before he casts off.
+void PlanAtThePier(Player& player, const PortData& port) {
     Seat& seat = *player.seat;
-    if (!PlannedFromThePier(seat, port)) return false;
-    const std::optional<PlanOut> plan = PlanFromHere(seat, port);
-    const bool noCourse = !plan || plan->refuse;
-    if (!noCourse && !plan->risky) return false;
-    TellOfPlan(seat, plan);
-    if (noCourse) return true;
-    Ask(player,
-        {.port = &port, .dock = seat.Current, .from = seat.fleet.Position(), .route = plan->route},
-        *plan);
-    return true;
+    seat.Say(Ports::PlottingNotice(seat, port));
+    player.client->pierPlanner.Plan(seat, port);
+}
+
+// A voyage for which no course is found, or whose plan is refused, is told to him and goes no
+// further; a dangerous one waits for his word. Neither leaves him outside the port, nor costs him
+// a day at sea. A safe one sails by the course that was planned.
+void SettleAtThePier(Player& player, PierPlan made) {
+    Seat& seat = *player.seat;
+    TellOfPlan(seat, made.plan);
+    if (!made.plan || made.plan->refuse) return;
+    if (made.plan->risky) {
+        return Ask(player,
+                   {.port = made.port,
+                    .dock = made.dock,
+                    .from = seat.fleet.Position(),
+                    .route = std::move(made.plan->route),
+                    .basis = std::move(made.basis)},
+                   *made.plan);
+    }
+    SailBy(seat, *made.port, std::move(made.plan->route));
+}
+
+// Whatever was being planned or asked is given up.
+void ForgetVoyage(Player& player) {
+    player.client->riskyVoyage.reset();
+    player.client->pierPlanner.Drop();
+}
+
+void SetOut(Player& player, const PortData& port) {
+    if (PlannedFromThePier(*player.seat, port)) return PlanAtThePier(player, port);
+    Ports::Sail(*player.seat, port);
 }
 
 void Sail(Player& player, const Wire::Sail& order) {
-    player.client->riskyVoyage.reset();
-    Seat& seat = *player.seat;
-    const PortData* port = seat.chart->ports.Find(order.port);
-    if (port && !SettledAtThePier(player, *port)) Ports::Sail(seat, *port);
+    ForgetVoyage(player);
+    if (const PortData* port = player.seat->chart->ports.Find(order.port)) SetOut(player, *port);
 }
 
 void Leave(Player& player, const Wire::Leave&) {
+    player.client->pierPlanner.Drop();
     if (player.seat->Current) Ports::Leave(*player.seat);
 }
 
 void GoTo(Player& player, const Wire::GoTo& order) {
     Seat& seat = *player.seat;
-    if (order.y < 0 || order.y >= GeoMath::WorldHeight || seat.autopilot.Busy()) return;
+    if (order.y < 0 || order.y >= GeoMath::WorldHeight) return;
+    player.client->pierPlanner.Drop();
+    if (seat.autopilot.Busy()) return;
     player.client->riskyVoyage.reset();
     seat.autopilot.GoTo({GeoMath::WrapX(order.x), order.y}, [&seat](float km) {
         if (km == Autopilot::NoRoute) return seat.Say("No path.");
@@ -73,7 +95,7 @@ void GoTo(Player& player, const Wire::GoTo& order) {
 }
 
 void Stop(Player& player, const Wire::Stop&) {
-    player.client->riskyVoyage.reset();
+    ForgetVoyage(player);
     player.seat->autopilot.Cancel();
 }
 
@@ -97,15 +119,16 @@ std::optional<RiskyVoyage> TakeVoyage(Player& player, std::string_view seq) {
     return asked && asked->seq == seq ? std::exchange(asked, std::nullopt) : std::nullopt;
 }
 
+// His word holds for the course that he was asked about: one plotted where the fleet still lies,
+// for the fleet that he still has, in the month that it was plotted for. Otherwise the voyage is
+// planned again, and he may be asked again.
 void Confirm(Player& player, const Wire::ConfirmWarning& answer) {
     std::optional<RiskyVoyage> voyage = TakeVoyage(player, answer.seq);
     if (!voyage) return;
-    // The course begins where it was plotted, and is no good to a fleet that has moved since.
     Seat& seat = *player.seat;
-    if (seat.Current != voyage->dock ||
-        GeoMath::Km(seat.fleet.Position(), voyage->from) > Ports::enterRadius) {
-        return Ports::Sail(seat, *voyage->port);
-    }
+    const bool moved = seat.Current != voyage->dock ||
+                       GeoMath::Km(seat.fleet.Position(), voyage->from) > Ports::enterRadius;
+    if (moved || PlanBasisOf(seat) != voyage->basis) return SetOut(player, *voyage->port);
     SailBy(seat, *voyage->port, std::move(voyage->route));
 }
 
@@ -126,10 +149,22 @@ void AskBeforeRisking(Player& player, const PlanOut& plan) {
     Seat& seat = *player.seat;
     RiskyVoyage voyage{.port = std::exchange(seat.Dest, nullptr),
                        .from = seat.fleet.Position(),
-                       .route = seat.fleet.RouteAhead()};
+                       .route = seat.fleet.RouteAhead(),
+                       .basis = PlanBasisOf(seat)};
     seat.fleet.CancelRoute();
     seat.fleet.SetThrottleFrac(0);
     Ask(player, std::move(voyage), plan);
+}
+
+void TakePierPlan(Player& player) {
+    if (!player.client || !player.seat) return;
+    std::optional<PierPlan> made = player.client->pierPlanner.Take();
+    // A plan made for a fleet that has since left, or traded, is no use to it.
+    if (!made || player.seat->Current != made->dock) return;
+    if (PlanBasisOf(*player.seat) != made->basis) {
+        return player.client->pierPlanner.Plan(*player.seat, *made->port);
+    }
+    SettleAtThePier(player, std::move(*made));
 }
 
 }  // namespace Korvane::Server

@@ -6,6 +6,7 @@
 #include "model/captain.h"
 #include "navigation/course.h"
 #include "navigation/fog_grid.h"
+#include "navigation/pier_plan.h"
 #include "protocol/line.h"
 #include "protocol/snapshot_line.h"
 #include "server/journal.h"
@@ -77,6 +78,7 @@ struct RiskyVoyage {
     const PortData* dock = nullptr;  // where the fleet waits for his word; null at sea
     Vec2 from{0};
     Course route;
+    PlanBasis basis;  // what it was plotted for
 };
 
 // Everything that starts afresh with each connection.
@@ -86,6 +88,7 @@ struct Client {
     std::int64_t snapshots = 0;
     int warnings = 0;
     std::optional<RiskyVoyage> riskyVoyage;
+    PierPlanner pierPlanner;  // of the voyage out of port that he has asked for
 
     // What he has been told, and the steps at which he is next told more.
     std::map<std::string_view, std::string> lastLines;  // by key

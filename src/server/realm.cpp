@@ -4,6 +4,7 @@
 #include "navigation/chart.h"
 #include "navigation/seat.h"
 #include "server/heavy_weather.h"
+#include "server/helm.h"
 #include "server/pace.h"
 #include "server/placed_fleets.h"
 #include "server/port_growth.h"
@@ -138,6 +139,7 @@ void Realm::Advance(float seconds) {
     weather.Update();
     for (const auto& [id, player] : roster.All()) {
         if (!player->seat) continue;
+        TakePierPlan(*player);
         BanAttacker(*player->seat);
         MeetWeather(weather, *player, seconds);
     }

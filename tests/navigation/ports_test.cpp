@@ -5,9 +5,11 @@
 #include "model/game_clock.h"
 #include "model/provisions.h"
 #include "model/ship.h"
+#include "navigation/pier_plan.h"
 #include "navigation/port_voyage.h"
 #include "navigation/seat.h"
 #include "navigation/small_sea.h"
+#include "support/held_workers.h"
 
 #include <gmock/gmock.h>
 
@@ -200,11 +202,45 @@ TEST_F(PortsTest, TheStoresShortfallIsToldInPortBeforeCastingOff) {
     ASSERT_EQ(seat.Current, &home);
     for (const float aboard : {1.0f, 400.0f}) {
         SetSupplies(*seat.captain, aboard);
-        const std::string told = StoresShortfall(seat, far);
+        PierPlanner planner;
+        planner.Plan(seat, far);
+        const std::optional<PierPlan> made = planner.Take();
+        ASSERT_TRUE(made && made->plan);
+        EXPECT_EQ(made->dock, &home);
+        const std::string told = StoresShortfall(seat, *made->plan);
         EXPECT_EQ(told.find("provisions last ~1: stock up") != std::string::npos, aboard < 10)
             << told;
         EXPECT_EQ(seat.Current, &home) << "still in port, where stores are sold";
         EXPECT_FALSE(seat.fleet.Auto());
+    }
+}
+
+// A captain who changes his mind while the first plan is still being made has the last port that
+// he chose planned, once the search under way has ended; and one who gives it up has none.
+TEST_F(PortsTest, OnlyTheLastVoyageAskedForAtThePierIsPlanned) {
+    for (const bool givenUp : {false, true}) {
+        HeldWorkers workers;
+        seat.autopilot.pool = &workers.pool;
+        PierPlanner planner;
+        for (const char* port : {"far", "north", "cape"}) {
+            planner.Plan(seat, player.Port(port));
+        }
+        if (givenUp) planner.Drop();
+        EXPECT_EQ(planner.Busy(), !givenUp);
+        EXPECT_FALSE(planner.Take()) << "the search has not run";
+        workers.Release();
+        EXPECT_FALSE(planner.Take()) << "the first search is thrown away";
+        workers.pool.WaitIdle();
+        const std::optional<PierPlan> made = planner.Take();
+        EXPECT_EQ(made.has_value(), !givenUp);
+        if (made) {
+            EXPECT_EQ(made->port->id, "cape");
+            ASSERT_TRUE(made->plan);
+            EXPECT_LT(Distance(made->plan->route.back(), player.Port("cape").Dock()),
+                      Ports::enterRadius);
+        }
+        EXPECT_FALSE(planner.Busy());
+        EXPECT_FALSE(planner.Take());
     }
 }
 

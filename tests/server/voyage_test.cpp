@@ -12,6 +12,7 @@
 #include "simulation/player/shipyard.h"
 #include "simulation/shipping/player_attack.h"
 #include "support/baked_chart.h"
+#include "support/held_workers.h"
 #include "support/scoped_environment.h"
 
 namespace Korvane::Server {
@@ -194,6 +195,96 @@ TEST_F(Voyage, ADangerousVoyageIsPutToThePlayerAtThePier) {
     EXPECT_TRUE(std::none_of(ana.read.begin() + answered, ana.read.end(), [](const auto& text) {
         return text.find("wrn|") != std::string::npos;
     })) << "his word is not asked again at sea";
+}
+
+// The route workers are held busy, so that a search waits for them. His sail is answered at once,
+// and the world steps on, while the fleet lies at the pier; the question comes once the workers
+// are free. A plan made on the world's own thread, in the line's handler, would ask at once.
+TEST_F(Voyage, AVoyageOutOfPortIsPlannedOnTheRouteWorkers) {
+    const ScopedEnvironment january("ELLOWMERE_SEASON", "1");
+    TaskPool routeWorkers(1);
+    routeSearches = &routeWorkers;
+    LineClient& ana = Play(R"({"nation": "english", "port": "londres"})");
+    routeWorkers.WaitIdle();
+    std::optional<HeldWorkers> held(std::in_place);
+    routeSearches = &held->pool;
+    PlayerOf(ana).seat->autopilot.pool = &held->pool;
+
+    const std::size_t before = ana.read.size();
+    ana.Send("sail|lisboa");
+    Run(5);
+    const Wire::FleetStatus waiting = StatusNow(ana);
+    EXPECT_EQ(waiting.dock, "londres");
+    EXPECT_FALSE(waiting.voyage->autopilot);
+    const auto toldSince = [&](std::string_view key) {
+        return std::any_of(ana.read.begin() + before, ana.read.end(),
+                           [&](const auto& text) { return text.find(key) != std::string::npos; });
+    };
+    EXPECT_TRUE(toldSince("Plotting a course..."));
+    EXPECT_FALSE(toldSince("wrn|")) << "planned before the workers were free";
+
+    held->Release();
+    EXPECT_EQ(ana.Await<Wire::Warning>().kind, Wire::Warning::Waves);
+    EXPECT_EQ(StatusNow(ana).dock, "londres");
+}
+
+// While the first voyage is still being planned he asks for another, or gives it up: the first
+// plan is thrown away, and the fleet does only what he asked last.
+TEST_F(Voyage, ANewOrderAtThePierDropsThePlanUnderWay) {
+    const ScopedEnvironment january("ELLOWMERE_SEASON", "1");
+    struct Case {
+        const char* order;
+        const char* dock;  // where the fleet lies, once it is settled
+        const char* destination;
+        const char* captain;
+    };
+    for (const Case& test : {Case{"sail|amsterdam", "", "amsterdam", "Anne"},
+                             Case{"stop", "londres", "", "Bess"}, Case{"leave", "", "", "Cath"}}) {
+        LineClient& ana = Play(
+            Format(R"({{"name": "{0}", "nation": "english", "port": "londres"}})", test.captain));
+        HeldWorkers held;
+        PlayerOf(ana).seat->autopilot.pool = &held.pool;
+        const std::size_t before = ana.read.size();
+        ana.Send("sail|lisboa");
+        ana.Send(test.order);
+        held.Release();
+        Run(2);
+        const Wire::FleetStatus settled = StatusNow(ana);
+        EXPECT_EQ(settled.dock, test.dock) << test.order;
+        EXPECT_EQ(settled.voyage->destination, test.destination) << test.order;
+        EXPECT_TRUE(std::none_of(ana.read.begin() + before, ana.read.end(),
+                                 [](const auto& text) {
+                                     return text.find("wrn|") != std::string::npos ||
+                                            text.find("Lisbon") != std::string::npos;
+                                 }))
+            << test.order << ": the first plan was told";
+    }
+}
+
+// He is asked about the waves to Lisbon, and before he answers he buys a galley, which no plan
+// takes through January's Biscay. His "Yes" was for the fleet that he had: the voyage is planned
+// again, refused, and he stays at the pier.
+TEST_F(Voyage, AYesAfterTheFleetHasChangedIsPlannedAgain) {
+    const ScopedEnvironment january("ELLOWMERE_SEASON", "1");
+    LineClient& ana = Play(R"({"nation": "english", "port": "londres"})");
+    ana.Send("sail|lisboa");
+    const std::string seq = ana.Await<Wire::Warning>().seq;
+    Captain& captain = *PlayerOf(ana).captain;
+    captain.ships.push_back(LaunchShip(server->realm.sim, "galley"));
+    ana.Send("cfm|" + seq);
+    const Wire::Toast told = ana.AwaitWhere<Wire::Toast>(
+        [](const Wire::Toast& toast) { return toast.text.starts_with("No safe route in Jan"); });
+    Run(10);
+    const Wire::FleetStatus after = StatusNow(ana);
+    EXPECT_EQ(after.dock, "londres");
+    EXPECT_FALSE(after.voyage->autopilot);
+
+    // Sold again, the fleet is the one he was asked about in the first place, and asked again.
+    captain.ships.pop_back();
+    ana.Send("sail|lisboa");
+    ana.Send("cfm|" + ana.Await<Wire::Warning>().seq);
+    Run(2);
+    EXPECT_EQ(StatusNow(ana).voyage->destination, "lisboa");
 }
 
 // No galley takes November's seas across the Biscay to A Coruna. Her captain hears so, with the

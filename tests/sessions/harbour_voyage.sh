@@ -26,6 +26,7 @@ tap Pier
 tap Choose destination
 tap Iberia & Atlantic
 tap Ceuta
+wait → Ceuta
 gone To City
 wait Ceuta
 wait To City

@@ -63,6 +63,7 @@ gone 20.0 /
 tap Choose destination
 tap $region
 tap $port
+wait → $port
 gone To City
 
 wait $port

@@ -34,6 +34,7 @@ tap Pier
 tap Choose destination
 tap Iberia & Atlantic
 tap Ceuta
+wait → Ceuta
 gone To City
 sleep 4
 shot paint_at_sea.png

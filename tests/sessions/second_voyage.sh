@@ -262,6 +262,7 @@ tap Fill stores ·
 tap Choose destination
 tap Iberia & Atlantic
 tap Funchal
+wait → Funchal
 gone To City
 sleep 2
 shot voyage_leaving.png

@@ -23,6 +23,7 @@
 #include "ui/game/dispatch.h"
 #include "ui/game/modal.h"
 #include "ui/game/pointer.h"
+#include "ui/game/port/leaving.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/resets.h"
 #include "ui/game/resolution.h"
@@ -97,6 +98,7 @@ void GameScreen::Update() {
     FollowDocking();
     PortInWorld::Tick();
     PortInWorldTick();
+    WeighingTick();
     if (GodModeTick()) return;
 
     turn = 0;

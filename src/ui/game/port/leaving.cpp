@@ -10,6 +10,7 @@
 #include "map/map_plane.h"
 #include "model/weather_net.h"
 #include "navigation/chart.h"
+#include "navigation/pier_plan.h"
 #include "navigation/port_voyage.h"
 #include "navigation/ports.h"
 #include "navigation/seat.h"
@@ -72,12 +73,24 @@ void UnlessStormBound(const std::function<void()>& go) {
     if (!WxPierAsk(go)) go();
 }
 
+// ---- Stores ----
+
+// The voyage chosen at the pier, planned on the route workers so that the frame goes on meanwhile,
+// and what is done once its plan says whether the stores last.
+struct Weighing {
+    PierPlanner planner;
+    std::function<void()> go;
+    std::function<void()> stay;
+} weighing;
+
 // The stores are weighed against the voyage while the pier still sells them.
-void UnlessShortOfStores(const PortData& destination, const std::function<void()>& go,
+void UnlessShortOfStores(const PortData& destination, std::function<void()> go,
                          std::function<void()> stay) {
-    const std::string shortfall = StoresShortfall(MySeat(), destination);
-    if (shortfall.empty()) return go();
-    AskChoice("Short of stores", shortfall, "Sail anyway", "Stay", go, std::move(stay));
+    if (!PlansForTheSeason(MySeat())) return go();
+    Say(Format("Weighing the voyage to {0}...", destination.name));
+    weighing.go = std::move(go);
+    weighing.stay = std::move(stay);
+    weighing.planner.Plan(MySeat(), destination);
 }
 
 // ---- Taps on the view ----
@@ -184,6 +197,18 @@ void IntelSail(std::string_view portId) {
     } else {
         SailTo(*destination);
     }
+}
+
+void WeighingTick() {
+    std::optional<PierPlan> made = weighing.planner.Take();
+    // A fleet that has left the port meanwhile no longer needs to know.
+    if (!made || DockedPort() != made->dock) return;
+    if (PlanBasisOf(MySeat()) != made->basis) return weighing.planner.Plan(MySeat(), *made->port);
+    const std::string shortfall = made->plan ? StoresShortfall(MySeat(), *made->plan) : "";
+    std::function<void()> go = std::exchange(weighing.go, nullptr);
+    std::function<void()> stay = std::exchange(weighing.stay, nullptr);
+    if (shortfall.empty()) return go();
+    AskChoice("Short of stores", shortfall, "Sail anyway", "Stay", std::move(go), std::move(stay));
 }
 
 void PierSailTo(const PortData& destination) {

@@ -20,11 +20,14 @@ bool WxPierAsk(std::function<void()> go);
 std::optional<std::string> WxPierTile();
 
 // These three ask about storms first. The first leaves the fleet outside the harbour, for the
-// player to steer. SailTo then asks whether to sail when the stores will not last to the first
-// port call; `stay` runs when he stays.
+// player to steer. SailTo then weighs the voyage, off the frame, and asks whether to sail when the
+// stores will not last to the first port call; `stay` runs when he stays.
 void SetSail();
 void SailTo(const PortData& destination, std::function<void()> stay = {});
 void IntelSail(std::string_view portId);
+
+// Once the voyage chosen at the pier is weighed, asks about the stores or sails. Every frame.
+void WeighingTick();
 
 // Closes the port's windows and sets the course.
 void PierSailTo(const PortData& destination);

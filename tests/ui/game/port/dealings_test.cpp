@@ -20,6 +20,7 @@
 #include "simulation/core/world_sim.h"
 #include "stage/hub.h"
 #include "stage/port_in_world.h"
+#include "support/held_workers.h"
 #include "ui/game/dialogs.h"
 #include "ui/game/port/admiralty.h"
 #include "ui/game/port/court_cards.h"
@@ -332,6 +333,23 @@ TEST(Pier, ACaptainShortOfStoresStaysAtThePier) {
         port.Play("tap Pier\ntap Choose destination\ntap Iberia\ntap Lisbon\n"
                   "wait Short of stores\ntap Stay\nwait Fill stores"));
     EXPECT_TRUE(port.Shows("Choose destination"));
+    EXPECT_TRUE(Docked());
+}
+
+// The voyage is weighed against the stores on the route workers, which the test holds busy: the
+// frames go on, the pier says what it is doing, and the question comes once the plan does.
+TEST(Pier, TheStoresAreWeighedWhileTheFramesGoOn) {
+    PortRig port(R"({"port": "dublin", "knowsAllPorts": true, "captain": {"prov": 1}})");
+    HeldWorkers held;
+    const ScopedValue workers(MySeat().autopilot.pool, &held.pool);
+    ASSERT_TRUE(
+        port.Play("tap Pier\ntap Choose destination\ntap Iberia\ntap Lisbon\n"
+                  "wait Weighing the voyage to Lisbon..."));
+    for (int frame = 0; frame < 10; ++frame)
+        port.engine.Frame();
+    EXPECT_FALSE(port.Shows("Short of stores"));
+    held.Release();
+    ASSERT_TRUE(port.Play("wait Short of stores\ntap Stay\nwait Fill stores"));
     EXPECT_TRUE(Docked());
 }
 

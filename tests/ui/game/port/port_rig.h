@@ -41,8 +41,8 @@ struct PortRig : ServerWithScene, GameScreenRig {
     // From an open window, to the view of that port's city. The server's time should run fast.
     bool SailTo(std::string_view portId) {
         IntelSail(portId);
-        engine.Frame();
-        if (!Play("gone Pier")) return false;
+        // The voyage is weighed against the stores before the course is sent.
+        if (!Play("wait Plotting a course...\ngone Pier")) return false;
         const Stopwatch sailing;
         while (!Docked() && sailing.Seconds() < 120) {
             Wait(1);
