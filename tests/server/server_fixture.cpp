@@ -16,7 +16,7 @@ LineClient& ServerFixture::Connect(const std::string& address) {
                                     .databaseFile = DatabaseFile(),
                                     .timeScale = timeScale,
                                     .clock = &clock,
-                                    .routeSearches = routeSearches,
+                                    .routeSearches = &TaskPool::Inline(),
                                     .battleTurns = &TaskPool::Inline()},
                        Outlet{[this](auto id, auto text) {
                                   if (watchSent) watchSent(text);

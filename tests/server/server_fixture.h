@@ -1,7 +1,6 @@
 // A server without sockets, whose time passes only while a client waits or the test runs it.
 #pragma once
 
-#include "core/tasks.h"
 #include "server/game_server.h"
 #include "support/line_client.h"
 
@@ -30,8 +29,6 @@ protected:
     TempFolder folder;
     ManualClock clock;
     float timeScale = 1;
-    // Where the world's route searches run: inline, so that a search is done when it is asked for.
-    TaskPool* routeSearches = &TaskPool::Inline();
     std::string authLine;  // of the last scene's account
     // Sees each text as the server sends it.
     std::function<void(const std::string&)> watchSent;

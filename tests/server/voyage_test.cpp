@@ -197,18 +197,15 @@ TEST_F(Voyage, ADangerousVoyageIsPutToThePlayerAtThePier) {
     })) << "his word is not asked again at sea";
 }
 
-// The route workers are held busy, so that a search waits for them. His sail is answered at once,
-// and the world steps on, while the fleet lies at the pier; the question comes once the workers
-// are free. A plan made on the world's own thread, in the line's handler, would ask at once.
+// The route workers that the world gives his seat are held busy, so that a search waits for them.
+// His sail is answered at once, and the world steps on, while the fleet lies at the pier; the
+// question comes once the workers are free. A plan made on the world's own thread, in the line's
+// handler, would ask at once.
 TEST_F(Voyage, AVoyageOutOfPortIsPlannedOnTheRouteWorkers) {
     const ScopedEnvironment january("ELLOWMERE_SEASON", "1");
-    TaskPool routeWorkers(1);
-    routeSearches = &routeWorkers;
     LineClient& ana = Play(R"({"nation": "english", "port": "londres"})");
-    routeWorkers.WaitIdle();
-    std::optional<HeldWorkers> held(std::in_place);
-    routeSearches = &held->pool;
-    PlayerOf(ana).seat->autopilot.pool = &held->pool;
+    HeldWorkers held;
+    PlayerOf(ana).seat->autopilot.pool = &held.pool;
 
     const std::size_t before = ana.read.size();
     ana.Send("sail|lisboa");
@@ -223,7 +220,7 @@ TEST_F(Voyage, AVoyageOutOfPortIsPlannedOnTheRouteWorkers) {
     EXPECT_TRUE(toldSince("Plotting a course..."));
     EXPECT_FALSE(toldSince("wrn|")) << "planned before the workers were free";
 
-    held->Release();
+    held.Release();
     EXPECT_EQ(ana.Await<Wire::Warning>().kind, Wire::Warning::Waves);
     EXPECT_EQ(StatusNow(ana).dock, "londres");
 }
