@@ -22,14 +22,21 @@
 namespace Korvane::Hub {
 namespace {
 
-class Crown : public testing::Test, protected HubScreen {
-protected:
-    Crown() { Remote::On = false; }
-    ~Crown() override {
+// The Hub with no server, closed again when the case is done.
+struct OfflineHub : HubScreen {
+    explicit OfflineHub(Vec2i size = {1280, 720}) : HubScreen(size.x, size.y) {
+        Remote::On = false;
+    }
+    ~OfflineHub() {
         CloseAll();
         Remote::On = wasOnline;
     }
 
+    const bool wasOnline = Remote::On;
+};
+
+class Crown : public testing::Test, protected OfflineHub {
+protected:
     void DockAt(std::string_view id) {
         const PortData& port = *Port(GameUI::Sim(), id);
         GameUI::MySeat().Current = &port;
@@ -43,8 +50,6 @@ protected:
             labels.push_back(row.label + (row.enabled ? "" : " [off]"));
         return labels;
     }
-
-    const bool wasOnline = Remote::On;
 };
 
 TEST_F(Crown, AtSeaNoCrownOffersAnythingThoughTheCardsStillSayTheStanding) {
@@ -144,12 +149,7 @@ TEST(CrownShapes, TheNationsAndWindPagesWriteNoTextBelowTheWindowsLeast) {
         {false, W::Wind, {"Wind: ", "Sea: "}},
     };
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
-        HubScreen rig(size.x, size.y);
-        const bool wasOnline = std::exchange(Remote::On, false);
-        const AtScopeExit restore([wasOnline] {
-            CloseAll();
-            Remote::On = wasOnline;
-        });
+        OfflineHub rig(size);
         const float u = OldUiK * K();
         const float leastLine = HK("X", GameUI::MinDp * u, 1e6f);
         Captain& me = GameUI::Me();
@@ -203,12 +203,7 @@ TEST_F(Crown, WithoutTilesTheMoreTabLinksTheNationsAndTheWindPages) {
 
 TEST(CrownPictures, TheNationsAndWindPagesFitBothShapesOfScreen) {
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(720, 1280)}) {
-        HubScreen rig(size.x, size.y);
-        const bool wasOnline = std::exchange(Remote::On, false);
-        const AtScopeExit restore([wasOnline] {
-            CloseAll();
-            Remote::On = wasOnline;
-        });
+        OfflineHub rig(size);
         Captain& me = GameUI::Me();
         me.culture = "english";
         me.rep["portuguese"] = -60;
