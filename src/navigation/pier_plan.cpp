@@ -3,31 +3,30 @@
 #include "core/log.h"
 #include "model/captain.h"
 #include "model/game_clock.h"
-#include "model/provisions.h"
 #include "model/ship.h"
 #include "navigation/chart.h"
 #include "navigation/port_voyage.h"
 #include "navigation/seat.h"
 #include "navigation/voyage_planner.h"
 
+#include <algorithm>
+
 namespace Korvane {
 
 PlanBasis PlanBasisOf(const Seat& seat) {
-    PlanBasis basis{.month = seat.clock.Now().month,
-                    .reachDays = seat.hooks.supplyReach ? seat.hooks.supplyReach() : 0.0f};
+    PlanBasis basis{.month = seat.clock.Now().month};
     if (seat.captain) {
         for (const ShipPtr& ship : seat.captain->ships) {
-            basis.ships.push_back({.cls = ship->cls,
-                                   .hull = ship->hull,
-                                   .crew = ship->crew,
-                                   .crewCap = ship->crewCap,
-                                   .provDaysCap = ship->provDaysCap,
-                                   .wrecked = ship->wrecked});
+            basis.ships.push_back(ship->cls + "/" + ship->name + (ship->wrecked ? "/wrecked" : ""));
         }
-        basis.storesDays = Supplies(*seat.captain);
+        std::ranges::sort(basis.ships);
     }
     for (const PortView& view : seat.portViews) {
         basis.calls.push_back(view.open);
+    }
+    if (seat.Current && seat.captain) {
+        const VoyageTerms terms = TermsOf(seat);
+        basis.fitting = {.profile = terms.profile, .provisionDays = terms.provisionDays};
     }
     return basis;
 }

@@ -14,25 +14,26 @@ namespace Korvane {
 struct PortData;
 struct Seat;
 
-// What a plan was made for: the month, and the fleet as it was then, its ships and stores and the
-// ports that let it call. A plan holds for that fleet only; one that has since bought, sold,
-// refitted or repaired a ship, or bought or sold stores, must be planned for again.
+// What a plan was made from: the terms that the planner was given, and the ships that it was given
+// them for. A plan holds while they hold, so a "Yes" is compared with this and not with everything
+// that the fleet holds.
 struct PlanBasis {
-    struct Ship {
-        std::string cls;
-        float hull = 0;
-        int crew = 0;
-        int crewCap = 0;
-        float provDaysCap = 0;
-        bool wrecked = false;
-        bool operator==(const Ship&) const = default;
+    // The fleet as the planner weighs it. Only the captain changes it, at the pier, where nothing
+    // is eaten or worn: a hold filled, a ship refitted or repaired, stores that reach further. At
+    // sea time alone changes it while he reads (the crew eat, the sea works the hull, the hands
+    // learn their trade), and a plan there holds for the ships that he has; so it is none at sea.
+    struct Fitting {
+        ShipProfile profile;
+        float provisionDays = 0;  // the longest time between calls
+        bool operator==(const Fitting&) const = default;
     };
 
     int month = 0;
-    std::vector<Ship> ships;
-    float storesDays = 0;     // aboard
-    float reachDays = 0;      // that the fleet can sail between calls
+    // Each ship by class and name, and whether she is wrecked; sorted, for a new flagship is not a
+    // new fleet.
+    std::vector<std::string> ships;
     std::vector<bool> calls;  // the ports that let him in, in registry order
+    std::optional<Fitting> fitting;
     bool operator==(const PlanBasis&) const = default;
 };
 

@@ -17,18 +17,6 @@ constexpr std::string_view NoPath = "No path.";
 constexpr float LeastCredibleProvisionDays = 5.0f;
 constexpr float SecondsPerMinute = 60.0f;
 
-// The planner runs on another thread, so the terms hold a copy of which ports are open.
-VoyageTerms TermsOf(const Seat& seat) {
-    VoyageTerms terms{.month = seat.clock.Now().month,
-                      .profile = SeaRoutes::ProfileOf(*seat.captain)};
-    const float reach = seat.hooks.supplyReach ? seat.hooks.supplyReach() : 0.0f;
-    if (reach >= LeastCredibleProvisionDays) {
-        terms.provisionDays = reach;
-    }
-    terms.canCall = [views = seat.portViews](int node) { return views[node].open; };
-    return terms;
-}
-
 void SetFullSailOnCastingOff(Seat& seat, bool castOff) {
     if (castOff && seat.fleet.Auto()) seat.fleet.AutoMode = Fleet::FullSail;
 }
@@ -74,6 +62,18 @@ void ReportCourse(Seat& seat, const PortData& port, float km) {
 
 bool PlansForTheSeason(const Seat& seat) {
     return seat.captain && SeaRoutes::Usable(*seat.chart);
+}
+
+// The planner runs on another thread, so the terms hold a copy of which ports are open.
+VoyageTerms TermsOf(const Seat& seat) {
+    VoyageTerms terms{.month = seat.clock.Now().month,
+                      .profile = SeaRoutes::ProfileOf(*seat.captain)};
+    const float reach = seat.hooks.supplyReach ? seat.hooks.supplyReach() : 0.0f;
+    if (reach >= LeastCredibleProvisionDays) {
+        terms.provisionDays = reach;
+    }
+    terms.canCall = [views = seat.portViews](int node) { return views[node].open; };
+    return terms;
 }
 
 SeaRoutes::VoyageRequest VoyageFrom(const Seat& seat, const PortData& port) {

@@ -23,6 +23,9 @@ void PlotVoyage(Seat& seat, const PortData& port, bool castOff);
 // ready the autopilot finds a plain course instead.
 bool PlansForTheSeason(const Seat& seat);
 
+// The month, the fleet and the ports that a voyage is planned for. Needs the seat's captain.
+VoyageTerms TermsOf(const Seat& seat);
+
 // What the planner needs to plan a voyage from where the fleet lies, copied from the seat so that
 // it can be planned on another thread.
 SeaRoutes::VoyageRequest VoyageFrom(const Seat& seat, const PortData& port);

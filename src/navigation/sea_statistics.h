@@ -22,6 +22,7 @@ struct ShipProfile {
     float speedMul = 1.0f;
     bool oared = false;   // every ship is
     bool lateen = false;  // every ship is
+    bool operator==(const ShipProfile&) const = default;
 };
 
 namespace SeaRoutes {
