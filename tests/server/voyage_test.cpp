@@ -1,6 +1,7 @@
 #include "core/format.h"
 #include "model/geo_math.h"
 #include "navigation/chart.h"
+#include "navigation/pier_plan.h"
 #include "navigation/ports.h"
 #include "navigation/sea_routes.h"
 #include "navigation/seat.h"
@@ -8,6 +9,8 @@
 #include "protocol/reputation_line.h"
 #include "protocol/sea_lines.h"
 #include "protocol/weather_lines.h"
+#include "server/pace.h"
+#include "server/player.h"
 #include "server/server_fixture.h"
 #include "simulation/player/shipyard.h"
 #include "simulation/shipping/player_attack.h"
@@ -30,6 +33,18 @@ protected:
         client.Send("ping|0");
         client.Await("pong");
         return client.Await<Snapshot>().status;
+    }
+
+    // Steps the world until the voyage out of port that he asked for last has been planned and
+    // settled, however long the search keeps the route worker busy.
+    void RunUntilPlanned(const LineClient& client, TaskPool& workers) {
+        constexpr int MostSteps = 100;  // each plan is taken at the step after its search
+        const PierPlanner& planner = PlayerOf(client).client->pierPlanner;
+        for (int step = 0; planner.Busy(); ++step) {
+            ASSERT_LT(step, MostSteps) << "the plan was never taken";
+            workers.WaitIdle();
+            Run(StepSeconds);
+        }
     }
 
     // How the captain is found after so long without his player.
@@ -245,7 +260,7 @@ TEST_F(Voyage, ANewOrderAtThePierDropsThePlanUnderWay) {
         ana.Send("sail|lisboa");
         ana.Send(test.order);
         held.Release();
-        Run(2);
+        RunUntilPlanned(ana, held.pool);
         const Wire::FleetStatus settled = StatusNow(ana);
         EXPECT_EQ(settled.dock, test.dock) << test.order;
         EXPECT_EQ(settled.voyage->destination, test.destination) << test.order;
