@@ -390,6 +390,42 @@ TEST_F(Voyage, AYesAfterTheFleetHasChangedIsPlannedAgain) {
     EXPECT_EQ(StatusNow(ana).voyage->destination, "lisboa");
 }
 
+// Lisbon closes to him before his voyage there sets out: he changes into clothes too informal for
+// a European port while it is planned, or while he reads its question. He chose the port open, so
+// it is not sailed for: he hears that it is closed, in the words of any refusal, and the fleet lies
+// at the pier with nothing asked. Chosen again, closed as it is, it is planned and put to him.
+TEST_F(Voyage, APortThatClosesBeforeTheVoyageSetsOutIsNotSailedFor) {
+    const ScopedEnvironment january("ELLOWMERE_SEASON", "1");
+    for (const bool whilePlanned : {true, false}) {
+        LineClient& ana =
+            Play(Format(R"({{"name": "{0}", "nation": "english", "port": "londres"}})",
+                        whilePlanned ? "Anne" : "Bess"));
+        const char* when = whilePlanned ? "while planned" : "while asked";
+        HeldWorkers held;
+        if (whilePlanned) PlayerOf(ana).seat->autopilot.pool = &held.pool;
+        ana.Send("sail|lisboa");
+        const std::string asked = whilePlanned ? "" : ana.Await<Wire::Warning>().seq;
+        EXPECT_EQ(ana.Act("Equip|1"), "");
+        Run(2);
+        const std::size_t closed = ana.read.size();
+        held.Release();
+        if (!whilePlanned) ana.Send("cfm|" + asked);
+        const Wire::Toast told = ana.AwaitWhere<Wire::Toast>(
+            [](const Wire::Toast& toast) { return toast.text.starts_with("Lisbon: the port is"); });
+        EXPECT_EQ(told.text,
+                  "Lisbon: the port is closed. Appearance too informal for a European port")
+            << when;
+        Run(5);
+        const Wire::FleetStatus after = StatusNow(ana);
+        EXPECT_EQ(after.dock, "londres") << when;
+        EXPECT_FALSE(after.voyage->autopilot) << when;
+        EXPECT_FALSE(ToldSince(ana, closed, "wrn|")) << when;
+
+        ana.Send("sail|lisboa");
+        EXPECT_EQ(ana.Await<Wire::Warning>().kind, Wire::Warning::Waves) << when;
+    }
+}
+
 // No galley takes November's seas across the Biscay to A Coruna. Her captain hears so, with the
 // months when she could go, while she lies at the Lisbon pier; there she stays, and nothing is
 // spent.
