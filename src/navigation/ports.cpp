@@ -33,7 +33,7 @@ int BanSeconds(const Seat& seat) {
 }
 
 void SayClosed(const Seat& seat, const PortData& port) {
-    seat.Say(port.name + ": the port is closed. " + seat.View(port).closedReason);
+    seat.Say(ClosedNotice(seat, port));
 }
 
 // For a fleet in the approach zone.
@@ -232,6 +232,10 @@ void Sail(Seat& seat, const PortData& port) {
                               SetOut(seat, port);
                           }
                       }});
+}
+
+std::string ClosedNotice(const Seat& seat, const PortData& port) {
+    return port.name + ": the port is closed. " + seat.View(port).closedReason;
 }
 
 std::string PlottingNotice(const Seat& seat, const PortData& port) {

@@ -51,6 +51,9 @@ void Leave(Seat& seat);
 // bad, reaches the player as a notice.
 void Sail(Seat& seat, const PortData& port);
 
+// What the player is told when the port will not let him in, and no course is plotted for it.
+std::string ClosedNotice(const Seat& seat, const PortData& port);
+
 // What the player is told while his course to the port is plotted: that it is, and whether the
 // port will let him in.
 std::string PlottingNotice(const Seat& seat, const PortData& port);

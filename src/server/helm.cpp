@@ -72,6 +72,16 @@ void SetOut(Player& player, const PortData& port) {
     Ports::Sail(*player.seat, port);
 }
 
+// A voyage planned again goes out by the door that his order took, but for one thing: he chose
+// the port while it let him in, and his game asks him before it sends him to one that does not. A
+// port that has closed to him since is told to him as a refusal, and he may choose again.
+void SetOutAgain(Player& player, const PortData& port, const PlanBasis& asked) {
+    Seat& seat = *player.seat;
+    const bool closedSince = asked.calls.at(port.index) && !seat.View(port).open;
+    if (closedSince) return seat.Say(Ports::ClosedNotice(seat, port));
+    SetOut(player, port);
+}
+
 void Sail(Player& player, const Wire::Sail& order) {
     ForgetVoyage(player);
     if (const PortData* port = player.seat->chart->ports.Find(order.port)) SetOut(player, *port);
@@ -120,15 +130,17 @@ std::optional<RiskyVoyage> TakeVoyage(Player& player, std::string_view seq) {
 }
 
 // His word holds for the course that he was asked about: one plotted where the fleet still lies,
-// for the fleet that he still has, in the month that it was plotted for. Otherwise the voyage is
-// planned again, and he may be asked again.
+// on the terms that it was planned on, however long he read. Otherwise the voyage is planned
+// again, and he may be asked again.
 void Confirm(Player& player, const Wire::ConfirmWarning& answer) {
     std::optional<RiskyVoyage> voyage = TakeVoyage(player, answer.seq);
     if (!voyage) return;
     Seat& seat = *player.seat;
     const bool moved = seat.Current != voyage->dock ||
                        GeoMath::Km(seat.fleet.Position(), voyage->from) > Ports::enterRadius;
-    if (moved || PlanBasisOf(seat) != voyage->basis) return SetOut(player, *voyage->port);
+    if (moved || PlanBasisOf(seat) != voyage->basis) {
+        return SetOutAgain(player, *voyage->port, voyage->basis);
+    }
     SailBy(seat, *voyage->port, std::move(voyage->route));
 }
 
@@ -159,10 +171,11 @@ void AskBeforeRisking(Player& player, const PlanOut& plan) {
 void TakePierPlan(Player& player) {
     if (!player.client || !player.seat) return;
     std::optional<PierPlan> made = player.client->pierPlanner.Take();
-    // A plan made for a fleet that has since left, or traded, is no use to it.
+    // A plan made for a fleet that has since left is no use to it, and one made on terms that have
+    // changed since is made again.
     if (!made || player.seat->Current != made->dock) return;
     if (PlanBasisOf(*player.seat) != made->basis) {
-        return player.client->pierPlanner.Plan(*player.seat, *made->port);
+        return SetOutAgain(player, *made->port, made->basis);
     }
     SettleAtThePier(player, std::move(*made));
 }

@@ -240,6 +240,8 @@ TEST_F(Battles, TheWorldAttacksAndThePayOffIsTakenOrRefused) {
         ASSERT_TRUE(prep.offer);
         EXPECT_TRUE(shrewd ? prep.chance >= 90 : prep.chance <= 25) << prep.chance;
         EXPECT_GT(prep.price, 0);
+        // He reads the offer for a while, as the window lets him, and the world goes on.
+        Run(BattlePace::WindowS / 2);
         ana.Send(Format("bchoice|{0}|2", prep.id));
         const auto buy = ana.Await<Wire::BattleBuy>();
         EXPECT_EQ(buy.accepted, shrewd);

@@ -1,13 +1,18 @@
 #include "core/format.h"
 #include "model/geo_math.h"
+#include "model/provisions.h"
 #include "navigation/chart.h"
+#include "navigation/pier_plan.h"
 #include "navigation/ports.h"
 #include "navigation/sea_routes.h"
 #include "navigation/seat.h"
 #include "protocol/notice_lines.h"
+#include "protocol/port_lines.h"
 #include "protocol/reputation_line.h"
 #include "protocol/sea_lines.h"
 #include "protocol/weather_lines.h"
+#include "server/pace.h"
+#include "server/player.h"
 #include "server/server_fixture.h"
 #include "simulation/player/shipyard.h"
 #include "simulation/shipping/player_attack.h"
@@ -30,6 +35,25 @@ protected:
         client.Send("ping|0");
         client.Await("pong");
         return client.Await<Snapshot>().status;
+    }
+
+    // Whether a message read since the first `from` holds `text`.
+    static bool ToldSince(const LineClient& client, std::size_t from, std::string_view text) {
+        return std::any_of(client.read.begin() + from, client.read.end(), [&](const auto& message) {
+            return message.find(text) != std::string::npos;
+        });
+    }
+
+    // Steps the world until the voyage out of port that he asked for last has been planned and
+    // settled, however long the search keeps the route worker busy.
+    void RunUntilPlanned(const LineClient& client, TaskPool& workers) {
+        constexpr int MostSteps = 100;  // each plan is taken at the step after its search
+        const PierPlanner& planner = PlayerOf(client).client->pierPlanner;
+        for (int step = 0; planner.Busy(); ++step) {
+            ASSERT_LT(step, MostSteps) << "the plan was never taken";
+            workers.WaitIdle();
+            Run(StepSeconds);
+        }
     }
 
     // How the captain is found after so long without his player.
@@ -245,7 +269,7 @@ TEST_F(Voyage, ANewOrderAtThePierDropsThePlanUnderWay) {
         ana.Send("sail|lisboa");
         ana.Send(test.order);
         held.Release();
-        Run(2);
+        RunUntilPlanned(ana, held.pool);
         const Wire::FleetStatus settled = StatusNow(ana);
         EXPECT_EQ(settled.dock, test.dock) << test.order;
         EXPECT_EQ(settled.voyage->destination, test.destination) << test.order;
@@ -255,6 +279,88 @@ TEST_F(Voyage, ANewOrderAtThePierDropsThePlanUnderWay) {
                                             text.find("Lisbon") != std::string::npos;
                                  }))
             << test.order << ": the first plan was told";
+    }
+}
+
+// He reads the question about the waves for a while, and the world goes on meanwhile: at sea the
+// crew eat, and a storm that she rides out works her hull; at the pier nothing is eaten or worn.
+// None of that makes another voyage, so his "Yes" sails the course that he was asked about and
+// nothing more is asked. A hold filled at the pier makes a slower fleet, and a month turned at sea
+// other seas: that voyage is planned again, and he is asked again before it sails.
+TEST_F(Voyage, AYesGivenAfterReadingSailsForThePortAsked) {
+    enum class Meanwhile { Nothing, RideOutAStorm, FillTheHold, TurnTheMonth };
+    struct Case {
+        const char* captain;
+        const char* place;  // the scene's keys
+        const char* month;
+        const char* port;
+        Meanwhile meanwhile = Meanwhile::Nothing;
+    };
+    constexpr double ReadingSeconds = 5;
+    const char* offLondon = R"("atSea": [51.4, 1.8])";
+    const char* atTheLondonPier = R"("port": "londres")";
+    const auto fillTheHold = [](LineClient& client) {
+        const auto quotes = client.Last<Wire::Market>().quotes;
+        const auto onSale =
+            std::ranges::find_if(quotes, [](const auto& quote) { return quote.limit->most > 0; });
+        EXPECT_EQ(client.Act(Format("Buy|{0}|{1}", onSale->good, onSale->limit->most)), "");
+    };
+    for (const Case& test : {Case{"Anne", offLondon, "11", "stjohns"},
+                             Case{"Bess", R"("atSea": [48, -10], "stormWaves": 9)", "11", "stjohns",
+                                  Meanwhile::RideOutAStorm},
+                             Case{"Cath", atTheLondonPier, "1", "lisboa"},
+                             Case{"Dora", R"("port": "londres", "captain": {"gold": 100000})", "1",
+                                  "lisboa", Meanwhile::FillTheHold},
+                             Case{"Edith", offLondon, "11", "stjohns", Meanwhile::TurnTheMonth}}) {
+        const ScopedEnvironment season("ELLOWMERE_SEASON", test.month);
+        LineClient& ana = Play(
+            Format(R"({{"name": "{0}", "nation": "english", {1}}})", test.captain, test.place));
+        const Captain& captain = *PlayerOf(ana).captain;
+        const bool atSea = PlayerOf(ana).seat->Current == nullptr;
+        ana.Send(Format("sail|{0}", test.port));
+        const std::string asked = ana.Await<Wire::Warning>().seq;
+
+        const float stores = Supplies(captain);
+        const float hull = captain.ships[0]->hull;
+        const float speed = SeaRoutes::ProfileOf(captain).speedMul;
+        switch (test.meanwhile) {
+            case Meanwhile::Nothing: break;
+            // Pushing through, she lies where she was asked, and the seas wear her in full.
+            case Meanwhile::RideOutAStorm: EXPECT_EQ(ana.Act("StormMode|2"), ""); break;
+            case Meanwhile::FillTheHold: fillTheHold(ana); break;
+            case Meanwhile::TurnTheMonth: season.Set("12"); break;
+        }
+        Run(ReadingSeconds);
+        if (atSea) {
+            EXPECT_LT(Supplies(captain), stores) << test.captain << ": the crew eat";
+        }
+        if (test.meanwhile == Meanwhile::RideOutAStorm) {
+            EXPECT_LT(captain.ships[0]->hull, hull) << test.captain << ": the seas wear her";
+        }
+        if (test.meanwhile == Meanwhile::FillTheHold) {
+            EXPECT_LT(SeaRoutes::ProfileOf(captain).speedMul, speed) << test.captain;
+        }
+
+        std::size_t answered = ana.read.size();
+        ana.Send("cfm|" + asked);
+        if (test.meanwhile == Meanwhile::FillTheHold || test.meanwhile == Meanwhile::TurnTheMonth) {
+            const std::string again = ana.Await<Wire::Warning>().seq;
+            EXPECT_NE(again, asked) << test.captain;
+            EXPECT_TRUE(ToldSince(ana, answered, "Plotting a course...")) << test.captain;
+            answered = ana.read.size();
+            ana.Send("cfm|" + again);
+        }
+        Run(10);
+        const Wire::FleetStatus sailing = StatusNow(ana);
+        EXPECT_EQ(sailing.dock, "") << test.captain;
+        EXPECT_TRUE(sailing.voyage->autopilot) << test.captain;
+        EXPECT_EQ(sailing.voyage->destination, test.port) << test.captain;
+        EXPECT_GT(sailing.speed, 0) << test.captain;
+        const std::vector<Vec2> course = ana.Last<Wire::Route>().points;
+        ASSERT_FALSE(course.empty()) << test.captain;
+        EXPECT_LT(Distance(course.back(), BakedPort(test.port).Dock()), Ports::enterRadius)
+            << test.captain;
+        EXPECT_FALSE(ToldSince(ana, answered, "wrn|")) << test.captain << ": asked after his Yes";
     }
 }
 
@@ -282,6 +388,42 @@ TEST_F(Voyage, AYesAfterTheFleetHasChangedIsPlannedAgain) {
     ana.Send("cfm|" + ana.Await<Wire::Warning>().seq);
     Run(2);
     EXPECT_EQ(StatusNow(ana).voyage->destination, "lisboa");
+}
+
+// Lisbon closes to him before his voyage there sets out: he changes into clothes too informal for
+// a European port while it is planned, or while he reads its question. He chose the port open, so
+// it is not sailed for: he hears that it is closed, in the words of any refusal, and the fleet lies
+// at the pier with nothing asked. Chosen again, closed as it is, it is planned and put to him.
+TEST_F(Voyage, APortThatClosesBeforeTheVoyageSetsOutIsNotSailedFor) {
+    const ScopedEnvironment january("ELLOWMERE_SEASON", "1");
+    for (const bool whilePlanned : {true, false}) {
+        LineClient& ana =
+            Play(Format(R"({{"name": "{0}", "nation": "english", "port": "londres"}})",
+                        whilePlanned ? "Anne" : "Bess"));
+        const char* when = whilePlanned ? "while planned" : "while asked";
+        HeldWorkers held;
+        if (whilePlanned) PlayerOf(ana).seat->autopilot.pool = &held.pool;
+        ana.Send("sail|lisboa");
+        const std::string asked = whilePlanned ? "" : ana.Await<Wire::Warning>().seq;
+        EXPECT_EQ(ana.Act("Equip|1"), "");
+        Run(2);
+        const std::size_t closed = ana.read.size();
+        held.Release();
+        if (!whilePlanned) ana.Send("cfm|" + asked);
+        const Wire::Toast told = ana.AwaitWhere<Wire::Toast>(
+            [](const Wire::Toast& toast) { return toast.text.starts_with("Lisbon: the port is"); });
+        EXPECT_EQ(told.text,
+                  "Lisbon: the port is closed. Appearance too informal for a European port")
+            << when;
+        Run(5);
+        const Wire::FleetStatus after = StatusNow(ana);
+        EXPECT_EQ(after.dock, "londres") << when;
+        EXPECT_FALSE(after.voyage->autopilot) << when;
+        EXPECT_FALSE(ToldSince(ana, closed, "wrn|")) << when;
+
+        ana.Send("sail|lisboa");
+        EXPECT_EQ(ana.Await<Wire::Warning>().kind, Wire::Warning::Waves) << when;
+    }
 }
 
 // No galley takes November's seas across the Biscay to A Coruna. Her captain hears so, with the
