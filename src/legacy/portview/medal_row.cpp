@@ -103,6 +103,7 @@ void MedalPressed(const Medal& medal) {
             // Opened as a tap on the building would, which remembers where the camera was.
             return PsOpen({.elem = medal.elem, .occupied = true}, Me());
         case Kind::SetSail:
+            ForgetWeighing();
             if (!WxPierAsk(SetSail)) SetSail();
             return;
         default: return;

@@ -9,6 +9,7 @@
 #include "ui/game/battle_reward.h"
 #include "ui/game/chat_window.h"
 #include "ui/game/modal.h"
+#include "ui/game/port/leaving.h"
 #include "ui/game/port/port_layer.h"
 #include "ui/game/portrait_warning.h"
 #include "ui/game/sea/discovery_ui.h"
@@ -97,6 +98,7 @@ void ExitNow() {
 }
 
 void ResetForLogout() {
+    ForgetWeighing();
     CloseEverything();
     ResetStartFlow();
     if (HasWorld()) HumanOf(MySeat()).nationChosen = false;

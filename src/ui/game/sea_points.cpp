@@ -10,6 +10,7 @@
 #include "navigation/ports.h"
 #include "navigation/seat.h"
 #include "online/remote.h"
+#include "ui/game/port/leaving.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
 
@@ -52,6 +53,7 @@ std::optional<Vec2> DeckSeaPoint(Vec2 pixel) {
 }
 
 void PlotCourse(Vec2 point) {
+    ForgetWeighing();
     Say("Plotting course...");
     MySeat().autopilot.GoTo(point, [](float km) {
         if (km < 0) {

@@ -17,6 +17,7 @@
 #include "simulation/shipping/player_attack.h"
 #include "ui/game/battle_reward.h"
 #include "ui/game/modal.h"
+#include "ui/game/port/leaving.h"
 #include "ui/game/switches.h"
 #include "ui/game/toast.h"
 #include "ui/game/view_state.h"
@@ -57,6 +58,7 @@ void SailFar() {
     Ports::RevealAll(MySeat());
     const PortData* port = Port(Sim(), FarPorts[farIdx++ % Count(FarPorts)]);
     if (!port) return;
+    ForgetWeighing();
     Ports::Sail(MySeat(), *port);
     Say("Test: course for " + port->name);
 }
@@ -79,6 +81,7 @@ void ReadDevelopmentKeysInPort() {
     if (Pressed(Key::T)) artPreview = (artPreview + 1) % (Count(ArtSamples) + 1);
     if (Pressed(Key::L)) {
         bld = Bld::None;
+        ForgetWeighing();
         Ports::Leave(MySeat());
     }
 }
@@ -86,6 +89,7 @@ void ReadDevelopmentKeysInPort() {
 void ReadDevelopmentKeysAtSea() {
     if (Pressed(Key::G)) SailFar();
     if (const PortData* port = Pressed(Key::P) ? NearestKnownPort(true) : nullptr) {
+        ForgetWeighing();
         Ports::Enter(MySeat(), *port);
     }
 }

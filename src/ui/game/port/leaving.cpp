@@ -79,6 +79,7 @@ void UnlessStormBound(const std::function<void()>& go) {
 // and what is done once its plan says whether the stores last.
 struct Weighing {
     PierPlanner planner;
+    Bld window = Bld::None;  // of the port, that it was chosen in; leaving it gives it up
     std::function<void()> go;
     std::function<void()> stay;
 } weighing;
@@ -88,6 +89,7 @@ void UnlessShortOfStores(const PortData& destination, std::function<void()> go,
                          std::function<void()> stay) {
     if (!PlansForTheSeason(MySeat())) return go();
     Say(Format("Weighing the voyage to {0}...", destination.name));
+    weighing.window = bld;
     weighing.go = std::move(go);
     weighing.stay = std::move(stay);
     weighing.planner.Plan(MySeat(), destination);
@@ -142,6 +144,7 @@ void AskToSail(const PortData& from, std::string_view to, std::function<void()> 
     SwallowTap();
     AskChoice("Set sail", Format("Leave {0} and sail to {1}?", from.name, to), "Sail", "Stay",
               [sail = std::move(sail)] {
+                  ForgetWeighing();
                   bld = Bld::None;
                   sail();
               });
@@ -175,6 +178,7 @@ std::optional<std::string> WxPierTile() {
 }
 
 void SetSail() {
+    ForgetWeighing();
     UnlessStormBound([] {
         PortExitToCity();
         Ports::Leave(MySeat());
@@ -182,6 +186,8 @@ void SetSail() {
 }
 
 void SailTo(const PortData& destination, std::function<void()> stay) {
+    // A voyage chosen before is given up at once, even if he then stays for a storm.
+    ForgetWeighing();
     UnlessStormBound([&destination, stay = std::move(stay)] {
         UnlessShortOfStores(
             destination, [&destination] { PierSailTo(destination); }, stay);
@@ -199,7 +205,15 @@ void IntelSail(std::string_view portId) {
     }
 }
 
+void ForgetWeighing() {
+    weighing.planner.Drop();
+    weighing.go = nullptr;
+    weighing.stay = nullptr;
+}
+
 void WeighingTick() {
+    // A voyage chosen in one of the port's windows goes no further once he has left it.
+    if (bld != weighing.window) ForgetWeighing();
     std::optional<PierPlan> made = weighing.planner.Take();
     // A fleet that has left the port meanwhile no longer needs to know.
     if (!made || DockedPort() != made->dock) return;

@@ -28,6 +28,10 @@ void IntelSail(std::string_view portId);
 
 // Once the voyage chosen at the pier is weighed, asks about the stores or sails. Every frame.
 void WeighingTick();
+// Gives up the voyage being weighed: its plan neither sails nor asks. Every other order that the
+// player gives his fleet calls this, and so does signing out; leaving the window of the port that
+// he chose it in gives it up too.
+void ForgetWeighing();
 
 // Closes the port's windows and sets the course.
 void PierSailTo(const PortData& destination);

@@ -8,6 +8,7 @@
 #include "simulation/core/world_sim.h"
 #include "ui/game/layout.h"
 #include "ui/game/palette.h"
+#include "ui/game/port/leaving.h"
 #include "ui/game/sea/chips.h"
 #include "ui/game/sea/hud_kit.h"
 #include "ui/game/sea_points.h"
@@ -36,6 +37,7 @@ void OfferToStop(Rect& body) {
     const Rect button{body.x, body.Bottom() - 12 * k, body.width, 12 * k};
     body.height -= button.height + Spacing * k;
     if (Btn(button, "Stop autopilot", true, StopRed, Units(4.6f * k))) {
+        ForgetWeighing();
         MySeat().autopilot.Cancel();
         panel = Panel::None;
     }
@@ -63,6 +65,7 @@ void DrawApPorts() {
     const std::vector<Rect> cells = ListCells(body, Count(ports), 3);
     for (int i = 0; i < Count(cells); ++i) {
         if (ListButton(cells[i], Format("{0}\n{1:0} km", ports[i]->name, KmTo(*ports[i])))) {
+            ForgetWeighing();
             Ports::Sail(MySeat(), *ports[i]);
             panel = Panel::None;
         }

@@ -8,6 +8,7 @@
 #include "online/remote.h"
 #include "simulation/core/world_sim.h"
 #include "ui/game/names.h"
+#include "ui/game/port/leaving.h"
 #include "ui/game/sea/hud_kit.h"
 #include "ui/game/sea/hud_layout.h"
 #include "ui/game/storm_ui.h"
@@ -101,7 +102,10 @@ void DrawChip() {
                            ? Rect::FromEdges(chip.x + 10 * u, chip.y, stop.x - 6 * u, chip.Bottom())
                            : Rect{chip.x + 8 * u, chip.y, chip.width - 90 * u, chip.height};
     ChipText(words, text, ChipDp, Colors::White);
-    if (Btn(stop, "Stop", true, StopRed, 13)) MySeat().autopilot.Cancel();
+    if (Btn(stop, "Stop", true, StopRed, 13)) {
+        ForgetWeighing();
+        MySeat().autopilot.Cancel();
+    }
 }
 
 void DrawWxChip() {

@@ -9,6 +9,7 @@
 #include "simulation/shipping/player_attack.h"
 #include "ui/game/names.h"
 #include "ui/game/palette.h"
+#include "ui/game/port/leaving.h"
 #include "ui/game/sea/hud_kit.h"
 #include "ui/game/sea_points.h"
 #include "ui/game/text.h"
@@ -75,11 +76,13 @@ void DrawButtons(const Rect& first, const PortData& port) {
 
     if (Btn(first, "Enter port", mayEnter, ConfirmGreen, 16)) {
         CloseToSea();
+        ForgetWeighing();
         Ports::Enter(seat, port);
     }
     if (Btn(first.Moved(0, 54 * u), "Autopilot: sail to port", maySail,
             Color(0.2f, 0.4f, 0.65f, 0.98f), 16)) {
         CloseToSea();
+        ForgetWeighing();
         Ports::Sail(seat, port);
     }
     if (Btn({first.x, first.y + 108 * u, first.width, 38 * u}, "Close")) info = nullptr;
